@@ -1,0 +1,221 @@
+#include "platform/ui/Dialoge.h"
+
+#include "platform/vb/Vb.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace ui {
+
+namespace {
+
+Responder* g_responder = nullptr;
+QPointer<QWidget> g_parent;
+
+QString titelOderStandard(const QString& t) { return t.isEmpty() ? QStringLiteral("Velmaro") : t; }
+
+// The real dialogs.
+class QtResponder final : public Responder {
+ public:
+  Reply answer(const Prompt& p) override {
+    Reply r;
+    switch (p.kind) {
+      case Prompt::Kind::Message: r.button = messageBox(p); break;
+      case Prompt::Kind::Input: {
+        bool ok = false;
+        r.text = QInputDialog::getText(g_parent, p.title, p.text, QLineEdit::Normal, p.defaultText, &ok);
+        r.accepted = ok;
+        break;
+      }
+      case Prompt::Kind::OpenFile:
+      case Prompt::Kind::SaveFile: {
+        QString start = p.directory;
+        if (!p.defaultText.isEmpty()) start = start.isEmpty() ? p.defaultText : start + u'/' + p.defaultText;
+        r.text = p.kind == Prompt::Kind::OpenFile
+                     ? QFileDialog::getOpenFileName(g_parent, p.text, start, QtFilter(p.filter))
+                     : QFileDialog::getSaveFileName(g_parent, p.text, start, QtFilter(p.filter));
+        r.accepted = !r.text.isEmpty();
+        break;
+      }
+      case Prompt::Kind::Folder:
+        r.text = QFileDialog::getExistingDirectory(g_parent, p.text, p.directory);
+        r.accepted = !r.text.isEmpty();
+        break;
+      case Prompt::Kind::Color: {
+        const QColor c = QColorDialog::getColor(vb::FarbeAusZahl(p.color), g_parent, p.text);
+        r.accepted = c.isValid();
+        r.color = c.isValid() ? vb::ZahlAusFarbe(c) : p.color;
+        break;
+      }
+      case Prompt::Kind::Print: {
+        QPrintDialog dlg(p.printer, g_parent);
+        if (!p.text.isEmpty()) dlg.setWindowTitle(p.text);
+        r.accepted = dlg.exec() == QDialog::Accepted;
+        break;
+      }
+    }
+    return r;
+  }
+
+ private:
+  static int messageBox(const Prompt& p) {
+    QMessageBox box(g_parent);
+    box.setWindowTitle(titelOderStandard(p.title));
+    box.setText(p.text);
+    const int icon = p.style & 0x70;
+    box.setIcon(icon == vbCritical      ? QMessageBox::Critical
+                : icon == vbQuestion    ? QMessageBox::Question
+                : icon == vbExclamation ? QMessageBox::Warning
+                : icon == vbInformation ? QMessageBox::Information
+                                        : QMessageBox::NoIcon);
+    struct K {
+      QMessageBox::StandardButton qt;
+      int vb;
+      QString text;
+    };
+    QList<K> knoepfe;
+    const auto ok = K{QMessageBox::Ok, vbOK, QStringLiteral("OK")};
+    const auto abbrechen = K{QMessageBox::Cancel, vbCancel, QStringLiteral("Abbrechen")};
+    const auto ja = K{QMessageBox::Yes, vbYes, QStringLiteral("Ja")};
+    const auto nein = K{QMessageBox::No, vbNo, QStringLiteral("Nein")};
+    const auto wiederholen = K{QMessageBox::Retry, vbRetry, QStringLiteral("Wiederholen")};
+    switch (p.buttons()) {
+      case vbOKCancel: knoepfe = {ok, abbrechen}; break;
+      case vbAbortRetryIgnore:
+        knoepfe = {K{QMessageBox::Abort, vbAbort, QStringLiteral("Abbrechen")}, wiederholen,
+                   K{QMessageBox::Ignore, vbIgnore, QStringLiteral("Ignorieren")}};
+        break;
+      case vbYesNoCancel: knoepfe = {ja, nein, abbrechen}; break;
+      case vbYesNo: knoepfe = {ja, nein}; break;
+      case vbRetryCancel: knoepfe = {wiederholen, abbrechen}; break;
+      default: knoepfe = {ok}; break;
+    }
+    QMessageBox::StandardButtons alle;
+    for (const auto& k : knoepfe) alle |= k.qt;
+    box.setStandardButtons(alle);
+    for (const auto& k : knoepfe) box.button(k.qt)->setText(k.text);
+    const int vorgabe = (p.style & vbDefaultButton3) ? 2 : (p.style & vbDefaultButton2) ? 1 : 0;
+    if (vorgabe < knoepfe.size()) box.setDefaultButton(knoepfe[vorgabe].qt);
+    const int gedrueckt = box.exec();
+    for (const auto& k : knoepfe)
+      if (k.qt == gedrueckt) return k.vb;
+    // closed with Esc or the close box: the cancel button when there is one, else the last
+    if (p.buttons() == vbYesNo) return vbNo;
+    if (p.buttons() == vbOKOnly) return vbOK;
+    return vbCancel;
+  }
+};
+
+Responder& aktiv() {
+  static QtResponder echt;
+  return g_responder ? *g_responder : echt;
+}
+
+}  // namespace
+
+bool Prompt::isQuestion() const { return !(kind == Kind::Message && buttons() == vbOKOnly); }
+
+QString Prompt::describe() const {
+  static const char* const namen[] = {"Meldung", "Eingabe", "Datei öffnen", "Datei speichern",
+                                      "Verzeichnis", "Farbe", "Drucken"};
+  return QStringLiteral("[%1] «%2» %3").arg(QString::fromUtf8(namen[static_cast<int>(kind)]), title, text);
+}
+
+void setResponder(Responder* r) { g_responder = r; }
+Responder* responder() { return g_responder; }
+void setDialogParent(QWidget* w) { g_parent = w; }
+
+int MsgBox(const QString& text, int style, const QString& title) {
+  Prompt p;
+  p.kind = Prompt::Kind::Message;
+  p.text = text;
+  p.style = style;
+  p.title = titelOderStandard(title);
+  return aktiv().answer(p).button;
+}
+
+QString InputBox(const QString& prompt, const QString& title, const QString& vorgabe, bool* abgebrochen) {
+  Prompt p;
+  p.kind = Prompt::Kind::Input;
+  p.text = prompt;
+  p.title = titelOderStandard(title);
+  p.defaultText = vorgabe;
+  const Reply r = aktiv().answer(p);
+  if (abgebrochen) *abgebrochen = !r.accepted;
+  return r.accepted ? r.text : QString();
+}
+
+static QString dateiDialog(Prompt::Kind art, const QString& titel, const QString& filter, const QString& verzeichnis,
+                           const QString& vorgabe) {
+  Prompt p;
+  p.kind = art;
+  p.text = titel;
+  p.title = titel;
+  p.filter = filter;
+  p.directory = verzeichnis;
+  p.defaultText = vorgabe;
+  const Reply r = aktiv().answer(p);
+  return r.accepted ? r.text : QString();
+}
+
+QString DateiOeffnen(const QString& titel, const QString& filter, const QString& verzeichnis, const QString& vorgabe) {
+  return dateiDialog(Prompt::Kind::OpenFile, titel, filter, verzeichnis, vorgabe);
+}
+
+QString DateiSpeichern(const QString& titel, const QString& filter, const QString& verzeichnis,
+                       const QString& vorgabe) {
+  return dateiDialog(Prompt::Kind::SaveFile, titel, filter, verzeichnis, vorgabe);
+}
+
+QString VerzeichnisWaehlen(const QString& titel, const QString& verzeichnis) {
+  return dateiDialog(Prompt::Kind::Folder, titel, QString(), verzeichnis, QString());
+}
+
+std::optional<int32_t> FarbeWaehlen(int32_t anfang, const QString& titel) {
+  Prompt p;
+  p.kind = Prompt::Kind::Color;
+  p.text = titel;
+  p.title = titel;
+  p.color = anfang;
+  const Reply r = aktiv().answer(p);
+  if (!r.accepted) return std::nullopt;
+  return r.color;
+}
+
+bool DruckDialog(QPrinter* drucker, const QString& titel) {
+  Prompt p;
+  p.kind = Prompt::Kind::Print;
+  p.text = titel;
+  p.title = titel;
+  p.printer = drucker;
+  return aktiv().answer(p).accepted;
+}
+
+QString QtFilter(const QString& filter) {
+  if (filter.isEmpty()) return {};
+  const QStringList teile = filter.split(u'|');
+  QStringList out;
+  for (int i = 0; i + 1 < teile.size(); i += 2) {
+    const QString beschreibung = teile[i].trimmed();
+    QString muster = teile[i + 1].trimmed();
+    muster.replace(u';', u' ');
+    if (beschreibung.contains(u'(')) {
+      // keep the description, but make sure Qt sees the real patterns
+      const int k = beschreibung.indexOf(u'(');
+      out << beschreibung.left(k).trimmed() + QStringLiteral(" (") + muster + u')';
+    } else {
+      out << beschreibung + QStringLiteral(" (") + muster + u')';
+    }
+  }
+  if (teile.size() % 2 == 1 && out.isEmpty()) out << teile[0];
+  return out.join(QStringLiteral(";;"));
+}
+
+}  // namespace ui

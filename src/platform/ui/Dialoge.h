@@ -1,0 +1,113 @@
+// One seam for every message box, question, input box and file, folder, colour and print
+// dialog of the program. In the program the seam shows the Qt dialog with the given title,
+// text and buttons; a test installs a Responder that answers in order and records what was
+// asked, so no test ever waits for a person.
+//
+// Event semantics. The windows of this program follow the defaults of the windowing system
+// the harbour office's rules were written against, unless a window says otherwise:
+//  - setting a check box or an option button from code runs its Click handler
+//    (connect the handler to `toggled`, not `clicked`);
+//  - setting a text box's text from code runs its Change handler (`textChanged`, not
+//    `textEdited`);
+//  - setting a list's or combo box's selected index from code runs its Click handler
+//    (`currentIndexChanged` / `currentRowChanged`);
+//  - a window's Load runs the first time any of its controls is touched: single-instance
+//    windows are created by their accessor on first use and load in their constructor;
+//  - a pop-up menu returns only after the chosen entry's handler has finished
+//    (`QMenu::exec` and the handler run synchronously);
+//  - a modal window blocks its caller until it is closed (`QDialog::exec`).
+// As with the old system, a handler runs only when the value really changes.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace ui {
+
+// Buttons, icons and answers with the numbers of the old runtime, so "vbYesNo + vbQuestion"
+// reads as it did.
+enum Stil : int {
+  vbOKOnly = 0,
+  vbOKCancel = 1,
+  vbAbortRetryIgnore = 2,
+  vbYesNoCancel = 3,
+  vbYesNo = 4,
+  vbRetryCancel = 5,
+  vbCritical = 16,
+  vbQuestion = 32,
+  vbExclamation = 48,
+  vbInformation = 64,
+  vbDefaultButton2 = 256,
+  vbDefaultButton3 = 512,
+};
+enum Knopf : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+// What the program asks.
+struct Prompt {
+  enum class Kind { Message, Input, OpenFile, SaveFile, Folder, Color, Print };
+  Kind kind = Kind::Message;
+  QString title;
+  QString text;        // message, prompt or dialog caption
+  QString defaultText; // input box default, suggested file name
+  QString filter;      // file filter in the form "Text (*.txt)|*.txt|Alle (*.*)|*.*"
+  QString directory;   // start directory of file and folder dialogs
+  int style = vbOKOnly;
+  int32_t color = 0;   // colour dialog: colour shown first
+  QPrinter* printer = nullptr;
+
+  int buttons() const { return style & 7; }
+  bool isQuestion() const;  // anything but a plain message with an OK button
+  QString describe() const;
+};
+
+// How it was answered.
+struct Reply {
+  int button = vbOK;    // message boxes
+  bool accepted = true; // input, file, folder, colour and print dialogs: false when cancelled
+  QString text;         // input text, chosen path
+  int32_t color = 0;    // chosen colour
+};
+
+class Responder {
+ public:
+  virtual ~Responder() = default;
+  virtual Reply answer(const Prompt& prompt) = 0;
+};
+
+// Installs the responder that answers every dialog; nullptr restores the real dialogs.
+void setResponder(Responder* r);
+Responder* responder();
+
+// Parent for the real dialogs (the main window once it exists).
+void setDialogParent(QWidget* w);
+
+// Message box; `style` combines buttons and icon. Returns the Knopf pressed.
+int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString());
+
+// Input box; returns the text typed, or the empty text when cancelled (`abgebrochen` tells).
+QString InputBox(const QString& prompt, const QString& title = QString(), const QString& vorgabe = QString(),
+                 bool* abgebrochen = nullptr);
+
+// File dialogs; the empty text when cancelled.
+QString DateiOeffnen(const QString& titel, const QString& filter, const QString& verzeichnis = QString(),
+                     const QString& vorgabe = QString());
+QString DateiSpeichern(const QString& titel, const QString& filter, const QString& verzeichnis = QString(),
+                       const QString& vorgabe = QString());
+QString VerzeichnisWaehlen(const QString& titel, const QString& verzeichnis = QString());
+
+// Colour dialog with a Windows colour number; nullopt when cancelled.
+std::optional<int32_t> FarbeWaehlen(int32_t anfang, const QString& titel = QString());
+
+// Print dialog on the given printer; false when cancelled.
+bool DruckDialog(QPrinter* drucker, const QString& titel = QString());
+
+// "Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg" -> "Bitmap (*.bmp);;JPEG (*.jpg)"
+QString QtFilter(const QString& filter);
+
+}  // namespace ui

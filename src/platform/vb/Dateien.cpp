@@ -1,0 +1,102 @@
+#include "platform/vb/Dateien.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace vb {
+
+namespace {
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+}  // namespace
+
+QString Pfad(const QString& verzeichnis, const QString& name) {
+  if (verzeichnis.isEmpty()) return name;
+  if (verzeichnis.endsWith(u'/')) return verzeichnis + name;
+  return verzeichnis + u'/' + name;
+}
+
+QString DateiFinden(const QString& verzeichnis, const QString& name) {
+  const QString direkt = Pfad(verzeichnis, name);
+  if (QFileInfo::exists(direkt)) return direkt;
+  const QDir dir(verzeichnis);
+  const QStringList eintraege = dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+  for (const QString& e : eintraege)
+    if (e.compare(name, Qt::CaseInsensitive) == 0) return Pfad(verzeichnis, e);
+  return direkt;
+}
+
+QString AusWindows1252(const QByteArray& bytes) {
+  QString out;
+  out.reserve(bytes.size());
+  for (char ch : bytes) {
+    const auto b = static_cast<unsigned char>(ch);
+    out += (b >= 0x80 && b <= 0x9F) ? QChar(kCp1252High[b - 0x80]) : QChar(char16_t(b));
+  }
+  return out;
+}
+
+QByteArray Windows1252(const QString& text) {
+  QByteArray out;
+  out.reserve(text.size());
+  for (QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+      out += static_cast<char>(u);
+      continue;
+    }
+    char ersatz = '?';
+    for (int i = 0; i < 32; ++i)
+      if (kCp1252High[i] == u && u != 0xFFFD) ersatz = static_cast<char>(0x80 + i);
+    out += ersatz;
+  }
+  return out;
+}
+
+QString TextDekodieren(const QByteArray& bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8.decode(bytes);
+  if (!utf8.hasError()) {
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    return text;
+  }
+  return AusWindows1252(bytes);
+}
+
+bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler) {
+  QSaveFile f(pfad);
+  if (!f.open(QIODevice::WriteOnly)) {
+    if (fehler) *fehler = QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2").arg(pfad, f.errorString());
+    return false;
+  }
+  if (f.write(inhalt) != inhalt.size() || !f.commit()) {
+    if (fehler) *fehler = QStringLiteral("Die Datei %1 konnte nicht vollständig geschrieben werden: %2").arg(pfad, f.errorString());
+    f.cancelWriting();
+    return false;
+  }
+  return true;
+}
+
+bool DateiLesen(const QString& pfad, QByteArray* inhalt, QString* fehler) {
+  QFile f(pfad);
+  if (!f.open(QIODevice::ReadOnly)) {
+    if (fehler) *fehler = QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, f.errorString());
+    return false;
+  }
+  *inhalt = f.readAll();
+  return true;
+}
+
+bool IstWindowsPfad(const QString& pfad) {
+  static const QRegularExpression re(QStringLiteral("^([A-Za-z]:[\\\\/]|\\\\\\\\)"));
+  return re.match(pfad).hasMatch() || (pfad.contains(u'\\') && !pfad.contains(u'/'));
+}
+
+}  // namespace vb

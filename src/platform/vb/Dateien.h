@@ -1,0 +1,34 @@
+// File helpers: finding files regardless of letter case, reading text in the encodings
+// found in settings files, and writing every file through one safe path.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace vb {
+
+// Joins a directory and a file name with "/".
+QString Pfad(const QString& verzeichnis, const QString& name);
+
+// The path of `name` inside `verzeichnis`, matched without regard to letter case
+// ("EXVRSG.ini" finds "exvrsg.ini"). When no such file exists the path is built with
+// `name` as given, so a file written anew takes that spelling.
+QString DateiFinden(const QString& verzeichnis, const QString& name);
+
+// Decodes file bytes: UTF-8 when valid (a BOM is dropped), else Windows-1252, the encoding
+// of files carried over from the old program.
+QString TextDekodieren(const QByteArray& bytes);
+QByteArray Windows1252(const QString& text);  // characters outside the code page become '?'
+QString AusWindows1252(const QByteArray& bytes);
+
+// Writes the whole file or nothing: the bytes go to a temporary file that replaces the old
+// one only when everything was written. Returns false and an error text naming the file.
+bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr);
+
+// Reads the whole file; false with an error text naming the file when it cannot be read.
+bool DateiLesen(const QString& pfad, QByteArray* inhalt, QString* fehler = nullptr);
+
+// True for a path written for the old platform ("C:\...", "\\server\...").
+bool IstWindowsPfad(const QString& pfad);
+
+}  // namespace vb

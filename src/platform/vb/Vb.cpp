@@ -1,0 +1,342 @@
+#include "platform/vb/Vb.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QRegularExpression>
+
+#include <cfenv>
+#include <cmath>
+#include <limits>
+
+namespace vb {
+
+namespace {
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+
+// Decimal digits of |v| rounded to 15 significant digits, as the old runtime converted
+// a double before formatting: digits without leading zeros and the decimal exponent of
+// the first digit (value = 0.d1d2d3... * 10^(exp+1)).
+struct Dezimal {
+  QString ziffern;  // e.g. "1005" for 1.005
+  int exp = 0;      // power of ten of the first digit
+  bool negativ = false;
+};
+
+Dezimal zerlegen(double v) {
+  Dezimal d;
+  d.negativ = std::signbit(v) && v != 0.0;
+  // %.14e gives 15 significant digits: "1.00500000000000e+00"
+  const QString s = QString::number(std::fabs(v), 'e', 14);
+  const int e = s.indexOf(u'e');
+  QString mant = s.left(e);
+  mant.remove(u'.');
+  d.exp = s.mid(e + 1).toInt();
+  while (mant.size() > 1 && mant.endsWith(u'0')) mant.chop(1);
+  d.ziffern = mant;
+  if (d.ziffern == QStringLiteral("0")) d.exp = 0;
+  return d;
+}
+
+// Rounds the decimal digits to `nachkomma` places after the point, half away from zero.
+// Returns the integer part and fraction part as digit strings.
+void runden(const Dezimal& d, int nachkomma, QString* ganz, QString* bruch) {
+  // Build digit string with the decimal point after position exp+1.
+  QString digits = d.ziffern;
+  int punkt = d.exp + 1;  // number of digits before the point
+  if (punkt <= 0) {
+    digits = QString(-punkt + 1, u'0') + digits;
+    punkt = 1;
+  }
+  while (digits.size() < punkt + nachkomma + 1) digits += u'0';
+  // Keep punkt + nachkomma digits, look at the next one.
+  const int keep = punkt + nachkomma;
+  const bool aufrunden = digits.at(keep) >= u'5';
+  QString kept = digits.left(keep);
+  if (aufrunden) {
+    int i = kept.size() - 1;
+    while (i >= 0) {
+      if (kept[i] == u'9') {
+        kept[i] = u'0';
+        --i;
+      } else {
+        kept[i] = QChar(kept[i].unicode() + 1);
+        break;
+      }
+    }
+    if (i < 0) {
+      kept.prepend(u'1');
+      ++punkt;
+    }
+  }
+  *ganz = kept.left(punkt);
+  *bruch = kept.mid(punkt);
+  while (ganz->size() > 1 && ganz->startsWith(u'0')) ganz->remove(0, 1);
+  if (ganz->isEmpty()) *ganz = QStringLiteral("0");
+}
+
+}  // namespace
+
+double Val(const QString& text) {
+  QString s;
+  s.reserve(text.size());
+  for (QChar c : text)
+    if (!isBlank(c)) s += c;
+  if (s.startsWith(u'&') && s.size() > 1) {
+    const QChar k = s.at(1).toUpper();
+    int base = k == u'H' ? 16 : (k == u'O' ? 8 : 0);
+    if (base) {
+      int i = 2;
+      qint64 n = 0;
+      bool any = false;
+      while (i < s.size()) {
+        int dv = -1;
+        QChar c = s.at(i).toUpper();
+        if (c >= u'0' && c <= u'9') dv = c.unicode() - u'0';
+        else if (base == 16 && c >= u'A' && c <= u'F') dv = c.unicode() - u'A' + 10;
+        if (dv < 0 || dv >= base) break;
+        n = n * base + dv;
+        any = true;
+        ++i;
+      }
+      if (!any) return 0;
+      // &H values are 16 or 32 bit signed like the old runtime
+      if (base == 16 && n <= 0xFFFF && (i - 2) <= 4) return static_cast<int16_t>(n);
+      if (n <= 0xFFFFFFFFLL) return static_cast<int32_t>(static_cast<uint32_t>(n));
+      return static_cast<double>(n);
+    }
+  }
+  static const QRegularExpression re(
+      QStringLiteral("^([+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[EeDd][+-]?\\d+)?)"));
+  const auto m = re.match(s);
+  if (!m.hasMatch()) return 0;
+  QString num = m.captured(1);
+  num.replace(u'D', u'E').replace(u'd', u'e');
+  bool ok = false;
+  double v = num.toDouble(&ok);
+  if (!ok) {
+    // an exponent that does not fit: use the part before it
+    const int e = num.indexOf(QRegularExpression(QStringLiteral("[Ee]")));
+    v = e > 0 ? num.left(e).toDouble() : 0;
+  }
+  return v;
+}
+
+int16_t CInt(double v) {
+  if (std::isnan(v)) return 0;
+  const double r = std::nearbyint(v);  // default rounding mode: half to even
+  if (r > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
+  if (r < std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();
+  return static_cast<int16_t>(r);
+}
+
+int32_t CLng(double v) {
+  if (std::isnan(v)) return 0;
+  const double r = std::nearbyint(v);
+  if (r > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (r < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(r);
+}
+
+double Int(double v) { return std::floor(v); }
+double Fix(double v) { return std::trunc(v); }
+
+QString CStr(bool v) { return v ? QStringLiteral("Wahr") : QStringLiteral("Falsch"); }
+
+QString CStr(int64_t v) { return QString::number(v); }
+
+QString CStr(double v) {
+  if (std::isnan(v)) return QStringLiteral("NaN");
+  if (v == 0) return QStringLiteral("0");
+  const Dezimal d = zerlegen(v);
+  QString out;
+  if (d.exp >= 15 || d.exp < -4) {
+    // exponent form: d.ddd E+xx
+    out = d.ziffern.left(1);
+    if (d.ziffern.size() > 1) out += u',' + d.ziffern.mid(1);
+    out += d.exp < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
+    out += QStringLiteral("%1").arg(std::abs(d.exp), 2, 10, QLatin1Char('0'));
+  } else if (d.exp >= 0) {
+    QString digits = d.ziffern;
+    while (digits.size() < d.exp + 1) digits += u'0';
+    out = digits.left(d.exp + 1);
+    const QString rest = digits.mid(d.exp + 1);
+    if (!rest.isEmpty()) out += u',' + rest;
+  } else {
+    out = QStringLiteral("0,") + QString(-d.exp - 1, u'0') + d.ziffern;
+  }
+  return d.negativ ? u'-' + out : out;
+}
+
+QString Format(double v, const QString& pattern) {
+  // Pattern: optional grouping ("#,##0"), then optional ".000" decimals.
+  const int punkt = pattern.indexOf(u'.');
+  const QString ganzMuster = punkt < 0 ? pattern : pattern.left(punkt);
+  const QString bruchMuster = punkt < 0 ? QString() : pattern.mid(punkt + 1);
+  const bool gruppieren = ganzMuster.contains(u',');
+  const int minGanz = ganzMuster.count(u'0');
+  const int nachkomma = bruchMuster.count(u'0') + bruchMuster.count(u'#');
+  const int minBruch = bruchMuster.count(u'0');
+
+  const Dezimal d = zerlegen(v);
+  QString ganz, bruch;
+  runden(d, nachkomma, &ganz, &bruch);
+  while (bruch.size() > minBruch && bruch.endsWith(u'0')) bruch.chop(1);
+  if (ganz == QStringLiteral("0") && minGanz == 0) ganz.clear();
+  while (ganz.size() < minGanz) ganz.prepend(u'0');
+  if (gruppieren) {
+    for (int i = ganz.size() - 3; i > 0; i -= 3) ganz.insert(i, u'.');
+  }
+  QString out = ganz;
+  if (!bruch.isEmpty()) out += u',' + bruch;
+  const bool nullwert = !out.contains(QRegularExpression(QStringLiteral("[1-9]")));
+  if (d.negativ && !nullwert) out.prepend(u'-');
+  return out;
+}
+
+QString FormatBetrag(double v) { return Format(v, QStringLiteral("0.00")); }
+
+QString FormatBetragPunkt(double v) {
+  QString s = FormatBetrag(v);
+  s.replace(u',', u'.');
+  return s;
+}
+
+bool ParseBetrag(const QString& text, double* out) {
+  QString s = text.trimmed();
+  if (s.isEmpty()) return false;
+  static const QRegularExpression mitKomma(
+      QStringLiteral("^[+-]?(\\d{1,3}(\\.\\d{3})+|\\d+),\\d*$|^[+-]?(\\d{1,3}(\\.\\d{3})+|\\d+)$|^[+-]?,\\d+$"));
+  static const QRegularExpression mitPunkt(QStringLiteral("^[+-]?(\\d+\\.\\d*|\\.\\d+)$"));
+  if (mitPunkt.match(s).hasMatch() && !s.contains(u',')) {
+    // one point and no comma: the point is the decimal separator ("1.5"), unless it
+    // groups exactly three digits after a leading group ("1.234" is a thousand)
+    static const QRegularExpression tausend(QStringLiteral("^[+-]?\\d{1,3}\\.\\d{3}$"));
+    if (!tausend.match(s).hasMatch()) {
+      bool ok = false;
+      const double v = s.toDouble(&ok);
+      if (ok && out) *out = v;
+      return ok;
+    }
+  }
+  if (!mitKomma.match(s).hasMatch()) return false;
+  s.remove(u'.');
+  s.replace(u',', u'.');
+  bool ok = false;
+  const double v = s.toDouble(&ok);
+  if (ok && out) *out = v;
+  return ok;
+}
+
+bool IsNumeric(const QString& text) {
+  const QString s = text.trimmed();
+  if (s.isEmpty()) return false;
+  static const QRegularExpression re(QStringLiteral(
+      "^[+-]?(\\d{1,3}(\\.\\d{3})+|\\d+)?([,.]\\d*)?([Ee][+-]?\\d+)?$"));
+  if (!re.match(s).hasMatch()) return false;
+  return s.contains(QRegularExpression(QStringLiteral("\\d")));
+}
+
+// --- dates ----------------------------------------------------------------
+
+QDate ParseDatum(const QString& text) {
+  const QString s = text.trimmed();
+  static const QRegularExpression de(
+      QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{2}|\\d{4})(?:\\s+.*)?$"));
+  static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})(?:[T ].*)?$"));
+  auto m = de.match(s);
+  if (m.hasMatch()) {
+    int y = m.captured(3).toInt();
+    if (m.captured(3).size() == 2) y += y < 30 ? 2000 : 1900;
+    return QDate(y, m.captured(2).toInt(), m.captured(1).toInt());
+  }
+  m = iso.match(s);
+  if (m.hasMatch()) return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+  return {};
+}
+
+QDateTime ParseDatumZeit(const QString& text) {
+  const QString s = text.trimmed();
+  const QDate d = ParseDatum(s);
+  if (!d.isValid()) return {};
+  static const QRegularExpression zeit(QStringLiteral("[ T](\\d{1,2}):(\\d{2})(?::(\\d{2}))?$"));
+  const auto m = zeit.match(s);
+  QTime t(0, 0);
+  if (m.hasMatch()) {
+    t = QTime(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).isEmpty() ? 0 : m.captured(3).toInt());
+    if (!t.isValid()) return {};
+  }
+  return QDateTime(d, t);
+}
+
+bool IsDate(const QString& text) { return ParseDatum(text).isValid(); }
+
+QString FormatDatum(const QDate& d) {
+  return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+QString FormatDatumZeit(const QDateTime& dt) {
+  return dt.isValid() ? dt.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) : QString();
+}
+
+// --- strings ----------------------------------------------------------------
+
+QString Left(const QString& s, int n) { return n <= 0 ? QString() : s.left(n); }
+QString Right(const QString& s, int n) { return n <= 0 ? QString() : s.right(n); }
+
+QString Mid(const QString& s, int start, int length) {
+  if (start < 1) start = 1;
+  if (start > s.size()) return {};
+  return length < 0 ? s.mid(start - 1) : s.mid(start - 1, length);
+}
+
+int InStr(const QString& s, const QString& what, int start, bool ignoreCase) {
+  if (start < 1) start = 1;
+  if (start > s.size() + 1) return 0;
+  if (what.isEmpty()) return start;
+  const int i = s.indexOf(what, start - 1, ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive);
+  return i < 0 ? 0 : i + 1;
+}
+
+QString LTrim(const QString& s) {
+  int i = 0;
+  while (i < s.size() && s.at(i) == u' ') ++i;
+  return s.mid(i);
+}
+
+QString RTrim(const QString& s) {
+  int n = s.size();
+  while (n > 0 && s.at(n - 1) == u' ') --n;
+  return s.left(n);
+}
+
+QString Trim(const QString& s) { return LTrim(RTrim(s)); }
+QString UCase(const QString& s) { return s.toUpper(); }
+QString LCase(const QString& s) { return s.toLower(); }
+
+// --- colours ----------------------------------------------------------------
+
+bool IstSystemfarbe(int32_t farbe) { return (static_cast<uint32_t>(farbe) & 0xFFFFFF00u) == 0x80000000u; }
+
+int32_t RGB(int r, int g, int b) { return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16); }
+
+QColor FarbeAusZahl(int32_t farbe) {
+  if (IstSystemfarbe(farbe)) {
+    const QPalette pal = QApplication::palette();
+    switch (static_cast<uint32_t>(farbe) & 0xFF) {
+      case 0x05: return pal.color(QPalette::Base);              // window background
+      case 0x08: return pal.color(QPalette::Text);              // window text
+      case 0x0D: return pal.color(QPalette::Highlight);
+      case 0x0E: return pal.color(QPalette::HighlightedText);
+      case 0x12: return pal.color(QPalette::ButtonText);
+      case 0x0F:
+      default: return pal.color(QPalette::Button);              // button face
+    }
+  }
+  const auto u = static_cast<uint32_t>(farbe);
+  return QColor(u & 0xFF, (u >> 8) & 0xFF, (u >> 16) & 0xFF);
+}
+
+int32_t ZahlAusFarbe(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
+
+}  // namespace vb

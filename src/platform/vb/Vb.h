@@ -1,0 +1,92 @@
+// Runtime semantics that the harbour office's rules were written against:
+// numbers read the lenient way (Val), rounding half to even (CInt/CLng), floor (Int),
+// German number and date texts whatever the machine's locale, 1-based string functions.
+// Every part of the program uses these instead of writing its own.
+#pragma once
+
+#include <QColor>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+
+namespace vb {
+
+// --- numbers --------------------------------------------------------------
+
+// Reads the leading number of a text: blanks anywhere are skipped, a point is the
+// decimal separator, an exponent (E or D) and "&H"/"&O" prefixes are understood.
+// "00123" is 123, "12abc" is 12, a text without a leading number is 0.
+double Val(const QString& text);
+
+// Round half to even, saturating at the type's range instead of overflowing.
+int16_t CInt(double v);
+int32_t CLng(double v);
+// Floor and truncation towards zero.
+double Int(double v);
+double Fix(double v);
+
+// Text of a yes/no value: "Wahr" or "Falsch".
+QString CStr(bool v);
+// The general number form: at most 15 significant digits, decimal comma, no trailing zeros,
+// an exponent ("1E+15", "1,5E-05") only for very large or very small values.
+QString CStr(double v);
+QString CStr(int64_t v);
+
+// Formats with a pattern of digits: "0", "0.00", "#,##0.00", "000000". The decimal
+// separator is shown as a comma and the grouping separator as a point; rounding is half
+// away from zero on the decimal value (1.005 gives "1,01").
+QString Format(double v, const QString& pattern);
+// Amount with two decimals and a decimal comma, as stored in amount columns ("1,50").
+QString FormatBetrag(double v);
+// Same with a decimal point, as the accounting export writes ("1.50").
+QString FormatBetragPunkt(double v);
+
+// Reads an amount typed by a user: "1,50", "1.234,50", "-3", " 7 ". A single point without a
+// comma is taken as the decimal separator ("1.5" is 1,5). Returns false for anything else.
+bool ParseBetrag(const QString& text, double* out);
+
+// True when the text is a number in the forms users type: optional sign, digits with a
+// decimal comma or point, grouping points, an exponent. The empty text is not numeric.
+bool IsNumeric(const QString& text);
+
+// --- dates ----------------------------------------------------------------
+
+// Parses "dd.mm.yyyy" and "d.m.yyyy" (also with a two-digit year, taken as 1930 to 2029,
+// and the ISO form "yyyy-mm-dd"); a time part after a blank is ignored. Never uses the locale.
+QDate ParseDatum(const QString& text);
+// Same, but with an optional time "hh:mm" or "hh:mm:ss" after the date.
+QDateTime ParseDatumZeit(const QString& text);
+bool IsDate(const QString& text);
+// "dd.mm.yyyy"; an invalid date gives the empty text.
+QString FormatDatum(const QDate& d);
+// "dd.mm.yyyy hh:mm:ss"
+QString FormatDatumZeit(const QDateTime& dt);
+
+// --- strings (1-based, like the old runtime) --------------------------------
+
+QString Left(const QString& s, int n);
+QString Right(const QString& s, int n);
+// Mid(s, start) and Mid(s, start, length), start counted from 1.
+QString Mid(const QString& s, int start, int length = -1);
+// Position (from 1) of `what` in `s` from position `start`, 0 when not found.
+// An empty `what` gives `start` (when start is within the text + 1).
+int InStr(const QString& s, const QString& what, int start = 1, bool ignoreCase = false);
+// Trim only blanks (not tabs or line ends), as the old runtime did.
+QString Trim(const QString& s);
+QString LTrim(const QString& s);
+QString RTrim(const QString& s);
+QString UCase(const QString& s);
+QString LCase(const QString& s);
+
+// --- colours --------------------------------------------------------------
+
+// Colour numbers are signed 32-bit Windows numbers 0x00BBGGRR (red in the low byte);
+// a number with the top bit set names a system colour by its index (0x8000000F: button face).
+constexpr int32_t kButtonFace = static_cast<int32_t>(0x8000000F);
+bool IstSystemfarbe(int32_t farbe);
+QColor FarbeAusZahl(int32_t farbe);   // system colours come from the application palette
+int32_t ZahlAusFarbe(const QColor& c);
+int32_t RGB(int r, int g, int b);
+
+}  // namespace vb

@@ -1,0 +1,73 @@
+#include "platform/ui/Dialoge.h"
+#include "support/Modal.h"
+#include "support/Responder.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+using testing_support::ScriptedResponder;
+
+TEST(DialogSeam, ScriptedAnswersAreGivenInOrderAndRecorded) {
+  ScriptedResponder r;
+  r.yes(QStringLiteral("wirklich beenden")).input(QStringLiteral("Layerbezeichnung"), QStringLiteral("Stege"));
+  EXPECT_EQ(ui::MsgBox(QStringLiteral("Wollen Sie das Programm wirklich beenden?"), ui::vbYesNo + ui::vbQuestion,
+                       QStringLiteral("Sicherheitsabfrage")),
+            ui::vbYes);
+  ui::MsgBox(QStringLiteral("Fertig"));  // a plain message needs no script
+  EXPECT_EQ(ui::InputBox(QStringLiteral("Layerbezeichnung eingeben:"), QStringLiteral("Neuen Layer Anlegen")),
+            QStringLiteral("Stege"));
+  ASSERT_EQ(r.asked().size(), 3u);
+  EXPECT_EQ(r.asked()[0].title, QStringLiteral("Sicherheitsabfrage"));
+  EXPECT_EQ(r.asked()[0].buttons(), ui::vbYesNo);
+  EXPECT_EQ(r.asked()[1].title, QStringLiteral("Velmaro"));
+  EXPECT_TRUE(r.allUsed());
+}
+
+TEST(DialogSeam, CancelledDialogsGiveEmptyResults) {
+  ScriptedResponder r;
+  r.cancel(QStringLiteral("Name")).cancel(QStringLiteral("Bild")).cancel(QStringLiteral("Farbe"));
+  bool abgebrochen = false;
+  EXPECT_EQ(ui::InputBox(QStringLiteral("Name"), QString(), QStringLiteral("vorgabe"), &abgebrochen), QString());
+  EXPECT_TRUE(abgebrochen);
+  EXPECT_EQ(ui::DateiOeffnen(QStringLiteral("Bild"), QStringLiteral("Bitmap (*.bmp)|*.bmp")), QString());
+  EXPECT_FALSE(ui::FarbeWaehlen(255, QStringLiteral("Farbe")).has_value());
+}
+
+TEST(DialogSeam, AnUnscriptedQuestionFailsTheTestWithItsText) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        ScriptedResponder r;
+        EXPECT_EQ(ui::MsgBox(QStringLiteral("Datensatz wirklich löschen?"), ui::vbYesNo), ui::vbNo);
+      },
+      "Datensatz wirklich löschen?");
+  // the default responder of every test is strict as well
+  EXPECT_NONFATAL_FAILURE(ui::MsgBox(QStringLiteral("Speichern?"), ui::vbOKCancel), "Speichern?");
+}
+
+TEST(DialogSeam, RealMessageBoxShowsTitleTextAndGermanButtons) {
+  ui::setResponder(nullptr);  // the real Qt dialog
+  QString titel, text;
+  QStringList knoepfe;
+  testing_support::WennModal<QMessageBox>([&](QMessageBox* box) {
+    titel = box->windowTitle();
+    text = box->text();
+    for (auto* b : box->buttons()) knoepfe << b->text();
+    box->button(QMessageBox::No)->click();
+  });
+  const int antwort = ui::MsgBox(QStringLiteral("Wollen Sie den Layer Stege wirklich Löschen?"),
+                                 ui::vbYesNo, QStringLiteral("ACHTUNG"));
+  EXPECT_EQ(antwort, ui::vbNo);
+  EXPECT_EQ(titel, QStringLiteral("ACHTUNG"));
+  EXPECT_EQ(text, QStringLiteral("Wollen Sie den Layer Stege wirklich Löschen?"));
+  knoepfe.sort();
+  EXPECT_EQ(knoepfe, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
+}
+
+TEST(DialogSeam, FileFiltersAreTranslated) {
+  EXPECT_EQ(ui::QtFilter(QStringLiteral("Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg")),
+            QStringLiteral("Bitmap (*.bmp);;JPEG (*.jpg)"));
+  EXPECT_EQ(ui::QtFilter(QStringLiteral("Textdateien|*.txt;*.csv")), QStringLiteral("Textdateien (*.txt *.csv)"));
+  EXPECT_EQ(ui::QtFilter(QString()), QString());
+}

@@ -1,0 +1,153 @@
+#include "platform/vb/Vb.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace vb;
+
+TEST(Val, ReadsTheLeadingNumberOnly) {
+  const struct {
+    const char* text;
+    double erwartet;
+  } faelle[] = {
+      {"00123", 123},   {"12abc", 12},     {"abc", 0},      {"", 0},         {"  -4.5 ", -4.5},
+      {"1 2 3", 123},   {"1,5", 1},        {"3.25E2", 325}, {"1D3", 1000},   {"&H10", 16},
+      {"&HFFFF", -1},   {".5", 0.5},       {"+7", 7},       {"-", 0},        {"1e", 1},
+      {"100050", 100050},
+  };
+  for (const auto& f : faelle) EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(f.text)), f.erwartet) << f.text;
+}
+
+TEST(Rounding, CIntAndCLngRoundHalfToEvenAndSaturate) {
+  const struct {
+    double v;
+    int erwartet;
+  } faelle[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {2.6, 3}, {-2.6, -3}};
+  for (const auto& f : faelle) {
+    EXPECT_EQ(CInt(f.v), f.erwartet) << f.v;
+    EXPECT_EQ(CLng(f.v), f.erwartet) << f.v;
+  }
+  EXPECT_EQ(CInt(40000), 32767);
+  EXPECT_EQ(CInt(-40000), -32768);
+  EXPECT_EQ(CLng(3e10), 2147483647);
+  EXPECT_EQ(CLng(NAN), 0);
+}
+
+TEST(Rounding, IntFloorsFixTruncates) {
+  EXPECT_EQ(Int(2.7), 2);
+  EXPECT_EQ(Int(-2.3), -3);
+  EXPECT_EQ(Fix(-2.7), -2);
+  EXPECT_EQ(Fix(2.7), 2);
+}
+
+TEST(NumberText, CStrOfYesNoAndGeneralNumbers) {
+  EXPECT_EQ(CStr(true), QStringLiteral("Wahr"));
+  EXPECT_EQ(CStr(false), QStringLiteral("Falsch"));
+  const struct {
+    double v;
+    const char* erwartet;
+  } faelle[] = {
+      {0, "0"},          {1.5, "1,5"},          {-2.25, "-2,25"},  {100000, "100000"},
+      {0.1 + 0.2, "0,3"}, {1.0 / 3, "0,333333333333333"}, {123456789012345.0, "123456789012345"},
+      {1e15, "1E+15"},   {0.0001, "0,0001"},    {0.00001, "1E-05"}, {1.5e-5, "1,5E-05"},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(CStr(f.v), QString::fromUtf8(f.erwartet)) << f.v;
+}
+
+TEST(NumberText, FormatPatternsUseDecimalCommaAndRoundHalfAwayFromZero) {
+  const struct {
+    double v;
+    const char* muster;
+    const char* erwartet;
+  } faelle[] = {
+      {1.5, "0.00", "1,50"},        {1.005, "0.00", "1,01"},     {2.5, "0", "3"},
+      {-2.5, "0", "-3"},            {0.125, "0.00", "0,13"},     {1234567.891, "#,##0.00", "1.234.567,89"},
+      {0, "0.00", "0,00"},          {-0.001, "0.00", "0,00"},    {42, "000000", "000042"},
+      {9.999, "0.00", "10,00"},     {0.5, "#.##", ",5"},         {12.3, "0.0", "12,3"},
+  };
+  for (const auto& f : faelle)
+    EXPECT_EQ(Format(f.v, QString::fromUtf8(f.muster)), QString::fromUtf8(f.erwartet)) << f.v << " " << f.muster;
+  EXPECT_EQ(FormatBetrag(12), QStringLiteral("12,00"));
+  EXPECT_EQ(FormatBetragPunkt(1234.5), QStringLiteral("1234.50"));
+}
+
+TEST(NumberText, AmountsTypedWithDecimalComma) {
+  const struct {
+    const char* text;
+    bool ok;
+    double wert;
+  } faelle[] = {
+      {"1,50", true, 1.5},    {"1.234,50", true, 1234.5}, {" 7 ", true, 7},   {"-3", true, -3},
+      {"1.5", true, 1.5},     {"1.234", true, 1234},      {",5", true, 0.5},  {"", false, 0},
+      {"abc", false, 0},      {"1,2,3", false, 0},        {"12.34.5", false, 0}, {"1,5x", false, 0},
+  };
+  for (const auto& f : faelle) {
+    double v = -999;
+    EXPECT_EQ(ParseBetrag(QString::fromUtf8(f.text), &v), f.ok) << f.text;
+    if (f.ok) {
+      EXPECT_DOUBLE_EQ(v, f.wert) << f.text;
+    }
+  }
+}
+
+TEST(NumberText, IsNumeric) {
+  for (const char* t : {"1", "1,5", "-1.5", "1.234,5", "1e3", " 42 ", ",5"})
+    EXPECT_TRUE(IsNumeric(QString::fromUtf8(t))) << t;
+  for (const char* t : {"", " ", "abc", "1a", "-", ",", "1,2,3"}) EXPECT_FALSE(IsNumeric(QString::fromUtf8(t))) << t;
+}
+
+TEST(Dates, ParsedWithExplicitFormatsAndShownAsDdMmYyyy) {
+  const struct {
+    const char* text;
+    int y, m, d;  // y == 0: invalid
+  } faelle[] = {
+      {"01.03.2015", 2015, 3, 1}, {"1.3.2015", 2015, 3, 1},   {"31.12.1999", 1999, 12, 31},
+      {"29.02.2024", 2024, 2, 29}, {"29.02.2023", 0, 0, 0},   {"1.3.15", 2015, 3, 1},
+      {"1.3.45", 1945, 3, 1},     {"2015-03-01", 2015, 3, 1}, {"32.01.2015", 0, 0, 0},
+      {"01/03/2015", 0, 0, 0},    {"", 0, 0, 0},              {"01.03.2015 12:30", 2015, 3, 1},
+      {"Montag", 0, 0, 0},
+  };
+  for (const auto& f : faelle) {
+    const QDate d = ParseDatum(QString::fromUtf8(f.text));
+    EXPECT_EQ(IsDate(QString::fromUtf8(f.text)), f.y != 0) << f.text;
+    if (f.y) {
+      EXPECT_EQ(d, QDate(f.y, f.m, f.d)) << f.text;
+    }
+  }
+  EXPECT_EQ(FormatDatum(QDate(2015, 3, 1)), QStringLiteral("01.03.2015"));
+  EXPECT_EQ(FormatDatum(QDate()), QString());
+  EXPECT_EQ(ParseDatumZeit(QStringLiteral("01.03.2015 12:30:05")), QDateTime(QDate(2015, 3, 1), QTime(12, 30, 5)));
+  EXPECT_FALSE(ParseDatumZeit(QStringLiteral("01.03.2015 25:00")).isValid());
+}
+
+TEST(Strings, OneBasedFunctions) {
+  const QString s = QStringLiteral("Hafenmeister");
+  EXPECT_EQ(Left(s, 5), QStringLiteral("Hafen"));
+  EXPECT_EQ(Left(s, 0), QString());
+  EXPECT_EQ(Left(s, 99), s);
+  EXPECT_EQ(Right(s, 7), QStringLiteral("meister"));
+  EXPECT_EQ(Mid(s, 6, 3), QStringLiteral("mei"));
+  EXPECT_EQ(Mid(s, 6), QStringLiteral("meister"));
+  EXPECT_EQ(Mid(s, 20), QString());
+  EXPECT_EQ(InStr(s, QStringLiteral("meister")), 6);
+  EXPECT_EQ(InStr(s, QStringLiteral("e"), 5), 7);
+  EXPECT_EQ(InStr(s, QStringLiteral("x")), 0);
+  EXPECT_EQ(InStr(s, QStringLiteral("HAFEN"), 1, true), 1);
+  EXPECT_EQ(InStr(s, QString(), 3), 3);
+  EXPECT_EQ(Trim(QStringLiteral("  a b \t ")), QStringLiteral("a b \t"));
+  EXPECT_EQ(RTrim(QStringLiteral("Verwaltung      ")), QStringLiteral("Verwaltung"));
+  EXPECT_EQ(LTrim(QStringLiteral("  x ")), QStringLiteral("x "));
+  EXPECT_EQ(UCase(QStringLiteral("größe")), QStringLiteral("GRÖSSE"));
+}
+
+TEST(Colours, WindowsByteOrderAndSystemColours) {
+  EXPECT_EQ(RGB(255, 0, 0), 255);
+  EXPECT_EQ(RGB(0, 0, 255), 0xFF0000);
+  EXPECT_EQ(FarbeAusZahl(0x00FF8040), QColor(0x40, 0x80, 0xFF));
+  EXPECT_EQ(ZahlAusFarbe(QColor(0x40, 0x80, 0xFF)), 0x00FF8040);
+  EXPECT_TRUE(IstSystemfarbe(kButtonFace));
+  EXPECT_FALSE(IstSystemfarbe(-1));
+  EXPECT_FALSE(IstSystemfarbe(0xFFFFFF));
+  EXPECT_TRUE(FarbeAusZahl(kButtonFace).isValid());
+}

@@ -1,0 +1,85 @@
+#include "support/Responder.h"
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+namespace {
+ui::Reply verneinend(const ui::Prompt& p) {
+  ui::Reply r;
+  r.accepted = false;
+  switch (p.buttons()) {
+    case ui::vbYesNo: r.button = ui::vbNo; break;
+    case ui::vbOKOnly: r.button = ui::vbOK; break;
+    default: r.button = ui::vbCancel; break;
+  }
+  return r;
+}
+}  // namespace
+
+ScriptedResponder::ScriptedResponder() : vorher_(ui::responder()) { ui::setResponder(this); }
+ScriptedResponder::~ScriptedResponder() { ui::setResponder(vorher_); }
+
+ScriptedResponder& ScriptedResponder::on(const QString& teil, const ui::Reply& antwort) {
+  script_.push_back({teil, antwort});
+  return *this;
+}
+ScriptedResponder& ScriptedResponder::yes(const QString& teil) { return on(teil, ui::Reply{ui::vbYes, true, {}, 0}); }
+ScriptedResponder& ScriptedResponder::no(const QString& teil) { return on(teil, ui::Reply{ui::vbNo, true, {}, 0}); }
+ScriptedResponder& ScriptedResponder::ok(const QString& teil) { return on(teil, ui::Reply{ui::vbOK, true, {}, 0}); }
+ScriptedResponder& ScriptedResponder::cancel(const QString& teil) {
+  return on(teil, ui::Reply{ui::vbCancel, false, {}, 0});
+}
+ScriptedResponder& ScriptedResponder::input(const QString& teil, const QString& text) {
+  return on(teil, ui::Reply{ui::vbOK, true, text, 0});
+}
+ScriptedResponder& ScriptedResponder::file(const QString& teil, const QString& pfad) {
+  return on(teil, ui::Reply{ui::vbOK, true, pfad, 0});
+}
+ScriptedResponder& ScriptedResponder::color(const QString& teil, int32_t farbe) {
+  return on(teil, ui::Reply{ui::vbOK, true, {}, farbe});
+}
+ScriptedResponder& ScriptedResponder::print(const QString& teil) { return on(teil, ui::Reply{ui::vbOK, true, {}, 0}); }
+
+ui::Reply ScriptedResponder::answer(const ui::Prompt& p) {
+  asked_.push_back(p);
+  if (!script_.empty()) {
+    const Eintrag& e = script_.front();
+    if (p.text.contains(e.teil) || p.title.contains(e.teil)) {
+      ui::Reply r = e.antwort;
+      // an OK scripted for a Yes/No question would be no answer at all
+      if (p.kind == ui::Prompt::Kind::Message && p.buttons() == ui::vbOKOnly) r.button = ui::vbOK;
+      script_.pop_front();
+      return r;
+    }
+  }
+  if (p.isQuestion()) {
+    ADD_FAILURE() << "Unscripted dialog: " << p.describe().toStdString()
+                  << (script_.empty() ? std::string()
+                                      : "\n  expected next: «" + script_.front().teil.toStdString() + "»");
+    return verneinend(p);
+  }
+  return ui::Reply{};
+}
+
+QStringList ScriptedResponder::texts() const {
+  QStringList out;
+  for (const auto& p : asked_) out << p.text;
+  return out;
+}
+
+QStringList ScriptedResponder::unused() const {
+  QStringList out;
+  for (const auto& e : script_) out << e.teil;
+  return out;
+}
+
+ui::Reply StrictResponder::answer(const ui::Prompt& p) {
+  if (p.isQuestion()) {
+    ADD_FAILURE() << "Unscripted dialog: " << p.describe().toStdString();
+    return verneinend(p);
+  }
+  return ui::Reply{};
+}
+
+}  // namespace testing_support
