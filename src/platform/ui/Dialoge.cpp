@@ -30,7 +30,8 @@ class QtResponder final : public Responder {
       case Prompt::Kind::Message: r.button = messageBox(p); break;
       case Prompt::Kind::Input: {
         bool ok = false;
-        r.text = QInputDialog::getText(g_parent, p.title, p.text, QLineEdit::Normal, p.defaultText, &ok);
+        r.text = QInputDialog::getText(g_parent, p.title, p.text, p.password ? QLineEdit::Password : QLineEdit::Normal,
+                                       p.defaultText, &ok);
         r.accepted = ok;
         break;
       }
@@ -150,6 +151,17 @@ QString InputBox(const QString& prompt, const QString& title, const QString& vor
   const Reply r = aktiv().answer(p);
   if (abgebrochen) *abgebrochen = !r.accepted;
   return r.accepted ? r.text : QString();
+}
+
+std::optional<QString> PasswortEingabe(const QString& prompt, const QString& title) {
+  Prompt p;
+  p.kind = Prompt::Kind::Input;
+  p.text = prompt;
+  p.title = titelOderStandard(title);
+  p.password = true;
+  const Reply r = aktiv().answer(p);
+  if (!r.accepted) return std::nullopt;
+  return r.text;
 }
 
 static QString dateiDialog(Prompt::Kind art, const QString& titel, const QString& filter, const QString& verzeichnis,

@@ -58,6 +58,7 @@ struct Prompt {
   QString filter;      // file filter in the form "Text (*.txt)|*.txt|Alle (*.*)|*.*"
   QString directory;   // start directory of file and folder dialogs
   int style = vbOKOnly;
+  bool password = false; // input box: the typed characters are shown as "*"
   int32_t color = 0;   // colour dialog: colour shown first
   QPrinter* printer = nullptr;
 
@@ -93,6 +94,9 @@ int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QSt
 // Input box; returns the text typed, or the empty text when cancelled (`abgebrochen` tells).
 QString InputBox(const QString& prompt, const QString& title = QString(), const QString& vorgabe = QString(),
                  bool* abgebrochen = nullptr);
+
+// Input box whose characters are shown as "*"; nullopt when cancelled.
+std::optional<QString> PasswortEingabe(const QString& prompt, const QString& title = QString());
 
 // File dialogs; the empty text when cancelled.
 QString DateiOeffnen(const QString& titel, const QString& filter, const QString& verzeichnis = QString(),

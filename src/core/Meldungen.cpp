@@ -1,0 +1,16 @@
+#include "core/Meldungen.h"
+
+#include "platform/ui/Dialoge.h"
+
+namespace core {
+
+QString KeineBerechtigungText() {
+  return QStringLiteral("Ihnen fehlt die Berechtigung für diese Funktion!\rBitte wenden Sie sich an Ihren "
+                        "System-Administrator");
+}
+
+void KeineBerechtigung() { ui::MsgBox(KeineBerechtigungText(), ui::vbOKOnly, QStringLiteral("Hinweis!")); }
+
+void FehlerMelden(const QString& text) { ui::MsgBox(text, ui::vbCritical, QStringLiteral("Fehler!")); }
+
+}  // namespace core

@@ -1,0 +1,24 @@
+#include "core/Programm.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace core {
+
+namespace {
+ProgrammZustand* g_programm = nullptr;
+}
+
+ProgrammZustand& P() {
+  if (!g_programm) {
+    // a programming error: nothing has installed the state yet
+    std::fputs("Velmaro: program state used before start-up\n", stderr);
+    std::abort();
+  }
+  return *g_programm;
+}
+
+void SetzeProgramm(ProgrammZustand* p) { g_programm = p; }
+bool ProgrammGesetzt() { return g_programm != nullptr; }
+
+}  // namespace core

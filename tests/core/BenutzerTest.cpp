@@ -1,0 +1,174 @@
+#include "core/Benutzerdatei.h"
+#include "core/DlgBerechtigung.h"
+#include "core/Programm.h"
+#include "support/Responder.h"
+#include "support/TestVerzeichnisse.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using core::Benutzerdatei;
+using testing_support::ScriptedResponder;
+
+namespace {
+
+class BenutzerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Benutzerdatei::SchnellerHashFuerTests(true);
+    zustand.sProgrammverzeichnis = dirs.programm;
+    zustand.sDatenverzeichnis = dirs.daten;
+    core::SetzeProgramm(&zustand);
+  }
+  void TearDown() override { core::SetzeProgramm(nullptr); }
+
+  QString pfad() const { return dirs.programm + QStringLiteral("/data.pwd"); }
+
+  // administrator "geheim", users Hafenmeister (rights 8), Kasse (0)
+  void dateiAnlegen() {
+    Benutzerdatei d;
+    d.adminHash = Benutzerdatei::PasswortHash(QStringLiteral("geheim"));
+    d.benutzer << core::Benutzer{core::NameAuf16(QStringLiteral("Hafenmeister")),
+                                 Benutzerdatei::PasswortHash(QStringLiteral(" boot")), 8, 2};
+    d.benutzer << core::Benutzer{core::NameAuf16(QStringLiteral("Kasse")), Benutzerdatei::PasswortHash(QStringLiteral("k")),
+                                 0, 1};
+    QString fehler;
+    ASSERT_TRUE(d.Schreiben(pfad(), &fehler)) << fehler.toStdString();
+  }
+
+  testing_support::TestVerzeichnisse dirs;
+  core::ProgrammZustand zustand;
+};
+
+TEST_F(BenutzerTest, FileHoldsNoReadablePasswordAndReadsBack) {
+  dateiAnlegen();
+  QFile f(pfad());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray inhalt = f.readAll();
+  EXPECT_TRUE(inhalt.startsWith("Velmaro-Benutzerdatei 1\r\n"));
+  EXPECT_FALSE(inhalt.contains("geheim"));
+  EXPECT_FALSE(inhalt.contains(" boot"));
+  EXPECT_TRUE(inhalt.contains("$argon2id$"));
+  QString fehler;
+  auto d = Benutzerdatei::Lesen(pfad(), &fehler);
+  ASSERT_TRUE(d) << fehler.toStdString();
+  ASSERT_EQ(d->anzahl(), 2);
+  EXPECT_EQ(d->name(0), QStringLiteral("Administrator"));
+  EXPECT_EQ(d->name(1), QStringLiteral("Hafenmeister    "));  // 16 characters, blanks kept
+  EXPECT_EQ(d->berechtigungswort(0), 65535u);
+  EXPECT_EQ(d->berechtigungswort(1), 8u);
+  EXPECT_EQ(d->stufe(2), 1);
+}
+
+TEST_F(BenutzerTest, PasswordsCompareWithoutTrailingBlanksAndAtMostSixteenCharacters) {
+  const QString h = Benutzerdatei::PasswortHash(QStringLiteral(" boot"));
+  const struct {
+    const char* getippt;
+    bool passt;
+  } faelle[] = {{" boot", true}, {" boot   ", true}, {"boot", false}, {" Boot", false}, {"", false}};
+  for (const auto& f : faelle) EXPECT_EQ(Benutzerdatei::PasswortPasst(QString::fromUtf8(f.getippt), h), f.passt) << f.getippt;
+  // a stored password is cut to 16 characters; a typed one of 17 never matches
+  const QString lang = QStringLiteral("abcdefghijklmnopq");
+  const QString hLang = Benutzerdatei::PasswortHash(lang);
+  EXPECT_TRUE(Benutzerdatei::PasswortPasst(lang.left(16), hLang));
+  EXPECT_FALSE(Benutzerdatei::PasswortPasst(lang, hLang));
+  EXPECT_TRUE(Benutzerdatei::PasswortPasst(lang.left(16) + QStringLiteral("   "), hLang));
+}
+
+TEST_F(BenutzerTest, LevelsByPositionAndRightsFromThePermissionWord) {
+  const int erwartet[] = {0, 2, 1, 2, 3, 3, 3};
+  for (int p = 0; p < 7; ++p) EXPECT_EQ(Benutzerdatei::StufeFuerPosition(p), erwartet[p]) << p;
+  const auto nur3 = core::RechteAusWort(8);
+  for (int i = 0; i < 14; ++i) EXPECT_EQ(nur3[i], i == 3) << i;
+  for (bool r : core::RechteAusWort(65535)) EXPECT_TRUE(r);
+  for (bool r : core::RechteAusWort(0)) EXPECT_FALSE(r);
+}
+
+TEST_F(BenutzerTest, DamagedOrOldFilesAreRefusedWithTheirName) {
+  for (const QByteArray& inhalt : {QByteArray("12345\r\n-2345\r\n"), QByteArray("Velmaro-Benutzerdatei 1\r\nU\tx\t\tabc\t2\r\n"),
+                                   QByteArray("Velmaro-Benutzerdatei 1\r\n")}) {
+    dirs.schreiben(QStringLiteral("programm/data.pwd"), inhalt);
+    QString fehler;
+    EXPECT_FALSE(Benutzerdatei::Lesen(pfad(), &fehler)) << inhalt.constData();
+    EXPECT_TRUE(fehler.contains(QStringLiteral("data.pwd"))) << fehler.toStdString();
+  }
+}
+
+TEST_F(BenutzerTest, EditorAddsUsersWithFixedLevelsAndNeedsAPasswordBeforeWriting) {
+  dateiAnlegen();
+  ScriptedResponder r;
+  r.input(QStringLiteral("Benutzer-Bezeichnung"), QStringLiteral("Aushilfe mit sehr langem Namen"))
+      .on(QStringLiteral("hat noch kein Passwort"), ui::Reply{});
+  core::DlgBerechtigung dlg;
+  ASSERT_TRUE(dlg.dateiGelesen());
+  EXPECT_EQ(dlg.List1->count(), 3);
+  dlg.Command3->click();
+  ASSERT_EQ(dlg.List1->count(), 4);
+  EXPECT_EQ(dlg.List1->item(3)->text(), QStringLiteral("Aushilfe mit seh"));
+  EXPECT_EQ(dlg.datei().benutzer[2].stufe, 2);  // position 3
+  dlg.OKButton->click();                         // refused: no password yet
+  EXPECT_TRUE(r.allUsed());
+  {
+    QFile f(pfad());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().contains("Aushilfe"));
+  }
+  EXPECT_EQ(dlg.List1->currentRow(), 3);
+  EXPECT_TRUE(dlg.Text1->isVisibleTo(&dlg));     // boxes for the first password shown at once
+  dlg.Text1->setText(QStringLiteral("neu1"));
+  dlg.Text2->setText(QStringLiteral("neu1"));
+  // rights: grant row 5 ("Schliessplan") by a click
+  dlg.List2->setCurrentRow(5, QItemSelectionModel::Select);
+  Q_EMIT dlg.List2->itemClicked(dlg.List2->item(5));
+  dlg.OKButton->click();
+  auto d = Benutzerdatei::Lesen(pfad(), nullptr);
+  ASSERT_TRUE(d);
+  ASSERT_EQ(d->anzahl(), 3);
+  EXPECT_TRUE(Benutzerdatei::PasswortPasst(QStringLiteral("neu1"), d->hash(3)));
+  EXPECT_EQ(d->berechtigungswort(3), 32u);
+  EXPECT_EQ(d->stufe(3), 2);
+}
+
+TEST_F(BenutzerTest, RemovingAUserShiftsNoOnesLevel) {
+  dateiAnlegen();
+  ScriptedResponder r;
+  r.yes(QStringLiteral("Soll  'Hafenmeister'  wirklich gelöscht werden?"));
+  core::DlgBerechtigung dlg;
+  dlg.List1->setCurrentRow(1);
+  dlg.Command1->click();
+  dlg.OKButton->click();
+  auto d = Benutzerdatei::Lesen(pfad(), nullptr);
+  ASSERT_TRUE(d);
+  ASSERT_EQ(d->anzahl(), 1);
+  EXPECT_EQ(core::RechtsTrimmen(d->name(1)), QStringLiteral("Kasse"));
+  EXPECT_EQ(d->stufe(1), 1);  // keeps the level of position 2
+}
+
+TEST_F(BenutzerTest, OldPasswordIsCheckedAgainstTheHashBeforeANewOneCanBeTyped) {
+  dateiAnlegen();
+  core::DlgBerechtigung dlg;
+  dlg.List1->setCurrentRow(2);
+  EXPECT_FALSE(dlg.Text1->isVisibleTo(&dlg));
+  EXPECT_TRUE(dlg.Text1->text().isEmpty());  // nothing stored is shown
+  dlg.Text3->setText(QStringLiteral("falsch"));
+  EXPECT_FALSE(dlg.Text1->isVisibleTo(&dlg));
+  dlg.Text3->setText(QStringLiteral("k"));
+  EXPECT_TRUE(dlg.Text1->isVisibleTo(&dlg));
+  dlg.Text1->setText(QStringLiteral("kasse2"));
+  dlg.Text2->setText(QStringLiteral("kasse2"));
+  // toggling a right of the administrator changes nothing
+  dlg.List1->setCurrentRow(0);
+  dlg.List2->setCurrentRow(3, QItemSelectionModel::Deselect);
+  Q_EMIT dlg.List2->itemClicked(dlg.List2->item(3));
+  EXPECT_TRUE(dlg.List2->item(3)->isSelected());
+  dlg.OKButton->click();
+  auto d = Benutzerdatei::Lesen(pfad(), nullptr);
+  ASSERT_TRUE(d);
+  EXPECT_TRUE(Benutzerdatei::PasswortPasst(QStringLiteral("kasse2"), d->hash(2)));
+  EXPECT_TRUE(Benutzerdatei::PasswortPasst(QStringLiteral("geheim"), d->hash(0)));
+}
+
+}  // namespace
