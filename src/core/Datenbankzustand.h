@@ -2,8 +2,23 @@
 // are opened. Filled by the start-up; part of the program state.
 #pragma once
 
+#include <QList>
+#include <QString>
+#include <cstdint>
+
 namespace core {
 
+// One row of the plan table: id, name (window caption), drawing file, short code.
+struct PlanZeile {
+  int32_t id = 0;
+  QString bezeichnung;
+  QString datei;
+  QString kurz;
+};
+
 struct Datenbankzustand {};
+
+// The rows of the plan table in their stored order.
+QList<PlanZeile> BereichZeilen();
 
 }  // namespace core

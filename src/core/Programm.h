@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "core/Datenbankzustand.h"
+#include "core/Dienste.h"
 
 namespace core {
 
@@ -22,6 +23,9 @@ class PlanFenster;
 constexpr int kMaxPlaene = 31;
 
 struct ProgrammZustand : Datenbankzustand {
+  // the entry points of the other parts of the program
+  Dienste dienste;
+
   // --- start-up and life cycle ---
   QString sProgrammverzeichnis;
   QString sDatenverzeichnis;

@@ -1,0 +1,7 @@
+#include "core/Datenbankzustand.h"
+
+namespace core {
+
+QList<PlanZeile> BereichZeilen() { return {}; }
+
+}  // namespace core

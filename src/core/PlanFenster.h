@@ -1,0 +1,35 @@
+// The part of a plan window that the main window drives: the MDI child that holds one plan's
+// map, its caption, its window state and its drawing. The plan part derives its plan window
+// (with the mouse and selection events) from it and registers a factory in Dienste; without
+// one the main window makes plain PlanFenster (enough for start-up and tests).
+#pragma once
+
+#include <QMdiSubWindow>
+#include <QWidget>
+#include <cstdint>
+
+namespace core {
+
+class PlanFenster : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PlanFenster(QWidget* parent = nullptr);
+  ~PlanFenster() override;
+
+  // The MDI frame around the window, once it is shown in the main window.
+  QMdiSubWindow* Rahmen() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+  // A number that stands for this window in the plan registry.
+  int32_t hWnd() const { return nummer_; }
+
+  // Loads the plan drawing; false with an error text naming the file when it cannot.
+  virtual bool ZeichnungLaden(const QString& pfad, QString* fehler);
+  // Sends a command of the map control by its number.
+  virtual void MapCommand(int befehl);
+  // Shows or hides every control of the window.
+  virtual void SteuerelementeSichtbar(bool an);
+
+ private:
+  int32_t nummer_;
+};
+
+}  // namespace core

@@ -1,0 +1,292 @@
+#include "core/frmMain.h"
+
+#include "core/Benutzerdatei.h"
+#include "core/Datenbankzustand.h"
+#include "core/Meldungen.h"
+#include "core/PlanFenster.h"
+#include "core/Praesenz.h"
+#include "core/Programm.h"
+#include "platform/ui/Dialoge.h"
+#include "platform/vb/Dateien.h"
+#include "platform/vb/Einstellungsdatei.h"
+#include "platform/vb/Vb.h"
+
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace core {
+
+namespace {
+// The window geometry is kept in twips, as the stored values always were.
+constexpr double kTwipsProPixel = 15.0;
+int px(double twips) { return static_cast<int>(std::lround(twips / kTwipsProPixel)); }
+double twips(int pixel) { return pixel * kTwipsProPixel; }
+}  // namespace
+
+// --- status bar ---------------------------------------------------------------
+
+StatusLeiste::StatusLeiste(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("sbStatusBar"));
+  auto* lay = new QHBoxLayout(this);
+  lay->setContentsMargins(2, 0, 2, 0);
+  lay->setSpacing(2);
+  // panel 1 stretches (at least 1764 twips); panels 2 to 5 have fixed widths
+  const int breiten[5] = {1764, 4410, 5292, 5292, 5292};
+  for (int i = 0; i < 5; ++i) {
+    auto* l = new QLabel(this);
+    l->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+    l->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    l->setMinimumWidth(px(breiten[i]));
+    if (i > 0) l->setMaximumWidth(px(breiten[i]));
+    lay->addWidget(l, i == 0 ? 1 : 0);
+    panels_[i] = l;
+  }
+  panels_[0]->setText(QStringLiteral("Status"));
+}
+
+QString StatusLeiste::Text(int panel) const {
+  if (panel < 1 || panel > 5) return {};
+  return panels_[panel - 1]->text();
+}
+
+void StatusLeiste::setText(int panel, const QString& text) {
+  if (panel < 1 || panel > 5) return;
+  panels_[panel - 1]->setText(text);
+}
+
+void StatusText(const QString& text) {
+  if (ProgrammGesetzt() && P().frmHaupt) P().frmHaupt->sbStatusBar->setText(1, text);
+}
+
+// --- window -------------------------------------------------------------------
+
+frmMain::frmMain() {
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(QStringLiteral("Velmaro"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  mdiArea = new QMdiArea(this);
+  mdiArea->setObjectName(QStringLiteral("mdiArea"));
+  setCentralWidget(mdiArea);
+
+  auto* leiste = new QStatusBar(this);
+  sbStatusBar = new StatusLeiste(leiste);
+  leiste->addWidget(sbStatusBar, 1);
+  setStatusBar(leiste);
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
+
+  MenuesAnlegen();
+  ToolbarAnlegen();
+  StatusknoepfeAnlegen();
+}
+
+frmMain::~frmMain() {
+  if (ProgrammGesetzt() && P().frmHaupt == this) P().frmHaupt = nullptr;
+}
+
+void frmMain::SetzeKnopfFarbe(QPushButton* knopf, int32_t farbe) {
+  if (!knopf) return;
+  knopf->setProperty("farbe", farbe);
+  knopf->setStyleSheet(QStringLiteral("background-color: %1;").arg(vb::FarbeAusZahl(farbe).name()));
+}
+
+int32_t frmMain::KnopfFarbe(const QPushButton* knopf) {
+  const QVariant v = knopf ? knopf->property("farbe") : QVariant();
+  return v.isValid() ? v.toInt() : vb::kButtonFace;
+}
+
+void frmMain::StatusknoepfeAnlegen() {
+  auto knopf = [this](const char* name, const char* text) {
+    auto* b = new QPushButton(QString::fromUtf8(text), Toolbar1);
+    b->setObjectName(QString::fromUtf8(name));
+    Toolbar1->addWidget(b);
+    b->setProperty("farbe", vb::kButtonFace);
+    return b;
+  };
+  Toolbar1->addSeparator();
+  Command1 = knopf("Command1", "Bild");
+  Command2 = knopf("Command2", "Zeige Freie Plätze");
+  Command3 = knopf("Command3", "Normale Ansicht");
+  Command4 = knopf("Command4", "Zeige Plätze ohne Vertrag");
+  Command5 = knopf("Command5", "Zeige Belegung");
+  Command6 = knopf("Command6", "Zeige gek. Plätze");
+  Command7 = knopf("Command7", "Zeige Freistellungen");
+  // the status views belong to the berth status part
+  const std::pair<QPushButton*, const char*> ansichten[] = {
+      {Command1, "Command1_Click"}, {Command2, "Command2_Click"}, {Command3, "Command3_Click"},
+      {Command4, "Command4_Click"}, {Command5, "Command5_Click"}, {Command6, "Command6_Click"},
+      {Command7, "Command7_Click"}};
+  for (const auto& [b, name] : ansichten) {
+    const QString n = QString::fromUtf8(name);
+    b->setEnabled(P().dienste.vorhanden(n));
+    connect(b, &QPushButton::clicked, this, [n] { P().dienste.aufrufen(n); });
+  }
+  dview = new QCalendarWidget(this);
+  dview->setObjectName(QStringLiteral("dview"));
+  dview->hide();
+}
+
+PlanFenster* frmMain::aktuellerPlan() const {
+  const auto& p = P();
+  if (p.iAktPlan < 0 || p.iAktPlan >= p.iPlanAnzahl) return nullptr;
+  return p.frmPlan[p.iAktPlan];
+}
+
+// --- load ---------------------------------------------------------------------
+
+void frmMain::GeometrieLesen() {
+  QSettings s;
+  s.beginGroup(QStringLiteral("Settings"));
+  const double links = vb::Val(s.value(QStringLiteral("MainLeft"), QStringLiteral("1000")).toString());
+  const double oben = vb::Val(s.value(QStringLiteral("MainTop"), QStringLiteral("1000")).toString());
+  const double breite = vb::Val(s.value(QStringLiteral("MainWidth"), QStringLiteral("6500")).toString());
+  const double hoehe = vb::Val(s.value(QStringLiteral("MainHeight"), QStringLiteral("6500")).toString());
+  move(px(links), px(oben));
+  resize(std::max(px(breite), 200), std::max(px(hoehe), 150));
+}
+
+void frmMain::GeometrieSchreiben() {
+  if (isMinimized()) return;
+  QSettings s;
+  s.beginGroup(QStringLiteral("Settings"));
+  const QRect g = geometry();
+  const QRect f = frameGeometry();
+  s.setValue(QStringLiteral("MainLeft"), QString::number(twips(f.left())));
+  s.setValue(QStringLiteral("MainTop"), QString::number(twips(f.top())));
+  s.setValue(QStringLiteral("MainWidth"), QString::number(twips(g.width())));
+  s.setValue(QStringLiteral("MainHeight"), QString::number(twips(g.height())));
+  s.sync();
+}
+
+void frmMain::EinstellungenLesen() {
+  auto& p = P();
+  // printer.ini: five printer names; a missing file leaves them empty (the system's default
+  // printer is used then)
+  if (auto items = vb::Einstellungsdatei::Lesen(vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("printer.ini")))) {
+    QString* namen[] = {&p.sDruckerAllgemein, &p.sDruckerPlan, &p.sDruckerKran, &p.sDruckerQuittung,
+                        &p.sDruckerSerienbrief};
+    for (int i = 0; i < 5; ++i) *namen[i] = items->value(i);
+  }
+  // ver.ini: the colours of three status buttons; missing lines keep the button face
+  if (auto items = vb::Einstellungsdatei::Lesen(vb::DateiFinden(p.sDatenverzeichnis, QStringLiteral("ver.ini")))) {
+    QPushButton* knoepfe[] = {Command4, Command6, Command7};
+    for (int i = 0; i < 3 && i < items->size(); ++i)
+      if (vb::IsNumeric(items->at(i))) SetzeKnopfFarbe(knoepfe[i], static_cast<int32_t>(vb::Val(items->at(i))));
+  }
+}
+
+void frmMain::Load() {
+  auto& p = P();
+  p.frmHaupt = this;
+  GeometrieLesen();
+  const QList<PlanZeile> plaene = BereichZeilen();
+  if (plaene.isEmpty()) return;
+  const int anzahl = std::min<int>(plaene.size(), kMaxPlaene);
+  for (int i = 0; i < anzahl; ++i) {
+    PlanFenster* f = p.dienste.NeuesPlanFenster ? p.dienste.NeuesPlanFenster() : new PlanFenster;
+    p.frmPlan[i] = f;
+    QString fehler;
+    if (!f->ZeichnungLaden(vb::DateiFinden(p.sZeichnungsverzeichnis, plaene[i].datei), &fehler))
+      ui::MsgBox(fehler, ui::vbExclamation, QStringLiteral("Hinweis"));
+    QMdiSubWindow* rahmen = mdiArea->addSubWindow(f);
+    rahmen->setWindowTitle(plaene[i].bezeichnung);
+    f->setWindowTitle(plaene[i].bezeichnung);
+    rahmen->show();
+    p.lPlanTabelle[i][1] = f->hWnd();
+    f->SteuerelementeSichtbar(false);
+  }
+  if (p.dienste.LayerModusSetzen) p.dienste.LayerModusSetzen(1);
+  for (int k = 0; k < p.iPlanAnzahl && k < anzahl; ++k) p.frmPlan[k]->SteuerelementeSichtbar(true);
+  p.bOhneDatenblatt = true;
+  mnuFensterAnordnen_Click();
+  if (p.dienste.SymbolGroesseLesen) p.lTuerGroesse = p.dienste.SymbolGroesseLesen();
+  Timer1->setInterval(5000);
+  Toolbar1->hide();
+  p.bSchluesselMarkieren = false;
+  EinstellungenLesen();
+}
+
+// --- tiling -------------------------------------------------------------------
+
+QList<QRectF> frmMain::Kachelung(int n, double W, double H) {
+  QList<QRectF> out;
+  if (n <= 0) return out;
+  const int zeilen = static_cast<int>(std::floor(std::sqrt(n + 1.0)));
+  const int spalten = (n + zeilen - 1) / zeilen;
+  const int letzte = spalten + n - zeilen * spalten;
+  for (int r = 1; r <= zeilen; ++r) {
+    const int m = r == zeilen ? letzte : spalten;
+    for (int c = 1; c <= m; ++c)
+      out << QRectF((c - 1) * W / m, (r - 1) * H / zeilen, W / m, H / zeilen);
+  }
+  return out;
+}
+
+void frmMain::mnuFensterAnordnen_Click() {
+  auto& p = P();
+  for (int i = 0; i < p.iPlanAnzahl; ++i)
+    if (p.frmPlan[i] && p.frmPlan[i]->Rahmen()) p.frmPlan[i]->Rahmen()->showNormal();
+  // the plan windows fill the client area of the frame
+  const QSize flaeche = mdiArea->viewport()->size();
+  const int n = std::min<int>(BereichZeilen().size(), p.iPlanAnzahl);
+  const QList<QRectF> rechtecke = Kachelung(n, flaeche.width(), flaeche.height());
+  for (int k = 0; k < rechtecke.size(); ++k) {
+    QMdiSubWindow* r = p.frmPlan[k] ? p.frmPlan[k]->Rahmen() : nullptr;
+    if (!r) continue;
+    r->showNormal();
+    r->setGeometry(rechtecke[k].toRect());
+  }
+}
+
+// --- closing ------------------------------------------------------------------
+
+void frmMain::mnuClose_Click() {
+  close();
+}
+
+void frmMain::closeEvent(QCloseEvent* e) {
+  // the close is never cancelled; every way of closing does what "Beenden" does
+  e->accept();
+  Entladen();
+}
+
+void frmMain::Entladen() {
+  if (entladen_) return;
+  entladen_ = true;
+  auto& p = P();
+  p.bBeenden = true;
+  Timer1->stop();
+  if (RechtsTrimmen(p.sBenutzer) != QStringLiteral("Verwaltung") && p.dienste.PlaeneSpeichern)
+    p.dienste.PlaeneSpeichern(true);
+  GeometrieSchreiben();
+  PraesenzSchreiben(p.sDatenverzeichnis, {QStringLiteral("0"), p.sDravnetBenutzer, QStringLiteral("close")});
+  Q_EMIT beendet();
+}
+
+}  // namespace core
+
+namespace core {
+
+// --- key reminder timer ---------------------------------------------------------
+
+void frmMain::ErinnerungStarten() { erinnerungAn_ = true; }
+
+void frmMain::ReminderNeuOeffnen() {}
+
+void frmMain::Timer1_Timer() {}
+
+}  // namespace core

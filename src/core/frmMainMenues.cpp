@@ -1,0 +1,713 @@
+// The menu bar and the toolbar of the main window.
+#include "core/Benutzerdatei.h"
+#include "core/Datenbankzustand.h"
+#include "core/DlgDBStatus.h"
+#include "core/Meldungen.h"
+#include "core/PlanFenster.h"
+#include "core/Programm.h"
+#include "core/frmMain.h"
+#include "platform/ui/Dialoge.h"
+#include "platform/vb/Dateien.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <initializer_list>
+#include <vector>
+
+namespace core {
+
+namespace {
+
+// One entry of the menu tree: control name, caption, design state ("H" hidden, "D" disabled,
+// "HD" both), the action, and a submenu. A caption "-" is a separator.
+struct Eintrag {
+  QString name;
+  QString text;
+  QString zustand;
+  std::function<void()> aktion;
+  std::vector<Eintrag> unter;
+  // entries whose window belongs to another part: enabled only when that part registered it
+  QString benoetigt;
+  bool abhakbar = false;
+};
+
+Eintrag E(const char* name, const char* text, const char* zustand = "", std::function<void()> aktion = {},
+          const char* benoetigt = "") {
+  return Eintrag{QString::fromUtf8(name), QString::fromUtf8(text), QString::fromUtf8(zustand), std::move(aktion), {},
+                 QString::fromUtf8(benoetigt)};
+}
+Eintrag S(const char* name, const char* zustand = "") { return E(name, "-", zustand); }
+Eintrag U(const char* name, const char* text, const char* zustand, std::vector<Eintrag> unter) {
+  Eintrag e = E(name, text, zustand);
+  e.unter = std::move(unter);
+  return e;
+}
+Eintrag H(Eintrag e) {
+  e.abhakbar = true;
+  return e;
+}
+
+void keineBerechtigungKurz() { ui::MsgBox(QStringLiteral("keine Berechtigung")); }
+bool stufe12() { return P().lBenutzerstufe == 1 || P().lBenutzerstufe == 2; }
+
+QIcon knopfBild(const QString& themenname, const QString& zeichen) {
+  QIcon thema = QIcon::fromTheme(themenname);
+  if (!thema.isNull()) return thema;
+  // our own small picture: the button's sign on a light tile
+  QPixmap pm(24, 24);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(0xE8, 0xEE, 0xF4));
+  p.setPen(QColor(0x50, 0x60, 0x70));
+  p.drawRoundedRect(QRectF(1.5, 1.5, 21, 21), 4, 4);
+  QFont f = p.font();
+  f.setPixelSize(zeichen.size() > 1 ? 9 : 14);
+  f.setBold(true);
+  p.setFont(f);
+  p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, zeichen);
+  return QIcon(pm);
+}
+
+}  // namespace
+
+QAction* frmMain::Menue(const QString& name) const { return menue_.value(name); }
+QAction* frmMain::Button(const QString& key) const { return knoepfe_.value(key); }
+QToolButton* frmMain::ButtonWidget(const QString& key) const {
+  QAction* a = Button(key);
+  return a ? qobject_cast<QToolButton*>(Toolbar1->widgetForAction(a)) : nullptr;
+}
+
+void frmMain::Fenster(const QString& name) { P().dienste.aufrufen(name); }
+
+void frmMain::AnFreiePlaene(int befehl) {
+  auto& p = P();
+  for (int i = 0; i < p.iPlanAnzahl; ++i)
+    if (p.frmPlan[i]) p.frmPlan[i]->MapCommand(befehl);
+}
+
+void frmMain::AnAktuellenPlan(int befehl, bool fokus) {
+  PlanFenster* f = aktuellerPlan();
+  if (!f) return;  // no plan window: the entry does nothing
+  if (fokus) f->setFocus();
+  f->MapCommand(befehl);
+}
+
+void frmMain::Neuzeichnen() {
+  auto& p = P();
+  for (const PlanZeile& z : BereichZeilen())
+    for (int i = 0; i < p.iPlanAnzahl; ++i)
+      if (p.lPlanTabelle[i][0] == z.id && p.frmPlan[i]) p.frmPlan[i]->MapCommand(435);
+}
+
+void frmMain::LayerHaken(const QString& nurDieser) {
+  for (const char* n : {"mnuLayerZylinder", "mnuLayerRaum", "mnuLayerHilfslinien", "mnuLayerText"})
+    if (QAction* a = Menue(QString::fromUtf8(n))) a->setChecked(QString::fromUtf8(n) == nurDieser);
+}
+
+void frmMain::ListenFenster(const QString& fenster, bool offen, bool wiederherstellen, bool fokus, int werkzeug,
+                            int recht) {
+  auto& p = P();
+  if (offen) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() != fenster || !w->isVisible()) continue;
+      if (wiederherstellen && w->isMinimized()) w->showNormal();
+      if (fokus) {
+        w->activateWindow();
+        w->raise();
+      }
+    }
+    if (p.dienste.WerkzeugSchalten) p.dienste.WerkzeugSchalten(werkzeug, true);
+    return;
+  }
+  if (recht >= 0 && !p.Berechtigung[recht]) {
+    KeineBerechtigung();
+    return;
+  }
+  Fenster(fenster);
+}
+
+void frmMain::LiegeplaetzeAnzeigen() {
+  auto& p = P();
+  if (p.bRaumAnzOffen) {
+    if (p.dienste.WerkzeugSchalten) p.dienste.WerkzeugSchalten(8, true);
+  } else {
+    Fenster(QStringLiteral("DlgRaumAnz"));
+  }
+}
+
+void frmMain::LiegeplatzSuche(const QString& einstieg) {
+  AnFreiePlaene(400);
+  LiegeplaetzeAnzeigen();
+  Fenster(QStringLiteral("DlgRaumAnz.") + einstieg);
+}
+
+void frmMain::AnsichtMenueOeffnen() {
+  const auto& d = P().dienste;
+  if (QAction* a = Menue(QStringLiteral("mnuHilfslinienSichtbar")))
+    a->setChecked(d.IstHilfslinienSichtbar && d.IstHilfslinienSichtbar());
+  if (QAction* a = Menue(QStringLiteral("mnuTextSichtbar"))) a->setChecked(d.IstTextSichtbar && d.IstTextSichtbar());
+}
+
+void frmMain::ZeichnenMenueOeffnen() {
+  const auto& d = P().dienste;
+  const int art = d.AktiverLayerTyp ? d.AktiverLayerTyp() : 0;
+  QAction* zyl = Menue(QStringLiteral("mnuLayerZylinder"));
+  QAction* raum = Menue(QStringLiteral("mnuLayerRaum"));
+  QAction* wege = Menue(QStringLiteral("mnuLayerHilfslinien"));
+  zyl->setChecked(art == 1);
+  wege->setChecked(art == 3);
+  if (art == 1 || art == 3) raum->setChecked(false);
+  if (art == 2) raum->setChecked(true);
+}
+
+void frmMain::MenuesNachStufe(int stufe) {
+  auto aus = [this](const char* n) {
+    if (QAction* a = Menue(QString::fromUtf8(n))) a->setEnabled(false);
+  };
+  if (stufe != 0) aus("mnuZeichnen");
+  if (stufe == 1) aus("Verwaltung");
+  if (stufe == 2) aus("Hafenmeister");
+  if (stufe == 3)
+    for (const char* n : {"Verwaltung", "mnuView", "aendern", "einstellungen", "datenbank", "Hafenmeister"}) aus(n);
+}
+
+void frmMain::MenuesAnlegen() {
+  auto& d = P().dienste;
+  auto fenster = [this](const char* n) { return [this, n] { Fenster(QString::fromUtf8(n)); }; };
+  auto werkzeug = [](int nr, bool an) {
+    return [nr, an] {
+      if (P().dienste.WerkzeugSchalten) P().dienste.WerkzeugSchalten(nr, an);
+    };
+  };
+  auto modus = [](int m) {
+    return [m] {
+      if (P().dienste.LayerModusSetzen) P().dienste.LayerModusSetzen(m);
+    };
+  };
+  auto browsen = [this](const char* n) {
+    return [this, n] {
+      P().bZuweisungAusDatenblatt = false;
+      Fenster(QString::fromUtf8(n));
+    };
+  };
+  auto vorlage = [this](const char* datei, bool lesezeichen) {
+    return [this, datei, lesezeichen] { VorlageOeffnen(QString::fromUtf8(datei), lesezeichen); };
+  };
+
+  std::vector<Eintrag> baum = {
+      U("mnuFile", "&Datei", "",
+        {E("open", "Ö&ffnen...", "HD"),
+         E("sichern", "Speichern", "",
+           [] {
+             if (P().lBenutzerstufe != 2 && P().dienste.PlaeneSpeichern) P().dienste.PlaeneSpeichern(true);
+           }),
+         U("mnuImport", "Import", "HD",
+           {E("mnuImportPersons", "Personen Daten", "D"), E("mnuImportZylinder", "Zylinder", "H"),
+            E("mnuImportKeys", "Schlüssel-Gruppen", "H")}),
+         E("planexp", "Plan Exportieren", "", fenster("PlanExportieren"), "PlanExportieren"),
+         U("export", "Export", "H",
+           {E("liegeplatzdaten", "Liegeplatzdaten", "D"), E("einstkim", "Export Einstellungen", "D"), S("jjjjj"),
+            E("geabre", "Gästeabrechnung", "D"), E("mnuExportSchliessplan", "Schließplan", "HD"),
+            E("mnuExportPersons", "Personen Daten", "HD"), E("mnuExportZylinder", "Zylinder", "HD"),
+            E("mnuExportKeys", "Schlüssel-Gruppen", "HD")}),
+         S("tt"),
+         E("graphexport", "Grafik", "", fenster("PlanExportieren"), "PlanExportieren"),
+         S("x22"),
+         E("Ebenenverwaltung", "Planverwaltung", "", fenster("dlgebene"), "dlgebene"),
+         S("mnu1"),
+         E("einrichten", "Seite einrichten", "HD"),
+         E("seiteeinrichten", "Seite Einrichten", "", [this] { AnAktuellenPlan(429, false); }),
+         S("uuuu"),
+         E("Drucker_einrichten", "Drucker einrichten", "HD"),
+         E("Drucken", "Drucken", "",
+           [this] {
+             if (P().Berechtigung[10]) {
+               Fenster(QStringLiteral("DlgMapsPrint"));
+             } else {
+               KeineBerechtigung();
+             }
+           },
+           "DlgMapsPrint"),
+         E("aktfedrucken", "Aktives Fenster Drucken", "", fenster("AktivesFensterDrucken"), "AktivesFensterDrucken"),
+         S("mnuFileBar1"),
+         E("benu", "Benutzer Abmelden", "D"),
+         E("mnuClose", "Beenden", "", [this] { mnuClose_Click(); })}),
+      U("mnuView", "&Ansicht", "",
+        {E("markaufheben", "Markierung aufheben", "", [this] { AnFreiePlaene(400); }),
+         E("neuzeich", "Neuzeichnen", "", [this] { Neuzeichnen(); }),
+         S("mnuViewBar0"),
+         U("mnuZoom", "Zoom", "",
+           {E("zoomf", "Fenster", "", werkzeug(15, true)), E("zoomraus", "zurück", "", werkzeug(16, true)),
+            E("zoom_markierung", "markierte Objekte", "", werkzeug(17, true)),
+            E("zoomalle", "alle Objekte", "", werkzeug(18, false)),
+            E("zoomseite", "ganze Seite", "H", [this] { AnAktuellenPlan(433, false); })}),
+         S("mnu100"),
+         E("mnuÜbersicht", "Übersicht", "", fenster("DlgShortCut"), "DlgShortCut"),
+         S("mnu100a"),
+         H(E("mnuHilfslinienSichtbar", "Wege", "",
+             [] {
+               const auto& d = P().dienste;
+               if (d.HilfslinienSichtbarSetzen && d.IstHilfslinienSichtbar)
+                 d.HilfslinienSichtbarSetzen(!d.IstHilfslinienSichtbar());
+             })),
+         H(E("mnuTextSichtbar", "Text", "", [] {
+           const auto& d = P().dienste;
+           if (d.TextSichtbarSetzen && d.IstTextSichtbar) d.TextSichtbarSetzen(!d.IstTextSichtbar());
+         }))}),
+      U("mnuZeichnen", "Zeichnen", "",
+        {U("mnuLayer", "Layer", "",
+           {H(E("mnuLayerZylinder", "Zylinder", "HD",
+                [this, modus] {
+                  LayerHaken(QStringLiteral("mnuLayerZylinder"));
+                  modus(1)();
+                })),
+            H(E("mnuLayerRaum", "Liegeplatz")),
+            H(E("mnuLayerHilfslinien", "Wege", "",
+                [this, modus] {
+                  LayerHaken(QStringLiteral("mnuLayerHilfslinien"));
+                  modus(3)();
+                })),
+            H(E("mnuLayerText", "Text", "", [this, modus] {
+              LayerHaken(QStringLiteral("mnuLayerText"));
+              modus(6)();
+            }))}),
+         S("mnu72"),
+         E("test_tuer", "Zylinder zeichnen", "HD", werkzeug(1, true)),
+         E("raumzeichnen", "Liegeplatz zeichnen"),
+         E("hliniezeichnen", "Weg zeichnen", "",
+           [modus, werkzeug] {
+             modus(3)();
+             werkzeug(3, true)();
+           }),
+         E("text", "Text zeichnen", "",
+           [modus, werkzeug] {
+             modus(6)();
+             werkzeug(20, true)();
+           }),
+         E("marktextedit", "mark. Text bearbeiten", "", fenster("marktextedit"), "marktextedit")}),
+      U("aendern", "Ändern", "H",
+        {E("objekteloschen", "Markierte Objekte Löschen"), E("mnumove", "Verschieben"),
+         E("mnu_vereinig", "Objekte Vereinigen"), E("mnu_pointmove", "Punkte ziehen"),
+         U("boolsch", "Boolsche Operationen", "",
+           {E("vereinig", "Vereinigen"), E("differenz", "Differenz"), E("Stanzen", "Stanzen")}),
+         E("Puzieh", "Punkte Ziehen"), E("ploschen", "Punkt Löschen"), E("punktereduzieren", "Punkte Reduzieren"),
+         E("textedit", "Text Ändern")}),
+      U("einstellungen", "Einstellungen", "",
+        {E("mnuEigenschaften", "&Voreinstellungen", "", fenster("DlgEigenschaften"), "DlgEigenschaften"),
+         E("verz", "&Verzeichnisse", "", fenster("dlgverzeichnisse"), "dlgverzeichnisse"),
+         E("ausgaben", "Ausgabe", "", fenster("dlgAusgaben"), "dlgAusgaben"),
+         S("mnu35"),
+         E("projektion", "&Projektion", "HD"),
+         E("mnuRaumLayerEinlesen", "Liegeplatz-Layer einlesen", "",
+           [] {
+             if (stufe12()) {
+               keineBerechtigungKurz();
+             } else if (P().dienste.LiegeplatzDatenAnlegen) {
+               P().dienste.LiegeplatzDatenAnlegen();
+             }
+           }),
+         S("x33"),
+         E("layer", "&LayerSteuerung", "",
+           [this] {
+             if (stufe12()) {
+               keineBerechtigungKurz();
+             } else {
+               AnAktuellenPlan(428, true);
+             }
+           }),
+         E("layerblatt", "Layer Blättern", "",
+           [this] {
+             if (stufe12()) {
+               keineBerechtigungKurz();
+             } else {
+               Fenster(QStringLiteral("layerblatt1"));
+             }
+           },
+           "layerblatt1"),
+         E("mnuSymboldarstellung", "Farbeinstellungen", "", fenster("dlgsymboleinstellung"), "dlgsymboleinstellung"),
+         S("x50", "H"),
+         E("mnuZylinderDef", "Zylinder-Typen", "HD"),
+         E("mnuTürbezeichnung", "Tür Bezeichnungen", "HD"),
+         E("mnuRaumBezeichnung", "Raum Bezeichungen", "HD"),
+         E("mnuKeyBezeichnung", "Schlüssel Bezeichnungen", "HD"),
+         S("x52"),
+         E("mnuProjectHead", "Projekt-Kopf editieren", "HD"),
+         E("schlüsseldienst", "Schlüsseldienst ", "HD"),
+         E("hafenkennzahlen", "Hafenkennzahlen", "", fenster("Hafenkennzahlen1"), "Hafenkennzahlen1"),
+         E("vorghafengeb", "Vorgaben Hafengebühr", "HD"),
+         E("gebührenberechnung1", "Gebührenberechnung", "HD"),
+         S("x51", "H"),
+         E("mnuBerechtigungen", "Berechtigungen", "HD")}),
+      U("datenbank", "Datenbank", "",
+        {E("Liegeblättern", "Liegeplätze Blättern", "HD"),
+         E("personenfestlegen", "Personen", "HD",
+           [this] {
+             ListenFenster(QStringLiteral("DlgPersAnz"), P().bPersAnzOffen, true, true, 7, -1);
+           }),
+         E("mnuRaumAnzeigen", "Liegeplätze anzeigen", "", [this] { LiegeplaetzeAnzeigen(); }, "DlgRaumAnz"),
+         E("mnuZylAnzeigen", "Zylinder anzeigen", "HD",
+           [this] { ListenFenster(QStringLiteral("DlgZylAnz"), P().bZylAnzOffen, false, true, 9, -1); }),
+         E("mnuKeyAnzeigen", "Schlüssel anzeigen", "HD",
+           [this] { ListenFenster(QStringLiteral("DlgAllKey"), P().bAllKeyOffen, false, true, 10, -1); }),
+         S("x19"),
+         E("liegeblätter", "Liegeplatz Blättern", "", fenster("dlgLiegeplatzeigenschaft"), "dlgLiegeplatzeigenschaft"),
+         E("mnuschliessplan", "Schliessplan", "HD",
+           [this] {
+             auto& p = P();
+             p.bSchliessplanAusPlan = false;
+             if (!p.bSchliessplanOffen && p.Berechtigung[5])
+               WarteFensterZeigen(QStringLiteral("Schliessplan wird berechnet..."));
+             ListenFenster(QStringLiteral("DlgSchliessplan"), p.bSchliessplanOffen, true, true, 11, 5);
+           }),
+         S("x61", "H"),
+         E("mnuNewKeyGroup", "neue Schlüsselgruppe", "HD"),
+         E("mnuKeyGroupEdit", "Schlüsselgruppe ändern", "HD")}),
+      U("x20", "Abfragen", "HD",
+        {E("türpers", "Zylinder --> Person", "",
+           [this] { ListenFenster(QStringLiteral("DlgAbfTürPers"), P().bAbfTuerPersOffen, true, true, 12, 8); }),
+         E("mnuZylKey", "Zylinder -->Schlüssel", "",
+           [this] { ListenFenster(QStringLiteral("DlgAbfZylKey"), P().bAbfZylKeyOffen, true, true, 13, 7); }),
+         E("perskey", "Person --> Schlüssel"),
+         E("mnuHistory", "Schlüssel --> History", "",
+           [this] { ListenFenster(QStringLiteral("DlgHistory"), P().bHistoryOffen, true, true, 14, 6); }),
+         E("mnuWegMarkieren", "Weg --> Zylinder selektieren"),
+         S("x21", "H"),
+         E("kamanz", "Kamera anzeigen", "H")}),
+      U("x34", "Fenster", "", {E("mnuFensterAnordnen", "Anordnen", "", [this] { mnuFensterAnordnen_Click(); })}),
+      U("progwahl", "RBX-Programme", "HD",
+        {E("raumverwaltung", "raumverwaltung"), E("key", "key"), E("pc", "pc"), E("video", "video"),
+         E("progend", "progend")}),
+      U("test", "Testcontainer", "HD", {E("id", "id"), E("fff", "fff")}),
+      U("profi", "Profi", "HD",
+        {E("marko", "marko"), E("t123", "t123"), E("oo", "oo"), E("dummxy", "dummxy"), E("dum2", "dum2")}),
+      U("Hafenmeister", "Hafenmeister", "",
+        {E("noz4555", "Notizen", "", fenster("Notizen"), "Notizen"),
+         S("fffddtr"),
+         E("stvv", "StatusViewer (Verträge)", "", fenster("StatusViewer"), "StatusViewer"),
+         S("gg65656"),
+         E("WListe", "Warteliste", "", browsen("warteliste"), "warteliste"),
+         E("umplii", "Umplatzierung", "", browsen("Warteliste3"), "Warteliste3"),
+         S("h1"),
+         E("platzvermietung", "Platzvermietung", "", fenster("dlgplatzmiete"), "dlgplatzmiete"),
+         E("Platzpunkt", "Provisorische Platzvermietung", "",
+           [this, werkzeug] {
+             sbStatusBar->setText(1, QStringLiteral("Zeige Punkt für Provisorischen Liegeplatz"));
+             werkzeug(1, true)();
+           }),
+         S("h7"),
+         E("Platztimer", "Abreisekontrolle", "", fenster("PlatzTimer1.owned"), "PlatzTimer1.owned"),
+         S("tzuztu"),
+         E("platzmietenübersicht", "Übersicht Platzvermietung", "", fenster("Gästeübersicht2"), "Gästeübersicht2"),
+         E("plamonat", "Platzvermietung > Monatsauswertung", "", fenster("Gästeübersicht2.Monatsauswertung"),
+           "Gästeübersicht2.Monatsauswertung"),
+         S("h99"),
+         U("freiplatzliste", "FreiePlätze", "",
+           {E("freiplatzdialog", "Übersicht Freie Liegeplätze", "", fenster("DlgPrintConf6"), "DlgPrintConf6"),
+            S("rztzt"),
+            E("liplatzfreidru", "Liste Freie Liegeplätze drucken", "", fenster("DlgPrintConf6.mach_freiplatzliste"),
+              "DlgPrintConf6.mach_freiplatzliste"),
+            E("liegplatzfreiexcel", "Liste Freie Liegeplätze an Excel", "",
+              fenster("DlgPrintConf6.mach_Freiplatzliste2"), "DlgPrintConf6.mach_Freiplatzliste2")}),
+         S("oiii"),
+         E("listenvorlage", "Vorlage für Listendruck bearbeiten", "", vorlage("Liste_PL-Frei.rtf", false)),
+         S("jhjhj"),
+         E("keyfrager", "Schlüsselfrage", "H"),
+         E("serien", "Serienbrief erstellen", "HD"),
+         E("suchev", "Suche Vertrag / Status", "", fenster("sucheStatus"), "sucheStatus"),
+         E("anzp", "Anzeige Verpachtung", "HD"),
+         S("tzuii"),
+         E("xxx", "xxx", "HD"),
+         E("platzfreigeben", "Platzfreigabe", "HD"),
+         S("jjjj", "H"),
+         E("vorlgaebe", "Vorlage für GästeQuittung Bearbeiten", "", vorlage("gaesteabrechnung.rtf", false)),
+         S("ererere"),
+         E("gebvor", "Voreinstellung Gebühren", "", fenster("ValmVorgaben"), "ValmVorgaben"),
+         E("hafmelvo", "Hafengebühren Melvo", "HD"),
+         E("jahresgeb", "Jahresgebührenberechnung", "HD"),
+         E("jmelvo", "Jahresgebührenberechnung Melvo", "HD")}),
+      U("Verwaltung", "Verwaltung", "",
+        {E("nozzzz", "Notizen", "", fenster("Notizen"), "Notizen"),
+         S("tretretret"),
+         E("vertr", "Übersicht Vertragsablauf", "", fenster("VetragSuche"), "VetragSuche"),
+         E("freist", "Übersicht Freistellungen", "", fenster("Freistellungen"), "Freistellungen"),
+         S("erer"),
+         U("v1", "Anzeige Vermietung", "",
+           {E("v2", "zeige Plätze mit Vertrag", "", fenster("v2_Click"), "v2_Click"),
+            E("v4", "zeige Plätze ohne Vertrag", "", fenster("v4_Click"), "v4_Click")}),
+         E("v9", "Suche Vertrag / Status", "", fenster("sucheStatus"), "sucheStatus"),
+         S("vx1"),
+         E("hgneu", "Hafengebühren Neu", "HD"),
+         E("hvalm", "Hafengebühren Valmsee", "", fenster("GebValm"), "GebValm"),
+         E("Valmvorga", "Vorgaben Gebühren Valmsee", "", fenster("ValmVorgaben"), "ValmVorgaben"),
+         E("v5", "Hafengebühren", "HD"),
+         E("v6", "Jahresgebührenberechnung", "HD"),
+         E("Journal1", "Journal", "", fenster("Journal"), "Journal"),
+         S("vx2"),
+         E("v7", "Warteliste Wasserliegeplätze", "", browsen("warteliste"), "warteliste"),
+         E("wt", "Warteliste Trockenliegeplätze", "", browsen("wartelisteT"), "wartelisteT"),
+         E("v8", "Umplazierungen", "", browsen("Warteliste3"), "Warteliste3"),
+         S("vx4"),
+         E("v12", "StatusViewer (Liegeplatzmieter)", "", fenster("StatusViewer"), "StatusViewer"),
+         S("sdfdf"),
+         E("sfsfs", "Vorgaben Kontonummern", "", fenster("dlgKontonummern"), "dlgKontonummern"),
+         E("rrrr", "VRSG-Exportverweise", "", fenster("VRSGST"), "VRSGST")}),
+      U("Kranmodul", "KranModul", "",
+        {E("kranmaske", "Verrechnung", "", fenster("Kranmaske1"), "Kranmaske1"),
+         S("jhkhjk"),
+         E("gesamtüb", "Gesamtübersicht", "", fenster("Kranuebersicht"), "Kranuebersicht"),
+         E("monater", "Monatsauswertung", "", fenster("Kranuebersicht"), "Kranuebersicht"),
+         S("utzutzutz"),
+         E("monatsabrechnung", "Bootswerft > Monatsabrechnung", "", fenster("Kranabrechnung"), "Kranabrechnung"),
+         S("rtrtr"),
+         E("grundeinst1", "Artikelstamm", "", fenster("Artikel"), "Artikel"),
+         E("kundan", "Kundendaten", "", fenster("Awerft"), "Awerft"),
+         S("rtrtrt"),
+         E("vorquitbe", "Vorlage für Quittung Bearbeiten", "", vorlage("verrechnung1.rtf", true)),
+         S("trtrt"),
+         E("tarifliste", "Tarifliste Drucken", "", fenster("kostenausgabe4"), "kostenausgabe4"),
+         S("fghg"),
+         E("dbo", "DB Optimieren", "", fenster("DB Optimieren"), "DB Optimieren")}),
+      U("extras", "Extras", "",
+        {E("bere111", "Passwörter setzen", "",
+           [this] {
+             if (P().bAdministrator) {
+               Fenster(QStringLiteral("DlgBerechtigung"));
+             } else {
+               KeineBerechtigung();
+             }
+           },
+           "DlgBerechtigung"),
+         E("ben", "Benutzer", "HD"),
+         E("druckerinst", "Druckereinstellung", "", fenster("dlgAusgaben"), "dlgAusgaben"),
+         E("dbox", "dummy_box", "H"),
+         E("GebTarife3", "gebührentarife", "HD"),
+         E("grafitest", "grafitest", "HD"),
+         E("lpquick", "LP-Quick", "", fenster("LP_QUICK"), "LP_QUICK"),
+         E("statusv", "StatusViewer (Liegeplatzmieter)", "D"),
+         E("Platzbeschriftung", "Automatische Platzbeschriftung", "HD")}),
+      U("Terminal", "Terminal", "HD", {}),
+      U("mnuHlp", "?", "", {E("infzerb", "Info über den Hersteller", "", fenster("infzerb2"), "infzerb2")}),
+  };
+
+  std::function<void(QMenu*, const std::vector<Eintrag>&)> fuellen = [&](QMenu* menu, const std::vector<Eintrag>& es) {
+    for (const Eintrag& e : es) {
+      QAction* a = nullptr;
+      if (e.text == QStringLiteral("-")) {
+        a = menu->addSeparator();
+      } else if (!e.unter.empty() || e.name == QStringLiteral("Terminal")) {
+        QMenu* m = menu->addMenu(e.text);
+        m->setObjectName(e.name);
+        a = m->menuAction();
+        fuellen(m, e.unter);
+      } else {
+        a = menu->addAction(e.text);
+        if (e.aktion) connect(a, &QAction::triggered, this, e.aktion);
+        a->setCheckable(e.abhakbar);
+      }
+      a->setObjectName(e.name);
+      if (e.zustand.contains(u'H')) a->setVisible(false);
+      if (e.zustand.contains(u'D')) a->setEnabled(false);
+      if (!e.benoetigt.isEmpty() && !d.vorhanden(e.benoetigt)) a->setEnabled(false);
+      menue_.insert(e.name, a);
+    }
+  };
+  for (const Eintrag& top : baum) {
+    QMenu* m = menuBar()->addMenu(top.text);
+    m->setObjectName(top.name);
+    QAction* a = m->menuAction();
+    a->setObjectName(top.name);
+    if (top.zustand.contains(u'H')) a->setVisible(false);
+    if (top.zustand.contains(u'D')) a->setEnabled(false);
+    menue_.insert(top.name, a);
+    fuellen(m, top.unter);
+  }
+  Menue(QStringLiteral("open"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  connect(qobject_cast<QMenu*>(Menue(QStringLiteral("mnuView"))->menu()), &QMenu::aboutToShow, this,
+          [this] { AnsichtMenueOeffnen(); });
+  connect(Menue(QStringLiteral("mnuZeichnen"))->menu(), &QMenu::aboutToShow, this, [this] { ZeichnenMenueOeffnen(); });
+  // "Fenster" lists the open plan windows below its own entry, the active one checked
+  QMenu* fensterMenue = Menue(QStringLiteral("x34"))->menu();
+  connect(fensterMenue, &QMenu::aboutToShow, this, [this, fensterMenue] {
+    const auto alte = fensterMenue->actions();
+    for (QAction* a : alte)
+      if (a->property("fensterliste").toBool()) fensterMenue->removeAction(a), a->deleteLater();
+    QMdiSubWindow* aktiv = mdiArea->activeSubWindow();
+    for (QMdiSubWindow* w : mdiArea->subWindowList()) {
+      QAction* a = fensterMenue->addAction(w->windowTitle());
+      a->setProperty("fensterliste", true);
+      a->setCheckable(true);
+      a->setChecked(w == aktiv);
+      connect(a, &QAction::triggered, this, [this, w] { mdiArea->setActiveSubWindow(w); });
+    }
+  });
+}
+
+// --- toolbar ------------------------------------------------------------------
+
+void frmMain::ToolbarAnlegen() {
+  Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
+  Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+  Toolbar1->setMovable(false);
+  struct K {
+    const char* key;
+    bool check;
+    const char* thema;
+    const char* zeichen;
+    const char* zustand;
+    const char* tipp;
+  };
+  // nullptr key: separator
+  const K knoepfe[] = {
+      {"Deselect", false, "edit-clear", "×", "", "Markierung aufheben"},
+      {"Redraw", false, "view-refresh", "↻", "", "Neuzeichnen"},
+      {nullptr, false, nullptr, nullptr, nullptr, nullptr},
+      {"zoomWindow", true, "zoom-fit-best", "▢", "", "Zoom Fenster"},
+      {"zoomBack", true, "zoom-previous", "◁", "", "Zoom zurück"},
+      {"zoomSelection", false, "zoom-in", "⊕", "", "Zoom Auswahl"},
+      {"zoomObjects", false, "zoom-original", "⛶", "", "Zoom auf alle Objekte"},
+      {nullptr, false, nullptr, nullptr, nullptr, nullptr},
+      {"ZylActivate", true, nullptr, "P", "", "Provisorischer Liegeplatz aktivieren"},
+      {"RoomActivate", true, nullptr, "L", "", "Layer Liegeplatz aktivieren"},
+      {"WegActivate", true, nullptr, "W", "H", "Layer Wege aktivieren"},
+      {"TextActivate", true, nullptr, "T", "", "Layer Text aktivieren"},
+      {nullptr, false, nullptr, nullptr, nullptr, nullptr},
+      {"ZylDraw", true, nullptr, "Z+", "H", "Zylinder zeichnen"},
+      {"RoomDraw", true, "draw-polygon", "L+", "", "Liegeplatz zeichnen"},
+      {"WegDraw", true, "draw-path", "W+", "H", "Weg zeichnen"},
+      {"TextDraw", true, "draw-text", "T+", "", "Text zeichnen"},
+      {nullptr, false, nullptr, nullptr, nullptr, nullptr},
+      {"Persons", true, nullptr, "Pe", "H", "Personenverwaltung"},
+      {"Rooms", true, nullptr, "LP", "", "Liegeplatzverwaltung"},
+      {"Zylinder", true, nullptr, "Zy", "H", "Zylinderverwaltung"},
+      {"freiplatzsucher", false, nullptr, "F?", "D", "Freien Liegeplatz Suchen"},
+      {nullptr, false, nullptr, nullptr, nullptr, nullptr},
+      {"platznummer", false, nullptr, "#", "", "Suche nach Liegeplatznummer"},
+      {"pächter", false, nullptr, "M", "", "Suche nach Mieter"},
+      {"Keys", true, nullptr, "S", "H", "Schlüsselverwaltung"},
+      {"bootsdaten", false, nullptr, "B", "", "Suche nach Bootsdaten"},
+      {"Schliessplan", true, nullptr, "SP", "H", "Schliessplan"},
+      {"Platzdaten", false, nullptr, "D", "", "Suche nach Liegeplatzdaten"},
+      {nullptr, false, nullptr, nullptr, nullptr, nullptr},
+      {"AbfZylPers", true, nullptr, "ZP", "H", "Abfrage Zylinder-->Person"},
+      {"AbfZylKey", true, nullptr, "ZS", "H", "Abfrage Zylinder --> Schlüssel"},
+      {"History", true, nullptr, "H", "H", "Schlüssel - History"},
+      {nullptr, false, nullptr, nullptr, nullptr, nullptr},
+      {"ArrangeWindows", false, "window-new", "▦", "", "Fenster anordnen"},
+      {"ShortCut", false, "go-home", "Ü", "", "Übersichtsfenster"},
+  };
+  for (const K& k : knoepfe) {
+    if (!k.key) {
+      Toolbar1->addSeparator();
+      continue;
+    }
+    const QString key = QString::fromUtf8(k.key);
+    QAction* a = Toolbar1->addAction(knopfBild(k.thema ? QString::fromUtf8(k.thema) : QString(),
+                                               QString::fromUtf8(k.zeichen)),
+                                     QString::fromUtf8(k.tipp));
+    a->setObjectName(key);
+    a->setProperty("key", key);
+    a->setToolTip(QString::fromUtf8(k.tipp));
+    a->setCheckable(k.check);
+    const QString zustand = QString::fromUtf8(k.zustand);
+    if (zustand.contains(u'H')) a->setVisible(false);
+    if (zustand.contains(u'D')) a->setEnabled(false);
+    connect(a, &QAction::triggered, this, [this, key] { ButtonClick(key); });
+    knoepfe_.insert(key, a);
+  }
+}
+
+void frmMain::ButtonClick(const QString& key) {
+  auto& p = P();
+  auto menueAktion = [this](const char* name) {
+    // the entries' own actions run even where the entry itself is hidden or disabled
+    if (QAction* a = Menue(QString::fromUtf8(name))) {
+      const bool war = a->isEnabled();
+      a->setEnabled(true);
+      a->trigger();
+      a->setEnabled(war);
+    }
+  };
+  auto werkzeug = [&p](int nr, bool an) {
+    if (p.dienste.WerkzeugSchalten) p.dienste.WerkzeugSchalten(nr, an);
+  };
+  struct Z {
+    const char* key;
+    bool stufe3Verboten;
+    std::function<void()> aktion;
+  };
+  const Z tabelle[] = {
+      {"Deselect", false, [&] { AnFreiePlaene(400); }},
+      {"Redraw", false, [&] { Neuzeichnen(); }},
+      {"platznummer", true, [&] { LiegeplatzSuche(QStringLiteral("platznummernsuche1")); }},
+      {"pächter", true,
+       [&] {
+         LiegeplaetzeAnzeigen();
+         Fenster(QStringLiteral("DlgRaumAnz.pers1"));
+       }},
+      {"Platzdaten", true, [&] { LiegeplatzSuche(QStringLiteral("platzsuche1")); }},
+      {"bootsdaten", true, [&] { LiegeplatzSuche(QStringLiteral("bootsdatensuche1")); }},
+      {"zoomWindow", false, [&] { werkzeug(15, true); }},
+      {"zoomBack", false, [&] { werkzeug(16, true); }},
+      {"zoomSelection", false, [&] { werkzeug(17, true); }},
+      {"zoomObjects", false, [&] { werkzeug(18, false); }},
+      {"ZylActivate", false, [&] { menueAktion("mnuLayerZylinder"); }},
+      {"RoomActivate", false,
+       [&] {
+         Fenster(QStringLiteral("layACTY"));
+         LayerHaken(QStringLiteral("mnuLayerRaum"));
+         if (p.dienste.LayerModusSetzen) p.dienste.LayerModusSetzen(2);
+       }},
+      {"Mieter", false, [&] { LiegeplatzSuche(QStringLiteral("pachtersuche1")); }},
+      {"WegActivate", false, [&] { menueAktion("mnuLayerHilfslinien"); }},
+      {"TextActivate", false, [&] { menueAktion("mnuLayerText"); }},
+      {"ZylDraw", true, [&] { werkzeug(1, true); }},
+      {"RoomDraw", true,
+       [&] {
+         if (p.dienste.LiegeplatzZeichnenNeu) p.dienste.LiegeplatzZeichnenNeu();
+       }},
+      {"WegDraw", true, [&] { menueAktion("hliniezeichnen"); }},
+      {"TextDraw", true, [&] { menueAktion("text"); }},
+      {"Persons", false, [&] { menueAktion("personenfestlegen"); }},
+      {"freiplatzsucher", true, [&] { Fenster(QStringLiteral("dlgfreiplatzsucher")); }},
+      {"Rooms", true, [&] { LiegeplaetzeAnzeigen(); }},
+      {"Zylinder", true, [&] { menueAktion("mnuZylAnzeigen"); }},
+      {"Keys", true, [&] { menueAktion("mnuKeyAnzeigen"); }},
+      {"Schliessplan", false, [&] { menueAktion("mnuschliessplan"); }},
+      {"AbfZylPers", true, [&] { menueAktion("türpers"); }},
+      {"AbfZylKey", true, [&] { menueAktion("mnuZylKey"); }},
+      {"History", false, [&] { menueAktion("mnuHistory"); }},
+      {"ArrangeWindows", false, [&] { mnuFensterAnordnen_Click(); }},
+      {"ShortCut", false, [&] { Fenster(QStringLiteral("DlgShortCut")); }},
+  };
+  for (const Z& z : tabelle) {
+    if (key != QString::fromUtf8(z.key)) continue;
+    if (z.stufe3Verboten && p.lBenutzerstufe == 3) {
+      ui::MsgBox(QStringLiteral("keine Berechtigung !!"));
+      return;
+    }
+    z.aktion();
+    return;
+  }
+  ui::MsgBox(QStringLiteral("Button ist nicht definiert!"));
+}
+
+void frmMain::VorlageOeffnen(const QString& datei, bool lesezeichen) {
+  auto& p = P();
+  if (lesezeichen) {
+    p.dienste.aufrufen(QStringLiteral("VorlageQuittungOeffnen"));
+    return;
+  }
+  const QString pfad = vb::DateiFinden(p.sDatenverzeichnis, datei);
+  p.dienste.aufrufen(QStringLiteral("DokumentOeffnen:") + pfad);
+}
+
+}  // namespace core

@@ -1,0 +1,175 @@
+#include "core/PlanFenster.h"
+#include "core/Programm.h"
+#include "core/frmMain.h"
+#include "support/Responder.h"
+#include "support/TestVerzeichnisse.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using core::frmMain;
+using testing_support::ScriptedResponder;
+
+namespace {
+
+TEST(Anordnen, TilesRowByRowAsTheArithmeticSays) {
+  const double W = 1000, H = 600;
+  // n -> windows per row
+  const struct {
+    int n;
+    std::vector<int> proZeile;
+  } faelle[] = {{1, {1}}, {2, {2}}, {3, {2, 1}}, {4, {2, 2}}, {5, {3, 2}}, {7, {4, 3}},
+                {8, {3, 3, 2}}, {31, {7, 7, 7, 7, 3}}};
+  for (const auto& f : faelle) {
+    const auto r = frmMain::Kachelung(f.n, W, H);
+    ASSERT_EQ(r.size(), f.n) << f.n;
+    const int zeilen = static_cast<int>(f.proZeile.size());
+    EXPECT_EQ(zeilen, static_cast<int>(std::floor(std::sqrt(f.n + 1.0)))) << f.n;
+    int k = 0;
+    for (int z = 0; z < zeilen; ++z) {
+      for (int c = 0; c < f.proZeile[z]; ++c, ++k) {
+        const double breite = W / f.proZeile[z];
+        EXPECT_DOUBLE_EQ(r[k].left(), c * breite) << f.n << " window " << k;
+        EXPECT_DOUBLE_EQ(r[k].width(), breite) << f.n << " window " << k;
+        EXPECT_DOUBLE_EQ(r[k].top(), z * H / zeilen) << f.n << " window " << k;
+        EXPECT_DOUBLE_EQ(r[k].height(), H / zeilen) << f.n << " window " << k;
+      }
+    }
+  }
+  EXPECT_TRUE(frmMain::Kachelung(0, W, H).isEmpty());
+}
+
+class HauptfensterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zustand.sProgrammverzeichnis = dirs.programm;
+    zustand.sDatenverzeichnis = dirs.daten;
+    core::SetzeProgramm(&zustand);
+  }
+  void TearDown() override {
+    fenster.reset();
+    core::SetzeProgramm(nullptr);
+  }
+  frmMain& haupt() {
+    if (!fenster) fenster = std::make_unique<frmMain>();
+    return *fenster;
+  }
+  testing_support::TestVerzeichnisse dirs;
+  core::ProgrammZustand zustand;
+  std::unique_ptr<frmMain> fenster;
+};
+
+TEST_F(HauptfensterTest, MenusFollowTheUserLevel) {
+  const char* alle[] = {"mnuFile", "mnuView", "mnuZeichnen", "einstellungen", "datenbank",
+                        "Hafenmeister", "Verwaltung", "Kranmodul", "extras", "mnuHlp", "x34"};
+  // level -> menus disabled after login
+  const struct {
+    int stufe;
+    std::set<std::string> aus;
+  } faelle[] = {
+      {0, {}},
+      {1, {"mnuZeichnen", "Verwaltung"}},
+      {2, {"mnuZeichnen", "Hafenmeister"}},
+      {3, {"mnuZeichnen", "Verwaltung", "mnuView", "einstellungen", "datenbank", "Hafenmeister"}},
+  };
+  for (const auto& f : faelle) {
+    frmMain m;
+    m.MenuesNachStufe(f.stufe);
+    for (const char* n : alle)
+      EXPECT_EQ(m.Menue(QString::fromUtf8(n))->isEnabled(), !f.aus.count(n)) << "level " << f.stufe << " " << n;
+  }
+}
+
+TEST_F(HauptfensterTest, DesignStatesOfMenusAndToolbar) {
+  frmMain& m = haupt();
+  EXPECT_FALSE(m.Menue(QStringLiteral("aendern"))->isVisible());
+  EXPECT_FALSE(m.Menue(QStringLiteral("x20"))->isVisible());
+  EXPECT_FALSE(m.Menue(QStringLiteral("benu"))->isEnabled());
+  EXPECT_EQ(m.Menue(QStringLiteral("open"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+  EXPECT_EQ(m.Menue(QStringLiteral("mnuClose"))->text(), QStringLiteral("Beenden"));
+  EXPECT_EQ(m.Menue(QStringLiteral("Kranmodul"))->text(), QStringLiteral("KranModul"));
+  // windows of parts that registered nothing cannot be chosen
+  EXPECT_FALSE(m.Menue(QStringLiteral("noz4555"))->isEnabled());
+  EXPECT_FALSE(m.Button(QStringLiteral("WegActivate"))->isVisible());
+  EXPECT_FALSE(m.Button(QStringLiteral("freiplatzsucher"))->isEnabled());
+  EXPECT_TRUE(m.Button(QStringLiteral("RoomDraw"))->isCheckable());
+  EXPECT_EQ(m.Button(QStringLiteral("platznummer"))->toolTip(), QStringLiteral("Suche nach Liegeplatznummer"));
+  EXPECT_EQ(m.sbStatusBar->Text(1), QStringLiteral("Status"));
+}
+
+TEST_F(HauptfensterTest, ToolbarDispatchesByKey) {
+  int geoeffnet = 0;
+  QStringList suchen;
+  zustand.dienste.registrieren(QStringLiteral("DlgRaumAnz"), [&] {
+    ++geoeffnet;
+    zustand.bRaumAnzOffen = true;
+  });
+  zustand.dienste.registrieren(QStringLiteral("DlgRaumAnz.platznummernsuche1"), [&] { suchen << QStringLiteral("nr"); });
+  QList<std::pair<int, bool>> werkzeuge;
+  zustand.dienste.WerkzeugSchalten = [&](int nr, bool an) { werkzeuge << std::make_pair(nr, an); };
+  frmMain& m = haupt();
+  {
+    ScriptedResponder r;
+    r.ok(QStringLiteral("Button ist nicht definiert!"));
+    m.ButtonClick(QStringLiteral("gibtsnicht"));
+    EXPECT_TRUE(r.allUsed());
+  }
+  m.ButtonClick(QStringLiteral("platznummer"));
+  m.ButtonClick(QStringLiteral("platznummer"));  // the open list is not opened a second time
+  EXPECT_EQ(geoeffnet, 1);
+  EXPECT_EQ(suchen.size(), 2);
+  EXPECT_EQ(werkzeuge, (QList<std::pair<int, bool>>{{8, true}}));
+  m.ButtonClick(QStringLiteral("zoomObjects"));
+  EXPECT_EQ(werkzeuge.last(), std::make_pair(18, false));
+  // level 3 is refused the marked keys, not "History"
+  zustand.lBenutzerstufe = 3;
+  {
+    ScriptedResponder r;
+    r.ok(QStringLiteral("keine Berechtigung !!"));
+    m.ButtonClick(QStringLiteral("Rooms"));
+    EXPECT_TRUE(r.allUsed());
+    r.ok(QStringLiteral("Ihnen fehlt die Berechtigung"));
+    m.ButtonClick(QStringLiteral("History"));  // its menu action checks right 6 itself
+    EXPECT_TRUE(r.allUsed());
+  }
+}
+
+TEST_F(HauptfensterTest, GeometryIsRestoredAndNotSavedWhenMinimised) {
+  QSettings s;
+  s.beginGroup(QStringLiteral("Settings"));
+  s.setValue(QStringLiteral("MainLeft"), QStringLiteral("1500"));
+  s.setValue(QStringLiteral("MainTop"), QStringLiteral("750"));
+  s.setValue(QStringLiteral("MainWidth"), QStringLiteral("9000"));
+  s.setValue(QStringLiteral("MainHeight"), QStringLiteral("6000"));
+  s.sync();
+  {
+    frmMain m;
+    m.Load();
+    EXPECT_EQ(m.width(), 600);
+    EXPECT_EQ(m.height(), 400);
+    m.resize(660, 420);
+    m.close();
+  }
+  QSettings t;
+  t.beginGroup(QStringLiteral("Settings"));
+  EXPECT_EQ(t.value(QStringLiteral("MainWidth")).toString(), QStringLiteral("9900"));
+  EXPECT_EQ(t.value(QStringLiteral("MainHeight")).toString(), QStringLiteral("6300"));
+  {
+    frmMain m;
+    m.Load();
+    m.show();
+    m.showMinimized();
+    m.resize(100, 100);
+    m.close();
+  }
+  QSettings u;
+  u.beginGroup(QStringLiteral("Settings"));
+  EXPECT_EQ(u.value(QStringLiteral("MainWidth")).toString(), QStringLiteral("9900"));
+}
+
+}  // namespace
