@@ -5,3 +5,7 @@ namespace core {
 QList<PlanZeile> BereichZeilen() { return {}; }
 
 }  // namespace core
+
+namespace core {
+void GastfreigabenZuruecksetzen() {}
+}  // namespace core

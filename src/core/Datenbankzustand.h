@@ -22,3 +22,10 @@ struct Datenbankzustand {};
 QList<PlanZeile> BereichZeilen();
 
 }  // namespace core
+
+namespace core {
+// Guest releases whose end day has passed are set back to not released (at the end of a
+// login): for every berth whose release date lies before today the date is cleared and the
+// berth marked as taken by a guest again.
+void GastfreigabenZuruecksetzen();
+}  // namespace core
