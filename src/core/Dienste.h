@@ -42,6 +42,9 @@ class Dienste {
   std::function<void()> LiegeplatzDatenAnlegen;
   std::function<void()> LiegeplatzZeichnenNeu;
 
+  // The locking plan recolours one of its tables at once (1 matrix, 2 cylinders, 3 key groups).
+  std::function<void(int, int32_t)> SchliessplanFaerben;
+
  private:
   QHash<QString, std::function<void()>> aktionen_;
 };

@@ -1,0 +1,237 @@
+// Speed of the list grid and the table print against what they are built on:
+//  - filling a FlexGrid with 10,000 rows by 20 columns, against filling a plain
+//    QAbstractTableModel over a vector with the same strings (row inserted, cells set);
+//  - sorting it by a numeric column (generic sort), against std::stable_sort of the same
+//    rows by their parsed numbers;
+//  - laying out a 2,000-row table for an A4 page, against measuring the same cell texts
+//    with QFontMetricsF alone.
+// Prints the absolute times and, at the end, each ratio (goal: at most 2).
+#include "platform/grid/FlexGrid.h"
+#include "platform/print/CrvPrint.h"
+#include "platform/print/Tabellendruck.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QRandomGenerator>
+#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <numeric>
+
+namespace {
+
+constexpr int kZeilen = 10000, kSpalten = 20, kZahlSpalte = 3;
+constexpr int kDruckZeilen = 2000, kDruckSpalten = 6;
+
+// The same texts for every run: a running number, words, amounts, dates.
+const std::vector<QString>& Texte() {
+  static const std::vector<QString> texte = [] {
+    std::vector<QString> t;
+    t.reserve(static_cast<size_t>(kZeilen) * kSpalten);
+    QRandomGenerator zufall(42);
+    for (int r = 0; r < kZeilen; ++r)
+      for (int c = 0; c < kSpalten; ++c) {
+        switch (c % 5) {
+          case 0: t.push_back(QString::number(r + 1)); break;
+          case 1: t.push_back(QStringLiteral("Mieter ") + QString::number(zufall.bounded(5000))); break;
+          case 2: t.push_back(QStringLiteral("%1,%2").arg(zufall.bounded(9000)).arg(zufall.bounded(100), 2, 10, QChar(u'0'))); break;
+          case 3: t.push_back(QString::number(zufall.bounded(100000))); break;
+          default: t.push_back(QStringLiteral("%1.%2.2024").arg(1 + zufall.bounded(28), 2, 10, QChar(u'0')).arg(1 + zufall.bounded(12), 2, 10, QChar(u'0')));
+        }
+      }
+    return t;
+  }();
+  return texte;
+}
+
+// --- filling ---------------------------------------------------------------------------------
+
+class Modell : public QAbstractTableModel {
+ public:
+  int rowCount(const QModelIndex& = {}) const override { return zeilen_; }
+  int columnCount(const QModelIndex& = {}) const override { return kSpalten; }
+  QVariant data(const QModelIndex& i, int rolle) const override {
+    return rolle == Qt::DisplayRole ? QVariant(texte_[static_cast<size_t>(i.row()) * kSpalten + i.column()]) : QVariant();
+  }
+  void zeileAnhaengen() {
+    beginInsertRows({}, zeilen_, zeilen_);
+    texte_.resize(texte_.size() + kSpalten);
+    ++zeilen_;
+    endInsertRows();
+  }
+  void setzen(int r, int c, const QString& t) {
+    texte_[static_cast<size_t>(r) * kSpalten + c] = t;
+    const QModelIndex i = index(r, c);
+    Q_EMIT dataChanged(i, i, {Qt::DisplayRole});
+  }
+
+ private:
+  int zeilen_ = 0;
+  std::vector<QString> texte_;
+};
+
+void FuellenModell(benchmark::State& state) {
+  const auto& texte = Texte();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto* m = new Modell;
+    state.ResumeTiming();
+    for (int r = 0; r < kZeilen; ++r) {
+      m->zeileAnhaengen();
+      for (int c = 0; c < kSpalten; ++c) m->setzen(r, c, texte[static_cast<size_t>(r) * kSpalten + c]);
+    }
+    benchmark::DoNotOptimize(m->rowCount());
+    state.PauseTiming();
+    delete m;
+    state.ResumeTiming();
+  }
+}
+
+void FlexGridFuellen(grid::FlexGrid& g) {
+  const auto& texte = Texte();
+  g.setRows(1);
+  g.setCols(kSpalten);
+  for (int r = 0; r < kZeilen; ++r) {
+    g.setRows(r + 2);  // as the lists fill: one more row, then its cells
+    for (int c = 0; c < kSpalten; ++c) g.setTextMatrix(r + 1, c, texte[static_cast<size_t>(r) * kSpalten + c]);
+  }
+}
+
+void FuellenFlexGrid(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto* g = new grid::FlexGrid;
+    g->resize(800, 600);
+    state.ResumeTiming();
+    FlexGridFuellen(*g);
+    benchmark::DoNotOptimize(g->Rows());
+    state.PauseTiming();
+    delete g;
+    state.ResumeTiming();
+  }
+}
+
+// --- sorting ---------------------------------------------------------------------------------
+
+void SortierenStableSort(benchmark::State& state) {
+  const auto& texte = Texte();
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<std::vector<QString>> zeilen(kZeilen);
+    for (int r = 0; r < kZeilen; ++r)
+      zeilen[r].assign(texte.begin() + static_cast<size_t>(r) * kSpalten, texte.begin() + static_cast<size_t>(r + 1) * kSpalten);
+    state.ResumeTiming();
+    std::vector<double> zahl(kZeilen);
+    for (int r = 0; r < kZeilen; ++r) zahl[r] = zeilen[r][kZahlSpalte].toDouble();
+    std::vector<int> ordnung(kZeilen);
+    std::iota(ordnung.begin(), ordnung.end(), 0);
+    std::stable_sort(ordnung.begin(), ordnung.end(), [&](int a, int b) { return zahl[a] < zahl[b]; });
+    std::vector<std::vector<QString>> sortiert(kZeilen);
+    for (int i = 0; i < kZeilen; ++i) sortiert[i] = std::move(zeilen[ordnung[i]]);
+    benchmark::DoNotOptimize(sortiert.data());
+    state.PauseTiming();
+    sortiert.clear();
+    zeilen.clear();
+    state.ResumeTiming();
+  }
+}
+
+void SortierenFlexGrid(benchmark::State& state) {
+  grid::FlexGrid g;
+  g.resize(800, 600);
+  for (auto _ : state) {
+    state.PauseTiming();
+    FlexGridFuellen(g);
+    g.setCol(kZahlSpalte);
+    state.ResumeTiming();
+    g.Sort(grid::flexSortGenericAscending);
+    benchmark::DoNotOptimize(g.TextMatrix(1, kZahlSpalte));
+  }
+}
+
+// --- table print layout ----------------------------------------------------------------------
+
+druck::CrvPrint& Druck() {
+  static druck::CrvPrint* rv = [] {
+    auto* p = new druck::CrvPrint;
+    p->ClearTable();
+    p->SetTitle(QStringLiteral("Liegeplatzliste"));
+    const int breiten[kDruckSpalten] = {200, 500, 400, 300, 300, 500};
+    for (int c = 0; c < kDruckSpalten; ++c) p->AddColumn(breiten[c], QStringLiteral("Spalte ") + QString::number(c));
+    const auto& texte = Texte();
+    for (int r = 0; r < kDruckZeilen; ++r)
+      for (int c = 0; c < kDruckSpalten; ++c) p->AddCell(texte[static_cast<size_t>(r) * kSpalten + c]);
+    return p;
+  }();
+  return *rv;
+}
+
+druck::Seitenmasse A4() {
+  return druck::Seitenmasse::Aus(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                             QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
+}
+
+void LayoutMessen(benchmark::State& state) {
+  const druck::Tabelle& t = Druck().Inhalt().tabellen.front();
+  QFont f(QStringLiteral("Arial"));  // the cells' font
+  f.setPixelSize(160);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  for (auto _ : state) {
+    const QFontMetricsF fm(f);
+    double summe = 0;
+    for (const QString& z : t.zellen) summe += fm.horizontalAdvance(z);
+    benchmark::DoNotOptimize(summe);
+  }
+}
+
+void LayoutCrvPrint(benchmark::State& state) {
+  const druck::Seitenmasse a4 = A4();
+  int seiten = 0;
+  for (auto _ : state) {
+    const druck::Tabellensatz satz(Druck().Inhalt(), a4);
+    seiten = satz.Seiten();
+    benchmark::DoNotOptimize(seiten);
+  }
+  state.counters["Seiten"] = seiten;
+}
+
+// --- report ----------------------------------------------------------------------------------
+
+class Bericht : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& laeufe) override {
+    ConsoleReporter::ReportRuns(laeufe);
+    for (const Run& l : laeufe)
+      if (l.run_type == Run::RT_Iteration)
+        ms[l.benchmark_name()] = l.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(l.time_unit) * 1e3;
+  }
+  std::map<std::string, double> ms;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::RegisterBenchmark("Fuellen/QAbstractTableModel", FuellenModell)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Fuellen/FlexGrid", FuellenFlexGrid)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Sortieren/std::stable_sort", SortierenStableSort)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Sortieren/FlexGrid", SortierenFlexGrid)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Layout/QFontMetricsF", LayoutMessen)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Layout/CrvPrint", LayoutCrvPrint)->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&argc, argv);
+  Bericht bericht;
+  benchmark::RunSpecifiedBenchmarks(&bericht);
+  auto verhaeltnis = [&](const char* was, const std::string& unser, const std::string& basis) {
+    if (!bericht.ms.count(unser) || !bericht.ms.count(basis)) return;
+    const double a = bericht.ms[unser], b = bericht.ms[basis];
+    std::printf("%-34s %8.2f ms / %8.2f ms = %5.2f (goal <= 2)\n", was, a, b, a / b);
+  };
+  std::printf("\nRatios (this run):\n");
+  verhaeltnis("fill 10,000 x 20", "Fuellen/FlexGrid", "Fuellen/QAbstractTableModel");
+  verhaeltnis("sort 10,000 rows by numbers", "Sortieren/FlexGrid", "Sortieren/std::stable_sort");
+  verhaeltnis("lay out 2,000 rows on A4", "Layout/CrvPrint", "Layout/QFontMetricsF");
+  return 0;
+}

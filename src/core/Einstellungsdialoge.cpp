@@ -1,0 +1,309 @@
+#include "core/Einstellungsdialoge.h"
+
+#include "core/DlgBerechtigung.h"
+#include "core/aktivhilfe.h"
+#include "core/Programm.h"
+#include "core/Verzeichnisse.h"
+#include "core/frmMain.h"
+#include "platform/print/Drucker.h"
+#include "platform/ui/Dialoge.h"
+#include "platform/vb/Dateien.h"
+#include "platform/vb/Einstellungsdatei.h"
+#include "platform/vb/Vb.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace core {
+
+namespace {
+
+QPushButton* knopf(QWidget* parent, const char* name, const char* text) {
+  auto* b = new QPushButton(QString::fromUtf8(text), parent);
+  b->setObjectName(QString::fromUtf8(name));
+  return b;
+}
+
+// The buttons at the right end of a row.
+QHBoxLayout* knopfZeile(std::initializer_list<QPushButton*> knoepfe) {
+  auto* zeile = new QHBoxLayout;
+  zeile->addStretch();
+  for (auto* k : knoepfe) zeile->addWidget(k);
+  return zeile;
+}
+
+QStringList lesenOderLeer(const QString& pfad) {
+  return vb::Einstellungsdatei::Lesen(pfad).value_or(QStringList());
+}
+
+void hauptfensterFokus() {
+  if (ProgrammGesetzt() && P().frmHaupt) P().frmHaupt->activateWindow();
+}
+
+void fehlerZeigen(const QString& fehler) { ui::MsgBox(fehler, ui::vbCritical, QStringLiteral("Fehler!")); }
+
+}  // namespace
+
+// --- Verzeichnisse -------------------------------------------------------------
+
+dlgverzeichnisse::dlgverzeichnisse(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("dlgverzeichnisse"));
+  setWindowTitle(QStringLiteral("Verzeichnisse"));
+  Text1 = new QLineEdit(this);
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Text2 = new QLineEdit(this);
+  Text2->setObjectName(QStringLiteral("Text2"));
+  auto* rahmen = new QGroupBox(QStringLiteral("Suchpfade für Netzwerk"), this);
+  auto* form = new QVBoxLayout(rahmen);
+  form->addWidget(new QLabel(QStringLiteral("Datenbank (dravdata)"), rahmen));
+  form->addWidget(Text1);
+  form->addWidget(new QLabel(QStringLiteral("Zeichnungen (Ebenen)"), rahmen));
+  form->addWidget(Text2);
+  OKButton = knopf(this, "OKButton", "OK");
+  CancelButton = knopf(this, "CancelButton", "Abbrechen");
+  auto* knoepfe = knopfZeile({OKButton, CancelButton});
+  auto* lay = new QVBoxLayout(this);
+  lay->addWidget(rahmen);
+  lay->addLayout(knoepfe);
+  setMinimumWidth(480);
+  connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
+  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+  const QStringList items = lesenOderLeer(vb::DateiFinden(P().sProgrammverzeichnis, QStringLiteral("dravex.ini")));
+  Text1->setText(items.value(0));
+  Text2->setText(items.value(1));
+}
+
+void dlgverzeichnisse::OKButton_Click() {
+  // a directory that does not exist would stop the next start: say so now
+  for (QLineEdit* t : {Text1, Text2}) {
+    const QString pfad = t->text().trimmed();
+    if (pfad.isEmpty() || !QFileInfo(pfad).isDir()) {
+      ui::MsgBox(QStringLiteral("Das Verzeichnis \"%1\" existiert nicht.").arg(pfad), ui::vbExclamation,
+                 QStringLiteral("Hinweis"));
+      t->setFocus();
+      return;
+    }
+  }
+  QString fehler;
+  if (!DravexIniSchreiben(P().sProgrammverzeichnis, Text1->text().trimmed(), Text2->text().trimmed(), &fehler)) {
+    fehlerZeigen(fehler);
+    return;
+  }
+  accept();
+  ui::MsgBox(QStringLiteral("ACHTUNG!! Dravex muß jetzt neu gestartet werden."));
+}
+
+// --- Voreinstellungen ----------------------------------------------------------
+
+DlgEigenschaften::DlgEigenschaften(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("DlgEigenschaften"));
+  setWindowTitle(QStringLiteral("Voreinstellungen"));
+  auto& p = P();
+  TabStrip1 = new QTabWidget(this);
+  TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+
+  auto* allgemein = new QWidget;
+  allgemein->setObjectName(QStringLiteral("Frame1_0"));
+  Check1 = new QCheckBox(QStringLiteral("Zoom auf selektierte Objekte"), allgemein);
+  Check1->setObjectName(QStringLiteral("Check1"));
+  Check2 = new QCheckBox(QStringLiteral("Aktive Hilfe"), allgemein);
+  Check2->setObjectName(QStringLiteral("Check2"));
+  Check3 = new QCheckBox(QStringLiteral("Schlüssel in Grundrissen markieren (Geschwindigkeitsverlust) "), allgemein);
+  Check3->setObjectName(QStringLiteral("Check3"));
+  auto* l0 = new QVBoxLayout(allgemein);
+  l0->addWidget(Check1);
+  l0->addWidget(Check2);
+  l0->addWidget(Check3);
+  l0->addStretch();
+
+  auto* schliessplan = new QWidget;
+  schliessplan->setObjectName(QStringLiteral("Frame1_1"));
+  Command1 = knopf(schliessplan, "Command1", "Matrix");
+  Command2 = knopf(schliessplan, "Command2", "Zylinder Tabelle");
+  Command3 = knopf(schliessplan, "Command3", "Gruppen-Schlüssel Tabelle");
+  auto* l1 = new QVBoxLayout(schliessplan);
+  l1->addWidget(new QLabel(QStringLiteral("Schliessplan Farben"), schliessplan));
+  l1->addWidget(Command1);
+  l1->addWidget(Command2);
+  l1->addWidget(Command3);
+  l1->addStretch();
+
+  auto* kopf = new QWidget;
+  kopf->setObjectName(QStringLiteral("Frame2"));
+  auto* l2 = new QVBoxLayout(kopf);
+  for (int i = 0; i < 7; ++i) {
+    Text[i] = new QLineEdit(kopf);
+    Text[i]->setObjectName(QStringLiteral("Text%1").arg(i + 1));
+    l2->addWidget(Text[i]);
+  }
+  TabStrip1->addTab(allgemein, QStringLiteral("Allgemein"));
+  TabStrip1->addTab(schliessplan, QStringLiteral("Schliessplan"));
+  TabStrip1->addTab(kopf, QStringLiteral("Projektkopf"));
+
+  OKButton = knopf(this, "OKButton", "Schliessen");
+  Command4 = knopf(this, "Command4", "Abbrechen");
+  auto* knoepfe = knopfZeile({OKButton, Command4});
+  auto* lay = new QVBoxLayout(this);
+  lay->addWidget(TabStrip1);
+  lay->addLayout(knoepfe);
+
+  connect(Check1, &QCheckBox::toggled, this, [this](bool an) {
+    if (veIni_.isEmpty()) veIni_ << QString();
+    veIni_[0] = an ? QStringLiteral("1") : QStringLiteral("0");
+  });
+  connect(Check3, &QCheckBox::toggled, this, [](bool an) { P().bSchluesselMarkieren = an; });
+  connect(Command1, &QPushButton::clicked, this, [this] { FarbeWaehlen(Command1, 18, 1); });
+  connect(Command2, &QPushButton::clicked, this, [this] { FarbeWaehlen(Command2, 20, 2); });
+  connect(Command3, &QPushButton::clicked, this, [this] { FarbeWaehlen(Command3, 22, 3); });
+  connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
+  connect(Command4, &QPushButton::clicked, this, [this] {
+    reject();
+    hauptfensterFokus();
+  });
+
+  // load
+  Check3->setChecked(p.bSchluesselMarkieren);
+  const QStringList kopfzeilen = lesenOderLeer(vb::DateiFinden(p.sDatenverzeichnis, QStringLiteral("ph.ini")));
+  for (int i = 0; i < 7; ++i) Text[i]->setText(kopfzeilen.value(i));
+  spIni_ = lesenOderLeer(vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("sp.ini")));
+  spIni_ << QString();
+  veIni_ = lesenOderLeer(vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("ve.ini")));
+  const bool zoom = vb::CLng(vb::Val(veIni_.value(0))) != 0;
+  if (veIni_.isEmpty()) veIni_ << QStringLiteral("0");
+  Check1->setChecked(zoom);
+  const std::pair<QPushButton*, int> farben[] = {{Command1, 18}, {Command2, 20}, {Command3, 22}};
+  for (const auto& [b, item] : farben)
+    if (vb::IsNumeric(spIni_.value(item - 1))) frmMain::SetzeKnopfFarbe(b, static_cast<int32_t>(vb::Val(spIni_.value(item - 1))));
+}
+
+void DlgEigenschaften::FarbeWaehlen(QPushButton* knopf, int item, int tabelle) {
+  const auto farbe = ui::FarbeWaehlen(frmMain::KnopfFarbe(knopf));
+  if (!farbe) return;  // cancelled: nothing changes
+  frmMain::SetzeKnopfFarbe(knopf, *farbe);
+  while (spIni_.size() < item) spIni_ << QString();
+  spIni_[item - 1] = QString::number(*farbe);
+  if (P().dienste.SchliessplanFaerben) P().dienste.SchliessplanFaerben(tabelle, *farbe);
+}
+
+bool DlgEigenschaften::SPINIspeichern() {
+  QList<vb::EinstellungsEintrag> items;
+  for (int i = 0; i < 26; ++i) items << vb::EinstellungsEintrag::Zahl(spIni_.value(i));
+  QString fehler;
+  if (!vb::Einstellungsdatei::Schreiben(vb::DateiFinden(P().sProgrammverzeichnis, QStringLiteral("sp.ini")), items,
+                                        &fehler)) {
+    fehlerZeigen(fehler);
+    return false;
+  }
+  return true;
+}
+
+bool DlgEigenschaften::VEspeichern() {
+  QString fehler;
+  if (!vb::Einstellungsdatei::Schreiben(vb::DateiFinden(P().sProgrammverzeichnis, QStringLiteral("ve.ini")),
+                                        {vb::EinstellungsEintrag::Zahl(veIni_.value(0))}, &fehler)) {
+    fehlerZeigen(fehler);
+    return false;
+  }
+  return true;
+}
+
+void DlgEigenschaften::OKButton_Click() {
+  auto& p = P();
+  if (!SPINIspeichern() || !VEspeichern()) return;
+  p.bZoomAufAuswahl = vb::Val(veIni_.value(0)) != 0;
+  QStringList kopf;
+  for (auto* t : Text) kopf << t->text();
+  QString fehler;
+  if (!vb::Einstellungsdatei::SchreibenTexte(vb::DateiFinden(p.sDatenverzeichnis, QStringLiteral("ph.ini")), kopf,
+                                             &fehler)) {
+    fehlerZeigen(fehler);
+    return;
+  }
+  accept();
+  hauptfensterFokus();
+}
+
+// --- Standard-Drucker ----------------------------------------------------------
+
+dlgAusgaben::dlgAusgaben(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("dlgAusgaben"));
+  setWindowTitle(QStringLiteral("Definition der Standard Drucker"));
+  const char* beschriftung[5] = {"Drucker - Allgemein, für Listen und Tabellen:", "Drucker für Planausgaben:",
+                                 "Drucker für Quittung - Kranmodul:", "Drucker für Quittung - Liegeplatzvermietung:",
+                                 "Drucker für Serienbriefe:"};
+  auto* lay = new QVBoxLayout(this);
+  const QStringList drucker = druck::DruckerNamen();
+  const QStringList items = lesenOderLeer(vb::DateiFinden(P().sProgrammverzeichnis, QStringLiteral("printer.ini")));
+  for (int i = 0; i < 5; ++i) {
+    Combo[i] = new QComboBox(this);
+    Combo[i]->setObjectName(QStringLiteral("Combo%1").arg(i + 1));
+    Combo[i]->setEditable(true);
+    Combo[i]->addItems(drucker);
+    // a name no installed printer has is shown as it stands
+    Combo[i]->setCurrentText(items.value(i));
+    lay->addWidget(new QLabel(QString::fromUtf8(beschriftung[i]), this));
+    lay->addWidget(Combo[i]);
+  }
+  OKButton = knopf(this, "OKButton", "OK");
+  CancelButton = knopf(this, "CancelButton", "Abbrechen");
+  auto* knoepfe = knopfZeile({OKButton, CancelButton});
+  lay->addLayout(knoepfe);
+  connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
+  connect(CancelButton, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void dlgAusgaben::OKButton_Click() {
+  auto& p = P();
+  QStringList namen;
+  for (auto* c : Combo) namen << c->currentText();
+  const QString pfad = vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("printer.ini"));
+  QString fehler;
+  if (!vb::Einstellungsdatei::SchreibenTexte(pfad, namen, &fehler)) {
+    fehlerZeigen(fehler);
+    return;
+  }
+  const QStringList zurueck = lesenOderLeer(pfad);
+  QString* ziele[] = {&p.sDruckerAllgemein, &p.sDruckerPlan, &p.sDruckerKran, &p.sDruckerQuittung,
+                      &p.sDruckerSerienbrief};
+  for (int i = 0; i < 5; ++i) *ziele[i] = zurueck.value(i);
+  close();
+}
+
+// --- registration ---------------------------------------------------------------
+
+void KernfensterRegistrieren() {
+  auto& d = P().dienste;
+  d.registrieren(QStringLiteral("DlgEigenschaften"), [] {
+    DlgEigenschaften dlg;
+    dlg.exec();
+  });
+  d.registrieren(QStringLiteral("dlgverzeichnisse"), [] {
+    dlgverzeichnisse dlg;
+    dlg.exec();
+  });
+  d.registrieren(QStringLiteral("dlgAusgaben"), [] {
+    auto* dlg = new dlgAusgaben(P().frmHaupt);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->setWindowFlag(Qt::Window);
+    dlg->show();
+  });
+  d.registrieren(QStringLiteral("infzerb2"), [] { infzerb2::Instanz()->show(); });
+  d.registrieren(QStringLiteral("DlgBerechtigung"), [] {
+    auto* dlg = new DlgBerechtigung(P().frmHaupt);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->show();
+  });
+}
+
+}  // namespace core

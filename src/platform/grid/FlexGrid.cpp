@@ -1,0 +1,677 @@
+#include "platform/grid/FlexGrid.h"
+
+#include "platform/vb/Vb.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace grid {
+
+namespace {
+
+const QString kZiehFormat = QStringLiteral("application/x-velmaro-flexgrid");
+QPointer<FlexGrid> s_gezogen;  // the grid being dragged
+
+qint64 Schluessel(int r, int c) { return (static_cast<qint64>(r) << 32) | static_cast<quint32>(c); }
+
+int Knopf(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+FlexGrid::FlexGrid(QWidget* parent) : QAbstractScrollArea(parent) {
+  daten_.setCols(2);
+  daten_.setRows(2);
+  spaltenbreite_.assign(2, -1);
+  ausrichtung_.assign(2, flexAlignGeneral);
+  viewport()->setMouseTracking(true);
+  setMouseTracking(true);
+  setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  QEvent e(QEvent::FontChange);
+  changeEvent(&e);
+}
+
+FlexGrid::~FlexGrid() = default;
+
+// --- units -------------------------------------------------------------------
+
+double FlexGrid::twipsProPixel() const {
+  const int dpi = logicalDpiX();
+  return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
+
+int FlexGrid::px(int twips) const { return twips <= 0 ? 0 : std::max(1, qRound(twips / twipsProPixel())); }
+
+int FlexGrid::Height() const { return qRound(height() * twipsProPixel()); }
+int FlexGrid::Width() const { return qRound(width() * twipsProPixel()); }
+
+void FlexGrid::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::FontChange) {
+    const double tpp = twipsProPixel();
+    standardZeilenhoehe_ = qRound((fontMetrics().height() + 4) * tpp);
+    formGeaendert();
+  }
+  QAbstractScrollArea::changeEvent(e);
+}
+
+QColor FlexGrid::farbe(int32_t f) const { return vb::FarbeAusZahl(f); }
+
+// --- repaint and geometry -------------------------------------------------------
+
+void FlexGrid::anfordern() {
+  updateAngefordert_ = true;
+  viewport()->update();
+}
+
+void FlexGrid::formGeaendert() {
+  if (!formVeraltet_) {
+    formVeraltet_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { if (formVeraltet_) rollbalkenEinrichten(); }, Qt::QueuedConnection);
+  }
+  neuZeichnen();
+}
+
+void FlexGrid::zustandAnpassen() {
+  const int rows = Rows(), cols = Cols();
+  auto zeile = [&](int r) { return std::clamp(r, std::min(fixedRows_, std::max(0, rows - 1)), std::max(0, rows - 1)); };
+  auto spalte = [&](int c) { return std::clamp(c, std::min(fixedCols_, std::max(0, cols - 1)), std::max(0, cols - 1)); };
+  row_ = zeile(row_);
+  rowSel_ = zeile(rowSel_);
+  col_ = spalte(col_);
+  colSel_ = spalte(colSel_);
+}
+
+// --- the two directions ------------------------------------------------------------
+
+FlexGrid::Achse FlexGrid::zeilen() const {
+  return Achse{this, &FlexGrid::zeilenPx, Rows(), fixedRows_, topRow_, viewport()->height()};
+}
+
+FlexGrid::Achse FlexGrid::spalten() const {
+  return Achse{this, &FlexGrid::spaltenPx, Cols(), fixedCols_, leftCol_, viewport()->width()};
+}
+
+int FlexGrid::Achse::fixGroesse() const {
+  int summe = 0;
+  for (int i = 0; i < fix && i < anzahl; ++i) summe += px(i);
+  return summe;
+}
+
+int FlexGrid::Achse::hoechsteErste() const {
+  const int verfuegbar = platz - fixGroesse();
+  int i = anzahl - 1, summe = 0;
+  for (; i >= fix; --i) {
+    summe += px(i);
+    if (summe > verfuegbar) break;
+  }
+  return std::clamp(i + 1, fix, std::max(fix, anzahl - 1));
+}
+
+int FlexGrid::Achse::ersteSichtbare() const { return std::clamp(erste, fix, hoechsteErste()); }
+
+int FlexGrid::Achse::anfang(int i) const {
+  int pos = 0;
+  if (i < fix) {
+    for (int k = 0; k < i; ++k) pos += px(k);
+  } else {
+    pos = fixGroesse();
+    for (int k = ersteSichtbare(); k < i; ++k) pos += px(k);
+  }
+  return pos;
+}
+
+bool FlexGrid::Achse::sichtbar(int i) const {
+  if (i < 0 || i >= anzahl || px(i) == 0) return false;
+  if (i >= fix && i < ersteSichtbare()) return false;
+  int pos = i < fix ? 0 : fixGroesse();
+  for (int k = i < fix ? 0 : ersteSichtbare(); k < i && pos < platz; ++k) pos += px(k);
+  return pos < platz;
+}
+
+int FlexGrid::Achse::bei(int pos) const {
+  if (pos < 0) return -1;
+  int ende = 0;
+  for (int i = 0; i < fix && i < anzahl; ++i) {
+    ende += px(i);
+    if (pos < ende) return i;
+  }
+  for (int i = ersteSichtbare(); i < anzahl && ende < platz; ++i) {
+    ende += px(i);
+    if (pos < ende) return i;
+  }
+  return -1;
+}
+
+std::vector<FlexGrid::Streifen> FlexGrid::Achse::streifen() const {
+  std::vector<Streifen> im;
+  int pos = 0;
+  for (int i = 0; i < fix && i < anzahl && pos < platz; pos += px(i++)) im.push_back({i, pos, px(i)});
+  for (int i = ersteSichtbare(); i < anzahl && pos < platz; pos += px(i++))
+    if (i >= fix) im.push_back({i, pos, px(i)});
+  return im;
+}
+
+int FlexGrid::Achse::ersteFuer(int i) const {
+  if (i < fix || i >= anzahl) return -1;
+  const int jetzt = ersteSichtbare();
+  if (i < jetzt) return i;
+  const int verfuegbar = platz - fixGroesse();
+  int neu = i, summe = px(i);
+  while (neu > fix && summe + px(neu - 1) <= verfuegbar) summe += px(--neu);
+  return neu > jetzt ? neu : -1;
+}
+
+void FlexGrid::rollbalkenEinrichten() {
+  formVeraltet_ = false;
+  topRow_ = TopRow();
+  leftCol_ = LeftCol();
+  rollbalkenSperre_ = true;
+  const Achse z = zeilen();
+  verticalScrollBar()->setRange(0, z.hoechsteErste() - fixedRows_);
+  verticalScrollBar()->setPageStep(std::max(1, (z.platz - z.fixGroesse()) / std::max(1, px(standardZeilenhoehe_))));
+  verticalScrollBar()->setValue(topRow_ - fixedRows_);
+  horizontalScrollBar()->setRange(0, spalten().hoechsteErste() - fixedCols_);
+  horizontalScrollBar()->setPageStep(1);
+  horizontalScrollBar()->setValue(leftCol_ - fixedCols_);
+  rollbalkenSperre_ = false;
+}
+
+void FlexGrid::resizeEvent(QResizeEvent* e) {
+  QAbstractScrollArea::resizeEvent(e);
+  rollbalkenEinrichten();
+}
+
+void FlexGrid::scrollContentsBy(int, int) {
+  viewport()->update();
+  if (rollbalkenSperre_) return;
+  const int top = fixedRows_ + verticalScrollBar()->value();
+  const int links = fixedCols_ + horizontalScrollBar()->value();
+  if (top == topRow_ && links == leftCol_) return;
+  topRow_ = top;
+  leftCol_ = links;
+  Q_EMIT Scroll();
+}
+
+// --- shape -------------------------------------------------------------------------
+
+void FlexGrid::setRows(int n) {
+  n = std::max(0, n);
+  if (n == Rows()) return;
+  daten_.setRows(n);
+  if (!zeilenhoehe_.empty()) zeilenhoehe_.resize(n, -1);
+  fixedRows_ = std::min(fixedRows_, n);
+  zustandAnpassen();
+  formGeaendert();
+}
+
+void FlexGrid::setCols(int n) {
+  n = std::max(0, n);
+  if (n == Cols()) return;
+  daten_.setCols(n);
+  spaltenbreite_.resize(n, -1);
+  ausrichtung_.resize(n, flexAlignGeneral);
+  fixedCols_ = std::min(fixedCols_, n);
+  zustandAnpassen();
+  formGeaendert();
+}
+
+void FlexGrid::setFixedRows(int n) {
+  fixedRows_ = std::clamp(n, 0, Rows());
+  zustandAnpassen();
+  formGeaendert();
+}
+
+void FlexGrid::setFixedCols(int n) {
+  fixedCols_ = std::clamp(n, 0, Cols());
+  zustandAnpassen();
+  formGeaendert();
+}
+
+// --- colours -----------------------------------------------------------------------
+
+// A cell without a colour of its own reads the grid's ForeColor and BackColor, fixed or not
+// (an unmarked row reads the window-text colour); fixed cells are painted in the fixed colours.
+int32_t FlexGrid::CellForeColor(int r, int c) const {
+  const int32_t f = daten_.gueltig(r, c) ? daten_.vordergrund(r, c) : GridDaten::kStandard;
+  return f != GridDaten::kStandard ? f : foreColor_;
+}
+
+int32_t FlexGrid::CellBackColor(int r, int c) const {
+  const int32_t f = daten_.gueltig(r, c) ? daten_.hintergrund(r, c) : GridDaten::kStandard;
+  return f != GridDaten::kStandard ? f : backColor_;
+}
+
+void FlexGrid::setCellForeColor(int r, int c, int32_t farbe) {
+  if (!daten_.gueltig(r, c)) return;
+  daten_.setVordergrund(r, c, farbe);
+  neuZeichnen();
+}
+
+void FlexGrid::setCellBackColor(int r, int c, int32_t farbe) {
+  if (!daten_.gueltig(r, c)) return;
+  daten_.setHintergrund(r, c, farbe);
+  neuZeichnen();
+}
+
+void FlexGrid::setCellTextAngle(int r, int c, int grad) {
+  if (!daten_.gueltig(r, c)) return;
+  if (grad % 360 == 0)
+    winkel_.remove(Schluessel(r, c));
+  else
+    winkel_.insert(Schluessel(r, c), grad);
+  neuZeichnen();
+}
+
+int FlexGrid::CellTextAngle(int r, int c) const { return winkel_.value(Schluessel(r, c), 0); }
+
+void FlexGrid::setForeColor(int32_t f) { foreColor_ = f; neuZeichnen(); }
+void FlexGrid::setBackColor(int32_t f) { backColor_ = f; neuZeichnen(); }
+void FlexGrid::setForeColorFixed(int32_t f) { foreColorFixed_ = f; neuZeichnen(); }
+void FlexGrid::setBackColorFixed(int32_t f) { backColorFixed_ = f; neuZeichnen(); }
+
+// --- sizes ---------------------------------------------------------------------------
+
+int FlexGrid::ColWidth(int c) const {
+  if (c < 0 || c >= Cols()) return 0;
+  return spaltenbreite_[c] < 0 ? kStandardSpaltenbreite : spaltenbreite_[c];
+}
+
+void FlexGrid::setColWidth(int c, int twips) {
+  const int wert = twips < 0 ? -1 : twips;
+  if (c == -1)
+    std::fill(spaltenbreite_.begin(), spaltenbreite_.end(), wert);
+  else if (c >= 0 && c < Cols())
+    spaltenbreite_[c] = wert;
+  else
+    return;
+  formGeaendert();
+}
+
+int FlexGrid::RowHeight(int r) const {
+  if (r < 0 || r >= Rows()) return 0;
+  const int h = zeilenhoehe_.empty() ? -1 : zeilenhoehe_[r];
+  return h < 0 ? standardZeilenhoehe_ : h;
+}
+
+void FlexGrid::setRowHeight(int r, int twips) {
+  const int wert = twips < 0 ? -1 : twips;
+  if (r == -1) {
+    zeilenhoehe_.assign(Rows(), wert);
+  } else if (r >= 0 && r < Rows()) {
+    if (zeilenhoehe_.empty()) zeilenhoehe_.assign(Rows(), -1);
+    zeilenhoehe_[r] = wert;
+  } else {
+    return;
+  }
+  formGeaendert();
+}
+
+int FlexGrid::ColAlignment(int c) const { return c >= 0 && c < Cols() ? ausrichtung_[c] : flexAlignGeneral; }
+
+void FlexGrid::setColAlignment(int c, int a) {
+  if (a < flexAlignLeftTop || a > flexAlignGeneral) return;
+  if (c == -1)
+    std::fill(ausrichtung_.begin(), ausrichtung_.end(), a);
+  else if (c >= 0 && c < Cols())
+    ausrichtung_[c] = a;
+  neuZeichnen();
+}
+
+// --- current cell and selection --------------------------------------------------------
+
+void FlexGrid::auswahlSetzen(int row, int col, int rowSel, int colSel, bool rollen) {
+  const int rMax = Rows() - 1, cMax = Cols() - 1;
+  if (rMax < 0 || cMax < 0) return;
+  row = std::clamp(row, 0, rMax);
+  rowSel = std::clamp(rowSel, 0, rMax);
+  col = std::clamp(col, 0, cMax);
+  colSel = std::clamp(colSel, 0, cMax);
+  const bool zelle = row != row_ || col != col_;
+  const bool auswahl = zelle || rowSel != rowSel_ || colSel != colSel_;
+  row_ = row;
+  col_ = col;
+  rowSel_ = rowSel;
+  colSel_ = colSel;
+  if (rollen) inSichtRollen(row, col);
+  if (!auswahl) return;
+  neuZeichnen();
+  if (zelle) Q_EMIT RowColChange();
+  Q_EMIT SelChange();
+}
+
+void FlexGrid::setRow(int r) {
+  if (r < 0 || r >= Rows()) return;
+  auswahlSetzen(r, col_, r, col_, false);
+}
+
+void FlexGrid::setCol(int c) {
+  if (c < 0 || c >= Cols()) return;
+  auswahlSetzen(row_, c, row_, c, false);
+}
+
+void FlexGrid::setRowSel(int r) {
+  if (r < 0 || r >= Rows()) return;
+  auswahlSetzen(row_, col_, r, colSel_, false);
+}
+
+void FlexGrid::setColSel(int c) {
+  if (c < 0 || c >= Cols()) return;
+  auswahlSetzen(row_, col_, rowSel_, c, false);
+}
+
+// --- rows ------------------------------------------------------------------------------
+
+void FlexGrid::AddItem(const QString& item, int index) {
+  if (index < 0 || index > Rows()) index = Rows();
+  daten_.zeileEinfuegen(index, item.split(u'\t'));
+  if (!zeilenhoehe_.empty()) zeilenhoehe_.insert(zeilenhoehe_.begin() + index, -1);
+  zustandAnpassen();
+  formGeaendert();
+}
+
+bool FlexGrid::RemoveItem(int index) {
+  if (index < fixedRows_ || index >= Rows() || Rows() - fixedRows_ <= 1) return false;
+  daten_.zeileEntfernen(index);
+  if (!zeilenhoehe_.empty()) zeilenhoehe_.erase(zeilenhoehe_.begin() + index);
+  zustandAnpassen();
+  formGeaendert();
+  return true;
+}
+
+void FlexGrid::Clear() {
+  daten_.leeren();
+  winkel_.clear();
+  neuZeichnen();
+}
+
+void FlexGrid::Sort(int art) {
+  daten_.sortieren(fixedRows_, std::min(col_, colSel_), std::max(col_, colSel_), art);
+  neuZeichnen();
+}
+
+// --- scrolling -----------------------------------------------------------------------------
+
+int FlexGrid::TopRow() const { return zeilen().ersteSichtbare(); }
+
+void FlexGrid::rollen(int& erste, const Achse& achse, int wert) {
+  wert = std::clamp(wert, achse.fix, achse.hoechsteErste());
+  if (wert == erste && !formVeraltet_) return;
+  const bool anders = wert != erste;
+  erste = wert;
+  rollbalkenEinrichten();
+  viewport()->update();
+  if (anders) Q_EMIT Scroll();
+}
+
+void FlexGrid::setTopRow(int r) { rollen(topRow_, zeilen(), r); }
+
+int FlexGrid::LeftCol() const { return spalten().ersteSichtbare(); }
+
+void FlexGrid::setLeftCol(int c) { rollen(leftCol_, spalten(), c); }
+
+bool FlexGrid::RowIsVisible(int r) const { return zeilen().sichtbar(r); }
+bool FlexGrid::ColIsVisible(int c) const { return spalten().sichtbar(c); }
+int FlexGrid::ZeileBei(int y) const { return zeilen().bei(y); }
+int FlexGrid::SpalteBei(int x) const { return spalten().bei(x); }
+
+void FlexGrid::inSichtRollen(int r, int c) {
+  const int oben = zeilen().ersteFuer(r);
+  if (oben >= 0) setTopRow(oben);
+  const int links = spalten().ersteFuer(c);
+  if (links >= 0) setLeftCol(links);
+}
+
+QRect FlexGrid::ZellRechteck(int r, int c) const {
+  const Achse z = zeilen(), s = spalten();
+  if (!z.sichtbar(r) || !s.sichtbar(c)) return {};
+  return QRect(s.anfang(c), z.anfang(r), spaltenPx(c), zeilenPx(r));
+}
+
+// --- display ------------------------------------------------------------------------------
+
+void FlexGrid::setRedraw(bool an) {
+  if (redraw_ == an) return;
+  redraw_ = an;
+  if (an) {
+    updateAngefordert_ = false;
+    formGeaendert();
+    anfordern();
+  }
+}
+
+void FlexGrid::setFocusRect(bool an) {
+  fokusRahmen_ = an;
+  neuZeichnen();
+}
+
+void FlexGrid::paintEvent(QPaintEvent*) {
+  updateAngefordert_ = false;
+  if (!redraw_) return;
+  QPainter p(viewport());
+  const QRect vp = viewport()->rect();
+  p.fillRect(vp, farbe(static_cast<int32_t>(0x80000010)));
+
+  const std::vector<Streifen> zeilenImBild = zeilen().streifen();
+  const std::vector<Streifen> spaltenImBild = spalten().streifen();
+
+  const int r1 = std::min(row_, rowSel_), r2 = std::max(row_, rowSel_);
+  const int c1 = std::min(col_, colSel_), c2 = std::max(col_, colSel_);
+  const bool mehrere = r1 != r2 || c1 != c2;
+  const QColor hell(192, 192, 192), dunkel(128, 128, 128);
+  const QColor markiert = palette().color(QPalette::Highlight);
+  const QColor markiertText = palette().color(QPalette::HighlightedText);
+  for (const Streifen& z : zeilenImBild) {
+    if (z.groesse <= 0) continue;
+    for (const Streifen& s : spaltenImBild) {
+      if (s.groesse <= 0) continue;
+      const int r = z.index, c = s.index;
+      const QRect zelle(s.anfang, z.anfang, s.groesse, z.groesse);
+      const bool fix = r < fixedRows_ || c < fixedCols_;
+      const int32_t eigenHinter = daten_.hintergrund(r, c), eigenVorder = daten_.vordergrund(r, c);
+      QColor hinter = farbe(eigenHinter != GridDaten::kStandard ? eigenHinter : (fix ? backColorFixed_ : backColor_));
+      QColor vorder = farbe(eigenVorder != GridDaten::kStandard ? eigenVorder : (fix ? foreColorFixed_ : foreColor_));
+      if (!fix && fokusRahmen_ && mehrere && r >= r1 && r <= r2 && c >= c1 && c <= c2 && !(r == row_ && c == col_)) {
+        hinter = markiert;
+        vorder = markiertText;
+      }
+      p.fillRect(zelle, hinter);
+      const QString& text = daten_.text(r, c);
+      if (!text.isEmpty()) {
+        p.setPen(vorder);
+        const int winkel = winkel_.isEmpty() ? 0 : CellTextAngle(r, c);
+        if (winkel != 0) {
+          p.save();
+          p.setClipRect(zelle);
+          p.translate(zelle.center());
+          p.rotate(-winkel);
+          const bool quer = (winkel / 90) % 2 != 0;
+          const int b = quer ? zelle.height() : zelle.width();
+          const int h = quer ? zelle.width() : zelle.height();
+          p.drawText(QRect(-b / 2 + 2, -h / 2, b - 4, h), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+          p.restore();
+        } else {
+          int a = fix ? flexAlignLeftCenter : ausrichtung_[c];
+          if (a == flexAlignGeneral) a = AlsZahl(text, nullptr) ? flexAlignRightCenter : flexAlignLeftCenter;
+          static const int kFlags[9] = {
+              Qt::AlignLeft | Qt::AlignTop,     Qt::AlignLeft | Qt::AlignVCenter,     Qt::AlignLeft | Qt::AlignBottom,
+              Qt::AlignHCenter | Qt::AlignTop,  Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignHCenter | Qt::AlignBottom,
+              Qt::AlignRight | Qt::AlignTop,    Qt::AlignRight | Qt::AlignVCenter,    Qt::AlignRight | Qt::AlignBottom};
+          p.drawText(zelle.adjusted(2, 0, -3, 0), kFlags[a] | Qt::TextSingleLine, text);
+        }
+      }
+      p.setPen(fix ? dunkel : hell);
+      p.drawLine(zelle.right(), zelle.top(), zelle.right(), zelle.bottom());
+      p.drawLine(zelle.left(), zelle.bottom(), zelle.right(), zelle.bottom());
+    }
+  }
+  if (fokusRahmen_) {
+    const QRect aktuell = ZellRechteck(row_, col_);
+    if (!aktuell.isEmpty() && row_ >= fixedRows_ && col_ >= fixedCols_) {
+      p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(aktuell.adjusted(0, 0, -2, -2));
+    }
+  }
+}
+
+// --- mouse and keys ------------------------------------------------------------------------
+
+int FlexGrid::tastenzustand(Qt::KeyboardModifiers m) {
+  return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+void FlexGrid::mausZelle(const QPoint& p) {
+  mouseRow_ = ZeileBei(p.y());
+  mouseCol_ = SpalteBei(p.x());
+}
+
+int FlexGrid::spaltenGrenze(const QPoint& p) const {
+  if (!groesseAendern_ || p.y() >= zeilen().fixGroesse()) return -1;
+  for (int c = 0; c < Cols(); ++c) {
+    const QRect r = ZellRechteck(0, c);
+    if (r.isEmpty()) continue;
+    if (std::abs(p.x() - (r.right() + 1)) <= 3) return c;
+  }
+  return -1;
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent* e) {
+  const QPoint pos = e->position().toPoint();
+  mausZelle(pos);
+  doppelklick_ = false;
+  gedrueckt_ = e->button();
+  ziehStart_ = pos;
+  const int knopf = Knopf(e->button());
+  const int umschalt = tastenzustand(e->modifiers());
+  if (knopf == 1) {
+    setFocus(Qt::MouseFocusReason);
+    const int grenze = spaltenGrenze(pos);
+    if (grenze >= 0) {
+      ziehSpalte_ = grenze;
+      ziehStartX_ = pos.x();
+      ziehStartBreite_ = spaltenPx(grenze);
+      Q_EMIT MouseDown(knopf, umschalt, mouseRow_, mouseCol_);
+      return;
+    }
+  }
+  Q_EMIT MouseDown(knopf, umschalt, mouseRow_, mouseCol_);
+  if (knopf != 1 || mouseRow_ < 0 || mouseCol_ < 0) return;
+  const int r = mouseRow_, c = mouseCol_;
+  if (r >= fixedRows_ && c >= fixedCols_) {
+    auswahlSetzen(r, c, r, c, true);
+    auswahlZiehen_ = true;
+  } else if (r < fixedRows_ && c >= fixedCols_ && Rows() > fixedRows_) {
+    auswahlSetzen(fixedRows_, c, Rows() - 1, c, false);
+  } else if (c < fixedCols_ && r >= fixedRows_ && Cols() > fixedCols_) {
+    auswahlSetzen(r, fixedCols_, r, Cols() - 1, false);
+  } else if (Rows() > fixedRows_ && Cols() > fixedCols_) {
+    auswahlSetzen(fixedRows_, fixedCols_, Rows() - 1, Cols() - 1, false);
+  }
+}
+
+void FlexGrid::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint pos = e->position().toPoint();
+  mausZelle(pos);
+  if (ziehSpalte_ >= 0) {
+    const int breite = std::max(0, ziehStartBreite_ + pos.x() - ziehStartX_);
+    setColWidth(ziehSpalte_, qRound(breite * twipsProPixel()));
+    return;
+  }
+  viewport()->setCursor(spaltenGrenze(pos) >= 0 ? Qt::SplitHCursor : Qt::ArrowCursor);
+  if (auswahlZiehen_ && (e->buttons() & Qt::LeftButton) && mouseRow_ >= fixedRows_ && mouseCol_ >= fixedCols_)
+    auswahlSetzen(row_, col_, mouseRow_, mouseCol_, false);
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent* e) {
+  const QPoint pos = e->position().toPoint();
+  mausZelle(pos);
+  const bool spalteGezogen = ziehSpalte_ >= 0;
+  ziehSpalte_ = -1;
+  auswahlZiehen_ = false;
+  Q_EMIT MouseUp(Knopf(e->button()), tastenzustand(e->modifiers()), mouseRow_, mouseCol_);
+  if (e->button() == Qt::LeftButton && !doppelklick_ && !spalteGezogen && viewport()->rect().contains(pos))
+    Q_EMIT Click(mouseRow_, mouseCol_);
+  doppelklick_ = false;
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+  mausZelle(e->position().toPoint());
+  doppelklick_ = true;
+  if (e->button() == Qt::LeftButton) Q_EMIT DblClick(mouseRow_, mouseCol_);
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* e) {
+  int r = row_, c = col_;
+  const int seite = std::max(1, verticalScrollBar()->pageStep());
+  const bool strg = e->modifiers() & Qt::ControlModifier;
+  switch (e->key()) {
+    case Qt::Key_Up: --r; break;
+    case Qt::Key_Down: ++r; break;
+    case Qt::Key_Left: --c; break;
+    case Qt::Key_Right: ++c; break;
+    case Qt::Key_PageUp: r -= seite; break;
+    case Qt::Key_PageDown: r += seite; break;
+    case Qt::Key_Home: strg ? r = fixedRows_ : c = fixedCols_; break;
+    case Qt::Key_End: strg ? r = Rows() - 1 : c = Cols() - 1; break;
+    default: QAbstractScrollArea::keyPressEvent(e); return;
+  }
+  r = std::clamp(r, fixedRows_, std::max(fixedRows_, Rows() - 1));
+  c = std::clamp(c, fixedCols_, std::max(fixedCols_, Cols() - 1));
+  if (r < Rows() && c < Cols()) auswahlSetzen(r, c, r, c, true);
+}
+
+void FlexGrid::focusOutEvent(QFocusEvent* e) {
+  QAbstractScrollArea::focusOutEvent(e);
+  Q_EMIT Validate();
+}
+
+// --- drag and drop -------------------------------------------------------------------------
+
+void FlexGrid::Drag() {
+  auto* ziehen = new QDrag(this);
+  auto* daten = new QMimeData;
+  daten->setData(kZiehFormat, QByteArray());
+  ziehen->setMimeData(daten);
+  s_gezogen = this;
+  ziehen->exec(Qt::CopyAction | Qt::MoveAction);
+  s_gezogen = nullptr;
+}
+
+void FlexGrid::dragEnterEvent(QDragEnterEvent* e) {
+  if (e->mimeData()->hasFormat(kZiehFormat)) e->acceptProposedAction();
+}
+
+void FlexGrid::dragMoveEvent(QDragMoveEvent* e) {
+  if (e->mimeData()->hasFormat(kZiehFormat)) {
+    mausZelle(e->position().toPoint());
+    e->acceptProposedAction();
+  }
+}
+
+void FlexGrid::dropEvent(QDropEvent* e) {
+  if (!e->mimeData()->hasFormat(kZiehFormat)) return;
+  mausZelle(e->position().toPoint());
+  e->acceptProposedAction();
+  Q_EMIT DragDrop(s_gezogen.data(), mouseRow_, mouseCol_);
+}
+
+}  // namespace grid

@@ -1,0 +1,270 @@
+// FlexGrid: the list grid of every list window, with the members the program's list code
+// is written against.
+//
+// Model. Rows and columns count from 0. The first FixedRows rows (row 0, the headings) and
+// the first FixedCols columns stay in view while the rest scrolls; a new grid has 2 rows,
+// 2 columns, one fixed row and one fixed column. Every cell holds a text; column 0 often
+// holds a hidden key (its width set to 0). ColWidth and RowHeight are in twips (1440 to the
+// inch; -1 gives the default back), and a column of width 0 is hidden. A row is marked by
+// the fore colour of its column 0: a cell without a colour of its own reads the grid's
+// ForeColor and BackColor (the window-text and window colours unless set), also in a fixed
+// column, which is painted in the fixed colours. Colours are Windows colour numbers
+// (vb::FarbeAusZahl).
+//
+// Current cell and selection. Row and Col are the current cell; RowSel and ColSel the other
+// corner of the selection. Setting Row or Col from code makes the selection the current cell
+// again and raises RowColChange and SelChange (when something changed), as a click does; it
+// does not scroll. CellForeColor, CellBackColor and Text act on the current cell.
+//
+// Sort: Sort(art) sorts the rows below the fixed rows by the columns from Col to ColSel
+// (GridDaten.h), whole rows with their colours; the generic sort puts 9 before 10.
+//
+// Scrolling: TopRow is the first row shown below the fixed rows and LeftCol the first column
+// right of the fixed columns; setting them is clamped so that the last row and column end the
+// view, never leaving empty space below. RowIsVisible tells whether any part of a row is in
+// view. Height and Width give the grid's size in twips.
+//
+// Mouse and keys. MouseRow and MouseCol are the cell under the mouse at its last move or
+// press (-1 outside the cells). A left press on a cell makes it the current cell; on a fixed
+// row it selects that column, on a fixed column that row; other buttons move nothing.
+// MouseDown comes with every press, before it moves the current cell (button 1 left,
+// 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt), Click with the release of the left
+// button, DblClick with a double click (which is one Click and one DblClick). Column widths
+// can be dragged at the fixed row. Validate is raised when the focus leaves the grid, Scroll
+// with every change of TopRow or LeftCol. Drag starts dragging a grid; the grid it is
+// dropped on raises DragDrop with the source and the cell under the mouse.
+//
+// Speed. Cells are painted from the data, with no widget or item per cell, and a change only
+// asks for one repaint; filling 10,000 rows of 20 columns costs about what filling a plain
+// table model with the same texts costs (bench/grid).
+#pragma once
+
+#include "platform/grid/GridDaten.h"
+
+#include <QAbstractScrollArea>
+#include <QHash>
+#include <cstdint>
+#include <vector>
+
+namespace grid {
+
+// Column alignments with the numbers of the old grid.
+enum Ausrichtung : int {
+  flexAlignLeftTop = 0,
+  flexAlignLeftCenter = 1,
+  flexAlignLeftBottom = 2,
+  flexAlignCenterTop = 3,
+  flexAlignCenterCenter = 4,
+  flexAlignCenterBottom = 5,
+  flexAlignRightTop = 6,
+  flexAlignRightCenter = 7,
+  flexAlignRightBottom = 8,
+  flexAlignGeneral = 9,  // numbers right, texts left, centred in height
+};
+
+class FlexGrid : public QAbstractScrollArea {
+  Q_OBJECT
+ public:
+  static constexpr int kStandardSpaltenbreite = 960;  // twips
+
+  explicit FlexGrid(QWidget* parent = nullptr);
+  ~FlexGrid() override;
+
+  // --- shape
+  int Rows() const { return daten_.Rows(); }
+  void setRows(int n);
+  int Cols() const { return daten_.Cols(); }
+  void setCols(int n);
+  int FixedRows() const { return fixedRows_; }
+  void setFixedRows(int n);
+  int FixedCols() const { return fixedCols_; }
+  void setFixedCols(int n);
+
+  // --- cells (rows and columns outside the grid read as empty and are not written)
+  QString TextMatrix(int r, int c) const { return daten_.gueltig(r, c) ? daten_.text(r, c) : QString(); }
+  void setTextMatrix(int r, int c, const QString& text) {
+    if (!daten_.gueltig(r, c)) return;
+    daten_.setText(r, c, text);
+    neuZeichnen();
+  }
+  QString Text() const { return TextMatrix(row_, col_); }
+  void setText(const QString& text) { setTextMatrix(row_, col_, text); }
+  int32_t CellForeColor() const { return CellForeColor(row_, col_); }
+  void setCellForeColor(int32_t farbe) { setCellForeColor(row_, col_, farbe); }
+  int32_t CellBackColor() const { return CellBackColor(row_, col_); }
+  void setCellBackColor(int32_t farbe) { setCellBackColor(row_, col_, farbe); }
+  int32_t CellForeColor(int r, int c) const;
+  void setCellForeColor(int r, int c, int32_t farbe);
+  int32_t CellBackColor(int r, int c) const;
+  void setCellBackColor(int r, int c, int32_t farbe);
+  // Text turned by the angle in degrees (counter-clockwise; 90: read from bottom to top).
+  void setCellTextAngle(int r, int c, int grad);
+  int CellTextAngle(int r, int c) const;
+
+  // Colours of the grid: cells without their own, and the fixed cells.
+  int32_t ForeColor() const { return foreColor_; }
+  void setForeColor(int32_t f);
+  int32_t BackColor() const { return backColor_; }
+  void setBackColor(int32_t f);
+  int32_t ForeColorFixed() const { return foreColorFixed_; }
+  void setForeColorFixed(int32_t f);
+  int32_t BackColorFixed() const { return backColorFixed_; }
+  void setBackColorFixed(int32_t f);
+
+  // --- sizes (twips)
+  int ColWidth(int c) const;
+  // c = -1 sets every column.
+  void setColWidth(int c, int twips);
+  int RowHeight(int r) const;
+  // r = -1 sets every row.
+  void setRowHeight(int r, int twips);
+  int ColAlignment(int c) const;
+  void setColAlignment(int c, int ausrichtung);
+  int Height() const;
+  int Width() const;
+
+  // --- current cell and selection
+  int Row() const { return row_; }
+  void setRow(int r);
+  int Col() const { return col_; }
+  void setCol(int c);
+  int RowSel() const { return rowSel_; }
+  void setRowSel(int r);
+  int ColSel() const { return colSel_; }
+  void setColSel(int c);
+
+  // --- rows
+  // Adds a row at the end, or before row `index`; the item's parts separated by tabs fill
+  // the cells from column 0.
+  void AddItem(const QString& item, int index = -1);
+  // Removes a row. A fixed row, a row outside the grid and the last row below the fixed
+  // rows stay; the result is false then.
+  bool RemoveItem(int index);
+  // Empties every cell (texts and colours); rows, columns and widths stay.
+  void Clear();
+  void Sort(int art);
+
+  // --- scrolling
+  int TopRow() const;
+  void setTopRow(int r);
+  int LeftCol() const;
+  void setLeftCol(int c);
+  bool RowIsVisible(int r) const;
+  bool ColIsVisible(int c) const;
+  int MouseRow() const { return mouseRow_; }
+  int MouseCol() const { return mouseCol_; }
+
+  // --- display
+  // false: changes are not shown until it is true again (for long fills).
+  bool Redraw() const { return redraw_; }
+  void setRedraw(bool an);
+  // Whether the current cell is outlined and the selection highlighted.
+  bool FocusRect() const { return fokusRahmen_; }
+  void setFocusRect(bool an);
+  bool AllowUserResizing() const { return groesseAendern_; }
+  void setAllowUserResizing(bool an) { groesseAendern_ = an; }
+
+  // Starts dragging this grid (in this program); a grid it is dropped on raises DragDrop.
+  void Drag();
+
+  const GridDaten& Daten() const { return daten_; }
+  // The cell at a point of the viewport (-1 outside the cells).
+  int ZeileBei(int y) const;
+  int SpalteBei(int x) const;
+  // The rectangle of a cell in the viewport (empty when not in view).
+  QRect ZellRechteck(int r, int c) const;
+
+ Q_SIGNALS:
+  void Click(int row, int col);
+  void DblClick(int row, int col);
+  void MouseDown(int button, int shift, int row, int col);
+  void MouseUp(int button, int shift, int row, int col);
+  void RowColChange();
+  void SelChange();
+  void Scroll();
+  void Validate();
+  void DragDrop(QWidget* quelle, int row, int col);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  struct Streifen {  // a row or column in view: its index, where it begins, its size
+    int index, anfang, groesse;
+  };
+  // One direction of the grid: the rows down or the columns across, in viewport pixels.
+  struct Achse {
+    const FlexGrid* g;
+    int (FlexGrid::*groesse)(int) const;
+    int anzahl, fix, erste, platz;  // count, fixed ones, first scrolled one as set, extent
+    int px(int i) const { return (g->*groesse)(i); }
+    int fixGroesse() const;
+    int hoechsteErste() const;  // the last ones end the view
+    int ersteSichtbare() const;
+    bool sichtbar(int i) const;  // any part in view
+    int bei(int pos) const;      // -1 outside
+    int anfang(int i) const;
+    int ersteFuer(int i) const;  // the first that shows i whole; -1 when i shows already
+    std::vector<Streifen> streifen() const;  // the fixed ones, then the scrolled ones in view
+  };
+  Achse zeilen() const;
+  Achse spalten() const;
+  double twipsProPixel() const;
+  int px(int twips) const;
+  int spaltenPx(int c) const { return px(ColWidth(c)); }
+  int zeilenPx(int r) const { return px(RowHeight(r)); }
+  void neuZeichnen() {
+    if (redraw_ && !updateAngefordert_) anfordern();
+  }
+  void anfordern();
+  void formGeaendert();
+  void zustandAnpassen();
+  void rollbalkenEinrichten();
+  void auswahlSetzen(int row, int col, int rowSel, int colSel, bool rollen);
+  void inSichtRollen(int r, int c);
+  void rollen(int& erste, const Achse& achse, int wert);
+  void mausZelle(const QPoint& p);
+  int spaltenGrenze(const QPoint& p) const;
+  static int tastenzustand(Qt::KeyboardModifiers m);
+  QColor farbe(int32_t f) const;
+
+  GridDaten daten_;
+  int fixedRows_ = 1, fixedCols_ = 1;
+  int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;
+  int topRow_ = 1, leftCol_ = 1;
+  int mouseRow_ = -1, mouseCol_ = -1;
+  std::vector<int> spaltenbreite_;  // twips, -1 default
+  std::vector<int> zeilenhoehe_;    // twips, -1 default; empty while every row has the default
+  std::vector<int> ausrichtung_;
+  QHash<qint64, int> winkel_;
+  int standardZeilenhoehe_ = 240;
+  int32_t foreColor_ = kFensterText, backColor_ = kFensterHintergrund;
+  int32_t foreColorFixed_ = kSchaltflaechenText, backColorFixed_ = kSchaltflaeche;
+  bool redraw_ = true;
+  bool fokusRahmen_ = true;
+  bool groesseAendern_ = true;
+  bool updateAngefordert_ = false;
+  bool formVeraltet_ = true;
+  bool rollbalkenSperre_ = false;
+  // mouse gestures
+  int ziehSpalte_ = -1;  // column whose width is being dragged
+  int ziehStartX_ = 0, ziehStartBreite_ = 0;
+  bool auswahlZiehen_ = false;
+  bool doppelklick_ = false;
+  Qt::MouseButton gedrueckt_ = Qt::NoButton;
+  QPoint ziehStart_;
+};
+
+}  // namespace grid

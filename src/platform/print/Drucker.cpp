@@ -1,0 +1,211 @@
+#include "platform/print/Drucker.h"
+
+#include "platform/ui/Dialoge.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace druck {
+
+namespace {
+
+// The machine's printers, as CUPS (through Qt) lists them.
+class SystemDrucker final : public Druckerquelle {
+ public:
+  QStringList Namen() const override { return QPrinterInfo::availablePrinterNames(); }
+  QString Standard() const override { return QPrinterInfo::defaultPrinterName(); }
+  void Einrichten(QPrinter& p, const QString& name) override {
+    // Qt gives the printer its default paper and its own unprintable margins
+    if (!QPrinterInfo::printerInfo(name).isNull()) p.setPrinterName(name);
+  }
+  void AuftragBeginnen(QPrinter&, const QString&) override {}
+};
+
+QPageLayout StandardLayout() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                     QPageLayout::Millimeter);
+}
+
+struct Zustand {
+  Druckerquelle* quelle = nullptr;  // nullptr: the system's
+  QString aktuell;
+  bool aktuellGesetzt = false;
+};
+
+Zustand g_zustand;
+QHash<QString, QPageLayout> g_layouts;  // page settings per printer of the installed source
+
+void NeuBeginnen() {
+  g_zustand.aktuellGesetzt = false;
+  g_zustand.aktuell.clear();
+  g_layouts.clear();
+}
+
+}  // namespace
+
+Druckerquelle& Quelle() {
+  static SystemDrucker system;
+  return g_zustand.quelle ? *g_zustand.quelle : system;
+}
+
+void SetzeQuelle(Druckerquelle* q) {
+  g_zustand.quelle = q;
+  NeuBeginnen();
+}
+
+QStringList DruckerNamen() { return Quelle().Namen(); }
+int DruckerAnzahl() { return static_cast<int>(DruckerNamen().size()); }
+QString DruckerName(int index) { return DruckerNamen().value(index); }
+
+int DruckerIndex(const QString& name) {
+  const QStringList namen = DruckerNamen();
+  for (int i = static_cast<int>(namen.size()) - 1; i >= 0; --i)
+    if (namen[i] == name) return i;
+  return -1;
+}
+
+QString AktuellerDrucker() {
+  if (!g_zustand.aktuellGesetzt) {
+    const QStringList namen = DruckerNamen();
+    const QString standard = Quelle().Standard();
+    g_zustand.aktuell = namen.contains(standard) ? standard : namen.value(0);
+    g_zustand.aktuellGesetzt = true;
+  }
+  return g_zustand.aktuell;
+}
+
+void SetzeAktuellenDrucker(const QString& name) {
+  g_zustand.aktuell = name;
+  g_zustand.aktuellGesetzt = true;
+}
+
+bool SetzeAktuellenDrucker(int index) {
+  const QString name = DruckerName(index);
+  if (index < 0 || name.isNull()) return false;
+  SetzeAktuellenDrucker(name);
+  return true;
+}
+
+QString KeinDruckerText() { return QStringLiteral("Kein Drucker installiert."); }
+
+void KeinDruckerMelden() { ui::MsgBox(KeinDruckerText(), ui::vbOKOnly); }
+
+QPageLayout Seitenlayout(const QString& name) {
+  auto it = g_layouts.constFind(name);
+  if (it != g_layouts.constEnd()) return *it;
+  QPageLayout l = StandardLayout();
+  if (!name.isEmpty() && DruckerIndex(name) >= 0) {
+    const auto p = DruckerOeffnen(name);
+    if (p->pageLayout().isValid()) l = p->pageLayout();
+  }
+  g_layouts.insert(name, l);
+  return l;
+}
+
+std::unique_ptr<QPrinter> DruckerOeffnen(const QString& name) {
+  auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  Quelle().Einrichten(*p, name);
+  return p;
+}
+
+// --- DruckerWechsel ----------------------------------------------------------
+
+DruckerWechsel::DruckerWechsel(const QString& name) {
+  const int n = DruckerAnzahl();
+  if (n == 0) {
+    KeinDruckerMelden();
+    return;
+  }
+  const int vorher = DruckerIndex(AktuellerDrucker());
+  vorher_ = DruckerName(vorher >= 0 ? vorher : 0);
+  const int neu = DruckerIndex(name);
+  SetzeAktuellenDrucker(neu >= 0 ? neu : 0);
+  ok_ = true;
+}
+
+DruckerWechsel::~DruckerWechsel() {
+  if (ok_) SetzeAktuellenDrucker(vorher_);
+}
+
+// --- Druckauftrag ------------------------------------------------------------
+
+Druckauftrag::Druckauftrag(QPrinter& drucker, const QString& name) : drucker_(drucker), name_(name) {
+  Quelle().AuftragBeginnen(drucker_, name_);
+  maler_ = std::make_unique<QPainter>();
+  if (!maler_->begin(&drucker_)) maler_.reset();
+}
+
+Druckauftrag::~Druckauftrag() { Beenden(); }
+
+bool Druckauftrag::ok() const { return maler_ != nullptr; }
+
+QPainter& Druckauftrag::Maler() { return *maler_; }
+
+void Druckauftrag::NeueSeite() {
+  if (maler_) drucker_.newPage();
+}
+
+bool Druckauftrag::Beenden() {
+  if (!maler_) return false;
+  const bool ok = maler_->end() && drucker_.printerState() != QPrinter::Error;
+  maler_.reset();
+  return ok;
+}
+
+// --- PdfDrucker --------------------------------------------------------------
+
+PdfDrucker::PdfDrucker(const QString& verzeichnis, const QStringList& namen)
+    : verzeichnis_(verzeichnis), namen_(namen) {
+  QDir().mkpath(verzeichnis_);
+  vorherQuelle_ = g_zustand.quelle;
+  vorherDrucker_ = g_zustand.aktuellGesetzt ? g_zustand.aktuell : QString();
+  vorherGesetzt_ = g_zustand.aktuellGesetzt;
+  SetzeQuelle(this);
+}
+
+PdfDrucker::~PdfDrucker() {
+  if (g_zustand.quelle != this) return;
+  SetzeQuelle(vorherQuelle_);
+  if (vorherGesetzt_) SetzeAktuellenDrucker(vorherDrucker_);
+}
+
+void PdfDrucker::SetzeSeitenlayout(const QString& name, const QPageLayout& layout) {
+  layouts_.insert(name, layout);
+  g_layouts.remove(name);
+}
+
+QStringList PdfDrucker::Auftraege(const QString& name) const {
+  QStringList out;
+  for (const QString& f : dateien_.value(name))
+    if (QFile::exists(f)) out << f;
+  return out;
+}
+
+QString PdfDrucker::LetzterAuftrag(const QString& name) const {
+  const QStringList a = Auftraege(name);
+  return a.isEmpty() ? QString() : a.last();
+}
+
+void PdfDrucker::Einrichten(QPrinter& p, const QString& name) {
+  p.setOutputFormat(QPrinter::PdfFormat);
+  p.setFullPage(false);
+  p.setPageLayout(layouts_.value(
+      name, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(6.35, 6.35, 6.35, 6.35),
+                        QPageLayout::Millimeter)));
+  p.setDocName(name);
+}
+
+void PdfDrucker::AuftragBeginnen(QPrinter& p, const QString& name) {
+  QString datei = name;
+  for (QChar& c : datei)
+    if (!c.isLetterOrNumber() && c != u'-' && c != u'_') c = u'_';
+  const int n = ++zaehler_[name];
+  datei = verzeichnis_ + u'/' + datei + u'-' + QString::number(n) + QStringLiteral(".pdf");
+  p.setOutputFileName(datei);
+  dateien_[name] << datei;
+}
+
+}  // namespace druck

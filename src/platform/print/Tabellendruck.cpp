@@ -1,0 +1,411 @@
+#include "platform/print/Tabellendruck.h"
+
+#include "platform/print/Drucker.h"
+#include "platform/vb/Vb.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+#include <cmath>
+
+namespace druck {
+
+namespace {
+
+constexpr double kRand = 567;              // 1 cm from the paper's edges at least
+constexpr double kPadX = 40, kPadY = 20;   // inside a cell
+constexpr double kAbstandTabellen = 400;   // between a table and the one that follows it
+constexpr double kAbstandSeitentext = 120; // between a header or footer line and the tables
+constexpr double kGruppenbreite = 280;     // one key-group column of the matrix
+constexpr double kRegel = 8;               // thin rules
+
+QFont Schrift(int twips, bool fett) {
+  QFont f(QStringLiteral("Arial"));
+  f.setPixelSize(twips);  // the page is drawn in twips: a pixel of this font is a twip
+  f.setBold(fett);
+  f.setHintingPreference(QFont::PreferNoHinting);  // widths that scale with the page
+  return f;
+}
+
+int Aufrunden(size_t n, size_t d) { return d == 0 ? 0 : static_cast<int>((n + d - 1) / d); }
+
+// Lines of `text` no wider than `breite`: breaks at blanks, a word too long at any character.
+QStringList Umbrechen(const QFontMetricsF& fm, const QString& text, double breite) {
+  QStringList zeilen;
+  for (QString absatz : text.split(u'\n')) {
+    absatz.remove(u'\r');
+    QString zeile;
+    for (QString wort : absatz.split(u' ')) {
+      const QString versuch = zeile.isEmpty() ? wort : zeile + u' ' + wort;
+      if (fm.horizontalAdvance(versuch) <= breite) {
+        zeile = versuch;
+        continue;
+      }
+      if (!zeile.isEmpty()) zeilen << zeile;
+      while (wort.size() > 1 && fm.horizontalAdvance(wort) > breite) {
+        qsizetype n = 1;
+        while (n < wort.size() - 1 && fm.horizontalAdvance(wort.left(n + 1)) <= breite) ++n;
+        zeilen << wort.left(n);
+        wort = wort.mid(n);
+      }
+      zeile = wort;
+    }
+    zeilen << zeile;
+  }
+  return zeilen;
+}
+
+}  // namespace
+
+// --- the print ---------------------------------------------------------------
+
+int Tabelle::Gruppen() const { return Aufrunden(gruppenzellen.size(), gruppenzeilen.size()); }
+
+int Tabelle::Zeilen() const {
+  const int ausZellen = Aufrunden(zellen.size(), spalten.size());
+  const int g = Gruppen();
+  const int ausMarken = layout == 1 && g > 0 ? Aufrunden(marken.size(), static_cast<size_t>(g)) : 0;
+  return std::max(ausZellen, ausMarken);
+}
+
+bool Tabelle::Leer() const {
+  return titel.isEmpty() && kopfzeilen.isEmpty() && spalten.empty() && zellen.empty() && gruppenzeilen.empty() &&
+         gruppenzellen.empty() && marken.empty();
+}
+
+bool Tabellendruck::Leer() const {
+  return std::all_of(tabellen.begin(), tabellen.end(), [](const Tabelle& t) { return t.Leer(); });
+}
+
+Seitenmasse Seitenmasse::Aus(const QPageLayout& layout) {
+  Seitenmasse m;
+  m.papier = layout.fullRect(QPageLayout::Point).size() * 20.0;
+  const QRectF r = layout.paintRect(QPageLayout::Point);
+  m.druckbereich = QRectF(r.topLeft() * 20.0, r.size() * 20.0);
+  return m;
+}
+
+// --- laying out --------------------------------------------------------------
+
+Tabellensatz::Tabellensatz(const Tabellendruck& druck, const Seitenmasse& masse) : druck_(&druck), masse_(masse) {
+  const QRectF papier = QRectF(QPointF(0, 0), masse.papier).adjusted(kRand, kRand, -kRand, -kRand);
+  inhalt_ = papier.intersected(masse.druckbereich);
+  if (inhalt_.width() < 2 * kRand || inhalt_.height() < 2 * kRand) inhalt_ = papier;
+
+  titelSchrift_ = Schrift(240, true);
+  kopfSchrift_ = Schrift(180, false);
+  spaltenkopfSchrift_ = Schrift(160, true);
+  zellSchrift_ = Schrift(160, false);
+  gruppenSchrift_ = Schrift(140, false);
+  seitenSchrift_ = Schrift(160, false);
+
+  const double seitentext = QFontMetricsF(seitenSchrift_).lineSpacing() + kAbstandSeitentext;
+  rumpfOben_ = inhalt_.top() + (druck.kopfzeile.leer() ? 0 : seitentext);
+  rumpfUnten_ = inhalt_.bottom() - (druck.fusszeile.leer() ? 0 : seitentext);
+
+  saetze_.resize(druck.tabellen.size());
+  for (size_t t = 0; t < druck.tabellen.size(); ++t)
+    if (!druck.tabellen[t].Leer()) setzen(static_cast<int>(t));
+
+  // pages
+  std::vector<Abschnitt> seite;
+  double y = rumpfOben_;
+  auto neueSeite = [&] {
+    seiten_.push_back(std::move(seite));
+    seite.clear();
+    y = rumpfOben_;
+  };
+  for (size_t t = 0; t < druck.tabellen.size(); ++t) {
+    const Tabelle& tab = druck.tabellen[t];
+    if (tab.Leer()) continue;
+    const Satz& s = saetze_[t];
+    const int zeilen = tab.Zeilen();
+    const double titelHoehe = s.titelHoehe + s.kopfzeilenHoehe;
+    const double spaltenkopfHoehe = s.spaltenkopfHoehe + s.gruppenHoehe;
+    for (size_t b = 0; b < s.baender.size(); ++b) {
+      if (!seite.empty()) {
+        if (b > 0)
+          neueSeite();
+        else
+          y += kAbstandTabellen;
+      }
+      Abschnitt a;
+      a.tabelle = static_cast<int>(t);
+      a.band = static_cast<int>(b);
+      a.titel = b == 0 || druck.kopfAufJederSeite;
+      a.spaltenkopf = true;  // a band always shows its columns where it begins
+      const double erste = zeilen > 0 ? s.zeilenHoehe[0] : 0;
+      if (!seite.empty() && y + (a.titel ? titelHoehe : 0) + spaltenkopfHoehe + erste > rumpfUnten_) neueSeite();
+      int r = 0;
+      for (;;) {
+        a.von = r;
+        a.y = y;
+        y += (a.titel ? titelHoehe : 0) + (a.spaltenkopf ? spaltenkopfHoehe : 0);
+        // at least one row on a page of its own, however high, so that the pages end
+        while (r < zeilen && (y + s.zeilenHoehe[r] <= rumpfUnten_ || (r == a.von && seite.empty()))) y += s.zeilenHoehe[r++];
+        a.bis = r;
+        seite.push_back(a);
+        if (r >= zeilen) break;
+        neueSeite();
+        a.titel = a.spaltenkopf = druck.kopfAufJederSeite;
+      }
+    }
+  }
+  if (!seite.empty()) seiten_.push_back(std::move(seite));
+}
+
+void Tabellensatz::setzen(int t) {
+  const Tabelle& tab = druck_->tabellen[t];
+  Satz& s = saetze_[t];
+  const double w = inhalt_.width();
+
+  double summe = 0;
+  for (const auto& sp : tab.spalten) {
+    s.breiten.push_back(std::max(0.0, sp.breite));
+    summe += s.breiten.back();
+  }
+  const int gruppen = tab.layout == 1 ? tab.Gruppen() : 0;
+  s.gruppenbreite = kGruppenbreite;
+  if (gruppen == 0 || summe + gruppen * kGruppenbreite <= w) {
+    s.baender.push_back(Band{summe > w ? w / summe : 1.0, 0, gruppen});
+  } else {
+    // the cylinder columns give up to half of the width; the groups go in bands
+    const double links = std::min(summe, std::max(w - gruppen * kGruppenbreite, w / 2));
+    const double faktor = summe > 0 ? links / summe : 1.0;
+    const int jeBand = std::max(1, static_cast<int>((w - links) / kGruppenbreite));
+    for (int g = 0; g < gruppen; g += jeBand) s.baender.push_back(Band{faktor, g, std::min(jeBand, gruppen - g)});
+  }
+  const double faktor = s.baender.front().faktor;
+
+  const QFontMetricsF fmTitel(titelSchrift_), fmKopf(kopfSchrift_), fmSpaltenkopf(spaltenkopfSchrift_),
+      fmZelle(zellSchrift_), fmGruppe(gruppenSchrift_);
+  s.titelHoehe = tab.titel.isEmpty() ? 0 : fmTitel.lineSpacing() + 60;
+  s.kopfzeilenHoehe = tab.kopfzeilen.isEmpty() ? 0 : tab.kopfzeilen.size() * fmKopf.lineSpacing() + 60;
+
+  const size_t spalten = tab.spalten.size();
+  std::vector<double> innen(spalten);
+  for (size_t c = 0; c < spalten; ++c) innen[c] = s.breiten[c] * faktor - 2 * kPadX;
+
+  if (spalten > 0) {
+    qsizetype zeilenImKopf = 1;
+    s.koepfe.resize(spalten);
+    for (size_t c = 0; c < spalten; ++c) {
+      if (innen[c] <= 0) continue;
+      s.koepfe[c] = Umbrechen(fmSpaltenkopf, tab.spalten[c].titel, innen[c]);
+      zeilenImKopf = std::max(zeilenImKopf, s.koepfe[c].size());
+    }
+    s.spaltenkopfHoehe = zeilenImKopf * fmSpaltenkopf.lineSpacing() + 2 * kPadY;
+  }
+  if (tab.layout == 1)
+    for (const auto& gz : tab.gruppenzeilen)
+      s.gruppenHoehe += std::max(gz.hoehe, fmGruppe.lineSpacing() + 2 * kPadY);
+
+  const int zeilen = tab.Zeilen();
+  const double zeile = fmZelle.lineSpacing();
+  s.zeilenHoehe.assign(zeilen, zeile + 2 * kPadY);
+  const size_t zellen = tab.zellen.size();
+  for (int r = 0; r < zeilen && spalten > 0; ++r) {
+    qsizetype hoechste = 1;
+    for (size_t c = 0; c < spalten; ++c) {
+      const size_t i = r * spalten + c;
+      if (i >= zellen) break;
+      const QString& text = tab.zellen[i];
+      if (text.isEmpty() || innen[c] <= 0) continue;
+      if (text.contains(u'\n') || fmZelle.horizontalAdvance(text) > innen[c]) {
+        QStringList z = Umbrechen(fmZelle, text, innen[c]);
+        if (z.size() > 1) {
+          hoechste = std::max(hoechste, z.size());
+          s.umbrochen.insert(static_cast<int>(i), std::move(z));
+        }
+      }
+    }
+    s.zeilenHoehe[r] = hoechste * zeile + 2 * kPadY;
+  }
+}
+
+// --- drawing -----------------------------------------------------------------
+
+void Tabellensatz::Zeichnen(QPainter& p, int seite, const QDate& datum) const {
+  if (seite < 0 || seite >= Seiten()) return;
+  p.save();
+  if (!druck_->kopfzeile.leer()) seitentextZeichnen(p, druck_->kopfzeile, inhalt_.top(), seite, datum);
+  for (const Abschnitt& a : seiten_[seite]) abschnittZeichnen(p, a);
+  if (!druck_->fusszeile.leer())
+    seitentextZeichnen(p, druck_->fusszeile, inhalt_.bottom() - QFontMetricsF(seitenSchrift_).lineSpacing(), seite,
+                       datum);
+  p.restore();
+}
+
+void Tabellensatz::seitentextZeichnen(QPainter& p, const Seitentext& t, double y, int seite,
+                                      const QDate& datum) const {
+  auto ersetzt = [&](QString s) {
+    s.replace(QStringLiteral("&D"), vb::FormatDatum(datum));
+    s.replace(QStringLiteral("&P"), QString::number(seite + 1));
+    s.replace(QStringLiteral("&S"), QString::number(Seiten()));
+    return s;
+  };
+  p.setFont(seitenSchrift_);
+  p.setPen(Qt::black);
+  const QRectF r(inhalt_.left(), y, inhalt_.width(), QFontMetricsF(seitenSchrift_).lineSpacing());
+  p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ersetzt(t.links));
+  p.drawText(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, ersetzt(t.mitte));
+  p.drawText(r, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, ersetzt(t.rechts));
+}
+
+void Tabellensatz::abschnittZeichnen(QPainter& p, const Abschnitt& a) const {
+  const Tabelle& tab = druck_->tabellen[a.tabelle];
+  const Satz& s = saetze_[a.tabelle];
+  const Band& band = s.baender[a.band];
+  const double x0 = inhalt_.left();
+  double y = a.y;
+  const QPen regel(QColor(120, 120, 120), kRegel);
+
+  if (a.titel) {
+    if (!tab.titel.isEmpty()) {
+      p.setFont(titelSchrift_);
+      p.setPen(Qt::black);
+      p.drawText(QRectF(x0, y, inhalt_.width(), s.titelHoehe), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                 tab.titel);
+      y += s.titelHoehe;
+    }
+    if (!tab.kopfzeilen.isEmpty()) {
+      p.setFont(kopfSchrift_);
+      const double z = QFontMetricsF(kopfSchrift_).lineSpacing();
+      for (int i = 0; i < tab.kopfzeilen.size(); ++i)
+        p.drawText(QRectF(x0, y + i * z, inhalt_.width(), z), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                   tab.kopfzeilen[i]);
+      y += s.kopfzeilenHoehe;
+    }
+  }
+
+  const size_t spalten = tab.spalten.size();
+  std::vector<double> x(spalten), w(spalten);
+  double rechts = x0;
+  for (size_t c = 0; c < spalten; ++c) {
+    x[c] = rechts;
+    w[c] = s.breiten[c] * band.faktor;
+    rechts += w[c];
+  }
+  const double zylinderRechts = rechts;
+  const double gruppenX = zylinderRechts - band.ersteGruppe * s.gruppenbreite;
+  rechts += band.gruppen * s.gruppenbreite;
+  if (spalten == 0 && band.gruppen == 0) return;
+
+  auto senkrechteRegeln = [&](double oben, double unten) {
+    p.setPen(regel);
+    p.drawLine(QPointF(x0, oben), QPointF(x0, unten));
+    for (size_t c = 0; c < spalten; ++c)
+      if (w[c] > 0) p.drawLine(QPointF(x[c] + w[c], oben), QPointF(x[c] + w[c], unten));
+    for (int g = band.ersteGruppe; g < band.ersteGruppe + band.gruppen; ++g) {
+      const double gx = gruppenX + (g + 1) * s.gruppenbreite;
+      p.drawLine(QPointF(gx, oben), QPointF(gx, unten));
+    }
+  };
+  const double oben = y;
+
+  if (a.spaltenkopf) {
+    p.setPen(regel);
+    p.drawLine(QPointF(x0, y), QPointF(rechts, y));
+    if (tab.layout == 1) {
+      const QFontMetricsF fm(gruppenSchrift_);
+      const int zeilenGz = static_cast<int>(tab.gruppenzeilen.size());
+      for (int gz = 0; gz < zeilenGz; ++gz) {
+        const double h = std::max(tab.gruppenzeilen[gz].hoehe, fm.lineSpacing() + 2 * kPadY);
+        p.setFont(gruppenSchrift_);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(x0, y, zylinderRechts - x0 - kPadX, h), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                   tab.gruppenzeilen[gz].bezeichnung);
+        for (int g = band.ersteGruppe; g < band.ersteGruppe + band.gruppen; ++g) {
+          const size_t i = static_cast<size_t>(g) * zeilenGz + gz;
+          if (i >= tab.gruppenzellen.size()) continue;
+          const double laenge = h - 2 * kPadY;
+          p.save();
+          p.translate(gruppenX + g * s.gruppenbreite + s.gruppenbreite / 2, y + h - kPadY);
+          p.rotate(-90);
+          p.drawText(QRectF(0, -fm.lineSpacing() / 2, laenge, fm.lineSpacing()),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     fm.elidedText(tab.gruppenzellen[i], Qt::ElideRight, laenge));
+          p.restore();
+        }
+        y += h;
+        p.setPen(regel);
+        p.drawLine(QPointF(zylinderRechts, y), QPointF(rechts, y));
+      }
+    }
+    p.fillRect(QRectF(x0, y, rechts - x0, s.spaltenkopfHoehe), QColor(230, 230, 230));
+    p.setFont(spaltenkopfSchrift_);
+    p.setPen(Qt::black);
+    const double z = QFontMetricsF(spaltenkopfSchrift_).lineSpacing();
+    for (size_t c = 0; c < spalten; ++c) {
+      if (w[c] <= 0) continue;
+      const QStringList& k = s.koepfe[c];
+      for (int i = 0; i < k.size(); ++i)
+        p.drawText(QRectF(x[c] + kPadX, y + kPadY + i * z, w[c] - kPadX, z), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                   k[i]);
+    }
+    y += s.spaltenkopfHoehe;
+    p.setPen(regel);
+    p.drawLine(QPointF(x0, y), QPointF(rechts, y));
+  } else {
+    p.setPen(regel);
+    p.drawLine(QPointF(x0, y), QPointF(rechts, y));
+  }
+
+  p.setFont(zellSchrift_);
+  const QFontMetricsF fm(zellSchrift_);
+  const double z = fm.lineSpacing();
+  const int gruppen = tab.Gruppen();
+  for (int r = a.von; r < a.bis; ++r) {
+    const double h = s.zeilenHoehe[r];
+    p.setPen(Qt::black);
+    for (size_t c = 0; c < spalten; ++c) {
+      const size_t i = r * spalten + c;
+      if (w[c] <= 0 || i >= tab.zellen.size() || tab.zellen[i].isEmpty()) continue;
+      auto it = s.umbrochen.constFind(static_cast<int>(i));
+      if (it == s.umbrochen.constEnd()) {
+        p.drawText(QRectF(x[c] + kPadX, y + kPadY, w[c] - kPadX, z), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                   tab.zellen[i]);
+      } else {
+        for (int k = 0; k < it->size(); ++k)
+          p.drawText(QRectF(x[c] + kPadX, y + kPadY + k * z, w[c] - kPadX, z),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, it->at(k));
+      }
+    }
+    if (tab.layout == 1) {
+      for (int g = band.ersteGruppe; g < band.ersteGruppe + band.gruppen; ++g) {
+        const size_t i = static_cast<size_t>(r) * gruppen + g;
+        if (i < tab.marken.size() && tab.marken[i])
+          p.drawText(QRectF(gruppenX + g * s.gruppenbreite, y, s.gruppenbreite, h), Qt::AlignCenter,
+                     QStringLiteral("X"));
+      }
+    }
+    y += h;
+    p.setPen(regel);
+    p.drawLine(QPointF(x0, y), QPointF(rechts, y));
+  }
+  senkrechteRegeln(oben, y);
+}
+
+// --- printing ----------------------------------------------------------------
+
+bool TabellenDrucken(const Tabellendruck& druck, QPrinter& drucker, const QString& name) {
+  const Tabellensatz satz(druck, Seitenmasse::Aus(drucker.pageLayout()));
+  if (satz.Seiten() == 0) return true;
+  Druckauftrag auftrag(drucker, name);
+  if (!auftrag.ok()) return false;
+  QPainter& p = auftrag.Maler();
+  const double d = drucker.resolution() / 1440.0;
+  const QDate heute = QDate::currentDate();
+  for (int i = 0; i < satz.Seiten(); ++i) {
+    if (i > 0) auftrag.NeueSeite();
+    p.save();
+    p.scale(d, d);
+    p.translate(-satz.Masse().druckbereich.topLeft());
+    satz.Zeichnen(p, i, heute);
+    p.restore();
+  }
+  return auftrag.Beenden();
+}
+
+}  // namespace druck

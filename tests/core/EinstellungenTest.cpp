@@ -1,0 +1,136 @@
+#include "core/Einstellungsdialoge.h"
+#include "core/Programm.h"
+#include "core/aktivhilfe.h"
+#include "core/frmMain.h"
+#include "platform/print/Drucker.h"
+#include "support/Responder.h"
+#include "support/TestVerzeichnisse.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using testing_support::ScriptedResponder;
+
+namespace {
+
+QByteArray lesen(const QString& pfad) {
+  QFile f(pfad);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class EinstellungenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zustand.sProgrammverzeichnis = dirs.programm;
+    zustand.sDatenverzeichnis = dirs.daten;
+    core::SetzeProgramm(&zustand);
+  }
+  void TearDown() override { core::SetzeProgramm(nullptr); }
+  testing_support::TestVerzeichnisse dirs;
+  core::ProgrammZustand zustand;
+};
+
+TEST_F(EinstellungenTest, DirectoriesDialogWritesDravexIniAndAsksForARestart) {
+  core::dlgverzeichnisse dlg;
+  EXPECT_EQ(dlg.Text1->text(), dirs.daten);
+  EXPECT_EQ(dlg.Text2->text(), dirs.zeichnungen);
+  ScriptedResponder r;
+  r.ok(QStringLiteral("existiert nicht")).ok(QStringLiteral("ACHTUNG!! Dravex muß jetzt neu gestartet werden."));
+  dlg.Text2->setText(dirs.wurzel() + QStringLiteral("/fehlt"));
+  dlg.OKButton->click();  // refused: nothing written
+  EXPECT_EQ(lesen(dirs.programm + QStringLiteral("/dravex.ini")),
+            QStringLiteral("\"%1\"\r\n\"%2\"\r\n").arg(dirs.daten, dirs.zeichnungen).toUtf8());
+  dlg.Text2->setText(dirs.programm);
+  dlg.OKButton->click();
+  EXPECT_TRUE(r.allUsed());
+  EXPECT_EQ(lesen(dirs.programm + QStringLiteral("/dravex.ini")),
+            QStringLiteral("\"%1\"\r\n\"%2\"\r\n").arg(dirs.daten, dirs.programm).toUtf8());
+}
+
+TEST_F(EinstellungenTest, PreferencesWriteVeSpAndPhIni) {
+  dirs.schreiben(QStringLiteral("programm/ve.ini"), "1\r\n");
+  // only 20 items: completed to 26 when saved; item 18 is the matrix colour
+  QByteArray sp;
+  for (int i = 1; i <= 20; ++i) sp += (i == 18 ? QByteArray("255") : QByteArray::number(i * 10)) + "\r\n";
+  dirs.schreiben(QStringLiteral("programm/sp.ini"), sp);
+  dirs.schreiben(QStringLiteral("daten/ph.ini"), "\"Hafen Tolm\"\r\n\"Seestraße 1\"\r\n");
+  QList<std::pair<int, int32_t>> gefaerbt;
+  zustand.dienste.SchliessplanFaerben = [&](int t, int32_t f) { gefaerbt << std::make_pair(t, f); };
+
+  core::DlgEigenschaften dlg;
+  EXPECT_TRUE(dlg.Check1->isChecked());
+  EXPECT_EQ(dlg.Text[0]->text(), QStringLiteral("Hafen Tolm"));
+  EXPECT_EQ(dlg.Text[6]->text(), QString());
+  EXPECT_EQ(core::frmMain::KnopfFarbe(dlg.Command1), 255);
+  ScriptedResponder r;
+  r.cancel(QString()).color(QString(), 0x00FF00);
+  dlg.Command2->click();  // cancelled: nothing changes
+  EXPECT_TRUE(gefaerbt.isEmpty());
+  dlg.Command3->click();
+  EXPECT_EQ(gefaerbt, (QList<std::pair<int, int32_t>>{{3, 0x00FF00}}));
+  dlg.Check1->setChecked(false);
+  dlg.Check3->setChecked(true);
+  EXPECT_TRUE(zustand.bSchluesselMarkieren);  // at once, not stored
+  dlg.Text[1]->setText(QStringLiteral("Hafenstraße 2"));
+  zustand.bZoomAufAuswahl = true;
+  dlg.OKButton->click();
+  EXPECT_FALSE(zustand.bZoomAufAuswahl);
+  EXPECT_EQ(lesen(dirs.programm + QStringLiteral("/ve.ini")), QByteArray("0\r\n"));
+  const QList<QByteArray> spZeilen = lesen(dirs.programm + QStringLiteral("/sp.ini")).split('\n');
+  ASSERT_EQ(spZeilen.size(), 27);  // 26 lines and the end
+  EXPECT_EQ(spZeilen[17], QByteArray("255\r"));
+  EXPECT_EQ(spZeilen[21], QByteArray("65280\r"));
+  EXPECT_EQ(spZeilen[25], QByteArray("\r"));
+  EXPECT_EQ(lesen(dirs.daten + QStringLiteral("/ph.ini")),
+            QByteArray("\"Hafen Tolm\"\r\n\"Hafenstra\xC3\x9F" "e 2\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"));
+}
+
+TEST_F(EinstellungenTest, PrinterDialogListsInstalledPrintersAndStoresFiveNames) {
+  druck::PdfDrucker drucker(dirs.wurzel(), {QStringLiteral("Buero"), QStringLiteral("Plotter")});
+  dirs.schreiben(QStringLiteral("programm/printer.ini"),
+                 "\"Buero\"\r\n\"Alter Drucker\"\r\n\"\"\r\n\"Buero\"\r\n\"Buero\"\r\n");
+  core::dlgAusgaben dlg;
+  EXPECT_EQ(dlg.Combo[0]->count(), 2);
+  EXPECT_EQ(dlg.Combo[1]->currentText(), QStringLiteral("Alter Drucker"));  // shown as it stands
+  dlg.Combo[1]->setCurrentText(QStringLiteral("Plotter"));
+  dlg.Combo[2]->setCurrentText(QString());
+  dlg.OKButton->click();
+  EXPECT_EQ(lesen(dirs.programm + QStringLiteral("/printer.ini")),
+            QByteArray("\"Buero\"\r\n\"Plotter\"\r\n\"\"\r\n\"Buero\"\r\n\"Buero\"\r\n"));
+  EXPECT_EQ(zustand.sDruckerPlan, QStringLiteral("Plotter"));
+  EXPECT_EQ(zustand.sDruckerKran, QString());
+}
+
+TEST_F(EinstellungenTest, ErrorListPrintsHeadingRuleAndLines) {
+  druck::PdfDrucker drucker(dirs.wurzel(), {QStringLiteral("PDF")});
+  auto* liste = core::aktivhilfe::Instanz();
+  liste->setWindowTitle(QStringLiteral("Fehlerprotokoll für die Gebührenberechnung"));
+  liste->List1->addItem(QStringLiteral("PlatzNr.: 100004 keine Bootslänge"));
+  liste->List1->addItem(QStringLiteral("PlatzNr.: 100009 kein Tarif"));
+  {
+    ScriptedResponder r;
+    r.cancel(QStringLiteral("Drucken"));
+    EXPECT_FALSE(liste->Drucken());
+    EXPECT_TRUE(drucker.Auftraege(QStringLiteral("PDF")).isEmpty());
+    r.print(QStringLiteral("Drucken"));
+    EXPECT_TRUE(liste->Drucken());
+  }
+  const QString text = testing_support::PdfText(drucker.LetzterAuftrag(QStringLiteral("PDF")));
+  const int kopf = text.indexOf(QRegularExpression(
+      QStringLiteral("Fehlerprotokoll für die Gebührenberechnung +Datum: ") + QDate::currentDate().toString(QStringLiteral("dd\\.MM\\.yyyy"))));
+  const int a = text.indexOf(QStringLiteral("PlatzNr.: 100004 keine Bootslänge"));
+  const int b = text.indexOf(QStringLiteral("PlatzNr.: 100009 kein Tarif"));
+  EXPECT_GE(kopf, 0) << text.toStdString();
+  EXPECT_GT(a, kopf);
+  EXPECT_GT(b, a);
+  core::aktivhilfe::Entladen();
+  EXPECT_FALSE(core::aktivhilfe::Geladen());
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// The table print preview: page label and scroll bar, the head switch, and the list
+// printer made current while it is open and the one before put back on every way out.
+#include "locking/DlgRVPrint.h"
+
+#include "core/Programm.h"
+#include "platform/print/Drucker.h"
+
+#include "support/Modal.h"
+#include "support/Responder.h"
+#include "support/TestVerzeichnisse.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using locking::DlgRVPrint;
+
+namespace {
+
+class DlgRVPrintTest : public ::testing::Test {
+ protected:
+  QTemporaryDir tmp;
+  druck::PdfDrucker drucker{tmp.path(), {QStringLiteral("Buero"), QStringLiteral("Liste"), QStringLiteral("Plan")}};
+  core::ProgrammZustand programm;
+  QWidget haupt;
+
+  DlgRVPrintTest() {
+    programm.sDruckerAllgemein = QStringLiteral("Liste");
+    core::SetzeProgramm(&programm);
+    haupt.resize(300, 200);
+    haupt.show();
+  }
+  ~DlgRVPrintTest() override {
+    DlgRVPrint::Entladen();
+    core::SetzeProgramm(nullptr);
+  }
+
+  // The key list's print: four columns, `zeilen` rows.
+  static void Fuellen(DlgRVPrint* d, int zeilen) {
+    d->rv->SetLayout(0);
+    d->rv->ClearTable();
+    d->rv->SetTitle(QStringLiteral("Schüssel"));
+    for (const QString& k : {QStringLiteral("Nr."), QStringLiteral("Bezeichnung"), QStringLiteral("S-Nummer"),
+                             QStringLiteral("Anzahl")})
+      d->rv->AddColumn(400, k);
+    for (int r = 1; r <= zeilen; ++r)
+      for (const QString& z : {QString::number(r), QStringLiteral("Gruppe"), QStringLiteral("S-1"), QStringLiteral("1 / 1")})
+        d->rv->AddCell(z);
+    d->DatenAktualisieren();
+  }
+};
+
+}  // namespace
+
+TEST_F(DlgRVPrintTest, LabelAndScrollBarFollowThePageCount) {
+  DlgRVPrint* d = DlgRVPrint::Zeigen(&haupt);
+  EXPECT_EQ(d->windowTitle(), QStringLiteral("Druck Vorschau"));
+  EXPECT_EQ(d->Check1->text(), QStringLiteral("Kopf auf jeder Seite drucken"));
+  EXPECT_FALSE(d->Check1->isChecked());
+  EXPECT_EQ(d->Command3->text(), QStringLiteral("Durcker einstellen"));
+
+  d->rv->ClearTable();  // an empty print
+  d->DatenAktualisieren();
+  EXPECT_EQ(d->Label1->text(), QStringLiteral("Seite: 1 / 0"));
+  EXPECT_FALSE(d->VScroll1->isEnabled());
+
+  Fuellen(d, 0);  // no rows: still the title and the headings on one page
+  EXPECT_EQ(d->Label1->text(), QStringLiteral("Seite: 1 / 1"));
+  EXPECT_TRUE(d->VScroll1->isEnabled());
+
+  Fuellen(d, 400);
+  const int n = d->rv->PageCount();
+  ASSERT_GT(n, 3);
+  EXPECT_EQ(d->Label1->text(), QStringLiteral("Seite: 1 / ") + QString::number(n));
+  EXPECT_EQ(d->VScroll1->minimum(), 1);
+  EXPECT_EQ(d->VScroll1->maximum(), n);
+
+  d->VScroll1->setValue(3);
+  EXPECT_EQ(d->rv->AngezeigteSeite(), 2);
+  EXPECT_EQ(d->Label1->text(), QStringLiteral("Seite: 3 / ") + QString::number(n));
+
+  d->Check1->setChecked(true);  // heads on every page: more pages, the bar keeps its place
+  const int m = d->rv->PageCount();
+  EXPECT_GT(m, n);
+  EXPECT_EQ(d->Label1->text(), QStringLiteral("Seite: 1 / ") + QString::number(m));
+  EXPECT_EQ(d->VScroll1->maximum(), m);
+  EXPECT_EQ(d->VScroll1->value(), 3);
+
+  // a further print into the open window keeps the head setting, and a check box a print
+  // hid stays hidden
+  d->Check1->hide();
+  EXPECT_EQ(DlgRVPrint::Zeigen(&haupt), d);
+  Fuellen(d, 400);
+  EXPECT_TRUE(d->Check1->isChecked());
+  EXPECT_FALSE(d->Check1->isVisible());
+  EXPECT_EQ(d->rv->PageCount(), m);
+}
+
+TEST_F(DlgRVPrintTest, ListPrinterWhileOpenAndThePreviousOneBackOnEveryWayOfClosing) {
+  enum Weg { Abbrechen, Drucken, Rahmen, Escape, Zerstoeren };
+  for (Weg weg : {Abbrechen, Drucken, Rahmen, Escape, Zerstoeren}) {
+    druck::SetzeAktuellenDrucker(QStringLiteral("Plan"));
+    DlgRVPrint* d = DlgRVPrint::Zeigen(&haupt);
+    EXPECT_EQ(druck::AktuellerDrucker(), QStringLiteral("Liste")) << weg;
+    EXPECT_EQ(d->iDruckerVorher(), 2);
+    EXPECT_EQ(d->iDruckerListe(), 1);
+    Fuellen(d, 5);
+    switch (weg) {
+      case Abbrechen: d->Command1->click(); break;
+      case Drucken: d->Command2->click(); break;
+      case Rahmen: d->close(); break;
+      case Escape: {
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(d, &k);
+        break;
+      }
+      case Zerstoeren: DlgRVPrint::Entladen(); break;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // closing unloads
+    EXPECT_FALSE(DlgRVPrint::Geladen()) << weg;
+    EXPECT_EQ(druck::AktuellerDrucker(), QStringLiteral("Plan")) << weg;
+  }
+  // only "Drucken" printed, on the list printer
+  const QStringList auftraege = drucker.Auftraege(QStringLiteral("Liste"));
+  ASSERT_EQ(auftraege.size(), 1);
+  EXPECT_TRUE(testing_support::PdfText(auftraege[0]).contains(QStringLiteral("Schüssel")));
+  EXPECT_TRUE(drucker.Auftraege(QStringLiteral("Plan")).isEmpty());
+}
+
+TEST_F(DlgRVPrintTest, ReturningToTheOpenPreviewKeepsThePrinterNotedFirst) {
+  druck::SetzeAktuellenDrucker(QStringLiteral("Buero"));
+  DlgRVPrint* d = DlgRVPrint::Zeigen(&haupt);
+  Fuellen(d, 5);
+  testing_support::Ereignisse();
+  // another window makes its own printer current, then the user comes back
+  QWidget anderes;
+  anderes.show();
+  anderes.activateWindow();
+  testing_support::Ereignisse(20);
+  druck::SetzeAktuellenDrucker(QStringLiteral("Plan"));
+  d->activateWindow();
+  testing_support::Ereignisse(20);
+  ASSERT_TRUE(d->isActiveWindow());
+  EXPECT_EQ(druck::AktuellerDrucker(), QStringLiteral("Liste"));
+  EXPECT_EQ(d->iDruckerVorher(), 0);
+  d->Command1->click();
+  EXPECT_EQ(druck::AktuellerDrucker(), QStringLiteral("Buero"));
+}
+
+TEST_F(DlgRVPrintTest, ListPrinterNotInstalledUsesTheFirstPrinter) {
+  programm.sDruckerAllgemein = QStringLiteral("liste");  // the name must match exactly
+  druck::SetzeAktuellenDrucker(QStringLiteral("Plan"));
+  DlgRVPrint* d = DlgRVPrint::Zeigen(&haupt);
+  EXPECT_EQ(druck::AktuellerDrucker(), QStringLiteral("Buero"));
+  Fuellen(d, 1);
+  d->Command2->click();
+  EXPECT_EQ(drucker.Auftraege(QStringLiteral("Buero")).size(), 1);
+  EXPECT_EQ(druck::AktuellerDrucker(), QStringLiteral("Plan"));
+}
+
+TEST_F(DlgRVPrintTest, NoPrinterInstalledSaysSoAndStillPreviews) {
+  QTemporaryDir leer;
+  druck::PdfDrucker keine(leer.path(), {});
+  testing_support::ScriptedResponder antworten;
+  DlgRVPrint* d = DlgRVPrint::Zeigen(&haupt);
+  Fuellen(d, 3);
+  testing_support::Ereignisse(20);
+  EXPECT_EQ(antworten.texts(), QStringList{QStringLiteral("Kein Drucker installiert.")});
+  EXPECT_EQ(d->Label1->text(), QStringLiteral("Seite: 1 / 1"));
+  d->Command1->click();
+  EXPECT_EQ(druck::AktuellerDrucker(), QString());
+}

@@ -1,0 +1,157 @@
+// The matrix grid: cells by column and row with headers at -1, colours, sizes, scrolling
+// events, clicks, and the table print of the guest overviews.
+#include "platform/grid/CellGrid.h"
+#include "platform/print/Drucker.h"
+#include "platform/vb/Vb.h"
+
+#include "DruckTestHilfe.h"
+#include "support/Responder.h"
+#include "support/TestVerzeichnisse.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using grid::CellGrid;
+using grid::FlexGrid;
+using testing_support::Aufnahme;
+
+TEST(CellGrid, CellsHeadersColoursAndSizes) {
+  CellGrid g;
+  g.SetCols(11);
+  g.SetRows(900);
+  EXPECT_EQ(g.Cols(), 11);
+  EXPECT_EQ(g.Rows(), 900);
+  g.SetCellText(0, -1, QStringLiteral("Bezeichnung"));
+  g.SetCellText(-1, 3, QStringLiteral("Nr."));
+  g.SetCellText(2, 899, QStringLiteral("X"));
+  EXPECT_EQ(g.CellText(0, -1), QStringLiteral("Bezeichnung"));
+  EXPECT_EQ(g.CellText(-1, 3), QStringLiteral("Nr."));
+  EXPECT_EQ(g.CellText(2, 899), QStringLiteral("X"));
+  g.ClearCell(2, 899, 1);
+  EXPECT_EQ(g.CellText(2, 899), QString());
+  g.SetCellText(20, 0, QStringLiteral("weg"));  // outside: nothing
+  EXPECT_EQ(g.CellText(20, 0), QString());
+
+  g.SetCellColor(1, 1, 0, vb::RGB(255, 255, 0));
+  EXPECT_EQ(g.CellColor(1, 1), vb::RGB(255, 255, 0));
+  g.SetColWidth(4, 23);
+  g.SetRowHeight(5, 40);
+  g.SetRowHeight(-1, 18);
+  int px = 0;
+  ASSERT_TRUE(g.GetColWidth(4, px));
+  EXPECT_EQ(px, 23);
+  ASSERT_TRUE(g.GetRowHeight(5, px));
+  EXPECT_EQ(px, 40);
+  ASSERT_TRUE(g.GetRowHeight(-1, px));
+  EXPECT_EQ(px, 18);
+  EXPECT_FALSE(g.GetColWidth(11, px));
+  g.ShowHeaderCol(false);
+  ASSERT_TRUE(g.GetColWidth(-1, px));
+  EXPECT_EQ(px, 0);
+  g.SetTextAngle(3, 0, 90);
+  EXPECT_EQ(g.Raster()->CellTextAngle(1, 4), 90);
+}
+
+TEST(CellGrid, ScrollingRaisesItsEventsAndClicksReportTheCell) {
+  CellGrid g;
+  g.SetCols(40);
+  g.SetRows(200);
+  g.resize(300, 200);
+  g.show();
+  QApplication::processEvents();
+  Aufnahme oben(&g, &CellGrid::TopRowChange);
+  Aufnahme links(&g, &CellGrid::LeftColChange);
+  g.SetTopRow(50);
+  EXPECT_EQ(g.TopRow(), 50);
+  ASSERT_EQ(oben.count(), 1);
+  EXPECT_EQ(std::get<0>(oben.last()), 0);
+  EXPECT_EQ(std::get<1>(oben.last()), 50);
+  g.SetLeftCol(7);
+  ASSERT_EQ(links.count(), 1);
+  EXPECT_EQ(std::get<1>(links.last()), 7);
+  g.Raster()->verticalScrollBar()->setValue(9);  // the user scrolls
+  EXPECT_EQ(g.TopRow(), 9);
+  EXPECT_EQ(oben.last(), std::make_tuple(50, 9));
+
+  g.SetCurrentCell(8, 12);
+  EXPECT_EQ(g.CurrentCol(), 8);
+  EXPECT_EQ(g.CurrentRow(), 12);
+
+  Aufnahme klick(&g, &CellGrid::CellClick);
+  Aufnahme doppel(&g, &CellGrid::CellDblClick);
+  Aufnahme rechts(&g, &CellGrid::CellRightClick);
+  FlexGrid* r = g.Raster();
+  const QPoint p = r->ZellRechteck(12, 9).center();  // column 8, row 11
+  auto senden = [&](QEvent::Type t, Qt::MouseButton k) {
+    QMouseEvent e(t, p, r->viewport()->mapToGlobal(p), k, t == QEvent::MouseButtonRelease ? Qt::NoButton : k,
+                  Qt::NoModifier);
+    QApplication::sendEvent(r->viewport(), &e);
+  };
+  senden(QEvent::MouseButtonPress, Qt::LeftButton);
+  senden(QEvent::MouseButtonRelease, Qt::LeftButton);
+  senden(QEvent::MouseButtonDblClick, Qt::LeftButton);
+  senden(QEvent::MouseButtonRelease, Qt::LeftButton);
+  senden(QEvent::MouseButtonPress, Qt::RightButton);
+  senden(QEvent::MouseButtonRelease, Qt::RightButton);
+  ASSERT_EQ(klick.count(), 1);
+  EXPECT_EQ(klick.last(), std::make_tuple(8, 11, 1));
+  ASSERT_EQ(doppel.count(), 1);
+  EXPECT_EQ(doppel.last(), std::make_tuple(8, 11));
+  ASSERT_EQ(rechts.count(), 1);
+  EXPECT_EQ(rechts.last(), std::make_tuple(8, 11, 1));
+}
+
+TEST(CellGrid, GuestListPrintsThroughTheCellGrid) {
+  QTemporaryDir tmp;
+  druck::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
+  // a total list of 4 rows and 15 columns, one column switched off
+  FlexGrid liste;
+  liste.setCols(15);
+  liste.setRows(4);
+  for (int c = 0; c < 15; ++c) {
+    liste.setTextMatrix(0, c, QStringLiteral("Kopf") + QString::number(c));
+    for (int r = 1; r < 4; ++r) liste.setTextMatrix(r, c, QStringLiteral("W%1x%2").arg(r).arg(c));
+  }
+  const int breiten[] = {774, 775, 765, 1400};
+  for (int c = 0; c < 4; ++c) liste.setColWidth(c, breiten[c]);
+  liste.setColWidth(5, 0);
+
+  CellGrid zellen;
+  testing_support::ScriptedResponder antworten;
+  antworten.print();
+  ASSERT_TRUE(grid::TabelleDrucken(zellen, liste, QStringLiteral("Gästeliegeplatzvermietung - Gesamtliste"),
+                                   QStringLiteral("Valmsee, am &D")));
+  EXPECT_TRUE(antworten.allUsed());
+  EXPECT_EQ(zellen.Cols(), 15);
+  EXPECT_EQ(zellen.Rows(), 3);
+  EXPECT_EQ(zellen.CellText(14, -1), QStringLiteral("Kopf14"));
+  EXPECT_EQ(zellen.CellText(5, 2), QStringLiteral("W3x5"));  // a hidden column's texts are handed over
+  const int erwartet[] = {77, 78, 76, 140};
+  for (int c = 0; c < 4; ++c) {
+    int px = 0;
+    zellen.GetColWidth(c, px);
+    EXPECT_EQ(px, erwartet[c]) << c;
+  }
+
+  const QString seite = testing_support::PdfText(drucker.LetzterAuftrag(QStringLiteral("Liste")));
+  EXPECT_TRUE(seite.contains(QStringLiteral("Gästeliegeplatzvermietung - Gesamtliste")));
+  EXPECT_TRUE(seite.contains(QStringLiteral("Valmsee, am ") + vb::FormatDatum(QDate::currentDate())));
+  EXPECT_TRUE(seite.contains(QStringLiteral("Seite 1 von 1")));
+  EXPECT_TRUE(seite.contains(QStringLiteral("Kopf0")));
+  EXPECT_TRUE(seite.contains(QStringLiteral("W3x14")));
+  EXPECT_FALSE(seite.contains(QStringLiteral("W1x5")));  // width 0 does not print
+}
+
+TEST(CellGrid, CancelledPrintDialogPrintsNothing) {
+  QTemporaryDir tmp;
+  druck::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
+  FlexGrid liste;
+  CellGrid zellen;
+  testing_support::ScriptedResponder antworten;
+  antworten.cancel(QString());
+  EXPECT_FALSE(grid::TabelleDrucken(zellen, liste, QStringLiteral("Titel"), QStringLiteral("Tolm, am &D")));
+  EXPECT_TRUE(drucker.Auftraege(QStringLiteral("Liste")).isEmpty());
+}

@@ -1,0 +1,236 @@
+// The table print control: page counts, heads, further tables, the locking-plan matrix,
+// the printer it counts for, and what comes out on paper.
+#include "platform/print/CrvPrint.h"
+#include "platform/print/Drucker.h"
+
+#include "DruckTestHilfe.h"
+#include "support/Responder.h"
+#include "support/TestVerzeichnisse.h"
+
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using druck::CrvPrint;
+using testing_support::PdfSeitentexte;
+
+namespace {
+
+class CrvPrintTest : public ::testing::Test {
+ protected:
+  QTemporaryDir tmp;
+  druck::PdfDrucker drucker{tmp.path(), {QStringLiteral("Liste"), QStringLiteral("Quer")}};
+  CrvPrint rv;
+
+  CrvPrintTest() {
+    drucker.SetzeSeitenlayout(QStringLiteral("Quer"),
+                              QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                          QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
+  }
+
+  // A list as the key list prints it: four columns, widths in twips divided by 4.
+  void Liste(int zeilen, int kopfzeilen = 0) {
+    rv.SetLayout(0);
+    rv.ClearTable();
+    rv.SetTitle(QStringLiteral("Schlüssel"));
+    for (int i = 0; i < kopfzeilen; ++i) rv.AddHeadLine(QStringLiteral("Projektkopf Zeile ") + QString::number(i + 1));
+    rv.AddColumn(200, QStringLiteral("Nr."));
+    rv.AddColumn(700, QStringLiteral("Bezeichnung"));
+    rv.AddColumn(400, QStringLiteral("S-Nummer"));
+    rv.AddColumn(300, QStringLiteral("Anzahl"));
+    for (int r = 1; r <= zeilen; ++r) {
+      rv.AddCell(QString::number(r));
+      rv.AddCell(QStringLiteral("Gruppe ") + QString::number(r));
+      rv.AddCell(QStringLiteral("S-") + QString::number(1000 + r));
+      rv.AddCell(QStringLiteral("2 / 3"));
+    }
+  }
+
+  QStringList Drucken() {
+    rv.PrintPages();
+    return PdfSeitentexte(drucker.LetzterAuftrag(rv.Druckername()));
+  }
+};
+
+}  // namespace
+
+TEST_F(CrvPrintTest, EmptyPrintHasNoPagesAndATitleAloneHasOne) {
+  EXPECT_EQ(rv.PageCount(), 0);
+  rv.ClearTable();
+  EXPECT_EQ(rv.PageCount(), 0);
+  rv.PrintPages();  // nothing to print, nothing printed
+  EXPECT_TRUE(drucker.Auftraege(QStringLiteral("Liste")).isEmpty());
+  rv.SetTitle(QStringLiteral("Zylinder"));
+  EXPECT_EQ(rv.PageCount(), 1);
+  rv.ClearTable();
+  EXPECT_EQ(rv.PageCount(), 0);
+}
+
+TEST_F(CrvPrintTest, TableWithoutRowsStillPrintsTitleAndHeadings) {
+  Liste(0);
+  EXPECT_EQ(rv.PageCount(), 1);
+  const QStringList seiten = Drucken();
+  ASSERT_EQ(seiten.size(), 1);
+  for (const QString& t : {QStringLiteral("Schlüssel"), QStringLiteral("Bezeichnung"), QStringLiteral("Anzahl"),
+                           QStringLiteral("Seite 1 von 1")})
+    EXPECT_TRUE(seiten[0].contains(t)) << t.toStdString();
+}
+
+TEST_F(CrvPrintTest, HeadsOnEveryPageCostPagesAndRepeatTheHead) {
+  Liste(400, 7);
+  const int nurErste = rv.PageCount();
+  ASSERT_GT(nurErste, 3);
+  QStringList seiten = Drucken();
+  ASSERT_EQ(seiten.size(), nurErste);
+  EXPECT_TRUE(seiten[0].contains(QStringLiteral("Projektkopf Zeile 7")));
+  EXPECT_FALSE(seiten[1].contains(QStringLiteral("Bezeichnung")));
+  EXPECT_TRUE(seiten[1].contains(QStringLiteral("Seite 2 von ") + QString::number(nurErste)));
+
+  rv.SetHeadsOn(1);
+  const int jede = rv.PageCount();
+  EXPECT_GT(jede, nurErste);
+  seiten = Drucken();
+  ASSERT_EQ(seiten.size(), jede);
+  EXPECT_TRUE(seiten[1].contains(QStringLiteral("Projektkopf Zeile 7")));
+  EXPECT_TRUE(seiten[1].contains(QStringLiteral("Bezeichnung")));
+  // every row is printed once, in order
+  const QString alles = seiten.join(QString());
+  qsizetype pos = 0;
+  for (int r = 1; r <= 400; ++r) {
+    const qsizetype neu = alles.indexOf(QStringLiteral("S-") + QString::number(1000 + r), pos);
+    ASSERT_GT(neu, pos) << r;
+    pos = neu;
+  }
+  rv.SetHeadsOn(0);
+  EXPECT_EQ(rv.PageCount(), nurErste);
+  rv.ClearTable();  // a new print keeps the head setting
+  rv.SetHeadsOn(1);
+  Liste(400, 7);
+  EXPECT_EQ(rv.PageCount(), jede);
+}
+
+TEST_F(CrvPrintTest, FurtherTableFollowsOnTheSamePrint) {
+  rv.SetLayout(0);
+  rv.ClearTable();
+  rv.SetTitle(QStringLiteral("selektierte Zylinder"));
+  rv.AddColumn(1000, QStringLiteral("Zylinder"));
+  rv.AddCell(QStringLiteral("Tor Nord"));
+  rv.SetLayout(2);
+  rv.ClearTable();
+  rv.SetTitle(QStringLiteral("Ergebnisliste Abfrage Zylinder->Schlüssel"));
+  for (const QString& k : {QStringLiteral("Nr."), QStringLiteral("Bezeichnung"), QStringLiteral("S-Nummer"),
+                           QStringLiteral("Anzahl")})
+    rv.AddColumn(400, k);
+  for (const QString& z : {QStringLiteral("1"), QStringLiteral("Hafenmeister"), QStringLiteral("S-77"),
+                           QStringLiteral("4")})
+    rv.AddCell(z);
+  ASSERT_EQ(rv.Inhalt().tabellen.size(), 2u);
+  EXPECT_EQ(rv.PageCount(), 1);
+  const QString seite = Drucken().value(0);
+  EXPECT_LT(seite.indexOf(QStringLiteral("Tor Nord")), seite.indexOf(QStringLiteral("Ergebnisliste")));
+  EXPECT_TRUE(seite.contains(QStringLiteral("Hafenmeister")));
+  // layout 0 again starts afresh
+  rv.SetLayout(0);
+  rv.ClearTable();
+  EXPECT_EQ(rv.Inhalt().tabellen.size(), 1u);
+}
+
+TEST_F(CrvPrintTest, LongTextsWrapInsteadOfBeingCut) {
+  rv.ClearTable();
+  rv.AddColumn(300, QStringLiteral("Bemerkung"));
+  rv.AddColumn(300, QStringLiteral("Ende"));
+  rv.AddCell(QStringLiteral("Schlüssel liegt beim Hafenmeister im Büro am Steg drei"));
+  rv.AddCell(QStringLiteral("ok"));
+  const QString seite = Drucken().value(0);
+  for (const QString& wort : {QStringLiteral("Schlüssel"), QStringLiteral("Hafenmeister"), QStringLiteral("drei")})
+    EXPECT_TRUE(seite.contains(wort)) << wort.toStdString();
+}
+
+TEST_F(CrvPrintTest, LockingPlanMatrixPrintsGroupRowsAndMarks) {
+  rv.SetLayout(1);
+  rv.ClearTable();
+  rv.SetTitle(QStringLiteral("Schliessplan"));
+  rv.AddHeadLine(QStringLiteral("Hafen Valmsee"));
+  rv.AddColumn(3 * 80, QStringLiteral("Bezeichnung"));
+  rv.AddColumn(3 * 40, QStringLiteral("Ebene"));
+  rv.AddGroupRow(3 * 20, QStringLiteral("Nr."));
+  rv.AddGroupRow(3 * 80, QStringLiteral("Bezeichnung"));
+  for (const QString& g : {QStringLiteral("1"), QStringLiteral("Haupt"), QStringLiteral("2"), QStringLiteral("Steg")})
+    rv.AddGroupCell(g);
+  for (const QString& z : {QStringLiteral("Tor"), QStringLiteral("Nord")}) rv.AddCell(z);
+  rv.AddMark(true);
+  rv.AddMark(false);
+  for (const QString& z : {QStringLiteral("Büro"), QStringLiteral("Süd")}) rv.AddCell(z);
+  rv.AddMark(false);
+  rv.AddMark(true);
+  EXPECT_EQ(rv.Inhalt().tabellen[0].Gruppen(), 2);
+  EXPECT_EQ(rv.Inhalt().tabellen[0].Zeilen(), 2);
+  EXPECT_EQ(rv.PageCount(), 1);
+  const QString seite = Drucken().value(0);
+  for (const QString& t : {QStringLiteral("Hafen Valmsee"), QStringLiteral("Nr."), QStringLiteral("Nord"),
+                           QStringLiteral("Süd")})
+    EXPECT_TRUE(seite.contains(t)) << t.toStdString();
+  EXPECT_EQ(seite.count(QStringLiteral("X")), 2);
+}
+
+TEST_F(CrvPrintTest, ManyKeyGroupsGoInBandsWithTheCylinderColumnsRepeated) {
+  rv.SetLayout(1);
+  rv.ClearTable();
+  rv.SetTitle(QStringLiteral("Schliessplan"));
+  rv.AddColumn(3 * 100, QStringLiteral("Bezeichnung"));
+  rv.AddGroupRow(3 * 20, QStringLiteral("Nr."));
+  const int gruppen = 120;
+  for (int g = 1; g <= gruppen; ++g) rv.AddGroupCell(QString::number(g));
+  rv.AddCell(QStringLiteral("Tor"));
+  for (int g = 0; g < gruppen; ++g) rv.AddMark(true);
+  const int seiten = rv.PageCount();
+  EXPECT_GT(seiten, 1);
+  const QStringList text = Drucken();
+  ASSERT_EQ(text.size(), seiten);
+  int marken = 0;
+  for (const QString& s : text) {
+    EXPECT_TRUE(s.contains(QStringLiteral("Tor")));
+    marken += static_cast<int>(s.count(QStringLiteral("X")));
+  }
+  EXPECT_EQ(marken, gruppen);
+}
+
+TEST_F(CrvPrintTest, PagesAreCountedForTheCurrentPrinterOrTheOneSetUp) {
+  Liste(120);
+  const int hoch = rv.PageCount();
+  druck::SetzeAktuellenDrucker(QStringLiteral("Quer"));
+  const int quer = rv.PageCount();
+  EXPECT_GT(quer, hoch);
+  EXPECT_EQ(rv.Druckername(), QStringLiteral("Quer"));
+  EXPECT_EQ(Drucken().size(), quer);
+  EXPECT_EQ(drucker.Auftraege(QStringLiteral("Quer")).size(), 1);
+
+  // printer setup: the user turns the paper upright again
+  druck::SetzeAktuellenDrucker(QStringLiteral("Liste"));
+  class Hochkant : public testing_support::ScriptedResponder {
+    ui::Reply answer(const ui::Prompt& p) override {
+      if (p.kind == ui::Prompt::Kind::Print) p.printer->setPageOrientation(QPageLayout::Landscape);
+      return ScriptedResponder::answer(p);
+    }
+  } antworten;
+  antworten.print();
+  rv.PrinterSetup();
+  EXPECT_EQ(rv.PageCount(), quer);
+  druck::SetzeAktuellenDrucker(QStringLiteral("Quer"));  // the setup stays with the control
+  EXPECT_EQ(rv.Druckername(), QStringLiteral("Liste"));
+  EXPECT_EQ(Drucken().size(), quer);
+  EXPECT_EQ(drucker.Auftraege(QStringLiteral("Liste")).size(), 1);
+  EXPECT_TRUE(antworten.allUsed());
+}
+
+TEST_F(CrvPrintTest, WithoutPrintersThePreviewStillCountsAndPrintingSaysSo) {
+  QTemporaryDir leer;
+  druck::PdfDrucker keine(leer.path(), {});
+  testing_support::ScriptedResponder antworten;
+  Liste(10);
+  EXPECT_EQ(rv.PageCount(), 1);
+  rv.PrintPages();
+  rv.PrinterSetup();
+  EXPECT_EQ(antworten.texts(), (QStringList{QStringLiteral("Kein Drucker installiert."),
+                                            QStringLiteral("Kein Drucker installiert.")}));
+}

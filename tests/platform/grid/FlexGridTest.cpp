@@ -1,0 +1,284 @@
+// The list grid: cells, hidden key column, sorting, marks, rows added and removed,
+// scrolling and the mouse.
+#include "platform/grid/FlexGrid.h"
+#include "platform/vb/Vb.h"
+
+#include "DruckTestHilfe.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+using grid::FlexGrid;
+using testing_support::Aufnahme;
+
+namespace {
+
+void Klicken(FlexGrid& g, int r, int c, Qt::MouseButton knopf = Qt::LeftButton, bool doppelt = false) {
+  const QPointF p = g.ZellRechteck(r, c).center();
+  ASSERT_FALSE(g.ZellRechteck(r, c).isEmpty()) << "cell " << r << "," << c << " not in view";
+  const QPointF global = g.viewport()->mapToGlobal(p);
+  auto senden = [&](QEvent::Type t, Qt::MouseButtons gehalten) {
+    QMouseEvent e(t, p, global, knopf, gehalten, Qt::NoModifier);
+    QApplication::sendEvent(g.viewport(), &e);
+  };
+  senden(QEvent::MouseButtonPress, knopf);
+  senden(QEvent::MouseButtonRelease, Qt::NoButton);
+  if (doppelt) {
+    senden(QEvent::MouseButtonDblClick, knopf);
+    senden(QEvent::MouseButtonRelease, Qt::NoButton);
+  }
+}
+
+// A list as the list windows build it: row 0 headings, column 0 the hidden key.
+void Fuellen(FlexGrid& g, const std::vector<std::pair<QString, QString>>& zeilen) {
+  g.setFixedCols(0);
+  g.setCols(2);
+  g.setRows(static_cast<int>(zeilen.size()) + 1);
+  g.setColWidth(0, 0);
+  g.setTextMatrix(0, 1, QStringLiteral("Platz Nr."));
+  for (size_t i = 0; i < zeilen.size(); ++i) {
+    g.setTextMatrix(static_cast<int>(i) + 1, 0, zeilen[i].first);
+    g.setTextMatrix(static_cast<int>(i) + 1, 1, zeilen[i].second);
+  }
+}
+
+QStringList Spalte(const FlexGrid& g, int c) {
+  QStringList s;
+  for (int r = g.FixedRows(); r < g.Rows(); ++r) s << g.TextMatrix(r, c);
+  return s;
+}
+
+}  // namespace
+
+TEST(FlexGrid, NewGridAndCellsOutsideTheGrid) {
+  FlexGrid g;
+  EXPECT_EQ(g.Rows(), 2);
+  EXPECT_EQ(g.Cols(), 2);
+  EXPECT_EQ(g.FixedRows(), 1);
+  EXPECT_EQ(g.Row(), 1);
+  g.setTextMatrix(5, 5, QStringLiteral("weg"));  // outside: nothing happens
+  EXPECT_EQ(g.TextMatrix(5, 5), QString());
+  g.setRows(4);
+  g.setTextMatrix(3, 1, QStringLiteral("d"));
+  g.setCols(3);  // reshaping keeps what fits
+  EXPECT_EQ(g.TextMatrix(3, 1), QStringLiteral("d"));
+  g.setRows(3);
+  EXPECT_EQ(g.TextMatrix(3, 1), QString());
+  EXPECT_EQ(g.Row(), 1);
+}
+
+TEST(FlexGrid, HiddenKeyColumnKeepsItsTextsAndTakesNoRoom) {
+  FlexGrid g;
+  g.resize(400, 200);
+  g.show();
+  Fuellen(g, {{QStringLiteral("17"), QStringLiteral("A-1")}, {QStringLiteral("18"), QStringLiteral("A-2")}});
+  EXPECT_EQ(g.ColWidth(0), 0);
+  EXPECT_FALSE(g.ColIsVisible(0));
+  EXPECT_TRUE(g.ColIsVisible(1));
+  EXPECT_EQ(g.SpalteBei(1), 1);  // the first pixel belongs to column 1
+  EXPECT_EQ(g.TextMatrix(2, 0), QStringLiteral("18"));
+  g.setColWidth(1, 1500);
+  EXPECT_EQ(g.ColWidth(1), 1500);  // twips read back as set
+  g.setColWidth(1, -1);
+  EXPECT_EQ(g.ColWidth(1), FlexGrid::kStandardSpaltenbreite);
+}
+
+TEST(FlexGrid, SortOrders) {
+  struct Fall {
+    int art;
+    QStringList ein, aus;
+  };
+  const QString leer;
+  const std::vector<Fall> faelle = {
+      // generic: numbers by value (9 before 10), empty first, texts after numbers, case ignored
+      {grid::flexSortGenericAscending,
+       {QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("B"), leer, QStringLiteral("a"), QStringLiteral("2,5"),
+        QStringLiteral("1.200"), QStringLiteral("-3")},
+       {leer, QStringLiteral("-3"), QStringLiteral("2,5"), QStringLiteral("9"), QStringLiteral("10"),
+        QStringLiteral("1.200"), QStringLiteral("a"), QStringLiteral("B")}},
+      // dates are texts, day first
+      {grid::flexSortGenericAscending,
+       {QStringLiteral("10.01.2019"), QStringLiteral("02.05.2020"), QStringLiteral("02.01.2021")},
+       {QStringLiteral("02.01.2021"), QStringLiteral("02.05.2020"), QStringLiteral("10.01.2019")}},
+      // German order of umlauts
+      {grid::flexSortGenericAscending,
+       {QStringLiteral("Zander"), QStringLiteral("Äsche"), QStringLiteral("Aal")},
+       {QStringLiteral("Aal"), QStringLiteral("Äsche"), QStringLiteral("Zander")}},
+      {grid::flexSortGenericDescending,
+       {QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("x")},
+       {QStringLiteral("x"), QStringLiteral("10"), QStringLiteral("9")}},
+      // numeric: a text reads as its leading number
+      {grid::flexSortNumericAscending,
+       {QStringLiteral("12"), QStringLiteral("3 Stk"), QStringLiteral("x")},
+       {QStringLiteral("x"), QStringLiteral("3 Stk"), QStringLiteral("12")}},
+      // plain text: "10" before "9"
+      {grid::flexSortStringNoCaseAscending,
+       {QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("b"), QStringLiteral("A")},
+       {QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("A"), QStringLiteral("b")}},
+  };
+  for (const Fall& f : faelle) {
+    FlexGrid g;
+    std::vector<std::pair<QString, QString>> zeilen;
+    for (int i = 0; i < f.ein.size(); ++i) zeilen.push_back({QString::number(i), f.ein[i]});
+    Fuellen(g, zeilen);
+    g.setCol(1);
+    g.Sort(f.art);
+    EXPECT_EQ(Spalte(g, 1), f.aus) << "sort " << f.art;
+    EXPECT_EQ(g.TextMatrix(0, 1), QStringLiteral("Platz Nr."));  // the heading stays on top
+    // the hidden keys moved with their rows
+    for (int r = 1; r < g.Rows(); ++r) EXPECT_EQ(f.ein[g.TextMatrix(r, 0).toInt()], g.TextMatrix(r, 1));
+  }
+}
+
+TEST(FlexGrid, SortKeepsMarksWithTheirRowsAndEqualRowsInOrder) {
+  FlexGrid g;
+  Fuellen(g, {{QStringLiteral("a"), QStringLiteral("10")},
+              {QStringLiteral("b"), QStringLiteral("9")},
+              {QStringLiteral("c"), QStringLiteral("10")},
+              {QStringLiteral("d"), QStringLiteral("9")}});
+  g.setCellForeColor(3, 0, 255);  // row "c" marked
+  g.setCellBackColor(3, 1, vb::RGB(0, 255, 64));
+  g.setCol(1);
+  g.Sort(grid::flexSortGenericAscending);
+  EXPECT_EQ(Spalte(g, 0), (QStringList{QStringLiteral("b"), QStringLiteral("d"), QStringLiteral("a"), QStringLiteral("c")}));
+  EXPECT_EQ(g.CellForeColor(4, 0), 255);
+  EXPECT_EQ(g.CellBackColor(4, 1), vb::RGB(0, 255, 64));
+  for (int r = 1; r <= 3; ++r) EXPECT_EQ(g.CellForeColor(r, 0), grid::kFensterText) << r;
+}
+
+TEST(FlexGrid, SortBySeveralColumnsFromColToColSel) {
+  FlexGrid g;
+  g.setFixedCols(0);
+  g.setCols(3);
+  g.setRows(4);
+  const QStringList a{QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2")};
+  const QStringList b{QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("x")};
+  for (int i = 0; i < 3; ++i) {
+    g.setTextMatrix(i + 1, 1, a[i]);
+    g.setTextMatrix(i + 1, 2, b[i]);
+  }
+  g.setCol(1);
+  g.setColSel(2);
+  g.Sort(grid::flexSortGenericAscending);
+  EXPECT_EQ(Spalte(g, 2), (QStringList{QStringLiteral("z"), QStringLiteral("x"), QStringLiteral("y")}));
+}
+
+TEST(FlexGrid, MarksByForeColourOfColumnZeroAndClear) {
+  FlexGrid g;
+  g.setRows(3);
+  g.setRow(2);
+  g.setCol(0);
+  EXPECT_EQ(g.CellForeColor(), grid::kFensterText);  // unmarked reads the window-text colour
+  g.setCellForeColor(0x80FF);
+  EXPECT_EQ(g.CellForeColor(2, 0), 0x80FF);
+  EXPECT_EQ(g.CellForeColor(1, 0), grid::kFensterText);
+  g.setTextMatrix(2, 1, QStringLiteral("x"));
+  g.Clear();
+  EXPECT_EQ(g.Rows(), 3);
+  EXPECT_EQ(g.TextMatrix(2, 1), QString());
+  EXPECT_EQ(g.CellForeColor(2, 0), grid::kFensterText);
+}
+
+TEST(FlexGrid, AddAndRemoveRows) {
+  FlexGrid g;
+  g.setCols(3);
+  g.setRows(1);
+  g.AddItem(QStringLiteral("1\tAnna\tBerg"));
+  g.AddItem(QStringLiteral("3\tCarl"));
+  g.AddItem(QStringLiteral("2\tBea\tTal\tzu viel"), 2);
+  ASSERT_EQ(g.Rows(), 4);
+  EXPECT_EQ(Spalte(g, 1), (QStringList{QStringLiteral("Anna"), QStringLiteral("Bea"), QStringLiteral("Carl")}));
+  EXPECT_EQ(g.TextMatrix(3, 2), QString());
+  g.setCellForeColor(3, 0, 255);
+  EXPECT_TRUE(g.RemoveItem(2));
+  EXPECT_EQ(Spalte(g, 1), (QStringList{QStringLiteral("Anna"), QStringLiteral("Carl")}));
+  EXPECT_EQ(g.CellForeColor(2, 0), 255);  // Carl's mark moved up with him
+  EXPECT_FALSE(g.RemoveItem(0));          // the heading row stays
+  EXPECT_FALSE(g.RemoveItem(7));
+  EXPECT_TRUE(g.RemoveItem(1));
+  EXPECT_FALSE(g.RemoveItem(1));  // the last row below the headings stays
+  EXPECT_EQ(g.Rows(), 2);
+}
+
+TEST(FlexGrid, SettingRowOrColRaisesEventsAndResetsTheSelection) {
+  FlexGrid g;
+  g.setRows(5);
+  g.setCols(4);
+  Aufnahme rowCol(&g, &FlexGrid::RowColChange);
+  Aufnahme sel(&g, &FlexGrid::SelChange);
+  g.setRow(3);
+  g.setColSel(3);
+  EXPECT_EQ(rowCol.count(), 1);
+  EXPECT_EQ(sel.count(), 2);
+  g.setColSel(3);  // no change, no event
+  EXPECT_EQ(sel.count(), 2);
+  g.setCol(2);
+  EXPECT_EQ(g.ColSel(), 2);
+  EXPECT_EQ(g.RowSel(), 3);
+}
+
+TEST(FlexGrid, TopRowIsClampedAndRowsKnowWhetherTheyShow) {
+  FlexGrid g;
+  g.setRows(30);
+  g.setRowHeight(-1, 300);  // 20 pixels at 96 dots to the inch
+  g.show();
+  // room for the heading and exactly 9 further rows
+  const int rand = g.height() - g.viewport()->height();
+  g.resize(300, rand + 10 * 20);
+  QApplication::processEvents();
+  ASSERT_EQ(g.viewport()->height(), 200);
+  EXPECT_EQ(g.TopRow(), 1);
+  EXPECT_TRUE(g.RowIsVisible(9));
+  EXPECT_FALSE(g.RowIsVisible(10));
+  EXPECT_TRUE(g.RowIsVisible(0));
+  Aufnahme scroll(&g, &FlexGrid::Scroll);
+  g.setTopRow(25);  // the last rows end the view: 29 - 9 + 1
+  EXPECT_EQ(g.TopRow(), 21);
+  EXPECT_TRUE(g.RowIsVisible(29));
+  EXPECT_FALSE(g.RowIsVisible(20));
+  EXPECT_EQ(scroll.count(), 1);
+  g.setTopRow(0);  // never above the first row below the headings
+  EXPECT_EQ(g.TopRow(), 1);
+  EXPECT_EQ(g.Height(), g.height() * 15);
+  g.setRows(5);  // fewer rows than the view holds: no scrolling
+  g.setTopRow(3);
+  EXPECT_EQ(g.TopRow(), 1);
+}
+
+TEST(FlexGrid, MouseClicksReportTheCellAndMoveTheCurrentCell) {
+  FlexGrid g;
+  g.setRows(6);
+  g.setCols(4);
+  g.resize(400, 300);
+  g.show();
+  QApplication::processEvents();
+  Aufnahme click(&g, &FlexGrid::Click);
+  Aufnahme dbl(&g, &FlexGrid::DblClick);
+  Aufnahme down(&g, &FlexGrid::MouseDown);
+  Klicken(g, 3, 2);
+  ASSERT_EQ(click.count(), 1);
+  EXPECT_EQ(std::get<0>(click.werte[0]), 3);
+  EXPECT_EQ(std::get<1>(click.werte[0]), 2);
+  EXPECT_EQ(g.Row(), 3);
+  EXPECT_EQ(g.Col(), 2);
+  EXPECT_EQ(g.MouseRow(), 3);
+
+  Klicken(g, 4, 1, Qt::RightButton);  // a right press reports, but moves nothing
+  EXPECT_EQ(std::get<0>(down.last()), 2);
+  EXPECT_EQ(std::get<2>(down.last()), 4);
+  EXPECT_EQ(g.Row(), 3);
+  EXPECT_EQ(click.count(), 1);
+
+  Klicken(g, 5, 3, Qt::LeftButton, true);  // a double click is one click and one double click
+  EXPECT_EQ(click.count(), 2);
+  ASSERT_EQ(dbl.count(), 1);
+  EXPECT_EQ(std::get<0>(dbl.werte[0]), 5);
+  EXPECT_EQ(std::get<1>(dbl.werte[0]), 3);
+
+  Klicken(g, 0, 2);  // the heading row selects the column
+  EXPECT_EQ(g.Col(), 2);
+  EXPECT_EQ(g.Row(), 1);
+  EXPECT_EQ(g.RowSel(), 5);
+  EXPECT_EQ(std::get<0>(click.last()), 0);
+}
