@@ -83,3 +83,33 @@ bool MausradVerteilen(QWidget* empfaenger, int32_t MouseKeys, int32_t Rotation, 
 }
 
 }  // namespace core
+
+#include "platform/grid/FlexGrid.h"
+
+namespace core {
+
+void GridRollen(grid::FlexGrid* grid, int32_t, int32_t Rotation, int32_t, int32_t) {
+  if (!grid) return;
+  const int kopf = grid->RowHeight(0);
+  int seite = kopf > 0 ? grid->Height() / kopf : 0;
+  const int zeilen = grid->Rows();
+  if (seite > zeilen) return;
+  const int oben = grid->TopRow();
+  while (seite >= 0 && !(oben + seite < zeilen && grid->RowIsVisible(oben + seite))) --seite;
+  if (seite < 0) return;
+  int neu = 0;
+  if (Rotation > 0) {
+    neu = std::max(1, oben - seite);
+  } else {
+    neu = std::min(zeilen - 1, oben + seite);
+  }
+  grid->setTopRow(neu);
+}
+
+void ListenMausrad(QWidget* fenster, int32_t MouseKeys, int32_t Rotation, int32_t Xpos, int32_t Ypos) {
+  if (!fenster) return;
+  for (grid::FlexGrid* g : fenster->findChildren<grid::FlexGrid*>())
+    if (g->isVisible() && PunktImFenster(g, Xpos, Ypos)) GridRollen(g, MouseKeys, Rotation, Xpos, Ypos);
+}
+
+}  // namespace core

@@ -33,3 +33,19 @@ bool PunktImFenster(const QWidget* fenster, int32_t x, int32_t y);
 bool MausradVerteilen(QWidget* empfaenger, int32_t MouseKeys, int32_t Rotation, int32_t Xpos, int32_t Ypos);
 
 }  // namespace core
+
+namespace grid {
+class FlexGrid;
+}
+
+namespace core {
+
+// Scrolls a list grid one visible page: up (towards row 1) when Rotation > 0, else down
+// (to row count - 1 at most). A grid that shows all its rows does not scroll.
+void GridRollen(grid::FlexGrid* grid, int32_t MouseKeys, int32_t Rotation, int32_t Xpos, int32_t Ypos);
+
+// The MouseWheel of a list window: every list grid of the window that holds the screen point
+// scrolls one page.
+void ListenMausrad(QWidget* fenster, int32_t MouseKeys, int32_t Rotation, int32_t Xpos, int32_t Ypos);
+
+}  // namespace core
