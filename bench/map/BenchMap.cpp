@@ -1,0 +1,219 @@
+// Speed of the map on a generated plan of 2,000 berth polygons of 6 to 12 corners on 20
+// layers, each measured against the plain work it cannot avoid:
+//  - drawing the whole plan against a plain QPainter loop over the same polygons into the
+//    same picture (goal: at most 1.5 times);
+//  - loading the plan file against parsing the same file with QJsonDocument alone (goal: at
+//    most 2 times);
+//  - selecting 500 berths by PrimaryID and moving them onto another layer with 414, against
+//    doing it for 100 (goal: at most 5 times, so no walk is quadratic).
+// The ratios are printed after the table, from the times of this one run.
+#include "platform/map/MapControl.h"
+#include "platform/map/MpdDatei.h"
+#include "platform/map/Renderer.h"
+#include "platform/vb/Vb.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int kBerths = 2000;
+constexpr int kLayer = 20;
+const QSize kBild(1600, 1200);
+
+// Berths on a grid of 50 x 40 cells of 12 m, each an irregular polygon of 6 to 12 corners.
+void PlanErzeugen(map::Zeichnung& z) {
+  for (int l = 0; l < kLayer; ++l) {
+    map::Layer layer;
+    layer.name = l == 0 ? QStringLiteral("Liegeplatz") : QStringLiteral("Status-%1").arg(l);
+    layer.fuellfarbe = vb::RGB(60 + 9 * l, 255 - 7 * l, 120 + 5 * (l % 7));
+    layer.linie.farbe = vb::RGB(20, 20, 20 + l);
+    layer.reihenfolge = l;
+    layer.aktiv = l == 0;
+    z.layerHinzufuegen(layer);
+  }
+  for (int i = 0; i < kBerths; ++i) {
+    const QPointF mitte(12.0 * (i % 50), 12.0 * (i / 50));
+    const int ecken = 6 + i % 7;
+    QPolygonF ring;
+    for (int k = 0; k < ecken; ++k) {
+      const double w = 2 * M_PI * k / ecken;
+      const double r = 4.0 + 1.5 * std::sin(3 * w + i);
+      ring << mitte + QPointF(r * std::cos(w), r * std::sin(w));
+    }
+    map::Objekt o;
+    o.typ = map::ObjektTyp::Flaeche;
+    o.layer = z.layer()[static_cast<size_t>(i % kLayer)].handle;
+    o.ringe << ring;
+    o.primaryId = QString::number(100001 + i);
+    z.objektHinzufuegen(std::move(o));
+  }
+}
+
+struct Umgebung {
+  QTemporaryDir dir;
+  QString pfad;
+  map::Zeichnung plan;
+  Umgebung() {
+    PlanErzeugen(plan);
+    pfad = dir.filePath(QStringLiteral("PLAN1.MPD"));
+    QString fehler;
+    if (!map::mpd::Speichern(plan, pfad, &fehler)) std::fprintf(stderr, "%s\n", qPrintable(fehler));
+  }
+};
+
+Umgebung& U() {
+  static Umgebung u;
+  return u;
+}
+
+QTransform Abbildung() { return map::Renderer::Abbildung(U().plan.huelle(), QRectF(QPointF(0, 0), QSizeF(kBild))); }
+
+void BM_DarstellungPlan(benchmark::State& state) {
+  const map::Zeichnung& z = U().plan;
+  QImage bild(kBild, QImage::Format_ARGB32_Premultiplied);
+  const QTransform t = Abbildung();
+  const QRectF sichtbar = t.inverted().mapRect(QRectF(QPointF(0, 0), QSizeF(kBild)));
+  map::Darstellung d;
+  for (auto _ : state) {
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    map::Renderer::Zeichnen(p, z, t, sichtbar, d);
+  }
+}
+
+// The same polygons with their layers' pens and brushes, drawn in a plain loop.
+void BM_DarstellungQPainterSchleife(benchmark::State& state) {
+  const map::Zeichnung& z = U().plan;
+  std::vector<std::pair<const QPolygonF*, int>> polygone;
+  QHash<int32_t, int> index;
+  std::vector<QPen> stifte;
+  std::vector<QBrush> pinsel;
+  for (const map::Layer& l : z.layer()) {
+    index.insert(l.handle, static_cast<int>(stifte.size()));
+    QPen stift(vb::FarbeAusZahl(l.linie.farbe), 1);
+    stift.setCosmetic(true);
+    stifte.push_back(stift);
+    pinsel.emplace_back(vb::FarbeAusZahl(l.fuellfarbe));
+  }
+  z.fuerJedesObjekt([&](const map::Objekt& o) { polygone.emplace_back(&o.ringe.first(), index.value(o.layer)); });
+  QImage bild(kBild, QImage::Format_ARGB32_Premultiplied);
+  const QTransform t = Abbildung();
+  for (auto _ : state) {
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setWorldTransform(t);
+    for (const auto& [polygon, l] : polygone) {
+      p.setPen(stifte[static_cast<size_t>(l)]);
+      p.setBrush(pinsel[static_cast<size_t>(l)]);
+      p.drawPolygon(*polygon, Qt::OddEvenFill);
+    }
+  }
+}
+
+void BM_LadenPlan(benchmark::State& state) {
+  for (auto _ : state) {
+    map::Zeichnung z;
+    QString fehler;
+    if (!map::mpd::Laden(U().pfad, z, &fehler)) state.SkipWithError(qPrintable(fehler));
+    benchmark::DoNotOptimize(z.anzahlObjekte());
+  }
+}
+
+void BM_LadenNurQJsonDocument(benchmark::State& state) {
+  for (auto _ : state) {
+    QFile f(U().pfad);
+    f.open(QIODevice::ReadOnly);
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
+    benchmark::DoNotOptimize(doc.isObject());
+  }
+}
+
+// The recolouring of the status views: make the target layer selectable and active through
+// the layer list (layers by name), select n berths by PrimaryID, 414, 400, and make
+// "Liegeplatz" selectable and active again. The target alternates, so every round really
+// moves the berths.
+void LayerAktivieren(map::MapControl& m, const QString& name) {
+  for (map::MapObject e : m.LayerEntries()) {
+    map::MapLayer l = e.layer();
+    if (l.Name() != name) continue;
+    l.setSelectable(true);
+    l.setActive(true);
+    e.setLayer(l);
+  }
+}
+
+void BM_AufAktivenLayer(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  map::MapControl m;
+  QString fehler;
+  map::mpd::Laden(U().pfad, m.zeichnung(), &fehler);
+  std::vector<QString> ids;
+  for (int i = 0; i < n; ++i) ids.push_back(QString::number(100001 + (i * 7919) % kBerths));
+  const QString ziele[2] = {QStringLiteral("Status-7"), QStringLiteral("Liegeplatz")};
+  int runde = 0;
+  for (auto _ : state) {
+    LayerAktivieren(m, ziele[runde++ % 2]);
+    for (const QString& id : ids) m.Objects().ItemByPrimaryID(id).setIsSelected(true);
+    m.MapCommand(map::MapBefehl::AufAktivenLayer);
+    m.MapCommand(map::MapBefehl::BeendenUndAuswahlAufheben);
+    LayerAktivieren(m, QStringLiteral("Liegeplatz"));
+  }
+}
+
+// Medians of five repetitions, so that other work on the machine disturbs the ratios less.
+BENCHMARK(BM_DarstellungPlan)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DarstellungQPainterSchleife)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LadenPlan)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LadenNurQJsonDocument)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AufAktivenLayer)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+class Sammler : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+      if (r.error_occurred || r.run_type != Run::RT_Aggregate || r.aggregate_name != "median") continue;
+      const std::string name = r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args);
+      zeiten[name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1000.0;
+    }
+  }
+  std::map<std::string, double> zeiten;  // milliseconds, median of the repetitions
+};
+
+void Verhaeltnis(const Sammler& s, const char* was, const std::string& a, const std::string& b, double ziel) {
+  const auto ia = s.zeiten.find(a), ib = s.zeiten.find(b);
+  if (ia == s.zeiten.end() || ib == s.zeiten.end()) return;
+  const double v = ia->second / ib->second;
+  std::printf("%-44s %8.3f ms / %8.3f ms = %5.2f  (goal <= %.1f: %s)\n", was, ia->second, ib->second, v, ziel,
+              v <= ziel ? "met" : "NOT MET");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  U();  // generate and save the plan before timing
+  Sammler s;
+  benchmark::RunSpecifiedBenchmarks(&s);
+  std::printf("\nRatios of this run (2,000 berths, 20 layers; medians of 5 repetitions):\n");
+  Verhaeltnis(s, "draw whole plan / plain QPainter loop", "BM_DarstellungPlan", "BM_DarstellungQPainterSchleife", 1.5);
+  Verhaeltnis(s, "load plan file / QJsonDocument parse", "BM_LadenPlan", "BM_LadenNurQJsonDocument", 2.0);
+  Verhaeltnis(s, "select 500 + 414 / select 100 + 414", "BM_AufAktivenLayer/500", "BM_AufAktivenLayer/100", 5.0);
+  benchmark::Shutdown();
+  return 0;
+}

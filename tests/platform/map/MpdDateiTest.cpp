@@ -1,0 +1,224 @@
+// The .MPD file: round trip of every object type, refusal of damaged and foreign files,
+// saving that never leaves half a plan, and the example of the format description.
+#include "KartenHilfe.h"
+
+#include "platform/map/MpdDatei.h"
+#include "support/Responder.h"
+#include "support/TestVerzeichnisse.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace karten_test;
+using testing_support::ScriptedResponder;
+using testing_support::TestVerzeichnisse;
+
+namespace {
+
+QByteArray Lesen(const QString& pfad) {
+  QFile f(pfad);
+  f.open(QIODevice::ReadOnly);
+  return f.readAll();
+}
+
+// One of everything the file holds.
+void Fuellen(map::Zeichnung& z) {
+  z.einheit = {QStringLiteral("cm"), 0.01};
+  z.seite = QRectF(-100, -50, 2000, 1500);
+  z.hervorhebung = {0x00FFFF, 3, true, 2, false, false};
+  z.druckbereich = map::Druckbereich{50, 400, -10.5, 20.25};
+  map::Layer lp;
+  lp.name = QStringLiteral("Liegeplatz");
+  lp.fuellfarbe = 0x00C0FF;
+  lp.ohneFuellung = true;
+  lp.reihenfolge = 7;
+  lp.linie = {255, 2, 1};
+  lp.auswaehlbar = false;
+  lp.aktiv = true;
+  const int32_t l1 = z.layerHinzufuegen(lp);
+  const int32_t l2 = Layer(z, QStringLiteral("Status-1"), 0x00FF00);
+  const int32_t tuer = Layer(z, QStringLiteral("TUER"));
+  map::Layer versteckt;
+  versteckt.name = QStringLiteral("Hilfslinien");
+  versteckt.sichtbar = false;
+  const int32_t wege = z.layerHinzufuegen(versteckt);
+
+  map::Objekt flaeche;
+  flaeche.layer = l1;
+  flaeche.typ = map::ObjektTyp::Flaeche;
+  flaeche.ringe = {Rechteck(0.125, 0, 450, 1200), Rechteck(10, 10, 20, 20)};
+  flaeche.primaryId = QStringLiteral("100001");
+  flaeche.beschriftung = QStringLiteral("A 1");
+  const int32_t f = z.objektHinzufuegen(flaeche);
+  z.setObjektLayer(f, l2);  // remembers where it came from
+  Weg(z, wege, QPolygonF({QPointF(-1e6, 2.5e6), QPointF(3, 4), QPointF(1.0 / 3.0, -7)}));
+  map::Objekt punkt;
+  punkt.layer = wege;
+  punkt.typ = map::ObjektTyp::Punkt;
+  punkt.ringe << QPolygonF({QPointF(5, -5)});
+  punkt.primaryId = QStringLiteral("P1");
+  z.objektHinzufuegen(punkt);
+  map::Objekt text;
+  text.layer = tuer;
+  text.typ = map::ObjektTyp::Text;
+  text.primaryId = QStringLiteral("17");
+  text.text = {QPointF(2, 3), QStringLiteral("Tür „Nord“ ÄÖÜß"), {QStringLiteral("Marlett"), 14.5, true, true},
+               23434, 1, 2, true, 33.5, true};
+  z.objektHinzufuegen(text);
+}
+
+void ErwarteGleich(const map::Zeichnung& a, const map::Zeichnung& b) {
+  EXPECT_EQ(a.einheit, b.einheit);
+  EXPECT_EQ(a.seite, b.seite);
+  EXPECT_EQ(a.hervorhebung, b.hervorhebung);
+  EXPECT_EQ(a.druckbereich, b.druckbereich);
+  ASSERT_EQ(a.layer().size(), b.layer().size());
+  for (size_t i = 0; i < a.layer().size(); ++i) EXPECT_TRUE(a.layer()[i] == b.layer()[i]) << a.layer()[i].name.toStdString();
+  const auto ha = a.objektHandles(), hb = b.objektHandles();
+  ASSERT_EQ(ha, hb);
+  for (int32_t h : ha) {
+    const map::Objekt& x = *a.objekt(h);
+    const map::Objekt& y = *b.objekt(h);
+    EXPECT_EQ(x.typ, y.typ);
+    EXPECT_EQ(x.layer, y.layer);
+    EXPECT_EQ(x.primaryId, y.primaryId);
+    EXPECT_EQ(x.beschriftung, y.beschriftung);
+    EXPECT_EQ(x.herkunftLayer, y.herkunftLayer);
+    EXPECT_EQ(x.ringe, y.ringe);
+    EXPECT_TRUE(x.text == y.text);
+  }
+}
+
+}  // namespace
+
+TEST(MpdDatei, EveryObjectTypeSurvivesSavingAndLoading) {
+  TestVerzeichnisse dirs;
+  map::MapControl quelle;
+  Fuellen(quelle.zeichnung());
+  const QString pfad = dirs.zeichnungen + QStringLiteral("/PLAN7.MPD");
+  ASSERT_TRUE(quelle.MapSave(pfad));
+
+  map::MapControl ziel;
+  ASSERT_TRUE(ziel.MapLoad(pfad));
+  ErwarteGleich(quelle.zeichnung(), ziel.zeichnung());
+  // new objects after loading get handles the file does not use yet
+  const int32_t neu = ziel.Objects().AddPunkt(QPointF(1, 1));
+  for (int32_t h : quelle.zeichnung().objektHandles()) EXPECT_NE(neu, h);
+  // saving what was loaded gives the same file
+  ziel.Objects().Remove(neu);
+  EXPECT_EQ(map::mpd::Schreiben(ziel.zeichnung()), Lesen(pfad));
+}
+
+TEST(MpdDatei, DamagedOrForeignFilesAreRefusedByNameAndLeaveThePlanEmpty) {
+  TestVerzeichnisse dirs;
+  map::MapControl quelle;
+  Fuellen(quelle.zeichnung());
+  const QByteArray gut = map::mpd::Schreiben(quelle.zeichnung());
+  const QString gutPfad = dirs.schreiben(QStringLiteral("zeichnungen/gut.mpd"), gut);
+
+  struct Fall {
+    const char* name;
+    QByteArray inhalt;
+    QString grund;
+  };
+  QByteArray ohneLayer = gut;
+  ohneLayer.replace("\"layer\": [", "\"ebenen\": [");
+  QByteArray fremderLayer = gut;
+  fremderLayer.replace("\"layer\":4,", "\"layer\":999,");
+  QByteArray zweiPunkte = gut;
+  zweiPunkte.replace("[10,10,30,10,30,30,10,30]", "[10,10,30,10]");
+  QByteArray keineZahl = gut;
+  keineZahl.replace("\"x\":5", "\"x\":\"5\"");
+  QByteArray doppelt = gut;
+  doppelt.replace("\"handle\":6,", "\"handle\":5,");
+  const QList<Fall> faelle = {
+      {"cut short", gut.left(gut.size() / 2), QStringLiteral("beschädigt")},
+      {"not JSON", QByteArray("\x00\x01MPD binary", 13), QStringLiteral("beschädigt")},
+      {"foreign JSON", R"({"type": "FeatureCollection", "features": []})", QStringLiteral("keine Plandatei")},
+      {"newer version", QByteArray(gut).replace("\"version\":1", "\"version\":2"), QStringLiteral("Formatversion 2")},
+      {"no layer list", ohneLayer, QStringLiteral("Layerliste fehlt")},
+      {"object on a missing layer", fremderLayer, QStringLiteral("Layer 999 existiert nicht")},
+      {"area with two points", zweiPunkte, QStringLiteral("zu wenige Punkte")},
+      {"coordinate as text", keineZahl, QStringLiteral("keine Zahl")},
+      {"handle twice", doppelt, QStringLiteral("zweimal")},
+      {"empty file", QByteArray(), QStringLiteral("beschädigt")},
+  };
+  for (const Fall& f : faelle) {
+    ASSERT_NE(f.inhalt, gut) << f.name << ": the fixture did not change the file";
+    const QString pfad = dirs.schreiben(QStringLiteral("zeichnungen/kaputt.mpd"), f.inhalt);
+    map::MapControl m;
+    ASSERT_TRUE(m.MapLoad(gutPfad));
+    m.Objects().Item(m.zeichnung().objektHandles().front()).setIsSelected(true);
+    ScriptedResponder r;
+    EXPECT_FALSE(m.MapLoad(pfad)) << f.name;
+    ASSERT_EQ(r.asked().size(), 1u) << f.name;
+    EXPECT_TRUE(r.asked()[0].text.contains(pfad)) << f.name << ": " << r.asked()[0].text.toStdString();
+    EXPECT_TRUE(r.asked()[0].text.contains(f.grund)) << f.name << ": " << r.asked()[0].text.toStdString();
+    EXPECT_EQ(m.Objects().Count(), 0) << f.name;
+    EXPECT_EQ(m.LayerEntries().Count(), 0) << f.name;
+    EXPECT_EQ(m.Selection().Count(), 0) << f.name;
+  }
+  ScriptedResponder r;
+  map::MapControl m;
+  EXPECT_FALSE(m.MapLoad(dirs.zeichnungen + QStringLiteral("/PLAN99.MPD")));
+  EXPECT_TRUE(r.texts().join(QString()).contains(QStringLiteral("PLAN99.MPD")));
+}
+
+TEST(MpdDatei, AFailedSaveLeavesTheOldFileWhole) {
+  TestVerzeichnisse dirs;
+  const QString pfad = dirs.zeichnungen + QStringLiteral("/PLAN1.MPD");
+  map::MapControl m;
+  Fuellen(m.zeichnung());
+  ASSERT_TRUE(m.MapSave(pfad));
+  const QByteArray alt = Lesen(pfad);
+
+  // a big plan that cannot be written completely: the disk "fills up" after 4 KB
+  const int32_t lp = m.zeichnung().layer().front().handle;
+  for (int i = 0; i < 500; ++i) Flaeche(m.zeichnung(), lp, Rechteck(i, 0, 1, 1), QString::number(200000 + i));
+  ASSERT_GT(map::mpd::Schreiben(m.zeichnung()).size(), 8192);
+  struct rlimit vorher {};
+  getrlimit(RLIMIT_FSIZE, &vorher);
+  const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit eng = vorher;
+  eng.rlim_cur = 4096;
+  setrlimit(RLIMIT_FSIZE, &eng);
+  bool gespeichert = true;
+  {
+    ScriptedResponder r;
+    gespeichert = m.MapSave(pfad);
+    EXPECT_TRUE(r.texts().join(QString()).contains(pfad));
+  }
+  setrlimit(RLIMIT_FSIZE, &vorher);
+  std::signal(SIGXFSZ, signalVorher);
+
+  EXPECT_FALSE(gespeichert);
+  EXPECT_EQ(Lesen(pfad), alt);
+  map::MapControl wieder;
+  EXPECT_TRUE(wieder.MapLoad(pfad));
+  EXPECT_EQ(wieder.Objects().Count(), 4);
+}
+
+TEST(MpdDatei, TheExampleOfTheFormatDescriptionLoads) {
+  QFile doku(testing_support::Quellverzeichnis() + QStringLiteral("/docs/mpd-format.md"));
+  ASSERT_TRUE(doku.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(doku.readAll());
+  const auto treffer = QRegularExpression(QStringLiteral("```json\\n(.*?)```"),
+                                          QRegularExpression::DotMatchesEverythingOption)
+                           .match(text);
+  ASSERT_TRUE(treffer.hasMatch());
+  map::Zeichnung z;
+  QString fehler;
+  ASSERT_TRUE(map::mpd::Lesen(treffer.captured(1).toUtf8(), z, &fehler)) << fehler.toStdString();
+  EXPECT_EQ(z.layer().size(), 4u);
+  ASSERT_EQ(z.objekteMitId(QStringLiteral("100002")).size(), 1u);
+  const map::Objekt* berth = z.objekt(z.objekteMitId(QStringLiteral("100002")).front());
+  EXPECT_EQ(z.layerNachHandle(berth->layer)->name, QStringLiteral("Liegeplatz"));
+  EXPECT_EQ(z.zielLayer(), berth->layer);
+  const map::Objekt* tuer = z.objekt(z.objekteMitId(QStringLiteral("17")).front());
+  EXPECT_EQ(tuer->typ, map::ObjektTyp::Text);
+  EXPECT_EQ(z.layerNachHandle(tuer->layer)->name, QStringLiteral("TUER"));
+}
