@@ -13,7 +13,7 @@ fi
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libsqlite3-dev libpolyclipping-dev libxlsxwriter-dev libquazip1-qt6-dev libsodium-dev
+  libsqlite3-dev libpolyclipping-dev libxlsxwriter-dev libminizip-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils unzip xvfb xauth fonts-dejavu-core
 )

@@ -1,0 +1,79 @@
+#include "core/DlgPrintConf.h"
+
+#include "core/Programm.h"
+#include "platform/print/Drucker.h"
+#include "platform/rtf/RichTextBox.h"
+#include "platform/ui/Dialoge.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace core {
+
+DlgPrintConf::DlgPrintConf() {
+  setObjectName(QStringLiteral("DlgPrintConf"));
+  setWindowTitle(QStringLiteral("Datenblatt Drucken"));
+  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+  RTB = new RichTextBox(this);
+  RTB->setObjectName(QStringLiteral("RTB"));
+  Command1 = new QPushButton(QStringLiteral("Drucken"), this);
+  Command1->setObjectName(QStringLiteral("Command1"));
+  Command2 = new QPushButton(QStringLiteral("Speichern unter"), this);
+  Command2->setObjectName(QStringLiteral("Command2"));
+  Command3 = new QPushButton(QStringLiteral("Abbrechen"), this);
+  Command3->setObjectName(QStringLiteral("Command3"));
+  Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(32, 32));
+
+  auto* knoepfe = new QHBoxLayout;
+  knoepfe->addWidget(Image1);
+  knoepfe->addStretch();
+  knoepfe->addWidget(Command1);
+  knoepfe->addWidget(Command2);
+  knoepfe->addWidget(Command3);
+  auto* lay = new QVBoxLayout(this);
+  lay->addWidget(RTB, 1);
+  lay->addLayout(knoepfe);
+  // 10300 twips wide, a fixed border: the user cannot resize the window.
+  setFixedSize(10300 / 15, 7500 / 15);
+
+  connect(Command1, &QPushButton::clicked, this, &DlgPrintConf::Command1_Click);
+  connect(Command2, &QPushButton::clicked, this, &DlgPrintConf::Command2_Click);
+  connect(Command3, &QPushButton::clicked, this, &DlgPrintConf::Command3_Click);
+}
+
+void DlgPrintConf::Command1_Click() {
+  // The list printer is current while the page prints; the one before is current again after.
+  QString fehler;
+  {
+    druck::DruckerWechsel wechsel(P().sDruckerAllgemein);
+    if (!wechsel.ok()) return;  // "Kein Drucker installiert." was shown; the window stays
+    if (!RTB->SelPrint(druck::AktuellerDrucker(), &fehler)) {
+      ui::MsgBox(fehler, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Hinweis"));
+      return;
+    }
+  }
+  close();
+}
+
+QString DlgPrintConf::RtfDateiname(const QString& eingabe) {
+  if (eingabe.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive)) return eingabe;
+  return eingabe + QStringLiteral(".rtf");
+}
+
+void DlgPrintConf::Command2_Click() {
+  const QString gewaehlt =
+      ui::DateiSpeichern(QStringLiteral("Speichern unter"), QStringLiteral("RTF-Dokument (*.rtf)|*.rtf"));
+  if (gewaehlt.isEmpty()) return;
+  QString fehler;
+  if (!RTB->SaveFile(RtfDateiname(gewaehlt), RichTextBox::rtfRTF, &fehler))
+    ui::MsgBox(fehler, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Hinweis"));
+}
+
+void DlgPrintConf::Command3_Click() { close(); }
+
+}  // namespace core

@@ -1,0 +1,46 @@
+// The print preview of the RTF pages ("Datenblatt Drucken"): a caller loads a template into
+// RTB, replaces its placeholders and shows the window; the user prints the page on the list
+// printer, saves it as an RTF file or closes the window.
+//
+//   auto* d = core::DlgPrintConf::Instanz();
+//   d->RTB->LoadFile(vb::DateiFinden(P().sDatenverzeichnis, QStringLiteral("preisliste.rtf")));
+//   if (d->RTB->Find(QStringLiteral("$Name")) >= 0) d->RTB->SelText(name);
+//   d->exec();
+//
+// "Drucken" prints the selection, or the whole page when nothing is selected, on the general
+// printer for lists (sDruckerAllgemein; the first installed printer when that one is not
+// installed), puts the printer that was current back and closes the window. "Speichern unter"
+// saves the page as RTF under the name typed, with ".rtf" added unless the name ends with it,
+// and leaves the window open. "Abbrechen" closes it.
+#pragma once
+
+#include "core/Fenster.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class RichTextBox;
+
+namespace core {
+
+class DlgPrintConf : public QDialog, public EinzelFenster<DlgPrintConf> {
+  Q_OBJECT
+ public:
+  DlgPrintConf();
+
+  RichTextBox* RTB;
+  QPushButton* Command1;  // "Drucken"
+  QPushButton* Command2;  // "Speichern unter"
+  QPushButton* Command3;  // "Abbrechen"
+  QLabel* Image1;
+
+  void Command1_Click();
+  void Command2_Click();
+  void Command3_Click();
+
+  // The path "Speichern unter" writes for a typed name: ".rtf" added unless it ends with it.
+  static QString RtfDateiname(const QString& eingabe);
+};
+
+}  // namespace core

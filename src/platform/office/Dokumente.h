@@ -1,0 +1,43 @@
+// Documents the program makes for the user (Word letters, Excel lists): where they are
+// written, how they are opened in the desktop's program, and printing them without showing.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace office {
+
+// A free path "<verzeichnis>/<name> <yyyy-MM-dd hh.mm.ss>.<endung>" (with " (2)", " (3)" ... when
+// taken). Without a folder: "Velmaro" in the user's documents folder, created when missing.
+QString NeuerDateipfad(const QString& name, const QString& endung, const QString& verzeichnis = QString());
+
+// Writes a file through a temporary file in the same folder, which replaces `ziel` only when
+// `schreiben` wrote it completely (for libraries that write to a path themselves), so a
+// failure never leaves half a file. False with the error text of `schreiben` or of the move.
+using Schreiber = std::function<bool(const QString& pfad, QString* fehler)>;
+bool UeberTemporaereDatei(const QString& ziel, const Schreiber& schreiben, QString* fehler = nullptr);
+
+// Makes a document for the user and opens it: `schreiben` writes it to `pfad`, then it is
+// opened. A failure of either step is shown in a message box ("Hinweis"). Returns the path, or
+// the empty text when nothing was written.
+QString ErstellenUndOeffnen(const QString& pfad, const Schreiber& schreiben);
+
+// Opens a file in the desktop's program for it. Tests switch opening off: while the test mode
+// of QStandardPaths is on, nothing is started unless a test installs an opener.
+bool Oeffnen(const QString& pfad);
+using Oeffner = std::function<bool(const QString&)>;
+// Installs the function that opens files (an empty one restores the desktop's); returns the
+// one before.
+Oeffner SetzeOeffner(Oeffner o);
+
+// Prints a document without showing it, through LibreOffice in headless mode, on the named
+// printer (the system's default printer when empty), `kopien` times as jobs of their own (none
+// when below 1). When LibreOffice is not installed the user is told so and the document is
+// opened instead. False, with an error text, when the print failed.
+bool DokumentDrucken(const QString& pfad, const QString& drucker = QString(), QString* fehler = nullptr,
+                     int kopien = 1);
+// The LibreOffice program: the one set, else "soffice" or "libreoffice" on the PATH.
+QString LibreOfficeProgramm();
+void SetzeLibreOfficeProgramm(const QString& pfad);
+
+}  // namespace office

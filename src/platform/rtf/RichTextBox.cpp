@@ -1,0 +1,251 @@
+#include "platform/rtf/RichTextBox.h"
+
+#include "platform/rtf/Rtf.h"
+#include "platform/rtf/RtfDruck.h"
+#include "platform/rtf/Suchen.h"
+#include "platform/vb/Dateien.h"
+#include "platform/vb/Vb.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <algorithm>
+
+RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
+  setAcceptRichText(true);
+  setTabChangesFocus(false);
+}
+
+bool RichTextBox::LoadFile(const QString& pfad, int typ, QString* fehler) {
+  QByteArray daten;
+  if (!vb::DateiLesen(pfad, &daten, fehler)) return false;
+  if (typ == rtfText) {
+    Text(vb::TextDekodieren(daten).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    return true;
+  }
+  if (!rtf::IstRtf(daten)) {
+    if (fehler) *fehler = QStringLiteral("Die Datei %1 ist keine RTF-Datei.").arg(pfad);
+    return false;
+  }
+  TextRTF(daten);
+  return true;
+}
+
+bool RichTextBox::SaveFile(const QString& pfad, int typ, QString* fehler) const {
+  if (typ == rtfText) return vb::DateiSchreiben(pfad, Text().replace(u'\n', QStringLiteral("\r\n")).toUtf8(), fehler);
+  return vb::DateiSchreiben(pfad, TextRTF(), fehler);
+}
+
+QString RichTextBox::Text() const { return document()->toPlainText(); }
+
+void RichTextBox::Text(const QString& text) { setPlainText(text); }
+
+QByteArray RichTextBox::TextRTF() const { return rtf::Schreiben(*document()); }
+
+void RichTextBox::TextRTF(const QByteArray& rtf) {
+  if (!rtf::IstRtf(rtf)) {
+    Text(vb::TextDekodieren(rtf));
+    return;
+  }
+  QTextDocument* doc = document();
+  doc->setUndoRedoEnabled(false);
+  rtf::Lesen(rtf, doc);
+  doc->setUndoRedoEnabled(true);
+  setTextCursor(QTextCursor(doc));
+}
+
+QByteArray RichTextBox::SelRTF() const { return rtf::SchreibenAuswahl(textCursor()); }
+
+void RichTextBox::SelRTF(const QByteArray& rtf) {
+  QTextCursor c = textCursor();
+  if (rtf::IstRtf(rtf)) {
+    rtf::Einfuegen(c, rtf);
+  } else {
+    c.insertText(vb::TextDekodieren(rtf));
+  }
+  setTextCursor(c);
+}
+
+int RichTextBox::Find(const QString& text, int start, int ende, int optionen) {
+  const QTextCursor c = textCursor();
+  int von = 0;
+  int bis = -1;
+  if (start < 0 && ende < 0) {
+    if (c.hasSelection()) {
+      von = c.selectionStart();
+      bis = c.selectionEnd();
+    }
+  } else if (ende < 0) {
+    von = start;
+  } else {
+    von = start < 0 ? c.position() : start;
+    bis = ende;
+  }
+  const QTextCursor treffer = rtf::Suchen(*document(), text, von, bis, optionen);
+  if (treffer.isNull()) return -1;
+  setTextCursor(treffer);
+  return treffer.selectionStart();
+}
+
+int RichTextBox::SelStart() const { return textCursor().selectionStart(); }
+
+void RichTextBox::SelStart(int pos) {
+  QTextCursor c = textCursor();
+  c.setPosition(std::clamp(pos, 0, std::max(0, document()->characterCount() - 1)));
+  setTextCursor(c);
+}
+
+int RichTextBox::SelLength() const {
+  const QTextCursor c = textCursor();
+  return c.selectionEnd() - c.selectionStart();
+}
+
+void RichTextBox::SelLength(int laenge) {
+  QTextCursor c = textCursor();
+  const int start = c.selectionStart();
+  c.setPosition(start);
+  c.setPosition(std::clamp(start + std::max(0, laenge), 0, std::max(0, document()->characterCount() - 1)),
+                QTextCursor::KeepAnchor);
+  setTextCursor(c);
+}
+
+QString RichTextBox::SelText() const {
+  QString t = textCursor().selectedText();
+  for (QChar& ch : t)
+    if (ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator) ch = u'\n';
+  return t;
+}
+
+void RichTextBox::SelText(const QString& text) {
+  QTextCursor c = textCursor();
+  rtf::AuswahlErsetzen(c, text);
+  setTextCursor(c);
+}
+
+template <class F>
+auto RichTextBox::Einheitlich(F wert) const -> std::optional<decltype(wert(QTextCharFormat()))> {
+  using T = decltype(wert(QTextCharFormat()));
+  const QTextCursor c = textCursor();
+  if (!c.hasSelection()) return wert(c.charFormat());
+  std::optional<T> ergebnis;
+  const int von = c.selectionStart();
+  const int bis = c.selectionEnd();
+  for (QTextBlock b = document()->findBlock(von); b.isValid() && b.position() < bis; b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      if (f.position() + f.length() <= von || f.position() >= bis) continue;
+      const T w = wert(f.charFormat());
+      if (ergebnis && !(*ergebnis == w)) return std::nullopt;
+      ergebnis = w;
+    }
+  }
+  if (!ergebnis) return wert(c.charFormat());
+  return ergebnis;
+}
+
+void RichTextBox::FormatAnwenden(const QTextCharFormat& f) { mergeCurrentCharFormat(f); }
+
+std::optional<bool> RichTextBox::SelBold() const {
+  return Einheitlich([](const QTextCharFormat& f) { return f.fontWeight() >= QFont::DemiBold; });
+}
+void RichTextBox::SelBold(bool an) {
+  QTextCharFormat f;
+  f.setFontWeight(an ? QFont::Bold : QFont::Normal);
+  FormatAnwenden(f);
+}
+
+std::optional<bool> RichTextBox::SelItalic() const {
+  return Einheitlich([](const QTextCharFormat& f) { return f.fontItalic(); });
+}
+void RichTextBox::SelItalic(bool an) {
+  QTextCharFormat f;
+  f.setFontItalic(an);
+  FormatAnwenden(f);
+}
+
+std::optional<bool> RichTextBox::SelUnderline() const {
+  return Einheitlich([](const QTextCharFormat& f) { return f.fontUnderline(); });
+}
+void RichTextBox::SelUnderline(bool an) {
+  QTextCharFormat f;
+  f.setFontUnderline(an);
+  FormatAnwenden(f);
+}
+
+std::optional<bool> RichTextBox::SelStrikeThru() const {
+  return Einheitlich([](const QTextCharFormat& f) { return f.fontStrikeOut(); });
+}
+void RichTextBox::SelStrikeThru(bool an) {
+  QTextCharFormat f;
+  f.setFontStrikeOut(an);
+  FormatAnwenden(f);
+}
+
+std::optional<QString> RichTextBox::SelFontName() const {
+  const QString standard = document()->defaultFont().family();
+  return Einheitlich([&standard](const QTextCharFormat& f) {
+    const QStringList familien = f.property(QTextFormat::FontFamilies).toStringList();
+    return familien.isEmpty() ? standard : familien.constFirst();
+  });
+}
+void RichTextBox::SelFontName(const QString& name) {
+  QTextCharFormat f;
+  f.setFontFamilies(QStringList{name});
+  FormatAnwenden(f);
+}
+
+std::optional<double> RichTextBox::SelFontSize() const {
+  const double standard = document()->defaultFont().pointSizeF();
+  return Einheitlich([standard](const QTextCharFormat& f) { return f.fontPointSize() > 0 ? f.fontPointSize() : standard; });
+}
+bool RichTextBox::SelFontSize(double punkte) {
+  if (!(punkte >= 1 && punkte <= 1638)) return false;
+  QTextCharFormat f;
+  f.setFontPointSize(punkte);
+  FormatAnwenden(f);
+  return true;
+}
+
+std::optional<int32_t> RichTextBox::SelColor() const {
+  return Einheitlich([](const QTextCharFormat& f) {
+    return f.foreground().style() == Qt::NoBrush ? int32_t(0) : vb::ZahlAusFarbe(f.foreground().color());
+  });
+}
+void RichTextBox::SelColor(int32_t farbe) {
+  QTextCharFormat f;
+  f.setForeground(vb::FarbeAusZahl(farbe));
+  FormatAnwenden(f);
+}
+
+std::optional<int> RichTextBox::SelAlignment() const {
+  auto art = [](const QTextBlock& b) {
+    const Qt::Alignment a = b.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+    if (a & Qt::AlignHCenter) return int(rtfCenter);
+    if (a & (Qt::AlignRight | Qt::AlignTrailing)) return int(rtfRight);
+    return int(rtfLeft);
+  };
+  const QTextCursor c = textCursor();
+  const QTextBlock erster = document()->findBlock(c.selectionStart());
+  const int ergebnis = art(erster);
+  for (QTextBlock b = erster; b.isValid() && b.position() <= c.selectionEnd(); b = b.next())
+    if (art(b) != ergebnis) return std::nullopt;
+  return ergebnis;
+}
+void RichTextBox::SelAlignment(int ausrichtung) {
+  switch (ausrichtung) {
+    case rtfRight: setAlignment(Qt::AlignRight | Qt::AlignAbsolute); break;
+    case rtfCenter: setAlignment(Qt::AlignHCenter); break;
+    default: setAlignment(Qt::AlignLeft | Qt::AlignAbsolute); break;
+  }
+}
+
+bool RichTextBox::SelPrint(const QString& drucker, QString* fehler) const {
+  const QTextCursor c = textCursor();
+  if (!c.hasSelection()) return rtf::Drucken(*document(), drucker, fehler);
+  QTextDocument auswahl;
+  auswahl.setDefaultFont(document()->defaultFont());
+  rtf::SeiteSetzen(&auswahl, rtf::SeiteVon(*document()));
+  QTextCursor(&auswahl).insertFragment(c.selection());
+  rtf::BilderUebernehmen(*document(), &auswahl);
+  return rtf::Drucken(auswahl, drucker, fehler);
+}

@@ -1,0 +1,76 @@
+// RTF reading and writing between RTF bytes and a QTextDocument.
+//
+// The reader understands the RTF that word processors write for letters and forms: font
+// and colour tables, font, size, bold, italic, underline, strike-out, super- and subscript,
+// text and background colour, paragraph alignment, indents, spacing, line spacing, tab
+// stops, tabs, line and page breaks, simple tables (\trowd, \cellx, \cell, \row), PNG, JPEG
+// and bitmap pictures, the page size and margins, "\'xx" escapes in the document's or the font's
+// code page and "\u" Unicode escapes. Destinations it does not know (marked "\*", and the
+// stylesheet, info, headers, footers, footnotes, field instructions) are skipped. Hidden
+// text (\v) is left out. As word processors read it, the \par before the document's closing
+// brace ends the last paragraph and begins no empty one. Not shown: WMF and EMF pictures
+// (Qt cannot draw them; a PNG copy beside them is used), tables inside table cells (their
+// cells become tab-separated text of the outer cell), merged cells (each stays a cell).
+// Broken input never hangs or crashes the reader: groups may be unbalanced, numbers out of
+// range are clamped, and the nesting depth is limited (a fuzzer checks this: see
+// tests/platform/rtf/fuzz).
+//
+// The writer produces RTF that LibreOffice and Word open: Windows-1252 with "\'xx" escapes and
+// "\u" escapes for everything outside the code page; every run is a group with its whole
+// character format, pictures are PNG. Reading what it wrote gives the same document.
+//
+// Lengths: RTF counts in twips (1440 per inch); a QTextDocument in pixels of 96 per inch,
+// so one pixel is 15 twips. Font sizes are points in both.
+#pragma once
+
+#include <QByteArray>
+#include <QMetaType>
+#include <QString>
+
+class QTextDocument;
+class QTextCursor;
+
+namespace rtf {
+
+// Paper and margins of a document, in twips. RTF keeps them per document (\paperw,
+// \paperh, \margl, \margr, \margt, \margb); printing uses them. Defaults: A4, 2 cm margins.
+struct Seite {
+  int papierBreite = 11906;
+  int papierHoehe = 16838;
+  int randLinks = 1134;
+  int randRechts = 1134;
+  int randOben = 1134;
+  int randUnten = 1134;
+  bool operator==(const Seite&) const = default;
+};
+
+Seite SeiteVon(const QTextDocument& doc);
+void SeiteSetzen(QTextDocument* doc, const Seite& seite);
+
+// True when the bytes begin (after blanks) with "{\rtf".
+bool IstRtf(const QByteArray& daten);
+
+// Replaces the content of `doc` by the RTF document. Returns false, with an error text, only
+// when the bytes are not RTF at all; broken RTF is read as far as it makes sense.
+bool Lesen(const QByteArray& daten, QTextDocument* doc, QString* fehler = nullptr);
+
+// Inserts the RTF at the cursor (replacing its selection), with its formatting.
+bool Einfuegen(QTextCursor& cursor, const QByteArray& daten);
+
+// The whole document as RTF.
+QByteArray Schreiben(const QTextDocument& doc);
+// The cursor's selection as RTF (an empty document when nothing is selected).
+QByteArray SchreibenAuswahl(const QTextCursor& cursor);
+
+// Pictures are resources of their document: copies those of `von` that the text of `nach`
+// shows into `nach` (after text was moved between documents).
+void BilderUebernehmen(const QTextDocument& von, QTextDocument* nach);
+
+// Twips and pixels of the document (96 per inch).
+constexpr double kTwipsProPixel = 15.0;
+inline double TwipsZuPixel(double twips) { return twips / kTwipsProPixel; }
+inline int PixelZuTwips(double pixel) { return static_cast<int>(pixel * kTwipsProPixel + (pixel < 0 ? -0.5 : 0.5)); }
+
+}  // namespace rtf
+
+Q_DECLARE_METATYPE(rtf::Seite)

@@ -1,0 +1,91 @@
+#include "platform/rtf/RtfDruck.h"
+
+#include "platform/print/Drucker.h"
+#include "platform/rtf/Rtf.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace rtf {
+
+namespace {
+// The layout runs on a device of 96 pixels per inch, the unit of the document's lengths, so
+// fonts, indents, tables and pictures keep their proportions on paper whatever the screen.
+QImage& Layoutgeraet() {
+  static QImage geraet = [] {
+    QImage i(1, 1, QImage::Format_RGB32);
+    const int proMeter = qRound(96 / 0.0254);
+    i.setDotsPerMeterX(proMeter);
+    i.setDotsPerMeterY(proMeter);
+    return i;
+  }();
+  return geraet;
+}
+}  // namespace
+
+Seiten::Seiten(const QTextDocument& doc, int papierBreite, int papierHoehe) : doc_(doc.clone()) {
+  const Seite s = SeiteVon(doc);
+  links_ = TwipsZuPixel(s.randLinks);
+  oben_ = TwipsZuPixel(s.randOben);
+  breite_ = std::max(72.0, TwipsZuPixel(papierBreite - s.randLinks - s.randRechts));
+  hoehe_ = std::max(72.0, TwipsZuPixel(papierHoehe - s.randOben - s.randUnten));
+  doc_->setDocumentMargin(0);
+  doc_->documentLayout()->setPaintDevice(&Layoutgeraet());
+  doc_->setPageSize(QSizeF(breite_, hoehe_));
+}
+
+Seiten::~Seiten() { delete doc_; }
+
+int Seiten::Anzahl() const { return std::max(1, doc_->pageCount()); }
+
+void Seiten::Zeichnen(QPainter& maler, int seite, double pixelProZoll) const {
+  const double faktor = pixelProZoll / 96.0;
+  maler.save();
+  maler.scale(faktor, faktor);
+  maler.translate(links_, oben_ - seite * hoehe_);
+  const QRectF ausschnitt(0, seite * hoehe_, breite_, hoehe_);
+  maler.setClipRect(ausschnitt);
+  QAbstractTextDocumentLayout::PaintContext ctx;
+  ctx.clip = ausschnitt;
+  ctx.palette.setColor(QPalette::Text, Qt::black);
+  doc_->documentLayout()->draw(&maler, ctx);
+  maler.restore();
+}
+
+bool Drucken(const QTextDocument& doc, const QString& drucker, QString* fehler) {
+  const QString name = drucker.isEmpty() ? druck::AktuellerDrucker() : drucker;
+  if (druck::DruckerAnzahl() == 0 || name.isEmpty()) {
+    if (fehler) *fehler = druck::KeinDruckerText();
+    return false;
+  }
+  auto geraet = druck::DruckerOeffnen(name);
+  const QPageLayout layout = geraet->pageLayout();
+  const QRectF papier = layout.fullRectPoints();
+  Seiten seiten(doc, qRound(papier.width() * 20), qRound(papier.height() * 20));
+  druck::Druckauftrag auftrag(*geraet, name);
+  if (!auftrag.ok()) {
+    if (fehler) *fehler = QStringLiteral("Der Drucker %1 kann nicht drucken.").arg(name);
+    return false;
+  }
+  // The painter starts at the printable area; the pages are drawn from the paper's corner.
+  const QRect druckbar = layout.paintRectPixels(geraet->resolution());
+  for (int i = 0; i < seiten.Anzahl(); ++i) {
+    if (i > 0) auftrag.NeueSeite();
+    QPainter& maler = auftrag.Maler();
+    maler.save();
+    maler.translate(-druckbar.left(), -druckbar.top());
+    seiten.Zeichnen(maler, i, geraet->resolution());
+    maler.restore();
+  }
+  if (!auftrag.Beenden()) {
+    if (fehler) *fehler = QStringLiteral("Der Druck auf %1 ist fehlgeschlagen.").arg(name);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace rtf

@@ -1,0 +1,35 @@
+// Printing an RTF page: the document is laid out on the printer's paper with the document's
+// own margins (Seite), split into pages where the text runs over and where a paragraph asks
+// for a new page, and sent as one print job.
+#pragma once
+
+#include <QString>
+
+class QPainter;
+class QTextDocument;
+
+namespace rtf {
+
+// Prints the whole document as one job on the named printer (the program's current printer
+// when the name is empty). False, with the German error text, when no printer is installed
+// or the job fails.
+bool Drucken(const QTextDocument& doc, const QString& drucker = QString(), QString* fehler = nullptr);
+
+// The pages of the document laid out for a paper of `papierBreite` x `papierHoehe` twips with
+// the document's margins; Zeichnen draws page `seite` (from 0) with the painter's origin at
+// the paper's top-left corner and `pixelProZoll` device pixels per inch.
+class Seiten {
+ public:
+  Seiten(const QTextDocument& doc, int papierBreite, int papierHoehe);
+  ~Seiten();
+  Seiten(const Seiten&) = delete;
+  Seiten& operator=(const Seiten&) = delete;
+  int Anzahl() const;
+  void Zeichnen(QPainter& maler, int seite, double pixelProZoll) const;
+
+ private:
+  QTextDocument* doc_;
+  double links_, oben_, breite_, hoehe_;  // 96-dpi pixels
+};
+
+}  // namespace rtf

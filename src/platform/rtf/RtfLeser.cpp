@@ -1,0 +1,1046 @@
+// The RTF reader: a byte scanner with a stack of group states and a writer into a
+// QTextDocument through one cursor. See Rtf.h for what it understands.
+#include "platform/rtf/Rtf.h"
+
+#include "platform/vb/Dateien.h"
+
+#include <QBuffer>
+#include <QHash>
+#include <QImage>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextTable>
+#include <QUrl>
+#include <QCryptographicHash>
+#include <algorithm>
+#include <cctype>
+#include <array>
+#include <map>
+#include <memory>
+
+namespace rtf {
+
+namespace {
+
+constexpr int kMaxTiefe = 256;        // deeper groups are read as skipped
+constexpr int kMaxSpalten = 64;       // cells per table row, as Word allows
+constexpr int kMaxBildBytes = 64 << 20;
+
+// Numbers of control words are clamped to this range, so no arithmetic overflows.
+constexpr int kMaxZahl = 1 << 24;
+
+enum class Ziel { Text, Schriften, Farben, Bild, Ueberspringen };
+
+struct Zeichen {
+  int schrift = -1;      // -1: the default font (\deff)
+  int halbpunkte = 24;   // \fs, 12 pt
+  bool fett = false;
+  bool kursiv = false;
+  bool unterstrichen = false;
+  bool durchgestrichen = false;
+  bool versteckt = false;
+  int hochTief = 0;      // 1 superscript, -1 subscript
+  int vordergrund = 0;   // index into the colour table, 0: automatic
+  int hintergrund = 0;
+  bool operator==(const Zeichen&) const = default;
+};
+
+struct Tab {
+  int position = 0;  // twips
+  QTextOption::TabType typ = QTextOption::LeftTab;
+};
+
+struct Absatz {
+  Qt::Alignment ausrichtung = Qt::AlignLeft;
+  int links = 0, rechts = 0, ersteZeile = 0, davor = 0, danach = 0;  // twips
+  int zeilenabstand = 0;
+  bool zeilenMehrfach = false;
+  bool seiteDavor = false;
+  bool inTabelle = false;
+  QList<Tab> tabs;
+  QTextOption::TabType naechsterTab = QTextOption::LeftTab;
+};
+
+struct Zustand {
+  Zeichen zeichen;
+  Absatz absatz;
+  Ziel ziel = Ziel::Text;
+  int uc = 1;
+  bool stern = false;           // "\*" seen: the next control word names an optional destination
+  bool bilderErlaubt = false;   // a skipped destination whose pictures are still shown (\shpinst)
+  bool bildBeginn = false;      // this group opened a picture
+};
+
+struct Schrift {
+  QString name;
+  int codepage = 0;  // 0: the document's
+};
+
+struct Zelle {
+  int rechts = 0;  // \cellx, twips
+  bool rahmen = false;
+  int hintergrund = 0;
+};
+
+struct Bild {
+  enum Art { Unbekannt, Png, Jpeg, Dib } art = Unbekannt;
+  QByteArray daten;
+  int halbesByte = -1;
+  int picw = 0, pich = 0, goalW = 0, goalH = 0, scaleX = 100, scaleY = 100;
+};
+
+int Begrenzt(long long v) { return static_cast<int>(std::clamp<long long>(v, -kMaxZahl, kMaxZahl)); }
+
+// Lengths on paper (indents, spacing, cell edges) stay within the largest paper Word knows.
+constexpr int kMaxLaenge = 31680;
+int Laenge(int twips) { return std::clamp(twips, -kMaxLaenge, kMaxLaenge); }
+
+// Control characters, and the characters a document uses for its own structure (paragraph,
+// frame and object marks), are no text.
+bool IstText(char16_t u) {
+  return (u >= 0x20 || u == '\t') && u != QChar::ParagraphSeparator && u != QChar::ObjectReplacementCharacter &&
+         u != 0xFDD0 && u != 0xFDD1 && u != 0xFEFF && u != 0xFFFF;
+}
+
+int HexWert(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+int CodepageVonZeichensatz(int charset) {
+  switch (charset) {
+    case 77: return 10000;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 204: return 1251;
+    case 222: return 874;
+    case 238: return 1250;
+    default: return 0;  // ANSI, default and symbol fonts use the document's code page
+  }
+}
+
+// One table of 256 characters per single-byte code page; Windows-1252 when a code page is
+// not known here.
+class Codepages {
+ public:
+  const std::array<QChar, 256>& tabelle(int cp) {
+    auto it = tabellen_.find(cp);
+    if (it != tabellen_.end()) return *it->second;
+    auto t = std::make_unique<std::array<QChar, 256>>();
+    QByteArray alle(256, 0);
+    for (int i = 0; i < 256; ++i) alle[i] = static_cast<char>(i);
+    QString text;
+    if (cp != 1252 && cp != 0) {
+      QStringDecoder dec(cp == 10000 ? "macintosh" : ("windows-" + QByteArray::number(cp)).constData());
+      if (dec.isValid()) {
+        text = dec.decode(alle);
+        if (dec.hasError() || text.size() != 256) text.clear();
+      }
+    }
+    if (text.isEmpty()) text = vb::AusWindows1252(alle);
+    for (int i = 0; i < 256; ++i) (*t)[i] = text.at(i);
+    return *tabellen_.emplace(cp, std::move(t)).first->second;
+  }
+
+ private:
+  std::map<int, std::unique_ptr<std::array<QChar, 256>>> tabellen_;
+};
+
+// Writes text, paragraphs, tables and pictures into the document.
+class Ausgabe {
+ public:
+  explicit Ausgabe(QTextDocument* doc) : doc_(doc), cur_(doc) {}
+
+  std::map<int, Schrift> schriften;
+  QList<QColor> farben;  // index 0 may be invalid: automatic
+  int standardSchrift = 0;
+
+  void text(const QString& s, const Zeichen& z, const Absatz& a) {
+    if (s.isEmpty()) return;
+    tabelleAbstimmen(a);
+    neuerAbsatzLeer_ = false;
+    if (!puffer_.isEmpty() && !(z == pufferZeichen_)) leeren();
+    pufferZeichen_ = z;
+    puffer_ += s;
+  }
+
+  void absatzEnde(const Absatz& a, const Zeichen& z) {
+    tabelleAbstimmen(a);
+    leeren();
+    blockAbschliessen(a, z);
+    cur_.insertBlock();
+    neuerAbsatzLeer_ = !a.inTabelle;
+  }
+
+  void seitenumbruch(const Absatz& a, const Zeichen& z) {
+    tabelleAbstimmen(a);
+    leeren();
+    if (cur_.block().length() > 1) absatzEnde(a, z);
+    umbruchVorBlock_ = true;
+  }
+
+  void bild(const QImage& img, double breitePx, double hoehePx, const Zeichen& z, const Absatz& a) {
+    tabelleAbstimmen(a);
+    leeren();
+    neuerAbsatzLeer_ = false;
+    // Named by content, so pictures pasted from other documents never collide.
+    const QString name = QStringLiteral("rtfbild:") +
+                         QString::fromLatin1(QCryptographicHash::hash(QByteArray::fromRawData(
+                                                 reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()),
+                                                 QCryptographicHash::Md5).toHex());
+    doc_->addResource(QTextDocument::ImageResource, QUrl(name), img);
+    QTextImageFormat f;
+    f.merge(zeichenFormat(z));
+    f.setName(name);
+    f.setWidth(breitePx);
+    f.setHeight(hoehePx);
+    cur_.insertImage(f);
+  }
+
+  // \trowd starts a new row definition.
+  void zeilenDefinition() {
+    zellen_.clear();
+    zeilenLinks_ = 0;
+    zeileZentriert_ = false;
+  }
+  void zeilenLinks(int v) { zeilenLinks_ = v; }
+  void zeileZentrieren() { zeileZentriert_ = true; }
+  Zelle& neueZelle() { return naechsteZelle_; }
+  void zelleDefiniert(int rechts) {
+    naechsteZelle_.rechts = rechts;
+    if (zellen_.size() < kMaxSpalten) zellen_.append(naechsteZelle_);
+    naechsteZelle_ = Zelle();
+  }
+
+  void zelleEnde(Absatz a, const Zeichen& z) {
+    a.inTabelle = true;
+    tabelleAbstimmen(a);
+    leeren();
+    blockAbschliessen(a, z);
+    ++spalte_;
+    zelleBereit_ = false;
+  }
+
+  void zeileEnde() {
+    if (!tabelle_) return;
+    leeren();
+    zeileOffen_ = false;
+    zelleBereit_ = false;
+  }
+
+  // A section break that begins a new page: the next paragraph starts on a new page.
+  void seiteVorBlock() { umbruchVorBlock_ = true; }
+
+  void ende(const Absatz& a, const Zeichen& z) {
+    leeren();
+    if (tabelle_) {
+      tabelleSchliessen();
+    } else if (neuerAbsatzLeer_ && !umbruchVorBlock_ && cur_.block().length() == 1) {
+      // The \par before the document's closing brace ends the last paragraph; it does not
+      // begin another one (as word processors read it).
+      const QTextBlock davor = cur_.block().previous();
+      if (davor.isValid() && QTextCursor(davor).currentFrame() == cur_.currentFrame()) {
+        cur_.deletePreviousChar();
+        return;
+      }
+    }
+    Absatz letzter = a;
+    letzter.inTabelle = false;
+    blockAbschliessen(letzter, z);
+  }
+
+ private:
+  QTextCharFormat zeichenFormat(const Zeichen& z) const {
+    QTextCharFormat f;
+    auto s = schriften.find(z.schrift < 0 ? standardSchrift : z.schrift);
+    if (s == schriften.end()) s = schriften.find(standardSchrift);
+    if (s != schriften.end() && !s->second.name.isEmpty()) f.setFontFamilies(QStringList{s->second.name});
+    f.setFontPointSize(std::clamp(z.halbpunkte, 2, 3276) / 2.0);
+    f.setFontWeight(z.fett ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(z.kursiv);
+    f.setFontUnderline(z.unterstrichen);
+    f.setFontStrikeOut(z.durchgestrichen);
+    if (z.hochTief > 0) f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    if (z.hochTief < 0) f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    if (z.vordergrund > 0 && z.vordergrund < farben.size() && farben[z.vordergrund].isValid())
+      f.setForeground(farben[z.vordergrund]);
+    if (z.hintergrund > 0 && z.hintergrund < farben.size() && farben[z.hintergrund].isValid())
+      f.setBackground(farben[z.hintergrund]);
+    return f;
+  }
+
+  QTextBlockFormat blockFormat(const Absatz& a) const {
+    QTextBlockFormat f;
+    f.setAlignment(a.ausrichtung);
+    f.setLeftMargin(TwipsZuPixel(a.links));
+    f.setRightMargin(TwipsZuPixel(a.rechts));
+    f.setTextIndent(TwipsZuPixel(a.ersteZeile));
+    f.setTopMargin(TwipsZuPixel(a.davor));
+    f.setBottomMargin(TwipsZuPixel(a.danach));
+    if (a.zeilenabstand != 0) {
+      if (a.zeilenMehrfach && a.zeilenabstand > 0)
+        f.setLineHeight(a.zeilenabstand * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
+      else if (a.zeilenabstand < 0)
+        f.setLineHeight(TwipsZuPixel(-a.zeilenabstand), QTextBlockFormat::FixedHeight);
+      else
+        f.setLineHeight(TwipsZuPixel(a.zeilenabstand), QTextBlockFormat::MinimumHeight);
+    }
+    if (!a.tabs.isEmpty()) {
+      QList<QTextOption::Tab> tabs;
+      for (const Tab& t : a.tabs) tabs.append(QTextOption::Tab(TwipsZuPixel(t.position), t.typ));
+      f.setTabPositions(tabs);
+    }
+    if (a.seiteDavor || umbruchVorBlock_) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    return f;
+  }
+
+  void blockAbschliessen(const Absatz& a, const Zeichen& z) {
+    cur_.setBlockFormat(blockFormat(a));
+    cur_.setBlockCharFormat(zeichenFormat(z));
+    umbruchVorBlock_ = false;
+  }
+
+  void leeren() {
+    if (puffer_.isEmpty()) return;
+    cur_.insertText(puffer_, zeichenFormat(pufferZeichen_));
+    puffer_.clear();
+  }
+
+  // Opens a table for table paragraphs, starts a new row after "\\row", puts the cursor into
+  // the current cell, and closes the table before the first paragraph after it.
+  void tabelleAbstimmen(const Absatz& a) {
+    if (!a.inTabelle) {
+      if (tabelle_) {
+        leeren();
+        tabelleSchliessen();
+      }
+      return;
+    }
+    if (!tabelle_) {
+      tabelleOeffnen();
+    } else if (!zeileOffen_) {
+      leeren();
+      // Rows are added in growing steps (each insertion walks the whole table); the rows
+      // left over are removed when the table ends.
+      if (zeile_ + 1 >= tabelle_->rows()) tabelle_->appendRows(std::min(tabelle_->rows(), 256));
+      ++zeile_;
+      spalte_ = 0;
+      zeileOffen_ = true;
+      zelleBereit_ = false;
+      if (zellen_.size() > tabelle_->columns())
+        tabelle_->appendColumns(static_cast<int>(zellen_.size()) - tabelle_->columns());
+      zellenFormatieren();
+    }
+    if (zelleBereit_) return;
+    leeren();
+    bool anhaengen = false;
+    if (spalte_ >= tabelle_->columns()) {
+      if (spalte_ < kMaxSpalten) {
+        tabelle_->appendColumns(spalte_ + 1 - tabelle_->columns());
+      } else {
+        spalte_ = tabelle_->columns() - 1;  // further cells run into the last one
+        anhaengen = true;
+      }
+    }
+    const QTextTableCell zelle = tabelle_->cellAt(zeile_, spalte_);
+    cur_ = anhaengen ? zelle.lastCursorPosition() : zelle.firstCursorPosition();
+    zelleBereit_ = true;
+  }
+
+  void tabelleOeffnen() {
+    leeren();
+    const int spalten = std::max<int>(1, static_cast<int>(zellen_.size()));
+    QTextTableFormat f;
+    f.setCellSpacing(0);
+    f.setCellPadding(3);
+    f.setBorderCollapse(true);
+    const bool rahmen = std::any_of(zellen_.begin(), zellen_.end(), [](const Zelle& z) { return z.rahmen; });
+    f.setBorder(rahmen ? 1 : 0);
+    f.setBorderStyle(rahmen ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
+    f.setBorderBrush(QBrush(Qt::black));
+    if (zeileZentriert_) f.setAlignment(Qt::AlignHCenter);
+    if (!zellen_.isEmpty()) {
+      QList<QTextLength> breiten;
+      int links = zeilenLinks_;
+      for (const Zelle& z : zellen_) {
+        breiten.append(QTextLength(QTextLength::FixedLength, TwipsZuPixel(std::max(z.rechts - links, 15))));
+        links = std::max(links, z.rechts);
+      }
+      f.setColumnWidthConstraints(breiten);
+      if (zeilenLinks_ > 0) f.setLeftMargin(TwipsZuPixel(zeilenLinks_));
+    }
+    // Qt keeps a block before every table. When the paragraph before the table has just
+    // ended, the table goes right after it instead of after the new empty block, and the
+    // empty block left over behind the table is merged away.
+    const QTextBlock leer = cur_.block();
+    const QTextBlock davor = leer.previous();
+    const bool anschliessen = leer.length() == 1 && davor.isValid() &&
+                              QTextCursor(davor).currentFrame() == cur_.currentFrame() &&
+                              QTextCursor(davor).currentTable() == nullptr;
+    if (anschliessen) {
+      const QTextBlockFormat bf = leer.blockFormat();
+      const QTextCharFormat cf = leer.charFormat();
+      QTextCursor hinter(davor);
+      hinter.movePosition(QTextCursor::EndOfBlock);
+      tabelle_ = hinter.insertTable(1, spalten, f);
+      QTextCursor rest(doc_);
+      rest.setPosition(tabelle_->lastPosition() + 1);
+      rest.deleteChar();
+      rest.setBlockFormat(bf);
+      rest.setBlockCharFormat(cf);
+    } else {
+      tabelle_ = cur_.insertTable(1, spalten, f);
+    }
+    zeile_ = 0;
+    spalte_ = 0;
+    zeileOffen_ = true;
+    zelleBereit_ = false;
+    zellenFormatieren();
+  }
+
+  void zellenFormatieren() {
+    for (int c = 0; c < zellen_.size() && c < tabelle_->columns(); ++c) {
+      const int farbe = zellen_[c].hintergrund;
+      if (farbe <= 0 || farbe >= farben.size() || !farben[farbe].isValid()) continue;
+      QTextTableCell zelle = tabelle_->cellAt(zeile_, c);
+      QTextCharFormat f = zelle.format();
+      f.setBackground(farben[farbe]);
+      zelle.setFormat(f);
+    }
+  }
+
+  void tabelleSchliessen() {
+    if (tabelle_->rows() > zeile_ + 1) tabelle_->removeRows(zeile_ + 1, tabelle_->rows() - zeile_ - 1);
+    cur_ = QTextCursor(doc_);
+    cur_.setPosition(tabelle_->lastPosition() + 1);
+    tabelle_ = nullptr;
+    zeileOffen_ = false;
+    zelleBereit_ = false;
+  }
+
+  QTextDocument* doc_;
+  QTextCursor cur_;
+  QString puffer_;
+  Zeichen pufferZeichen_;
+  bool umbruchVorBlock_ = false;
+  bool neuerAbsatzLeer_ = false;  // the current block was begun by \par and has nothing yet
+
+  QTextTable* tabelle_ = nullptr;
+  int zeile_ = 0, spalte_ = 0;
+  bool zeileOffen_ = false;
+  bool zelleBereit_ = false;
+  QList<Zelle> zellen_;
+  Zelle naechsteZelle_;
+  int zeilenLinks_ = 0;
+  bool zeileZentriert_ = false;
+};
+
+class Leser {
+ public:
+  Leser(const QByteArray& daten, QTextDocument* doc) : d_(daten), doc_(doc), aus_(doc) {}
+
+  void lesen() {
+    stapel_.reserve(64);
+    stapel_.push_back(Zustand());
+    const qsizetype n = d_.size();
+    qsizetype i = 0;
+    // The document is the first group; anything before its "{" is ignored.
+    while (i < n && d_[i] != '{') ++i;
+    bool begonnen = false;
+    while (i < n) {
+      const char c = d_[i];
+      if (c == '{') {
+        ++i;
+        ueberspringenUc_ = 0;
+        gruppeAuf();
+        begonnen = true;
+        continue;
+      }
+      if (c == '}') {
+        ++i;
+        ueberspringenUc_ = 0;
+        if (!gruppeZu(begonnen)) break;
+        continue;
+      }
+      if (c == '\\') {
+        i = steuerung(i);
+        continue;
+      }
+      ++i;
+      if (c == '\r' || c == '\n' || c == 0) continue;
+      if (ueberspringenUc_ > 0) {
+        --ueberspringenUc_;
+        continue;
+      }
+      if (z().ziel == Ziel::Bild) {
+        bildByte(c);
+        continue;
+      }
+      if (c == '\t') {
+        zeichenText(QStringLiteral("\t"));
+        continue;
+      }
+      textByte(static_cast<unsigned char>(c));
+    }
+    while (stapel_.size() > 1) gruppeZu(true);
+    textLeeren();
+    aus_.ende(endeAbsatz_, endeZeichen_);
+    SeiteSetzen(doc_, seite_);
+    QFont standard = doc_->defaultFont();
+    auto s = aus_.schriften.find(aus_.standardSchrift);
+    if (s != aus_.schriften.end() && !s->second.name.isEmpty()) standard.setFamilies(QStringList{s->second.name});
+    standard.setPointSizeF(12);
+    doc_->setDefaultFont(standard);
+  }
+
+ private:
+  Zustand& z() { return stapel_.back(); }
+
+  void gruppeAuf() {
+    textLeeren();
+    if (ueberlauf_ > 0 || static_cast<int>(stapel_.size()) >= kMaxTiefe) {
+      ++ueberlauf_;
+      return;
+    }
+    Zustand neu = stapel_.back();
+    neu.stern = false;
+    neu.bildBeginn = false;
+    stapel_.push_back(neu);
+  }
+
+  // Returns false when the outermost group closed: the document ends there.
+  bool gruppeZu(bool begonnen) {
+    textLeeren();
+    if (ueberlauf_ > 0) {
+      --ueberlauf_;
+      return true;
+    }
+    if (stapel_.size() <= 1) return !begonnen;
+    Zustand alt = stapel_.back();
+    stapel_.pop_back();
+    // The document's group: its last paragraph ends with the formats in force here.
+    if (stapel_.size() == 1) {
+      endeAbsatz_ = alt.absatz;
+      endeZeichen_ = alt.zeichen;
+    }
+    if (alt.ziel == Ziel::Schriften) schriftnameAbschliessen();
+    if (alt.bildBeginn) bildAbschliessen();
+    return stapel_.size() > 1;
+  }
+
+  qsizetype steuerung(qsizetype i) {
+    const qsizetype n = d_.size();
+    if (i + 1 >= n) return n;
+    const char c = d_[i + 1];
+    if (std::isalpha(static_cast<unsigned char>(c))) {
+      qsizetype j = i + 1;
+      while (j < n && j - (i + 1) < 32 && std::isalpha(static_cast<unsigned char>(d_[j]))) ++j;
+      const QByteArray wort = d_.mid(i + 1, j - (i + 1));
+      bool hatZahl = false;
+      long long zahl = 0;
+      bool negativ = false;
+      if (j < n && d_[j] == '-' && j + 1 < n && std::isdigit(static_cast<unsigned char>(d_[j + 1]))) {
+        negativ = true;
+        ++j;
+      }
+      int ziffern = 0;
+      while (j < n && std::isdigit(static_cast<unsigned char>(d_[j]))) {
+        if (ziffern < 12) zahl = zahl * 10 + (d_[j] - '0');
+        ++ziffern;
+        hatZahl = true;
+        ++j;
+      }
+      if (negativ) zahl = -zahl;
+      if (j < n && d_[j] == ' ') ++j;
+      if (wort == "bin" && hatZahl) return binaer(j, zahl);
+      if (ueberspringenUc_ > 0) {
+        --ueberspringenUc_;
+        return j;
+      }
+      steuerwort(wort, hatZahl, zahl);
+      return j;
+    }
+    if (c == '\'') {
+      qsizetype j = i + 2;
+      int wert = 0, gelesen = 0;
+      while (gelesen < 2 && j < n && HexWert(d_[j]) >= 0) {
+        wert = wert * 16 + HexWert(d_[j]);
+        ++j;
+        ++gelesen;
+      }
+      if (ueberspringenUc_ > 0) {
+        --ueberspringenUc_;
+        return j;
+      }
+      if (gelesen > 0) {
+        if (z().ziel == Ziel::Bild) return j;  // not picture data
+        textByte(static_cast<unsigned char>(wert));
+      }
+      return j;
+    }
+    // Control symbols.
+    const qsizetype j = i + 2;
+    if (c == '{' || c == '}' || c == '\\') {
+      if (ueberspringenUc_ > 0) {
+        --ueberspringenUc_;
+        return j;
+      }
+      zeichenText(QString(QChar::fromLatin1(c)));
+      return j;
+    }
+    if (ueberspringenUc_ > 0) {
+      --ueberspringenUc_;
+      return j;
+    }
+    switch (c) {
+      case '*': z().stern = true; break;
+      case '~': zeichenText(QString(QChar(0x00A0))); break;
+      case '_': zeichenText(QString(QChar(0x2011))); break;
+      case '-': zeichenText(QString(QChar(0x00AD))); break;  // optional hyphen
+      case '\r':
+      case '\n': steuerwort("par", false, 0); break;
+      case '\t': zeichenText(QStringLiteral("\t")); break;
+      default: break;
+    }
+    return j;
+  }
+
+  qsizetype binaer(qsizetype j, long long anzahl) {
+    const qsizetype n = d_.size();
+    const qsizetype ende = anzahl < 0 ? j : std::min<qsizetype>(n, j + static_cast<qsizetype>(std::min<long long>(anzahl, n)));
+    if (z().ziel == Ziel::Bild && bild_ && bild_->daten.size() + (ende - j) <= kMaxBildBytes)
+      bild_->daten.append(d_.constData() + j, ende - j);
+    return ende;
+  }
+
+  void ueberspringen() {
+    const bool bilder = z().ziel == Ziel::Ueberspringen && z().bilderErlaubt;
+    z().ziel = Ziel::Ueberspringen;
+    z().bilderErlaubt = bilder;
+  }
+
+  void steuerwort(const QByteArray& w, bool hatZahl, long long zahlRoh) {
+    const int zahl = Begrenzt(zahlRoh);
+    Zustand& s = z();
+    const bool stern = s.stern;
+    s.stern = false;
+
+    // Destinations.
+    if (w == "fonttbl" || w == "colortbl") {
+      textLeeren();
+      if (s.ziel != Ziel::Text) return ueberspringen();
+      s.ziel = w == "fonttbl" ? Ziel::Schriften : Ziel::Farben;
+      farbeAngefangen_ = false;
+      return;
+    }
+    if (w == "pict") {
+      textLeeren();
+      if (s.ziel == Ziel::Text || (s.ziel == Ziel::Ueberspringen && s.bilderErlaubt)) {
+        s.ziel = Ziel::Bild;
+        s.bildBeginn = true;
+        bild_ = std::make_unique<Bild>();
+      } else {
+        ueberspringen();
+      }
+      return;
+    }
+    if (w == "shpinst") {
+      textLeeren();
+      if (s.ziel == Ziel::Text) {
+        s.ziel = Ziel::Ueberspringen;
+        s.bilderErlaubt = true;
+      }
+      return;
+    }
+    if (w == "shppict" || w == "fldrslt" || w == "result" || w == "listtext" || w == "pntext" || w == "field" ||
+        w == "object" || w == "shp" || w == "rtf") {
+      return;  // their text is shown (a picture's Word 97 form, a field's result)
+    }
+    static const char* const kUeberspringen[] = {
+        "stylesheet", "info",     "header",   "headerl",  "headerr",  "headerf",  "footer",   "footerl",
+        "footerr",    "footerf",  "footnote", "annotation", "fldinst", "nonshppict", "objdata", "objclass",
+        "objname",    "pn",       "pntxta",   "pntxtb",   "shprslt",  "xe",       "tc",       "txe",
+        "ftnsep",     "ftnsepc",  "ftncn",    "aftnsep",  "aftnsepc", "aftncn",   "template", "do",
+        "listtable",  "listoverridetable", "revtbl", "rsidtbl", "generator", "datafield", "atnid", "atnauthor",
+        "pgdsctbl",   "filetbl",  "falt",     "panose",   "bkmkstart", "bkmkend", "sp",      "picprop",
+        "blipuid",    "themedata", "colorschememapping", "latentstyles", "datastore", "xmlnstbl", "mmathPr",
+        "fchars",     "lchars",   "userprops", "docvar",  "wgrffmtfilter", "listpicture", "pnseclvl"};
+    for (const char* u : kUeberspringen)
+      if (w == u) {
+        textLeeren();
+        ueberspringen();
+        return;
+      }
+    if (stern) {
+      textLeeren();
+      ueberspringen();
+      return;
+    }
+
+    if (s.ziel == Ziel::Ueberspringen) return;
+    if (s.ziel == Ziel::Bild) {
+      bildWort(w, hatZahl, zahl);
+      return;
+    }
+    if (s.ziel == Ziel::Farben) {
+      if (w == "red") farbe_.setRed(std::clamp(zahl, 0, 255)), farbeAngefangen_ = true;
+      if (w == "green") farbe_.setGreen(std::clamp(zahl, 0, 255)), farbeAngefangen_ = true;
+      if (w == "blue") farbe_.setBlue(std::clamp(zahl, 0, 255)), farbeAngefangen_ = true;
+      return;
+    }
+    if (s.ziel == Ziel::Schriften) {
+      if (w == "f") {
+        schriftnameAbschliessen();
+        schriftNummer_ = zahl;
+        aus_.schriften[zahl];
+      } else if (w == "fcharset") {
+        aus_.schriften[schriftNummer_].codepage = CodepageVonZeichensatz(zahl);
+      } else if (w == "cpg") {
+        aus_.schriften[schriftNummer_].codepage = zahl;
+      }
+      return;
+    }
+
+    // Document.
+    if (w == "ansi") return void(codepage_ = 1252);
+    if (w == "ansicpg") return void(codepage_ = zahl > 0 ? zahl : 1252);
+    if (w == "mac") return void(codepage_ = 10000);
+    if (w == "pc") return void(codepage_ = 437);
+    if (w == "pca") return void(codepage_ = 850);
+    if (w == "deff") return void(aus_.standardSchrift = zahl);
+    if (w == "uc") return void(s.uc = std::clamp(zahl, 0, 10));
+    if (w == "paperw") return void(seite_.papierBreite = std::clamp(zahl, 1440, 31680 * 2));
+    if (w == "paperh") return void(seite_.papierHoehe = std::clamp(zahl, 1440, 31680 * 2));
+    if (w == "margl") return void(seite_.randLinks = std::clamp(zahl, 0, 14400));
+    if (w == "margr") return void(seite_.randRechts = std::clamp(zahl, 0, 14400));
+    if (w == "margt") return void(seite_.randOben = std::clamp(zahl, 0, 14400));
+    if (w == "margb") return void(seite_.randUnten = std::clamp(zahl, 0, 14400));
+
+    // Characters.
+    Zeichen& ch = s.zeichen;
+    const bool an = !hatZahl || zahl != 0;
+    if (w == "plain") {
+      textLeeren();
+      ch = Zeichen();
+      return;
+    }
+    if (w == "b") return format([&] { ch.fett = an; });
+    if (w == "i") return format([&] { ch.kursiv = an; });
+    if (w == "strike" || w == "striked") return format([&] { ch.durchgestrichen = an; });
+    if (w == "v") return format([&] { ch.versteckt = an; });
+    if (w == "ulnone") return format([&] { ch.unterstrichen = false; });
+    if (w.startsWith("ul") && w != "ulc") return format([&] { ch.unterstrichen = an; });
+    if (w == "super") return format([&] { ch.hochTief = 1; });
+    if (w == "sub") return format([&] { ch.hochTief = -1; });
+    if (w == "nosupersub") return format([&] { ch.hochTief = 0; });
+    if (w == "up") return format([&] { ch.hochTief = zahl > 0 ? 1 : 0; });
+    if (w == "dn") return format([&] { ch.hochTief = zahl > 0 ? -1 : 0; });
+    if (w == "f") return format([&] { ch.schrift = zahl; });
+    if (w == "fs") return format([&] { ch.halbpunkte = hatZahl ? std::clamp(zahl, 2, 3276) : 24; });
+    if (w == "cf") return format([&] { ch.vordergrund = zahl; });
+    if (w == "cb" || w == "chcbpat" || w == "highlight") return format([&] { ch.hintergrund = zahl; });
+
+    // Paragraphs.
+    Absatz& a = s.absatz;
+    if (w == "pard") {
+      a = Absatz();
+      return;
+    }
+    if (w == "ql") return void(a.ausrichtung = Qt::AlignLeft);
+    if (w == "qr") return void(a.ausrichtung = Qt::AlignRight);
+    if (w == "qc") return void(a.ausrichtung = Qt::AlignHCenter);
+    if (w == "qj" || w == "qd") return void(a.ausrichtung = Qt::AlignJustify);
+    if (w == "li" || w == "lin") return void(a.links = Laenge(zahl));
+    if (w == "ri" || w == "rin") return void(a.rechts = Laenge(zahl));
+    if (w == "fi") return void(a.ersteZeile = Laenge(zahl));
+    if (w == "sb") return void(a.davor = std::max(0, Laenge(zahl)));
+    if (w == "sa") return void(a.danach = std::max(0, Laenge(zahl)));
+    if (w == "sl") return void(a.zeilenabstand = Laenge(zahl));
+    if (w == "slmult") return void(a.zeilenMehrfach = zahl != 0);
+    if (w == "pagebb") return void(a.seiteDavor = an);
+    if (w == "intbl") return void(a.inTabelle = true);
+    if (w == "itap") return void(a.inTabelle = zahl > 0);
+    if (w == "tqr") return void(a.naechsterTab = QTextOption::RightTab);
+    if (w == "tqc") return void(a.naechsterTab = QTextOption::CenterTab);
+    if (w == "tqdec") return void(a.naechsterTab = QTextOption::DelimiterTab);
+    if (w == "tx") {
+      if (a.tabs.size() < 64) a.tabs.append(Tab{std::clamp(zahl, 0, kMaxLaenge), a.naechsterTab});
+      a.naechsterTab = QTextOption::LeftTab;
+      return;
+    }
+
+    // Tables.
+    if (w == "trowd") return void(aus_.zeilenDefinition());
+    if (w == "trleft") return void(aus_.zeilenLinks(Laenge(zahl)));
+    if (w == "trqc") return void(aus_.zeileZentrieren());
+    if (w == "cellx") return void(aus_.zelleDefiniert(Laenge(zahl)));
+    if (w == "clcbpat") return void(aus_.neueZelle().hintergrund = zahl);
+    if (w == "clbrdrt" || w == "clbrdrl" || w == "clbrdrb" || w == "clbrdrr") {
+      randArt_ = true;
+      return;
+    }
+    if (randArt_ && w.startsWith("brdr") && w != "brdrw" && w != "brdrcf" && w != "brdrsp") {
+      if (w != "brdrnone" && w != "brdrnil") aus_.neueZelle().rahmen = true;
+      randArt_ = false;
+      return;
+    }
+    if (w == "cell") {
+      textLeeren();
+      aus_.zelleEnde(a, ch);
+      return;
+    }
+    if (w == "nestcell") return zeichenText(QStringLiteral("\t"));
+    if (w == "row") {
+      textLeeren();
+      aus_.zeileEnde();
+      return;
+    }
+
+    // Breaks and special characters.
+    if (w == "par" || w == "nestrow") {
+      textLeeren();
+      abschnittsbeginnPruefen();
+      aus_.absatzEnde(a, ch);
+      return;
+    }
+    if (w == "sect") {
+      textLeeren();
+      aus_.absatzEnde(a, ch);
+      abschnittNeu_ = true;
+      return;
+    }
+    if (w == "sectd") return void(abschnittUmbruch_ = true);
+    if (w == "sbknone" || w == "sbkcol") return void(abschnittUmbruch_ = false);
+    if (w == "sbkpage" || w == "sbkodd" || w == "sbkeven") return void(abschnittUmbruch_ = true);
+    if (w == "page") {
+      textLeeren();
+      aus_.seitenumbruch(a, ch);
+      return;
+    }
+    if (w == "line") return zeichenText(QString(QChar::LineSeparator));
+    if (w == "tab") return zeichenText(QStringLiteral("\t"));
+    if (w == "emdash") return zeichenText(QString(QChar(0x2014)));
+    if (w == "endash") return zeichenText(QString(QChar(0x2013)));
+    if (w == "emspace") return zeichenText(QString(QChar(0x2003)));
+    if (w == "enspace") return zeichenText(QString(QChar(0x2002)));
+    if (w == "qmspace") return zeichenText(QString(QChar(0x2005)));
+    if (w == "bullet") return zeichenText(QString(QChar(0x2022)));
+    if (w == "lquote") return zeichenText(QString(QChar(0x2018)));
+    if (w == "rquote") return zeichenText(QString(QChar(0x2019)));
+    if (w == "ldblquote") return zeichenText(QString(QChar(0x201C)));
+    if (w == "rdblquote") return zeichenText(QString(QChar(0x201D)));
+    if (w == "u" && hatZahl) {
+      int code = zahl;
+      if (code < 0) code += 65536;
+      if (code > 0 && code <= 0xFFFF) zeichenText(QString(QChar(char16_t(code))));
+      ueberspringenUc_ = s.uc;
+      return;
+    }
+  }
+
+  template <class F>
+  void format(F aendern) {
+    textLeeren();
+    aendern();
+  }
+
+  // A section break that starts a new page puts the next paragraph on a new page.
+  void abschnittsbeginnPruefen() {
+    if (!abschnittNeu_) return;
+    abschnittNeu_ = false;
+    if (abschnittUmbruch_) aus_.seiteVorBlock();
+  }
+
+  void bildWort(const QByteArray& w, bool hatZahl, int zahl) {
+    if (!bild_) return;
+    if (w == "pngblip") bild_->art = Bild::Png;
+    else if (w == "jpegblip") bild_->art = Bild::Jpeg;
+    else if (w == "dibitmap") bild_->art = Bild::Dib;
+    else if (w == "emfblip" || w == "wmetafile" || w == "macpict" || w == "wbitmap") bild_->art = Bild::Unbekannt;
+    else if (w == "picw") bild_->picw = std::max(0, zahl);
+    else if (w == "pich") bild_->pich = std::max(0, zahl);
+    else if (w == "picwgoal") bild_->goalW = std::max(0, zahl);
+    else if (w == "pichgoal") bild_->goalH = std::max(0, zahl);
+    else if (w == "picscalex" && hatZahl) bild_->scaleX = std::clamp(zahl, 1, 1000);
+    else if (w == "picscaley" && hatZahl) bild_->scaleY = std::clamp(zahl, 1, 1000);
+  }
+
+  void bildByte(char c) {
+    if (!bild_) return;
+    const int h = HexWert(c);
+    if (h < 0) return;
+    if (bild_->halbesByte < 0) {
+      bild_->halbesByte = h;
+    } else {
+      if (bild_->daten.size() < kMaxBildBytes) bild_->daten.append(static_cast<char>(bild_->halbesByte * 16 + h));
+      bild_->halbesByte = -1;
+    }
+  }
+
+  void bildAbschliessen() {
+    std::unique_ptr<Bild> b = std::move(bild_);
+    // A picture of a shape instruction (a floating picture) is shown where the shape stands.
+    const bool zeigen = z().ziel == Ziel::Text || (z().ziel == Ziel::Ueberspringen && z().bilderErlaubt);
+    if (!b || b->daten.isEmpty() || !zeigen) return;
+    QImage img;
+    switch (b->art) {
+      case Bild::Png: img.loadFromData(b->daten, "PNG"); break;
+      case Bild::Jpeg: img.loadFromData(b->daten, "JPG"); break;
+      case Bild::Dib: img = DibLesen(b->daten); break;
+      case Bild::Unbekannt: return;
+    }
+    if (img.isNull()) return;
+    double breite = b->goalW > 0 ? TwipsZuPixel(b->goalW) : (b->picw > 0 ? b->picw : img.width());
+    double hoehe = b->goalH > 0 ? TwipsZuPixel(b->goalH) : (b->pich > 0 ? b->pich : img.height());
+    breite = std::clamp(breite * b->scaleX / 100.0, 1.0, 10000.0);
+    hoehe = std::clamp(hoehe * b->scaleY / 100.0, 1.0, 10000.0);
+    aus_.bild(img, breite, hoehe, z().zeichen, z().absatz);
+  }
+
+  // A device-independent bitmap without its file header: the header is put in front.
+  static QImage DibLesen(const QByteArray& dib) {
+    if (dib.size() < 40) return {};
+    auto u32 = [&](int o) {
+      return static_cast<quint32>(static_cast<unsigned char>(dib[o])) |
+             static_cast<quint32>(static_cast<unsigned char>(dib[o + 1])) << 8 |
+             static_cast<quint32>(static_cast<unsigned char>(dib[o + 2])) << 16 |
+             static_cast<quint32>(static_cast<unsigned char>(dib[o + 3])) << 24;
+    };
+    const quint32 kopf = u32(0);
+    if (kopf < 40 || kopf > 1024 || kopf > static_cast<quint32>(dib.size())) return {};
+    const int bits = static_cast<unsigned char>(dib[14]) | static_cast<unsigned char>(dib[15]) << 8;
+    quint32 farben = u32(32);
+    if (farben == 0 && bits <= 8) farben = 1u << bits;
+    if (farben > 256) return {};
+    const quint32 versatz = 14 + kopf + farben * 4;
+    QByteArray datei("BM");
+    const quint32 groesse = 14 + static_cast<quint32>(dib.size());
+    for (quint32 v : {groesse, 0u, versatz})
+      for (int k = 0; k < 4; ++k) datei.append(static_cast<char>((v >> (8 * k)) & 0xFF));
+    datei.append(dib);
+    QImage img;
+    img.loadFromData(datei, "BMP");
+    return img;
+  }
+
+  void textByte(unsigned char b) {
+    Zustand& s = z();
+    if (s.ziel == Ziel::Farben) {
+      if (b == ';') {
+        aus_.farben.append(farbeAngefangen_ ? farbe_ : QColor());
+        farbe_ = QColor(0, 0, 0);
+        farbeAngefangen_ = false;
+      }
+      return;
+    }
+    if (s.ziel == Ziel::Schriften) {
+      if (b == ';') {
+        schriftnameAbschliessen();
+      } else {
+        schriftname_ += codepages_.tabelle(codepage_)[b];
+      }
+      return;
+    }
+    if (s.ziel != Ziel::Text) return;
+    int cp = codepage_;
+    auto f = aus_.schriften.find(s.zeichen.schrift < 0 ? aus_.standardSchrift : s.zeichen.schrift);
+    if (f != aus_.schriften.end() && f->second.codepage != 0) cp = f->second.codepage;
+    const QChar c = b < 0x80 ? QChar(char16_t(b)) : codepages_.tabelle(cp)[b];
+    if (IstText(c.unicode())) text_ += c;
+  }
+
+  void zeichenText(const QString& t) {
+    if (z().ziel == Ziel::Schriften) {
+      schriftname_ += t;
+      return;
+    }
+    if (z().ziel != Ziel::Text) return;
+    for (QChar c : t)
+      if (IstText(c.unicode())) text_ += c;
+  }
+
+  void textLeeren() {
+    if (text_.isEmpty()) return;
+    const Zustand& s = z();
+    if (!s.zeichen.versteckt) {
+      abschnittsbeginnPruefen();
+      aus_.text(text_, s.zeichen, s.absatz);
+    }
+    text_.clear();
+  }
+
+  void schriftnameAbschliessen() {
+    const QString name = schriftname_.trimmed();
+    schriftname_.clear();
+    if (name.isEmpty()) return;
+    Schrift& s = aus_.schriften[schriftNummer_];
+    if (s.name.isEmpty()) s.name = name;
+  }
+
+  const QByteArray& d_;
+  QTextDocument* doc_;
+  Ausgabe aus_;
+  std::vector<Zustand> stapel_;
+  int ueberlauf_ = 0;
+  int ueberspringenUc_ = 0;
+  int codepage_ = 1252;
+  Codepages codepages_;
+  QString text_;
+  QString schriftname_;
+  int schriftNummer_ = 0;
+  QColor farbe_{0, 0, 0};
+  bool farbeAngefangen_ = false;
+  bool randArt_ = false;
+  bool abschnittNeu_ = false;
+  bool abschnittUmbruch_ = true;
+  std::unique_ptr<Bild> bild_;
+  Seite seite_;
+  Absatz endeAbsatz_;
+  Zeichen endeZeichen_;
+};
+
+}  // namespace
+
+bool IstRtf(const QByteArray& daten) {
+  qsizetype i = 0;
+  if (daten.startsWith("\xEF\xBB\xBF")) i = 3;
+  while (i < daten.size() && std::isspace(static_cast<unsigned char>(daten[i]))) ++i;
+  return daten.mid(i, 5) == "{\\rtf";
+}
+
+bool Lesen(const QByteArray& daten, QTextDocument* doc, QString* fehler) {
+  if (!IstRtf(daten)) {
+    if (fehler) *fehler = QStringLiteral("Die Datei enthält keinen RTF-Text.");
+    return false;
+  }
+  doc->clear();
+  Leser leser(daten, doc);
+  leser.lesen();
+  return true;
+}
+
+bool Einfuegen(QTextCursor& cursor, const QByteArray& daten) {
+  QTextDocument stueck;
+  if (!Lesen(daten, &stueck)) return false;
+  cursor.insertFragment(QTextDocumentFragment(&stueck));
+  // Pictures live as resources of their document; the target document gets them too.
+  if (QTextDocument* ziel = cursor.document()) BilderUebernehmen(stueck, ziel);
+  return true;
+}
+
+Seite SeiteVon(const QTextDocument& doc) {
+  const QVariant v = doc.property("velmaroRtfSeite");
+  return v.canConvert<Seite>() ? v.value<Seite>() : Seite();
+}
+
+void SeiteSetzen(QTextDocument* doc, const Seite& seite) { doc->setProperty("velmaroRtfSeite", QVariant::fromValue(seite)); }
+
+}  // namespace rtf

@@ -1,0 +1,315 @@
+// The RTF writer: walks the document's frames, tables and blocks and writes each text
+// fragment as a group with its full character format, so every run stands on its own.
+#include "platform/rtf/Rtf.h"
+
+#include "platform/vb/Dateien.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPixmap>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QUrl>
+#include <algorithm>
+#include <cmath>
+
+namespace rtf {
+
+namespace {
+
+int Runden(double v) { return static_cast<int>(std::lround(v)); }
+
+class Schreiber {
+ public:
+  explicit Schreiber(const QTextDocument& doc) : doc_(doc) {
+    standardFamilie_ = doc.defaultFont().family();
+    standardGroesse_ = doc.defaultFont().pointSizeF() > 0 ? doc.defaultFont().pointSizeF() : 12.0;
+    schriften_.append(standardFamilie_);
+  }
+
+  QByteArray schreiben() {
+    const Seite seite = SeiteVon(doc_);
+    textbreite_ = std::max(1440, seite.papierBreite - seite.randLinks - seite.randRechts);
+    rahmen(doc_.rootFrame(), false);
+
+    QByteArray kopf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
+    for (int i = 0; i < schriften_.size(); ++i) {
+      kopf += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 ";
+      kopf += text(schriften_[i]);
+      kopf += ";}";
+    }
+    kopf += "}\n{\\colortbl;";
+    for (const QColor& c : farben_)
+      kopf += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue" +
+              QByteArray::number(c.blue()) + ";";
+    kopf += "}\n";
+    kopf += "\\paperw" + QByteArray::number(seite.papierBreite) + "\\paperh" + QByteArray::number(seite.papierHoehe) +
+            "\\margl" + QByteArray::number(seite.randLinks) + "\\margr" + QByteArray::number(seite.randRechts) +
+            "\\margt" + QByteArray::number(seite.randOben) + "\\margb" + QByteArray::number(seite.randUnten) +
+            "\\sectd\\sbknone\n";
+    return kopf + rumpf_ + "}\n";
+  }
+
+ private:
+  // Writes the blocks and tables of a frame. Every block ends with \par, the last one too (as
+  // word processors write it: the \par before the closing brace begins no further paragraph);
+  // table cells end their last block with \cell instead.
+  void rahmen(QTextFrame* f, bool inTabelle) {
+    for (QTextFrame::iterator it = f->begin(); !it.atEnd(); ++it) {
+      if (QTextFrame* kind = it.currentFrame()) {
+        if (auto* t = qobject_cast<QTextTable*>(kind); t && !inTabelle) {
+          tabelle(t);
+        } else {
+          rahmen(kind, inTabelle);  // nested tables and frames inside a cell: their paragraphs
+        }
+        continue;
+      }
+      const QTextBlock b = it.currentBlock();
+      block(b, inTabelle);
+      if (!inTabelle) rumpf_ += "\\par\n";
+      if (inTabelle && !istLetzterBlockDerZelle(b)) rumpf_ += "\\par\n";
+    }
+  }
+
+  bool istLetzterBlockDerZelle(const QTextBlock& b) const { return b.position() + b.length() > zellenEnde_; }
+
+  void tabelle(QTextTable* t) {
+    const QTextTableFormat tf = t->format();
+    const QList<QTextLength> vorgaben = tf.columnWidthConstraints();
+    QList<int> breiten;
+    for (int c = 0; c < t->columns(); ++c) {
+      int b = textbreite_ / std::max(1, t->columns());
+      if (c < vorgaben.size()) {
+        const QTextLength& l = vorgaben[c];
+        if (l.type() == QTextLength::FixedLength) b = PixelZuTwips(l.rawValue());
+        if (l.type() == QTextLength::PercentageLength) b = Runden(textbreite_ * l.rawValue() / 100.0);
+      }
+      breiten.append(std::max(b, 30));
+    }
+    const bool rahmenLinien = tf.border() > 0 && tf.borderStyle() != QTextFrameFormat::BorderStyle_None;
+    const int links = PixelZuTwips(tf.leftMargin());
+    for (int r = 0; r < t->rows(); ++r) {
+      QByteArray zeile = "\\trowd\\trgaph" + QByteArray::number(PixelZuTwips(tf.cellPadding())) + "\\trleft" +
+                         QByteArray::number(links);
+      if (tf.alignment() & Qt::AlignHCenter) zeile += "\\trqc";
+      QList<QTextTableCell> zellen;
+      int rechts = links;
+      for (int c = 0; c < t->columns(); ++c) {
+        const QTextTableCell zelle = t->cellAt(r, c);
+        rechts += breiten[c];
+        if (zelle.column() + zelle.columnSpan() - 1 > c) continue;  // the spanning cell ends further right
+        if (zelle.row() != r) zeile += "\\clvmrg";
+        else if (zelle.rowSpan() > 1) zeile += "\\clvmgf";
+        if (rahmenLinien) zeile += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";
+        const QBrush hg = zelle.format().background();
+        if (hg.style() != Qt::NoBrush) zeile += "\\clcbpat" + QByteArray::number(farbe(hg.color()));
+        zeile += "\\cellx" + QByteArray::number(rechts);
+        zellen.append(zelle.row() == r ? zelle : QTextTableCell());
+      }
+      rumpf_ += zeile + "\n";
+      for (const QTextTableCell& zelle : zellen) {
+        if (zelle.isValid()) {
+          zellenEnde_ = zelle.lastPosition();
+          const int vorher = rumpf_.size();
+          for (QTextFrame::iterator it = zelle.begin(); !it.atEnd(); ++it) {
+            if (QTextFrame* kind = it.currentFrame()) {
+              rahmen(kind, true);
+              continue;
+            }
+            block(it.currentBlock(), true);
+            if (!istLetzterBlockDerZelle(it.currentBlock())) rumpf_ += "\\par\n";
+          }
+          if (rumpf_.size() == vorher) rumpf_ += "\\pard\\intbl";
+        } else {
+          rumpf_ += "\\pard\\intbl";
+        }
+        rumpf_ += "\\cell\n";
+      }
+      rumpf_ += "\\row\n";
+    }
+  }
+
+  void block(const QTextBlock& b, bool inTabelle) {
+    const QTextBlockFormat f = b.blockFormat();
+    QByteArray a = "\\pard";
+    if (inTabelle) a += "\\intbl";
+    const Qt::Alignment aus = f.alignment() & Qt::AlignHorizontal_Mask;
+    if (aus & Qt::AlignHCenter) a += "\\qc";
+    else if (aus & Qt::AlignJustify) a += "\\qj";
+    else if (aus & (Qt::AlignRight | Qt::AlignTrailing)) a += "\\qr";
+    else a += "\\ql";
+    auto laenge = [&](const char* wort, double px) {
+      const int tw = PixelZuTwips(px);
+      if (tw != 0) a += QByteArray(wort) + QByteArray::number(tw);
+    };
+    laenge("\\li", f.leftMargin() + f.indent() * doc_.indentWidth());
+    laenge("\\ri", f.rightMargin());
+    laenge("\\fi", f.textIndent());
+    laenge("\\sb", f.topMargin());
+    laenge("\\sa", f.bottomMargin());
+    switch (f.lineHeightType()) {
+      case QTextBlockFormat::ProportionalHeight:
+        if (Runden(f.lineHeight()) != 100) a += "\\sl" + QByteArray::number(Runden(f.lineHeight() * 240 / 100)) + "\\slmult1";
+        break;
+      case QTextBlockFormat::FixedHeight: a += "\\sl-" + QByteArray::number(PixelZuTwips(f.lineHeight())) + "\\slmult0"; break;
+      case QTextBlockFormat::MinimumHeight: a += "\\sl" + QByteArray::number(PixelZuTwips(f.lineHeight())) + "\\slmult0"; break;
+      default: break;
+    }
+    for (const QTextOption::Tab& t : f.tabPositions()) {
+      if (t.type == QTextOption::RightTab) a += "\\tqr";
+      if (t.type == QTextOption::CenterTab) a += "\\tqc";
+      if (t.type == QTextOption::DelimiterTab) a += "\\tqdec";
+      a += "\\tx" + QByteArray::number(PixelZuTwips(t.position));
+    }
+    if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) a += "\\pagebb";
+    rumpf_ += a + "\n";
+    for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment frag = it.fragment();
+      if (!frag.isValid()) continue;
+      const QTextCharFormat cf = frag.charFormat();
+      if (cf.isImageFormat()) {
+        for (int i = 0; i < frag.length(); ++i) bild(cf.toImageFormat());
+        continue;
+      }
+      rumpf_ += "{" + zeichen(cf) + " " + text(frag.text()) + "}";
+    }
+    // The paragraph mark carries the block's character format (the height of an empty line).
+    rumpf_ += zeichen(b.charFormat());
+  }
+
+  QByteArray zeichen(const QTextCharFormat& f) {
+    QByteArray z = "\\plain";
+    QString familie;
+    const QVariant fam = f.property(QTextFormat::FontFamilies);
+    if (fam.isValid() && !fam.toStringList().isEmpty()) familie = fam.toStringList().constFirst();
+    if (familie.isEmpty() && f.hasProperty(QTextFormat::FontFamily)) familie = f.stringProperty(QTextFormat::FontFamily);
+    if (familie.isEmpty()) familie = standardFamilie_;
+    z += "\\f" + QByteArray::number(schrift(familie));
+    const double groesse = f.fontPointSize() > 0 ? f.fontPointSize() : standardGroesse_;
+    z += "\\fs" + QByteArray::number(std::max(2, Runden(groesse * 2)));
+    if (f.fontWeight() >= QFont::DemiBold) z += "\\b";
+    if (f.fontItalic()) z += "\\i";
+    if (f.fontUnderline()) z += "\\ul";
+    if (f.fontStrikeOut()) z += "\\strike";
+    if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript) z += "\\super";
+    if (f.verticalAlignment() == QTextCharFormat::AlignSubScript) z += "\\sub";
+    if (f.foreground().style() != Qt::NoBrush) z += "\\cf" + QByteArray::number(farbe(f.foreground().color()));
+    if (f.background().style() != Qt::NoBrush) z += "\\chcbpat" + QByteArray::number(farbe(f.background().color()));
+    return z;
+  }
+
+  void bild(const QTextImageFormat& f) {
+    const QVariant r = doc_.resource(QTextDocument::ImageResource, QUrl(f.name()));
+    QImage img;
+    if (r.canConvert<QImage>()) img = r.value<QImage>();
+    if (img.isNull() && r.canConvert<QPixmap>()) img = r.value<QPixmap>().toImage();
+    if (img.isNull() && r.typeId() == QMetaType::QByteArray) img.loadFromData(r.toByteArray());
+    if (img.isNull()) return;
+    QByteArray png;
+    QBuffer puffer(&png);
+    puffer.open(QIODevice::WriteOnly);
+    img.save(&puffer, "PNG");
+    const double breite = f.width() > 0 ? f.width() : img.width();
+    const double hoehe = f.height() > 0 ? f.height() : img.height();
+    rumpf_ += "{\\pict\\pngblip\\picw" + QByteArray::number(img.width()) + "\\pich" + QByteArray::number(img.height()) +
+              "\\picwgoal" + QByteArray::number(PixelZuTwips(breite)) + "\\pichgoal" +
+              QByteArray::number(PixelZuTwips(hoehe)) + "\n";
+    const QByteArray hex = png.toHex();
+    for (qsizetype i = 0; i < hex.size(); i += 128) rumpf_ += hex.mid(i, 128) + "\n";
+    rumpf_ += "}";
+  }
+
+  int schrift(const QString& familie) {
+    const int i = static_cast<int>(schriften_.indexOf(familie));
+    if (i >= 0) return i;
+    schriften_.append(familie);
+    return static_cast<int>(schriften_.size() - 1);
+  }
+
+  int farbe(const QColor& c) {
+    const QColor rgb = c.toRgb();
+    for (int i = 0; i < farben_.size(); ++i)
+      if (farben_[i].rgb() == rgb.rgb()) return i + 1;
+    farben_.append(rgb);
+    return static_cast<int>(farben_.size());
+  }
+
+  // Text in Windows-1252 with escapes; everything outside the code page as "\u".
+  static QByteArray text(const QString& s) {
+    QByteArray out;
+    out.reserve(s.size());
+    for (QChar ch : s) {
+      const char16_t u = ch.unicode();
+      if (u == '\\' || u == '{' || u == '}') {
+        out += '\\';
+        out += static_cast<char>(u);
+      } else if (u == '\t') {
+        out += "\\tab ";
+      } else if (u == QChar::LineSeparator || u == '\n' || u == QChar::ParagraphSeparator) {
+        out += "\\line ";
+      } else if (u == 0x00A0) {
+        out += "\\~";
+      } else if (u == 0x2011) {
+        out += "\\_";
+      } else if (u == 0x00AD) {
+        out += "\\-";
+      } else if (u < 0x20 || u == QChar::ObjectReplacementCharacter) {
+        continue;
+      } else if (u < 0x80) {
+        out += static_cast<char>(u);
+      } else {
+        const QByteArray cp = vb::Windows1252(QString(ch));
+        if (cp != "?") {
+          out += "\\'" + cp.toHex();
+        } else {
+          out += "\\u" + QByteArray::number(static_cast<int16_t>(u)) + "?";
+        }
+      }
+    }
+    return out;
+  }
+
+  const QTextDocument& doc_;
+  QString standardFamilie_;
+  double standardGroesse_ = 12;
+  QStringList schriften_;
+  QList<QColor> farben_;
+  QByteArray rumpf_;
+  int textbreite_ = 9638;
+  int zellenEnde_ = 0;
+};
+
+}  // namespace
+
+QByteArray Schreiben(const QTextDocument& doc) { return Schreiber(doc).schreiben(); }
+
+void BilderUebernehmen(const QTextDocument& von, QTextDocument* nach) {
+  for (QTextBlock b = nach->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat f = it.fragment().charFormat();
+      if (!f.isImageFormat()) continue;
+      const QUrl name(f.toImageFormat().name());
+      const QVariant bild = von.resource(QTextDocument::ImageResource, name);
+      if (bild.isValid()) nach->addResource(QTextDocument::ImageResource, name, bild);
+    }
+}
+
+QByteArray SchreibenAuswahl(const QTextCursor& cursor) {
+  QTextDocument stueck;
+  if (const QTextDocument* quelle = cursor.document()) {
+    stueck.setDefaultFont(quelle->defaultFont());
+    SeiteSetzen(&stueck, SeiteVon(*quelle));
+  }
+  if (cursor.hasSelection()) {
+    QTextCursor ziel(&stueck);
+    ziel.insertFragment(cursor.selection());
+    if (const QTextDocument* quelle = cursor.document()) BilderUebernehmen(*quelle, &stueck);
+  }
+  return Schreiben(stueck);
+}
+
+}  // namespace rtf

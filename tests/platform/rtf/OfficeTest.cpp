@@ -1,0 +1,550 @@
+// Word templates filled through bookmarks, the mail merge, opening and printing documents, and
+// the Excel list export read back from the .xlsx file.
+#include "Hilfen.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/office/Dokumente.h"
+#include "platform/office/ExcelListe.h"
+#include "platform/office/WordVorlage.h"
+#include "platform/office/XmlBaum.h"
+#include "platform/office/Zip.h"
+#include "support/Responder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+#include <map>
+
+using testing_support::ScriptedResponder;
+
+namespace {
+
+QString Attr(const QXmlStreamReader& r, const char* name) {
+  return r.attributes().value(QString::fromLatin1(name)).toString();
+}
+
+QByteArray Teil(const QString& paket, const QString& name) {
+  const auto eintraege = office::ZipLesen(paket);
+  EXPECT_TRUE(eintraege.has_value()) << paket.toStdString();
+  if (eintraege)
+    for (const auto& [n, inhalt] : *eintraege)
+      if (n == name) return inhalt;
+  return {};
+}
+
+// Records what would have been opened in the desktop's programs.
+class Geoeffnet {
+ public:
+  Geoeffnet() {
+    vorher_ = office::SetzeOeffner([this](const QString& p) {
+      pfade << p;
+      return true;
+    });
+  }
+  ~Geoeffnet() { office::SetzeOeffner(vorher_); }
+  QStringList pfade;
+
+ private:
+  office::Oeffner vorher_;
+};
+
+// --- Word ----------------------------------------------------------------------------------
+
+// The paragraphs of a Word part as text, and whether a text stands in a bold run.
+struct Wordtext {
+  QStringList absaetze;
+  QStringList fett;     // texts of bold runs
+  QStringList kursiv;   // texts of italic runs
+  int textmarken = 0;
+  int abschnitte = 0;           // w:sectPr elements
+  QStringList abschnittsarten;  // w:type of every section
+  QStringList ausrichtungen;    // w:jc per paragraph
+
+  explicit Wordtext(const QByteArray& xml) {
+    QXmlStreamReader r(xml);
+    QString absatz, lauf, ausrichtung;
+    bool b = false, i = false, inAbsatz = false;
+    while (!r.atEnd()) {
+      r.readNext();
+      const auto name = r.qualifiedName();
+      if (r.isStartElement()) {
+        if (name == u"w:p") absatz.clear(), ausrichtung.clear(), inAbsatz = true;
+        if (name == u"w:r") lauf.clear(), b = false, i = false;
+        if (name == u"w:b") b = true;
+        if (name == u"w:i") i = true;
+        if (name == u"w:jc" && inAbsatz) ausrichtung = Attr(r, "w:val");
+        if (name == u"w:br") absatz += u'\n';
+        if (name == u"w:tab") absatz += u'\t';
+        if (name == u"w:t") {
+          const QString t = r.readElementText();
+          absatz += t;
+          lauf += t;
+        }
+        if (name == u"w:bookmarkStart") ++textmarken;
+        if (name == u"w:sectPr") ++abschnitte;
+        if (name == u"w:type") abschnittsarten << Attr(r, "w:val");
+      }
+      if (r.isEndElement()) {
+        if (name == u"w:r" && b && !lauf.isEmpty()) fett << lauf;
+        if (name == u"w:r" && i && !lauf.isEmpty()) kursiv << lauf;
+        if (name == u"w:p") absaetze << absatz, ausrichtungen << ausrichtung, inAbsatz = false;
+      }
+    }
+    EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
+  }
+};
+
+const office::Textmarkenwerte kWerte = {
+    {QStringLiteral("Pnummer"), QStringLiteral("100123")},
+    {QStringLiteral("Pnummer2"), QStringLiteral("100123")},
+    {QStringLiteral("Pnummer3"), QStringLiteral("100123")},
+    {QStringLiteral("Steg"), QStringLiteral("A")},
+    {QStringLiteral("Steg2"), QStringLiteral("A")},  // the template lacks these two
+    {QStringLiteral("Steg3"), QStringLiteral("A")},
+    {QStringLiteral("Anrede"), QStringLiteral("Frau")},
+    {QStringLiteral("vorname"), QStringLiteral("Erika")},  // names are found without regard to case
+    {QStringLiteral("Name"), QStringLiteral("Mustermann")},
+    {QStringLiteral("Anrede_2"), QStringLiteral("Herr")},
+    {QStringLiteral("Name_2"), QStringLiteral("Beispiel & Söhne <GmbH>")},
+    {QStringLiteral("TDat"), QDate(2024, 3, 31)},
+    {QStringLiteral("Bemerkung"), QStringLiteral("neu")},
+    {QStringLiteral("Absatz"), QStringLiteral("ersetzt")},
+    {QStringLiteral("Zone"), QStringLiteral("Z3")},
+    {QStringLiteral("Netto"), QStringLiteral("")},
+    {QStringLiteral("Hafen"), QStringLiteral("Nordhafen\tWest")},
+};
+
+void PruefeGefuellt(const QString& dokument) {
+  const Wordtext text(Teil(dokument, QStringLiteral("word/document.xml")));
+  ASSERT_GE(text.absaetze.size(), 9);
+  EXPECT_EQ(text.absaetze[0], QStringLiteral("Liegeplatz 100123 am Steg A"));
+  EXPECT_EQ(text.absaetze[1], QStringLiteral("Wiederholung: 100123 und 100123"));
+  EXPECT_EQ(text.absaetze[2], QStringLiteral("An Frau Erika Mustermann"));
+  EXPECT_EQ(text.absaetze[3], QStringLiteral("Zweite Adresse: Herr Beispiel & Söhne <GmbH>"));
+  EXPECT_EQ(text.absaetze[4], QStringLiteral("Datum: 31.03.2024"));
+  // A bookmark over two paragraphs: the value joins them.
+  EXPECT_EQ(text.absaetze[5], QStringLiteral("Bemerkung: neu Ende"));
+  EXPECT_EQ(text.absaetze[6], QStringLiteral("ersetzt"));
+  EXPECT_EQ(text.ausrichtungen[6], QStringLiteral("center"));
+  EXPECT_EQ(text.absaetze[7], QStringLiteral("Zone Z3"));
+  EXPECT_EQ(text.absaetze[8], QStringLiteral("Netto "));
+  // The value takes the format at the bookmark's start: bold "XXXX", italic "Vor".
+  EXPECT_TRUE(text.fett.contains(QStringLiteral("100123")));
+  EXPECT_TRUE(text.kursiv.contains(QStringLiteral("Erika")));
+  EXPECT_FALSE(text.fett.contains(QStringLiteral("Erika")));
+  EXPECT_TRUE(text.kursiv.contains(QStringLiteral("ersetzt")));
+  const Wordtext kopf(Teil(dokument, QStringLiteral("word/header1.xml")));
+  EXPECT_EQ(kopf.absaetze.value(0), QStringLiteral("Hafen: Nordhafen\tWest"));
+  // A filled document is a document, whatever the template was.
+  EXPECT_FALSE(Teil(dokument, QStringLiteral("[Content_Types].xml")).contains("template.main+xml"));
+}
+
+}  // namespace
+
+TEST(WordVorlage, FuelltBeideFamilienUndLaesstDieVorlageUnveraendert) {
+  QTemporaryDir tmp;
+  for (const QString& name : {QStringLiteral("vorlage.docx"), QStringLiteral("vorlage_lo.docx"), QStringLiteral("vorlage.dotx")}) {
+    SCOPED_TRACE(name.toStdString());
+    const QString vorlage = tmp.filePath(name);
+    ASSERT_TRUE(QFile::copy(Fixture(name), vorlage));
+    const QByteArray vorher = DateiInhalt(vorlage);
+    const QDateTime geaendert = QFileInfo(vorlage).lastModified();
+
+    office::WordVorlage v;
+    ASSERT_TRUE(v.Laden(vorlage));
+    EXPECT_TRUE(v.HatTextmarke(QStringLiteral("PNUMMER2")));
+    EXPECT_FALSE(v.HatTextmarke(QStringLiteral("Steg2")));
+    EXPECT_FALSE(v.Fuellen(QStringLiteral("Steg3"), QStringLiteral("A")));  // skipped silently
+    v.Fuellen(kWerte);
+    EXPECT_EQ(v.TextVon(QStringLiteral("Pnummer")), QStringLiteral("100123"));
+    // The bookmark stays around its value, so a second fill replaces it again.
+    EXPECT_TRUE(v.Fuellen(QStringLiteral("Anrede"), QStringLiteral("Frau Dr.")));
+    EXPECT_TRUE(v.Fuellen(QStringLiteral("Anrede"), QStringLiteral("Frau")));
+    const QString ziel = tmp.filePath(QStringLiteral("brief-") + QFileInfo(name).completeBaseName() + QStringLiteral(".docx"));
+    ASSERT_TRUE(v.Speichern(ziel));
+    PruefeGefuellt(ziel);
+
+    EXPECT_EQ(DateiInhalt(vorlage), vorher);
+    EXPECT_EQ(QFileInfo(vorlage).lastModified(), geaendert);
+  }
+}
+
+TEST(WordVorlage, AlteDocDateiUndFremdeDateienWerdenAbgelehnt) {
+  struct Fall {
+    QString datei;
+    QString meldung;
+  };
+  const Fall faelle[] = {
+      {Fixture(QStringLiteral("alt.doc")), QStringLiteral("als Word-Dokument (.docx)")},
+      {Fixture(QStringLiteral("formatierung.rtf")), QStringLiteral("keine Word-Vorlage")},
+      {Fixture(QStringLiteral("gibt-es-nicht.docx")), QStringLiteral("nicht gefunden")},
+  };
+  for (const Fall& f : faelle) {
+    office::WordVorlage v;
+    QString fehler;
+    EXPECT_FALSE(v.Laden(f.datei, &fehler));
+    EXPECT_TRUE(fehler.contains(f.meldung)) << fehler.toStdString();
+  }
+  // The letter shows the message and writes no document.
+  QTemporaryDir tmp;
+  Geoeffnet geoeffnet;
+  ScriptedResponder r;
+  r.ok(QStringLiteral("altes Word-Dokument"));
+  EXPECT_EQ(office::BriefErstellen(Fixture(QStringLiteral("alt.doc")), kWerte, tmp.path()), QString());
+  EXPECT_TRUE(r.allUsed());
+  EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Files).isEmpty());
+  EXPECT_TRUE(geoeffnet.pfade.isEmpty());
+}
+
+TEST(WordVorlage, BriefWirdNeuesDokumentUndGeoeffnet) {
+  QTemporaryDir tmp;
+  Geoeffnet geoeffnet;
+  const QString pfad = office::BriefErstellen(Fixture(QStringLiteral("vorlage.dotx")), kWerte, tmp.path());
+  ASSERT_FALSE(pfad.isEmpty());
+  EXPECT_TRUE(pfad.startsWith(tmp.path() + QStringLiteral("/vorlage ")));
+  EXPECT_TRUE(pfad.endsWith(QStringLiteral(".docx")));
+  EXPECT_EQ(geoeffnet.pfade, QStringList{pfad});
+  PruefeGefuellt(pfad);
+  // A second letter in the same second gets a name of its own.
+  const QString zweiter = office::BriefErstellen(Fixture(QStringLiteral("vorlage.dotx")), kWerte, tmp.path());
+  EXPECT_NE(zweiter, pfad);
+  EXPECT_TRUE(QFileInfo::exists(zweiter));
+}
+
+TEST(WordVorlage, SerienbriefMitDreiDatensaetzen) {
+  QTemporaryDir tmp;
+  QList<office::Textmarkenwerte> datensaetze;
+  for (const char* nr : {"100001", "100002", "100003"})
+    datensaetze.append({{QStringLiteral("Pnummer"), QString::fromLatin1(nr)},
+                        {QStringLiteral("Pnummer3"), QString::fromLatin1(nr)},
+                        {QStringLiteral("Name"), QStringLiteral("Mieter ") + QString::fromLatin1(nr)},
+                        {QStringLiteral("TDat"), QDate(2024, 1, 2)}});
+  const QString ziel = tmp.filePath(QStringLiteral("serienbrief.docx"));
+  const QByteArray vorher = DateiInhalt(Fixture(QStringLiteral("vorlage_lo.docx")));
+  ASSERT_TRUE(office::WordVorlage::Serienbrief(Fixture(QStringLiteral("vorlage_lo.docx")), datensaetze, ziel));
+  EXPECT_EQ(DateiInhalt(Fixture(QStringLiteral("vorlage_lo.docx"))), vorher);
+
+  const Wordtext text(Teil(ziel, QStringLiteral("word/document.xml")));
+  QStringList ersteZeilen;
+  for (const QString& a : text.absaetze)
+    if (a.startsWith(QStringLiteral("Liegeplatz "))) ersteZeilen << a;
+  EXPECT_EQ(ersteZeilen, (QStringList{QStringLiteral("Liegeplatz 100001 am Steg S"), QStringLiteral("Liegeplatz 100002 am Steg S"),
+                                      QStringLiteral("Liegeplatz 100003 am Steg S")}));
+  EXPECT_EQ(text.absaetze.filter(QStringLiteral("Datum: 02.01.2024")).size(), 3);
+  EXPECT_EQ(text.absaetze.filter(QStringLiteral("An Herr Vorname Mieter 100002")).size(), 1);
+  EXPECT_EQ(text.textmarken, 0);  // a merged document has no bookmarks
+  // Each record's copy ends a section that starts a new page; the template's own last section closes.
+  EXPECT_EQ(text.abschnitte, 3);
+  EXPECT_GE(text.abschnittsarten.size(), 2);
+  EXPECT_EQ(text.abschnittsarten.filter(QStringLiteral("nextPage")).size(), text.abschnittsarten.size());
+
+  // Where LibreOffice is installed: the document opens and has one page per record.
+  const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+  if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice ist nicht installiert";
+  QProcess p;
+  p.start(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(tmp.filePath(QStringLiteral("profil"))).toString(),
+                    QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                    QStringLiteral("--outdir"), tmp.path(), ziel});
+  ASSERT_TRUE(p.waitForFinished(120000));
+  const QString pdf = testing_support::PdfText(tmp.filePath(QStringLiteral("serienbrief.pdf")));
+  EXPECT_EQ(pdf.count(u'\f'), 3) << pdf.toStdString();
+  EXPECT_TRUE(pdf.contains(QStringLiteral("Mieter 100003")));
+}
+
+TEST(Dokumente, DruckenUeberLibreOfficeOderOeffnen) {
+  QTemporaryDir tmp;
+  const QString dokument = tmp.filePath(QStringLiteral("brief.docx"));
+  ASSERT_TRUE(QFile::copy(Fixture(QStringLiteral("vorlage.docx")), dokument));
+  // A stand-in for LibreOffice that notes its arguments.
+  const QString protokoll = tmp.filePath(QStringLiteral("aufruf.txt"));
+  const QString programm = tmp.filePath(QStringLiteral("soffice"));
+  QFile skript(programm);
+  ASSERT_TRUE(skript.open(QIODevice::WriteOnly));
+  skript.write("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\" >> '" + protokoll.toUtf8() + "'; done\n");
+  skript.close();
+  skript.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  office::SetzeLibreOfficeProgramm(programm);
+  ASSERT_TRUE(office::DokumentDrucken(dokument, QStringLiteral("Drucker \"Büro\"; rm -rf /"), nullptr, 2));
+  const QStringList argumente = QString::fromUtf8(DateiInhalt(protokoll)).split(u'\n', Qt::SkipEmptyParts);
+  EXPECT_TRUE(argumente.contains(QStringLiteral("--headless")));
+  const auto pt = argumente.indexOf(QStringLiteral("--pt"));
+  ASSERT_GE(pt, 0);
+  EXPECT_EQ(argumente.value(pt + 1), QStringLiteral("Drucker \"Büro\"; rm -rf /"));  // one argument, no shell
+  EXPECT_EQ(argumente.last(), dokument);
+  EXPECT_EQ(argumente.count(QStringLiteral("--headless")), 2);  // two copies, two jobs
+
+  // A failing print is reported, not taken for done.
+  const QString kaputt = tmp.filePath(QStringLiteral("kaputt"));
+  QFile k(kaputt);
+  ASSERT_TRUE(k.open(QIODevice::WriteOnly));
+  k.write("#!/bin/sh\nexit 3\n");
+  k.close();
+  k.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  office::SetzeLibreOfficeProgramm(kaputt);
+  QString fehler;
+  EXPECT_FALSE(office::DokumentDrucken(dokument, QString(), &fehler));
+  EXPECT_TRUE(fehler.contains(QStringLiteral("nicht gedruckt"))) << fehler.toStdString();
+
+  // Without LibreOffice the user is told, and the document opens instead.
+  office::SetzeLibreOfficeProgramm(tmp.filePath(QStringLiteral("fehlt")));
+  Geoeffnet geoeffnet;
+  ScriptedResponder r;
+  r.ok(QStringLiteral("LibreOffice"));
+  EXPECT_TRUE(office::DokumentDrucken(dokument));
+  EXPECT_TRUE(r.allUsed());
+  EXPECT_EQ(geoeffnet.pfade, QStringList{dokument});
+  office::SetzeLibreOfficeProgramm(QString());
+}
+
+// --- Excel -----------------------------------------------------------------------------------
+
+namespace {
+
+struct Zelle {
+  QString wert;  // the text, or the number as written
+  QString typ;   // "s" shared string, "n" number (and dates), "" blank
+  bool fett = false;
+  QString farbe;  // fill colour "FFFFFF99", empty for none
+  bool rahmen = false;  // thin on all four sides
+  bool zentriert = false;
+  bool datum = false;
+};
+
+// An .xlsx file read back: its sheet name, the cells by reference, the height of row 1.
+struct Mappe {
+  QStringList blaetter;
+  std::map<QString, Zelle> zellen;
+  QString hoeheZeile1;
+
+  explicit Mappe(const QString& pfad) {
+    QXmlStreamReader wb(Teil(pfad, QStringLiteral("xl/workbook.xml")));
+    while (!wb.atEnd())
+      if (wb.readNext() == QXmlStreamReader::StartElement && wb.name() == u"sheet")
+        blaetter << Attr(wb, "name");
+    QStringList texte;
+    QXmlStreamReader ss(Teil(pfad, QStringLiteral("xl/sharedStrings.xml")));
+    while (!ss.atEnd())
+      if (ss.readNext() == QXmlStreamReader::StartElement && ss.name() == u"t") texte << ss.readElementText();
+    // Styles: fonts, fills, borders and the cell formats that combine them.
+    QList<bool> fontFett;
+    QStringList fuellungen;
+    QList<bool> rahmenDuenn;
+    struct Xf {
+      int font, fill, border, numFmt;
+      bool zentriert;
+    };
+    QList<Xf> xfs;
+    QXmlStreamReader st(Teil(pfad, QStringLiteral("xl/styles.xml")));
+    QString bereich;
+    int duenneSeiten = 0;
+    while (!st.atEnd()) {
+      st.readNext();
+      const auto n = st.name();
+      if (st.isStartElement()) {
+        if (n == u"fonts" || n == u"fills" || n == u"borders" || n == u"cellXfs" || n == u"cellStyleXfs") bereich = n.toString();
+        if (bereich == u"fonts" && n == u"font") fontFett << false;
+        if (bereich == u"fonts" && n == u"b") fontFett.last() = true;
+        if (bereich == u"fills" && n == u"fill") fuellungen << QString();
+        if (bereich == u"fills" && n == u"fgColor") fuellungen.last() = Attr(st, "rgb");
+        if (bereich == u"borders" && n == u"border") rahmenDuenn << false, duenneSeiten = 0;
+        if (bereich == u"borders" && (n == u"left" || n == u"right" || n == u"top" || n == u"bottom") &&
+            Attr(st, "style") == u"thin")
+          rahmenDuenn.last() = ++duenneSeiten == 4;
+        if (bereich == u"cellXfs" && n == u"xf") {
+          xfs.append({Attr(st, "fontId").toInt(), Attr(st, "fillId").toInt(), Attr(st, "borderId").toInt(),
+                      Attr(st, "numFmtId").toInt(), false});
+        }
+        if (bereich == u"cellXfs" && n == u"alignment")
+          xfs.last().zentriert = Attr(st, "horizontal") == u"center" && Attr(st, "vertical") == u"center";
+      }
+    }
+    QXmlStreamReader ws(Teil(pfad, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QString ref;
+    while (!ws.atEnd()) {
+      ws.readNext();
+      if (!ws.isStartElement()) continue;
+      if (ws.name() == u"row" && Attr(ws, "r") == u"1") hoeheZeile1 = Attr(ws, "ht");
+      if (ws.name() == u"c") {
+        ref = Attr(ws, "r");
+        Zelle& z = zellen[ref];
+        z.typ = Attr(ws, "t");
+        const int s = Attr(ws, "s").toInt();
+        if (s > 0 && s < xfs.size()) {
+          const Xf& x = xfs[s];
+          z.fett = fontFett.value(x.font);
+          z.farbe = fuellungen.value(x.fill);
+          z.rahmen = rahmenDuenn.value(x.border);
+          z.zentriert = x.zentriert;
+          z.datum = x.numFmt >= 164;
+        }
+      }
+      if (ws.name() == u"v") {
+        Zelle& z = zellen[ref];
+        const QString v = ws.readElementText();
+        z.wert = z.typ == u"s" ? texte.value(v.toInt()) : v;
+        if (z.typ.isEmpty()) z.typ = QStringLiteral("n");
+      }
+    }
+  }
+
+  const Zelle& operator[](const char* ref) const {
+    static const Zelle leer;
+    auto it = zellen.find(QString::fromLatin1(ref));
+    return it == zellen.end() ? leer : it->second;
+  }
+  bool hat(const char* ref) const { return zellen.count(QString::fromLatin1(ref)) > 0; }
+};
+
+const QString kGelb = QStringLiteral("FFFFFF99");
+const QString kGruen = QStringLiteral("FFCCFFCC");
+
+}  // namespace
+
+TEST(ExcelListe, ZweiSichtbareSpaltenDerSuche) {
+  // The search grid: hidden key column 0, two visible columns, a switched-off column.
+  const office::Werteblock grid = {
+      {QStringLiteral("Platz Nr."), QStringLiteral("Ad1 Name"), QStringLiteral("Ad1 Ort"), QStringLiteral("Ad2 Name")},
+      {QStringLiteral("100001"), QStringLiteral("Müller"), QStringLiteral("Tolm"), QStringLiteral("x")},
+      {QStringLiteral("100002"), QStringLiteral("Meier"), QStringLiteral("Serwin"), QStringLiteral("y")},
+      {QStringLiteral("100003"), QStringLiteral("Schulz"), QStringLiteral(""), QStringLiteral("z")},
+  };
+  const office::Werteblock block = office::SichtbareSpalten(grid, {0, 1500, 1200, 0});
+  ASSERT_EQ(block.size(), 4);
+  EXPECT_EQ(block[0], (QStringList{QStringLiteral("Ad1 Name"), QStringLiteral("Ad1 Ort")}));
+  // The same staging on a list grid, and the export of every column.
+  grid::FlexGrid g;
+  g.setCols(4);
+  g.setRows(4);
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) g.setTextMatrix(r, c, grid[r][c]);
+  g.setColWidth(0, 0);
+  g.setColWidth(3, 0);
+  EXPECT_EQ(office::SichtbareSpalten(g), block);
+  EXPECT_EQ(office::AlleSpalten(g), grid);
+
+  QTemporaryDir tmp;
+  Geoeffnet geoeffnet;
+  const QString pfad = office::ExcelListeExportieren(QStringLiteral("Mieter aus Abfrage"), block, tmp.path());
+  ASSERT_FALSE(pfad.isEmpty());
+  EXPECT_EQ(geoeffnet.pfade, QStringList{pfad});
+  const Mappe m(pfad);
+  EXPECT_EQ(m.blaetter, QStringList{QStringLiteral("Mieter aus Abfrage")});
+  EXPECT_EQ(m["A1"].wert, QStringLiteral("Ad1 Name"));
+  EXPECT_EQ(m["B1"].wert, QStringLiteral("Ad1 Ort"));
+  EXPECT_EQ(m["A4"].wert, QStringLiteral("Schulz"));
+  // A1 has neither the header nor the key format, only its border.
+  EXPECT_FALSE(m["A1"].fett);
+  EXPECT_EQ(m["A1"].farbe, QString());
+  EXPECT_TRUE(m["A1"].rahmen);
+  EXPECT_TRUE(m["B1"].fett);
+  EXPECT_EQ(m["B1"].farbe, kGelb);
+  EXPECT_TRUE(m["B1"].zentriert);
+  for (const char* a : {"A2", "A3", "A4"}) {
+    EXPECT_TRUE(m[a].fett) << a;
+    EXPECT_EQ(m[a].farbe, kGruen) << a;
+    EXPECT_TRUE(m[a].rahmen) << a;
+  }
+  EXPECT_FALSE(m["B2"].fett);
+  EXPECT_TRUE(m["B2"].rahmen);
+  EXPECT_TRUE(m["B4"].rahmen);  // the empty last cell is bordered too: n hits give n + 1 rows
+  EXPECT_FALSE(m.hat("A5"));
+  EXPECT_FALSE(m.hat("C1"));
+  EXPECT_EQ(m.hoeheZeile1, QStringLiteral("20"));
+}
+
+TEST(ExcelListe, NurKopfzeileUndEineSpalte) {
+  QTemporaryDir tmp;
+  // Header only: the key range A2..A1 is A1:A2; B1 and C1 carry the header format.
+  const QString nurKopf = tmp.filePath(QStringLiteral("kopf.xlsx"));
+  ASSERT_TRUE(office::ExcelListeSchreiben(nurKopf, QStringLiteral("Liste"),
+                                          {{QStringLiteral("Steg"), QStringLiteral("Platz"), QStringLiteral("Länge")}}));
+  const Mappe k(nurKopf);
+  EXPECT_TRUE(k["A1"].fett);
+  EXPECT_EQ(k["A1"].farbe, kGruen);
+  EXPECT_FALSE(k["A1"].zentriert);
+  EXPECT_TRUE(k["A1"].rahmen);
+  EXPECT_TRUE(k["A2"].fett);
+  EXPECT_EQ(k["A2"].farbe, kGruen);
+  EXPECT_FALSE(k["A2"].rahmen);  // outside the block: no border
+  EXPECT_EQ(k["C1"].farbe, kGelb);
+  EXPECT_FALSE(k.hat("A3"));
+
+  // One column: the header range B1..A1 is A1:B1.
+  const QString eineSpalte = tmp.filePath(QStringLiteral("spalte.xlsx"));
+  ASSERT_TRUE(office::ExcelListeSchreiben(eineSpalte, QStringLiteral("Liste"),
+                                          {{QStringLiteral("Name")}, {QStringLiteral("Müller")}, {QStringLiteral("Meier")}}));
+  const Mappe s(eineSpalte);
+  EXPECT_EQ(s["A1"].farbe, kGelb);
+  EXPECT_TRUE(s["A1"].zentriert);
+  EXPECT_TRUE(s["A1"].rahmen);
+  EXPECT_EQ(s["B1"].farbe, kGelb);
+  EXPECT_TRUE(s["B1"].fett);
+  EXPECT_FALSE(s["B1"].rahmen);
+  EXPECT_EQ(s["A2"].farbe, kGruen);
+  EXPECT_EQ(s["A3"].wert, QStringLiteral("Meier"));
+
+  // Both at once: A1 is in both ranges, the key column's colour is set last.
+  const QString beides = tmp.filePath(QStringLiteral("beides.xlsx"));
+  ASSERT_TRUE(office::ExcelListeSchreiben(beides, QStringLiteral("Liste"), {{QStringLiteral("Name")}}));
+  const Mappe b(beides);
+  EXPECT_EQ(b["A1"].farbe, kGruen);
+  EXPECT_TRUE(b["A1"].zentriert);
+  EXPECT_EQ(b["B1"].farbe, kGelb);
+  EXPECT_EQ(b["A2"].farbe, kGruen);
+}
+
+TEST(ExcelListe, BlattnamenUndWerte) {
+  struct Fall {
+    QString name, erwartet;
+  };
+  const Fall faelle[] = {
+      {QStringLiteral("Ausl.Vetr.bis 31.03.2016"), QStringLiteral("Ausl.Vetr.bis 31.03.2016")},
+      {QStringLiteral("Vermietete Freistellungen "), QStringLiteral("Vermietete Freistellungen ")},
+      {QStringLiteral("Gek. Plätze Frei zur Vermietung"), QStringLiteral("Gek. Plätze Frei zur Vermietung")},
+      {QStringLiteral("Freistellungen bis 31/03/2016 [alle]: *?"), QStringLiteral("Freistellungen bis 31-03-2016 (")},
+      {QStringLiteral("'Zitat'"), QStringLiteral("Zitat")},
+      {QString(), QStringLiteral("Tabelle1")},
+  };
+  QTemporaryDir tmp;
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(office::Blattname(f.name), f.erwartet);
+    const QString pfad = tmp.filePath(QStringLiteral("blatt.xlsx"));
+    ASSERT_TRUE(office::ExcelListeSchreiben(pfad, f.name, {{QStringLiteral("a"), QStringLiteral("b")}}));
+    EXPECT_EQ(Mappe(pfad).blaetter, QStringList{f.erwartet});
+  }
+  EXPECT_LE(office::Blattname(QStringLiteral("Freistellungen bis 31/03/2016 [alle]: *?")).size(), 31);
+
+  // Texts go in as Excel reads typed input.
+  const QString pfad = tmp.filePath(QStringLiteral("werte.xlsx"));
+  ASSERT_TRUE(office::ExcelListeSchreiben(pfad, QStringLiteral("Werte"),
+                                          {{QStringLiteral("K"), QStringLiteral("Zahl"), QStringLiteral("Betrag"),
+                                            QStringLiteral("Datum"), QStringLiteral("Null"), QStringLiteral("Kein Datum")},
+                                           {QStringLiteral("x"), QStringLiteral("100001"), QStringLiteral("12,50"),
+                                            QStringLiteral("31.03.2016"), QStringLiteral("007"), QStringLiteral("31.02.2016")}}));
+  const Mappe m(pfad);
+  EXPECT_EQ(m["B2"].typ, QStringLiteral("n"));
+  EXPECT_EQ(m["B2"].wert, QStringLiteral("100001"));
+  EXPECT_EQ(m["C2"].wert.toDouble(), 12.5);
+  EXPECT_EQ(m["D2"].typ, QStringLiteral("n"));
+  EXPECT_EQ(m["D2"].wert, QStringLiteral("42460"));  // Excel's serial day of 31.03.2016
+  EXPECT_TRUE(m["D2"].datum);
+  EXPECT_EQ(m["E2"].typ, QStringLiteral("s"));
+  EXPECT_EQ(m["E2"].wert, QStringLiteral("007"));
+  EXPECT_EQ(m["F2"].wert, QStringLiteral("31.02.2016"));
+}
+
+TEST(ExcelListe, OhneSichtbareSpalteKeinExport) {
+  QTemporaryDir tmp;
+  Geoeffnet geoeffnet;
+  ScriptedResponder r;
+  r.ok(QStringLiteral("keine sichtbare Spalte"));
+  const office::Werteblock block = office::SichtbareSpalten({{QStringLiteral("ID")}, {QStringLiteral("1")}}, {0});
+  EXPECT_EQ(office::ExcelListeExportieren(QStringLiteral("Liste"), block, tmp.path()), QString());
+  EXPECT_TRUE(r.allUsed());
+  EXPECT_TRUE(geoeffnet.pfade.isEmpty());
+  EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}

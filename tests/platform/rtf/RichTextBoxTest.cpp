@@ -1,0 +1,198 @@
+// The rich-text box as the windows use it: load, find, replace, format, save and print.
+#include "Hilfen.h"
+#include "platform/print/Drucker.h"
+#include "platform/rtf/RichTextBox.h"
+#include "platform/vb/Vb.h"
+
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A box with "Sehr geehrte(r) $Name" and so on, from LibreOffice's file.
+void Laden(RichTextBox& box) { ASSERT_TRUE(box.LoadFile(Fixture(QStringLiteral("formatierung.rtf")))); }
+
+}  // namespace
+
+TEST(RichTextBox, FindUndSelTextFuellenPlatzhalterImFormat) {
+  RichTextBox box;
+  Laden(box);
+  const int pos = box.Find(QStringLiteral("$NAME"));
+  ASSERT_GE(pos, 0);
+  EXPECT_EQ(box.SelStart(), pos);
+  EXPECT_EQ(box.SelLength(), 5);
+  EXPECT_EQ(box.SelText(), QStringLiteral("$Name"));
+  EXPECT_EQ(box.SelBold(), std::optional<bool>(true));
+  box.SelText(QStringLiteral("Müller"));
+  EXPECT_EQ(box.SelLength(), 0);  // nothing stays selected
+  box.SelStart(pos);
+  box.SelLength(6);
+  EXPECT_EQ(box.SelText(), QStringLiteral("Müller"));
+  EXPECT_EQ(box.SelBold(), std::optional<bool>(true));
+  EXPECT_EQ(box.SelFontName(), std::optional<QString>(QStringLiteral("DejaVu Sans")));
+
+  // Not found: -1 and the selection as it was.
+  EXPECT_EQ(box.Find(QStringLiteral("$gibtsnicht")), -1);
+  EXPECT_EQ(box.SelStart(), pos);
+  EXPECT_EQ(box.SelLength(), 6);
+}
+
+TEST(RichTextBox, FindSuchbereiche) {
+  RichTextBox box;
+  box.Text(QStringLiteral("#a x #a y #a"));
+  // With a selection and no bounds, the search stays in the selection.
+  box.SelStart(3);
+  box.SelLength(5);
+  EXPECT_EQ(box.Find(QStringLiteral("#a")), 5);
+  box.SelStart(6);
+  box.SelLength(3);
+  EXPECT_EQ(box.Find(QStringLiteral("#a")), -1);
+  // Start only: from there to the end; start and end: within them.
+  EXPECT_EQ(box.Find(QStringLiteral("#a"), 6), 10);
+  EXPECT_EQ(box.Find(QStringLiteral("#a"), 1, 6), -1);
+  EXPECT_EQ(box.Find(QStringLiteral("#a"), 1, 7), 5);
+  // End only: from the caret.
+  box.SelStart(2);
+  EXPECT_EQ(box.Find(QStringLiteral("#a"), -1, 12), 5);
+  // Nothing selected: the whole text; options as the old control numbered them.
+  box.SelStart(0);
+  EXPECT_EQ(box.Find(QStringLiteral("#A"), -1, -1, RichTextBox::rtfMatchCase), -1);
+  box.Text(QStringLiteral("#z13 #z1"));
+  EXPECT_EQ(box.Find(QStringLiteral("#z1"), -1, -1, RichTextBox::rtfWholeWord), 5);
+}
+
+TEST(RichTextBox, AuswahlFormateGemischtUndGesetzt) {
+  RichTextBox box;
+  box.TextRTF("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 normal {\\b fett}\\par\\qc Mitte\\par}");
+  box.SelStart(0);
+  box.SelLength(11);  // "normal fett"
+  EXPECT_EQ(box.SelBold(), std::nullopt);  // mixed: the old control's Null
+  EXPECT_EQ(box.SelFontSize(), std::optional<double>(10));
+  EXPECT_EQ(box.SelAlignment(), std::optional<int>(RichTextBox::rtfLeft));
+  box.SelBold(true);
+  EXPECT_EQ(box.SelBold(), std::optional<bool>(true));
+  EXPECT_TRUE(box.SelFontSize(11));
+  EXPECT_FALSE(box.SelFontSize(0.5));  // refused, as the old control refused it
+  EXPECT_EQ(box.SelFontSize(), std::optional<double>(11));
+  box.SelColor(vb::RGB(255, 0, 0));
+  EXPECT_EQ(box.SelColor(), std::optional<int32_t>(255));
+  box.SelItalic(true);
+  box.SelUnderline(true);
+  EXPECT_EQ(box.SelItalic(), std::optional<bool>(true));
+  EXPECT_EQ(box.SelUnderline(), std::optional<bool>(true));
+  box.SelFontName(QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(box.SelFontName(), std::optional<QString>(QStringLiteral("DejaVu Serif")));
+
+  // Alignment over two paragraphs: mixed, then set for both.
+  box.SelStart(0);
+  box.SelLength(14);
+  EXPECT_EQ(box.SelAlignment(), std::nullopt);
+  box.SelAlignment(RichTextBox::rtfRight);
+  EXPECT_EQ(box.SelAlignment(), std::optional<int>(RichTextBox::rtfRight));
+
+  // Everything survives the RTF text.
+  RichTextBox kopie;
+  kopie.TextRTF(box.TextRTF());
+  kopie.SelStart(0);
+  kopie.SelLength(11);
+  EXPECT_EQ(kopie.SelBold(), std::optional<bool>(true));
+  EXPECT_EQ(kopie.SelColor(), std::optional<int32_t>(255));
+  EXPECT_EQ(kopie.SelFontSize(), std::optional<double>(11));
+  EXPECT_EQ(kopie.SelAlignment(), std::optional<int>(RichTextBox::rtfRight));
+}
+
+TEST(RichTextBox, SelRtfKopiertMitFormat) {
+  RichTextBox quelle;
+  quelle.TextRTF("{\\rtf1\\ansi Brief an {\\b\\i Frau Gr\\'fcn}.\\par}");
+  ASSERT_GE(quelle.Find(QStringLiteral("Frau Grün")), 0);
+  const QByteArray stueck = quelle.SelRTF();
+  EXPECT_TRUE(stueck.startsWith("{\\rtf1"));
+
+  RichTextBox ziel;
+  ziel.Text(QStringLiteral("[]"));
+  ziel.SelStart(1);
+  ziel.SelRTF(stueck);
+  EXPECT_EQ(ziel.Text(), QStringLiteral("[Frau Grün]"));
+  ziel.Find(QStringLiteral("Grün"));
+  EXPECT_EQ(ziel.SelBold(), std::optional<bool>(true));
+  EXPECT_EQ(ziel.SelItalic(), std::optional<bool>(true));
+  // Plain text pasted as RTF stays plain text.
+  ziel.SelStart(0);
+  ziel.SelRTF("nur Text");
+  EXPECT_TRUE(ziel.Text().startsWith(QStringLiteral("nur Text[")));
+}
+
+TEST(RichTextBox, LadenUndSpeichern) {
+  QTemporaryDir tmp;
+  RichTextBox box;
+  Laden(box);
+  const QString vorher = box.Text();
+
+  // A file that is not RTF is refused as RTF; the box keeps its content.
+  const QString text = tmp.filePath(QStringLiteral("brief.txt"));
+  QFile f(text);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("Zeile 1\r\nZeile 2 \xe4\r\n");  // Windows-1252 as old files are
+  f.close();
+  QString fehler;
+  EXPECT_FALSE(box.LoadFile(text, RichTextBox::rtfRTF, &fehler));
+  EXPECT_TRUE(fehler.contains(QStringLiteral("keine RTF-Datei")));
+  EXPECT_EQ(box.Text(), vorher);
+  EXPECT_FALSE(box.LoadFile(tmp.filePath(QStringLiteral("fehlt.rtf")), RichTextBox::rtfRTF, &fehler));
+  EXPECT_EQ(box.Text(), vorher);
+
+  ASSERT_TRUE(box.LoadFile(text, RichTextBox::rtfText));
+  EXPECT_EQ(box.Text(), QStringLiteral("Zeile 1\nZeile 2 ä\n"));
+  ASSERT_TRUE(box.SaveFile(tmp.filePath(QStringLiteral("kopie.txt")), RichTextBox::rtfText));
+  EXPECT_EQ(DateiInhalt(tmp.filePath(QStringLiteral("kopie.txt"))), QByteArray("Zeile 1\r\nZeile 2 \xc3\xa4\r\n"));
+
+  Laden(box);
+  box.Find(QStringLiteral("$Name"));
+  box.SelText(QStringLiteral("Meier"));
+  ASSERT_TRUE(box.SaveFile(tmp.filePath(QStringLiteral("seite.rtf"))));
+  RichTextBox zurueck;
+  ASSERT_TRUE(zurueck.LoadFile(tmp.filePath(QStringLiteral("seite.rtf"))));
+  EXPECT_EQ(zurueck.Text(), box.Text());
+  zurueck.Find(QStringLiteral("Meier"));
+  EXPECT_EQ(zurueck.SelBold(), std::optional<bool>(true));
+}
+
+TEST(RichTextBox, DrucktAuswahlOderAlles) {
+  QTemporaryDir tmp;
+  druck::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
+  RichTextBox box;
+  Laden(box);
+  ASSERT_TRUE(box.SelPrint());
+  const QString alles = testing_support::PdfText(drucker.LetzterAuftrag(QStringLiteral("Liste")));
+  EXPECT_TRUE(alles.contains(QStringLiteral("Grüße aus Überlingen")));
+  EXPECT_TRUE(alles.contains(QStringLiteral("Zweite Seite")));
+  EXPECT_EQ(alles.count(u'\f'), 2);  // the page break of the template
+
+  box.Find(QStringLiteral("Grüße aus Überlingen"));
+  ASSERT_TRUE(box.SelPrint(QStringLiteral("Liste")));
+  const QString auswahl = testing_support::PdfText(drucker.LetzterAuftrag(QStringLiteral("Liste")));
+  EXPECT_TRUE(auswahl.contains(QStringLiteral("Grüße aus Überlingen")));
+  EXPECT_FALSE(auswahl.contains(QStringLiteral("Normaler Text")));
+  EXPECT_EQ(drucker.Auftraege(QStringLiteral("Liste")).size(), 2);
+
+  // Long text runs over onto further pages.
+  QString lang;
+  for (int i = 1; i <= 120; ++i) lang += QStringLiteral("Zeile %1\n").arg(i);
+  box.Text(lang);
+  ASSERT_TRUE(box.SelPrint());
+  const QString seiten = testing_support::PdfText(drucker.LetzterAuftrag(QStringLiteral("Liste")));
+  EXPECT_GE(seiten.count(u'\f'), 2);
+  EXPECT_TRUE(seiten.contains(QStringLiteral("Zeile 120")));
+}
+
+TEST(RichTextBox, DruckenOhneDrucker) {
+  QTemporaryDir tmp;
+  druck::PdfDrucker keine(tmp.path(), {});
+  RichTextBox box;
+  box.Text(QStringLiteral("x"));
+  QString fehler;
+  EXPECT_FALSE(box.SelPrint(QString(), &fehler));
+  EXPECT_EQ(fehler, QStringLiteral("Kein Drucker installiert."));
+}

@@ -1,0 +1,356 @@
+// The RTF reader and writer on files LibreOffice saved, the placeholder filling and the
+// reader's behaviour on broken input.
+#include "platform/rtf/Rtf.h"
+#include "platform/rtf/Suchen.h"
+#include "Hilfen.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// The format of the first character of the first occurrence of `text`.
+QTextCharFormat FormatVon(const QTextDocument& doc, const QString& text) {
+  const QTextCursor c = rtf::Suchen(doc, text, 0, -1, rtf::GrossKlein);
+  EXPECT_FALSE(c.isNull()) << text.toStdString();
+  if (c.isNull()) return {};
+  const QTextBlock b = doc.findBlock(c.selectionStart());
+  for (auto it = b.begin(); !it.atEnd(); ++it)
+    if (it.fragment().contains(c.selectionStart())) return it.fragment().charFormat();
+  return {};
+}
+
+QTextBlock BlockMit(const QTextDocument& doc, const QString& text) {
+  const QTextCursor c = rtf::Suchen(doc, text, 0, -1, rtf::GrossKlein);
+  EXPECT_FALSE(c.isNull()) << text.toStdString();
+  return doc.findBlock(c.selectionStart());
+}
+
+QString Familie(const QTextCharFormat& f) { return f.property(QTextFormat::FontFamilies).toStringList().value(0); }
+
+// What a reader sees of a document: per block its alignment, page break and text, per run
+// the text with its formatting; tables by their shape.
+QStringList Beschreibung(const QTextDocument& doc) {
+  QStringList out;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    const QTextBlockFormat bf = b.blockFormat();
+    QString zeile = QStringLiteral("[%1%2]").arg(int(bf.alignment() & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute))
+                        .arg(bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore ? QStringLiteral(" neue Seite") : QString());
+    if (auto* t = qobject_cast<QTextTable*>(QTextCursor(b).currentTable()))
+      zeile += QStringLiteral("{Tabelle %1x%2}").arg(t->rows()).arg(t->columns());
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat f = it.fragment().charFormat();
+      zeile += QStringLiteral("<%1 %2pt%3%4%5 %6>%7")
+                   .arg(Familie(f))
+                   .arg(f.fontPointSize())
+                   .arg(f.fontWeight() >= QFont::DemiBold ? QStringLiteral(" b") : QString())
+                   .arg(f.fontItalic() ? QStringLiteral(" i") : QString())
+                   .arg(f.fontUnderline() ? QStringLiteral(" u") : QString())
+                   .arg(f.foreground().style() == Qt::NoBrush ? QStringLiteral("-") : f.foreground().color().name())
+                   .arg(it.fragment().text());
+    }
+    out << zeile;
+  }
+  return out;
+}
+
+}  // namespace
+
+// --- reading what LibreOffice wrote -------------------------------------------------
+
+TEST(RtfLesen, FormatierungAusLibreOffice) {
+  QTextDocument doc;
+  ASSERT_TRUE(rtf::Lesen(DateiInhalt(Fixture(QStringLiteral("formatierung.rtf"))), &doc));
+  const QStringList absaetze = doc.toPlainText().split(u'\n');
+  ASSERT_GE(absaetze.size(), 5);
+  EXPECT_EQ(absaetze[0], QStringLiteral("Normaler Text mit fett, kursiv, unterstrichen und rot."));
+  // Umlauts come as "\u252\'fc" (Unicode with a code-page fallback), a Polish name only as \u.
+  EXPECT_EQ(absaetze[1], QStringLiteral("Grüße aus Überlingen"));
+  EXPECT_EQ(absaetze[2], QStringLiteral("Straße – „Anführung“ € 12,50 Łódź"));
+  EXPECT_EQ(absaetze[3], QStringLiteral("Sehr geehrte(r) $Name, Ihr Platz #PlatzNR am $datum."));
+  EXPECT_EQ(absaetze[4], QStringLiteral("Zweite Seite"));
+
+  EXPECT_GE(FormatVon(doc, QStringLiteral("fett")).fontWeight(), QFont::Bold);
+  EXPECT_LT(FormatVon(doc, QStringLiteral("Normaler")).fontWeight(), QFont::DemiBold);
+  EXPECT_TRUE(FormatVon(doc, QStringLiteral("kursiv")).fontItalic());
+  EXPECT_TRUE(FormatVon(doc, QStringLiteral("unterstrichen")).fontUnderline());
+  EXPECT_FALSE(FormatVon(doc, QStringLiteral(" und ")).fontUnderline());
+  EXPECT_EQ(FormatVon(doc, QStringLiteral("rot")).foreground().color(), QColor(0xc0, 0, 0));
+  EXPECT_EQ(FormatVon(doc, QStringLiteral("Normaler")).fontPointSize(), 12);
+  EXPECT_EQ(Familie(FormatVon(doc, QStringLiteral("Normaler"))), QStringLiteral("DejaVu Sans"));
+  const QTextCharFormat titel = FormatVon(doc, QStringLiteral("Grüße"));
+  EXPECT_EQ(titel.fontPointSize(), 16);
+  EXPECT_EQ(Familie(titel), QStringLiteral("DejaVu Serif"));
+  EXPECT_TRUE(BlockMit(doc, QStringLiteral("Grüße")).blockFormat().alignment() & Qt::AlignHCenter);
+  EXPECT_TRUE(BlockMit(doc, QStringLiteral("Straße")).blockFormat().alignment() & Qt::AlignRight);
+  EXPECT_EQ(FormatVon(doc, QStringLiteral("Straße")).fontPointSize(), 10);
+  EXPECT_TRUE(BlockMit(doc, QStringLiteral("Zweite Seite")).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+  EXPECT_FALSE(BlockMit(doc, QStringLiteral("Straße")).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+  // The page: A4 with the margins LibreOffice wrote.
+  const rtf::Seite s = rtf::SeiteVon(doc);
+  EXPECT_EQ(s.papierBreite, 11906);
+  EXPECT_EQ(s.papierHoehe, 16838);
+  EXPECT_EQ(s.randLinks, 1134);
+  EXPECT_EQ(s.randRechts, 567);
+}
+
+TEST(RtfLesen, TabelleAusLibreOffice) {
+  QTextDocument doc;
+  ASSERT_TRUE(rtf::Lesen(DateiInhalt(Fixture(QStringLiteral("tabelle.rtf"))), &doc));
+  const QTextBlock vor = BlockMit(doc, QStringLiteral("Vor der Tabelle"));
+  const QTextBlock nach = BlockMit(doc, QStringLiteral("Nach der Tabelle"));
+  EXPECT_EQ(QTextCursor(vor).currentTable(), nullptr);
+  EXPECT_EQ(QTextCursor(nach).currentTable(), nullptr);
+  QTextTable* t = QTextCursor(BlockMit(doc, QStringLiteral("Steg"))).currentTable();
+  ASSERT_NE(t, nullptr);
+  ASSERT_EQ(t->rows(), 3);
+  ASSERT_EQ(t->columns(), 3);
+  auto zelle = [&](int r, int c) {
+    QTextCursor a = t->cellAt(r, c).firstCursorPosition();
+    a.setPosition(t->cellAt(r, c).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return a.selectedText();
+  };
+  EXPECT_EQ(zelle(0, 2), QStringLiteral("Länge"));
+  EXPECT_EQ(zelle(1, 1), QStringLiteral("#z1a"));
+  EXPECT_EQ(zelle(2, 0), QStringLiteral("B"));
+  EXPECT_EQ(zelle(2, 2), QStringLiteral("9,00"));
+  EXPECT_GE(FormatVon(doc, QStringLiteral("Platz Nr.")).fontWeight(), QFont::Bold);
+  EXPECT_GT(t->format().border(), 0);
+  // Column widths from \cellx: 2999, 5987, 9000 twips.
+  const auto breiten = t->format().columnWidthConstraints();
+  ASSERT_EQ(breiten.size(), 3);
+  EXPECT_NEAR(breiten[0].rawValue(), 2999 / 15.0, 0.5);
+  EXPECT_NEAR(breiten[2].rawValue(), (9000 - 5987) / 15.0, 0.5);
+}
+
+// --- writing and reading back ------------------------------------------------------
+
+TEST(RtfSchreiben, RundreiseBehaeltTextFormateUndTabellen) {
+  for (const QString& name : {QStringLiteral("formatierung.rtf"), QStringLiteral("tabelle.rtf")}) {
+    SCOPED_TRACE(name.toStdString());
+    QTextDocument erst, zweit;
+    ASSERT_TRUE(rtf::Lesen(DateiInhalt(Fixture(name)), &erst));
+    const QByteArray geschrieben = rtf::Schreiben(erst);
+    ASSERT_TRUE(rtf::Lesen(geschrieben, &zweit));
+    EXPECT_EQ(Beschreibung(zweit), Beschreibung(erst));
+    EXPECT_EQ(rtf::SeiteVon(zweit), rtf::SeiteVon(erst));
+    // Only ASCII in the file: umlauts as \'xx, the rest as \u.
+    EXPECT_TRUE(std::all_of(geschrieben.begin(), geschrieben.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+  }
+  QTextDocument doc;
+  ASSERT_TRUE(rtf::Lesen(DateiInhalt(Fixture(QStringLiteral("formatierung.rtf"))), &doc));
+  const QByteArray rtf = rtf::Schreiben(doc);
+  EXPECT_TRUE(rtf.contains("Gr\\'fc\\'dfe"));
+  EXPECT_TRUE(rtf.contains("\\u321?"));  // Ł is not in Windows-1252
+}
+
+TEST(RtfSchreiben, SonderzeichenEinzugTabsUndBild) {
+  QTextDocument doc;
+  QTextCursor c(&doc);
+  QTextBlockFormat bf;
+  bf.setLeftMargin(rtf::TwipsZuPixel(720));
+  bf.setTextIndent(rtf::TwipsZuPixel(-360));
+  bf.setTabPositions({QTextOption::Tab(rtf::TwipsZuPixel(2880), QTextOption::RightTab)});
+  c.setBlockFormat(bf);
+  c.insertText(QStringLiteral("a\\b{c}\td") + QChar(QChar::LineSeparator) + QStringLiteral("e\u00A0f 😀"));
+  c.insertBlock(QTextBlockFormat());
+  QImage bild(8, 4, QImage::Format_RGB32);
+  bild.fill(Qt::red);
+  doc.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("bild")), bild);
+  QTextImageFormat bf2;
+  bf2.setName(QStringLiteral("bild"));
+  bf2.setWidth(80);
+  bf2.setHeight(40);
+  c.insertImage(bf2);
+
+  QTextDocument zurueck;
+  ASSERT_TRUE(rtf::Lesen(rtf::Schreiben(doc), &zurueck));
+  const QTextBlock erster = zurueck.begin();
+  EXPECT_EQ(erster.text(), QStringLiteral("a\\b{c}\td") + QChar(QChar::LineSeparator) + QStringLiteral("e\u00A0f 😀"));
+  EXPECT_EQ(rtf::PixelZuTwips(erster.blockFormat().leftMargin()), 720);
+  EXPECT_EQ(rtf::PixelZuTwips(erster.blockFormat().textIndent()), -360);
+  ASSERT_EQ(erster.blockFormat().tabPositions().size(), 1);
+  EXPECT_EQ(erster.blockFormat().tabPositions()[0].type, QTextOption::RightTab);
+  EXPECT_EQ(rtf::PixelZuTwips(erster.blockFormat().tabPositions()[0].position), 2880);
+
+  const QTextBlock zweiter = erster.next();
+  const QTextCharFormat f = zweiter.begin().fragment().charFormat();
+  ASSERT_TRUE(f.isImageFormat());
+  const QTextImageFormat img = f.toImageFormat();
+  EXPECT_DOUBLE_EQ(img.width(), 80);
+  EXPECT_DOUBLE_EQ(img.height(), 40);
+  const QImage gelesen = zurueck.resource(QTextDocument::ImageResource, QUrl(img.name())).value<QImage>();
+  ASSERT_FALSE(gelesen.isNull());
+  EXPECT_EQ(gelesen.size(), QSize(8, 4));
+  EXPECT_EQ(QColor(gelesen.pixel(3, 2)), QColor(Qt::red));
+}
+
+TEST(RtfSchreiben, LetzterAbsatzBehaeltSeinFormatUndDasLetztePar) {
+  // The \par before the closing brace ends the last paragraph; it begins no empty one.
+  for (const QByteArray& rtf : {QByteArray("{\\rtf1 a\\par b\\par}"), QByteArray("{\\rtf1 a\\par b}")}) {
+    QTextDocument doc;
+    ASSERT_TRUE(rtf::Lesen(rtf, &doc));
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("a\nb")) << rtf.toStdString();
+  }
+  QTextDocument doc;
+  ASSERT_TRUE(rtf::Lesen("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}} a\\par\\qc\\fs40 {\\b b}}", &doc));
+  ASSERT_EQ(doc.blockCount(), 2);
+  EXPECT_TRUE(doc.lastBlock().blockFormat().alignment() & Qt::AlignHCenter);
+  EXPECT_EQ(doc.lastBlock().charFormat().fontPointSize(), 20);
+  QTextDocument zurueck;
+  ASSERT_TRUE(rtf::Lesen(rtf::Schreiben(doc), &zurueck));
+  EXPECT_EQ(Beschreibung(zurueck), Beschreibung(doc));
+}
+
+// What we write must open in LibreOffice (checked where it is installed).
+TEST(RtfSchreiben, LibreOfficeOeffnetDasGeschriebene) {
+  const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+  if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice ist nicht installiert";
+  QTemporaryDir tmp;
+  QTextDocument doc;
+  ASSERT_TRUE(rtf::Lesen(DateiInhalt(Fixture(QStringLiteral("tabelle.rtf"))), &doc));
+  QTextCursor c(&doc);
+  c.movePosition(QTextCursor::End);
+  c.insertBlock();
+  c.insertText(QStringLiteral("Grüße Łódź"));
+  QFile f(tmp.filePath(QStringLiteral("geschrieben.rtf")));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(rtf::Schreiben(doc));
+  f.close();
+  QProcess p;
+  p.start(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(tmp.filePath(QStringLiteral("profil"))).toString(),
+                    QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8"),
+                    QStringLiteral("--outdir"), tmp.path(), f.fileName()});
+  ASSERT_TRUE(p.waitForFinished(120000));
+  const QString text = QString::fromUtf8(DateiInhalt(tmp.filePath(QStringLiteral("geschrieben.txt"))));
+  EXPECT_TRUE(text.contains(QStringLiteral("Vor der Tabelle"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Länge")));
+  EXPECT_TRUE(text.contains(QStringLiteral("#z2a")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Grüße Łódź")));
+}
+
+// --- placeholders --------------------------------------------------------------------
+
+TEST(RtfPlatzhalter, ErsetzenBehaeltDasZeichenformat) {
+  QTextDocument doc;
+  ASSERT_TRUE(rtf::Lesen(DateiInhalt(Fixture(QStringLiteral("formatierung.rtf"))), &doc));
+  // "$Name" is bold, "#PlatzNR" italic in the template; the search ignores letter case.
+  EXPECT_TRUE(rtf::Ersetzen(&doc, QStringLiteral("$name"), QStringLiteral("Müller")));
+  EXPECT_TRUE(rtf::Ersetzen(&doc, QStringLiteral("#PLATZnr"), QStringLiteral("100123")));
+  EXPECT_TRUE(rtf::Ersetzen(&doc, QStringLiteral("$datum"), QStringLiteral("01.02.2024")));
+  EXPECT_FALSE(rtf::Ersetzen(&doc, QStringLiteral("$fehlt"), QStringLiteral("x")));
+  EXPECT_TRUE(doc.toPlainText().contains(QStringLiteral("Sehr geehrte(r) Müller, Ihr Platz 100123 am 01.02.2024.")));
+  EXPECT_GE(FormatVon(doc, QStringLiteral("Müller")).fontWeight(), QFont::Bold);
+  EXPECT_TRUE(FormatVon(doc, QStringLiteral("100123")).fontItalic());
+  EXPECT_LT(FormatVon(doc, QStringLiteral("100123")).fontWeight(), QFont::DemiBold);
+  EXPECT_EQ(Familie(FormatVon(doc, QStringLiteral("Müller"))), QStringLiteral("DejaVu Sans"));
+  // The filled page writes and reads back with its formats.
+  QTextDocument zurueck;
+  ASSERT_TRUE(rtf::Lesen(rtf::Schreiben(doc), &zurueck));
+  EXPECT_GE(FormatVon(zurueck, QStringLiteral("Müller")).fontWeight(), QFont::Bold);
+}
+
+TEST(RtfPlatzhalter, GanzesWortUndGrossKlein) {
+  QTextDocument doc;
+  ASSERT_TRUE(rtf::Lesen("{\\rtf1\\ansi #z13a #z13 #z1 #Z1x\\par}", &doc));
+  struct Fall {
+    const char* text;
+    int optionen;
+    int position;  // -1: not found
+  };
+  const Fall faelle[] = {
+      {"#z1", 0, 0},                            // anywhere: the start of "#z13a"
+      {"#z1", rtf::GanzesWort, 11},             // whole word: neither "#z13a" nor "#z13"
+      {"#z13", rtf::GanzesWort, 6},
+      {"#z1x", rtf::GrossKlein, -1},            // "#Z1x" differs in case
+      {"#z1x", 0, 15},
+      {"#Z1", rtf::GrossKlein | rtf::GanzesWort, -1},
+  };
+  for (const Fall& f : faelle) {
+    const QTextCursor c = rtf::Suchen(doc, QString::fromUtf8(f.text), 0, -1, f.optionen);
+    EXPECT_EQ(c.isNull() ? -1 : c.selectionStart(), f.position) << f.text << " " << f.optionen;
+  }
+  // In a table cell, and every occurrence.
+  ASSERT_TRUE(rtf::Lesen(DateiInhalt(Fixture(QStringLiteral("tabelle.rtf"))), &doc));
+  EXPECT_TRUE(rtf::Ersetzen(&doc, QStringLiteral("#z2a"), QStringLiteral("100002")));
+  QTextTable* t = QTextCursor(BlockMit(doc, QStringLiteral("100002"))).currentTable();
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->cellAt(QTextCursor(BlockMit(doc, QStringLiteral("100002")))).row(), 2);
+  QTextDocument mehrfach;
+  mehrfach.setPlainText(QStringLiteral("#a #a #A"));
+  EXPECT_EQ(rtf::AlleErsetzen(&mehrfach, QStringLiteral("#a"), QStringLiteral("#a#a")), 3);
+  EXPECT_EQ(mehrfach.toPlainText(), QStringLiteral("#a#a #a#a #a#a"));
+}
+
+// --- broken input ------------------------------------------------------------------------
+
+TEST(RtfLesen, KaputteEingabenHaengenUndAbstuerzenNicht) {
+  const QByteArray tief(200000, '{');
+  const QByteArray faelle[] = {
+      "",
+      "kein rtf",
+      "{\\rtf",
+      "{\\rtf1",
+      "{\\rtf1 }}}}}} Text dahinter",
+      "{\\rtf1 {\\b offen",
+      "{\\rtf1 \\'",
+      "{\\rtf1 \\'4",
+      "{\\rtf1 \\",
+      "{\\rtf1 \\u-32768? \\u99999999999999999 \\uc999 \\u65 AB}",
+      "{\\rtf1 \\fs-5 a\\fs999999999999 b\\f-3 c\\cf99999 d\\highlight-1 e}",
+      "{\\rtf1 \\bin99999999999 abc}",
+      "{\\rtf1 {\\pict\\pngblip\\bin5 ab}}",
+      "{\\rtf1 {\\pict\\pngblip 89504e470d0a1a0a0000}}",
+      "{\\rtf1 {\\pict\\dibitmap0 28000000ffffffffffffffff0100080000000000}}",
+      "{\\rtf1 \\cell\\cell\\row\\row \\intbl x\\cell y}",
+      "{\\rtf1 \\trowd\\cellx-99999999\\cellx0\\cellx0 \\intbl a\\cell b\\cell c\\cell d\\row\\pard e}",
+      "{\\rtf1 {\\fonttbl{\\f0 A;}{\\f0 B;}{\\f\\fcharset204;}}{\\colortbl;\\red300\\green-1;;} \\f0 x}",
+      "{\\rtf1 \\page\\page\\sect\\sect\\par\\line\\tab}",
+      "{\\rtf1 {\\*\\unbekannt {\\b geheim}} sichtbar {\\v versteckt}}",
+      "{\\rtf1 \\abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz12345678901234567890 x}",
+      "{\\rtf1 " + tief + "tief",
+  };
+  for (const QByteArray& f : faelle) {
+    QElapsedTimer uhr;
+    uhr.start();
+    QTextDocument doc;
+    rtf::Lesen(f, &doc);
+    rtf::Schreiben(doc);
+    EXPECT_LT(uhr.elapsed(), 5000) << f.left(60).toStdString();
+  }
+  QTextDocument doc;
+  ASSERT_TRUE(rtf::Lesen("{\\rtf1 {\\*\\unbekannt {\\b geheim}} sichtbar {\\v versteckt}}", &doc));
+  EXPECT_EQ(doc.toPlainText(), QStringLiteral(" sichtbar "));
+  QString fehler;
+  EXPECT_FALSE(rtf::Lesen("kein rtf", &doc, &fehler));
+  EXPECT_FALSE(fehler.isEmpty());
+}
+
+// Inputs the fuzzer made (tests/platform/rtf/fuzz): unusual tables, pictures, escapes and
+// groups, and any input that ever crashed the reader. Each must read and write back.
+TEST(RtfLesen, FuzzerEingaben) {
+  const QDir dir(Fixture(QStringLiteral("fuzz")));
+  const QStringList namen = dir.entryList(QDir::Files);
+  EXPECT_FALSE(namen.isEmpty());
+  for (const QString& name : namen) {
+    SCOPED_TRACE(name.toStdString());
+    QTextDocument doc;
+    rtf::Lesen(DateiInhalt(dir.filePath(name)), &doc);
+    QTextDocument zurueck;
+    rtf::Lesen(rtf::Schreiben(doc), &zurueck);
+    EXPECT_EQ(zurueck.toPlainText(), doc.toPlainText());
+  }
+}
