@@ -1,0 +1,28 @@
+// The one error type of the database layer. Every failure (a missing table or saved query,
+// a locked or read-only file, a value that does not fit its column, a file that is not a
+// database of this program) is thrown as db::Fehler with a German text that names the
+// table, query, field or file, ready to be shown to the user.
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace db {
+
+class Fehler : public std::runtime_error {
+ public:
+  // `sqliteCode` is the SQLite result code behind the failure, 0 when the layer itself
+  // refused the operation.
+  explicit Fehler(const QString& meldung, int sqliteCode = 0)
+      : std::runtime_error(meldung.toStdString()), meldung_(meldung), code_(sqliteCode) {}
+  QString meldung() const { return meldung_; }
+  int sqliteCode() const { return code_; }
+  // True when another workstation held the file longer than the wait time.
+  bool gesperrt() const { return code_ == 5 /*SQLITE_BUSY*/ || code_ == 6 /*SQLITE_LOCKED*/; }
+
+ private:
+  QString meldung_;
+  int code_;
+};
+
+}  // namespace db

@@ -1,0 +1,314 @@
+// Inside the database layer: the SQLite connection shared by every handle on one file, the
+// table metadata read from the file, the value conversions between the program's values and
+// the stored forms, and the recordset implementations. Nothing outside src/platform/db
+// includes this header (it is the only place that sees sqlite3.h).
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QMap>
+#include <sqlite3.h>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace db::detail {
+
+struct SpaltenInfo {
+  QString name;
+  Typ typ = Typ::Ohne;
+};
+
+struct IndexInfo {
+  QString name;          // as the program names it ("RNummer")
+  QList<int> spalten;    // column ordinals in index order
+  bool eindeutig = false;
+  bool rowidOrdnung = false;  // the index is the counter column alone: rowid order
+};
+
+struct TabellenInfo {
+  QString name;          // as stored ("WL-Auswärtige")
+  QString schema;        // "main" or the alias of an attached file
+  QString qualifiziert;  // "main"."Liegeplatz", ready for SQL
+  std::vector<SpaltenInfo> spalten;
+  QHash<QString, int> nachName;  // lower-case name -> ordinal
+  int rowidSpalte = -1;          // the counter column (alias of the rowid), -1 when none
+  QList<IndexInfo> indizes;
+
+  int spalte(const QString& name) const;  // -1 when missing
+  const IndexInfo* index(const QString& name) const;
+  QString feldName(int ordinal) const { return name + u'.' + spalten[ordinal].name; }
+};
+
+struct AbfrageInfo {
+  QString name;
+  QString sql;
+  QString basis;
+};
+
+class Verbindung {
+ public:
+  // Opens (with `schema`: creates or upgrades) the file; one connection per file and process.
+  static std::shared_ptr<Verbindung> oeffnen(const QString& pfad, const Schema* schema);
+  static bool istGeoeffnet(const QString& pfad);
+  ~Verbindung();
+  Verbindung(const Verbindung&) = delete;
+  Verbindung& operator=(const Verbindung&) = delete;
+
+  sqlite3* db() const { return db_; }
+  QString pfad() const { return pfad_; }
+  QString dateiname() const { return dateiname_; }
+
+  // Changes on every write of this connection (statements, rollback, schema), so cached
+  // rows can tell whether they may still be used.
+  qint64 version() const { return sqlite3_total_changes64(db_) + eigeneAenderungen_; }
+  void aenderungMelden() { ++eigeneAenderungen_; }
+
+  // A prepared statement kept for reuse; the caller resets it after use (Lauf).
+  sqlite3_stmt* anweisung(const QString& sql);
+  // Runs SQL without parameters and without caching (BEGIN, DDL, PRAGMA).
+  void ausfuehren(const QString& sql);
+
+  // Runs `f` as one short write: inside an open transaction as part of it, otherwise in a
+  // transaction of its own (BEGIN IMMEDIATE: a second writer waits instead of failing);
+  // a failure rolls back.
+  template <class F>
+  auto schreibend(F&& f) -> decltype(f());
+
+  void beginTrans();
+  void commitTrans();
+  void rollback();
+  int tiefe() const { return tiefe_; }
+  void setWartezeit(int ms);
+
+  // The error of a failed SQLite call, as a German message naming the file and `wobei`.
+  Fehler fehler(int rc, const QString& wobei) const;
+
+  std::shared_ptr<TabellenInfo> tabelle(const QString& name);  // nullptr when missing
+  const AbfrageInfo* abfrage(const QString& name);             // nullptr when missing
+  QStringList tabellennamen();
+  QStringList abfragenamen();
+  void metaVerwerfen();
+
+  void anhaengen(const QString& pfad, const QString& alias);
+  void abhaengen(const QString& alias);
+
+ private:
+  Verbindung() = default;
+  void konfigurieren();
+  void aktualisieren(const Schema& schema);
+  void metaLaden();
+  std::shared_ptr<TabellenInfo> tabelleLaden(const QString& schema, const QString& name);
+
+  sqlite3* db_ = nullptr;
+  QString pfad_;
+  QString kanonisch_;
+  QString dateiname_;
+  qint64 eigeneAenderungen_ = 0;
+  int tiefe_ = 0;
+  QHash<QString, sqlite3_stmt*> anweisungen_;
+  bool metaGeladen_ = false;
+  QHash<QString, QString> tabellenNamen_;  // lower-case ("alias.name" for attached) -> schema + '\n' + name
+  QHash<QString, std::shared_ptr<TabellenInfo>> tabellen_;
+  QHash<QString, AbfrageInfo> abfragen_;  // lower-case name
+  QStringList anhaenge_;
+};
+
+// Steps a cached statement and resets it when it goes out of scope, so no statement keeps
+// the file locked between two calls of the layer.
+class Lauf {
+ public:
+  Lauf(Verbindung& v, sqlite3_stmt* s, const QString& wobei) : v_(v), s_(s), wobei_(wobei) {}
+  ~Lauf() { sqlite3_reset(s_); }
+  bool schritt();  // true: a row; false: done; throws on failure
+  sqlite3_stmt* s() const { return s_; }
+
+ private:
+  Verbindung& v_;
+  sqlite3_stmt* s_;
+  QString wobei_;
+};
+
+// True when `pfad` is a SQLite file marked as this program's; *istSqlite tells whether it
+// is a SQLite file at all.
+bool istEigeneDatei(const QString& pfad, bool* istSqlite);
+
+// --- conversions -------------------------------------------------------------------------
+
+// A stored value as SQLite hands it out: its storage class, the number, or the bytes of a
+// text or blob (valid until the statement moves on, or kept in a block's byte arena).
+struct Roh {
+  int klasse = SQLITE_NULL;
+  qint64 i = 0;
+  double d = 0;
+  const char* p = nullptr;
+  int n = 0;
+};
+inline Roh rohLesen(sqlite3_stmt* s, int i) {
+  Roh r;
+  r.klasse = sqlite3_column_type(s, i);
+  switch (r.klasse) {
+    case SQLITE_INTEGER: r.i = sqlite3_column_int64(s, i); break;
+    case SQLITE_FLOAT: r.d = sqlite3_column_double(s, i); break;
+    case SQLITE_TEXT:
+      r.p = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+      r.n = sqlite3_column_bytes(s, i);
+      break;
+    case SQLITE_BLOB:
+      r.p = static_cast<const char*>(sqlite3_column_blob(s, i));
+      r.n = sqlite3_column_bytes(s, i);
+      break;
+    default: break;
+  }
+  return r;
+}
+// The program's value for a stored value of a column of type `typ`: dates, yes/no and
+// numbers by the column's type, the rest by the storage class.
+Value wertAusTyp(const Roh& r, Typ typ);
+inline Value wertAus(const Roh& r, Typ typ) {
+  const bool besonders = typ == Typ::YesNo || typ == Typ::Date || typ == Typ::DateTime || typ == Typ::Double || typ == Typ::Currency;
+  if (r.klasse == SQLITE_NULL) return {};
+  if (besonders) return wertAusTyp(r, typ);
+  switch (r.klasse) {
+    case SQLITE_TEXT: return Value(QString::fromUtf8(r.p, r.n));
+    case SQLITE_INTEGER: return Value(r.i);
+    case SQLITE_FLOAT: return Value(r.d);
+    default: return Value(QByteArray(r.p, r.n));
+  }
+}
+inline Value lesen(sqlite3_stmt* s, int i, Typ typ) { return wertAus(rohLesen(s, i), typ); }
+// The value to store for `wert` in a column of type `typ`; throws a message naming `feld`
+// when the value does not fit.
+Value zuSpeicher(const Value& wert, Typ typ, const QString& feld);
+// Binds a value (a parameter or a stored form): yes/no as -1/0, dates in their ISO forms.
+void binden(sqlite3_stmt* s, int i, const Value& wert);
+// The program's value for a result column without a declared type.
+Typ typDerErgebnisspalte(sqlite3_stmt* s, int i);
+
+// --- recordsets --------------------------------------------------------------------------
+
+class RecordsetImpl {
+ public:
+  RecordsetImpl(std::shared_ptr<Verbindung> v, const QString& name) : v_(std::move(v)), name_(name) {}
+  virtual ~RecordsetImpl() = default;
+
+  void pruefenOffen() const {
+    if (!offen_) geschlossen();
+  }
+  [[noreturn]] void geschlossen() const;
+  bool offen() const { return offen_; }
+  void schliessen();
+  QString name() const { return name_; }
+
+  virtual bool aktualisierbar() const = 0;
+  virtual void setIndex(const QString& name);
+  virtual QString index() const { return {}; }
+  virtual void seek(const QString& op, const QList<Value>& keys);
+  bool noMatch() const { return noMatch_; }
+
+  virtual void moveFirst() = 0;
+  virtual void moveLast() = 0;
+  virtual void moveNext() = 0;
+  virtual void movePrevious() = 0;
+  virtual bool eof() const = 0;
+  virtual bool bof() const = 0;
+  virtual qint64 recordCount() = 0;
+
+  virtual int fieldCount() const = 0;
+  virtual QString fieldName(int ordinal) const = 0;
+  virtual Typ fieldType(int ordinal) const = 0;
+  int ordinalVon(const QString& name) const;  // throws when missing
+  virtual Value wert(int ordinal);             // the edit buffer during Edit/AddNew
+
+  void addNew();
+  void edit();
+  void setzen(int ordinal, const Value& wert);
+  void update();
+  void cancelUpdate();
+  virtual void loeschen() = 0;
+  Recordset::EditModus editModus() const { return modus_; }
+
+  virtual QByteArray bookmark() const = 0;
+  virtual void setBookmark(const QByteArray& b) = 0;
+  QByteArray lastModified() const;
+  qint64 lastModifiedId() const { return lastModifiedId_; }
+
+  void finden(const Kriterium& k, bool vonVorn, bool vorwaerts);
+  virtual void requery() = 0;
+
+ protected:
+  virtual Value zeilenwert(int ordinal) = 0;                   // current row, throws when none
+  virtual void pruefeAktuelleZeile() const = 0;                // throws when there is no row
+  virtual Value speicherform(int ordinal, const Value& wert) const = 0;
+  virtual void schreibenBearbeiten(const QMap<int, Value>& werte) = 0;
+  virtual qint64 schreibenNeu(const QMap<int, Value>& werte) = 0;  // the new row's key
+  virtual QByteArray bookmarkVonSchluessel(qint64 schluessel) const = 0;
+  virtual void zuruecksetzen() = 0;  // release cached rows (on close)
+  [[noreturn]] void keinAktuellerDatensatz() const;
+  virtual int spalteSuchen(const QString& name) const;  // -1 when missing
+
+  std::shared_ptr<Verbindung> v_;
+  QString name_;
+  bool offen_ = true;
+  bool noMatch_ = false;
+  Recordset::EditModus modus_ = Recordset::EditModus::Keiner;
+  QMap<int, Value> puffer_;  // stored forms of the fields set since Edit/AddNew
+  qint64 lastModifiedId_ = 0;
+};
+
+std::shared_ptr<RecordsetImpl> TabellenCursorOeffnen(std::shared_ptr<Verbindung> v, std::shared_ptr<TabellenInfo> t);
+std::shared_ptr<RecordsetImpl> AbfrageOeffnen(std::shared_ptr<Verbindung> v, const QString& name, const QString& sql,
+                                              const QList<Value>& parameter, const QString& basis, Art art);
+
+// A Database handle: the connection it uses and the recordsets opened through it.
+class Sitzung {
+ public:
+  explicit Sitzung(std::shared_ptr<Verbindung> v) : v_(std::move(v)) {}
+  ~Sitzung();
+  Verbindung& v() const;
+  const std::shared_ptr<Verbindung>& verbindung() const { return v_; }
+  bool offen() const { return v_ != nullptr; }
+  void merken(const std::shared_ptr<RecordsetImpl>& rs);
+  void schliessen();
+
+ private:
+  std::shared_ptr<Verbindung> v_;
+  std::vector<std::weak_ptr<RecordsetImpl>> recordsets_;
+  int eigeneTransaktionen_ = 0;
+  friend class db::Database;
+};
+
+struct AbfrageDef {
+  std::shared_ptr<Verbindung> v;
+  std::weak_ptr<Sitzung> sitzung;
+  AbfrageInfo info;
+  int parameterAnzahl = 0;
+  QList<Value> parameter;
+};
+
+// --- template ----------------------------------------------------------------------------
+
+template <class F>
+auto Verbindung::schreibend(F&& f) -> decltype(f()) {
+  if (tiefe_ > 0) return f();
+  ausfuehren(QStringLiteral("BEGIN IMMEDIATE"));
+  try {
+    if constexpr (std::is_void_v<decltype(f())>) {
+      f();
+      ausfuehren(QStringLiteral("COMMIT"));
+    } else {
+      auto r = f();
+      ausfuehren(QStringLiteral("COMMIT"));
+      return r;
+    }
+  } catch (...) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    aenderungMelden();
+    throw;
+  }
+}
+
+}  // namespace db::detail

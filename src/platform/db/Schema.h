@@ -1,0 +1,107 @@
+// The declaration of one database: its tables with their columns in order, their indexes,
+// the saved queries, extra statements (triggers) and the version kept in PRAGMA user_version.
+// The subsystem that owns a database declares its schema once in code; Database::Open
+// creates a missing file complete from it and brings an older file up to its version.
+//
+// How the column types are stored (SQLite declared type in brackets):
+//   Text(n) [TEXT(n)], Memo [TEXT]: text exactly as written, compared and sorted without
+//     regard to the case of A-Z (COLLATE NOCASE; umlauts compare as they are); numbers
+//     written to them become their general text form ("1,5"), yes/no "-1"/"0", dates
+//     "dd.mm.yyyy".
+//   Long [LONG], Integer [SHORT, -32768..32767], Byte [BYTE, 0..255], Counter [INTEGER
+//     PRIMARY KEY AUTOINCREMENT]: 64-bit integers; a counter is the row key, never reused.
+//   Double [DOUBLE], Currency [CURRENCY]: doubles.
+//   YesNo [YESNO]: stored -1 or 0 (Null stays Null), read back as a yes/no value.
+//   Date [DATE]: "yyyy-mm-dd"; DateTime [DATETIME]: "yyyy-mm-dd hh:mm:ss" (sortable, so a
+//     comparison in SQL such as Termin < ? is right); read back as date values.
+//   Binary [BLOB]: bytes.
+// Index names are per table, as the program uses them ("PrimaryKey" on several tables);
+// in the file an index is named "<table>:<index>".
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace db {
+
+enum class Typ { Text, Memo, Long, Integer, Byte, Double, Currency, YesNo, Date, DateTime, Counter, Binary, Ohne };
+
+struct Spalte {
+  QString name;
+  Typ typ = Typ::Text;
+  int groesse = 0;  // characters of a Text column (documentary; longer texts are kept whole)
+
+  static Spalte Text(const QString& name, int groesse = 255) { return {name, Typ::Text, groesse}; }
+  static Spalte Memo(const QString& name) { return {name, Typ::Memo, 0}; }
+  static Spalte Long(const QString& name) { return {name, Typ::Long, 0}; }
+  static Spalte Integer(const QString& name) { return {name, Typ::Integer, 0}; }
+  static Spalte Byte(const QString& name) { return {name, Typ::Byte, 0}; }
+  static Spalte Double(const QString& name) { return {name, Typ::Double, 0}; }
+  static Spalte Currency(const QString& name) { return {name, Typ::Currency, 0}; }
+  static Spalte YesNo(const QString& name) { return {name, Typ::YesNo, 0}; }
+  static Spalte Date(const QString& name) { return {name, Typ::Date, 0}; }
+  static Spalte DateTime(const QString& name) { return {name, Typ::DateTime, 0}; }
+  static Spalte Counter(const QString& name) { return {name, Typ::Counter, 0}; }
+  static Spalte Binary(const QString& name) { return {name, Typ::Binary, 0}; }
+};
+
+struct Index {
+  QString name;
+  QStringList spalten;
+  bool eindeutig = false;
+};
+
+struct Tabelle {
+  QString name;
+  QList<Spalte> spalten;
+  QList<Index> indizes;
+};
+
+// A saved query: positional parameters ("?" or "?1", "?2"); `basisTabelle` is the table
+// through which its rows are updatable (empty: read-only). An updatable query returns the
+// base table's counter column among its columns, so each row can be written back by key.
+// Two helper functions are available in every query: vm_datum(x) and vm_zeit(x) turn a
+// parameter given as a date, a date-time or a text such as "1.1.2000" into the stored form
+// of Date and DateTime columns, so SQL compares dates correctly.
+struct Abfrage {
+  QString name;
+  QString sql;
+  QString basisTabelle;
+};
+
+class Schema {
+ public:
+  Schema() = default;
+  Schema(const QString& name, int version) : name_(name), version_(version) {}
+
+  Schema& tabelle(const QString& name, const QList<Spalte>& spalten, const QList<Index>& indizes = {});
+  Schema& abfrage(const QString& name, const QString& sql, const QString& basisTabelle = {});
+  // Extra statements run after the tables are created; they must be repeatable
+  // ("CREATE TRIGGER IF NOT EXISTS ...") since an upgrade runs them again.
+  Schema& zusatz(const QString& sql);
+
+  QString name() const { return name_; }
+  int version() const { return version_; }
+  const QList<Tabelle>& tabellen() const { return tabellen_; }
+  const QList<Abfrage>& abfragen() const { return abfragen_; }
+  const QStringList& zusaetze() const { return zusaetze_; }
+  const Tabelle* findeTabelle(const QString& name) const;  // without regard to case
+  const Abfrage* findeAbfrage(const QString& name) const;  // without regard to case
+
+ private:
+  QString name_;
+  int version_ = 1;
+  QList<Tabelle> tabellen_;
+  QList<Abfrage> abfragen_;
+  QStringList zusaetze_;
+};
+
+// The SQLite declared type of a column type and back.
+QString DeklarierterTyp(const Spalte& s);
+Typ TypAusDeklaration(const QString& deklariert, bool primaerschluessel);
+
+// A name quoted for SQL ("WL-Auswärtige" -> "\"WL-Auswärtige\"").
+QString Bezeichner(const QString& name);
+
+}  // namespace db

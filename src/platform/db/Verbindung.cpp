@@ -1,0 +1,596 @@
+// The SQLite connection of one file: opening, creating and upgrading it from a schema,
+// the statement cache, transactions, error messages and the metadata of its tables.
+#include "platform/db/Intern.h"
+
+#include "platform/vb/Vb.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+namespace db::detail {
+
+namespace {
+
+constexpr int kWartezeitMs = 10000;
+
+QHash<QString, std::weak_ptr<Verbindung>>& offeneVerbindungen() {
+  static QHash<QString, std::weak_ptr<Verbindung>> offen;
+  return offen;
+}
+
+QString kanonisch(const QString& pfad) {
+  const QFileInfo fi(pfad);
+  const QString k = fi.canonicalFilePath();
+  return k.isEmpty() ? fi.absoluteFilePath() : k;
+}
+
+QString utf8(const char* s) { return s ? QString::fromUtf8(s) : QString(); }
+
+QByteArray sqlBytes(const QString& sql) { return sql.toUtf8(); }
+
+// vm_datum(x) / vm_zeit(x): a date given as a date, a date-time, a text such as "1.1.2000"
+// or a day count, in the stored form of Date or DateTime columns; NULL when it is no date.
+void datumFunktion(sqlite3_context* ctx, int, sqlite3_value** argv, bool mitZeit) {
+  sqlite3_value* a = argv[0];
+  QDateTime dt;
+  switch (sqlite3_value_type(a)) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: dt = Value(sqlite3_value_double(a)).toDateTime(); break;
+    case SQLITE_TEXT: {
+      const QString s = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(a)), sqlite3_value_bytes(a));
+      dt = vb::ParseDatumZeit(s);
+      break;
+    }
+    default: break;
+  }
+  if (!dt.isValid()) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const QByteArray t = mitZeit ? dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8()
+                               : dt.date().toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
+  sqlite3_result_text(ctx, t.constData(), t.size(), SQLITE_TRANSIENT);
+}
+
+void vmDatum(sqlite3_context* ctx, int n, sqlite3_value** argv) { datumFunktion(ctx, n, argv, false); }
+void vmZeit(sqlite3_context* ctx, int n, sqlite3_value** argv) { datumFunktion(ctx, n, argv, true); }
+
+}  // namespace
+
+// The first bytes of a SQLite file: the magic text, then at offset 68 the application id.
+bool istEigeneDatei(const QString& pfad, bool* istSqlite) {
+  QFile f(pfad);
+  *istSqlite = false;
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray kopf = f.read(100);
+  if (kopf.size() < 100 || !kopf.startsWith(QByteArray("SQLite format 3", 16))) return false;
+  *istSqlite = true;
+  const auto* b = reinterpret_cast<const unsigned char*>(kopf.constData());
+  const quint32 id = (quint32(b[68]) << 24) | (quint32(b[69]) << 16) | (quint32(b[70]) << 8) | quint32(b[71]);
+  return id == static_cast<quint32>(kAnwendungsKennung);
+}
+
+namespace {
+
+QString spaltenSql(const Spalte& s) {
+  QString sql = Bezeichner(s.name) + u' ' + DeklarierterTyp(s);
+  if (s.typ == Typ::Counter) sql += QStringLiteral(" PRIMARY KEY AUTOINCREMENT");
+  if (s.typ == Typ::Text || s.typ == Typ::Memo) sql += QStringLiteral(" COLLATE NOCASE");
+  return sql;
+}
+
+QString tabelleSql(const Tabelle& t) {
+  QStringList spalten;
+  for (const Spalte& s : t.spalten) spalten << spaltenSql(s);
+  return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(Bezeichner(t.name), spalten.join(QStringLiteral(", ")));
+}
+
+QString indexSql(const Tabelle& t, const Index& i) {
+  QStringList spalten;
+  for (const QString& s : i.spalten) spalten << Bezeichner(s);
+  return QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+      .arg(i.eindeutig ? QStringLiteral("UNIQUE ") : QString(), Bezeichner(t.name + u':' + i.name), Bezeichner(t.name),
+           spalten.join(QStringLiteral(", ")));
+}
+
+const QString kAbfragenTabelle = QStringLiteral(
+    "CREATE TABLE IF NOT EXISTS saved_queries (name TEXT PRIMARY KEY COLLATE NOCASE, sql TEXT NOT NULL, "
+    "base_table TEXT NOT NULL DEFAULT '')");
+
+// Runs one statement with bound texts on a connection that is not (yet) a Verbindung.
+int ausfuehrenRoh(sqlite3* db, const QString& sql, const QStringList& texte, QString* meldung) {
+  sqlite3_stmt* s = nullptr;
+  const QByteArray b = sqlBytes(sql);
+  int rc = sqlite3_prepare_v2(db, b.constData(), b.size(), &s, nullptr);
+  if (rc == SQLITE_OK) {
+    for (int i = 0; i < texte.size(); ++i) {
+      const QByteArray t = texte[i].toUtf8();
+      sqlite3_bind_text(s, i + 1, t.constData(), t.size(), SQLITE_TRANSIENT);
+    }
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+    }
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  }
+  if (rc != SQLITE_OK && meldung) *meldung = utf8(sqlite3_errmsg(db));
+  sqlite3_finalize(s);
+  return rc;
+}
+
+// Creates every object of the schema that is missing and stores the saved queries; each
+// query is compiled once so a faulty one is reported by name. Runs inside a transaction.
+void schemaAnwenden(sqlite3* db, const Schema& schema, const QString& datei) {
+  auto pruefen = [&](int rc, const QString& meldung, const QString& was) {
+    if (rc != SQLITE_OK)
+      throw Fehler(QStringLiteral("Die Datenbank %1 kann nicht eingerichtet werden (%2): %3").arg(datei, was, meldung), rc);
+  };
+  QString m;
+  pruefen(ausfuehrenRoh(db, kAbfragenTabelle, {}, &m), m, QStringLiteral("saved_queries"));
+  for (const Tabelle& t : schema.tabellen()) {
+    // Columns the file does not have yet are added at the end (an older version).
+    QStringList vorhanden;
+    {
+      sqlite3_stmt* s = nullptr;
+      const QByteArray b = QByteArrayLiteral("SELECT name FROM pragma_table_info(?1)");
+      sqlite3_prepare_v2(db, b.constData(), b.size(), &s, nullptr);
+      const QByteArray n = t.name.toUtf8();
+      sqlite3_bind_text(s, 1, n.constData(), n.size(), SQLITE_TRANSIENT);
+      while (sqlite3_step(s) == SQLITE_ROW) vorhanden << utf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+      sqlite3_finalize(s);
+    }
+    if (vorhanden.isEmpty()) {
+      pruefen(ausfuehrenRoh(db, tabelleSql(t), {}, &m), m, t.name);
+    } else {
+      for (const Spalte& sp : t.spalten) {
+        bool da = false;
+        for (const QString& v : vorhanden) da = da || v.compare(sp.name, Qt::CaseInsensitive) == 0;
+        if (da) continue;
+        const QString sql = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(Bezeichner(t.name), spaltenSql(sp));
+        pruefen(ausfuehrenRoh(db, sql, {}, &m), m, t.name + u'.' + sp.name);
+      }
+    }
+    for (const Index& i : t.indizes) pruefen(ausfuehrenRoh(db, indexSql(t, i), {}, &m), m, t.name + u':' + i.name);
+  }
+  for (const QString& z : schema.zusaetze()) pruefen(ausfuehrenRoh(db, z, {}, &m), m, z.left(60));
+  for (const Abfrage& a : schema.abfragen()) {
+    sqlite3_stmt* s = nullptr;
+    const QByteArray b = sqlBytes(a.sql);
+    const int rc = sqlite3_prepare_v2(db, b.constData(), b.size(), &s, nullptr);
+    const QString fehler = utf8(sqlite3_errmsg(db));
+    sqlite3_finalize(s);
+    pruefen(rc, fehler, QStringLiteral("Abfrage ") + a.name);
+    pruefen(ausfuehrenRoh(db, QStringLiteral("INSERT OR REPLACE INTO saved_queries (name, sql, base_table) VALUES (?1, ?2, ?3)"),
+                          {a.name, a.sql, a.basisTabelle}, &m),
+            m, QStringLiteral("Abfrage ") + a.name);
+  }
+  pruefen(ausfuehrenRoh(db, QStringLiteral("PRAGMA user_version = %1").arg(schema.version()), {}, &m), m,
+          QStringLiteral("Version"));
+}
+
+void funktionenAnmelden(sqlite3* db) {
+  const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+  sqlite3_create_function(db, "vm_datum", 1, flags, nullptr, vmDatum, nullptr, nullptr);
+  sqlite3_create_function(db, "vm_zeit", 1, flags, nullptr, vmZeit, nullptr, nullptr);
+}
+
+// Creates the file complete under a temporary name and moves it into place, so a failed
+// creation never leaves a half-made database behind. When another workstation created the
+// file in the meantime, its file stays and is used.
+void anlegen(const QString& pfad, const Schema& schema) {
+  const QFileInfo fi(pfad);
+  const QString datei = fi.fileName();
+  if (!fi.dir().exists())
+    throw Fehler(QStringLiteral("Die Datenbank %1 kann nicht angelegt werden: das Verzeichnis %2 gibt es nicht.")
+                     .arg(datei, fi.absolutePath()));
+  const QString tmp = fi.absoluteFilePath() + QStringLiteral(".neu-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(tmp.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  try {
+    if (rc != SQLITE_OK)
+      throw Fehler(QStringLiteral("Die Datenbank %1 kann nicht angelegt werden: %2").arg(datei, utf8(sqlite3_errmsg(db))), rc);
+    funktionenAnmelden(db);
+    QString m;
+    if (ausfuehrenRoh(db, QStringLiteral("PRAGMA application_id = %1").arg(kAnwendungsKennung), {}, &m) != SQLITE_OK ||
+        ausfuehrenRoh(db, QStringLiteral("BEGIN"), {}, &m) != SQLITE_OK)
+      throw Fehler(QStringLiteral("Die Datenbank %1 kann nicht angelegt werden: %2").arg(datei, m));
+    schemaAnwenden(db, schema, datei);
+    if (ausfuehrenRoh(db, QStringLiteral("COMMIT"), {}, &m) != SQLITE_OK)
+      throw Fehler(QStringLiteral("Die Datenbank %1 kann nicht angelegt werden: %2").arg(datei, m));
+    sqlite3_close(db);
+    db = nullptr;
+  } catch (...) {
+    sqlite3_close(db);
+    QFile::remove(tmp);
+    QFile::remove(tmp + QStringLiteral("-journal"));
+    throw;
+  }
+  if (!QFile::rename(tmp, pfad)) {
+    QFile::remove(tmp);
+    if (!QFileInfo::exists(pfad))
+      throw Fehler(QStringLiteral("Die Datenbank %1 kann nicht angelegt werden: die Datei lässt sich nicht in %2 ablegen.")
+                       .arg(datei, fi.absolutePath()));
+  }
+}
+
+}  // namespace
+
+// --- TabellenInfo --------------------------------------------------------------------------
+
+int TabellenInfo::spalte(const QString& n) const { return nachName.value(n.toLower(), -1); }
+
+const IndexInfo* TabellenInfo::index(const QString& n) const {
+  for (const IndexInfo& i : indizes)
+    if (i.name.compare(n, Qt::CaseInsensitive) == 0) return &i;
+  return nullptr;
+}
+
+// --- Lauf ----------------------------------------------------------------------------------
+
+bool Lauf::schritt() {
+  const int rc = sqlite3_step(s_);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  throw v_.fehler(rc, wobei_);
+}
+
+// --- Verbindung ----------------------------------------------------------------------------
+
+std::shared_ptr<Verbindung> Verbindung::oeffnen(const QString& pfad, const Schema* schema) {
+  const QFileInfo fi(pfad);
+  const QString datei = fi.fileName();
+  if (!fi.exists()) {
+    if (!schema) throw Fehler(QStringLiteral("Die Datenbank %1 gibt es nicht.").arg(fi.absoluteFilePath()));
+    anlegen(pfad, *schema);
+  }
+  const QString k = kanonisch(pfad);
+  if (auto offen = offeneVerbindungen().value(k).lock()) return offen;
+
+  bool istSqlite = false;
+  if (!istEigeneDatei(pfad, &istSqlite))
+    throw Fehler(QStringLiteral("Die Datei %1 ist keine Datenbank dieses Programms und wird nicht verwendet.")
+                     .arg(QDir::toNativeSeparators(fi.absoluteFilePath())));
+
+  std::shared_ptr<Verbindung> v(new Verbindung);
+  v->pfad_ = fi.absoluteFilePath();
+  v->kanonisch_ = k;
+  v->dateiname_ = datei;
+  // Each connection is used by one thread only (the program's user-interface thread), so
+  // SQLite's per-call locking of the connection is left out.
+  const int rc = sqlite3_open_v2(pfad.toUtf8().constData(), &v->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc != SQLITE_OK) throw v->fehler(rc, QString());
+  v->konfigurieren();
+  if (schema) v->aktualisieren(*schema);
+  offeneVerbindungen().insert(k, v);
+  return v;
+}
+
+bool Verbindung::istGeoeffnet(const QString& pfad) {
+  return !offeneVerbindungen().value(kanonisch(pfad)).expired();
+}
+
+Verbindung::~Verbindung() {
+  for (sqlite3_stmt* s : std::as_const(anweisungen_)) sqlite3_finalize(s);
+  if (db_) {
+    if (tiefe_ > 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db_);
+  }
+  auto& offen = offeneVerbindungen();
+  auto it = offen.find(kanonisch_);
+  if (it != offen.end() && it->expired()) offen.erase(it);
+}
+
+void Verbindung::konfigurieren() {
+  sqlite3_busy_timeout(db_, kWartezeitMs);
+  // A harbour's data fit in the page cache (32 MiB at most per file), so walks over the
+  // berths read from memory; SQLite drops the cache when another workstation wrote.
+  sqlite3_exec(db_, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
+  funktionenAnmelden(db_);
+}
+
+void Verbindung::setWartezeit(int ms) { sqlite3_busy_timeout(db_, ms); }
+
+void Verbindung::aktualisieren(const Schema& schema) {
+  int version = 0;
+  {
+    sqlite3_stmt* s = anweisung(QStringLiteral("PRAGMA user_version"));
+    Lauf l(*this, s, QString());
+    if (l.schritt()) version = sqlite3_column_int(s, 0);
+  }
+  if (version == schema.version()) return;
+  if (version > schema.version())
+    throw Fehler(QStringLiteral("Die Datenbank %1 stammt von einer neueren Programmversion (Version %2, dieses Programm kennt "
+                                "Version %3) und wird nicht verwendet.")
+                     .arg(dateiname_)
+                     .arg(version)
+                     .arg(schema.version()));
+  schreibend([&] { schemaAnwenden(db_, schema, dateiname_); });
+  aenderungMelden();
+  metaVerwerfen();
+}
+
+sqlite3_stmt* Verbindung::anweisung(const QString& sql) {
+  if (sqlite3_stmt* s = anweisungen_.value(sql)) return s;
+  sqlite3_stmt* s = nullptr;
+  const QByteArray b = sqlBytes(sql);
+  const char* rest = nullptr;
+  int rc = sqlite3_prepare_v3(db_, b.constData(), b.size(), SQLITE_PREPARE_PERSISTENT, &s, &rest);
+  if (rc == SQLITE_OK && rest && !QByteArray(rest).replace(';', ' ').trimmed().isEmpty()) {
+    sqlite3_finalize(s);
+    throw Fehler(QStringLiteral("Nur eine SQL-Anweisung je Aufruf (Datenbank %1): %2").arg(dateiname_, sql.left(200)));
+  }
+  if (rc == SQLITE_OK && !s) {
+    throw Fehler(QStringLiteral("Leere SQL-Anweisung (Datenbank %1).").arg(dateiname_));
+  }
+  if (rc != SQLITE_OK) {
+    sqlite3_finalize(s);
+    throw Fehler(QStringLiteral("Die Anweisung kann in der Datenbank %1 nicht ausgeführt werden: %2 (%3)")
+                     .arg(dateiname_, utf8(sqlite3_errmsg(db_)), sql.left(200)),
+                 rc);
+  }
+  anweisungen_.insert(sql, s);
+  return s;
+}
+
+void Verbindung::ausfuehren(const QString& sql) {
+  char* meldung = nullptr;
+  const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &meldung);
+  sqlite3_free(meldung);
+  if (rc != SQLITE_OK) throw fehler(rc, QString());
+}
+
+void Verbindung::beginTrans() {
+  if (tiefe_ == 0)
+    ausfuehren(QStringLiteral("BEGIN IMMEDIATE"));
+  else
+    ausfuehren(QStringLiteral("SAVEPOINT ebene%1").arg(tiefe_));
+  ++tiefe_;
+}
+
+void Verbindung::commitTrans() {
+  if (tiefe_ == 0) throw Fehler(QStringLiteral("CommitTrans ohne BeginTrans (Datenbank %1).").arg(dateiname_));
+  if (tiefe_ == 1) {
+    try {
+      ausfuehren(QStringLiteral("COMMIT"));
+    } catch (...) {
+      // The commit could not take the file (another workstation reads it too long):
+      // nothing of the transaction is kept.
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      tiefe_ = 0;
+      aenderungMelden();
+      throw;
+    }
+  } else {
+    ausfuehren(QStringLiteral("RELEASE ebene%1").arg(tiefe_ - 1));
+  }
+  --tiefe_;
+}
+
+void Verbindung::rollback() {
+  if (tiefe_ == 0) throw Fehler(QStringLiteral("Rollback ohne BeginTrans (Datenbank %1).").arg(dateiname_));
+  if (tiefe_ == 1) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  } else {
+    ausfuehren(QStringLiteral("ROLLBACK TO ebene%1").arg(tiefe_ - 1));
+    ausfuehren(QStringLiteral("RELEASE ebene%1").arg(tiefe_ - 1));
+  }
+  --tiefe_;
+  aenderungMelden();
+}
+
+Fehler Verbindung::fehler(int rc, const QString& wobei) const {
+  const int basis = rc & 0xFF;
+  const QString wo = wobei.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(wobei);
+  const QString text = db_ ? utf8(sqlite3_errmsg(db_)) : QString();
+  switch (basis) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Fehler(QStringLiteral("Die Datenbank %1 ist gesperrt, weil ein anderer Arbeitsplatz sie gerade ändert%2. "
+                                   "Bitte versuchen Sie es in einem Moment noch einmal; es wurde nichts gespeichert.")
+                        .arg(dateiname_, wo),
+                    basis);
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+      return Fehler(QStringLiteral("Die Datenbank %1 ist schreibgeschützt%2; die Änderung wurde nicht gespeichert.")
+                        .arg(dateiname_, wo),
+                    basis);
+    case SQLITE_CONSTRAINT:
+      if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
+        return Fehler(QStringLiteral("Der Wert ist in der Datenbank %1 schon vorhanden%2 (%3); die Änderung wurde nicht "
+                                     "gespeichert.")
+                          .arg(dateiname_, wo, text),
+                      basis);
+      break;
+    case SQLITE_FULL:
+      return Fehler(QStringLiteral("Der Datenträger der Datenbank %1 ist voll%2; die Änderung wurde nicht gespeichert.")
+                        .arg(dateiname_, wo),
+                    basis);
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return Fehler(QStringLiteral("Die Datenbank %1 ist beschädigt oder keine Datenbank dieses Programms%2.").arg(dateiname_, wo),
+                    basis);
+    case SQLITE_CANTOPEN:
+      return Fehler(QStringLiteral("Die Datenbank %1 kann nicht geöffnet werden%2.").arg(pfad_, wo), basis);
+    default: break;
+  }
+  return Fehler(QStringLiteral("Fehler in der Datenbank %1%2: %3").arg(dateiname_, wo, text), basis);
+}
+
+// --- metadata ------------------------------------------------------------------------------
+
+void Verbindung::metaVerwerfen() {
+  metaGeladen_ = false;
+  tabellenNamen_.clear();
+  tabellen_.clear();
+  abfragen_.clear();
+}
+
+void Verbindung::metaLaden() {
+  if (metaGeladen_) return;
+  metaVerwerfen();
+  QStringList schemata{QStringLiteral("main")};
+  schemata += anhaenge_;
+  for (const QString& schema : schemata) {
+    sqlite3_stmt* s = anweisung(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' ESCAPE '!'")
+                                    .arg(Bezeichner(schema)));
+    Lauf l(*this, s, QString());
+    while (l.schritt()) {
+      const QString name = utf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+      const QString schluessel = schema == u"main" ? name.toLower() : (schema + u'.' + name).toLower();
+      tabellenNamen_.insert(schluessel, schema + u'\n' + name);
+    }
+  }
+  if (tabellenNamen_.contains(QStringLiteral("saved_queries"))) {
+    sqlite3_stmt* s = anweisung(QStringLiteral("SELECT name, sql, base_table FROM main.saved_queries"));
+    Lauf l(*this, s, QString());
+    while (l.schritt()) {
+      AbfrageInfo a;
+      a.name = utf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+      a.sql = utf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
+      a.basis = utf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 2)));
+      abfragen_.insert(a.name.toLower(), a);
+    }
+  }
+  metaGeladen_ = true;
+}
+
+std::shared_ptr<TabellenInfo> Verbindung::tabelle(const QString& name) {
+  metaLaden();
+  const QString k = name.toLower();
+  if (auto t = tabellen_.value(k)) return t;
+  const QString eintrag = tabellenNamen_.value(k);
+  if (eintrag.isEmpty()) return nullptr;
+  const int nl = eintrag.indexOf(u'\n');
+  auto t = tabelleLaden(eintrag.left(nl), eintrag.mid(nl + 1));
+  tabellen_.insert(k, t);
+  return t;
+}
+
+std::shared_ptr<TabellenInfo> Verbindung::tabelleLaden(const QString& schema, const QString& name) {
+  auto t = std::make_shared<TabellenInfo>();
+  t->name = name;
+  t->schema = schema;
+  t->qualifiziert = Bezeichner(schema) + u'.' + Bezeichner(name);
+  const QByteArray n = name.toUtf8();
+  const QByteArray sch = schema.toUtf8();
+  {
+    sqlite3_stmt* s = anweisung(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?1, ?2) ORDER BY cid"));
+    Lauf l(*this, s, name);
+    sqlite3_bind_text(s, 1, n.constData(), n.size(), SQLITE_TRANSIENT);
+    sqlite3_bind_text(s, 2, sch.constData(), sch.size(), SQLITE_TRANSIENT);
+    int pkAnzahl = 0;
+    int pkSpalte = -1;
+    while (l.schritt()) {
+      SpaltenInfo sp;
+      sp.name = utf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+      const QString typ = utf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
+      const bool pk = sqlite3_column_int(s, 2) > 0;
+      if (pk) {
+        ++pkAnzahl;
+        pkSpalte = static_cast<int>(t->spalten.size());
+      }
+      sp.typ = TypAusDeklaration(typ, pk);
+      t->nachName.insert(sp.name.toLower(), static_cast<int>(t->spalten.size()));
+      t->spalten.push_back(sp);
+    }
+    if (pkAnzahl == 1 && t->spalten[pkSpalte].typ == Typ::Counter) {
+      t->rowidSpalte = pkSpalte;
+    } else if (pkSpalte >= 0 && t->spalten[pkSpalte].typ == Typ::Counter) {
+      t->spalten[pkSpalte].typ = Typ::Long;
+    }
+  }
+  QList<QPair<QString, bool>> indizes;
+  {
+    sqlite3_stmt* s = anweisung(QStringLiteral("SELECT name, \"unique\" FROM pragma_index_list(?1, ?2)"));
+    Lauf l(*this, s, name);
+    sqlite3_bind_text(s, 1, n.constData(), n.size(), SQLITE_TRANSIENT);
+    sqlite3_bind_text(s, 2, sch.constData(), sch.size(), SQLITE_TRANSIENT);
+    while (l.schritt())
+      indizes.append({utf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))), sqlite3_column_int(s, 1) != 0});
+  }
+  const QString praefix = name + u':';
+  for (const auto& [sqlName, eindeutig] : indizes) {
+    if (!sqlName.startsWith(praefix, Qt::CaseInsensitive)) continue;
+    IndexInfo ix;
+    ix.name = sqlName.mid(praefix.size());
+    ix.eindeutig = eindeutig;
+    sqlite3_stmt* s = anweisung(QStringLiteral("SELECT cid FROM pragma_index_info(?1, ?2) ORDER BY seqno"));
+    Lauf l(*this, s, name);
+    const QByteArray in = sqlName.toUtf8();
+    sqlite3_bind_text(s, 1, in.constData(), in.size(), SQLITE_TRANSIENT);
+    sqlite3_bind_text(s, 2, sch.constData(), sch.size(), SQLITE_TRANSIENT);
+    bool gueltig = true;
+    while (l.schritt()) {
+      const int cid = sqlite3_column_int(s, 0);
+      if (cid < 0) gueltig = false;  // an expression index: not one of ours
+      ix.spalten.append(cid);
+    }
+    if (!gueltig || ix.spalten.isEmpty()) continue;
+    ix.rowidOrdnung = ix.spalten.size() == 1 && ix.spalten.first() == t->rowidSpalte;
+    t->indizes.append(ix);
+  }
+  return t;
+}
+
+const AbfrageInfo* Verbindung::abfrage(const QString& name) {
+  metaLaden();
+  auto it = abfragen_.constFind(name.toLower());
+  return it == abfragen_.constEnd() ? nullptr : &*it;
+}
+
+QStringList Verbindung::tabellennamen() {
+  metaLaden();
+  QStringList namen;
+  for (const QString& e : std::as_const(tabellenNamen_)) {
+    const int nl = e.indexOf(u'\n');
+    const QString schema = e.left(nl);
+    const QString name = e.mid(nl + 1);
+    if (name == u"saved_queries") continue;
+    namen << (schema == u"main" ? name : schema + u'.' + name);
+  }
+  namen.sort(Qt::CaseInsensitive);
+  return namen;
+}
+
+QStringList Verbindung::abfragenamen() {
+  metaLaden();
+  QStringList namen;
+  for (const AbfrageInfo& a : std::as_const(abfragen_)) namen << a.name;
+  namen.sort(Qt::CaseInsensitive);
+  return namen;
+}
+
+void Verbindung::anhaengen(const QString& pfad, const QString& alias) {
+  const QFileInfo fi(pfad);
+  bool istSqlite = false;
+  if (!fi.exists()) throw Fehler(QStringLiteral("Die Datenbank %1 gibt es nicht.").arg(fi.absoluteFilePath()));
+  if (!istEigeneDatei(pfad, &istSqlite))
+    throw Fehler(QStringLiteral("Die Datei %1 ist keine Datenbank dieses Programms und wird nicht verwendet.")
+                     .arg(QDir::toNativeSeparators(fi.absoluteFilePath())));
+  if (tiefe_ > 0)
+    throw Fehler(QStringLiteral("Die Datenbank %1 kann nicht während einer Transaktion angehängt werden.").arg(fi.fileName()));
+  sqlite3_stmt* s = nullptr;
+  const QByteArray sql = QByteArrayLiteral("ATTACH DATABASE ?1 AS ?2");
+  sqlite3_prepare_v2(db_, sql.constData(), sql.size(), &s, nullptr);
+  const QByteArray p = fi.absoluteFilePath().toUtf8();
+  const QByteArray a = alias.toUtf8();
+  sqlite3_bind_text(s, 1, p.constData(), p.size(), SQLITE_TRANSIENT);
+  sqlite3_bind_text(s, 2, a.constData(), a.size(), SQLITE_TRANSIENT);
+  const int rc = sqlite3_step(s);
+  sqlite3_finalize(s);
+  if (rc != SQLITE_DONE) throw fehler(rc, fi.fileName());
+  anhaenge_ << alias;
+  metaVerwerfen();
+  aenderungMelden();
+}
+
+void Verbindung::abhaengen(const QString& alias) {
+  if (tiefe_ > 0)
+    throw Fehler(QStringLiteral("Die Datenbank %1 kann nicht während einer Transaktion abgehängt werden.").arg(alias));
+  // Cached statements that name the file's tables fail with a clear message from now on.
+  ausfuehren(QStringLiteral("DETACH DATABASE %1").arg(Bezeichner(alias)));
+  anhaenge_.removeAll(alias);
+  metaVerwerfen();
+  aenderungMelden();
+}
+
+}  // namespace db::detail

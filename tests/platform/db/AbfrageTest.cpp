@@ -1,0 +1,214 @@
+// Saved queries and SQL text: parameters, names, updatable results tied to the base table,
+// snapshots, date parameters.
+#include "DbTestHilfe.h"
+
+using db::Value;
+using testdb::TestDb;
+
+namespace {
+QString T(const char* s) { return QString::fromUtf8(s); }
+}  // namespace
+
+TEST(Abfrage, NameOhneRuecksichtAufGrossUndKleinschreibung) {
+  TestDb t;
+  t.platz(100001, T("1"), T("Meier"));
+  t.platz(100002, T("2"), T("Müller"));
+  t.platz(100003, T("3"), T("meiser"));
+  for (const char* name : {"AbfPlatzNachName", "abfplatznachname", "ABFPLATZNACHNAME"}) {
+    db::QueryDef q = t.db.QueryDefs(QString::fromLatin1(name));
+    EXPECT_EQ(q.Name(), T("AbfPlatzNachName"));
+    ASSERT_EQ(q.ParameterCount(), 1);
+    for (int i = 0; i < q.ParameterCount(); ++i) q.setParameter(i, T("mei"));
+    db::Recordset rs = q.OpenRecordset();
+    EXPECT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(testdb::werte(rs, 0), QStringList({T("1"), T("3")}));
+  }
+  try {
+    t.db.QueryDefs(T("AbfGibtEsNicht"));
+    FAIL();
+  } catch (const db::Fehler& e) {
+    EXPECT_TRUE(e.meldung().contains(T("AbfGibtEsNicht"))) << e.meldung().toStdString();
+  }
+  EXPECT_THROW(t.db.OpenRecordset(T("AbfPlatzNachName")), db::Fehler) << "a query with parameters needs its definition";
+  EXPECT_THROW(t.db.QueryDefs(T("AbfPlatzNachName")).setParameter(1, 0), db::Fehler);
+  EXPECT_TRUE(t.db.HatAbfrage(T("abfnamenzaehlen")));
+}
+
+TEST(Abfrage, LeeresErgebnisIstKeinFehler) {
+  TestDb t;
+  db::Recordset rs = t.db.OpenRecordset(T("AbfNamenZaehlen"));
+  EXPECT_TRUE(rs.Eof());
+  EXPECT_TRUE(rs.Bof());
+  EXPECT_EQ(rs.RecordCount(), 0);
+  rs.MoveLast();
+  rs.MoveFirst();
+  EXPECT_TRUE(rs.Eof());
+  db::QueryDef q = t.db.QueryDefs(T("AbfPlatzNachName"));
+  EXPECT_TRUE(q.OpenRecordset().Eof()) << "a parameter left unset is Null";
+}
+
+TEST(Abfrage, AktualisierbareZeilenSchreibenInDieTabelle) {
+  TestDb t;
+  const qint64 id1 = t.platz(100001, T("1"), T("Meier"));
+  t.platz(100002, T("2"), T("Müller"));
+  db::QueryDef q = t.db.QueryDefs(T("AbfPlatzNachName"));
+  q.setParameter(0, T(""));
+  db::Recordset rs = q.OpenRecordset();
+  ASSERT_TRUE(rs.Updatable());
+  rs.Edit();
+  rs.setValue(1, T("Maier"));
+  rs.Update();
+  EXPECT_EQ(rs(1).toString(), T("Maier"));
+
+  db::Recordset tabelle = t.db.OpenRecordset(T("Platz"));
+  tabelle.setIndex(T("PrimaryKey"));
+  tabelle.Seek(T("="), {id1});
+  EXPECT_EQ(tabelle(3).toString(), T("Maier"));
+
+  // A change made through the table shows in the query's row when it is read again.
+  tabelle.Edit();
+  tabelle.setValue(2, T("1a"));
+  tabelle.Update();
+  rs.MoveFirst();
+  EXPECT_EQ(rs(0).toString(), T("1a"));
+
+  // Rows are added and deleted through the query.
+  rs.AddNew();
+  rs.setValue(0, T("9"));
+  rs.setValue(1, T("Neu"));
+  rs.setValue(2, 100009.0);
+  rs.Update();
+  EXPECT_EQ(rs.RecordCount(), 3);
+  rs.MoveLast();
+  EXPECT_EQ(rs(1).toString(), T("Neu"));
+  EXPECT_EQ(rs(3).toLongLong(), rs.LastModifiedId());
+  rs.MoveFirst();
+  rs.Delete();
+  EXPECT_EQ(rs.RecordCount(), 2);
+  EXPECT_EQ(tabelle.RecordCount(), 2);
+  rs.MoveFirst();
+  EXPECT_EQ(rs(1).toString(), T("Müller"));
+  EXPECT_THROW(rs.setValue(3, 5), db::Fehler) << "not in Edit";
+  rs.Edit();
+  EXPECT_THROW(rs.setValue(3, 5), db::Fehler) << "the key is the database's";
+}
+
+TEST(Abfrage, NurLesbareAbfrageUndSnapshot) {
+  TestDb t;
+  t.platz(100001, T("1"), T("Meier"));
+  t.platz(100002, T("2"), T("meier"));
+  db::Recordset zaehlen = t.db.OpenRecordset(T("abfnamenzaehlen"));
+  EXPECT_FALSE(zaehlen.Updatable());
+  EXPECT_EQ(zaehlen(1).toLongLong(), 2) << "texts compare without regard to case";
+  EXPECT_THROW(zaehlen.Edit(), db::Fehler);
+
+  db::QueryDef q = t.db.QueryDefs(T("AbfPlatzNachName"));
+  q.setParameter(0, T("M"));
+  db::Recordset snap = q.OpenRecordset(db::Art::Snapshot);
+  EXPECT_FALSE(snap.Updatable());
+  db::Recordset tabelle = t.db.OpenRecordset(T("Platz"));
+  tabelle.Edit();
+  tabelle.setValue(3, T("Anders"));
+  tabelle.Update();
+  EXPECT_EQ(snap(1).toString(), T("Meier")) << "a snapshot is a copy";
+  snap.Requery();
+  EXPECT_EQ(snap.RecordCount(), 1);
+
+  db::Recordset kopie = t.db.OpenRecordset(T("Platz"), db::Art::Snapshot);
+  EXPECT_EQ(kopie.RecordCount(), 2);
+  EXPECT_THROW(kopie.AddNew(), db::Fehler);
+}
+
+TEST(Abfrage, DatumsparameterAlsDatumOderText) {
+  TestDb t;
+  db::Recordset rs = t.db.OpenRecordset(T("Platz"));
+  const QDateTime jetzt(QDate(2024, 5, 10), QTime(12, 0));
+  const struct {
+    double rnummer;
+    Value termin;
+    QDate einbuch;
+  } zeilen[] = {{1, jetzt.addSecs(-60), QDate(1999, 12, 31)},
+                {2, jetzt.addSecs(60), QDate(2000, 1, 1)},
+                {3, Value(), QDate(2000, 6, 1)},
+                {4, QDateTime(QDate(1999, 1, 1), QTime(8, 0)), QDate(2001, 1, 1)}};
+  for (const auto& z : zeilen) {
+    rs.AddNew();
+    rs.setValue(1, z.rnummer);
+    rs.setValue(6, z.termin);
+    rs.setValue(5, z.einbuch);
+    rs.Update();
+  }
+  db::QueryDef faellig = t.db.QueryDefs(T("AbfFaellig"));
+  faellig.setParameter(0, jetzt);
+  db::Recordset f = faellig.OpenRecordset();
+  EXPECT_EQ(testdb::werte(f, 0), QStringList({T("4"), T("1")})) << "Termin < now; Null is never due";
+  // Writing the due time through the query moves it out of the next result.
+  f.MoveLast();
+  f.Edit();
+  f.setValue(2, jetzt.addSecs(15 * 60));
+  f.Update();
+  EXPECT_EQ(faellig.OpenRecordset().RecordCount(), 1);
+
+  db::QueryDef zwischen = t.db.QueryDefs(T("AbfZwischen"));
+  zwischen.setParameter(0, T("1.1.2000"));
+  zwischen.setParameter(1, QDateTime(QDate(2000, 6, 1), QTime(18, 0)));
+  db::Recordset z = zwischen.OpenRecordset();
+  EXPECT_EQ(testdb::werte(z, 1), QStringList({T("01.01.2000"), T("01.06.2000")}));
+  zwischen.setParameter(0, T("kein Datum"));
+  EXPECT_TRUE(zwischen.OpenRecordset().Eof()) << "a text that is no date finds nothing";
+}
+
+TEST(Abfrage, SqlMitParameternUndZeileLoeschen) {
+  TestDb t;
+  db::Recordset sz = t.db.OpenRecordset(T("SchlüsselZylinder"));
+  for (auto [g, z] : std::initializer_list<std::pair<int, int>>{{1, 10}, {2, 10}, {1, 11}, {2, 10}}) {
+    sz.AddNew();
+    sz.setValue(0, g);
+    sz.setValue(1, z);
+    sz.Update();
+  }
+  // The statement the key return builds: the link of one person and key, values bound.
+  db::Recordset rs = t.db.OpenRecordset(
+      T("SELECT ID_Gruppe, ID_Zylinder, ID FROM \"SchlüsselZylinder\" WHERE ID_Gruppe = ?1 AND ID_Zylinder = ?2"), {2, 10});
+  ASSERT_EQ(rs.RecordCount(), 2);
+  ASSERT_TRUE(rs.Updatable());
+  rs.MoveFirst();
+  rs.Delete();
+  EXPECT_EQ(sz.RecordCount(), 3);
+
+  // A query whose columns come in another order than the table's adds rows all the same.
+  db::QueryDef q = t.db.QueryDefs(T("AbfZylinder"));
+  q.setParameter(0, 10);
+  db::Recordset m = q.OpenRecordset();
+  EXPECT_EQ(m.RecordCount(), 2);
+  m.AddNew();
+  m.setValue(0, 10);
+  m.setValue(1, 5);
+  m.Update();
+  db::Recordset pruef = t.db.OpenRecordset(T("SELECT ID_Gruppe FROM \"SchlüsselZylinder\" WHERE ID_Zylinder = 10 ORDER BY ID"));
+  EXPECT_EQ(testdb::werte(pruef, 0), QStringList({T("1"), T("2"), T("5")}));
+
+  EXPECT_THROW(t.db.OpenRecordset(T("SELECT * FROM Platz; DELETE FROM Platz")), db::Fehler);
+}
+
+TEST(Abfrage, BookmarkUndFind) {
+  TestDb t;
+  for (int i = 0; i < 5; ++i) t.platz(100000 + i, QString::number(i), i % 2 ? T("Ungerade") : T("Gerade"));
+  db::QueryDef q = t.db.QueryDefs(T("AbfPlatzNachName"));
+  q.setParameter(0, T(""));
+  db::Recordset rs = q.OpenRecordset();
+  rs.MoveFirst();
+  rs.MoveNext();
+  const QByteArray b = rs.Bookmark();
+  const QString hier = rs(0).toString();
+  rs.MoveLast();
+  rs.setBookmark(b);
+  EXPECT_EQ(rs(0).toString(), hier);
+  rs.FindFirst(db::Kriterium(T("Name"), T("="), T("ungerade")));
+  EXPECT_EQ(rs(0).toString(), T("1"));
+  rs.FindNext(db::Kriterium(T("Name"), T("="), T("ungerade")));
+  EXPECT_EQ(rs(0).toString(), T("3"));
+  rs.FindPrevious(db::Kriterium(T("PlatzNr"), T(">="), 5));
+  EXPECT_TRUE(rs.NoMatch());
+  EXPECT_EQ(rs(0).toString(), T("3"));
+}

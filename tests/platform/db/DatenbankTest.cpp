@@ -1,0 +1,390 @@
+// Database files: creation from a schema, refusing foreign files, upgrades, transactions
+// (also over two files), compaction, several processes on one file.
+#include "DbTestHilfe.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+
+using db::Value;
+using testdb::TestDb;
+
+namespace {
+
+QString T(const char* s) { return QString::fromUtf8(s); }
+
+QByteArray dateiInhalt(const QString& pfad) {
+  QFile f(pfad);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void schreiben(const QString& pfad, const QByteArray& inhalt) {
+  QFile f(pfad);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(inhalt);
+}
+
+// Starts this test binary in its helper mode (test Hilfsprozess.Ausfuehren below).
+QProcess* hilfeStarten(const QString& auftrag) {
+  auto* p = new QProcess;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("VELMARO_DB_HILFE"), auftrag);
+  p->setProcessEnvironment(env);
+  p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=Hilfsprozess.Ausfuehren")});
+  return p;
+}
+
+bool warteAufDatei(const QString& pfad, int ms) {
+  for (int i = 0; i < ms / 20; ++i) {
+    if (QFile::exists(pfad)) return true;
+    QThread::msleep(20);
+  }
+  return QFile::exists(pfad);
+}
+
+qint64 zaehlerLesen(const db::Database& d) {
+  db::Recordset rs = d.OpenRecordset(T("SELECT BereichID FROM Platz WHERE ID = 1"));
+  return rs(0).toLongLong();
+}
+
+}  // namespace
+
+// The helper mode: what a second workstation does with the same file.
+//   zaehlen|pfad|n      n times in one short transaction: counter + 1 and a new row
+//   sperren|pfad|ms     holds a write transaction for ms milliseconds ("gesperrt" is
+//                       written beside the file once the lock is held)
+TEST(Hilfsprozess, Ausfuehren) {
+  const QStringList auftrag = qEnvironmentVariable("VELMARO_DB_HILFE").split(u'|');
+  if (auftrag.size() != 3) GTEST_SKIP() << "only as a helper process";
+  db::Database d = db::Database::Open(auftrag[1], testdb::TestSchema());
+  const int n = auftrag[2].toInt();
+  if (auftrag[0] == u"zaehlen") {
+    db::Recordset rs = d.OpenRecordset(T("Platz"));
+    rs.setIndex(T("PrimaryKey"));
+    for (int i = 0; i < n; ++i) {
+      db::Transaktion tr(d);
+      rs.Seek(T("="), {1});
+      ASSERT_FALSE(rs.NoMatch());
+      rs.Edit();
+      rs.setValue(7, rs(7).toLongLong() + 1);
+      rs.Update();
+      rs.AddNew();
+      rs.setValue(3, QStringLiteral("Prozess %1").arg(QCoreApplication::applicationPid()));
+      rs.Update();
+      tr.commit();
+    }
+  } else if (auftrag[0] == u"sperren") {
+    d.BeginTrans();
+    d.Execute(T("UPDATE Platz SET Name = 'vom Helfer' WHERE ID = 1"));
+    schreiben(auftrag[1] + T(".gesperrt"), "1");
+    QThread::msleep(n);
+    d.CommitTrans();
+  }
+}
+
+TEST(Datenbank, WirdMitSchemaAngelegtUndSpaeterUnveraendertGeoeffnet) {
+  QTemporaryDir dir;
+  const QString pfad = dir.filePath(T("neu.mdb"));
+  {
+    db::Database d = db::Database::Open(pfad, testdb::TestSchema());
+    EXPECT_EQ(d.Name(), T("neu.mdb"));
+    EXPECT_EQ(d.Tabellennamen().size(), 4);
+    EXPECT_EQ(d.Abfragenamen().size(), 5);
+    d.Execute(T("INSERT INTO Platz (RNummer, Name) VALUES (?1, ?2)"), {100001.0, T("Meier")});
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({T("neu.mdb")})) << "no temporary file is left";
+  const QByteArray kopf = dateiInhalt(pfad).left(100);
+  EXPECT_TRUE(kopf.startsWith("SQLite format 3"));
+  EXPECT_EQ(static_cast<unsigned char>(kopf[68]), 0x56u);  // application id "VELM"
+  EXPECT_EQ(static_cast<unsigned char>(kopf[63]), 1u);     // user_version 1
+
+  db::Database d = db::Database::Open(pfad);  // as it is, no schema
+  EXPECT_EQ(d.OpenRecordset(T("Platz"))(3).toString(), T("Meier"));
+  db::Database d2 = db::Database::Open(pfad, testdb::TestSchema());
+  EXPECT_EQ(d2.OpenRecordset(T("Platz")).RecordCount(), 1) << "an existing file is opened, not created again";
+}
+
+TEST(Datenbank, FremdeDateiWirdAbgewiesenUndNichtVeraendert) {
+  QTemporaryDir dir;
+  // A file of another program that happens to be SQLite: made by a schema-less copy.
+  const QString fremdSqlite = dir.filePath(T("fremd.db"));
+  {
+    const QString ok = dir.filePath(T("ok.mdb"));
+    db::Database::Open(ok, testdb::TestSchema()).Close();
+    QByteArray b = dateiInhalt(ok);
+    b[68] = 0;
+    b[69] = 0;
+    b[70] = 0;
+    b[71] = 0;
+    schreiben(fremdSqlite, b);
+  }
+  const struct {
+    const char* name;
+    QByteArray inhalt;
+  } faelle[] = {
+      {"marina.mdb", QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(2000, 'x')},
+      {"leer.mdb", QByteArray()},
+      {"text.mdb", QByteArray("Name;Vorname\r\nMeier;Hans\r\n")},
+  };
+  QStringList pfade{fremdSqlite};
+  for (const auto& f : faelle) {
+    pfade << dir.filePath(QString::fromLatin1(f.name));
+    schreiben(pfade.last(), f.inhalt);
+  }
+  for (const QString& pfad : pfade) {
+    SCOPED_TRACE(pfad.toStdString());
+    const QByteArray vorher = dateiInhalt(pfad);
+    for (int mitSchema = 0; mitSchema < 2; ++mitSchema) {
+      try {
+        if (mitSchema) db::Database::Open(pfad, testdb::TestSchema());
+        else db::Database::Open(pfad);
+        ADD_FAILURE() << "opened";
+      } catch (const db::Fehler& e) {
+        EXPECT_TRUE(e.meldung().contains(QFileInfo(pfad).fileName())) << e.meldung().toStdString();
+        EXPECT_TRUE(e.meldung().contains(T("keine Datenbank dieses Programms"))) << e.meldung().toStdString();
+      }
+    }
+    EXPECT_EQ(dateiInhalt(pfad), vorher);
+  }
+  EXPECT_THROW(db::Database::Open(dir.filePath(T("fehlt.mdb"))), db::Fehler);
+  EXPECT_FALSE(QFile::exists(dir.filePath(T("fehlt.mdb"))));
+  EXPECT_THROW(db::Database::Open(dir.filePath(T("kein/verzeichnis/x.mdb")), testdb::TestSchema()), db::Fehler);
+}
+
+TEST(Datenbank, AeltereVersionWirdErgaenztNeuereAbgewiesen) {
+  QTemporaryDir dir;
+  const QString pfad = dir.filePath(T("v.mdb"));
+  {
+    db::Database d = db::Database::Open(pfad, testdb::TestSchema(1));
+    d.Execute(T("INSERT INTO Katalog (Bezeichnung) VALUES ('alt')"));
+  }
+  db::Schema v2 = testdb::TestSchema(2);
+  QList<db::Spalte> katalog{db::Spalte::Text(T("Bezeichnung")), db::Spalte::Long(T("Sortierung"))};
+  v2.tabelle(T("Neu"), {db::Spalte::Counter(T("ID")), db::Spalte::Text(T("Text"))},
+             {db::Index{T("PrimaryKey"), {T("ID")}, true}})
+      .abfrage(T("AbfNeu"), T("SELECT Text, ID FROM Neu ORDER BY ID"), T("Neu"));
+  // The catalogue gains a column: declare it again with the added column.
+  db::Schema v2b(T("test"), 2);
+  for (const db::Tabelle& t : v2.tabellen())
+    v2b.tabelle(t.name, t.name == u"Katalog" ? katalog : t.spalten, t.indizes);
+  for (const db::Abfrage& a : v2.abfragen()) v2b.abfrage(a.name, a.sql, a.basisTabelle);
+  {
+    db::Database d = db::Database::Open(pfad, v2b);
+    EXPECT_TRUE(d.HatTabelle(T("Neu")));
+    EXPECT_TRUE(d.HatAbfrage(T("AbfNeu")));
+    db::Recordset k = d.OpenRecordset(T("Katalog"));
+    EXPECT_EQ(k.FieldCount(), 2);
+    EXPECT_EQ(k(0).toString(), T("alt")) << "rows are kept";
+    EXPECT_TRUE(k(1).isNull());
+  }
+  try {
+    db::Database::Open(pfad, testdb::TestSchema(1));
+    FAIL() << "a file of a newer version was opened";
+  } catch (const db::Fehler& e) {
+    EXPECT_TRUE(e.meldung().contains(T("neueren Programmversion"))) << e.meldung().toStdString();
+  }
+}
+
+TEST(Datenbank, FehlerhafteAbfrageImSchemaWirdBeimAnlegenGemeldet) {
+  QTemporaryDir dir;
+  db::Schema s = testdb::TestSchema();
+  s.abfrage(T("AbfKaputt"), T("SELECT GibtEsNicht FROM Platz"));
+  try {
+    db::Database::Open(dir.filePath(T("k.mdb")), s);
+    FAIL();
+  } catch (const db::Fehler& e) {
+    EXPECT_TRUE(e.meldung().contains(T("AbfKaputt"))) << e.meldung().toStdString();
+  }
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty()) << "nothing half-made is left";
+}
+
+TEST(Datenbank, TransaktionenUndWaechter) {
+  TestDb t;
+  t.platz(1, T("a"), T("A"));
+  t.db.BeginTrans();
+  t.db.Execute(T("UPDATE Platz SET Name = 'B'"));
+  t.db.BeginTrans();  // nested
+  t.platz(2, T("b"), T("C"));
+  t.db.Rollback();
+  EXPECT_EQ(t.db.OpenRecordset(T("Platz")).RecordCount(), 1);
+  t.db.CommitTrans();
+  EXPECT_EQ(t.db.OpenRecordset(T("Platz"))(3).toString(), T("B"));
+
+  db::Recordset rs = t.db.OpenRecordset(T("Platz"));
+  try {
+    db::Transaktion tr(t.db);
+    rs.Edit();
+    rs.setValue(3, T("halb"));
+    rs.Update();
+    rs.AddNew();
+    rs.setValue(1, 1.0);  // RNummer taken: the second step fails
+    rs.Update();
+    tr.commit();
+    FAIL();
+  } catch (const db::Fehler&) {
+  }
+  rs.CancelUpdate();
+  EXPECT_EQ(t.db.TransaktionsTiefe(), 0);
+  rs.MoveFirst();
+  EXPECT_EQ(rs(3).toString(), T("B")) << "nothing half-written";
+  EXPECT_THROW(t.db.CommitTrans(), db::Fehler);
+  EXPECT_THROW(t.db.Rollback(), db::Fehler);
+}
+
+TEST(Datenbank, TransaktionUeberZweiDateien) {
+  TestDb t;
+  const QString zweite = t.datei(T("historie.mdb"));
+  db::Database::Open(zweite, testdb::TestSchema()).Close();
+  t.platz(1, T("a"), T("A"));
+  t.db.Attach(zweite, T("hist"));
+  EXPECT_TRUE(t.db.HatTabelle(T("hist.Platz")));
+
+  for (int commit = 0; commit < 2; ++commit) {
+    db::Transaktion tr(t.db);
+    db::Recordset hier = t.db.OpenRecordset(T("Platz"));
+    hier.Edit();
+    hier.setValue(3, commit ? T("ausgebucht") : T("zurück"));
+    hier.Update();
+    db::Recordset dort = t.db.OpenRecordset(T("hist.Platz"));
+    dort.AddNew();
+    dort.setValue(3, T("A"));
+    dort.Update();
+    if (commit) tr.commit();
+  }
+  t.db.Detach(T("hist"));
+  EXPECT_EQ(t.db.OpenRecordset(T("Platz"))(3).toString(), T("ausgebucht"));
+  db::Database h = db::Database::Open(zweite);
+  EXPECT_EQ(h.OpenRecordset(T("Platz")).RecordCount(), 1) << "the rolled-back row is in neither file";
+  EXPECT_THROW(t.db.OpenRecordset(T("hist.Platz")), db::Fehler);
+}
+
+TEST(Datenbank, ZweiHandlesTeilenEineVerbindungUndCloseSchliesstRecordsets) {
+  TestDb t;
+  t.platz(1, T("a"), T("A"));
+  db::Database zweites = db::Database::Open(t.pfad);
+  db::Recordset rs = zweites.OpenRecordset(T("Platz"));
+  db::Recordset walk = t.db.OpenRecordset(T("Platz"));
+  rs.Edit();
+  rs.setValue(3, T("geändert"));
+  rs.Update();
+  EXPECT_EQ(walk(3).toString(), T("geändert"));
+  zweites.Close();
+  EXPECT_FALSE(rs.isOpen());
+  EXPECT_THROW(rs.MoveFirst(), db::Fehler);
+  EXPECT_TRUE(walk.isOpen()) << "the other handle's recordsets stay";
+  EXPECT_EQ(walk(3).toString(), T("geändert"));
+  EXPECT_THROW(zweites.OpenRecordset(T("Platz")), db::Fehler);
+
+  // A recordset keeps its database: dropping the handle without Close leaves it working.
+  db::Recordset ohneHandle = db::Database::Open(t.pfad).OpenRecordset(T("Platz"));
+  EXPECT_EQ(ohneHandle(3).toString(), T("geändert"));
+}
+
+TEST(Datenbank, ExecuteMitParametern) {
+  TestDb t;
+  for (int i = 0; i < 3; ++i) t.platz(i, QString::number(i), T("A"));
+  EXPECT_EQ(t.db.Execute(T("UPDATE Platz SET Name = ?1 WHERE RNummer >= ?2"), {T("O'Hara"), 1}), 2);
+  db::Recordset rs = t.db.OpenRecordset(T("SELECT count(*) FROM Platz WHERE Name = ?1"), {T("o'hara")});
+  EXPECT_EQ(rs(0).toLongLong(), 2);
+  EXPECT_THROW(t.db.Execute(T("UPDATE Platz SET Name = ?1")), db::Fehler) << "parameter missing";
+  EXPECT_THROW(t.db.Execute(T("DELETE FROM Platz; DELETE FROM Katalog")), db::Fehler) << "one statement per call";
+  EXPECT_EQ(t.db.OpenRecordset(T("Platz")).RecordCount(), 3);
+}
+
+TEST(Datenbank, KomprimierenErsetztDieDateiUndBehaeltDieDaten) {
+  QTemporaryDir dir;
+  const QString pfad = dir.filePath(T("k.mdb"));
+  db::Recordset behalten;  // outlives its database: once closed it no longer holds the file
+  {
+    db::Database d = db::Database::Open(pfad, testdb::TestSchema());
+    behalten = d.OpenRecordset(T("Platz"));
+    db::Transaktion tr(d);
+    for (int i = 0; i < 2000; ++i)
+      d.Execute(T("INSERT INTO Platz (RNummer, Bemerkung) VALUES (?1, ?2)"), {i, QString(200, u'x')});
+    tr.commit();
+    d.Execute(T("DELETE FROM Platz WHERE RNummer >= 10"));
+    QString fehler;
+    EXPECT_FALSE(db::Database::Compact(pfad, &fehler)) << "refused while open";
+    EXPECT_TRUE(fehler.contains(T("k.mdb"))) << fehler.toStdString();
+    d.Close();
+  }
+  EXPECT_FALSE(behalten.isOpen());
+  const qint64 vorher = QFileInfo(pfad).size();
+  QString fehler;
+  ASSERT_TRUE(db::Database::Compact(pfad, &fehler)) << fehler.toStdString();
+  EXPECT_LT(QFileInfo(pfad).size(), vorher / 4);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({T("k.mdb")}));
+  db::Database d = db::Database::Open(pfad, testdb::TestSchema());
+  EXPECT_EQ(d.OpenRecordset(T("Platz")).RecordCount(), 10);
+  EXPECT_TRUE(d.HatAbfrage(T("AbfFaellig")));
+
+  const QString kopie = dir.filePath(T("kopie.mdb"));
+  ASSERT_TRUE(db::Database::Compact(pfad, kopie, &fehler)) << fehler.toStdString();
+  EXPECT_EQ(db::Database::Open(kopie).OpenRecordset(T("Platz")).RecordCount(), 10);
+  EXPECT_FALSE(db::Database::Compact(pfad, kopie, &fehler)) << "an existing target is not overwritten";
+}
+
+TEST(Datenbank, SchreibgeschuetzteDateiMeldetStattZuVerlieren) {
+  TestDb t;
+  t.platz(1, T("a"), T("A"));
+  t.db.Close();
+  QFile::setPermissions(t.pfad, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+  if (QFileInfo(t.pfad).isWritable()) GTEST_SKIP() << "the file system lets this user write anyway (root)";
+  db::Database d = db::Database::Open(t.pfad);
+  db::Recordset rs = d.OpenRecordset(T("Platz"));
+  rs.Edit();
+  rs.setValue(3, T("neu"));
+  try {
+    rs.Update();
+    FAIL();
+  } catch (const db::Fehler& e) {
+    EXPECT_TRUE(e.meldung().contains(T("schreibgeschützt"))) << e.meldung().toStdString();
+  }
+}
+
+TEST(Datenbank, GesperrteDateiMeldetOderWartet) {
+  TestDb t;
+  t.platz(1, T("a"), T("A"));
+  std::unique_ptr<QProcess> hilfe(hilfeStarten(T("sperren|") + t.pfad + T("|1500")));
+  ASSERT_TRUE(warteAufDatei(t.pfad + T(".gesperrt"), 20000)) << "helper did not take the lock";
+  // Reading goes on while the other workstation writes.
+  EXPECT_EQ(t.db.OpenRecordset(T("Platz"))(3).toString(), T("A"));
+  t.db.setWartezeit(100);
+  db::Recordset rs = t.db.OpenRecordset(T("Platz"));
+  rs.Edit();
+  rs.setValue(2, T("meins"));
+  try {
+    rs.Update();
+    FAIL() << "written through a lock";
+  } catch (const db::Fehler& e) {
+    EXPECT_TRUE(e.gesperrt());
+    EXPECT_TRUE(e.meldung().contains(T("gesperrt"))) << e.meldung().toStdString();
+    EXPECT_TRUE(e.meldung().contains(T("test.mdb"))) << e.meldung().toStdString();
+  }
+  // With the normal wait time the write waits for the other one and succeeds.
+  t.db.setWartezeit(10000);
+  rs.Update();
+  ASSERT_TRUE(hilfe->waitForFinished(20000));
+  EXPECT_EQ(hilfe->exitCode(), 0);
+  rs.MoveFirst();
+  EXPECT_EQ(rs(2).toString(), T("meins"));
+  EXPECT_EQ(rs(3).toString(), T("vom Helfer"));
+}
+
+TEST(Datenbank, ZweiProzesseAendernGleichzeitigUndBeideGelingen) {
+  TestDb t;
+  t.platz(1, T("a"), T("Zähler"), 0);
+  t.db.Close();
+  constexpr int n = 150;
+  std::unique_ptr<QProcess> a(hilfeStarten(T("zaehlen|") + t.pfad + QStringLiteral("|%1").arg(n)));
+  std::unique_ptr<QProcess> b(hilfeStarten(T("zaehlen|") + t.pfad + QStringLiteral("|%1").arg(n)));
+  ASSERT_TRUE(a->waitForFinished(120000));
+  ASSERT_TRUE(b->waitForFinished(120000));
+  EXPECT_EQ(a->exitCode(), 0);
+  EXPECT_EQ(b->exitCode(), 0);
+  db::Database d = db::Database::Open(t.pfad);
+  EXPECT_EQ(zaehlerLesen(d), 2 * n) << "no update was lost";
+  EXPECT_EQ(d.OpenRecordset(T("Platz")).RecordCount(), 1 + 2 * n);
+}
