@@ -42,6 +42,13 @@ class Dienste {
   std::function<void()> LiegeplatzDatenAnlegen;
   std::function<void()> LiegeplatzZeichnenNeu;
 
+  // Called by a plan window when exactly one object of its plan is selected: the object's
+  // data in the status bar and the quick-info window (berth status part).
+  std::function<void(PlanFenster*)> SelektionsInfo;
+  // The guest berth rental places a provisional berth point on the plan window that was
+  // clicked (it owns the receipt numbers the point carries).
+  std::function<void(PlanFenster*)> ProvPunktSymbolSetzen;
+
   // The locking plan recolours one of its tables at once (1 matrix, 2 cylinders, 3 key groups).
   std::function<void(int, int32_t)> SchliessplanFaerben;
 

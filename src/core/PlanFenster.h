@@ -8,6 +8,10 @@
 #include <QWidget>
 #include <cstdint>
 
+namespace map {
+class MapControl;
+}
+
 namespace core {
 
 class PlanFenster : public QWidget {
@@ -21,10 +25,14 @@ class PlanFenster : public QWidget {
   // A number that stands for this window in the plan registry.
   int32_t hWnd() const { return nummer_; }
 
-  // Loads the plan drawing; false with an error text naming the file when it cannot.
-  virtual bool ZeichnungLaden(const QString& pfad, QString* fehler);
+  // The plan's map, kept at the full inner size of the window.
+  map::MapControl* Map1 = nullptr;
+
+  // Loads the plan drawing into the map; a file that cannot be loaded is reported by the map
+  // (naming it) and leaves the plan empty.
+  bool ZeichnungLaden(const QString& pfad);
   // Sends a command of the map control by its number.
-  virtual void MapCommand(int befehl);
+  void MapCommand(int befehl);
   // Shows or hides every control of the window.
   virtual void SteuerelementeSichtbar(bool an);
 

@@ -89,6 +89,7 @@ struct ProgrammZustand : Datenbankzustand {
   bool bPlanUmfaerben = false;
   bool bSelektionMelden = true;
   bool bSchluesselMarkieren = false;
+  QString sDruckMarkierungsfarbe;  // marking colour of the plan print preview, kept for the run
 
   // --- values handed from one window to the next ---
   bool bNeueKeyGruppe = false;

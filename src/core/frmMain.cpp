@@ -199,9 +199,7 @@ void frmMain::Load() {
   for (int i = 0; i < anzahl; ++i) {
     PlanFenster* f = p.dienste.NeuesPlanFenster ? p.dienste.NeuesPlanFenster() : new PlanFenster;
     p.frmPlan[i] = f;
-    QString fehler;
-    if (!f->ZeichnungLaden(vb::DateiFinden(p.sZeichnungsverzeichnis, plaene[i].datei), &fehler))
-      ui::MsgBox(fehler, ui::vbExclamation, QStringLiteral("Hinweis"));
+    f->ZeichnungLaden(vb::DateiFinden(p.sZeichnungsverzeichnis, plaene[i].datei));
     QMdiSubWindow* rahmen = mdiArea->addSubWindow(f);
     rahmen->setWindowTitle(plaene[i].bezeichnung);
     f->setWindowTitle(plaene[i].bezeichnung);
@@ -283,10 +281,53 @@ namespace core {
 
 // --- key reminder timer ---------------------------------------------------------
 
-void frmMain::ErinnerungStarten() { erinnerungAn_ = true; }
+void frmMain::ErinnerungStarten() {
+  // the ticks start after a successful login, and only when the load set the interval
+  erinnerungAn_ = true;
+  if (Timer1->interval() > 0 && !Timer1->isActive()) Timer1->start();
+}
 
-void frmMain::ReminderNeuOeffnen() {}
+void frmMain::ReminderNeuOeffnen() {
+  auto& p = P();
+  if (!p.dbProtocol.isOpen()) return;
+  try {
+    p.rsReminder = p.dbProtocol.QueryDefs(QStringLiteral("Reminder")).OpenRecordset();
+  } catch (const db::Fehler&) {
+    // the next reopening tries again; the reminder must not stop the program
+    p.rsReminder = db::Recordset();
+  }
+}
 
-void frmMain::Timer1_Timer() {}
+void frmMain::Timer1_Timer() {
+  // a modal dialog does not stop Qt's timers: no tick while the reminder of a tick is open
+  if (tickLaeuft_ || !erinnerungAn_) return;
+  tickLaeuft_ = true;
+  struct Ende {
+    bool& b;
+    ~Ende() { b = false; }
+  } ende{tickLaeuft_};
+  auto& p = P();
+  ++p.iTimerZaehler;
+  if (p.iTimerZaehler == 20) {
+    ReminderNeuOeffnen();
+    p.iTimerZaehler = 0;
+  }
+  db::Recordset& rs = p.rsReminder;
+  if (!rs.isOpen() || rs.Eof()) return;
+  const QDateTime jetzt = uhr ? uhr() : QDateTime::currentDateTime();
+  try {
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+      const db::Value faellig = rs(3);
+      if (faellig.isNull()) continue;
+      const QDateTime wann = faellig.toDateTime();
+      if (wann.isValid() && wann < jetzt) {
+        p.dienste.aufrufen(QStringLiteral("DlgKeyErinnerung"));
+        return;
+      }
+    }
+  } catch (const db::Fehler&) {
+    rs = db::Recordset();  // reopened at the next 20th tick
+  }
+}
 
 }  // namespace core

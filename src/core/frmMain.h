@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QHash>
+#include <QDateTime>
 #include <QMainWindow>
 #include <QRectF>
 #include <array>
@@ -87,6 +88,9 @@ class frmMain : public QMainWindow {
   void ReminderNeuOeffnen();
   // The tick is switched on only after a successful login.
   void ErinnerungStarten();
+
+  // The clock the reminder compares with (tests set their own).
+  std::function<QDateTime()> uhr;
 
   // Main-window procedures of other parts, reached by the toolbar and the login.
   void LiegeplaetzeAnzeigen();

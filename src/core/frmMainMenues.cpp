@@ -6,10 +6,14 @@
 #include "core/PlanFenster.h"
 #include "core/Programm.h"
 #include "core/frmMain.h"
+#include "platform/office/Dokumente.h"
+#include "platform/rtf/Textmarken.h"
 #include "platform/ui/Dialoge.h"
+#include "platform/vb/Einstellungsdatei.h"
 #include "platform/vb/Dateien.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -702,12 +706,35 @@ void frmMain::ButtonClick(const QString& key) {
 
 void frmMain::VorlageOeffnen(const QString& datei, bool lesezeichen) {
   auto& p = P();
-  if (lesezeichen) {
-    p.dienste.aufrufen(QStringLiteral("VorlageQuittungOeffnen"));
+  const QString pfad = vb::DateiFinden(p.sDatenverzeichnis, datei);
+  if (!QFileInfo::exists(pfad)) {
+    ui::MsgBox(QStringLiteral("Die Vorlage %1 wurde nicht gefunden.").arg(pfad), ui::vbExclamation,
+               QStringLiteral("Hinweis"));
     return;
   }
-  const QString pfad = vb::DateiFinden(p.sDatenverzeichnis, datei);
-  p.dienste.aufrufen(QStringLiteral("DokumentOeffnen:") + pfad);
+  if (lesezeichen) {
+    // the receipt template carries two fixed texts in its bookmarks "x1" and "x2"; they are
+    // settings of the data directory (verrechnung.ini, two lines) with these defaults
+    const QStringList texte =
+        vb::Einstellungsdatei::Lesen(vb::DateiFinden(p.sDatenverzeichnis, QStringLiteral("verrechnung.ini")))
+            .value_or(QStringList());
+    const QString x1 = texte.value(0, QStringLiteral("BYQQH"));
+    const QString x2 = texte.value(1, QStringLiteral("5967UIUXB"));
+    QByteArray inhalt;
+    QString fehler;
+    if (!vb::DateiLesen(pfad, &inhalt, &fehler)) {
+      ui::MsgBox(fehler, ui::vbCritical, QStringLiteral("Fehler!"));
+      return;
+    }
+    const QByteArray vorher = inhalt;
+    rtf::TextmarkeFuellen(&inhalt, QStringLiteral("x1"), x1);
+    rtf::TextmarkeFuellen(&inhalt, QStringLiteral("x2"), x2);
+    if (inhalt != vorher && !vb::DateiSchreiben(pfad, inhalt, &fehler)) {
+      ui::MsgBox(fehler, ui::vbCritical, QStringLiteral("Fehler!"));
+      return;
+    }
+  }
+  office::Oeffnen(pfad);
 }
 
 }  // namespace core

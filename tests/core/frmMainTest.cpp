@@ -1,10 +1,12 @@
 #include "core/PlanFenster.h"
 #include "core/Programm.h"
 #include "core/frmMain.h"
+#include "platform/office/Dokumente.h"
 #include "support/Responder.h"
 #include "support/TestVerzeichnisse.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QSettings>
 #include <QToolButton>
@@ -170,6 +172,39 @@ TEST_F(HauptfensterTest, GeometryIsRestoredAndNotSavedWhenMinimised) {
   QSettings u;
   u.beginGroup(QStringLiteral("Settings"));
   EXPECT_EQ(u.value(QStringLiteral("MainWidth")).toString(), QStringLiteral("9900"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HauptfensterTest, ReceiptTemplateGetsItsTwoTextsAndOpens) {
+  QStringList geoeffnet;
+  auto vorher = office::SetzeOeffner([&](const QString& p) {
+    geoeffnet << p;
+    return true;
+  });
+  dirs.schreiben(QStringLiteral("daten/Verrechnung1.rtf"),
+                 "{\\rtf1 Nr {\\*\\bkmkstart x1}{\\*\\bkmkend x1} / {\\*\\bkmkstart x2}{\\*\\bkmkend x2}}");
+  frmMain& m = haupt();
+  m.Menue(QStringLiteral("vorquitbe"))->trigger();
+  ASSERT_EQ(geoeffnet.size(), 1);
+  EXPECT_TRUE(geoeffnet[0].endsWith(QStringLiteral("/Verrechnung1.rtf")));
+  QFile f(geoeffnet[0]);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray inhalt = f.readAll();
+  EXPECT_TRUE(inhalt.contains("{\\*\\bkmkstart x1}BYQQH{\\*\\bkmkend x1}")) << inhalt.constData();
+  EXPECT_TRUE(inhalt.contains("{\\*\\bkmkstart x2}5967UIUXB{\\*\\bkmkend x2}"));
+  // a template without the bookmarks is only opened; a missing one is reported
+  dirs.schreiben(QStringLiteral("daten/Liste_PL-Frei.rtf"), "{\\rtf1 Liste}");
+  m.Menue(QStringLiteral("listenvorlage"))->trigger();
+  EXPECT_EQ(geoeffnet.size(), 2);
+  ScriptedResponder r;
+  r.ok(QStringLiteral("gaesteabrechnung.rtf wurde nicht gefunden"));
+  m.Menue(QStringLiteral("vorlgaebe"))->trigger();
+  EXPECT_TRUE(r.allUsed());
+  EXPECT_EQ(geoeffnet.size(), 2);
+  office::SetzeOeffner(vorher);
 }
 
 }  // namespace

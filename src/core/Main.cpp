@@ -1,0 +1,144 @@
+#include "core/Main.h"
+
+#include "core/Benutzerdatei.h"
+#include "core/Datenbanken.h"
+#include "core/Einstellungsdialoge.h"
+#include "core/Programm.h"
+#include "core/Verzeichnisse.h"
+#include "core/frmMain.h"
+#include "core/frmSplash.h"
+#include "platform/map/MpdDatei.h"
+#include "platform/ui/Dialoge.h"
+#include "platform/vb/Dateien.h"
+#include "platform/vb/Einstellungsdatei.h"
+#include "platform/vb/Vb.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace core {
+
+bool VeIniLesen(ProgrammZustand& p, QString* fehler) {
+  const auto items = vb::Einstellungsdatei::Lesen(vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("ve.ini")), fehler);
+  if (!items) return false;
+  p.sVeIni = items->mid(0, 100);
+  p.sVeIni << QString();
+  p.bZoomAufAuswahl = vb::Val(p.sVeIni.value(0)) != 0;
+  return true;
+}
+
+bool PlanvorlageSchreiben(const QString& pfad, QString* fehler) {
+  map::Zeichnung z;
+  int reihenfolge = 0;
+  auto layer = [&](const char* name, int32_t fuellung) {
+    map::Layer l;
+    l.name = QString::fromUtf8(name);
+    l.fuellfarbe = fuellung;
+    l.reihenfolge = reihenfolge++;
+    z.layerHinzufuegen(l);
+  };
+  layer("0", -1);
+  layer("RAUM", -1);
+  layer("Liegeplatz", 0xFFFFFF);
+  for (const char* n : {"Liegeplatz_FREI", "Liegeplatz_BELEGT", "P-Frei", "P-Belegt"}) layer(n, 0xC0C0C0);
+  for (int i = 1; i <= 15; ++i) layer(QStringLiteral("Status-%1").arg(i).toUtf8().constData(), 0xC0C0C0);
+  layer("Hilfslinien", -1);
+  layer("TUER", -1);
+  layer("VIDEO", -1);
+  layer("PC", -1);
+  layer("Liegeplatz_PR", 0x0000FF);
+  layer("TEXT", -1);
+  return map::mpd::Speichern(z, pfad, fehler);
+}
+
+bool Starten(ProgrammZustand& p, const QStringList& argumente, QString* fehler) {
+  p.bStartFertig = false;
+  p.sProgrammverzeichnis = ProgrammverzeichnisBestimmen(argumente);
+  const auto verzeichnisse = DravexIniLesenOderAnlegen(p.sProgrammverzeichnis, fehler);
+  if (!verzeichnisse) return false;
+  p.sDatenverzeichnis = verzeichnisse->datenverzeichnis;
+  p.sZeichnungsverzeichnis = verzeichnisse->zeichnungsverzeichnis;
+
+  // a first start also writes the preferences and the empty plan drawing
+  if (verzeichnisse->ersterStart) {
+    const QString ve = vb::Pfad(p.sProgrammverzeichnis, QStringLiteral("ve.ini"));
+    if (!QFileInfo::exists(ve) && !vb::Einstellungsdatei::Schreiben(ve, {vb::EinstellungsEintrag::Zahl(0)}, fehler))
+      return false;
+  }
+  const QString vorlage = vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("template.mpd"));
+  if (!QFileInfo::exists(vorlage) && !PlanvorlageSchreiben(vorlage, fehler)) return false;
+  if (!VeIniLesen(p, fehler)) return false;
+  p.iTimerZaehler = 0;
+
+  auto dbs = DatenbankenOeffnen(p.sDatenverzeichnis, fehler);
+  if (!dbs) return false;
+  static_cast<Datenbanken&>(p) = *dbs;
+  try {
+    p.RecordsetsOeffnen();
+  } catch (const db::Fehler& e) {
+    if (fehler) *fehler = e.meldung();
+    p.AllesSchliessen();
+    return false;
+  }
+
+  const QList<PlanZeile> plaene = BereichZeilen();
+  if (plaene.size() > kMaxPlaene)
+    ui::MsgBox(QStringLiteral("Die Plantabelle enthält %1 Pläne. Es können höchstens %2 Pläne geführt werden; "
+                              "es werden die ersten %2 geöffnet.")
+                   .arg(plaene.size())
+                   .arg(kMaxPlaene),
+               ui::vbExclamation, QStringLiteral("Hinweis"));
+  int i = 0;
+  for (; i < plaene.size() && i < kMaxPlaene; ++i) p.lPlanTabelle[i][0] = plaene[i].id;
+  p.iPlanAnzahl = static_cast<int16_t>(i);
+  p.iAktPlan = static_cast<int16_t>(i - 1);
+  return true;
+}
+
+int Main(const QStringList& argumente, const std::function<void()>& registrieren) {
+  ProgrammZustand zustand;
+  SetzeProgramm(&zustand);
+  auto ende = [&](int status) {
+    zustand.AllesSchliessen();
+    SetzeProgramm(nullptr);
+    return status;
+  };
+  QString fehler;
+  if (!Starten(zustand, argumente, &fehler)) {
+    ui::MsgBox(fehler + QStringLiteral("\n\nDas Programm wird beendet."), ui::vbCritical, QStringLiteral("Fehler!"));
+    return ende(1);
+  }
+  if (!QFileInfo::exists(vb::DateiFinden(zustand.sProgrammverzeichnis, Benutzerdatei::Dateiname())) &&
+      !AdministratorPasswortVergeben(zustand.sProgrammverzeichnis))
+    return ende(1);
+
+  KernfensterRegistrieren();
+  if (registrieren) registrieren();
+
+  frmMain haupt;
+  zustand.frmHaupt = &haupt;
+  ui::setDialogParent(&haupt);
+  bool beendet = false;
+  QObject::connect(&haupt, &frmMain::beendet, [&beendet] {
+    beendet = true;
+    QCoreApplication::exit(0);
+  });
+  haupt.Load();
+  haupt.show();
+  {
+    frmSplash anmeldung;
+    anmeldung.exec();
+  }
+  if (beendet) return ende(0);
+  QSettings s;
+  zustand.lSPZeilenMax = s.value(QStringLiteral("Schliessplan/ZeilenMax"), 500).toInt();
+  zustand.lSPSpaltenMax = 256;
+  zustand.bStartFertig = true;
+  const int status = QApplication::exec();
+  ui::setDialogParent(nullptr);
+  zustand.frmHaupt = nullptr;
+  return ende(status);
+}
+
+}  // namespace core
