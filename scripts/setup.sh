@@ -15,7 +15,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsqlite3-dev libpolyclipping-dev libxlsxwriter-dev libminizip-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  poppler-utils unzip xvfb xauth fonts-dejavu-core
+  qt6-translations-l10n poppler-utils unzip xvfb xauth fonts-dejavu-core
 )
 
 missing=()

@@ -2,10 +2,18 @@
 #include "core/Main.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Velmaro"));
   QApplication::setOrganizationName(QStringLiteral("Velmaro"));
+  // the program speaks German whatever the machine's language: Qt's own dialogs too
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  QTranslator qtTexte;
+  if (qtTexte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtTexte);
   return core::Main(QApplication::arguments(), [] {});
 }
