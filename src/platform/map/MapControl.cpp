@@ -83,8 +83,11 @@ bool MapControl::MapLoad(const QString& pfad) {
   einfuegenBereit_ = false;
   QString fehler;
   const bool ok = mpd::Laden(pfad, z_, &fehler);
-  if (ok && z_.anzahlObjekte() > 0) zeigen(z_.huelle());
-  else ui::MsgBox(fehler, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Fehler!"));
+  if (!ok) {
+    ui::MsgBox(fehler, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Fehler!"));
+  } else if (z_.anzahlObjekte() > 0) {
+    zeigen(z_.huelle());
+  }
   ansichtGeaendert();
   return ok;
 }

@@ -1,7 +1,10 @@
 // The map window as the plan windows drive it: mouse events with map coordinates and the old
 // message numbers, selection by mouse, drawing commands, zooming, panning, corner tools.
+#include "platform/map/MpdDatei.h"
+#include "support/Responder.h"
 #include "KartenHilfe.h"
 
+#include <QTemporaryDir>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -253,4 +256,19 @@ TEST(MapFenster, FocusIsReportedAndTheWheelIsLeftToTheWindowAround) {
   QApplication::sendEvent(m->viewport(), &rad);
   EXPECT_FALSE(rad.isAccepted()) << "the plan window zooms on the wheel itself";
   EXPECT_EQ(m->ansicht().massstab(), massstab);
+}
+
+TEST(MapLaden, AnEmptyDrawingLoadsWithoutAMessage) {
+  QTemporaryDir tmp;
+  map::Zeichnung z;
+  map::Layer l;
+  l.name = QStringLiteral("Liegeplatz");
+  z.layerHinzufuegen(l);
+  const QString pfad = tmp.filePath(QStringLiteral("leer.mpd"));
+  ASSERT_TRUE(map::mpd::Speichern(z, pfad, nullptr));
+  testing_support::ScriptedResponder r;
+  map::MapControl m;
+  EXPECT_TRUE(m.MapLoad(pfad));
+  EXPECT_TRUE(r.asked().empty());
+  EXPECT_EQ(m.LayerEntries().Count(), 1);
 }

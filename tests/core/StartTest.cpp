@@ -1,0 +1,188 @@
+#include "core/DlgDBStatus.h"
+#include "core/DlgDatum.h"
+#include "core/Main.h"
+#include "core/MarinaSchema.h"
+#include "core/Meldungen.h"
+#include "core/Programm.h"
+#include "support/Modal.h"
+#include "support/Responder.h"
+#include "support/TestVerzeichnisse.h"
+#include "platform/vb/Vb.h"
+
+#include <QCalendarWidget>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <gtest/gtest.h>
+
+using testing_support::ScriptedResponder;
+using testing_support::TestVerzeichnisse;
+
+namespace {
+
+class StartTest : public ::testing::Test {
+ protected:
+  void SetUp() override { core::SetzeProgramm(&zustand); }
+  void TearDown() override {
+    zustand.AllesSchliessen();
+    core::SetzeProgramm(nullptr);
+  }
+  QStringList argumente() const {
+    return {QStringLiteral("velmaro"), QStringLiteral("--program-dir"), dirs.programm};
+  }
+  void plaeneAnlegen(int n) {
+    db::Database m = db::Database::Open(dirs.daten + QStringLiteral("/marina.mdb"), core::MarinaSchema());
+    db::Transaktion t(m);
+    for (int i = 0; i < n; ++i)
+      m.Execute(QStringLiteral("INSERT INTO Bereich (Bezeichnung, PlanDatei) VALUES (?, ?)"),
+                {db::Value(QStringLiteral("Plan %1").arg(i)), db::Value(QStringLiteral("PLAN%1.MPD").arg(i))});
+    t.commit();
+    m.Close();
+  }
+  TestVerzeichnisse dirs;
+  core::ProgrammZustand zustand;
+};
+
+TEST_F(StartTest, ZoomFlagFromTheFirstLineOfVeIni) {
+  const struct {
+    const char* inhalt;
+    bool zoom;
+  } faelle[] = {{"0\r\n", false}, {"\r\n", false}, {"abc\r\n", false}, {"1\r\n", true}, {"7\r\nx\r\n", true}};
+  for (const auto& f : faelle) {
+    dirs.schreiben(QStringLiteral("programm/ve.ini"), f.inhalt);
+    core::ProgrammZustand p;
+    p.sProgrammverzeichnis = dirs.programm;
+    ASSERT_TRUE(core::VeIniLesen(p, nullptr));
+    EXPECT_EQ(p.bZoomAufAuswahl, f.zoom) << f.inhalt;
+    EXPECT_EQ(p.sVeIni.last(), QString());
+  }
+}
+
+TEST_F(StartTest, FirstStartCreatesEverythingAndAnEmptyPlanTableGivesNoPlan) {
+  TestVerzeichnisse neu(false);
+  const QStringList arg{QStringLiteral("velmaro"), QStringLiteral("--program-dir"), neu.programm};
+  QString fehler;
+  ASSERT_TRUE(core::Starten(zustand, arg, &fehler)) << fehler.toStdString();
+  for (const char* datei : {"Protocol.mdb", "warteliste.mdb", "wartelisteT.mdb", "marina.mdb"})
+    EXPECT_TRUE(QFile::exists(zustand.sDatenverzeichnis + u'/' + QString::fromUtf8(datei))) << datei;
+  EXPECT_TRUE(QFile::exists(neu.programm + QStringLiteral("/ve.ini")));
+  EXPECT_TRUE(QFile::exists(neu.programm + QStringLiteral("/template.mpd")));
+  EXPECT_TRUE(zustand.rsLiegeplatz.isOpen());
+  EXPECT_TRUE(zustand.rsReminder.isOpen());
+  EXPECT_EQ(zustand.iPlanAnzahl, 0);
+  EXPECT_EQ(zustand.iAktPlan, -1);
+}
+
+TEST_F(StartTest, PlanRegistryHoldsAtMost31PlansInStoredOrder) {
+  dirs.schreiben(QStringLiteral("programm/ve.ini"), "0\r\n");
+  plaeneAnlegen(33);
+  ScriptedResponder r;
+  r.ok(QStringLiteral("höchstens 31 Pläne"));
+  QString fehler;
+  ASSERT_TRUE(core::Starten(zustand, argumente(), &fehler)) << fehler.toStdString();
+  EXPECT_TRUE(r.allUsed());
+  EXPECT_EQ(zustand.iPlanAnzahl, 31);
+  EXPECT_EQ(zustand.iAktPlan, 30);
+  EXPECT_EQ(zustand.lPlanTabelle[0][0], 1);
+  EXPECT_EQ(zustand.lPlanTabelle[30][0], 31);
+}
+
+TEST_F(StartTest, BadFilesEndTheStartWithAMessageNamingThem) {
+  // no ve.ini
+  QString fehler;
+  EXPECT_FALSE(core::Starten(zustand, argumente(), &fehler));
+  EXPECT_TRUE(fehler.contains(QStringLiteral("ve.ini"))) << fehler.toStdString();
+  // a marina.mdb that is no database of this program
+  dirs.schreiben(QStringLiteral("programm/ve.ini"), "0\r\n");
+  dirs.schreiben(QStringLiteral("daten/marina.mdb"), QByteArray("Standard Jet DB\0\0\0\0", 19));
+  core::ProgrammZustand p;
+  core::SetzeProgramm(&p);
+  EXPECT_FALSE(core::Starten(p, argumente(), &fehler));
+  EXPECT_TRUE(fehler.contains(QStringLiteral("marina.mdb"))) << fehler.toStdString();
+  EXPECT_FALSE(p.dbProtocol.isOpen());
+  core::SetzeProgramm(&zustand);
+}
+
+TEST_F(StartTest, ExpiredGuestReleasesAreResetAfterLogin) {
+  dirs.schreiben(QStringLiteral("programm/ve.ini"), "0\r\n");
+  QString fehler;
+  ASSERT_TRUE(core::Starten(zustand, argumente(), &fehler)) << fehler.toStdString();
+  const QDate heute = QDate::currentDate();
+  const struct {
+    int nummer;
+    QString bis;
+  } zeilen[] = {{100000, vb::FormatDatum(heute.addDays(-1))},
+                {100001, vb::FormatDatum(heute)},
+                {100002, QString()},
+                {100003, QStringLiteral("kein Datum")}};
+  for (const auto& z : zeilen)
+    zustand.dbMarina.Execute(QStringLiteral("INSERT INTO Liegeplatz (RNummer, FreigabeBis, GastBelegt) VALUES (?, ?, ?)"),
+                             {db::Value(z.nummer), z.bis.isEmpty() ? db::Value() : db::Value(z.bis), db::Value(false)});
+  core::GastfreigabenZuruecksetzen();
+  db::Recordset rs = zustand.dbMarina.OpenRecordset(
+      QStringLiteral("SELECT RNummer, FreigabeBis, GastBelegt FROM Liegeplatz ORDER BY RNummer"));
+  const struct {
+    bool null;
+    int gast;
+  } erwartet[] = {{true, -1}, {false, 0}, {true, 0}, {false, 0}};
+  for (const auto& e : erwartet) {
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs(1).isNull(), e.null) << rs(0).toInt();
+    EXPECT_EQ(rs(2).toInt(), e.gast) << rs(0).toInt();
+    rs.MoveNext();
+  }
+}
+
+TEST(GemeinsameDialoge, NoPermissionMessageExactly) {
+  ScriptedResponder r;
+  core::KeineBerechtigung();
+  ASSERT_EQ(r.asked().size(), 1u);
+  EXPECT_EQ(r.asked()[0].text, QStringLiteral("Ihnen fehlt die Berechtigung für diese Funktion!\rBitte wenden Sie "
+                                               "sich an Ihren System-Administrator"));
+  EXPECT_EQ(r.asked()[0].title, QStringLiteral("Hinweis!"));
+  EXPECT_EQ(r.asked()[0].style, ui::vbOKOnly);
+}
+
+TEST(GemeinsameDialoge, WaitWindowStartsAtZeroAfterEachLoad) {
+  core::Progress(40);  // loads the window hidden
+  ASSERT_TRUE(core::DlgDBStatus::Geladen());
+  EXPECT_FALSE(core::DlgDBStatus::Instanz()->isVisible());
+  EXPECT_EQ(core::DlgDBStatus::Instanz()->ProgressBar1->value(), 40);
+  EXPECT_EQ(core::DlgDBStatus::Instanz()->Label1->text(), QStringLiteral("Schliessplan wird berechnet..."));
+  core::Progress(100);
+  core::DlgDBStatus::Entladen();
+  EXPECT_FALSE(core::DlgDBStatus::Geladen());
+  core::WarteFensterZeigen(QStringLiteral("Zylinder wird gelöscht und Datenbank wird neu gereiht"));
+  EXPECT_TRUE(core::DlgDBStatus::Instanz()->isVisible());
+  EXPECT_EQ(core::DlgDBStatus::Instanz()->ProgressBar1->value(), 0);
+  EXPECT_EQ(core::DlgDBStatus::Instanz()->windowTitle(), QStringLiteral("Bitte warten..."));
+  core::DlgDBStatus::Entladen();
+}
+
+TEST(GemeinsameDialoge, DateDialogReturnsTheConfirmedDateWithItsFullYear) {
+  core::ProgrammZustand p;
+  core::SetzeProgramm(&p);
+  testing_support::WennModal<core::DlgDatum>([](core::DlgDatum* d) {
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Datum auswählen"));
+    EXPECT_EQ(d->DTPicker1->time(), QTime(0, 0));
+    d->Calendar1->setSelectedDate(QDate(2014, 3, 5));
+    d->DTPicker1->setTime(QTime(9, 7));
+    d->Command1->click();
+  });
+  const auto datum = core::DatumWaehlen();
+  ASSERT_TRUE(datum);
+  EXPECT_EQ(*datum, QDateTime(QDate(2014, 3, 5), QTime(9, 7, 0)));
+  EXPECT_EQ(p.dDatum, *datum);
+  // closed without OK: nothing, dDatum unchanged
+  testing_support::WennModal<core::DlgDatum>([](core::DlgDatum* d) {
+    d->Calendar1->setSelectedDate(QDate(1999, 1, 1));
+    d->reject();
+  });
+  EXPECT_FALSE(core::DatumWaehlen());
+  EXPECT_EQ(p.dDatum, QDateTime(QDate(2014, 3, 5), QTime(9, 7, 0)));
+  core::SetzeProgramm(nullptr);
+}
+
+}  // namespace
