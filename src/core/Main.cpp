@@ -31,10 +31,11 @@ bool VeIniLesen(ProgrammZustand& p, QString* fehler) {
 bool PlanvorlageSchreiben(const QString& pfad, QString* fehler) {
   map::Zeichnung z;
   int reihenfolge = 0;
-  auto layer = [&](const char* name, int32_t fuellung) {
+  auto layer = [&](const char* name, int32_t fuellung, int linienbreite = 1) {
     map::Layer l;
     l.name = QString::fromUtf8(name);
     l.fuellfarbe = fuellung;
+    l.linie.breite = linienbreite;
     l.reihenfolge = reihenfolge++;
     z.layerHinzufuegen(l);
   };
@@ -44,7 +45,8 @@ bool PlanvorlageSchreiben(const QString& pfad, QString* fehler) {
   for (const char* n : {"Liegeplatz_FREI", "Liegeplatz_BELEGT", "P-Frei", "P-Belegt"}) layer(n, 0xC0C0C0);
   for (int i = 1; i <= 15; ++i) layer(QStringLiteral("Status-%1").arg(i).toUtf8().constData(), 0xC0C0C0);
   layer("Hilfslinien", -1);
-  layer("TUER", -1);
+  // the line width of the door layer is the size of the symbols (12 points)
+  layer("TUER", -1, 12);
   layer("VIDEO", -1);
   layer("PC", -1);
   layer("Liegeplatz_PR", 0x0000FF);

@@ -1,0 +1,45 @@
+#include "plan/Fensterhilfen.h"
+
+#include "core/Programm.h"
+#include "core/frmMain.h"
+
+#include <QDialog>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace plan {
+
+QWidget* Hauptfenster() { return core::ProgrammGesetzt() ? core::P().frmHaupt : nullptr; }
+
+void HauptfensterFokus() {
+  if (QWidget* h = Hauptfenster()) {
+    h->activateWindow();
+    h->setFocus();
+  }
+}
+
+void DialogEinrichten(QDialog* dialog, const char* name, const QString& titel) {
+  dialog->setObjectName(QString::fromUtf8(name));
+  dialog->setWindowTitle(titel);
+  dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+}
+
+QPushButton* Knopf(QWidget* eltern, const char* name, const char* text) {
+  auto* b = new QPushButton(QString::fromUtf8(text), eltern);
+  b->setObjectName(QString::fromUtf8(name));
+  b->setAutoDefault(false);
+  return b;
+}
+
+void FensterZeigen(QWidget* fenster) {
+  fenster->show();
+  fenster->raise();
+  fenster->activateWindow();
+}
+
+QListWidgetItem* GewaehlterEintrag(const QListWidget* liste) {
+  const QList<QListWidgetItem*> gewaehlt = liste->selectedItems();
+  return gewaehlt.isEmpty() ? nullptr : gewaehlt.front();
+}
+
+}  // namespace plan

@@ -1,0 +1,102 @@
+// Maintenance of the plan drawings: saving, removing paths and texts, detaching cylinders
+// from door symbols, symbol sizes.
+#include "core/Meldungen.h"
+#include "core/PlanFenster.h"
+#include "core/Programm.h"
+#include "plan/PlanHelfer.h"
+#include "platform/db/Database.h"
+#include "platform/map/Map.h"
+#include "platform/map/MapControl.h"
+#include "platform/vb/Dateien.h"
+#include "platform/vb/Vb.h"
+
+#include <vector>
+
+namespace plan {
+
+namespace {
+
+// Column 2 of Zylinder: the number of the cylinder's door symbol on the plan.
+constexpr int kZylinderTNummer = 2;
+
+}  // namespace
+
+void PlaeneSpeichern(bool alle) {
+  auto& p = core::P();
+  db::Recordset& rs = p.rsBereich;
+  if (!rs.isOpen()) return;
+  const int akt = p.iAktPlan;
+  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+    const int32_t id = static_cast<int32_t>(rs(0).toLongLong());
+    const db::Value datei = rs(2);
+    // a plan without a drawing file has nothing to save to
+    if (datei.isNull() || datei.toString().trimmed().isEmpty()) continue;
+    const QString pfad = vb::DateiFinden(p.sZeichnungsverzeichnis, datei.toString());
+    if (alle) {
+      for (int i = 0; i < p.iPlanAnzahl; ++i)
+        if (p.lPlanTabelle[static_cast<size_t>(i)][0] == id)
+          if (core::PlanFenster* f = Plan(i)) f->Map1->MapSave(pfad);
+    } else if (akt >= 0 && akt < p.iPlanAnzahl && p.lPlanTabelle[static_cast<size_t>(akt)][0] == id) {
+      if (core::PlanFenster* f = AktuellerPlan()) f->Map1->MapSave(pfad);
+    }
+  }
+}
+
+void HilfslinienLoeschen(bool alle) {
+  auto& p = core::P();
+  for (int i = 0; i < p.iPlanAnzahl; ++i) {
+    core::PlanFenster* f = Plan(i);
+    if (!f) continue;
+    const int32_t wege = LayerHandle(f->Map1, QStringLiteral("Hilfslinien"));
+    if (wege == 0) continue;
+    map::MapObjects objekte = f->Map1->Objects();
+    for (map::MapObject o : objekte)
+      if (o.hLayer() == wege && (alle || o.IsSelected())) objekte.Remove(o.hObject());
+  }
+}
+
+void TexteLoeschen() {
+  core::PlanFenster* f = AktuellerPlan();
+  if (!f) return;
+  map::MapObjects objekte = f->Map1->Objects();
+  for (const map::MapObject& o : AusgewaehlteAufLayer(f->Map1, QStringLiteral("TEXT"), false, core::P().hAktLayer))
+    objekte.Remove(o.hObject());
+  PlaeneSpeichern(false);
+}
+
+QString ZylinderVomPlanLoesen() {
+  auto& p = core::P();
+  db::Recordset& rs = p.rsZylinder;
+  return JeAusgewaehltemObjekt(
+      QStringLiteral("TUER"), p.hAktLayer,
+      [&rs](const QString& id) {
+        rs.setIndex(QStringLiteral("TNummer"));
+        rs.Seek(QStringLiteral("="), {db::Value(vb::Val(id))});
+        if (rs.NoMatch()) return;
+        // the cylinder stays in the table, no longer placed on a plan
+        rs.Edit();
+        rs.setValue(kZylinderTNummer, db::Value());
+        rs.Update();
+      },
+      QStringLiteral("Die Zylinder konnten nicht vom Plan gelöst werden."));
+}
+
+void ProvPunktGroesseSetzen(int16_t groesse) {
+  auto& p = core::P();
+  for (int i = 0; i < p.iPlanAnzahl; ++i) {
+    core::PlanFenster* f = Plan(i);
+    if (!f) continue;
+    p.hAktLayer = LayerHandle(f->Map1, QStringLiteral("Liegeplatz_PR"));
+    if (p.hAktLayer == 0) continue;
+    for (map::MapObject o : f->Map1->Objects()) {
+      if (o.hLayer() != p.hAktLayer || o.Type() != map::ObjektTyp::Text) continue;
+      map::Textteil t = o.TextPart();
+      t.schrift.groesse = groesse;
+      o.setTextPart(t);
+    }
+  }
+}
+
+int16_t SymbolGroesseLesen() { return 12; }
+
+}  // namespace plan

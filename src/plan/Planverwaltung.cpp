@@ -1,0 +1,190 @@
+#include "plan/Planverwaltung.h"
+
+#include "core/PlanFenster.h"
+#include "core/Programm.h"
+#include "core/frmMain.h"
+#include "platform/vb/Dateien.h"
+
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace plan {
+
+namespace {
+
+// Positions the plan table's cursor on the plan's row; false when there is none.
+bool BereichSuchen(int32_t id) {
+  db::Recordset& rs = core::P().rsBereich;
+  rs.setIndex(QStringLiteral("PrimaryKey"));
+  rs.Seek(QStringLiteral("="), {db::Value(static_cast<qint64>(id))});
+  return !rs.NoMatch();
+}
+
+QString FehltText() { return QStringLiteral("Der Plan ist in der Datenbank nicht vorhanden."); }
+
+}  // namespace
+
+int PlanIndex(int32_t id) {
+  const auto& p = core::P();
+  int gefunden = -1;
+  for (int i = 0; i < p.iPlanAnzahl; ++i)
+    if (p.lPlanTabelle[i][0] == id) gefunden = i;
+  return gefunden;
+}
+
+QString PlanDateiname(int32_t id) { return QStringLiteral("PLAN%1.MPD").arg(id); }
+
+void PlanTitelSetzen(core::PlanFenster* fenster, const QString& titel) {
+  if (!fenster) return;
+  fenster->setWindowTitle(titel);
+  if (QMdiSubWindow* r = fenster->Rahmen()) r->setWindowTitle(titel);
+}
+
+std::optional<int32_t> PlanAnlegen(const QString& name, const QString& kuerzel, const QString& vorlage,
+                                   QString* meldung) {
+  auto& p = core::P();
+  if (p.iPlanAnzahl >= core::kMaxPlaene) {
+    *meldung = QStringLiteral("Es können höchstens %1 Pläne angelegt werden.").arg(core::kMaxPlaene);
+    return std::nullopt;
+  }
+  QByteArray inhalt;
+  if (!vb::DateiLesen(vorlage, &inhalt, meldung)) return std::nullopt;
+
+  int32_t id = 0;
+  QString ziel;
+  bool kopiert = false;
+  try {
+    db::Transaktion t(p.dbMarina);
+    db::Recordset& rs = p.rsBereich;
+    rs.AddNew();
+    rs.setValue(1, db::Value(QStringLiteral("neu")));
+    rs.Update();
+    id = static_cast<int32_t>(rs.LastModifiedId());
+    ziel = vb::Pfad(p.sZeichnungsverzeichnis, PlanDateiname(id));
+    if (!vb::DateiSchreiben(ziel, inhalt, meldung)) return std::nullopt;  // the row is rolled back
+    kopiert = true;
+    if (!BereichSuchen(id)) throw db::Fehler(FehltText());
+    rs.Edit();
+    rs.setValue(1, db::Value(name));
+    rs.setValue(2, db::Value(PlanDateiname(id)));
+    rs.setValue(3, db::Value(kuerzel));
+    rs.Update();
+    t.commit();
+  } catch (const db::Fehler& f) {
+    if (kopiert) QFile::remove(ziel);
+    *meldung = f.meldung();
+    return std::nullopt;
+  }
+
+  // the plan's window, registered behind the others; the current plan stays
+  const int i = p.iPlanAnzahl;
+  core::PlanFenster* f = p.dienste.NeuesPlanFenster ? p.dienste.NeuesPlanFenster() : new core::PlanFenster;
+  p.frmPlan[i] = f;
+  f->ZeichnungLaden(ziel);
+  if (p.frmHaupt) p.frmHaupt->mdiArea->addSubWindow(f);
+  PlanTitelSetzen(f, name);
+  if (f->Rahmen()) f->Rahmen()->show();
+  p.lPlanTabelle[i][1] = f->hWnd();
+  p.lPlanTabelle[i][0] = id;
+  ++p.iPlanAnzahl;
+  return id;
+}
+
+bool PlanUmbenennen(int32_t id, const QString& name, const QString& kuerzel, QString* meldung) {
+  auto& p = core::P();
+  try {
+    if (!BereichSuchen(id)) {
+      *meldung = FehltText();
+      return false;
+    }
+    db::Recordset& rs = p.rsBereich;
+    if (!kuerzel.isEmpty()) {
+      rs.Edit();
+      rs.setValue(3, db::Value(kuerzel));
+      rs.Update();
+    }
+    if (!name.isEmpty()) {
+      rs.Edit();
+      rs.setValue(1, db::Value(name));
+      rs.Update();
+    }
+  } catch (const db::Fehler& f) {
+    *meldung = f.meldung();
+    return false;
+  }
+  if (!name.isEmpty())
+    for (int i = 0; i < p.iPlanAnzahl; ++i)
+      if (p.lPlanTabelle[i][0] == id) PlanTitelSetzen(p.frmPlan[i], name);
+  return true;
+}
+
+int LiegeplaetzeAufPlan(int32_t id) {
+  const db::Recordset rs = core::P().dbMarina.OpenRecordset(
+      QStringLiteral("SELECT COUNT(*) FROM Liegeplatz WHERE BereichID = ?"), {db::Value(static_cast<qint64>(id))},
+      db::Art::Snapshot);
+  return rs(0).toInt();
+}
+
+bool PlanLoeschen(int32_t id, bool mitLiegeplaetzen, QString* meldung) {
+  auto& p = core::P();
+  QString datei;
+  try {
+    if (!BereichSuchen(id)) {
+      *meldung = FehltText();
+      return false;
+    }
+    datei = p.rsBereich(2).toString();
+    const int liegeplaetze = LiegeplaetzeAufPlan(id);
+    if (liegeplaetze > 0 && !mitLiegeplaetzen) {
+      *meldung = QStringLiteral("Auf dem Plan liegen noch %1 Liegeplätze in der Datenbank. Der Plan wurde nicht "
+                                "gelöscht.")
+                     .arg(liegeplaetze);
+      return false;
+    }
+    const db::Value schluessel(static_cast<qint64>(id));
+    db::Transaktion t(p.dbMarina);
+    if (mitLiegeplaetzen) p.dbMarina.Execute(QStringLiteral("DELETE FROM Liegeplatz WHERE BereichID = ?"), {schluessel});
+    p.dbMarina.Execute(QStringLiteral("DELETE FROM \"Übersicht\" WHERE BereichID = ?"), {schluessel});
+    p.dbMarina.Execute(QStringLiteral("DELETE FROM Bereich WHERE ID = ?"), {schluessel});
+    t.commit();
+  } catch (const db::Fehler& f) {
+    *meldung = f.meldung();
+    return false;
+  }
+
+  // the window closes (a plan window refuses unless it is being deleted) and the registry
+  // closes the gap
+  const int i = PlanIndex(id);
+  if (i >= 0) {
+    core::PlanFenster* f = p.frmPlan[i];
+    if (f) {
+      p.bPlanLoeschen = true;
+      QWidget* fenster = f->Rahmen() ? static_cast<QWidget*>(f->Rahmen()) : f;
+      fenster->close();
+      p.bPlanLoeschen = false;
+      fenster->deleteLater();
+    }
+    const int n = p.iPlanAnzahl;
+    for (int k = i; k < n - 1; ++k) {
+      p.lPlanTabelle[k][0] = p.lPlanTabelle[k + 1][0];
+      p.frmPlan[k] = p.frmPlan[k + 1];
+      p.lPlanTabelle[k][1] = p.frmPlan[k] ? p.frmPlan[k]->hWnd() : 0;
+    }
+    p.frmPlan[n - 1] = nullptr;
+    p.lPlanTabelle[n - 1] = {0, 0};
+    p.iPlanAnzahl = static_cast<int16_t>(n - 1);
+  }
+  p.iAktPlan = p.iPlanAnzahl > 0 ? 0 : -1;
+
+  // only the plan's own drawing file is removed, never another file the row may name
+  meldung->clear();
+  if (datei.compare(PlanDateiname(id), Qt::CaseInsensitive) == 0) {
+    const QString pfad = vb::DateiFinden(p.sZeichnungsverzeichnis, PlanDateiname(id));
+    if (QFile::exists(pfad) && !QFile::remove(pfad))
+      *meldung = QStringLiteral("Die Zeichnung \"%1\" konnte nicht gelöscht werden.").arg(pfad);
+  }
+  return true;
+}
+
+}  // namespace plan

@@ -1,0 +1,192 @@
+#include "support/Hafen.h"
+
+#include "core/Datenbanken.h"
+#include "core/Datenbankzustand.h"
+#include "core/Main.h"
+#include "core/MarinaSchema.h"
+#include "core/PlanFenster.h"
+#include "core/frmMain.h"
+#include "plan/Registrierung.h"
+#include "platform/map/Map.h"
+#include "platform/map/MapControl.h"
+#include "platform/map/MpdDatei.h"
+#include "platform/map/KartenHilfe.h"
+#include "platform/vb/Dateien.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+namespace {
+
+QRectF Platzrechteck(int k) { return QRectF(4.5 * k, 0, 4.5, 12); }
+
+struct PlanDaten {
+  const char* name;
+  const char* kuerzel;
+  const char* steg;
+};
+const PlanDaten kPlaene[2] = {{"Hafen Nord", "HN", "Steg A"}, {"Hafen Süd", "HS", "Steg B"}};
+
+}  // namespace
+
+const QList<Hafen::Platz>& Hafen::Plaetze() {
+  static const QList<Platz> plaetze = {
+      {0, QStringLiteral("Liegeplatz"), 100001, QStringLiteral("1"), QString(), Platzrechteck(0)},
+      {0, QStringLiteral("Liegeplatz"), 100002, QStringLiteral("2"), QString(), Platzrechteck(1)},
+      {0, QStringLiteral("Liegeplatz"), 100003, QStringLiteral("3"), QString(), Platzrechteck(2)},
+      {0, QStringLiteral("Liegeplatz_BELEGT"), 100004, QStringLiteral("4"), QStringLiteral("Muster"), Platzrechteck(3)},
+      {0, QStringLiteral("Liegeplatz_FREI"), 100005, QStringLiteral("5"), QString(), Platzrechteck(4)},
+      {0, QStringLiteral("Status-1"), 100006, QStringLiteral("6"), QStringLiteral("Brändli"), Platzrechteck(5)},
+      {1, QStringLiteral("Liegeplatz"), 100101, QStringLiteral("1"), QString(), Platzrechteck(0)},
+      {1, QStringLiteral("Liegeplatz"), 100102, QStringLiteral("2"), QString(), Platzrechteck(1)},
+      {1, QStringLiteral("Status-1"), 100103, QStringLiteral("3"), QStringLiteral("Keller"), Platzrechteck(2)},
+  };
+  return plaetze;
+}
+
+QStringList Hafen::PlanNamen() { return {QString::fromUtf8(kPlaene[0].name), QString::fromUtf8(kPlaene[1].name)}; }
+
+Hafen::Hafen() : Hafen(Optionen{}) {}
+
+Hafen::Hafen(const Optionen& optionen) { Aufbauen(optionen); }
+
+void Hafen::Aufbauen(const Optionen& o) {
+  core::ProgrammZustand& p = zustand;
+  p.sProgrammverzeichnis = dirs.programm;
+  p.sDatenverzeichnis = dirs.daten;
+  p.sZeichnungsverzeichnis = dirs.zeichnungen;
+  p.sVeIni = QStringList{QStringLiteral("0"), QString()};
+  dirs.schreiben(QStringLiteral("programm/ve.ini"), "\"0\"\r\n");
+  QString fehler;
+  const QString vorlage = vb::Pfad(dirs.programm, QStringLiteral("template.mpd"));
+  ASSERT_TRUE(core::PlanvorlageSchreiben(vorlage, &fehler)) << fehler.toStdString();
+  core::SetzeProgramm(&p);
+
+  auto dbs = core::DatenbankenOeffnen(dirs.daten, &fehler);
+  ASSERT_TRUE(dbs.has_value()) << fehler.toStdString();
+  static_cast<core::Datenbanken&>(p) = *dbs;
+
+  // the plans, their drawings and their berth rows
+  db::Recordset bereich = p.dbMarina.OpenRecordset(QStringLiteral("Bereich"));
+  db::Recordset plaetze = p.dbMarina.OpenRecordset(QStringLiteral("Liegeplatz"));
+  for (int i = 0; i < 2; ++i) {
+    bereich.AddNew();
+    bereich.setValue(1, db::Value(QString::fromUtf8(kPlaene[i].name)));
+    bereich.setValue(3, db::Value(QString::fromUtf8(kPlaene[i].kuerzel)));
+    bereich.Update();
+    const qint64 id = bereich.LastModifiedId();
+    const QString datei = QStringLiteral("PLAN%1.MPD").arg(id);
+    p.dbMarina.Execute(QStringLiteral("UPDATE Bereich SET PlanDatei = ? WHERE ID = ?"), {db::Value(datei), db::Value(id)});
+
+    map::Zeichnung z;
+    ASSERT_TRUE(map::mpd::Laden(vorlage, z, &fehler)) << fehler.toStdString();
+    auto layer = [&z](const char* name) { return z.layerNachName(QString::fromUtf8(name))->handle; };
+    for (const Platz& platz : Plaetze()) {
+      if (platz.plan != i) continue;
+      const QRectF& r = platz.flaeche;
+      karten_test::Flaeche(z, z.layerNachName(platz.layer)->handle,
+                           karten_test::Rechteck(r.x(), r.y(), r.width(), r.height()), QString::number(platz.nummer));
+      plaetze.AddNew();
+      plaetze.setValue(core::liegeplatz::RNummer, db::Value(static_cast<double>(platz.nummer)));
+      plaetze.setValue(core::liegeplatz::BereichID, db::Value(id));
+      plaetze.setValue(core::liegeplatz::PlatzNr, db::Value(platz.platzNr));
+      plaetze.setValue(core::liegeplatz::Belegung,
+                       db::Value(platz.mieter.isEmpty() ? QStringLiteral("P-Frei") : QStringLiteral("P-Belegt")));
+      if (!platz.mieter.isEmpty()) plaetze.setValue(core::liegeplatz::Ad1Name, db::Value(platz.mieter));
+      plaetze.Update();
+    }
+    karten_test::Weg(z, layer("Hilfslinien"), QPolygonF({QPointF(-2, -2), QPointF(29, -2)}));
+    karten_test::Text(z, layer("TEXT"), QPointF(0, 14), QString::fromUtf8(kPlaene[i].steg));
+    if (i == 0) {
+      z.setPrimaryId(karten_test::Text(z, layer("TUER"), QPointF(2, 13), QStringLiteral("T"), QStringLiteral("Velmaro Symbole"), 12),
+                     QStringLiteral("17"));
+      z.setPrimaryId(karten_test::Text(z, layer("Liegeplatz_PR"), QPointF(30, 5), QStringLiteral("n"), QStringLiteral("Marlett")),
+                     QStringLiteral("5001"));
+    }
+    ASSERT_TRUE(map::mpd::Speichern(z, vb::Pfad(dirs.zeichnungen, datei), &fehler)) << fehler.toStdString();
+  }
+
+  p.RecordsetsOeffnen();
+  // the plan registry, as the start-up fills it
+  const QList<core::PlanZeile> zeilen = core::BereichZeilen();
+  for (int i = 0; i < zeilen.size(); ++i) p.lPlanTabelle[static_cast<size_t>(i)][0] = zeilen[i].id;
+  p.iPlanAnzahl = static_cast<int16_t>(zeilen.size());
+  p.iAktPlan = static_cast<int16_t>(zeilen.size() - 1);
+
+  // the administrator is logged in
+  p.sBenutzer = QStringLiteral("Administrator");
+  p.lBenutzerstufe = 0;
+  p.bAdministrator = true;
+  p.Berechtigung.fill(true);
+
+  plan::DiensteRegistrieren();
+  if (o.hauptfenster) HauptfensterLaden();
+  p.bStartFertig = o.startFertig;
+}
+
+void Hafen::HauptfensterLaden() {
+  if (haupt_) return;
+  core::ProgrammZustand& p = zustand;
+  haupt_ = std::make_unique<core::frmMain>();
+  p.frmHaupt = haupt_.get();
+  haupt_->resize(1000, 700);
+  haupt_->show();
+  haupt_->Load();
+  // what the login does for the plans
+  haupt_->Toolbar1->show();
+  if (p.dienste.LayerModusSetzen) p.dienste.LayerModusSetzen(2);
+}
+
+Hafen::~Hafen() {
+  haupt_.reset();
+  // windows of the parts that the tests opened without an owner
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (!w->parentWidget()) delete w;
+  zustand.AllesSchliessen();
+  core::SetzeProgramm(nullptr);
+}
+
+core::PlanFenster* Hafen::plan(int i) const {
+  if (i < 0 || i >= zustand.iPlanAnzahl) return nullptr;
+  return zustand.frmPlan[static_cast<size_t>(i)];
+}
+
+int32_t Hafen::planId(int i) const { return zustand.lPlanTabelle[static_cast<size_t>(i)][0]; }
+
+map::MapObject Hafen::objekt(int i, const QString& primaryId) const {
+  core::PlanFenster* f = plan(i);
+  return f ? f->Map1->Objects().ItemByPrimaryID(primaryId) : map::MapObject();
+}
+
+void Hafen::auswaehlen(int i, const QStringList& primaryIds) const {
+  core::PlanFenster* f = plan(i);
+  if (!f) return;
+  map::Zeichnung::Buendel b(f->Map1->zeichnung());  // one selection event
+  f->Map1->zeichnung().auswahlLeeren();
+  for (const QString& id : primaryIds)
+    for (int32_t h : f->Map1->zeichnung().objekteMitId(id)) f->Map1->zeichnung().auswaehlen(h, true);
+}
+
+void Hafen::maus(int i, QEvent::Type art, Qt::MouseButton taste, const QPointF& kartenpunkt) const {
+  core::PlanFenster* f = plan(i);
+  if (!f) return;
+  map::MapControl* karte = f->Map1;
+  const QPointF pos = karte->ansicht().zuGeraet(kartenpunkt);
+  QMouseEvent e(art, pos, karte->viewport()->mapToGlobal(pos), taste,
+                art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(taste), Qt::NoModifier);
+  QApplication::sendEvent(karte->viewport(), &e);
+}
+
+QString Hafen::zeichnungsdatei(int i) const {
+  const QList<core::PlanZeile> zeilen = core::BereichZeilen();
+  for (const core::PlanZeile& z : zeilen)
+    if (z.id == planId(i)) return vb::Pfad(dirs.zeichnungen, z.datei);
+  return {};
+}
+
+}  // namespace testing_support
