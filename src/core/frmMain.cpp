@@ -37,6 +37,20 @@ double twips(int pixel) { return pixel * kTwipsProPixel; }
 
 // --- status bar ---------------------------------------------------------------
 
+namespace {
+// A panel that asks for its width in the status bar but gives way on a narrow screen.
+class Panel : public QLabel {
+ public:
+  Panel(int breite, int mindestens, QWidget* parent) : QLabel(parent), breite_(breite), mindestens_(mindestens) {}
+  QSize sizeHint() const override { return {breite_, QLabel::sizeHint().height()}; }
+  QSize minimumSizeHint() const override { return {mindestens_, QLabel::minimumSizeHint().height()}; }
+
+ private:
+  int breite_;
+  int mindestens_;
+};
+}  // namespace
+
 StatusLeiste::StatusLeiste(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("sbStatusBar"));
   auto* lay = new QHBoxLayout(this);
@@ -45,10 +59,10 @@ StatusLeiste::StatusLeiste(QWidget* parent) : QWidget(parent) {
   // panel 1 stretches (at least 1764 twips); panels 2 to 5 have fixed widths
   const int breiten[5] = {1764, 4410, 5292, 5292, 5292};
   for (int i = 0; i < 5; ++i) {
-    auto* l = new QLabel(this);
+    // panel 1 keeps at least its width; the others give way on a narrow screen
+    auto* l = new Panel(px(breiten[i]), i == 0 ? px(breiten[i]) : 40, this);
     l->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
     l->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    l->setMinimumWidth(px(breiten[i]));
     if (i > 0) l->setMaximumWidth(px(breiten[i]));
     lay->addWidget(l, i == 0 ? 1 : 0);
     panels_[i] = l;

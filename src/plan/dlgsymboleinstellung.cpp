@@ -272,7 +272,8 @@ dlgsymboleinstellung::dlgsymboleinstellung() {
 
 void dlgsymboleinstellung::FarbeLesen2() {
   if (const auto pla = PlaIniLesen(core::P().sDatenverzeichnis)) Label21->setFarbe(pla->farbe);
-  if (core::PlanFenster* plan = AktuellerPlan()) {
+  core::PlanFenster* plan = AktuellerPlan();
+  if (plan) {
     werte_ = PlanfarbenLesen(*plan->Map1, werte_);
     // setting a check box runs its click handler, as everywhere
     Check1->setChecked(werte_.liegeplatz.fuellen);
@@ -281,6 +282,8 @@ void dlgsymboleinstellung::FarbeLesen2() {
   }
   Anzeigen();
   FarbeLesen44();
+  // the status buttons carry the plan's colours; without a plan there are none to show
+  if (!plan) return;
   MainKnopf(&core::frmMain::Command2, Picture5->Farbe());
   MainKnopf(&core::frmMain::Command3, raumfuellung->Farbe());
   MainKnopf(&core::frmMain::Command5, Picture7->Farbe());

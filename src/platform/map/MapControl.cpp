@@ -340,6 +340,9 @@ void MapControl::setWerkzeug(std::unique_ptr<Werkzeug> w, int befehl) {
 void MapControl::zeigen(const QRectF& karte) {
   ansicht_.zeigen(karte);
   ansichtGeaendert();
+  // the rectangle stays in view when the window changes its size (a plan is often fitted
+  // before its window has its final size), until the user zooms or pans
+  gehalten_ = karte;
 }
 
 // --- tool context -----------------------------------------------------------------
@@ -410,6 +413,7 @@ std::vector<int32_t> MapControl::objekteIn(const QRectF& karte) const {
 void MapControl::neuZeichnen() { viewport()->update(); }
 
 void MapControl::ansichtGeaendert() {
+  gehalten_.reset();
   scrollLeistenAbgleichen();
   viewport()->update();
   Q_EMIT AnsichtGeaendert();
@@ -470,6 +474,7 @@ void MapControl::scrollLeistenAbgleichen() {
 
 void MapControl::scrollContentsBy(int, int) {
   if (scrollAbgleich_) return;
+  gehalten_.reset();
   const QRectF g = scrollGesamt();
   const double m = ansicht_.massstab();
   ansicht_.setScrollX(g.left() + horizontalScrollBar()->value() / m);
@@ -502,6 +507,10 @@ void MapControl::paintEvent(QPaintEvent*) {
 void MapControl::resizeEvent(QResizeEvent* e) {
   QAbstractScrollArea::resizeEvent(e);
   ansicht_.setGroesse(viewport()->size());
+  if (gehalten_) {
+    ansicht_.zeigen(*gehalten_);
+    viewport()->update();
+  }
   scrollLeistenAbgleichen();
 }
 

@@ -183,6 +183,7 @@ class MapControl : public QAbstractScrollArea, private WerkzeugKontext, private 
   bool scrollAbgleich_ = false;
   std::vector<int32_t> kopie_;   // 415
   bool einfuegenBereit_ = false;  // 448
+  std::optional<QRectF> gehalten_;  // shown by a command; kept in view on resizing
 };
 
 }  // namespace map

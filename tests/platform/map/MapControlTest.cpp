@@ -4,6 +4,7 @@
 #include "support/Responder.h"
 #include "KartenHilfe.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -271,4 +272,24 @@ TEST(MapLaden, AnEmptyDrawingLoadsWithoutAMessage) {
   EXPECT_TRUE(m.MapLoad(pfad));
   EXPECT_TRUE(r.asked().empty());
   EXPECT_EQ(m.LayerEntries().Count(), 1);
+}
+
+TEST(MapLaden, AllObjectsStayInViewWhenTheWindowGetsItsSizeLaterUntilTheUserZooms) {
+  map::MapControl m;
+  m.resize(60, 20);  // not yet its final size
+  const int32_t h = m.zeichnung().layerHinzufuegen(map::Layer{});
+  Q_UNUSED(h);
+  m.Objects().AddFlaeche({QPolygonF({QPointF(0, 0), QPointF(100, 0), QPointF(100, 50), QPointF(0, 50)})});
+  m.MapCommand(map::MapBefehl::AlleObjekte);
+  m.resize(800, 600);
+  m.show();
+  QApplication::processEvents();
+  const QRectF sichtbar = m.ansicht().sichtbar();
+  EXPECT_TRUE(sichtbar.contains(QRectF(0, 0, 100, 50))) << sichtbar.width();
+  EXPECT_LT(sichtbar.width(), 200);  // fitted, not a tiny drawing in a huge view
+  m.ZoomStep(true);
+  const double breite = m.ansicht().sichtbar().width();
+  m.resize(700, 600);
+  QApplication::processEvents();
+  EXPECT_LT(m.ansicht().sichtbar().width(), breite);  // the user's zoom is kept
 }
