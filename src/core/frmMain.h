@@ -64,6 +64,8 @@ class frmMain : public QMainWindow {
   // A toolbar button by its key ("Deselect", "Rooms").
   QAction* Button(const QString& key) const;
   QToolButton* ButtonWidget(const QString& key) const;
+  // The keys of the toolbar's buttons in their order.
+  QStringList ButtonKeys() const;
   // The toolbar's click handler: dispatches by key.
   void ButtonClick(const QString& key);
 

@@ -90,6 +90,13 @@ QToolButton* frmMain::ButtonWidget(const QString& key) const {
   return a ? qobject_cast<QToolButton*>(Toolbar1->widgetForAction(a)) : nullptr;
 }
 
+QStringList frmMain::ButtonKeys() const {
+  QStringList keys;
+  for (QAction* a : Toolbar1->actions())
+    if (a->property("key").isValid()) keys << a->property("key").toString();
+  return keys;
+}
+
 void frmMain::Fenster(const QString& name) { P().dienste.aufrufen(name); }
 
 void frmMain::AnFreiePlaene(int befehl) {

@@ -1,3 +1,4 @@
+#include "core/DlgDBStatus.h"
 #include "core/PlanFenster.h"
 #include "core/Programm.h"
 #include "core/frmMain.h"
@@ -205,6 +206,20 @@ TEST_F(HauptfensterTest, ReceiptTemplateGetsItsTwoTextsAndOpens) {
   EXPECT_TRUE(r.allUsed());
   EXPECT_EQ(geoeffnet.size(), 2);
   office::SetzeOeffner(vorher);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HauptfensterTest, EveryToolbarKeyHasAnAction) {
+  frmMain& m = haupt();
+  const QStringList keys = m.ButtonKeys();
+  EXPECT_EQ(keys.size(), 29);  // 36 buttons, 7 of them separators
+  ScriptedResponder r;
+  for (const QString& key : keys) m.ButtonClick(key);
+  EXPECT_FALSE(r.texts().contains(QStringLiteral("Button ist nicht definiert!"))) << r.texts().join(u'|').toStdString();
+  core::DlgDBStatus::Entladen();
 }
 
 }  // namespace
