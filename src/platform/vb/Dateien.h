@@ -16,7 +16,7 @@ QString Pfad(const QString& verzeichnis, const QString& name);
 QString DateiFinden(const QString& verzeichnis, const QString& name);
 
 // Decodes file bytes: UTF-8 when valid (a BOM is dropped), else Windows-1252, the encoding
-// of files carried over from the old program.
+// of settings files written by Windows programs.
 QString TextDekodieren(const QByteArray& bytes);
 QByteArray Windows1252(const QString& text);  // characters outside the code page become '?'
 QString AusWindows1252(const QByteArray& bytes);

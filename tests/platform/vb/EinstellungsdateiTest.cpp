@@ -44,7 +44,7 @@ TEST(Einstellungsdatei, WritesQuotedAndBareItemsWithCrLfAndReadsThemBack) {
                                  QStringLiteral("zwei Zeilen")}));
 }
 
-TEST(Einstellungsdatei, ReadsWindows1252FilesCarriedOverFromTheOldProgram) {
+TEST(Einstellungsdatei, ReadsWindows1252FilesWrittenByWindowsPrograms) {
   testing_support::TestVerzeichnisse dirs(false);
   // "Gebühr", "Größe", "€ 5" in Windows-1252
   const QString pfad = dirs.schreiben(QStringLiteral("alt.ini"), QByteArray("\"Geb\xFChr\"\r\n\"Gr\xF6\xDF" "e\"\r\n\"\x80 5\"\r\n"));
