@@ -2,6 +2,7 @@
 #include "core/DlgBerechtigung.h"
 #include "core/Programm.h"
 #include "support/Responder.h"
+#include "KernTest.h"
 #include "support/TestVerzeichnisse.h"
 
 #include <QFile>
@@ -15,15 +16,9 @@ using testing_support::ScriptedResponder;
 
 namespace {
 
-class BenutzerTest : public ::testing::Test {
+class BenutzerTest : public KernTest {
  protected:
-  void SetUp() override {
-    Benutzerdatei::SchnellerHashFuerTests(true);
-    zustand.sProgrammverzeichnis = dirs.programm;
-    zustand.sDatenverzeichnis = dirs.daten;
-    core::SetzeProgramm(&zustand);
-  }
-  void TearDown() override { core::SetzeProgramm(nullptr); }
+  void SetUp() override { Benutzerdatei::SchnellerHashFuerTests(true); }
 
   QString pfad() const { return dirs.programm + QStringLiteral("/data.pwd"); }
 
@@ -38,9 +33,6 @@ class BenutzerTest : public ::testing::Test {
     QString fehler;
     ASSERT_TRUE(d.Schreiben(pfad(), &fehler)) << fehler.toStdString();
   }
-
-  testing_support::TestVerzeichnisse dirs;
-  core::ProgrammZustand zustand;
 };
 
 TEST_F(BenutzerTest, FileHoldsNoReadablePasswordAndReadsBack) {

@@ -4,6 +4,7 @@
 #include "core/frmMain.h"
 #include "platform/print/Drucker.h"
 #include "support/Responder.h"
+#include "KernTest.h"
 #include "support/TestVerzeichnisse.h"
 
 #include <QCheckBox>
@@ -24,17 +25,7 @@ QByteArray lesen(const QString& pfad) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class EinstellungenTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    zustand.sProgrammverzeichnis = dirs.programm;
-    zustand.sDatenverzeichnis = dirs.daten;
-    core::SetzeProgramm(&zustand);
-  }
-  void TearDown() override { core::SetzeProgramm(nullptr); }
-  testing_support::TestVerzeichnisse dirs;
-  core::ProgrammZustand zustand;
-};
+class EinstellungenTest : public KernTest {};
 
 TEST_F(EinstellungenTest, DirectoriesDialogWritesDravexIniAndAsksForARestart) {
   core::dlgverzeichnisse dlg;

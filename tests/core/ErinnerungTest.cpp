@@ -1,6 +1,7 @@
 #include "core/Programm.h"
 #include "core/frmMain.h"
 #include "locking/schema/ProtocolSchema.h"
+#include "KernTest.h"
 #include "support/TestVerzeichnisse.h"
 
 #include <QTimer>
@@ -8,12 +9,9 @@
 
 namespace {
 
-class ErinnerungTest : public ::testing::Test {
+class ErinnerungTest : public KernTest {
  protected:
   void SetUp() override {
-    zustand.sProgrammverzeichnis = dirs.programm;
-    zustand.sDatenverzeichnis = dirs.daten;
-    core::SetzeProgramm(&zustand);
     zustand.dbProtocol = db::Database::Open(dirs.daten + QStringLiteral("/Protocol.mdb"), locking::ProtocolSchema());
     zustand.dienste.registrieren(QStringLiteral("DlgKeyErinnerung"), [this] {
       gemeldet << zustand.rsReminder(1).toInt();
@@ -24,11 +22,7 @@ class ErinnerungTest : public ::testing::Test {
     haupt->uhr = [this] { return jetzt; };
     haupt->ErinnerungStarten();
   }
-  void TearDown() override {
-    haupt.reset();
-    zustand.AllesSchliessen();
-    core::SetzeProgramm(nullptr);
-  }
+  void TearDown() override { haupt.reset(); }
   void ausgabe(int schluessel, const QDateTime& termin) {
     zustand.dbProtocol.Execute(
         QStringLiteral("INSERT INTO Protocol (ID_Person, Name, \"ID_Schlüssel\", Ausgabe, Termin) VALUES (?, ?, ?, ?, ?)"),
@@ -37,8 +31,6 @@ class ErinnerungTest : public ::testing::Test {
   }
   void oeffnen() { zustand.rsReminder = zustand.dbProtocol.QueryDefs(QStringLiteral("Reminder")).OpenRecordset(); }
 
-  testing_support::TestVerzeichnisse dirs;
-  core::ProgrammZustand zustand;
   std::unique_ptr<core::frmMain> haupt;
   QDateTime jetzt{QDate(2026, 12, 16), QTime(10, 0)};
   QList<int> gemeldet;

@@ -3,6 +3,7 @@
 #include "core/frmMain.h"
 #include "core/frmSplash.h"
 #include "support/Responder.h"
+#include "KernTest.h"
 #include "support/TestVerzeichnisse.h"
 
 #include <QAction>
@@ -23,20 +24,14 @@ QByteArray lesen(const QString& pfad) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class LoginTest : public ::testing::Test {
+class LoginTest : public KernTest {
  protected:
   void SetUp() override {
     Benutzerdatei::SchnellerHashFuerTests(true);
-    zustand.sProgrammverzeichnis = dirs.programm;
-    zustand.sDatenverzeichnis = dirs.daten;
-    core::SetzeProgramm(&zustand);
     haupt = std::make_unique<core::frmMain>();
     zustand.frmHaupt = haupt.get();
   }
-  void TearDown() override {
-    haupt.reset();
-    core::SetzeProgramm(nullptr);
-  }
+  void TearDown() override { haupt.reset(); }
   // administrator "geheim" and users at positions 1..5 with the given permission words
   void benutzerAnlegen(int anzahl, quint32 wort = 8) {
     Benutzerdatei d;
@@ -55,8 +50,6 @@ class LoginTest : public ::testing::Test {
     return dlg.result() == QDialog::Accepted;
   }
 
-  testing_support::TestVerzeichnisse dirs;
-  core::ProgrammZustand zustand;
   std::unique_ptr<core::frmMain> haupt;
 };
 

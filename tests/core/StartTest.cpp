@@ -6,6 +6,7 @@
 #include "core/Programm.h"
 #include "support/Modal.h"
 #include "support/Responder.h"
+#include "KernTest.h"
 #include "support/TestVerzeichnisse.h"
 #include "platform/vb/Vb.h"
 
@@ -22,13 +23,8 @@ using testing_support::TestVerzeichnisse;
 
 namespace {
 
-class StartTest : public ::testing::Test {
+class StartTest : public KernTest {
  protected:
-  void SetUp() override { core::SetzeProgramm(&zustand); }
-  void TearDown() override {
-    zustand.AllesSchliessen();
-    core::SetzeProgramm(nullptr);
-  }
   QStringList argumente() const {
     return {QStringLiteral("velmaro"), QStringLiteral("--program-dir"), dirs.programm};
   }
@@ -41,8 +37,6 @@ class StartTest : public ::testing::Test {
     t.commit();
     m.Close();
   }
-  TestVerzeichnisse dirs;
-  core::ProgrammZustand zustand;
 };
 
 TEST_F(StartTest, ZoomFlagFromTheFirstLineOfVeIni) {

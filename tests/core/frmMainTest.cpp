@@ -4,6 +4,7 @@
 #include "core/frmMain.h"
 #include "platform/office/Dokumente.h"
 #include "support/Responder.h"
+#include "KernTest.h"
 #include "support/TestVerzeichnisse.h"
 
 #include <QAction>
@@ -47,23 +48,13 @@ TEST(Anordnen, TilesRowByRowAsTheArithmeticSays) {
   EXPECT_TRUE(frmMain::Kachelung(0, W, H).isEmpty());
 }
 
-class HauptfensterTest : public ::testing::Test {
+class HauptfensterTest : public KernTest {
  protected:
-  void SetUp() override {
-    zustand.sProgrammverzeichnis = dirs.programm;
-    zustand.sDatenverzeichnis = dirs.daten;
-    core::SetzeProgramm(&zustand);
-  }
-  void TearDown() override {
-    fenster.reset();
-    core::SetzeProgramm(nullptr);
-  }
+  void TearDown() override { fenster.reset(); }
   frmMain& haupt() {
     if (!fenster) fenster = std::make_unique<frmMain>();
     return *fenster;
   }
-  testing_support::TestVerzeichnisse dirs;
-  core::ProgrammZustand zustand;
   std::unique_ptr<frmMain> fenster;
 };
 
