@@ -1,5 +1,7 @@
 #include "core/DlgBerechtigung.h"
 
+#include "core/Meldungen.h"
+#include "core/Fensterhilfen.h"
 #include "core/Programm.h"
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Dateien.h"
@@ -240,12 +242,12 @@ void DlgBerechtigung::OKButton_Click() {
     if (!neuesPasswort_.value(p).isEmpty()) neu.setzeHash(p, Benutzerdatei::PasswortHash(neuesPasswort_[p]));
   QString fehler;
   if (!neu.Schreiben(benutzerdateiPfad(), &fehler)) {
-    ui::MsgBox(fehler, ui::vbCritical, QStringLiteral("Fehler!"));
+    FehlerMelden(fehler);
     return;
   }
   datei_ = neu;
   accept();
-  if (parentWidget()) parentWidget()->activateWindow();
+  HauptfensterFokus();
 }
 
 }  // namespace core

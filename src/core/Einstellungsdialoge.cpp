@@ -1,6 +1,8 @@
 #include "core/Einstellungsdialoge.h"
 
 #include "core/DlgBerechtigung.h"
+#include "core/Fensterhilfen.h"
+#include "core/Meldungen.h"
 #include "core/aktivhilfe.h"
 #include "core/Programm.h"
 #include "core/Verzeichnisse.h"
@@ -28,29 +30,9 @@ namespace core {
 
 namespace {
 
-QPushButton* knopf(QWidget* parent, const char* name, const char* text) {
-  auto* b = new QPushButton(QString::fromUtf8(text), parent);
-  b->setObjectName(QString::fromUtf8(name));
-  return b;
-}
-
-// The buttons at the right end of a row.
-QHBoxLayout* knopfZeile(std::initializer_list<QPushButton*> knoepfe) {
-  auto* zeile = new QHBoxLayout;
-  zeile->addStretch();
-  for (auto* k : knoepfe) zeile->addWidget(k);
-  return zeile;
-}
-
 QStringList lesenOderLeer(const QString& pfad) {
   return vb::Einstellungsdatei::Lesen(pfad).value_or(QStringList());
 }
-
-void hauptfensterFokus() {
-  if (ProgrammGesetzt() && P().frmHaupt) P().frmHaupt->activateWindow();
-}
-
-void fehlerZeigen(const QString& fehler) { ui::MsgBox(fehler, ui::vbCritical, QStringLiteral("Fehler!")); }
 
 }  // namespace
 
@@ -69,9 +51,9 @@ dlgverzeichnisse::dlgverzeichnisse(QWidget* parent) : QDialog(parent) {
   form->addWidget(Text1);
   form->addWidget(new QLabel(QStringLiteral("Zeichnungen (Ebenen)"), rahmen));
   form->addWidget(Text2);
-  OKButton = knopf(this, "OKButton", "OK");
-  CancelButton = knopf(this, "CancelButton", "Abbrechen");
-  auto* knoepfe = knopfZeile({OKButton, CancelButton});
+  OKButton = Knopf(this, "OKButton", "OK");
+  CancelButton = Knopf(this, "CancelButton", "Abbrechen");
+  auto* knoepfe = KnopfZeile({OKButton, CancelButton});
   auto* lay = new QVBoxLayout(this);
   lay->addWidget(rahmen);
   lay->addLayout(knoepfe);
@@ -97,7 +79,7 @@ void dlgverzeichnisse::OKButton_Click() {
   }
   QString fehler;
   if (!DravexIniSchreiben(P().sProgrammverzeichnis, Text1->text().trimmed(), Text2->text().trimmed(), &fehler)) {
-    fehlerZeigen(fehler);
+    FehlerMelden(fehler);
     return;
   }
   accept();
@@ -129,9 +111,9 @@ DlgEigenschaften::DlgEigenschaften(QWidget* parent) : QDialog(parent) {
 
   auto* schliessplan = new QWidget;
   schliessplan->setObjectName(QStringLiteral("Frame1_1"));
-  Command1 = knopf(schliessplan, "Command1", "Matrix");
-  Command2 = knopf(schliessplan, "Command2", "Zylinder Tabelle");
-  Command3 = knopf(schliessplan, "Command3", "Gruppen-Schlüssel Tabelle");
+  Command1 = Knopf(schliessplan, "Command1", "Matrix");
+  Command2 = Knopf(schliessplan, "Command2", "Zylinder Tabelle");
+  Command3 = Knopf(schliessplan, "Command3", "Gruppen-Schlüssel Tabelle");
   auto* l1 = new QVBoxLayout(schliessplan);
   l1->addWidget(new QLabel(QStringLiteral("Schliessplan Farben"), schliessplan));
   l1->addWidget(Command1);
@@ -151,9 +133,9 @@ DlgEigenschaften::DlgEigenschaften(QWidget* parent) : QDialog(parent) {
   TabStrip1->addTab(schliessplan, QStringLiteral("Schliessplan"));
   TabStrip1->addTab(kopf, QStringLiteral("Projektkopf"));
 
-  OKButton = knopf(this, "OKButton", "Schliessen");
-  Command4 = knopf(this, "Command4", "Abbrechen");
-  auto* knoepfe = knopfZeile({OKButton, Command4});
+  OKButton = Knopf(this, "OKButton", "Schliessen");
+  Command4 = Knopf(this, "Command4", "Abbrechen");
+  auto* knoepfe = KnopfZeile({OKButton, Command4});
   auto* lay = new QVBoxLayout(this);
   lay->addWidget(TabStrip1);
   lay->addLayout(knoepfe);
@@ -169,7 +151,7 @@ DlgEigenschaften::DlgEigenschaften(QWidget* parent) : QDialog(parent) {
   connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
   connect(Command4, &QPushButton::clicked, this, [this] {
     reject();
-    hauptfensterFokus();
+    HauptfensterFokus();
   });
 
   // load
@@ -202,7 +184,7 @@ bool DlgEigenschaften::SPINIspeichern() {
   QString fehler;
   if (!vb::Einstellungsdatei::Schreiben(vb::DateiFinden(P().sProgrammverzeichnis, QStringLiteral("sp.ini")), items,
                                         &fehler)) {
-    fehlerZeigen(fehler);
+    FehlerMelden(fehler);
     return false;
   }
   return true;
@@ -212,7 +194,7 @@ bool DlgEigenschaften::VEspeichern() {
   QString fehler;
   if (!vb::Einstellungsdatei::Schreiben(vb::DateiFinden(P().sProgrammverzeichnis, QStringLiteral("ve.ini")),
                                         {vb::EinstellungsEintrag::Zahl(veIni_.value(0))}, &fehler)) {
-    fehlerZeigen(fehler);
+    FehlerMelden(fehler);
     return false;
   }
   return true;
@@ -227,11 +209,11 @@ void DlgEigenschaften::OKButton_Click() {
   QString fehler;
   if (!vb::Einstellungsdatei::SchreibenTexte(vb::DateiFinden(p.sDatenverzeichnis, QStringLiteral("ph.ini")), kopf,
                                              &fehler)) {
-    fehlerZeigen(fehler);
+    FehlerMelden(fehler);
     return;
   }
   accept();
-  hauptfensterFokus();
+  HauptfensterFokus();
 }
 
 // --- Standard-Drucker ----------------------------------------------------------
@@ -255,9 +237,9 @@ dlgAusgaben::dlgAusgaben(QWidget* parent) : QDialog(parent) {
     lay->addWidget(new QLabel(QString::fromUtf8(beschriftung[i]), this));
     lay->addWidget(Combo[i]);
   }
-  OKButton = knopf(this, "OKButton", "OK");
-  CancelButton = knopf(this, "CancelButton", "Abbrechen");
-  auto* knoepfe = knopfZeile({OKButton, CancelButton});
+  OKButton = Knopf(this, "OKButton", "OK");
+  CancelButton = Knopf(this, "CancelButton", "Abbrechen");
+  auto* knoepfe = KnopfZeile({OKButton, CancelButton});
   lay->addLayout(knoepfe);
   connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::close);
@@ -270,7 +252,7 @@ void dlgAusgaben::OKButton_Click() {
   const QString pfad = vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("printer.ini"));
   QString fehler;
   if (!vb::Einstellungsdatei::SchreibenTexte(pfad, namen, &fehler)) {
-    fehlerZeigen(fehler);
+    FehlerMelden(fehler);
     return;
   }
   const QStringList zurueck = lesenOderLeer(pfad);

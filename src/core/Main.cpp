@@ -3,6 +3,7 @@
 #include "core/Benutzerdatei.h"
 #include "core/Datenbanken.h"
 #include "core/Einstellungsdialoge.h"
+#include "core/Meldungen.h"
 #include "core/Programm.h"
 #include "core/Verzeichnisse.h"
 #include "core/frmMain.h"
@@ -108,7 +109,7 @@ int Main(const QStringList& argumente, const std::function<void()>& registrieren
   };
   QString fehler;
   if (!Starten(zustand, argumente, &fehler)) {
-    ui::MsgBox(fehler + QStringLiteral("\n\nDas Programm wird beendet."), ui::vbCritical, QStringLiteral("Fehler!"));
+    FehlerMelden(fehler + QStringLiteral("\n\nDas Programm wird beendet."));
     return ende(1);
   }
   if (!QFileInfo::exists(vb::DateiFinden(zustand.sProgrammverzeichnis, Benutzerdatei::Dateiname())) &&

@@ -730,14 +730,14 @@ void frmMain::VorlageOeffnen(const QString& datei, bool lesezeichen) {
     QByteArray inhalt;
     QString fehler;
     if (!vb::DateiLesen(pfad, &inhalt, &fehler)) {
-      ui::MsgBox(fehler, ui::vbCritical, QStringLiteral("Fehler!"));
+      FehlerMelden(fehler);
       return;
     }
     const QByteArray vorher = inhalt;
     rtf::TextmarkeFuellen(&inhalt, QStringLiteral("x1"), x1);
     rtf::TextmarkeFuellen(&inhalt, QStringLiteral("x2"), x2);
     if (inhalt != vorher && !vb::DateiSchreiben(pfad, inhalt, &fehler)) {
-      ui::MsgBox(fehler, ui::vbCritical, QStringLiteral("Fehler!"));
+      FehlerMelden(fehler);
       return;
     }
   }

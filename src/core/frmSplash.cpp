@@ -3,6 +3,7 @@
 #include "core/Datenbankzustand.h"
 #include "core/PlanFenster.h"
 #include "core/Praesenz.h"
+#include "core/Meldungen.h"
 #include "core/Programm.h"
 #include "core/frmMain.h"
 #include "platform/ui/Dialoge.h"
@@ -67,7 +68,7 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     datei_ = *d;
     gelesen_ = true;
   } else {
-    ui::MsgBox(fehler, ui::vbCritical, QStringLiteral("Fehler!"));
+    FehlerMelden(fehler);
   }
   Combo1->addItem(QStringLiteral("Administrator"));
   for (int p = 1; p <= datei_.anzahl(); ++p) Combo1->addItem(datei_.name(p));
@@ -171,8 +172,7 @@ bool AdministratorPasswortVergeben(const QString& programmverzeichnis) {
     d.adminHash = Benutzerdatei::PasswortHash(*eins);
     QString fehler;
     if (d.adminHash.isEmpty() || !d.Schreiben(vb::Pfad(programmverzeichnis, Benutzerdatei::Dateiname()), &fehler)) {
-      ui::MsgBox(fehler.isEmpty() ? QStringLiteral("Das Passwort konnte nicht gespeichert werden.") : fehler,
-                 ui::vbCritical, QStringLiteral("Fehler!"));
+      FehlerMelden(fehler.isEmpty() ? QStringLiteral("Das Passwort konnte nicht gespeichert werden.") : fehler);
       return false;
     }
     return true;

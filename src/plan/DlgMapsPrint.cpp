@@ -1,5 +1,6 @@
 #include "plan/DlgMapsPrint.h"
 
+#include "core/Meldungen.h"
 #include "core/PlanFenster.h"
 #include "core/Programm.h"
 #include "core/frmMain.h"
@@ -109,7 +110,7 @@ void DlgMapsPrint::Laden() {
       Map1->MapLoad(vb::DateiFinden(p.sZeichnungsverzeichnis, datei));
     }
   } catch (const db::Fehler& f) {
-    ui::MsgBox(f.meldung(), ui::vbCritical, QStringLiteral("Fehler!"));
+    core::FehlerMelden(f.meldung());
   }
   Markieren();
   for (map::MapObject o : Map1->Objects()) o.setIsSelected(false);

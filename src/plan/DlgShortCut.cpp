@@ -1,5 +1,6 @@
 #include "plan/DlgShortCut.h"
 
+#include "core/Meldungen.h"
 #include "core/PlanFenster.h"
 #include "core/Programm.h"
 #include "plan/DlgShortCutSetup.h"
@@ -191,7 +192,7 @@ void DlgShortCut::Map1_SelChange(int n) {
       }
     }
   } catch (const db::Fehler& f) {
-    ui::MsgBox(f.meldung(), ui::vbCritical, QStringLiteral("Fehler!"));
+    core::FehlerMelden(f.meldung());
   }
   bAuswahlLaeuft = false;
 }
@@ -217,7 +218,7 @@ void DlgShortCut::NeuZuweisen() {
     t.commit();
     gewaehlt.setPrimaryID(QStringLiteral("SC") + QString::number(neu));
   } catch (const db::Fehler& f) {
-    ui::MsgBox(f.meldung(), ui::vbCritical, QStringLiteral("Fehler!"));
+    core::FehlerMelden(f.meldung());
   }
 }
 

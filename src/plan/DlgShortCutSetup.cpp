@@ -1,5 +1,6 @@
 #include "plan/DlgShortCutSetup.h"
 
+#include "core/Meldungen.h"
 #include "core/Programm.h"
 #include "plan/DlgShortCut.h"
 #include "plan/Fensterhilfen.h"
@@ -110,7 +111,7 @@ void DlgShortCutSetup::Command1_Click() {
     p.dbMarina.Execute(QStringLiteral("DELETE FROM \"Übersicht\""));
     UebersichtsLayerVorbereiten(u);
   } catch (const db::Fehler& f) {
-    ui::MsgBox(f.meldung(), ui::vbCritical, QStringLiteral("Fehler!"));
+    core::FehlerMelden(f.meldung());
   }
 }
 
@@ -139,7 +140,7 @@ void DlgShortCutSetup::Command3_Click() {
       ui::MsgBox(QStringLiteral("Dieser Bereich war noch nicht zugewiesen!"), ui::vbOKOnly, QStringLiteral("Hinweis!"));
     }
   } catch (const db::Fehler& f) {
-    ui::MsgBox(f.meldung(), ui::vbCritical, QStringLiteral("Fehler!"));
+    core::FehlerMelden(f.meldung());
   }
 }
 

@@ -1,15 +1,16 @@
-#include "plan/Fensterhilfen.h"
+#include "core/Fensterhilfen.h"
 
 #include "core/Programm.h"
 #include "core/frmMain.h"
 
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 
-namespace plan {
+namespace core {
 
-QWidget* Hauptfenster() { return core::ProgrammGesetzt() ? core::P().frmHaupt : nullptr; }
+QWidget* Hauptfenster() { return ProgrammGesetzt() ? P().frmHaupt : nullptr; }
 
 void HauptfensterFokus() {
   if (QWidget* h = Hauptfenster()) {
@@ -31,6 +32,13 @@ QPushButton* Knopf(QWidget* eltern, const char* name, const char* text) {
   return b;
 }
 
+QHBoxLayout* KnopfZeile(std::initializer_list<QPushButton*> knoepfe) {
+  auto* zeile = new QHBoxLayout;
+  zeile->addStretch();
+  for (auto* k : knoepfe) zeile->addWidget(k);
+  return zeile;
+}
+
 void FensterZeigen(QWidget* fenster) {
   fenster->show();
   fenster->raise();
@@ -42,4 +50,4 @@ QListWidgetItem* GewaehlterEintrag(const QListWidget* liste) {
   return gewaehlt.isEmpty() ? nullptr : gewaehlt.front();
 }
 
-}  // namespace plan
+}  // namespace core

@@ -1,0 +1,36 @@
+// Small helpers the windows of every part share.
+#pragma once
+
+#include <initializer_list>
+
+class QDialog;
+class QHBoxLayout;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QString;
+class QWidget;
+
+namespace core {
+
+// The main window, owner of the modeless windows (nullptr in tests without one).
+QWidget* Hauptfenster();
+
+// Gives the focus to the main window (after a window closed).
+void HauptfensterFokus();
+
+// Names a dialog (its control name) and gives it its caption, without the help button of
+// the title bar.
+void DialogEinrichten(QDialog* dialog, const char* name, const QString& titel);
+// A push button with its control name and caption; it is never the default button.
+QPushButton* Knopf(QWidget* eltern, const char* name, const char* text);
+// The buttons at the right end of a row.
+QHBoxLayout* KnopfZeile(std::initializer_list<QPushButton*> knoepfe);
+// Shows a modeless window in front of the others.
+void FensterZeigen(QWidget* fenster);
+
+// The entry the user selected in a list, nullptr when none is. (A list that takes the focus
+// gets a current entry without selecting it; only a selected entry counts.)
+QListWidgetItem* GewaehlterEintrag(const QListWidget* liste);
+
+}  // namespace core
