@@ -118,6 +118,9 @@ class frmMain : public QMainWindow {
   void AnFreiePlaene(int befehl);
   void AnAktuellenPlan(int befehl, bool fokus);
   void Neuzeichnen();
+  void PlanExportieren();
+  void AktivesFensterDrucken();
+  void MarkiertenTextBearbeiten();
   void ListenFenster(const QString& fenster, bool offen, bool wiederherstellen, bool fokus, int werkzeug,
                      int recht);
   void Fenster(const QString& name);

@@ -6,7 +6,9 @@
 #include "core/PlanFenster.h"
 #include "core/Programm.h"
 #include "core/frmMain.h"
+#include "platform/map/MapControl.h"
 #include "platform/office/Dokumente.h"
+#include "platform/print/Printer.h"
 #include "platform/rtf/Textmarken.h"
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Einstellungsdatei.h"
@@ -110,6 +112,36 @@ void frmMain::AnAktuellenPlan(int befehl, bool fokus) {
   if (!f) return;  // no plan window: the entry does nothing
   if (fokus) f->setFocus();
   f->MapCommand(befehl);
+}
+
+// The entries below act on the current plan; without a plan window they do nothing.
+
+void frmMain::PlanExportieren() {
+  if (PlanFenster* f = aktuellerPlan()) f->Map1->Export(0);
+}
+
+void frmMain::AktivesFensterDrucken() {
+  PlanFenster* f = aktuellerPlan();
+  if (!f) return;
+  f->Map1->ScrollBars(false, false);
+  druck::Printer drucker;
+  drucker.PrintForm(f);
+}
+
+void frmMain::MarkiertenTextBearbeiten() {
+  PlanFenster* f = aktuellerPlan();
+  if (!f) return;
+  int markiert = 0;
+  for (const map::MapObject o : f->Map1->Objects())
+    if (o.IsSelected()) ++markiert;
+  if (markiert == 1) {
+    f->MapCommand(423);
+    if (P().dienste.PlaeneSpeichern) P().dienste.PlaeneSpeichern(false);
+  } else {
+    ui::MsgBox(markiert == 0 ? QStringLiteral("Bitte zuerst Text/Symbol markieren")
+                             : QStringLiteral("Bitte nur 1 Objekt markieren"),
+               ui::vbOKOnly, QStringLiteral("Hinweis"));
+  }
 }
 
 void frmMain::Neuzeichnen() {
@@ -224,14 +256,14 @@ void frmMain::MenuesAnlegen() {
          U("mnuImport", "Import", "HD",
            {E("mnuImportPersons", "Personen Daten", "D"), E("mnuImportZylinder", "Zylinder", "H"),
             E("mnuImportKeys", "Schlüssel-Gruppen", "H")}),
-         E("planexp", "Plan Exportieren", "", fenster("PlanExportieren"), "PlanExportieren"),
+         E("planexp", "Plan Exportieren", "", [this] { PlanExportieren(); }),
          U("export", "Export", "H",
            {E("liegeplatzdaten", "Liegeplatzdaten", "D"), E("einstkim", "Export Einstellungen", "D"), S("jjjjj"),
             E("geabre", "Gästeabrechnung", "D"), E("mnuExportSchliessplan", "Schließplan", "HD"),
             E("mnuExportPersons", "Personen Daten", "HD"), E("mnuExportZylinder", "Zylinder", "HD"),
             E("mnuExportKeys", "Schlüssel-Gruppen", "HD")}),
          S("tt"),
-         E("graphexport", "Grafik", "", fenster("PlanExportieren"), "PlanExportieren"),
+         E("graphexport", "Grafik", "", [this] { PlanExportieren(); }),
          S("x22"),
          E("Ebenenverwaltung", "Planverwaltung", "", fenster("dlgebene"), "dlgebene"),
          S("mnu1"),
@@ -248,7 +280,7 @@ void frmMain::MenuesAnlegen() {
              }
            },
            "DlgMapsPrint"),
-         E("aktfedrucken", "Aktives Fenster Drucken", "", fenster("AktivesFensterDrucken"), "AktivesFensterDrucken"),
+         E("aktfedrucken", "Aktives Fenster Drucken", "", [this] { AktivesFensterDrucken(); }),
          S("mnuFileBar1"),
          E("benu", "Benutzer Abmelden", "D"),
          E("mnuClose", "Beenden", "", [this] { mnuClose_Click(); })}),
@@ -304,7 +336,7 @@ void frmMain::MenuesAnlegen() {
              modus(6)();
              werkzeug(20, true)();
            }),
-         E("marktextedit", "mark. Text bearbeiten", "", fenster("marktextedit"), "marktextedit")}),
+         E("marktextedit", "mark. Text bearbeiten", "", [this] { MarkiertenTextBearbeiten(); })}),
       U("aendern", "Ändern", "H",
         {E("objekteloschen", "Markierte Objekte Löschen"), E("mnumove", "Verschieben"),
          E("mnu_vereinig", "Objekte Vereinigen"), E("mnu_pointmove", "Punkte ziehen"),

@@ -1,14 +1,17 @@
 #include "core/DlgDBStatus.h"
 #include "core/PlanFenster.h"
+#include "platform/map/MapControl.h"
 #include "core/Programm.h"
 #include "core/frmMain.h"
 #include "platform/office/Dokumente.h"
+#include "platform/print/Drucker.h"
 #include "support/Responder.h"
 #include "KernTest.h"
 #include "support/TestVerzeichnisse.h"
 
 #include <QAction>
 #include <QFile>
+#include <QMdiArea>
 #include <QMenu>
 #include <QSettings>
 #include <QToolButton>
@@ -211,6 +214,66 @@ TEST_F(HauptfensterTest, EveryToolbarKeyHasAnAction) {
   for (const QString& key : keys) m.ButtonClick(key);
   EXPECT_FALSE(r.texts().contains(QStringLiteral("Button ist nicht definiert!"))) << r.texts().join(u'|').toStdString();
   core::DlgDBStatus::Entladen();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HauptfensterTest, MarkedTextIsEditedOnlyWhenExactlyOneObjectIsMarked) {
+  frmMain& m = haupt();
+  auto* plan = new core::PlanFenster;  // owned by the main window's MDI area
+  m.mdiArea->addSubWindow(plan);
+  zustand.frmPlan[0] = plan;
+  zustand.iPlanAnzahl = 1;
+  zustand.iAktPlan = 0;
+  map::MapLayer text;
+  text.setName(QStringLiteral("TEXT"));
+  text.setActive(true);
+  plan->Map1->LayerEntries().Add(text);
+  map::Textteil t;
+  t.text = QStringLiteral("Steg A");
+  const int32_t a = plan->Map1->Objects().Add(t);
+  t.text = QStringLiteral("Steg B");
+  const int32_t b = plan->Map1->Objects().Add(t);
+  QList<bool> gespeichert;
+  zustand.dienste.PlaeneSpeichern = [&](bool alle) { gespeichert << alle; };
+
+  ScriptedResponder r;
+  r.ok(QStringLiteral("Bitte zuerst Text/Symbol markieren"));
+  m.Menue(QStringLiteral("marktextedit"))->trigger();
+  plan->Map1->Objects().Item(a).setIsSelected(true);
+  plan->Map1->Objects().Item(b).setIsSelected(true);
+  r.ok(QStringLiteral("Bitte nur 1 Objekt markieren"));
+  m.Menue(QStringLiteral("marktextedit"))->trigger();
+  EXPECT_TRUE(gespeichert.isEmpty());
+  plan->Map1->Objects().Item(b).setIsSelected(false);
+  r.input(QStringLiteral("Text ändern"), QStringLiteral("Steg Nord"));
+  m.Menue(QStringLiteral("marktextedit"))->trigger();
+  EXPECT_TRUE(r.allUsed()) << r.unused().join(u'|').toStdString();
+  EXPECT_EQ(r.asked()[0].title, QStringLiteral("Hinweis"));
+  EXPECT_EQ(plan->Map1->Objects().Item(a).TextPart().text, QStringLiteral("Steg Nord"));
+  EXPECT_EQ(gespeichert, QList<bool>{false});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HauptfensterTest, ActiveWindowIsPrintedAsAPictureWithoutScrollBars) {
+  druck::PdfDrucker drucker(dirs.wurzel(), {QStringLiteral("Buero")});
+  frmMain& m = haupt();
+  m.Menue(QStringLiteral("aktfedrucken"))->trigger();  // no plan: nothing happens
+  EXPECT_TRUE(drucker.Auftraege(QStringLiteral("Buero")).isEmpty());
+  auto* plan = new core::PlanFenster;
+  m.mdiArea->addSubWindow(plan);
+  zustand.frmPlan[0] = plan;
+  zustand.iPlanAnzahl = 1;
+  zustand.iAktPlan = 0;
+  plan->Map1->ScrollBars(true);
+  m.Menue(QStringLiteral("aktfedrucken"))->trigger();
+  EXPECT_FALSE(plan->Map1->ScrollBarsShown());
+  EXPECT_EQ(drucker.Auftraege(QStringLiteral("Buero")).size(), 1);
 }
 
 }  // namespace
