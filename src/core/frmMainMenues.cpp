@@ -407,7 +407,8 @@ void frmMain::MenuesAnlegen() {
            [this] {
              auto& p = P();
              p.bSchliessplanAusPlan = false;
-             if (!p.bSchliessplanOffen && p.Berechtigung[5])
+             // the locking plan unloads the wait window when it has been computed
+             if (!p.bSchliessplanOffen && p.Berechtigung[5] && p.dienste.vorhanden(QStringLiteral("DlgSchliessplan")))
                WarteFensterZeigen(QStringLiteral("Schliessplan wird berechnet..."));
              ListenFenster(QStringLiteral("DlgSchliessplan"), p.bSchliessplanOffen, true, true, 11, 5);
            }),
