@@ -1,6 +1,6 @@
 // Entry point: builds the application object and runs the program.
 #include "core/Main.h"
-#include "plan/Registrierung.h"
+#include "app/Verdrahtung.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -16,5 +16,5 @@ int main(int argc, char* argv[]) {
   QTranslator qtTexte;
   if (qtTexte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&qtTexte);
-  return core::Main(QApplication::arguments(), [] { plan::DiensteRegistrieren(); });
+  return core::Main(QApplication::arguments(), app::DiensteVerdrahten);
 }

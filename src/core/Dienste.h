@@ -1,59 +1,111 @@
-// The main window and the login reach the windows and procedures of every other part of the
-// program. Those parts sit above core, so core cannot call them directly: each part registers
-// its entry points here when the program starts (app/main.cpp wires them), and core calls
-// them by name. An entry that nobody registered is simply not there: its menu entry or
-// toolbar button is disabled, and a start-up check is left out.
+// The registry of entry points. The main window, the login and the plan windows reach the
+// windows and procedures of the parts above core (berth sheets, lists, status views, context
+// menus, ...) only through it: each part registers its entries when the program starts (one
+// wiring function, app::DiensteVerdrahten, used by the program and by the tests), and callers
+// call them by their typed name from core/Einstiege.h. An entry nobody registered is simply
+// not there: its menu entry or toolbar button is disabled, and a start-up check is left out.
+//
+// A name is registered once: a second registration is a wiring fault and throws. Tests that
+// stand in for an entry use `ersetzen`.
 #pragma once
 
+#include "core/Einstiege.h"
+
 #include <QHash>
+#include <QStringList>
 #include <QString>
+#include <QStringView>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <type_traits>
+#include <typeindex>
 
 namespace core {
 
-class PlanFenster;
-
 class Dienste {
  public:
-  // Procedures without arguments and windows to show, by the name the program uses for them
-  // ("LiegeplaetzeAnzeigen", "PlatzTimer1", "BenutzerFRAGE", "DlgRaumAnz", ...).
-  void registrieren(const QString& name, std::function<void()> f) { aktionen_.insert(name, std::move(f)); }
-  bool vorhanden(const QString& name) const { return aktionen_.contains(name); }
+  template <typename Sig>
+  void registrieren(Einstieg<Sig> e, std::function<Sig> f) {
+    const QString name = e.name.toString();
+    if (eintraege_.contains(name))
+      throw std::logic_error("Eintrag zweimal registriert: " + name.toStdString());
+    setzen(name, std::move(f));
+  }
+  template <typename Sig, typename F>
+    requires(!std::is_same_v<std::decay_t<F>, std::function<Sig>>)
+  void registrieren(Einstieg<Sig> e, F&& f) {
+    registrieren(e, std::function<Sig>(std::forward<F>(f)));
+  }
+
+  // Puts a stand-in in place of the entry, registered or not (tests).
+  template <typename Sig, typename F>
+  void ersetzen(Einstieg<Sig> e, F&& f) {
+    setzen(e.name.toString(), std::function<Sig>(std::forward<F>(f)));
+  }
+  void ersetzen(QStringView name, std::function<void()> f) { setzen(name.toString(), std::move(f)); }
+  // Takes the entry away (tests; a part whose window is gone).
+  template <typename Sig>
+  void entfernen(Einstieg<Sig> e) {
+    eintraege_.remove(e.name.toString());
+  }
+
+  template <typename Sig>
+  bool vorhanden(Einstieg<Sig> e) const {
+    return finden<Sig>(e.name) != nullptr;
+  }
+  bool vorhanden(QStringView name) const { return eintraege_.contains(name.toString()); }
+
   // Runs the entry; false when it is not registered.
-  bool aufrufen(const QString& name) const {
-    auto it = aktionen_.constFind(name);
-    if (it == aktionen_.constEnd() || !*it) return false;
-    (*it)();
+  template <typename... A>
+  bool aufrufen(Einstieg<void(A...)> e, std::type_identity_t<A>... a) const {
+    const auto* f = finden<void(A...)>(e.name);
+    if (!f) return false;
+    (*f)(a...);
+    return true;
+  }
+  // Runs an entry that gives a value; no value when it is not registered.
+  template <typename R, typename... A>
+    requires(!std::is_void_v<R>)
+  std::optional<R> rufen(Einstieg<R(A...)> e, std::type_identity_t<A>... a) const {
+    const auto* f = finden<R(A...)>(e.name);
+    if (!f) return std::nullopt;
+    return (*f)(a...);
+  }
+  // Runs an entry without arguments chosen at run time by its name (the plan windows choose
+  // their context menu by the clicked layer); false when it is not registered.
+  bool aufrufen(QStringView name) const {
+    const auto* f = finden<void()>(name);
+    if (!f) return false;
+    (*f)();
     return true;
   }
 
-  // Services of the plan windows, set by the plan part.
-  std::function<PlanFenster*()> NeuesPlanFenster;           // one new plan window (not yet shown)
-  std::function<void(int)> LayerModusSetzen;                // edit modes 1 to 6 on all plans
-  std::function<void(int, bool)> WerkzeugSchalten;          // drawing tools and toolbar states
-  std::function<void(bool)> PlaeneSpeichern;                // save the drawings of all plans
-  std::function<int32_t()> SymbolGroesseLesen;
-  std::function<void()> FarbeLesen2;                        // plan colours and symbol sizes
-  std::function<bool()> IstTextSichtbar;
-  std::function<bool()> IstHilfslinienSichtbar;
-  std::function<void(bool)> TextSichtbarSetzen;
-  std::function<void(bool)> HilfslinienSichtbarSetzen;
-  std::function<int()> AktiverLayerTyp;
-  std::function<void()> LiegeplatzDatenAnlegen;
-  std::function<void()> LiegeplatzZeichnenNeu;
-
-  // Called by a plan window when exactly one object of its plan is selected: the object's
-  // data in the status bar and the quick-info window (berth status part).
-  std::function<void(PlanFenster*)> SelektionsInfo;
-  // The guest berth rental places a provisional berth point on the plan window that was
-  // clicked (it owns the receipt numbers the point carries).
-  std::function<void(PlanFenster*)> ProvPunktSymbolSetzen;
-
-  // The locking plan recolours one of its tables at once (1 matrix, 2 cylinders, 3 key groups).
-  std::function<void(int, int32_t)> SchliessplanFaerben;
+  // Every registered name (the registry test compares them with the declared names).
+  QStringList namen() const { return eintraege_.keys(); }
 
  private:
-  QHash<QString, std::function<void()>> aktionen_;
+  struct Eintrag {
+    std::type_index typ = typeid(void);
+    std::shared_ptr<void> f;
+  };
+
+  template <typename Sig>
+  void setzen(const QString& name, std::function<Sig> f) {
+    if (!f) throw std::logic_error("Leerer Eintrag: " + name.toStdString());
+    eintraege_.insert(name, Eintrag{typeid(Sig), std::make_shared<std::function<Sig>>(std::move(f))});
+  }
+  template <typename Sig>
+  const std::function<Sig>* finden(QStringView name) const {
+    auto it = eintraege_.constFind(name.toString());
+    if (it == eintraege_.constEnd()) return nullptr;
+    if (it->typ != typeid(Sig))
+      throw std::logic_error("Eintrag mit anderer Signatur aufgerufen: " + name.toString().toStdString());
+    return static_cast<const std::function<Sig>*>(it->f.get());
+  }
+
+  QHash<QString, Eintrag> eintraege_;
 };
 
 }  // namespace core

@@ -175,7 +175,7 @@ void DlgEigenschaften::FarbeWaehlen(QPushButton* knopf, int item, int tabelle) {
   frmMain::SetzeKnopfFarbe(knopf, *farbe);
   while (spIni_.size() < item) spIni_ << QString();
   spIni_[item - 1] = QString::number(*farbe);
-  if (P().dienste.SchliessplanFaerben) P().dienste.SchliessplanFaerben(tabelle, *farbe);
+  P().dienste.aufrufen(einstieg::SchliessplanFaerben, tabelle, *farbe);
 }
 
 bool DlgEigenschaften::SPINIspeichern() {
@@ -266,22 +266,22 @@ void dlgAusgaben::OKButton_Click() {
 
 void KernfensterRegistrieren() {
   auto& d = P().dienste;
-  d.registrieren(QStringLiteral("DlgEigenschaften"), [] {
+  d.registrieren(einstieg::DlgEigenschaften, [] {
     DlgEigenschaften dlg;
     dlg.exec();
   });
-  d.registrieren(QStringLiteral("dlgverzeichnisse"), [] {
+  d.registrieren(einstieg::dlgverzeichnisse, [] {
     dlgverzeichnisse dlg;
     dlg.exec();
   });
-  d.registrieren(QStringLiteral("dlgAusgaben"), [] {
+  d.registrieren(einstieg::dlgAusgaben, [] {
     auto* dlg = new dlgAusgaben(P().frmHaupt);
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->setWindowFlag(Qt::Window);
     dlg->show();
   });
-  d.registrieren(QStringLiteral("infzerb2"), [] { infzerb2::Instanz()->show(); });
-  d.registrieren(QStringLiteral("DlgBerechtigung"), [] {
+  d.registrieren(einstieg::infzerb2, [] { infzerb2::Instanz()->show(); });
+  d.registrieren(einstieg::DlgBerechtigung, [] {
     auto* dlg = new DlgBerechtigung(P().frmHaupt);
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->show();

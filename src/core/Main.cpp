@@ -116,7 +116,6 @@ int Main(const QStringList& argumente, const std::function<void()>& registrieren
       !AdministratorPasswortVergeben(zustand.sProgrammverzeichnis))
     return ende(1);
 
-  KernfensterRegistrieren();
   if (registrieren) registrieren();
 
   frmMain haupt;

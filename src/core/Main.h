@@ -13,7 +13,7 @@ struct ProgrammZustand;
 
 // Runs the program; returns the exit status (0 after an orderly end). `registrieren` is
 // called once the program state exists and before the main window is made: it wires the
-// windows and procedures of the other parts into P().dienste.
+// windows and procedures of every part into P().dienste (app::DiensteVerdrahten).
 int Main(const QStringList& argumente, const std::function<void()>& registrieren);
 
 // The start-up up to (not including) the main window, on the given state: directories,

@@ -140,14 +140,14 @@ void frmMain::StatusknoepfeAnlegen() {
   Command6 = knopf("Command6", "Zeige gek. Plätze");
   Command7 = knopf("Command7", "Zeige Freistellungen");
   // the status views belong to the berth status part
-  const std::pair<QPushButton*, const char*> ansichten[] = {
-      {Command1, "Command1_Click"}, {Command2, "Command2_Click"}, {Command3, "Command3_Click"},
-      {Command4, "Command4_Click"}, {Command5, "Command5_Click"}, {Command6, "Command6_Click"},
-      {Command7, "Command7_Click"}};
-  for (const auto& [b, name] : ansichten) {
-    const QString n = QString::fromUtf8(name);
-    b->setEnabled(P().dienste.vorhanden(n));
-    connect(b, &QPushButton::clicked, this, [n] { P().dienste.aufrufen(n); });
+  const std::pair<QPushButton*, Einstieg<signatur::Fenster>> ansichten[] = {
+      {Command1, einstieg::Command1_Click}, {Command2, einstieg::Command2_Click},
+      {Command3, einstieg::Command3_Click}, {Command4, einstieg::Command4_Click},
+      {Command5, einstieg::Command5_Click}, {Command6, einstieg::Command6_Click},
+      {Command7, einstieg::Command7_Click}};
+  for (const auto& [b, e] : ansichten) {
+    b->setEnabled(P().dienste.vorhanden(e));
+    connect(b, &QPushButton::clicked, this, [e] { P().dienste.aufrufen(e); });
   }
   dview = new QCalendarWidget(this);
   dview->setObjectName(QStringLiteral("dview"));
@@ -211,7 +211,8 @@ void frmMain::Load() {
   if (plaene.isEmpty()) return;
   const int anzahl = std::min<int>(plaene.size(), kMaxPlaene);
   for (int i = 0; i < anzahl; ++i) {
-    PlanFenster* f = p.dienste.NeuesPlanFenster ? p.dienste.NeuesPlanFenster() : new PlanFenster;
+    PlanFenster* f = p.dienste.rufen(einstieg::NeuesPlanFensterAnlegen).value_or(nullptr);
+    if (!f) f = new PlanFenster;
     p.frmPlan[i] = f;
     f->ZeichnungLaden(vb::DateiFinden(p.sZeichnungsverzeichnis, plaene[i].datei));
     QMdiSubWindow* rahmen = mdiArea->addSubWindow(f);
@@ -221,11 +222,11 @@ void frmMain::Load() {
     p.lPlanTabelle[i][1] = f->hWnd();
     f->SteuerelementeSichtbar(false);
   }
-  if (p.dienste.LayerModusSetzen) p.dienste.LayerModusSetzen(1);
+  p.dienste.aufrufen(einstieg::LayerModusSetzen, 1);
   for (int k = 0; k < p.iPlanAnzahl && k < anzahl; ++k) p.frmPlan[k]->SteuerelementeSichtbar(true);
   p.bOhneDatenblatt = true;
   mnuFensterAnordnen_Click();
-  if (p.dienste.SymbolGroesseLesen) p.lTuerGroesse = p.dienste.SymbolGroesseLesen();
+  if (auto g = p.dienste.rufen(einstieg::SymbolGroesseLesen)) p.lTuerGroesse = *g;
   Timer1->setInterval(5000);
   Toolbar1->hide();
   p.bSchluesselMarkieren = false;
@@ -282,8 +283,8 @@ void frmMain::Entladen() {
   auto& p = P();
   p.bBeenden = true;
   Timer1->stop();
-  if (RechtsTrimmen(p.sBenutzer) != QStringLiteral("Verwaltung") && p.dienste.PlaeneSpeichern)
-    p.dienste.PlaeneSpeichern(true);
+  if (RechtsTrimmen(p.sBenutzer) != QStringLiteral("Verwaltung") )
+    p.dienste.aufrufen(einstieg::PlaeneSpeichern, true);
   GeometrieSchreiben();
   PraesenzSchreiben(p.sDatenverzeichnis, {QStringLiteral("0"), p.sDravnetBenutzer, QStringLiteral("close")});
   Q_EMIT beendet();
@@ -335,7 +336,7 @@ void frmMain::Timer1_Timer() {
       if (faellig.isNull()) continue;
       const QDateTime wann = faellig.toDateTime();
       if (wann.isValid() && wann < jetzt) {
-        p.dienste.aufrufen(QStringLiteral("DlgKeyErinnerung"));
+        p.dienste.aufrufen(einstieg::DlgKeyErinnerung);
         return;
       }
     }

@@ -4,6 +4,8 @@
 // ends in the same sequence (geometry stored, presence file written, program ended).
 #pragma once
 
+#include "core/Einstiege.h"
+
 #include <QHash>
 #include <QDateTime>
 #include <QMainWindow>
@@ -121,10 +123,10 @@ class frmMain : public QMainWindow {
   void PlanExportieren();
   void AktivesFensterDrucken();
   void MarkiertenTextBearbeiten();
-  void ListenFenster(const QString& fenster, bool offen, bool wiederherstellen, bool fokus, int werkzeug,
+  void ListenFenster(Einstieg<signatur::Fenster> fenster, bool offen, bool wiederherstellen, bool fokus, int werkzeug,
                      int recht);
-  void Fenster(const QString& name);
-  void LiegeplatzSuche(const QString& einstieg);
+  void Fenster(Einstieg<signatur::Fenster> e);
+  void LiegeplatzSuche(Einstieg<signatur::Fenster> suche);
   void VorlageOeffnen(const QString& datei, bool lesezeichen);
   PlanFenster* aktuellerPlan() const;
 

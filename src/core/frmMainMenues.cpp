@@ -46,9 +46,18 @@ struct Eintrag {
 };
 
 Eintrag E(const char* name, const char* text, const char* zustand = "", std::function<void()> aktion = {},
-          const char* benoetigt = "") {
+          QStringView benoetigt = {}) {
   return Eintrag{QString::fromUtf8(name), QString::fromUtf8(text), QString::fromUtf8(zustand), std::move(aktion), {},
-                 QString::fromUtf8(benoetigt)};
+                 benoetigt.toString()};
+}
+// An entry that opens another part's window: its action calls the registry entry, and it is
+// enabled only when that entry is registered.
+struct Registriert {
+  std::function<void()> aktion;
+  Einstieg<signatur::Fenster> einstieg;
+};
+Eintrag E(const char* name, const char* text, const char* zustand, Registriert r) {
+  return E(name, text, zustand, std::move(r.aktion), r.einstieg.name);
 }
 Eintrag S(const char* name, const char* zustand = "") { return E(name, "-", zustand); }
 Eintrag U(const char* name, const char* text, const char* zustand, std::vector<Eintrag> unter) {
@@ -99,7 +108,7 @@ QStringList frmMain::ButtonKeys() const {
   return keys;
 }
 
-void frmMain::Fenster(const QString& name) { P().dienste.aufrufen(name); }
+void frmMain::Fenster(Einstieg<signatur::Fenster> e) { P().dienste.aufrufen(e); }
 
 void frmMain::AnFreiePlaene(int befehl) {
   auto& p = P();
@@ -136,7 +145,7 @@ void frmMain::MarkiertenTextBearbeiten() {
     if (o.IsSelected()) ++markiert;
   if (markiert == 1) {
     f->MapCommand(423);
-    if (P().dienste.PlaeneSpeichern) P().dienste.PlaeneSpeichern(false);
+    P().dienste.aufrufen(einstieg::PlaeneSpeichern, false);
   } else {
     ui::MsgBox(markiert == 0 ? QStringLiteral("Bitte zuerst Text/Symbol markieren")
                              : QStringLiteral("Bitte nur 1 Objekt markieren"),
@@ -156,19 +165,19 @@ void frmMain::LayerHaken(const QString& nurDieser) {
     if (QAction* a = Menue(QString::fromUtf8(n))) a->setChecked(QString::fromUtf8(n) == nurDieser);
 }
 
-void frmMain::ListenFenster(const QString& fenster, bool offen, bool wiederherstellen, bool fokus, int werkzeug,
+void frmMain::ListenFenster(Einstieg<signatur::Fenster> fenster, bool offen, bool wiederherstellen, bool fokus, int werkzeug,
                             int recht) {
   auto& p = P();
   if (offen) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->objectName() != fenster || !w->isVisible()) continue;
+      if (w->objectName() != fenster.name || !w->isVisible()) continue;
       if (wiederherstellen && w->isMinimized()) w->showNormal();
       if (fokus) {
         w->activateWindow();
         w->raise();
       }
     }
-    if (p.dienste.WerkzeugSchalten) p.dienste.WerkzeugSchalten(werkzeug, true);
+    p.dienste.aufrufen(einstieg::WerkzeugSchalten, werkzeug, true);
     return;
   }
   if (recht >= 0 && !p.Berechtigung[recht]) {
@@ -181,28 +190,28 @@ void frmMain::ListenFenster(const QString& fenster, bool offen, bool wiederherst
 void frmMain::LiegeplaetzeAnzeigen() {
   auto& p = P();
   if (p.bRaumAnzOffen) {
-    if (p.dienste.WerkzeugSchalten) p.dienste.WerkzeugSchalten(8, true);
+    p.dienste.aufrufen(einstieg::WerkzeugSchalten, 8, true);
   } else {
-    Fenster(QStringLiteral("DlgRaumAnz"));
+    Fenster(einstieg::DlgRaumAnz);
   }
 }
 
-void frmMain::LiegeplatzSuche(const QString& einstieg) {
+void frmMain::LiegeplatzSuche(Einstieg<signatur::Fenster> suche) {
   AnFreiePlaene(400);
   LiegeplaetzeAnzeigen();
-  Fenster(QStringLiteral("DlgRaumAnz.") + einstieg);
+  Fenster(suche);
 }
 
 void frmMain::AnsichtMenueOeffnen() {
   const auto& d = P().dienste;
   if (QAction* a = Menue(QStringLiteral("mnuHilfslinienSichtbar")))
-    a->setChecked(d.IstHilfslinienSichtbar && d.IstHilfslinienSichtbar());
-  if (QAction* a = Menue(QStringLiteral("mnuTextSichtbar"))) a->setChecked(d.IstTextSichtbar && d.IstTextSichtbar());
+    a->setChecked(d.rufen(einstieg::IstHilfslinienSichtbar).value_or(false));
+  if (QAction* a = Menue(QStringLiteral("mnuTextSichtbar"))) a->setChecked(d.rufen(einstieg::IstTextSichtbar).value_or(false));
 }
 
 void frmMain::ZeichnenMenueOeffnen() {
   const auto& d = P().dienste;
-  const int art = d.AktiverLayerTyp ? d.AktiverLayerTyp() : 0;
+  const int art = d.rufen(einstieg::AktiverLayerTyp).value_or(0);
   QAction* zyl = Menue(QStringLiteral("mnuLayerZylinder"));
   QAction* raum = Menue(QStringLiteral("mnuLayerRaum"));
   QAction* wege = Menue(QStringLiteral("mnuLayerHilfslinien"));
@@ -225,22 +234,23 @@ void frmMain::MenuesNachStufe(int stufe) {
 
 void frmMain::MenuesAnlegen() {
   auto& d = P().dienste;
-  auto fenster = [this](const char* n) { return [this, n] { Fenster(QString::fromUtf8(n)); }; };
+  auto fenster = [this](Einstieg<signatur::Fenster> e) { return Registriert{[this, e] { Fenster(e); }, e}; };
   auto werkzeug = [](int nr, bool an) {
     return [nr, an] {
-      if (P().dienste.WerkzeugSchalten) P().dienste.WerkzeugSchalten(nr, an);
+      P().dienste.aufrufen(einstieg::WerkzeugSchalten, nr, an);
     };
   };
   auto modus = [](int m) {
     return [m] {
-      if (P().dienste.LayerModusSetzen) P().dienste.LayerModusSetzen(m);
+      P().dienste.aufrufen(einstieg::LayerModusSetzen, m);
     };
   };
-  auto browsen = [this](const char* n) {
-    return [this, n] {
-      P().bZuweisungAusDatenblatt = false;
-      Fenster(QString::fromUtf8(n));
-    };
+  auto browsen = [this](Einstieg<signatur::Fenster> e) {
+    return Registriert{[this, e] {
+                         P().bZuweisungAusDatenblatt = false;
+                         Fenster(e);
+                       },
+                       e};
   };
   auto vorlage = [this](const char* datei, bool lesezeichen) {
     return [this, datei, lesezeichen] { VorlageOeffnen(QString::fromUtf8(datei), lesezeichen); };
@@ -251,7 +261,7 @@ void frmMain::MenuesAnlegen() {
         {E("open", "Ö&ffnen...", "HD"),
          E("sichern", "Speichern", "",
            [] {
-             if (P().lBenutzerstufe != 2 && P().dienste.PlaeneSpeichern) P().dienste.PlaeneSpeichern(true);
+             if (P().lBenutzerstufe != 2) P().dienste.aufrufen(einstieg::PlaeneSpeichern, true);
            }),
          U("mnuImport", "Import", "HD",
            {E("mnuImportPersons", "Personen Daten", "D"), E("mnuImportZylinder", "Zylinder", "H"),
@@ -265,7 +275,7 @@ void frmMain::MenuesAnlegen() {
          S("tt"),
          E("graphexport", "Grafik", "", [this] { PlanExportieren(); }),
          S("x22"),
-         E("Ebenenverwaltung", "Planverwaltung", "", fenster("dlgebene"), "dlgebene"),
+         E("Ebenenverwaltung", "Planverwaltung", "", fenster(einstieg::dlgebene)),
          S("mnu1"),
          E("einrichten", "Seite einrichten", "HD"),
          E("seiteeinrichten", "Seite Einrichten", "", [this] { AnAktuellenPlan(429, false); }),
@@ -274,12 +284,12 @@ void frmMain::MenuesAnlegen() {
          E("Drucken", "Drucken", "",
            [this] {
              if (P().Berechtigung[10]) {
-               Fenster(QStringLiteral("DlgMapsPrint"));
+               Fenster(einstieg::DlgMapsPrint);
              } else {
                KeineBerechtigung();
              }
            },
-           "DlgMapsPrint"),
+           einstieg::DlgMapsPrint.name),
          E("aktfedrucken", "Aktives Fenster Drucken", "", [this] { AktivesFensterDrucken(); }),
          S("mnuFileBar1"),
          E("benu", "Benutzer Abmelden", "D"),
@@ -294,17 +304,17 @@ void frmMain::MenuesAnlegen() {
             E("zoomalle", "alle Objekte", "", werkzeug(18, false)),
             E("zoomseite", "ganze Seite", "H", [this] { AnAktuellenPlan(433, false); })}),
          S("mnu100"),
-         E("mnuÜbersicht", "Übersicht", "", fenster("DlgShortCut"), "DlgShortCut"),
+         E("mnuÜbersicht", "Übersicht", "", fenster(einstieg::DlgShortCut)),
          S("mnu100a"),
          H(E("mnuHilfslinienSichtbar", "Wege", "",
              [] {
                const auto& d = P().dienste;
-               if (d.HilfslinienSichtbarSetzen && d.IstHilfslinienSichtbar)
-                 d.HilfslinienSichtbarSetzen(!d.IstHilfslinienSichtbar());
+               if (auto sichtbar = d.rufen(einstieg::IstHilfslinienSichtbar))
+                 d.aufrufen(einstieg::HilfslinienSichtbarSetzen, !*sichtbar);
              })),
          H(E("mnuTextSichtbar", "Text", "", [] {
            const auto& d = P().dienste;
-           if (d.TextSichtbarSetzen && d.IstTextSichtbar) d.TextSichtbarSetzen(!d.IstTextSichtbar());
+           if (auto sichtbar = d.rufen(einstieg::IstTextSichtbar)) d.aufrufen(einstieg::TextSichtbarSetzen, !*sichtbar);
          }))}),
       U("mnuZeichnen", "Zeichnen", "",
         {U("mnuLayer", "Layer", "",
@@ -345,17 +355,17 @@ void frmMain::MenuesAnlegen() {
          E("Puzieh", "Punkte Ziehen"), E("ploschen", "Punkt Löschen"), E("punktereduzieren", "Punkte Reduzieren"),
          E("textedit", "Text Ändern")}),
       U("einstellungen", "Einstellungen", "",
-        {E("mnuEigenschaften", "&Voreinstellungen", "", fenster("DlgEigenschaften"), "DlgEigenschaften"),
-         E("verz", "&Verzeichnisse", "", fenster("dlgverzeichnisse"), "dlgverzeichnisse"),
-         E("ausgaben", "Ausgabe", "", fenster("dlgAusgaben"), "dlgAusgaben"),
+        {E("mnuEigenschaften", "&Voreinstellungen", "", fenster(einstieg::DlgEigenschaften)),
+         E("verz", "&Verzeichnisse", "", fenster(einstieg::dlgverzeichnisse)),
+         E("ausgaben", "Ausgabe", "", fenster(einstieg::dlgAusgaben)),
          S("mnu35"),
          E("projektion", "&Projektion", "HD"),
          E("mnuRaumLayerEinlesen", "Liegeplatz-Layer einlesen", "",
            [] {
              if (stufe12()) {
                keineBerechtigungKurz();
-             } else if (P().dienste.LiegeplatzDatenAnlegen) {
-               P().dienste.LiegeplatzDatenAnlegen();
+             } else {
+               P().dienste.aufrufen(einstieg::LiegeplatzDatenAnlegen);
              }
            }),
          S("x33"),
@@ -372,11 +382,11 @@ void frmMain::MenuesAnlegen() {
              if (stufe12()) {
                keineBerechtigungKurz();
              } else {
-               Fenster(QStringLiteral("layerblatt1"));
+               Fenster(einstieg::layerblatt1);
              }
            },
-           "layerblatt1"),
-         E("mnuSymboldarstellung", "Farbeinstellungen", "", fenster("dlgsymboleinstellung"), "dlgsymboleinstellung"),
+           einstieg::layerblatt1.name),
+         E("mnuSymboldarstellung", "Farbeinstellungen", "", fenster(einstieg::dlgsymboleinstellung)),
          S("x50", "H"),
          E("mnuZylinderDef", "Zylinder-Typen", "HD"),
          E("mnuTürbezeichnung", "Tür Bezeichnungen", "HD"),
@@ -385,7 +395,7 @@ void frmMain::MenuesAnlegen() {
          S("x52"),
          E("mnuProjectHead", "Projekt-Kopf editieren", "HD"),
          E("schlüsseldienst", "Schlüsseldienst ", "HD"),
-         E("hafenkennzahlen", "Hafenkennzahlen", "", fenster("Hafenkennzahlen1"), "Hafenkennzahlen1"),
+         E("hafenkennzahlen", "Hafenkennzahlen", "", fenster(einstieg::Hafenkennzahlen1)),
          E("vorghafengeb", "Vorgaben Hafengebühr", "HD"),
          E("gebührenberechnung1", "Gebührenberechnung", "HD"),
          S("x51", "H"),
@@ -394,35 +404,35 @@ void frmMain::MenuesAnlegen() {
         {E("Liegeblättern", "Liegeplätze Blättern", "HD"),
          E("personenfestlegen", "Personen", "HD",
            [this] {
-             ListenFenster(QStringLiteral("DlgPersAnz"), P().bPersAnzOffen, true, true, 7, -1);
+             ListenFenster(einstieg::DlgPersAnz, P().bPersAnzOffen, true, true, 7, -1);
            }),
-         E("mnuRaumAnzeigen", "Liegeplätze anzeigen", "", [this] { LiegeplaetzeAnzeigen(); }, "DlgRaumAnz"),
+         E("mnuRaumAnzeigen", "Liegeplätze anzeigen", "", [this] { LiegeplaetzeAnzeigen(); }, einstieg::DlgRaumAnz.name),
          E("mnuZylAnzeigen", "Zylinder anzeigen", "HD",
-           [this] { ListenFenster(QStringLiteral("DlgZylAnz"), P().bZylAnzOffen, false, true, 9, -1); }),
+           [this] { ListenFenster(einstieg::DlgZylAnz, P().bZylAnzOffen, false, true, 9, -1); }),
          E("mnuKeyAnzeigen", "Schlüssel anzeigen", "HD",
-           [this] { ListenFenster(QStringLiteral("DlgAllKey"), P().bAllKeyOffen, false, true, 10, -1); }),
+           [this] { ListenFenster(einstieg::DlgAllKey, P().bAllKeyOffen, false, true, 10, -1); }),
          S("x19"),
-         E("liegeblätter", "Liegeplatz Blättern", "", fenster("dlgLiegeplatzeigenschaft"), "dlgLiegeplatzeigenschaft"),
+         E("liegeblätter", "Liegeplatz Blättern", "", fenster(einstieg::dlgLiegeplatzeigenschaft)),
          E("mnuschliessplan", "Schliessplan", "HD",
            [this] {
              auto& p = P();
              p.bSchliessplanAusPlan = false;
              // the locking plan unloads the wait window when it has been computed
-             if (!p.bSchliessplanOffen && p.Berechtigung[5] && p.dienste.vorhanden(QStringLiteral("DlgSchliessplan")))
+             if (!p.bSchliessplanOffen && p.Berechtigung[5] && p.dienste.vorhanden(einstieg::DlgSchliessplan))
                WarteFensterZeigen(QStringLiteral("Schliessplan wird berechnet..."));
-             ListenFenster(QStringLiteral("DlgSchliessplan"), p.bSchliessplanOffen, true, true, 11, 5);
+             ListenFenster(einstieg::DlgSchliessplan, p.bSchliessplanOffen, true, true, 11, 5);
            }),
          S("x61", "H"),
          E("mnuNewKeyGroup", "neue Schlüsselgruppe", "HD"),
          E("mnuKeyGroupEdit", "Schlüsselgruppe ändern", "HD")}),
       U("x20", "Abfragen", "HD",
         {E("türpers", "Zylinder --> Person", "",
-           [this] { ListenFenster(QStringLiteral("DlgAbfTürPers"), P().bAbfTuerPersOffen, true, true, 12, 8); }),
+           [this] { ListenFenster(einstieg::DlgAbfTuerPers, P().bAbfTuerPersOffen, true, true, 12, 8); }),
          E("mnuZylKey", "Zylinder -->Schlüssel", "",
-           [this] { ListenFenster(QStringLiteral("DlgAbfZylKey"), P().bAbfZylKeyOffen, true, true, 13, 7); }),
+           [this] { ListenFenster(einstieg::DlgAbfZylKey, P().bAbfZylKeyOffen, true, true, 13, 7); }),
          E("perskey", "Person --> Schlüssel"),
          E("mnuHistory", "Schlüssel --> History", "",
-           [this] { ListenFenster(QStringLiteral("DlgHistory"), P().bHistoryOffen, true, true, 14, 6); }),
+           [this] { ListenFenster(einstieg::DlgHistory, P().bHistoryOffen, true, true, 14, 6); }),
          E("mnuWegMarkieren", "Weg --> Zylinder selektieren"),
          S("x21", "H"),
          E("kamanz", "Kamera anzeigen", "H")}),
@@ -434,39 +444,37 @@ void frmMain::MenuesAnlegen() {
       U("profi", "Profi", "HD",
         {E("marko", "marko"), E("t123", "t123"), E("oo", "oo"), E("dummxy", "dummxy"), E("dum2", "dum2")}),
       U("Hafenmeister", "Hafenmeister", "",
-        {E("noz4555", "Notizen", "", fenster("Notizen"), "Notizen"),
+        {E("noz4555", "Notizen", "", fenster(einstieg::Notizen)),
          S("fffddtr"),
-         E("stvv", "StatusViewer (Verträge)", "", fenster("StatusViewer"), "StatusViewer"),
+         E("stvv", "StatusViewer (Verträge)", "", fenster(einstieg::StatusViewer)),
          S("gg65656"),
-         E("WListe", "Warteliste", "", browsen("warteliste"), "warteliste"),
-         E("umplii", "Umplatzierung", "", browsen("Warteliste3"), "Warteliste3"),
+         E("WListe", "Warteliste", "", browsen(einstieg::warteliste)),
+         E("umplii", "Umplatzierung", "", browsen(einstieg::Warteliste3)),
          S("h1"),
-         E("platzvermietung", "Platzvermietung", "", fenster("dlgplatzmiete"), "dlgplatzmiete"),
+         E("platzvermietung", "Platzvermietung", "", fenster(einstieg::dlgplatzmiete)),
          E("Platzpunkt", "Provisorische Platzvermietung", "",
            [this, werkzeug] {
              sbStatusBar->setText(1, QStringLiteral("Zeige Punkt für Provisorischen Liegeplatz"));
              werkzeug(1, true)();
            }),
          S("h7"),
-         E("Platztimer", "Abreisekontrolle", "", fenster("PlatzTimer1.owned"), "PlatzTimer1.owned"),
+         E("Platztimer", "Abreisekontrolle", "", fenster(einstieg::PlatzTimer1_owned)),
          S("tzuztu"),
-         E("platzmietenübersicht", "Übersicht Platzvermietung", "", fenster("Gästeübersicht2"), "Gästeübersicht2"),
-         E("plamonat", "Platzvermietung > Monatsauswertung", "", fenster("Gästeübersicht2.Monatsauswertung"),
-           "Gästeübersicht2.Monatsauswertung"),
+         E("platzmietenübersicht", "Übersicht Platzvermietung", "", fenster(einstieg::Gaesteuebersicht2)),
+         E("plamonat", "Platzvermietung > Monatsauswertung", "", fenster(einstieg::Gaesteuebersicht2_Monatsauswertung)),
          S("h99"),
          U("freiplatzliste", "FreiePlätze", "",
-           {E("freiplatzdialog", "Übersicht Freie Liegeplätze", "", fenster("DlgPrintConf6"), "DlgPrintConf6"),
+           {E("freiplatzdialog", "Übersicht Freie Liegeplätze", "", fenster(einstieg::DlgPrintConf6)),
             S("rztzt"),
-            E("liplatzfreidru", "Liste Freie Liegeplätze drucken", "", fenster("DlgPrintConf6.mach_freiplatzliste"),
-              "DlgPrintConf6.mach_freiplatzliste"),
+            E("liplatzfreidru", "Liste Freie Liegeplätze drucken", "", fenster(einstieg::DlgPrintConf6_mach_freiplatzliste)),
             E("liegplatzfreiexcel", "Liste Freie Liegeplätze an Excel", "",
-              fenster("DlgPrintConf6.mach_Freiplatzliste2"), "DlgPrintConf6.mach_Freiplatzliste2")}),
+              fenster(einstieg::DlgPrintConf6_mach_Freiplatzliste2))}),
          S("oiii"),
          E("listenvorlage", "Vorlage für Listendruck bearbeiten", "", vorlage("Liste_PL-Frei.rtf", false)),
          S("jhjhj"),
          E("keyfrager", "Schlüsselfrage", "H"),
          E("serien", "Serienbrief erstellen", "HD"),
-         E("suchev", "Suche Vertrag / Status", "", fenster("sucheStatus"), "sucheStatus"),
+         E("suchev", "Suche Vertrag / Status", "", fenster(einstieg::sucheStatus)),
          E("anzp", "Anzeige Verpachtung", "HD"),
          S("tzuii"),
          E("xxx", "xxx", "HD"),
@@ -474,72 +482,72 @@ void frmMain::MenuesAnlegen() {
          S("jjjj", "H"),
          E("vorlgaebe", "Vorlage für GästeQuittung Bearbeiten", "", vorlage("gaesteabrechnung.rtf", false)),
          S("ererere"),
-         E("gebvor", "Voreinstellung Gebühren", "", fenster("ValmVorgaben"), "ValmVorgaben"),
+         E("gebvor", "Voreinstellung Gebühren", "", fenster(einstieg::ValmVorgaben)),
          E("hafmelvo", "Hafengebühren Melvo", "HD"),
          E("jahresgeb", "Jahresgebührenberechnung", "HD"),
          E("jmelvo", "Jahresgebührenberechnung Melvo", "HD")}),
       U("Verwaltung", "Verwaltung", "",
-        {E("nozzzz", "Notizen", "", fenster("Notizen"), "Notizen"),
+        {E("nozzzz", "Notizen", "", fenster(einstieg::Notizen)),
          S("tretretret"),
-         E("vertr", "Übersicht Vertragsablauf", "", fenster("VetragSuche"), "VetragSuche"),
-         E("freist", "Übersicht Freistellungen", "", fenster("Freistellungen"), "Freistellungen"),
+         E("vertr", "Übersicht Vertragsablauf", "", fenster(einstieg::VetragSuche)),
+         E("freist", "Übersicht Freistellungen", "", fenster(einstieg::Freistellungen)),
          S("erer"),
          U("v1", "Anzeige Vermietung", "",
-           {E("v2", "zeige Plätze mit Vertrag", "", fenster("v2_Click"), "v2_Click"),
-            E("v4", "zeige Plätze ohne Vertrag", "", fenster("v4_Click"), "v4_Click")}),
-         E("v9", "Suche Vertrag / Status", "", fenster("sucheStatus"), "sucheStatus"),
+           {E("v2", "zeige Plätze mit Vertrag", "", fenster(einstieg::v2_Click)),
+            E("v4", "zeige Plätze ohne Vertrag", "", fenster(einstieg::v4_Click))}),
+         E("v9", "Suche Vertrag / Status", "", fenster(einstieg::sucheStatus)),
          S("vx1"),
          E("hgneu", "Hafengebühren Neu", "HD"),
-         E("hvalm", "Hafengebühren Valmsee", "", fenster("GebValm"), "GebValm"),
-         E("Valmvorga", "Vorgaben Gebühren Valmsee", "", fenster("ValmVorgaben"), "ValmVorgaben"),
+         E("hvalm", "Hafengebühren Valmsee", "", fenster(einstieg::GebValm)),
+         E("Valmvorga", "Vorgaben Gebühren Valmsee", "", fenster(einstieg::ValmVorgaben)),
          E("v5", "Hafengebühren", "HD"),
          E("v6", "Jahresgebührenberechnung", "HD"),
-         E("Journal1", "Journal", "", fenster("Journal"), "Journal"),
+         E("Journal1", "Journal", "", fenster(einstieg::Journal)),
          S("vx2"),
-         E("v7", "Warteliste Wasserliegeplätze", "", browsen("warteliste"), "warteliste"),
-         E("wt", "Warteliste Trockenliegeplätze", "", browsen("wartelisteT"), "wartelisteT"),
-         E("v8", "Umplazierungen", "", browsen("Warteliste3"), "Warteliste3"),
+         E("v7", "Warteliste Wasserliegeplätze", "", browsen(einstieg::warteliste)),
+         E("wt", "Warteliste Trockenliegeplätze", "", browsen(einstieg::wartelisteT)),
+         E("v8", "Umplazierungen", "", browsen(einstieg::Warteliste3)),
          S("vx4"),
-         E("v12", "StatusViewer (Liegeplatzmieter)", "", fenster("StatusViewer"), "StatusViewer"),
+         E("v12", "StatusViewer (Liegeplatzmieter)", "", fenster(einstieg::StatusViewer)),
          S("sdfdf"),
-         E("sfsfs", "Vorgaben Kontonummern", "", fenster("dlgKontonummern"), "dlgKontonummern"),
-         E("rrrr", "VRSG-Exportverweise", "", fenster("VRSGST"), "VRSGST")}),
+         E("sfsfs", "Vorgaben Kontonummern", "", fenster(einstieg::dlgKontonummern)),
+         E("rrrr", "VRSG-Exportverweise", "", fenster(einstieg::VRSGST))}),
       U("Kranmodul", "KranModul", "",
-        {E("kranmaske", "Verrechnung", "", fenster("Kranmaske1"), "Kranmaske1"),
+        {E("kranmaske", "Verrechnung", "", fenster(einstieg::Kranmaske1)),
          S("jhkhjk"),
-         E("gesamtüb", "Gesamtübersicht", "", fenster("Kranuebersicht"), "Kranuebersicht"),
-         E("monater", "Monatsauswertung", "", fenster("Kranuebersicht"), "Kranuebersicht"),
+         E("gesamtüb", "Gesamtübersicht", "", fenster(einstieg::Kranuebersicht)),
+         E("monater", "Monatsauswertung", "", fenster(einstieg::Kranuebersicht)),
          S("utzutzutz"),
-         E("monatsabrechnung", "Bootswerft > Monatsabrechnung", "", fenster("Kranabrechnung"), "Kranabrechnung"),
+         E("monatsabrechnung", "Bootswerft > Monatsabrechnung", "", fenster(einstieg::Kranabrechnung)),
          S("rtrtr"),
-         E("grundeinst1", "Artikelstamm", "", fenster("Artikel"), "Artikel"),
-         E("kundan", "Kundendaten", "", fenster("Awerft"), "Awerft"),
+         E("grundeinst1", "Artikelstamm", "", fenster(einstieg::Artikel)),
+         E("kundan", "Kundendaten", "", fenster(einstieg::Awerft)),
          S("rtrtrt"),
          E("vorquitbe", "Vorlage für Quittung Bearbeiten", "", vorlage("verrechnung1.rtf", true)),
          S("trtrt"),
-         E("tarifliste", "Tarifliste Drucken", "", fenster("kostenausgabe4"), "kostenausgabe4"),
+         E("tarifliste", "Tarifliste Drucken", "", fenster(einstieg::kostenausgabe4)),
          S("fghg"),
-         E("dbo", "DB Optimieren", "", fenster("DB Optimieren"), "DB Optimieren")}),
+         E("dbo", "DB Optimieren", "", fenster(einstieg::DB_Optimieren))}),
       U("extras", "Extras", "",
         {E("bere111", "Passwörter setzen", "",
            [this] {
              if (P().bAdministrator) {
-               Fenster(QStringLiteral("DlgBerechtigung"));
+               Fenster(einstieg::DlgBerechtigung);
              } else {
                KeineBerechtigung();
              }
            },
-           "DlgBerechtigung"),
+           einstieg::DlgBerechtigung.name),
          E("ben", "Benutzer", "HD"),
-         E("druckerinst", "Druckereinstellung", "", fenster("dlgAusgaben"), "dlgAusgaben"),
+         E("druckerinst", "Druckereinstellung", "", fenster(einstieg::dlgAusgaben)),
          E("dbox", "dummy_box", "H"),
          E("GebTarife3", "gebührentarife", "HD"),
          E("grafitest", "grafitest", "HD"),
-         E("lpquick", "LP-Quick", "", fenster("LP_QUICK"), "LP_QUICK"),
+         E("lpquick", "LP-Quick", "", fenster(einstieg::LP_QUICK)),
          E("statusv", "StatusViewer (Liegeplatzmieter)", "D"),
          E("Platzbeschriftung", "Automatische Platzbeschriftung", "HD")}),
       U("Terminal", "Terminal", "HD", {}),
-      U("mnuHlp", "?", "", {E("infzerb", "Info über den Hersteller", "", fenster("infzerb2"), "infzerb2")}),
+      U("mnuHlp", "?", "", {E("infzerb", "Info über den Hersteller", "", fenster(einstieg::infzerb2))}),
   };
 
   std::function<void(QMenu*, const std::vector<Eintrag>&)> fuellen = [&](QMenu* menu, const std::vector<Eintrag>& es) {
@@ -560,7 +568,10 @@ void frmMain::MenuesAnlegen() {
       a->setObjectName(e.name);
       if (e.zustand.contains(u'H')) a->setVisible(false);
       if (e.zustand.contains(u'D')) a->setEnabled(false);
-      if (!e.benoetigt.isEmpty() && !d.vorhanden(e.benoetigt)) a->setEnabled(false);
+      if (!e.benoetigt.isEmpty()) {
+        a->setProperty("einstieg", e.benoetigt);  // the registry entry the menu entry needs
+        if (!d.vorhanden(e.benoetigt)) a->setEnabled(false);
+      }
       menue_.insert(e.name, a);
     }
   };
@@ -681,7 +692,7 @@ void frmMain::ButtonClick(const QString& key) {
     }
   };
   auto werkzeug = [&p](int nr, bool an) {
-    if (p.dienste.WerkzeugSchalten) p.dienste.WerkzeugSchalten(nr, an);
+    p.dienste.aufrufen(einstieg::WerkzeugSchalten, nr, an);
   };
   struct Z {
     const char* key;
@@ -691,14 +702,14 @@ void frmMain::ButtonClick(const QString& key) {
   const Z tabelle[] = {
       {"Deselect", false, [&] { AnFreiePlaene(400); }},
       {"Redraw", false, [&] { Neuzeichnen(); }},
-      {"platznummer", true, [&] { LiegeplatzSuche(QStringLiteral("platznummernsuche1")); }},
+      {"platznummer", true, [&] { LiegeplatzSuche(einstieg::DlgRaumAnz_platznummernsuche1); }},
       {"pächter", true,
        [&] {
          LiegeplaetzeAnzeigen();
-         Fenster(QStringLiteral("DlgRaumAnz.pers1"));
+         Fenster(einstieg::DlgRaumAnz_pers1);
        }},
-      {"Platzdaten", true, [&] { LiegeplatzSuche(QStringLiteral("platzsuche1")); }},
-      {"bootsdaten", true, [&] { LiegeplatzSuche(QStringLiteral("bootsdatensuche1")); }},
+      {"Platzdaten", true, [&] { LiegeplatzSuche(einstieg::DlgRaumAnz_platzsuche1); }},
+      {"bootsdaten", true, [&] { LiegeplatzSuche(einstieg::DlgRaumAnz_bootsdatensuche1); }},
       {"zoomWindow", false, [&] { werkzeug(15, true); }},
       {"zoomBack", false, [&] { werkzeug(16, true); }},
       {"zoomSelection", false, [&] { werkzeug(17, true); }},
@@ -706,22 +717,22 @@ void frmMain::ButtonClick(const QString& key) {
       {"ZylActivate", false, [&] { menueAktion("mnuLayerZylinder"); }},
       {"RoomActivate", false,
        [&] {
-         Fenster(QStringLiteral("layACTY"));
+         Fenster(einstieg::layACTY);
          LayerHaken(QStringLiteral("mnuLayerRaum"));
-         if (p.dienste.LayerModusSetzen) p.dienste.LayerModusSetzen(2);
+         p.dienste.aufrufen(einstieg::LayerModusSetzen, 2);
        }},
-      {"Mieter", false, [&] { LiegeplatzSuche(QStringLiteral("pachtersuche1")); }},
+      {"Mieter", false, [&] { LiegeplatzSuche(einstieg::DlgRaumAnz_pachtersuche1); }},
       {"WegActivate", false, [&] { menueAktion("mnuLayerHilfslinien"); }},
       {"TextActivate", false, [&] { menueAktion("mnuLayerText"); }},
       {"ZylDraw", true, [&] { werkzeug(1, true); }},
       {"RoomDraw", true,
        [&] {
-         if (p.dienste.LiegeplatzZeichnenNeu) p.dienste.LiegeplatzZeichnenNeu();
+         p.dienste.aufrufen(einstieg::LiegeplatzZeichnenNeu);
        }},
       {"WegDraw", true, [&] { menueAktion("hliniezeichnen"); }},
       {"TextDraw", true, [&] { menueAktion("text"); }},
       {"Persons", false, [&] { menueAktion("personenfestlegen"); }},
-      {"freiplatzsucher", true, [&] { Fenster(QStringLiteral("dlgfreiplatzsucher")); }},
+      {"freiplatzsucher", true, [&] { Fenster(einstieg::dlgfreiplatzsucher); }},
       {"Rooms", true, [&] { LiegeplaetzeAnzeigen(); }},
       {"Zylinder", true, [&] { menueAktion("mnuZylAnzeigen"); }},
       {"Keys", true, [&] { menueAktion("mnuKeyAnzeigen"); }},
@@ -730,7 +741,7 @@ void frmMain::ButtonClick(const QString& key) {
       {"AbfZylKey", true, [&] { menueAktion("mnuZylKey"); }},
       {"History", false, [&] { menueAktion("mnuHistory"); }},
       {"ArrangeWindows", false, [&] { mnuFensterAnordnen_Click(); }},
-      {"ShortCut", false, [&] { Fenster(QStringLiteral("DlgShortCut")); }},
+      {"ShortCut", false, [&] { Fenster(einstieg::DlgShortCut); }},
   };
   for (const Z& z : tabelle) {
     if (key != QString::fromUtf8(z.key)) continue;

@@ -121,19 +121,20 @@ void NachDerAnmeldung(int position, const Benutzerdatei& datei, const QString& n
   if (p.frmHaupt) p.frmHaupt->Toolbar1->show();
   PraesenzSchreiben(p.sDatenverzeichnis, {QStringLiteral("1"), name, QStringLiteral("open")});
   p.sDravnetBenutzer = name;
-  if (p.dienste.LayerModusSetzen) p.dienste.LayerModusSetzen(2);
-  if (p.dienste.FarbeLesen2) p.dienste.FarbeLesen2();
+  p.dienste.aufrufen(einstieg::LayerModusSetzen, 2);
+  p.dienste.aufrufen(einstieg::FarbeLesen2);
   if (p.iAktPlan >= 0 && p.iAktPlan < p.iPlanAnzahl && p.frmPlan[p.iAktPlan] && p.frmPlan[p.iAktPlan]->Rahmen())
     p.frmPlan[p.iAktPlan]->Rahmen()->showMaximized();
   p.lListenNr = 0;
   if (p.frmHaupt) p.frmHaupt->MenuesNachStufe(p.lBenutzerstufe);
   switch (p.lBenutzerstufe) {
     case 1:
-      p.dienste.aufrufen(QStringLiteral("PlatzTimer1"));
+      p.dienste.aufrufen(einstieg::PlatzTimer1);
       break;
     case 2:
-      for (const char* n : {"BenutzerFRAGE", "PRGstarter", "Freisteller", "GeKundigt", "Notizen"})
-        p.dienste.aufrufen(QString::fromUtf8(n));
+      for (auto e : {einstieg::BenutzerFRAGE, einstieg::PRGstarter, einstieg::Freisteller, einstieg::GeKundigt,
+                     einstieg::Notizen})
+        p.dienste.aufrufen(e);
       break;
     default:
       break;

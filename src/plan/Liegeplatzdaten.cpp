@@ -148,8 +148,8 @@ bool LiegeplatzOeffnen() {
       ui::MsgBox(QStringLiteral("Liegeplatz ist in der Datenbank nicht vorhanden"));
       continue;
     }
-    if (!p.bOhneDatenblatt) p.dienste.aufrufen(QStringLiteral("dlgLiegeplatzeigenschaft.modal"));
-    if (p.bStammdatenZeigen) p.dienste.aufrufen(QStringLiteral("DlgRaumProperty"));
+    if (!p.bOhneDatenblatt) p.dienste.aufrufen(core::einstieg::dlgLiegeplatzeigenschaft_modal);
+    if (p.bStammdatenZeigen) p.dienste.aufrufen(core::einstieg::DlgRaumProperty);
     gefunden = true;
   }
   return gefunden;

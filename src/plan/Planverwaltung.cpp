@@ -79,7 +79,8 @@ std::optional<int32_t> PlanAnlegen(const QString& name, const QString& kuerzel, 
 
   // the plan's window, registered behind the others; the current plan stays
   const int i = p.iPlanAnzahl;
-  core::PlanFenster* f = p.dienste.NeuesPlanFenster ? p.dienste.NeuesPlanFenster() : new core::PlanFenster;
+  core::PlanFenster* f = p.dienste.rufen(core::einstieg::NeuesPlanFensterAnlegen).value_or(nullptr);
+  if (!f) f = new core::PlanFenster;
   p.frmPlan[i] = f;
   f->ZeichnungLaden(ziel);
   if (p.frmHaupt) p.frmHaupt->mdiArea->addSubWindow(f);

@@ -20,27 +20,27 @@ void DiensteRegistrieren() {
   core::Dienste& d = core::P().dienste;
 
   // plan windows, edit modes, drawing tools, berth records, plan drawings
-  d.NeuesPlanFenster = [] { return new frmDocument; };
-  d.LayerModusSetzen = [](int modus) { LayerModusSetzen(modus); };
-  d.WerkzeugSchalten = [](int werkzeug, bool ein) { WerkzeugSchalten(werkzeug, ein); };
-  d.PlaeneSpeichern = [](bool alle) { PlaeneSpeichern(alle); };
-  d.SymbolGroesseLesen = [] { return static_cast<int32_t>(SymbolGroesseLesen()); };
-  d.IstTextSichtbar = [] { return IstTextSichtbar(); };
-  d.IstHilfslinienSichtbar = [] { return IstHilfslinienSichtbar(); };
-  d.TextSichtbarSetzen = [](bool zeigen) { TextSichtbarSetzen(zeigen); };
-  d.HilfslinienSichtbarSetzen = [](bool zeigen) { HilfslinienSichtbarSetzen(zeigen); };
-  d.AktiverLayerTyp = [] { return AktiverLayerTyp(); };
-  d.LiegeplatzDatenAnlegen = [] { LiegeplatzDatenAnlegen(); };
-  d.LiegeplatzZeichnenNeu = [] { LiegeplatzZeichnenNeu(); };
+  d.registrieren(core::einstieg::NeuesPlanFensterAnlegen, []() -> core::PlanFenster* { return new frmDocument; });
+  d.registrieren(core::einstieg::LayerModusSetzen, [](int modus) { LayerModusSetzen(modus); });
+  d.registrieren(core::einstieg::WerkzeugSchalten, [](int werkzeug, bool ein) { WerkzeugSchalten(werkzeug, ein); });
+  d.registrieren(core::einstieg::PlaeneSpeichern, [](bool alle) { PlaeneSpeichern(alle); });
+  d.registrieren(core::einstieg::SymbolGroesseLesen, [] { return static_cast<int32_t>(SymbolGroesseLesen()); });
+  d.registrieren(core::einstieg::IstTextSichtbar, [] { return IstTextSichtbar(); });
+  d.registrieren(core::einstieg::IstHilfslinienSichtbar, [] { return IstHilfslinienSichtbar(); });
+  d.registrieren(core::einstieg::TextSichtbarSetzen, [](bool zeigen) { TextSichtbarSetzen(zeigen); });
+  d.registrieren(core::einstieg::HilfslinienSichtbarSetzen, [](bool zeigen) { HilfslinienSichtbarSetzen(zeigen); });
+  d.registrieren(core::einstieg::AktiverLayerTyp, [] { return AktiverLayerTyp(); });
+  d.registrieren(core::einstieg::LiegeplatzDatenAnlegen, [] { LiegeplatzDatenAnlegen(); });
+  d.registrieren(core::einstieg::LiegeplatzZeichnenNeu, [] { LiegeplatzZeichnenNeu(); });
 
   // plan management, layer browser, overview plan, colour settings, plan printing
-  d.registrieren(QStringLiteral("dlgebene"), [] { dlgebene::Zeigen(); });
-  d.registrieren(QStringLiteral("layerblatt1"), [] { layerblatt1::Zeigen(); });
-  d.registrieren(QStringLiteral("DlgShortCut"), [] { DlgShortCut::Zeigen(); });
-  d.registrieren(QStringLiteral("dlgsymboleinstellung"), [] { FensterZeigen(dlgsymboleinstellung::Instanz()); });
-  d.FarbeLesen2 = [] { dlgsymboleinstellung::Instanz()->FarbeLesen2(); };
-  d.registrieren(QStringLiteral("DlgMapsPrint"), [] { DlgMapsPrint::Zeigen(); });
-  d.registrieren(QStringLiteral("Form12"), [] {
+  d.registrieren(core::einstieg::dlgebene, [] { dlgebene::Zeigen(); });
+  d.registrieren(core::einstieg::layerblatt1, [] { layerblatt1::Zeigen(); });
+  d.registrieren(core::einstieg::DlgShortCut, [] { DlgShortCut::Zeigen(); });
+  d.registrieren(core::einstieg::dlgsymboleinstellung, [] { FensterZeigen(dlgsymboleinstellung::Instanz()); });
+  d.registrieren(core::einstieg::FarbeLesen2, [] { dlgsymboleinstellung::Instanz()->FarbeLesen2(); });
+  d.registrieren(core::einstieg::DlgMapsPrint, [] { DlgMapsPrint::Zeigen(); });
+  d.registrieren(core::einstieg::Form12, [] {
     // modal: the caller waits until the picture window is closed
     Form12* bild = Form12::Instanz();
     bild->setWindowModality(Qt::ApplicationModal);

@@ -135,7 +135,7 @@ bool dlgebene::eventFilter(QObject* o, QEvent* e) {
   // a right press pops the plan list's menu, then shows the selection; it selects nothing
   if (o == lblEbene->viewport() && e->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
-    core::P().dienste.aufrufen(QStringLiteral("mousemenu.menu13"));
+    core::P().dienste.aufrufen(core::einstieg::mousemenu_menu13);
     AuswahlZeigen();
     return true;
   }

@@ -376,7 +376,7 @@ void dlgsymboleinstellung::OKButton_Click() {
     }
   }
   ProvPunktGroesseSetzen(static_cast<int16_t>(werte_.symbolGroesse));
-  if (p.lBenutzerstufe != 2 && p.dienste.PlaeneSpeichern) p.dienste.PlaeneSpeichern(true);
+  if (p.lBenutzerstufe != 2) p.dienste.aufrufen(core::einstieg::PlaeneSpeichern, true);
   MainKnopf(&core::frmMain::Command4, Picture8->Farbe());
   MainKnopf(&core::frmMain::Command6, Picture9->Farbe());
   MainKnopf(&core::frmMain::Command7, Picture10->Farbe());

@@ -194,11 +194,11 @@ void frmDocument::DiverseAktualisierungen() {
   MapCommand(static_cast<int>(map::MapBefehl::NeuZeichnen));
   // a list that shows all plans is left alone; a list of the current plan follows it
   if (p.bAllKeyOffen && Angehakt("DlgAllKey", "Option2") && !Angehakt("DlgAllKey", "Check1"))
-    p.dienste.aufrufen(QStringLiteral("DlgAllKey.DatenAktualisieren"));
+    p.dienste.aufrufen(core::einstieg::DlgAllKey_DatenAktualisieren);
   if (p.bZylAnzOffen && !Angehakt("DlgZylAnz", "Check1"))
-    p.dienste.aufrufen(QStringLiteral("DlgZylAnz.DatenAktualisieren"));
+    p.dienste.aufrufen(core::einstieg::DlgZylAnz_DatenAktualisieren);
   if (p.bRaumAnzOffen && !Angehakt("DlgRaumAnz", "Check1"))
-    p.dienste.aufrufen(QStringLiteral("DlgRaumAnz.DatenAktualisieren"));
+    p.dienste.aufrufen(core::einstieg::DlgRaumAnz_DatenAktualisieren);
 }
 
 void frmDocument::MouseWheel(int32_t&, int32_t& Rotation, int32_t&, int32_t&) { Map1->ZoomStep(Rotation > 1); }
@@ -301,7 +301,7 @@ void frmDocument::Map1_SelectionChanged(int n) {
   if (p.bPlanUmfaerben) return;
   core::StatusLeiste* sb = Statusleiste();
   if (n == 1) {
-    if (p.dienste.SelektionsInfo) p.dienste.SelektionsInfo(this);
+    p.dienste.aufrufen(core::einstieg::SelektionsInfo, this);
   } else if (n == 0) {
     if (sb) sb->setText(3, QString());
   } else if (sb) {
@@ -309,10 +309,10 @@ void frmDocument::Map1_SelectionChanged(int n) {
   }
 
   if (p.bSelektionMelden) {
-    if (p.bAllKeyOffen && n == 1) p.dienste.aufrufen(QStringLiteral("DlgAllKey.BeiSelektierung"));
-    if (p.bAllKeyOffen && n > 1) p.dienste.aufrufen(QStringLiteral("DlgAllKey.Deselect"));
-    if (p.bZylAnzOffen) p.dienste.aufrufen(QStringLiteral("DlgZylAnz.BeiSelektierung"));
-    if (p.bRaumAnzOffen) p.dienste.aufrufen(QStringLiteral("DlgRaumAnz.BeiSelektierung"));
+    if (p.bAllKeyOffen && n == 1) p.dienste.aufrufen(core::einstieg::DlgAllKey_BeiSelektierung);
+    if (p.bAllKeyOffen && n > 1) p.dienste.aufrufen(core::einstieg::DlgAllKey_Deselect);
+    if (p.bZylAnzOffen) p.dienste.aufrufen(core::einstieg::DlgZylAnz_BeiSelektierung);
+    if (p.bRaumAnzOffen) p.dienste.aufrufen(core::einstieg::DlgRaumAnz_BeiSelektierung);
   }
 
   // a drawing tool has just produced its object

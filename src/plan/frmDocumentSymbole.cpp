@@ -47,8 +47,7 @@ void frmDocument::KameraSymbolSetzen() {
 
 void frmDocument::ProvPunktSymbolSetzen() {
   auto& p = core::P();
-  if (p.dienste.ProvPunktSymbolSetzen) {
-    p.dienste.ProvPunktSymbolSetzen(this);
+  if (p.dienste.aufrufen(core::einstieg::ProvPunktSymbolSetzen, this)) {
   } else {
     p.bProvPunktSetzen = false;  // without the guest berth rental no point can be placed
   }

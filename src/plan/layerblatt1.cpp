@@ -156,7 +156,7 @@ bool layerblatt1::eventFilter(QObject* o, QEvent* e) {
   // a right press pops the layer menu, which works on this window's controls
   if (o == List1->viewport() && e->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
-    core::P().dienste.aufrufen(QStringLiteral("mousemenu2.mnu6"));
+    core::P().dienste.aufrufen(core::einstieg::mousemenu2_mnu6);
     return true;
   }
   return QDialog::eventFilter(o, e);

@@ -52,7 +52,7 @@ TEST_F(EinstellungenTest, PreferencesWriteVeSpAndPhIni) {
   dirs.schreiben(QStringLiteral("programm/sp.ini"), sp);
   dirs.schreiben(QStringLiteral("daten/ph.ini"), "\"Hafen Tolm\"\r\n\"Seestraße 1\"\r\n");
   QList<std::pair<int, int32_t>> gefaerbt;
-  zustand.dienste.SchliessplanFaerben = [&](int t, int32_t f) { gefaerbt << std::make_pair(t, f); };
+  zustand.dienste.ersetzen(core::einstieg::SchliessplanFaerben, [&](int t, int32_t f) { gefaerbt << std::make_pair(t, f); });
 
   core::DlgEigenschaften dlg;
   EXPECT_TRUE(dlg.Check1->isChecked());

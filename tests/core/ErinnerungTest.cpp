@@ -13,7 +13,7 @@ class ErinnerungTest : public KernTest {
  protected:
   void SetUp() override {
     zustand.dbProtocol = db::Database::Open(dirs.daten + QStringLiteral("/Protocol.mdb"), locking::ProtocolSchema());
-    zustand.dienste.registrieren(QStringLiteral("DlgKeyErinnerung"), [this] {
+    zustand.dienste.ersetzen(core::einstieg::DlgKeyErinnerung, [this] {
       gemeldet << zustand.rsReminder(1).toInt();
       if (imDialog) imDialog();
     });

@@ -119,7 +119,7 @@ TEST_F(LoginTest, StartUpChecksOfTheLevelRunInOrder) {
   benutzerAnlegen(2);
   QStringList gelaufen;
   for (const char* n : {"PlatzTimer1", "BenutzerFRAGE", "PRGstarter", "Freisteller", "GeKundigt", "Notizen"})
-    zustand.dienste.registrieren(QString::fromUtf8(n), [&gelaufen, n] { gelaufen << QString::fromUtf8(n); });
+    zustand.dienste.ersetzen(QString::fromUtf8(n), [&gelaufen, n] { gelaufen << QString::fromUtf8(n); });
   ASSERT_TRUE(anmelden(1, QStringLiteral("pw1")));
   EXPECT_EQ(gelaufen, (QStringList{QStringLiteral("BenutzerFRAGE"), QStringLiteral("PRGstarter"),
                                    QStringLiteral("Freisteller"), QStringLiteral("GeKundigt"), QStringLiteral("Notizen")}));

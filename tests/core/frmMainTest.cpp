@@ -102,13 +102,13 @@ TEST_F(HauptfensterTest, DesignStatesOfMenusAndToolbar) {
 TEST_F(HauptfensterTest, ToolbarDispatchesByKey) {
   int geoeffnet = 0;
   QStringList suchen;
-  zustand.dienste.registrieren(QStringLiteral("DlgRaumAnz"), [&] {
+  zustand.dienste.ersetzen(core::einstieg::DlgRaumAnz, [&] {
     ++geoeffnet;
     zustand.bRaumAnzOffen = true;
   });
-  zustand.dienste.registrieren(QStringLiteral("DlgRaumAnz.platznummernsuche1"), [&] { suchen << QStringLiteral("nr"); });
+  zustand.dienste.ersetzen(core::einstieg::DlgRaumAnz_platznummernsuche1, [&] { suchen << QStringLiteral("nr"); });
   QList<std::pair<int, bool>> werkzeuge;
-  zustand.dienste.WerkzeugSchalten = [&](int nr, bool an) { werkzeuge << std::make_pair(nr, an); };
+  zustand.dienste.ersetzen(core::einstieg::WerkzeugSchalten, [&](int nr, bool an) { werkzeuge << std::make_pair(nr, an); });
   frmMain& m = haupt();
   {
     ScriptedResponder r;
@@ -237,7 +237,7 @@ TEST_F(HauptfensterTest, MarkedTextIsEditedOnlyWhenExactlyOneObjectIsMarked) {
   t.text = QStringLiteral("Steg B");
   const int32_t b = plan->Map1->Objects().Add(t);
   QList<bool> gespeichert;
-  zustand.dienste.PlaeneSpeichern = [&](bool alle) { gespeichert << alle; };
+  zustand.dienste.ersetzen(core::einstieg::PlaeneSpeichern, [&](bool alle) { gespeichert << alle; });
 
   ScriptedResponder r;
   r.ok(QStringLiteral("Bitte zuerst Text/Symbol markieren"));

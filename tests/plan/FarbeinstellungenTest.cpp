@@ -82,7 +82,7 @@ TEST(Farbeinstellungen, TheLoginReadsTheCurrentPlanAndTheSettingsFilesIntoTheHid
   h.dirs.schreiben(QStringLiteral("daten/pla.ini"), "\"9\"\r\n\"65280\"\r\n");
   h.dirs.schreiben(QStringLiteral("daten/ver.ini"), "255\r\n65280\r\n-2147483633\r\n");
 
-  p.dienste.FarbeLesen2();
+  p.dienste.aufrufen(core::einstieg::FarbeLesen2);
   ASSERT_TRUE(dlgsymboleinstellung::Geladen());
   dlgsymboleinstellung* d = dlgsymboleinstellung::Instanz();
   EXPECT_FALSE(d->isVisible());
@@ -107,7 +107,7 @@ TEST(Farbeinstellungen, TheLoginReadsTheCurrentPlanAndTheSettingsFilesIntoTheHid
 
   // the menu shows the loaded dialog as it is
   d->Text1->setText(QStringLiteral("7"));
-  p.dienste.aufrufen(QStringLiteral("dlgsymboleinstellung"));
+  p.dienste.aufrufen(core::einstieg::dlgsymboleinstellung);
   EXPECT_TRUE(d->isVisible());
   EXPECT_EQ(d->Text1->text(), QStringLiteral("7"));
 
@@ -122,7 +122,7 @@ TEST(Farbeinstellungen, OkWritesBothFilesCopiesTheSettingsToEveryPlanAndSavesThe
   auto& p = h.zustand;
   Layer(h.plan(0), "Liegeplatz", [](map::MapLayer& l) { Linie(l, 0x0000FF, 1); });  // the plans differ
   ScriptedResponder r;
-  p.dienste.aufrufen(QStringLiteral("dlgsymboleinstellung"));
+  p.dienste.aufrufen(core::einstieg::dlgsymboleinstellung);
   dlgsymboleinstellung* d = dlgsymboleinstellung::Instanz();
 
   r.color(QString(), 0x00AA00);
@@ -175,7 +175,7 @@ TEST(Farbeinstellungen, LevelTwoChangesThePlansWithoutSavingThem) {
   h.zustand.lBenutzerstufe = 2;
   const QByteArray vorher = Inhalt(h.zeichnungsdatei(0));
   ScriptedResponder r;
-  h.zustand.dienste.aufrufen(QStringLiteral("dlgsymboleinstellung"));
+  h.zustand.dienste.aufrufen(core::einstieg::dlgsymboleinstellung);
   dlgsymboleinstellung* d = dlgsymboleinstellung::Instanz();
   r.color(QString(), 0x00AA00);
   d->Picture1->Click();
@@ -189,7 +189,7 @@ TEST(Farbeinstellungen, CancelAndCancelledColoursWriteNothingAndABadWidthIsNamed
   auto& p = h.zustand;
   const QString pla = vb::Pfad(p.sDatenverzeichnis, QStringLiteral("pla.ini"));
   ScriptedResponder r;
-  p.dienste.aufrufen(QStringLiteral("dlgsymboleinstellung"));
+  p.dienste.aufrufen(core::einstieg::dlgsymboleinstellung);
   dlgsymboleinstellung* d = dlgsymboleinstellung::Instanz();
 
   // a cancelled colour dialog changes neither value nor field nor check box

@@ -93,7 +93,7 @@ TEST(Layermodus, PathSelectionSelectsWhatThePathsOfEveryPlanTouch) {
   Hafen h;
   h.zustand.bRaumAnzOffen = true;
   QStringList entladen;
-  h.zustand.dienste.registrieren(QStringLiteral("DlgRaumAnz.Entladen"), [&] { entladen << QStringLiteral("DlgRaumAnz"); });
+  h.zustand.dienste.ersetzen(core::einstieg::DlgRaumAnz_Entladen, [&] { entladen << QStringLiteral("DlgRaumAnz"); });
   // a path across the second berth of each plan
   for (int i = 0; i < 2; ++i) {
     map::MapControl* karte = h.plan(i)->Map1;
@@ -158,7 +158,7 @@ TEST(Layermodus, ListWindowsOfOtherModesAreClosedInOrder) {
   auto& p = h.zustand;
   QStringList entladen;
   auto liste = [&](const char* name, bool core::ProgrammZustand::*flag) {
-    p.dienste.registrieren(QString::fromUtf8(name) + QStringLiteral(".Entladen"), [&p, &entladen, name, flag] {
+    p.dienste.ersetzen(QString::fromUtf8(name) + QStringLiteral(".Entladen"), [&p, &entladen, name, flag] {
       entladen << QString::fromUtf8(name);
       p.*flag = false;
     });
@@ -209,7 +209,7 @@ TEST(Layersichtbarkeit, HidingTheActiveTextLayerSwitchesToModeOne) {
   plan::LayerModusSetzen(6);
   p.bRaumAnzOffen = true;
   QStringList entladen;
-  p.dienste.registrieren(QStringLiteral("DlgRaumAnz.Entladen"), [&] {
+  p.dienste.ersetzen(core::einstieg::DlgRaumAnz_Entladen, [&] {
     entladen << QStringLiteral("DlgRaumAnz");
     p.bRaumAnzOffen = false;
   });

@@ -93,7 +93,7 @@ TEST(NeuerLiegeplatz, DrawnPolygonGetsTheNextNumberItsRowAndIsSaved) {
   auto& p = h.zustand;
   PlanNullAktuell(h);
   QStringList datenblatt;
-  p.dienste.registrieren(QStringLiteral("dlgLiegeplatzeigenschaft.modal"),
+  p.dienste.ersetzen(core::einstieg::dlgLiegeplatzeigenschaft_modal,
                          [&] { datenblatt << p.rsLiegeplatz(core::liegeplatz::RNummer).toString(); });
   map::MapControl* karte = h.plan(0)->Map1;
 
@@ -180,8 +180,8 @@ TEST(LiegeplatzOeffnen, EachSelectedBerthOpensItsSheetAndMasterData) {
       geoeffnet << QString::fromUtf8(was) + p.rsLiegeplatz(core::liegeplatz::RNummer).toString();
     };
   };
-  p.dienste.registrieren(QStringLiteral("dlgLiegeplatzeigenschaft.modal"), merken("Datenblatt "));
-  p.dienste.registrieren(QStringLiteral("DlgRaumProperty"), merken("Stammdaten "));
+  p.dienste.ersetzen(core::einstieg::dlgLiegeplatzeigenschaft_modal, merken("Datenblatt "));
+  p.dienste.ersetzen(core::einstieg::DlgRaumProperty, merken("Stammdaten "));
   h.auswaehlen(0, {QStringLiteral("100001"), QStringLiteral("100002"), QStringLiteral("100003")});
 
   const struct {

@@ -34,7 +34,7 @@ frmDocument* Dok(const Hafen& h, int i) { return dynamic_cast<frmDocument*>(h.pl
 // Registers entries of other parts that record their calls.
 struct Aufrufe {
   explicit Aufrufe(core::Dienste& d, const QStringList& namen) {
-    for (const QString& n : namen) d.registrieren(n, [this, n] { liste << n; });
+    for (const QString& n : namen) d.ersetzen(n, [this, n] { liste << n; });
   }
   QStringList liste;
 };
@@ -213,7 +213,7 @@ TEST(Auswahl, StatusPanelsAndTheOpenListsFollowTheSelection) {
   Aufrufe listen(p.dienste, {QStringLiteral("DlgAllKey.BeiSelektierung"), QStringLiteral("DlgAllKey.Deselect"),
                              QStringLiteral("DlgZylAnz.BeiSelektierung"), QStringLiteral("DlgRaumAnz.BeiSelektierung")});
   QList<core::PlanFenster*> info;
-  p.dienste.SelektionsInfo = [&info](core::PlanFenster* f) { info << f; };
+  p.dienste.ersetzen(core::einstieg::SelektionsInfo, [&info](core::PlanFenster* f) { info << f; });
   p.bAllKeyOffen = p.bZylAnzOffen = p.bRaumAnzOffen = true;
 
   h.auswaehlen(0, {QStringLiteral("17")});
@@ -368,7 +368,7 @@ TEST(PlanFenster, MouseOverAPlanUnderADrawingToolMakesItCurrent) {
   label->setObjectName(QStringLiteral("Label7"));
   QList<int> liste;
   p.bRaumAnzOffen = true;
-  p.dienste.registrieren(QStringLiteral("DlgRaumAnz.DatenAktualisieren"), [&] { liste << p.iAktPlan; });
+  p.dienste.ersetzen(core::einstieg::DlgRaumAnz_DatenAktualisieren, [&] { liste << p.iAktPlan; });
   Dok(h, 0)->Map1_MouseEvent(1, 1, map::maus::Bewegt);
   EXPECT_EQ(p.iAktPlan, 1);  // no tool: moving changes nothing
   p.bWegZeichnen = true;

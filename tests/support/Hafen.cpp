@@ -6,7 +6,7 @@
 #include "core/MarinaSchema.h"
 #include "core/PlanFenster.h"
 #include "core/frmMain.h"
-#include "plan/Registrierung.h"
+#include "app/Verdrahtung.h"
 #include "platform/map/Map.h"
 #include "platform/map/MapControl.h"
 #include "platform/map/MpdDatei.h"
@@ -124,7 +124,7 @@ void Hafen::Aufbauen(const Optionen& o) {
   p.bAdministrator = true;
   p.Berechtigung.fill(true);
 
-  plan::DiensteRegistrieren();
+  app::DiensteVerdrahten();
   if (o.hauptfenster) HauptfensterLaden();
   p.bStartFertig = o.startFertig;
 }
@@ -139,7 +139,7 @@ void Hafen::HauptfensterLaden() {
   haupt_->Load();
   // what the login does for the plans
   haupt_->Toolbar1->show();
-  if (p.dienste.LayerModusSetzen) p.dienste.LayerModusSetzen(2);
+  p.dienste.aufrufen(core::einstieg::LayerModusSetzen, 2);
 }
 
 Hafen::~Hafen() {

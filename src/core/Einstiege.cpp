@@ -1,0 +1,62 @@
+#include "core/Einstiege.h"
+
+namespace core {
+
+namespace {
+
+constexpr QStringView kAlle[] = {
+#define VELMARO_EINSTIEG_NAME(id, sig, text) QStringView(u"" text),
+    VELMARO_EINSTIEGE(VELMARO_EINSTIEG_NAME)
+#undef VELMARO_EINSTIEG_NAME
+};
+
+// The parts still to come. Keep in step with the README ("What it does not do yet").
+constexpr QStringView kNochNichtGebaut[] = {
+    // berth status on the plans
+    einstieg::SelektionsInfo.name, einstieg::Command1_Click.name, einstieg::Command2_Click.name,
+    einstieg::Command3_Click.name, einstieg::Command4_Click.name, einstieg::Command5_Click.name,
+    einstieg::Command6_Click.name, einstieg::Command7_Click.name, einstieg::layACTY.name, einstieg::v2_Click.name,
+    einstieg::v4_Click.name, einstieg::LP_QUICK.name, einstieg::BenutzerFRAGE.name, einstieg::PRGstarter.name,
+    einstieg::Freisteller.name, einstieg::GeKundigt.name, einstieg::StatusViewer.name,
+    // berth data sheets, berth list, free berths
+    einstieg::dlgLiegeplatzeigenschaft.name, einstieg::dlgLiegeplatzeigenschaft_modal.name,
+    einstieg::DlgRaumProperty.name, einstieg::DlgRaumAnz.name, einstieg::DlgRaumAnz_platznummernsuche1.name,
+    einstieg::DlgRaumAnz_platzsuche1.name, einstieg::DlgRaumAnz_bootsdatensuche1.name,
+    einstieg::DlgRaumAnz_pachtersuche1.name, einstieg::DlgRaumAnz_pers1.name,
+    einstieg::DlgRaumAnz_BeiSelektierung.name, einstieg::DlgRaumAnz_DatenAktualisieren.name,
+    einstieg::DlgRaumAnz_Entladen.name, einstieg::dlgfreiplatzsucher.name, einstieg::DlgPrintConf6.name,
+    einstieg::DlgPrintConf6_mach_freiplatzliste.name, einstieg::DlgPrintConf6_mach_Freiplatzliste2.name,
+    // context menus
+    einstieg::mousemenu_menu1.name, einstieg::mousemenu_menu3.name, einstieg::mousemenu_menu4.name,
+    einstieg::mousemenu_menu5.name, einstieg::mousemenu_menu6.name, einstieg::mousemenu_menu7.name,
+    einstieg::mousemenu_menu8.name, einstieg::mousemenu_menu9.name, einstieg::mousemenu_menu11.name,
+    einstieg::mousemenu_menu13.name, einstieg::mousemenu_mousemenu10.name, einstieg::mousemenu_pcmenu.name,
+    einstieg::mousemenu_pcmenu2.name, einstieg::mousemenu_video1.name, einstieg::mousemenu2_menu14.name,
+    einstieg::mousemenu2_mnu6.name, einstieg::mousemenu2_mnu7.name, einstieg::mousemenu2_mnu8.name,
+    // tenants, contracts, notes
+    einstieg::sucheStatus.name, einstieg::VetragSuche.name, einstieg::Freistellungen.name, einstieg::Notizen.name,
+    // waiting lists, relocation, guest rental, fees, journal, crane
+    einstieg::warteliste.name, einstieg::wartelisteT.name, einstieg::Warteliste3.name, einstieg::dlgplatzmiete.name,
+    einstieg::PlatzTimer1.name, einstieg::PlatzTimer1_owned.name, einstieg::ProvPunktSymbolSetzen.name,
+    einstieg::Gaesteuebersicht2.name, einstieg::Gaesteuebersicht2_Monatsauswertung.name,
+    einstieg::Hafenkennzahlen1.name, einstieg::ValmVorgaben.name, einstieg::GebValm.name, einstieg::Journal.name,
+    einstieg::dlgKontonummern.name, einstieg::VRSGST.name, einstieg::Kranmaske1.name, einstieg::Kranuebersicht.name,
+    einstieg::Kranabrechnung.name, einstieg::Artikel.name, einstieg::Awerft.name, einstieg::kostenausgabe4.name,
+    einstieg::DB_Optimieren.name,
+    // locking system
+    einstieg::DlgPersAnz.name, einstieg::DlgPersAnz_Entladen.name, einstieg::DlgZylAnz.name,
+    einstieg::DlgZylAnz_Entladen.name, einstieg::DlgZylAnz_BeiSelektierung.name,
+    einstieg::DlgZylAnz_DatenAktualisieren.name, einstieg::DlgAllKey.name, einstieg::DlgAllKey_Entladen.name,
+    einstieg::DlgAllKey_BeiSelektierung.name, einstieg::DlgAllKey_Deselect.name,
+    einstieg::DlgAllKey_DatenAktualisieren.name, einstieg::DlgSchliessplan.name, einstieg::DlgAbfTuerPers.name,
+    einstieg::DlgAbfTuerPers_Entladen.name, einstieg::DlgAbfZylKey.name, einstieg::DlgAbfZylKey_Entladen.name,
+    einstieg::DlgHistory.name, einstieg::DlgHistory_Entladen.name, einstieg::DlgKeyErinnerung.name,
+    einstieg::SchliessplanFaerben.name,
+};
+
+}  // namespace
+
+std::span<const QStringView> alleNamen() { return kAlle; }
+std::span<const QStringView> nochNichtGebaut() { return kNochNichtGebaut; }
+
+}  // namespace core

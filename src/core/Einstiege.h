@@ -1,0 +1,216 @@
+// The names of every entry point one part of the program calls in another part through the
+// registry (core::Dienste): windows to show, procedures to run, the list windows' notifications
+// and the context menus. Each name is written here once, as a typed constant in the namespace
+// of the part that registers it; callers and registrations both use the constant, so a name is
+// never typed twice and a call with the wrong arguments does not compile.
+//
+// A constant carries the entry's call signature: `Fenster` (no arguments) for windows and
+// plain procedures, `AufSchluessel` for windows shown on a berth (its key Liegeplatz.ID), and
+// the signatures of the plan services. Names with a dot keep the dot in the text
+// ("DlgRaumAnz.Entladen"); the constant spells it with an underscore.
+//
+// The lists below are X-macros so that `alleNamen()` can enumerate every declared name: the
+// registry test checks that each is either registered by the program's wiring or listed in
+// `nochNichtGebaut()`, the entries of parts still to come (the README names them too).
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <span>
+
+namespace core {
+
+class PlanFenster;
+
+// A typed name: the registry keeps the signature with the entry and refuses a call or a
+// registration under another signature.
+template <typename Signatur>
+struct Einstieg {
+  QStringView name;
+};
+
+namespace signatur {
+using Fenster = void();
+using AufSchluessel = void(int64_t);          // a berth's key (Liegeplatz.ID)
+using MitZahl = void(int);
+using MitSchalter = void(bool);
+using ZahlUndSchalter = void(int, bool);
+using LiefertZahl = int32_t();
+using LiefertSchalter = bool();
+using AufPlanFenster = void(PlanFenster*);
+using NeuesPlanFenster = PlanFenster*();
+using TabelleUndFarbe = void(int, int32_t);
+}  // namespace signatur
+
+// X(constant, signature, "name")
+// --- core: settings, users, the maker window ---------------------------------------------------
+#define VELMARO_EINSTIEGE_CORE(X)                                  \
+  X(DlgEigenschaften, Fenster, "DlgEigenschaften")                 \
+  X(dlgverzeichnisse, Fenster, "dlgverzeichnisse")                 \
+  X(dlgAusgaben, Fenster, "dlgAusgaben")                           \
+  X(infzerb2, Fenster, "infzerb2")                                 \
+  X(DlgBerechtigung, Fenster, "DlgBerechtigung")
+
+// --- plan windows: plan services, plan management, layer browser, overview, colours, printing --
+#define VELMARO_EINSTIEGE_PLAN(X)                                  \
+  X(NeuesPlanFensterAnlegen, NeuesPlanFenster, "NeuesPlanFenster") \
+  X(LayerModusSetzen, MitZahl, "LayerModusSetzen")                 \
+  X(WerkzeugSchalten, ZahlUndSchalter, "WerkzeugSchalten")         \
+  X(PlaeneSpeichern, MitSchalter, "PlaeneSpeichern")               \
+  X(SymbolGroesseLesen, LiefertZahl, "SymbolGroesseLesen")         \
+  X(FarbeLesen2, Fenster, "FarbeLesen2")                           \
+  X(IstTextSichtbar, LiefertSchalter, "IstTextSichtbar")           \
+  X(IstHilfslinienSichtbar, LiefertSchalter, "IstHilfslinienSichtbar") \
+  X(TextSichtbarSetzen, MitSchalter, "TextSichtbarSetzen")         \
+  X(HilfslinienSichtbarSetzen, MitSchalter, "HilfslinienSichtbarSetzen") \
+  X(AktiverLayerTyp, LiefertZahl, "AktiverLayerTyp")               \
+  X(LiegeplatzDatenAnlegen, Fenster, "LiegeplatzDatenAnlegen")     \
+  X(LiegeplatzZeichnenNeu, Fenster, "LiegeplatzZeichnenNeu")       \
+  X(dlgebene, Fenster, "dlgebene")                                 \
+  X(layerblatt1, Fenster, "layerblatt1")                           \
+  X(DlgShortCut, Fenster, "DlgShortCut")                           \
+  X(dlgsymboleinstellung, Fenster, "dlgsymboleinstellung")         \
+  X(DlgMapsPrint, Fenster, "DlgMapsPrint")                         \
+  X(Form12, Fenster, "Form12")
+
+// --- berth status on the plans ------------------------------------------------------------------
+#define VELMARO_EINSTIEGE_STATUS(X)                                \
+  X(SelektionsInfo, AufPlanFenster, "SelektionsInfo")              \
+  X(Command1_Click, Fenster, "Command1_Click")                     \
+  X(Command2_Click, Fenster, "Command2_Click")                     \
+  X(Command3_Click, Fenster, "Command3_Click")                     \
+  X(Command4_Click, Fenster, "Command4_Click")                     \
+  X(Command5_Click, Fenster, "Command5_Click")                     \
+  X(Command6_Click, Fenster, "Command6_Click")                     \
+  X(Command7_Click, Fenster, "Command7_Click")                     \
+  X(layACTY, Fenster, "layACTY")                                   \
+  X(v2_Click, Fenster, "v2_Click")                                 \
+  X(v4_Click, Fenster, "v4_Click")                                 \
+  X(LP_QUICK, Fenster, "LP_QUICK")                                 \
+  X(BenutzerFRAGE, Fenster, "BenutzerFRAGE")                       \
+  X(PRGstarter, Fenster, "PRGstarter")                             \
+  X(Freisteller, Fenster, "Freisteller")                           \
+  X(GeKundigt, Fenster, "GeKundigt")                               \
+  X(StatusViewer, Fenster, "StatusViewer")
+
+// --- berth data sheets, berth list, free berths -------------------------------------------------
+#define VELMARO_EINSTIEGE_BERTH(X)                                           \
+  X(dlgLiegeplatzeigenschaft, Fenster, "dlgLiegeplatzeigenschaft")           \
+  X(dlgLiegeplatzeigenschaft_modal, Fenster, "dlgLiegeplatzeigenschaft.modal") \
+  X(DlgRaumProperty, Fenster, "DlgRaumProperty")                             \
+  X(DlgRaumAnz, Fenster, "DlgRaumAnz")                                       \
+  X(DlgRaumAnz_platznummernsuche1, Fenster, "DlgRaumAnz.platznummernsuche1") \
+  X(DlgRaumAnz_platzsuche1, Fenster, "DlgRaumAnz.platzsuche1")               \
+  X(DlgRaumAnz_bootsdatensuche1, Fenster, "DlgRaumAnz.bootsdatensuche1")     \
+  X(DlgRaumAnz_pachtersuche1, Fenster, "DlgRaumAnz.pachtersuche1")           \
+  X(DlgRaumAnz_pers1, Fenster, "DlgRaumAnz.pers1")                           \
+  X(DlgRaumAnz_BeiSelektierung, Fenster, "DlgRaumAnz.BeiSelektierung")       \
+  X(DlgRaumAnz_DatenAktualisieren, Fenster, "DlgRaumAnz.DatenAktualisieren") \
+  X(DlgRaumAnz_Entladen, Fenster, "DlgRaumAnz.Entladen")                     \
+  X(dlgfreiplatzsucher, Fenster, "dlgfreiplatzsucher")                       \
+  X(DlgPrintConf6, Fenster, "DlgPrintConf6")                                 \
+  X(DlgPrintConf6_mach_freiplatzliste, Fenster, "DlgPrintConf6.mach_freiplatzliste") \
+  X(DlgPrintConf6_mach_Freiplatzliste2, Fenster, "DlgPrintConf6.mach_Freiplatzliste2")
+
+// --- context menus of plans and lists -----------------------------------------------------------
+#define VELMARO_EINSTIEGE_MENUS(X)                                 \
+  X(mousemenu_menu1, Fenster, "mousemenu.menu1")                   \
+  X(mousemenu_menu3, Fenster, "mousemenu.menu3")                   \
+  X(mousemenu_menu4, Fenster, "mousemenu.menu4")                   \
+  X(mousemenu_menu5, Fenster, "mousemenu.menu5")                   \
+  X(mousemenu_menu6, Fenster, "mousemenu.menu6")                   \
+  X(mousemenu_menu7, Fenster, "mousemenu.menu7")                   \
+  X(mousemenu_menu8, Fenster, "mousemenu.menu8")                   \
+  X(mousemenu_menu9, Fenster, "mousemenu.menu9")                   \
+  X(mousemenu_menu11, Fenster, "mousemenu.menu11")                 \
+  X(mousemenu_menu13, Fenster, "mousemenu.menu13")                 \
+  X(mousemenu_mousemenu10, Fenster, "mousemenu.mousemenu10")       \
+  X(mousemenu_pcmenu, Fenster, "mousemenu.pcmenu")                 \
+  X(mousemenu_pcmenu2, Fenster, "mousemenu.pcmenu2")               \
+  X(mousemenu_video1, Fenster, "mousemenu.video1")                 \
+  X(mousemenu2_menu14, Fenster, "mousemenu2.menu14")               \
+  X(mousemenu2_mnu6, Fenster, "mousemenu2.mnu6")                   \
+  X(mousemenu2_mnu7, Fenster, "mousemenu2.mnu7")                   \
+  X(mousemenu2_mnu8, Fenster, "mousemenu2.mnu8")
+
+// --- tenants, contracts, booking out, notes, start-up checks of level 1 -------------------------
+#define VELMARO_EINSTIEGE_TENANTS(X)                               \
+  X(sucheStatus, Fenster, "sucheStatus")                           \
+  X(VetragSuche, Fenster, "VetragSuche")                           \
+  X(Freistellungen, Fenster, "Freistellungen")                     \
+  X(Notizen, Fenster, "Notizen")
+
+// --- waiting lists, relocation, guest rental, fees, journal, crane ------------------------------
+#define VELMARO_EINSTIEGE_VERWALTUNG(X)                                       \
+  X(warteliste, Fenster, "warteliste")                                        \
+  X(wartelisteT, Fenster, "wartelisteT")                                      \
+  X(Warteliste3, Fenster, "Warteliste3")                                      \
+  X(dlgplatzmiete, Fenster, "dlgplatzmiete")                                  \
+  X(PlatzTimer1, Fenster, "PlatzTimer1")                                      \
+  X(PlatzTimer1_owned, Fenster, "PlatzTimer1.owned")                          \
+  X(ProvPunktSymbolSetzen, AufPlanFenster, "ProvPunktSymbolSetzen")           \
+  X(Gaesteuebersicht2, Fenster, "Gästeübersicht2")                            \
+  X(Gaesteuebersicht2_Monatsauswertung, Fenster, "Gästeübersicht2.Monatsauswertung") \
+  X(Hafenkennzahlen1, Fenster, "Hafenkennzahlen1")                            \
+  X(ValmVorgaben, Fenster, "ValmVorgaben")                                    \
+  X(GebValm, Fenster, "GebValm")                                              \
+  X(Journal, Fenster, "Journal")                                              \
+  X(dlgKontonummern, Fenster, "dlgKontonummern")                              \
+  X(VRSGST, Fenster, "VRSGST")                                                \
+  X(Kranmaske1, Fenster, "Kranmaske1")                                        \
+  X(Kranuebersicht, Fenster, "Kranuebersicht")                                \
+  X(Kranabrechnung, Fenster, "Kranabrechnung")                                \
+  X(Artikel, Fenster, "Artikel")                                              \
+  X(Awerft, Fenster, "Awerft")                                                \
+  X(kostenausgabe4, Fenster, "kostenausgabe4")                                \
+  X(DB_Optimieren, Fenster, "DB Optimieren")
+
+// --- locking system -------------------------------------------------------------------------------
+#define VELMARO_EINSTIEGE_LOCKING(X)                                    \
+  X(DlgPersAnz, Fenster, "DlgPersAnz")                                  \
+  X(DlgPersAnz_Entladen, Fenster, "DlgPersAnz.Entladen")                \
+  X(DlgZylAnz, Fenster, "DlgZylAnz")                                    \
+  X(DlgZylAnz_Entladen, Fenster, "DlgZylAnz.Entladen")                  \
+  X(DlgZylAnz_BeiSelektierung, Fenster, "DlgZylAnz.BeiSelektierung")    \
+  X(DlgZylAnz_DatenAktualisieren, Fenster, "DlgZylAnz.DatenAktualisieren") \
+  X(DlgAllKey, Fenster, "DlgAllKey")                                    \
+  X(DlgAllKey_Entladen, Fenster, "DlgAllKey.Entladen")                  \
+  X(DlgAllKey_BeiSelektierung, Fenster, "DlgAllKey.BeiSelektierung")    \
+  X(DlgAllKey_Deselect, Fenster, "DlgAllKey.Deselect")                  \
+  X(DlgAllKey_DatenAktualisieren, Fenster, "DlgAllKey.DatenAktualisieren") \
+  X(DlgSchliessplan, Fenster, "DlgSchliessplan")                        \
+  X(DlgAbfTuerPers, Fenster, "DlgAbfTürPers")                           \
+  X(DlgAbfTuerPers_Entladen, Fenster, "DlgAbfTürPers.Entladen")         \
+  X(DlgAbfZylKey, Fenster, "DlgAbfZylKey")                              \
+  X(DlgAbfZylKey_Entladen, Fenster, "DlgAbfZylKey.Entladen")            \
+  X(DlgHistory, Fenster, "DlgHistory")                                  \
+  X(DlgHistory_Entladen, Fenster, "DlgHistory.Entladen")                \
+  X(DlgKeyErinnerung, Fenster, "DlgKeyErinnerung")                      \
+  X(SchliessplanFaerben, TabelleUndFarbe, "SchliessplanFaerben")
+
+#define VELMARO_EINSTIEGE(X)     \
+  VELMARO_EINSTIEGE_CORE(X)      \
+  VELMARO_EINSTIEGE_PLAN(X)      \
+  VELMARO_EINSTIEGE_STATUS(X)    \
+  VELMARO_EINSTIEGE_BERTH(X)     \
+  VELMARO_EINSTIEGE_MENUS(X)     \
+  VELMARO_EINSTIEGE_TENANTS(X)   \
+  VELMARO_EINSTIEGE_VERWALTUNG(X) \
+  VELMARO_EINSTIEGE_LOCKING(X)
+
+namespace einstieg {
+#define VELMARO_EINSTIEG_KONSTANTE(id, sig, text) inline constexpr Einstieg<signatur::sig> id{QStringView(u"" text)};
+VELMARO_EINSTIEGE(VELMARO_EINSTIEG_KONSTANTE)
+#undef VELMARO_EINSTIEG_KONSTANTE
+}  // namespace einstieg
+
+// Every declared name, in the order above.
+std::span<const QStringView> alleNamen();
+
+// The entries whose part is not built yet: their menu entries, toolbar buttons and context
+// menus stay disabled (or their start-up check is left out) until the part registers them.
+// The README's "what it does not do yet" names the same windows.
+std::span<const QStringView> nochNichtGebaut();
+
+}  // namespace core
