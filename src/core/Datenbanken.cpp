@@ -1,6 +1,6 @@
 #include "core/Datenbanken.h"
 
-#include "core/MarinaSchema.h"
+#include "core/schema/MarinaSchema.h"
 #include "locking/schema/ProtocolSchema.h"
 #include "platform/vb/Dateien.h"
 #include "waitinglist/schema/WartelisteSchema.h"

@@ -1,8 +1,9 @@
 #include "core/Datenbankzustand.h"
 
-#include "core/MarinaSchema.h"
+#include "core/schema/MarinaSchema.h"
 #include "core/Programm.h"
 #include "platform/vb/Vb.h"
+#include "db/Spalten.h"
 
 namespace core {
 
@@ -86,13 +87,13 @@ void GastfreigabenZuruecksetzen() {
   const QDate heute = QDate::currentDate();
   db::Transaktion t(P().dbMarina);  // one write for the whole walk
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-    const db::Value bis = rs(liegeplatz::FreigabeBis);
+    const db::Value bis = rs(spalten::marina::Liegeplatz::FreigabeBis);
     if (bis.isNull()) continue;
     const QDate datum = vb::ParseDatum(bis.toString());
     if (!datum.isValid() || datum >= heute) continue;  // not a date: left as it is
     rs.Edit();
-    rs.setValue(liegeplatz::FreigabeBis, db::Value());
-    rs.setValue(liegeplatz::GastBelegt, db::Value(QStringLiteral("1")));
+    rs.setValue(spalten::marina::Liegeplatz::FreigabeBis, db::Value());
+    rs.setValue(spalten::marina::Liegeplatz::GastBelegt, db::Value(QStringLiteral("1")));
     rs.Update();
   }
   t.commit();

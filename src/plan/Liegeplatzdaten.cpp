@@ -2,7 +2,7 @@
 // (Liegeplatz.RNummer), column 2 names the plan. New numbers are allocated and their rows
 // inserted in one write transaction, so two workstations never hand out the same number;
 // a polygon carries its number only once its row exists, and the plan is saved after that.
-#include "core/MarinaSchema.h"
+#include "core/schema/MarinaSchema.h"
 #include "core/Meldungen.h"
 #include "core/PlanFenster.h"
 #include "core/Programm.h"
@@ -13,6 +13,7 @@
 #include "platform/map/MapControl.h"
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Vb.h"
+#include "db/Spalten.h"
 
 #include <vector>
 
@@ -33,7 +34,7 @@ Nummer NummerErmitteln() {
   if (rs.RecordCount() == 0) return {kErsteNummer, true};
   double hoechste = kErsteNummer;
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-    const db::Value v = rs(core::liegeplatz::RNummer);
+    const db::Value v = rs(spalten::marina::Liegeplatz::RNummer);
     if (!v.isNull() && v.toDouble() > hoechste) hoechste = v.toDouble();
   }
   return {vb::CLng(hoechste + 1), false};
@@ -54,8 +55,8 @@ bool LiegeplatzSuchen(const QString& primaryId) {
 void ZeileAnfuegen(int32_t nummer, int32_t planId) {
   db::Recordset& rs = core::P().rsLiegeplatz;
   rs.AddNew();
-  rs.setValue(core::liegeplatz::RNummer, db::Value(static_cast<double>(nummer)));
-  rs.setValue(core::liegeplatz::BereichID, db::Value(planId));
+  rs.setValue(spalten::marina::Liegeplatz::RNummer, db::Value(static_cast<double>(nummer)));
+  rs.setValue(spalten::marina::Liegeplatz::BereichID, db::Value(planId));
   rs.Update();
 }
 

@@ -1,6 +1,6 @@
 // marina.mdb: the berth table's layout, and every saved query run with its parameters on an
 // empty and on a small filled database, checked against the columns its callers read.
-#include "core/MarinaSchema.h"
+#include "core/schema/MarinaSchema.h"
 #include "platform/db/DbTestHilfe.h"
 
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "core/DlgDBStatus.h"
 #include "core/DlgDatum.h"
 #include "core/Main.h"
-#include "core/MarinaSchema.h"
+#include "core/schema/MarinaSchema.h"
 #include "core/Meldungen.h"
 #include "core/Programm.h"
 #include "support/Modal.h"

@@ -1,6 +1,6 @@
 // The berth record behind a berth polygon: numbering, drawing a new berth, opening,
 // deleting and the bulk creation of missing rows.
-#include "core/MarinaSchema.h"
+#include "core/schema/MarinaSchema.h"
 #include "core/frmMain.h"
 #include "plan/PlanHelfer.h"
 #include "plan/frmDocument.h"
@@ -8,6 +8,7 @@
 #include "platform/map/MapControl.h"
 #include "support/Hafen.h"
 #include "support/Responder.h"
+#include "db/Spalten.h"
 
 #include <QAction>
 #include <QFile>
@@ -94,7 +95,7 @@ TEST(NeuerLiegeplatz, DrawnPolygonGetsTheNextNumberItsRowAndIsSaved) {
   PlanNullAktuell(h);
   QStringList datenblatt;
   p.dienste.ersetzen(core::einstieg::dlgLiegeplatzeigenschaft_modal,
-                         [&] { datenblatt << p.rsLiegeplatz(core::liegeplatz::RNummer).toString(); });
+                         [&] { datenblatt << p.rsLiegeplatz(spalten::marina::Liegeplatz::RNummer).toString(); });
   map::MapControl* karte = h.plan(0)->Map1;
 
   // right after start-up no data sheet is opened for a drawn berth
@@ -177,7 +178,7 @@ TEST(LiegeplatzOeffnen, EachSelectedBerthOpensItsSheetAndMasterData) {
   QStringList geoeffnet;
   auto merken = [&](const char* was) {
     return [&p, &geoeffnet, was] {
-      geoeffnet << QString::fromUtf8(was) + p.rsLiegeplatz(core::liegeplatz::RNummer).toString();
+      geoeffnet << QString::fromUtf8(was) + p.rsLiegeplatz(spalten::marina::Liegeplatz::RNummer).toString();
     };
   };
   p.dienste.ersetzen(core::einstieg::dlgLiegeplatzeigenschaft_modal, merken("Datenblatt "));
@@ -204,7 +205,7 @@ TEST(LiegeplatzOeffnen, EachSelectedBerthOpensItsSheetAndMasterData) {
     EXPECT_EQ(geoeffnet, erwartet);
   }
   // only positioned: rsLiegeplatz stands on the last berth
-  EXPECT_EQ(p.rsLiegeplatz(core::liegeplatz::RNummer).toLongLong(), 100003);
+  EXPECT_EQ(p.rsLiegeplatz(spalten::marina::Liegeplatz::RNummer).toLongLong(), 100003);
 }
 
 TEST(LiegeplatzOeffnen, APolygonWithoutRowIsReported) {

@@ -3,7 +3,7 @@
 #include "core/Datenbanken.h"
 #include "core/Datenbankzustand.h"
 #include "core/Main.h"
-#include "core/MarinaSchema.h"
+#include "core/schema/MarinaSchema.h"
 #include "core/PlanFenster.h"
 #include "core/frmMain.h"
 #include "app/Verdrahtung.h"
@@ -12,6 +12,7 @@
 #include "platform/map/MpdDatei.h"
 #include "platform/map/KartenHilfe.h"
 #include "platform/vb/Dateien.h"
+#include "db/Spalten.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -92,12 +93,12 @@ void Hafen::Aufbauen(const Optionen& o) {
       karten_test::Flaeche(z, z.layerNachName(platz.layer)->handle,
                            karten_test::Rechteck(r.x(), r.y(), r.width(), r.height()), QString::number(platz.nummer));
       plaetze.AddNew();
-      plaetze.setValue(core::liegeplatz::RNummer, db::Value(static_cast<double>(platz.nummer)));
-      plaetze.setValue(core::liegeplatz::BereichID, db::Value(id));
-      plaetze.setValue(core::liegeplatz::PlatzNr, db::Value(platz.platzNr));
-      plaetze.setValue(core::liegeplatz::Belegung,
+      plaetze.setValue(spalten::marina::Liegeplatz::RNummer, db::Value(static_cast<double>(platz.nummer)));
+      plaetze.setValue(spalten::marina::Liegeplatz::BereichID, db::Value(id));
+      plaetze.setValue(spalten::marina::Liegeplatz::PlatzNr, db::Value(platz.platzNr));
+      plaetze.setValue(spalten::marina::Liegeplatz::Belegung,
                        db::Value(platz.mieter.isEmpty() ? QStringLiteral("P-Frei") : QStringLiteral("P-Belegt")));
-      if (!platz.mieter.isEmpty()) plaetze.setValue(core::liegeplatz::Ad1Name, db::Value(platz.mieter));
+      if (!platz.mieter.isEmpty()) plaetze.setValue(spalten::marina::Liegeplatz::Ad1Name, db::Value(platz.mieter));
       plaetze.Update();
     }
     karten_test::Weg(z, layer("Hilfslinien"), QPolygonF({QPointF(-2, -2), QPointF(29, -2)}));

@@ -56,6 +56,7 @@
 
 #include "platform/db/Fehler.h"
 #include "platform/db/Schema.h"
+#include "platform/db/Spaltenname.h"
 #include "platform/db/Value.h"
 
 #include <QByteArray>
@@ -150,13 +151,16 @@ class Recordset {
   int FieldCount() const;
   Field Fields(int ordinal) const;
   Field Fields(const QString& name) const;  // name without regard to case
+  Field Fields(Spaltenname s) const { return Fields(s.name.toString()); }
   db::Value operator()(int ordinal) const;
   db::Value operator()(const QString& name) const;
+  db::Value operator()(Spaltenname s) const { return (*this)(s.name.toString()); }
 
   void AddNew();
   void Edit();
   void setValue(int ordinal, const db::Value& wert);
   void setValue(const QString& name, const db::Value& wert);
+  void setValue(Spaltenname s, const db::Value& wert) { setValue(s.name.toString(), wert); }
   void Update();          // writes the fields set since AddNew/Edit, in one short transaction
   void CancelUpdate();
   void Delete();          // the current row; the cursor stays on the deleted place

@@ -28,7 +28,7 @@
 //  - Key groups: column 2 the key number, column 3 the designation.
 //  - SchlüsselZylinder and PersonSchlüssel carry a key column of their own after the two
 //    columns the program uses, so the matrix queries and the key return can delete a row.
-#include "core/MarinaSchema.h"
+#include "core/schema/MarinaSchema.h"
 
 namespace core {
 
@@ -88,7 +88,7 @@ const Liegeplatzspalte kLiegeplatz[] = {
     {"ParkKarte3", 't'},     {"ParkKarte4", 't'},     {"Verrechnen", 't'},     {"Res156", 't'},
     {"Res157", 't'},         {"Res158", 't'},
 };
-static_assert(sizeof(kLiegeplatz) / sizeof(kLiegeplatz[0]) == liegeplatz::Spaltenanzahl - 1);
+static_assert(sizeof(kLiegeplatz) / sizeof(kLiegeplatz[0]) == 158);  // columns 1 to 158 after the key
 
 // ID and the 158 berth columns; the swap list PlatzTausch holds the same row.
 QList<Spalte> liegeplatzSpalten() {

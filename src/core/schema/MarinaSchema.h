@@ -11,21 +11,7 @@ namespace core {
 
 db::Schema MarinaSchema();
 
-// Column ordinals of the berth table that the program addresses most; the full list of 159
-// columns is in MarinaSchema.cpp.
-namespace liegeplatz {
-constexpr int ID = 0;
-constexpr int RNummer = 1;
-constexpr int BereichID = 2;
-constexpr int PlatzNr = 3;
-constexpr int GastBelegt = 14;
-constexpr int Belegung = 23;
-constexpr int PlatzArt = 45;
-constexpr int EinbuchDatum = 64;
-constexpr int FreigabeBis = 65;
-constexpr int Ad1Name = 88;
-constexpr int LfdNr = 127;
-constexpr int Spaltenanzahl = 159;
-}  // namespace liegeplatz
+// The constants of every column of every table (names and positions) are generated from this
+// declaration at build time: db/Spalten.h, namespace spalten::marina::<table>.
 
 }  // namespace core

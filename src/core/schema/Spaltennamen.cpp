@@ -1,0 +1,97 @@
+// Writes the header of column constants (db/Spalten.h) from the schema declarations of every
+// database: one namespace per database and table, one db::Spaltenname per column with its
+// position, and the table's column count. Run by the build; the header is never edited by hand.
+//
+//   velmaro_spaltennamen <output file>
+#include "core/schema/MarinaSchema.h"
+#include "locking/schema/ProtocolSchema.h"
+#include "platform/vb/Dateien.h"
+#include "waitinglist/schema/WartelisteSchema.h"
+
+#include <QCoreApplication>
+#include <QSet>
+#include <QString>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+// Identifiers spell umlauts out; anything else that is not a letter, digit or underscore
+// becomes an underscore.
+QString Bezeichner(const QString& name) {
+  QString b;
+  for (QChar c : name) {
+    switch (c.unicode()) {
+      case u'ä': b += QStringLiteral("ae"); break;
+      case u'ö': b += QStringLiteral("oe"); break;
+      case u'ü': b += QStringLiteral("ue"); break;
+      case u'Ä': b += QStringLiteral("Ae"); break;
+      case u'Ö': b += QStringLiteral("Oe"); break;
+      case u'Ü': b += QStringLiteral("Ue"); break;
+      case u'ß': b += QStringLiteral("ss"); break;
+      default: b += (c.isLetterOrNumber() && c.unicode() < 128) || c == u'_' ? c : QChar(u'_');
+    }
+  }
+  if (b.isEmpty() || b.front().isDigit()) b.prepend(u'_');
+  return b;
+}
+
+QString Literal(const QString& text) {
+  QString l;
+  for (QChar c : text) {
+    if (c.unicode() < 128 && c != u'"' && c != u'\\') l += c;
+    else l += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+  }
+  return l;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: velmaro_spaltennamen <output file>\n");
+    return 2;
+  }
+  struct Datenbank {
+    const char* ns;
+    const char* datei;
+    db::Schema schema;
+  };
+  const Datenbank datenbanken[] = {
+      {"marina", "marina.mdb", core::MarinaSchema()},
+      {"warteliste", "warteliste.mdb and wartelisteT.mdb", waitinglist::WartelisteSchema()},
+      {"protocol", "Protocol.mdb", locking::ProtocolSchema()},
+  };
+
+  QString text;
+  QTextStream out(&text);
+  out << "// Generated at build time from the schema declarations; do not edit.\n"
+         "// spalten::<database>::<table>::<column> is the column by name and position.\n"
+         "#pragma once\n\n#include \"platform/db/Spaltenname.h\"\n\nnamespace spalten {\n";
+  for (const Datenbank& d : datenbanken) {
+    out << "\n// " << d.datei << "\nnamespace " << d.ns << " {\n";
+    for (const db::Tabelle& t : d.schema.tabellen()) {
+      out << "namespace " << Bezeichner(t.name) << " {\n";
+      QSet<QString> vergeben;
+      for (int i = 0; i < t.spalten.size(); ++i) {
+        QString b = Bezeichner(t.spalten[i].name);
+        while (vergeben.contains(b)) b += u'_';
+        vergeben.insert(b);
+        out << "inline constexpr db::Spaltenname " << b << "{u\"" << Literal(t.spalten[i].name) << "\", " << i
+            << "};\n";
+      }
+      out << "inline constexpr int Spaltenanzahl = " << t.spalten.size() << ";\n}  // namespace "
+          << Bezeichner(t.name) << "\n";
+    }
+    out << "}  // namespace " << d.ns << "\n";
+  }
+  out << "\n}  // namespace spalten\n";
+  out.flush();
+  QString fehler;
+  if (!vb::DateiSchreiben(QString::fromLocal8Bit(argv[1]), text.toUtf8(), &fehler)) {
+    std::fprintf(stderr, "%s\n", qPrintable(fehler));
+    return 1;
+  }
+  return 0;
+}
