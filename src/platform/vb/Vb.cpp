@@ -1,6 +1,6 @@
 #include "platform/vb/Vb.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QRegularExpression>
 
@@ -322,7 +322,7 @@ int32_t RGB(int r, int g, int b) { return (r & 0xFF) | ((g & 0xFF) << 8) | ((b &
 
 QColor FarbeAusZahl(int32_t farbe) {
   if (IstSystemfarbe(farbe)) {
-    const QPalette pal = QApplication::palette();
+    const QPalette pal = QGuiApplication::palette();
     switch (static_cast<uint32_t>(farbe) & 0xFF) {
       case 0x05: return pal.color(QPalette::Base);              // window background
       case 0x08: return pal.color(QPalette::Text);              // window text
