@@ -10,6 +10,8 @@
 namespace core {
 
 db::Schema MarinaSchema();
+// Registers the schema for marina.mdb (db::SchemaAnmelden).
+void MarinaSchemaAnmelden();
 
 // Column ordinals of the berth table that the program addresses most; the full list of 159
 // columns is in MarinaSchema.cpp.
