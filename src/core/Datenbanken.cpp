@@ -9,6 +9,12 @@
 
 namespace core {
 
+void SchemataAnmelden() {
+  locking::ProtocolSchemaAnmelden();
+  waitinglist::WartelisteSchemaAnmelden();
+  MarinaSchemaAnmelden();
+}
+
 std::optional<Datenbanken> DatenbankenOeffnen(const QString& datenverzeichnis, QString* fehler) {
   if (!QDir(datenverzeichnis).exists()) {
     if (fehler) *fehler = QStringLiteral("Das Datenverzeichnis %1 gibt es nicht.").arg(QDir::toNativeSeparators(datenverzeichnis));
@@ -26,6 +32,7 @@ std::optional<Datenbanken> DatenbankenOeffnen(const QString& datenverzeichnis, Q
       {"marina.mdb", &MarinaSchema, &Datenbanken::dbMarina},
   };
   try {
+    SchemataAnmelden();
     for (const auto& r : reihenfolge)
       d.*r.ziel = db::Database::Open(vb::DateiFinden(datenverzeichnis, QString::fromLatin1(r.datei)), r.schema());
   } catch (const db::Fehler& e) {

@@ -9,6 +9,10 @@
 
 namespace core {
 
+// Registers the schema of every database file with its owner's declaration, so a file gets
+// its whole design whichever part of the program opens it first. Repeatable.
+void SchemataAnmelden();
+
 struct Datenbanken {
   db::Database dbProtocol;     // Protocol.mdb
   db::Database dbWarteliste;   // warteliste.mdb

@@ -431,4 +431,6 @@ db::Schema MarinaSchema() {
   return s;
 }
 
+void MarinaSchemaAnmelden() { db::SchemaAnmelden(T("marina.mdb"), MarinaSchema()); }
+
 }  // namespace core

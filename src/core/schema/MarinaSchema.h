@@ -10,6 +10,8 @@
 namespace core {
 
 db::Schema MarinaSchema();
+// Registers the schema for marina.mdb (db::SchemaAnmelden).
+void MarinaSchemaAnmelden();
 
 // The constants of every column of every table (names and positions) are generated from this
 // declaration at build time: db/Spalten.h, namespace spalten::marina::<table>.

@@ -52,4 +52,6 @@ db::Schema ProtocolSchema() {
   return s;
 }
 
+void ProtocolSchemaAnmelden() { db::SchemaAnmelden(T("Protocol.mdb"), ProtocolSchema()); }
+
 }  // namespace locking

@@ -7,6 +7,8 @@
 namespace locking {
 
 db::Schema ProtocolSchema();
+// Registers the schema for Protocol.mdb (db::SchemaAnmelden).
+void ProtocolSchemaAnmelden();
 
 // Column ordinals of the table Protocol.
 namespace protokoll {

@@ -213,7 +213,10 @@ class Database {
   // indexes are added, saved queries replaced). A file of a newer version, or not a
   // database of this program, is refused.
   static Database Open(const QString& path, const Schema& schema);
-  // Opens an existing database of this program as it is.
+  // Opens a database of this program: with the schema registered for its file name
+  // (SchemaAnmelden) as Open(path, schema) does, without one as it is (a missing file then
+  // throws). A schema other than the registered one, or than the one the open file was
+  // opened with, throws Fehler.
   static Database Open(const QString& path);
 
   bool isOpen() const;

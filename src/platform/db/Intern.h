@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace db::detail {
@@ -51,7 +52,8 @@ struct AbfrageInfo {
 
 class Verbindung {
  public:
-  // Opens (with `schema`: creates or upgrades) the file; one connection per file and process.
+  // Opens (with `schema`, or else the one registered for the file's name: creates or
+  // upgrades) the file; one connection per file and process.
   static std::shared_ptr<Verbindung> oeffnen(const QString& pfad, const Schema* schema);
   static bool istGeoeffnet(const QString& pfad);
   ~Verbindung();
@@ -100,6 +102,9 @@ class Verbindung {
   Verbindung() = default;
   void konfigurieren();
   void aktualisieren(const Schema& schema);
+  // Applies `schema` to a connection that is open already: the first one is applied, the
+  // same one again is nothing, a different one is refused.
+  void schemaUebernehmen(const Schema& schema);
   void metaLaden();
   std::shared_ptr<TabellenInfo> tabelleLaden(const QString& schema, const QString& name);
 
@@ -107,6 +112,7 @@ class Verbindung {
   QString pfad_;
   QString kanonisch_;
   QString dateiname_;
+  std::optional<Schema> schema_;  // the schema the file was opened with
   qint64 eigeneAenderungen_ = 0;
   int tiefe_ = 0;
   QHash<QString, sqlite3_stmt*> anweisungen_;

@@ -1,6 +1,42 @@
 #include "platform/db/Schema.h"
 
+#include "platform/db/Fehler.h"
+
+#include <QFileInfo>
+#include <map>
+
 namespace db {
+
+namespace {
+
+// File name in lower case -> its schema; a map keeps the schemas in place, so the pointers
+// handed out stay valid.
+std::map<QString, Schema>& angemeldet() {
+  static std::map<QString, Schema> schemata;
+  return schemata;
+}
+
+QString schluessel(const QString& dateiOderPfad) { return QFileInfo(dateiOderPfad).fileName().toLower(); }
+
+}  // namespace
+
+void SchemaAnmelden(const QString& dateiname, const Schema& schema) {
+  const QString k = schluessel(dateiname);
+  auto it = angemeldet().find(k);
+  if (it == angemeldet().end()) {
+    angemeldet().emplace(k, schema);
+    return;
+  }
+  if (!(it->second == schema))
+    throw Fehler(QStringLiteral("Für die Datenbank %1 ist schon ein anderer Aufbau angemeldet (%2, Version %3).")
+                     .arg(QFileInfo(dateiname).fileName(), it->second.name())
+                     .arg(it->second.version()));
+}
+
+const Schema* AngemeldetesSchema(const QString& dateiOderPfad) {
+  auto it = angemeldet().find(schluessel(dateiOderPfad));
+  return it == angemeldet().end() ? nullptr : &it->second;
+}
 
 Schema& Schema::tabelle(const QString& name, const QList<Spalte>& spalten, const QList<Index>& indizes) {
   tabellen_.append(Tabelle{name, spalten, indizes});

@@ -1,7 +1,8 @@
 // The declaration of one database: its tables with their columns in order, their indexes,
 // the saved queries, extra statements (triggers) and the version kept in PRAGMA user_version.
-// The subsystem that owns a database declares its schema once in code; Database::Open
-// creates a missing file complete from it and brings an older file up to its version.
+// The subsystem that owns a database declares its schema once in code and registers it for
+// the file's name (SchemaAnmelden); Database::Open creates a missing file complete from it
+// and brings an older file up to its version, whichever part of the program opens the file.
 //
 // How the column types are stored (SQLite declared type in brackets):
 //   Text(n) [TEXT(n)], Memo [TEXT]: text exactly as written, compared and sorted without
@@ -44,18 +45,21 @@ struct Spalte {
   static Spalte DateTime(const QString& name) { return {name, Typ::DateTime, 0}; }
   static Spalte Counter(const QString& name) { return {name, Typ::Counter, 0}; }
   static Spalte Binary(const QString& name) { return {name, Typ::Binary, 0}; }
+  bool operator==(const Spalte&) const = default;
 };
 
 struct Index {
   QString name;
   QStringList spalten;
   bool eindeutig = false;
+  bool operator==(const Index&) const = default;
 };
 
 struct Tabelle {
   QString name;
   QList<Spalte> spalten;
   QList<Index> indizes;
+  bool operator==(const Tabelle&) const = default;
 };
 
 // A saved query: positional parameters ("?" or "?1", "?2"); `basisTabelle` is the table
@@ -68,6 +72,7 @@ struct Abfrage {
   QString name;
   QString sql;
   QString basisTabelle;
+  bool operator==(const Abfrage&) const = default;
 };
 
 class Schema {
@@ -88,6 +93,8 @@ class Schema {
   const QStringList& zusaetze() const { return zusaetze_; }
   const Tabelle* findeTabelle(const QString& name) const;  // without regard to case
   const Abfrage* findeAbfrage(const QString& name) const;  // without regard to case
+  // Equal when name, version, every table, query and extra statement are the same.
+  bool operator==(const Schema&) const = default;
 
  private:
   QString name_;
@@ -96,6 +103,17 @@ class Schema {
   QList<Abfrage> abfragen_;
   QStringList zusaetze_;
 };
+
+// The one declaration of each database file, by the file's name without regard to case
+// ("marina.mdb"). The owner of a file registers its schema once, before any part of the
+// program opens the file; Database::Open then applies that schema by whatever path and from
+// whatever part the file is opened (missing tables, indexes and saved queries are created,
+// an older version brought up). Registering the same declaration again changes nothing; a
+// different declaration for a registered file throws Fehler, as does opening the file with a
+// schema other than the registered one: one file has one design.
+void SchemaAnmelden(const QString& dateiname, const Schema& schema);
+// The registered schema of a file, by its name or a path ending in it; nullptr when none.
+const Schema* AngemeldetesSchema(const QString& dateiOderPfad);
 
 // The SQLite declared type of a column type and back.
 QString DeklarierterTyp(const Spalte& s);

@@ -238,12 +238,23 @@ bool Lauf::schritt() {
 std::shared_ptr<Verbindung> Verbindung::oeffnen(const QString& pfad, const Schema* schema) {
   const QFileInfo fi(pfad);
   const QString datei = fi.fileName();
+  // The file's one registered design holds for every caller.
+  if (const Schema* angemeldet = AngemeldetesSchema(datei)) {
+    if (schema && !(*schema == *angemeldet))
+      throw Fehler(QStringLiteral("Die Datenbank %1 wird mit einem anderen Aufbau geöffnet, als für sie angemeldet ist "
+                                  "(%2 statt %3).")
+                       .arg(datei, schema->name(), angemeldet->name()));
+    schema = angemeldet;
+  }
   if (!fi.exists()) {
     if (!schema) throw Fehler(QStringLiteral("Die Datenbank %1 gibt es nicht.").arg(fi.absoluteFilePath()));
     anlegen(pfad, *schema);
   }
   const QString k = kanonisch(pfad);
-  if (auto offen = offeneVerbindungen().value(k).lock()) return offen;
+  if (auto offen = offeneVerbindungen().value(k).lock()) {
+    if (schema) offen->schemaUebernehmen(*schema);
+    return offen;
+  }
 
   bool istSqlite = false;
   if (!istEigeneDatei(pfad, &istSqlite))
@@ -259,7 +270,7 @@ std::shared_ptr<Verbindung> Verbindung::oeffnen(const QString& pfad, const Schem
   const int rc = sqlite3_open_v2(pfad.toUtf8().constData(), &v->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) throw v->fehler(rc, QString());
   v->konfigurieren();
-  if (schema) v->aktualisieren(*schema);
+  if (schema) v->schemaUebernehmen(*schema);
   offeneVerbindungen().insert(k, v);
   return v;
 }
@@ -288,6 +299,20 @@ void Verbindung::konfigurieren() {
 }
 
 void Verbindung::setWartezeit(int ms) { sqlite3_busy_timeout(db_, ms); }
+
+void Verbindung::schemaUebernehmen(const Schema& schema) {
+  if (schema_) {
+    if (*schema_ == schema) return;
+    throw Fehler(QStringLiteral("Die Datenbank %1 ist schon mit einem anderen Aufbau geöffnet (%2, Version %3); "
+                                "ein zweiter (%4, Version %5) wird nicht angewandt.")
+                     .arg(dateiname_, schema_->name())
+                     .arg(schema_->version())
+                     .arg(schema.name())
+                     .arg(schema.version()));
+  }
+  aktualisieren(schema);
+  schema_ = schema;
+}
 
 void Verbindung::aktualisieren(const Schema& schema) {
   int version = 0;

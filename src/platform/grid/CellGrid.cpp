@@ -178,8 +178,12 @@ druck::Tabellendruck CellGrid::Druckinhalt() const {
     GetColWidth(c, px);
     t.spalten.push_back(druck::Tabelle::Spalte{px * 15.0, CellText(c, -1)});
   }
-  for (int r = r1; r <= r2; ++r)
+  for (int r = r1; r <= r2; ++r) {
     for (int c = c1; c <= c2; ++c) t.zellen.push_back(CellText(c, r));
+    int px = 0;
+    if (raster_->RowHeightSet(r + 1)) GetRowHeight(r, px);
+    t.zeilenhoehen.push_back(px * 15.0);
+  }
   d.tabellen.push_back(std::move(t));
   return d;
 }

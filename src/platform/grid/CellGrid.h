@@ -21,7 +21,8 @@
 //   SetPrintOptions(percent, fit to the page, headings on every page), SetPrintGridLines,
 //   SetPrintRange(first column, first row, last column, last row, ...), PrintOut(dialog).
 // PrintOut(true) lets the user choose the printer in the print dialog first. The column
-// headings print on every page unless switched off; columns of width 0 do not print.
+// headings print on every page unless switched off; columns of width 0 do not print; a
+// row with a height of its own (set or dragged) prints at least that high.
 #pragma once
 
 #include "platform/grid/FlexGrid.h"
@@ -49,7 +50,8 @@ class CellGrid : public QWidget {
   // Column -1 / row -1: the header column / row.
   void SetColWidth(int col, int pixel);
   void SetRowHeight(int row, int pixel);
-  // The current size, which the user may have changed by dragging; false outside the grid.
+  // The current size, which the user may have changed by dragging (column borders at the
+  // header row, row borders at the header column); false outside the grid.
   bool GetColWidth(int col, int& pixel) const;
   bool GetRowHeight(int row, int& pixel) const;
 

@@ -554,6 +554,13 @@ int FlexGrid::spaltenGrenze(const QPoint& p) const {
   return -1;
 }
 
+int FlexGrid::zeilenGrenze(const QPoint& p) const {
+  if (!groesseAendern_ || p.x() >= spalten().fixGroesse()) return -1;
+  for (const Streifen& z : zeilen().streifen())
+    if (z.groesse > 0 && std::abs(p.y() - (z.anfang + z.groesse)) <= 3) return z.index;
+  return -1;
+}
+
 void FlexGrid::mousePressEvent(QMouseEvent* e) {
   const QPoint pos = e->position().toPoint();
   mausZelle(pos);
@@ -569,6 +576,14 @@ void FlexGrid::mousePressEvent(QMouseEvent* e) {
       ziehSpalte_ = grenze;
       ziehStartX_ = pos.x();
       ziehStartBreite_ = spaltenPx(grenze);
+      Q_EMIT MouseDown(knopf, umschalt, mouseRow_, mouseCol_);
+      return;
+    }
+    const int zeile = zeilenGrenze(pos);
+    if (zeile >= 0) {
+      ziehZeile_ = zeile;
+      ziehStartY_ = pos.y();
+      ziehStartHoehe_ = zeilenPx(zeile);
       Q_EMIT MouseDown(knopf, umschalt, mouseRow_, mouseCol_);
       return;
     }
@@ -596,7 +611,14 @@ void FlexGrid::mouseMoveEvent(QMouseEvent* e) {
     setColWidth(ziehSpalte_, qRound(breite * twipsProPixel()));
     return;
   }
-  viewport()->setCursor(spaltenGrenze(pos) >= 0 ? Qt::SplitHCursor : Qt::ArrowCursor);
+  if (ziehZeile_ >= 0) {
+    const int hoehe = std::max(0, ziehStartHoehe_ + pos.y() - ziehStartY_);
+    setRowHeight(ziehZeile_, qRound(hoehe * twipsProPixel()));
+    return;
+  }
+  viewport()->setCursor(spaltenGrenze(pos) >= 0   ? Qt::SplitHCursor
+                        : zeilenGrenze(pos) >= 0 ? Qt::SplitVCursor
+                                                 : Qt::ArrowCursor);
   if (auswahlZiehen_ && (e->buttons() & Qt::LeftButton) && mouseRow_ >= fixedRows_ && mouseCol_ >= fixedCols_)
     auswahlSetzen(row_, col_, mouseRow_, mouseCol_, false);
 }
@@ -604,8 +626,9 @@ void FlexGrid::mouseMoveEvent(QMouseEvent* e) {
 void FlexGrid::mouseReleaseEvent(QMouseEvent* e) {
   const QPoint pos = e->position().toPoint();
   mausZelle(pos);
-  const bool spalteGezogen = ziehSpalte_ >= 0;
+  const bool spalteGezogen = ziehSpalte_ >= 0 || ziehZeile_ >= 0;
   ziehSpalte_ = -1;
+  ziehZeile_ = -1;
   auswahlZiehen_ = false;
   Q_EMIT MouseUp(Knopf(e->button()), tastenzustand(e->modifiers()), mouseRow_, mouseCol_);
   if (e->button() == Qt::LeftButton && !doppelklick_ && !spalteGezogen && viewport()->rect().contains(pos))

@@ -30,7 +30,7 @@
 // MouseDown comes with every press, before it moves the current cell (button 1 left,
 // 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt), Click with the release of the left
 // button, DblClick with a double click (which is one Click and one DblClick). Column widths
-// can be dragged at the fixed row. Validate is raised when the focus leaves the grid, Scroll
+// can be dragged at the fixed row and row heights at the fixed column (AllowUserResizing). Validate is raised when the focus leaves the grid, Scroll
 // with every change of TopRow or LeftCol. Drag starts dragging a grid; the grid it is
 // dropped on raises DragDrop with the source and the cell under the mouse.
 //
@@ -61,6 +61,11 @@ enum Ausrichtung : int {
   flexAlignRightBottom = 8,
   flexAlignGeneral = 9,  // numbers right, texts left, centred in height
 };
+
+// SelectionMode and FillStyle with the numbers of the old grid. The program's windows set
+// them; the grid keeps them without changing how it selects or fills.
+enum Auswahlart : int { flexSelectionFree = 0, flexSelectionByRow = 1, flexSelectionByColumn = 2 };
+enum Fuellart : int { flexFillSingle = 0, flexFillRepeat = 1 };
 
 class FlexGrid : public QAbstractScrollArea {
   Q_OBJECT
@@ -118,6 +123,8 @@ class FlexGrid : public QAbstractScrollArea {
   int RowHeight(int r) const;
   // r = -1 sets every row.
   void setRowHeight(int r, int twips);
+  // Whether the row has a height of its own (set or dragged) instead of the default.
+  bool RowHeightSet(int r) const { return r >= 0 && r < static_cast<int>(zeilenhoehe_.size()) && zeilenhoehe_[r] >= 0; }
   int ColAlignment(int c) const;
   void setColAlignment(int c, int ausrichtung);
   int Height() const;
@@ -163,6 +170,10 @@ class FlexGrid : public QAbstractScrollArea {
   void setFocusRect(bool an);
   bool AllowUserResizing() const { return groesseAendern_; }
   void setAllowUserResizing(bool an) { groesseAendern_ = an; }
+  int SelectionMode() const { return auswahlart_; }
+  void setSelectionMode(int art) { auswahlart_ = art; }
+  int FillStyle() const { return fuellart_; }
+  void setFillStyle(int art) { fuellart_ = art; }
 
   // Starts dragging this grid (in this program); a grid it is dropped on raises DragDrop.
   void Drag();
@@ -237,6 +248,7 @@ class FlexGrid : public QAbstractScrollArea {
   void rollen(int& erste, const Achse& achse, int wert);
   void mausZelle(const QPoint& p);
   int spaltenGrenze(const QPoint& p) const;
+  int zeilenGrenze(const QPoint& p) const;
   static int tastenzustand(Qt::KeyboardModifiers m);
   QColor farbe(int32_t f) const;
 
@@ -255,12 +267,16 @@ class FlexGrid : public QAbstractScrollArea {
   bool redraw_ = true;
   bool fokusRahmen_ = true;
   bool groesseAendern_ = true;
+  int auswahlart_ = flexSelectionFree;
+  int fuellart_ = flexFillSingle;
   bool updateAngefordert_ = false;
   bool formVeraltet_ = true;
   bool rollbalkenSperre_ = false;
   // mouse gestures
   int ziehSpalte_ = -1;  // column whose width is being dragged
   int ziehStartX_ = 0, ziehStartBreite_ = 0;
+  int ziehZeile_ = -1;  // row whose height is being dragged
+  int ziehStartY_ = 0, ziehStartHoehe_ = 0;
   bool auswahlZiehen_ = false;
   bool doppelklick_ = false;
   Qt::MouseButton gedrueckt_ = Qt::NoButton;

@@ -221,6 +221,7 @@ void Tabellensatz::setzen(int t) {
       }
     }
     s.zeilenHoehe[r] = hoechste * zeile + 2 * kPadY;
+    if (static_cast<size_t>(r) < tab.zeilenhoehen.size()) s.zeilenHoehe[r] = std::max(s.zeilenHoehe[r], tab.zeilenhoehen[r]);
   }
 }
 

@@ -61,6 +61,7 @@ struct Tabelle {
   QStringList kopfzeilen;
   std::vector<Spalte> spalten;
   std::vector<QString> zellen;              // row by row, one per column
+  std::vector<double> zeilenhoehen;         // twips: each row at least this high (0 or none: as its text needs)
   std::vector<Gruppenzeile> gruppenzeilen;  // layout 1
   std::vector<QString> gruppenzellen;       // group after group, one per key-group row
   std::vector<char> marken;                 // row by row, one per group

@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <limits>
@@ -38,9 +39,10 @@ Dezimal zerlegen(double v) {
   return d;
 }
 
-// Rounds the decimal digits to `nachkomma` places after the point, half away from zero.
-// Returns the integer part and fraction part as digit strings.
-void runden(const Dezimal& d, int nachkomma, QString* ganz, QString* bruch) {
+// Rounds the decimal digits to `nachkomma` places after the point, half away from zero
+// (or, with `halbGerade`, an exact half to the even digit). Returns the integer part and
+// fraction part as digit strings.
+void runden(const Dezimal& d, int nachkomma, QString* ganz, QString* bruch, bool halbGerade = false) {
   // Build digit string with the decimal point after position exp+1.
   QString digits = d.ziffern;
   int punkt = d.exp + 1;  // number of digits before the point
@@ -51,7 +53,12 @@ void runden(const Dezimal& d, int nachkomma, QString* ganz, QString* bruch) {
   while (digits.size() < punkt + nachkomma + 1) digits += u'0';
   // Keep punkt + nachkomma digits, look at the next one.
   const int keep = punkt + nachkomma;
-  const bool aufrunden = digits.at(keep) >= u'5';
+  bool aufrunden = digits.at(keep) >= u'5';
+  if (halbGerade && digits.at(keep) == u'5') {
+    bool rest = false;
+    for (int i = keep + 1; i < digits.size() && !rest; ++i) rest = digits.at(i) != u'0';
+    aufrunden = rest || (digits.at(keep - 1).unicode() - u'0') % 2 == 1;
+  }
   QString kept = digits.left(keep);
   if (aufrunden) {
     int i = kept.size() - 1;
@@ -136,6 +143,34 @@ int32_t CLng(double v) {
   if (r > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
   if (r < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(r);
+}
+
+std::optional<int16_t> CIntGeprueft(double v) {
+  const double r = std::nearbyint(v);
+  if (std::isnan(r) || r > std::numeric_limits<int16_t>::max() || r < std::numeric_limits<int16_t>::min())
+    return std::nullopt;
+  return static_cast<int16_t>(r);
+}
+
+std::optional<int32_t> CLngGeprueft(double v) {
+  const double r = std::nearbyint(v);
+  if (std::isnan(r) || r > std::numeric_limits<int32_t>::max() || r < std::numeric_limits<int32_t>::min())
+    return std::nullopt;
+  return static_cast<int32_t>(r);
+}
+
+double Round(double v, int stellen) {
+  if (!std::isfinite(v) || v == 0.0) return v;
+  stellen = std::max(stellen, 0);
+  const Dezimal d = zerlegen(v);
+  // Beyond the 15 digits the double holds there is nothing left to round.
+  if (stellen >= 15 - d.exp - 1) return v;
+  QString ganz, bruch;
+  runden(d, stellen, &ganz, &bruch, true);
+  QString text = ganz;
+  if (!bruch.isEmpty()) text += u'.' + bruch;
+  const double r = text.toDouble();
+  return d.negativ ? -r : r;
 }
 
 double Int(double v) { return std::floor(v); }
@@ -252,6 +287,21 @@ QDate ParseDatum(const QString& text) {
   }
   m = iso.match(s);
   if (m.hasMatch()) return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+  // "5.Jan.2024", "5. Jan. 2024", "05. Januar 2024": the month by its German name
+  static const QRegularExpression name(
+      QStringLiteral("^(\\d{1,2})\\.\\s*(\\p{L}+)\\.?\\s*(\\d{2}|\\d{4})(?:\\s+.*)?$"));
+  m = name.match(s);
+  if (m.hasMatch()) {
+    const QString monat = m.captured(2);
+    for (int i = 1; i <= 12; ++i) {
+      if (monat.compare(Monatsname(i, true), Qt::CaseInsensitive) != 0 &&
+          monat.compare(Monatsname(i, false), Qt::CaseInsensitive) != 0)
+        continue;
+      int y = m.captured(3).toInt();
+      if (m.captured(3).size() == 2) y += y < 30 ? 2000 : 1900;
+      return QDate(y, i, m.captured(1).toInt());
+    }
+  }
   return {};
 }
 
@@ -277,6 +327,100 @@ QString FormatDatum(const QDate& d) {
 
 QString FormatDatumZeit(const QDateTime& dt) {
   return dt.isValid() ? dt.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) : QString();
+}
+
+namespace {
+
+const char* const kMonate[12][2] = {
+    {"Jan", "Januar"}, {"Feb", "Februar"}, {"Mrz", "März"},      {"Apr", "April"},
+    {"Mai", "Mai"},    {"Jun", "Juni"},    {"Jul", "Juli"},      {"Aug", "August"},
+    {"Sep", "September"}, {"Okt", "Oktober"}, {"Nov", "November"}, {"Dez", "Dezember"}};
+const char* const kWochentage[7][2] = {{"Mo", "Montag"},     {"Di", "Dienstag"}, {"Mi", "Mittwoch"},
+                                      {"Do", "Donnerstag"}, {"Fr", "Freitag"},  {"Sa", "Samstag"},
+                                      {"So", "Sonntag"}};
+
+QString zweistellig(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+}  // namespace
+
+QString Monatsname(int monat, bool abgekuerzt) {
+  if (monat < 1 || monat > 12) return {};
+  return QString::fromUtf8(kMonate[monat - 1][abgekuerzt ? 0 : 1]);
+}
+
+QString Format(const QDate& d, const QString& muster) { return Format(QDateTime(d, QTime(0, 0)), muster); }
+
+QString Format(const QDateTime& dt, const QString& muster) {
+  if (!dt.isValid()) return {};
+  const QDate d = dt.date();
+  const QTime t = dt.time();
+  // Split into runs of one pattern letter and literal text first, so that "mm" can look at
+  // its neighbours: minutes right after an hour or right before a second.
+  struct Teil {
+    QChar buchstabe;  // 'd', 'm', 'y', 'h', 'n', 's' or null for literal text
+    int anzahl = 0;
+    QString text;
+  };
+  QList<Teil> teile;
+  for (int i = 0; i < muster.size();) {
+    const QChar c = muster.at(i);
+    const QChar k = c.toLower();
+    if (k == u'd' || k == u'm' || k == u'y' || k == u'h' || k == u'n' || k == u's') {
+      int n = 1;
+      while (i + n < muster.size() && muster.at(i + n).toLower() == k) ++n;
+      teile.append({k, n, {}});
+      i += n;
+      continue;
+    }
+    QString lit;
+    if (c == u'"') {
+      const int ende = muster.indexOf(u'"', i + 1);
+      lit = ende < 0 ? muster.mid(i + 1) : muster.mid(i + 1, ende - i - 1);
+      i = ende < 0 ? muster.size() : ende + 1;
+    } else if (c == u'\\' && i + 1 < muster.size()) {
+      lit = muster.at(i + 1);
+      i += 2;
+    } else {
+      lit = c == u'/' ? QStringLiteral(".") : QString(c);
+      ++i;
+    }
+    teile.append({QChar(), 0, lit});
+  }
+  auto nachbar = [&](int i, int schritt) -> QChar {
+    for (int j = i + schritt; j >= 0 && j < teile.size(); j += schritt)
+      if (!teile[j].buchstabe.isNull()) return teile[j].buchstabe;
+    return QChar();
+  };
+  QString out;
+  for (int i = 0; i < teile.size(); ++i) {
+    const Teil& p = teile[i];
+    const int n = p.anzahl;
+    switch (p.buchstabe.unicode()) {
+      case 0: out += p.text; break;
+      case u'd':
+        if (n == 1) out += QString::number(d.day());
+        else if (n == 2) out += zweistellig(d.day());
+        else out += QString::fromUtf8(kWochentage[d.dayOfWeek() - 1][n == 3 ? 0 : 1]);
+        break;
+      case u'm':
+        if (n <= 2 && (nachbar(i, -1) == u'h' || nachbar(i, 1) == u's'))
+          out += n == 1 ? QString::number(t.minute()) : zweistellig(t.minute());
+        else if (n == 1) out += QString::number(d.month());
+        else if (n == 2) out += zweistellig(d.month());
+        else out += Monatsname(d.month(), n == 3);
+        break;
+      case u'y':
+        if (n == 1) out += QString::number(d.dayOfYear());
+        else if (n < 4) out += zweistellig(d.year() % 100);
+        else out += QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
+        break;
+      case u'h': out += n == 1 ? QString::number(t.hour()) : zweistellig(t.hour()); break;
+      case u'n': out += n == 1 ? QString::number(t.minute()) : zweistellig(t.minute()); break;
+      case u's': out += n == 1 ? QString::number(t.second()) : zweistellig(t.second()); break;
+      default: break;
+    }
+  }
+  return out;
 }
 
 // --- strings ----------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace vb {
 
@@ -22,6 +23,14 @@ double Val(const QString& text);
 // Round half to even, saturating at the type's range instead of overflowing.
 int16_t CInt(double v);
 int32_t CLng(double v);
+// The same rounding, but nullopt when the rounded value does not fit (or is no number), for
+// the places that must refuse a value instead of storing 32767.
+std::optional<int16_t> CIntGeprueft(double v);
+std::optional<int32_t> CLngGeprueft(double v);
+// Rounds to `stellen` decimals (0 or more), half to even. Halfway is judged on the decimal
+// value the user sees, the double taken with 15 significant digits: 0.125 gives 0.12,
+// 0.135 gives 0.14, 2.5 gives 2, 1.005 gives 1 (not the binary 1.00499999...).
+double Round(double v, int stellen = 0);
 // Floor and truncation towards zero.
 double Int(double v);
 double Fix(double v);
@@ -35,7 +44,8 @@ QString CStr(int64_t v);
 
 // Formats with a pattern of digits: "0", "0.00", "#,##0.00", "000000". The decimal
 // separator is shown as a comma and the grouping separator as a point; rounding is half
-// away from zero on the decimal value (1.005 gives "1,01").
+// away from zero on the decimal value (1.005 gives "1,01"), as the old runtime's Format did.
+// Where a rule rounds half to even, it rounds with Round first and then formats.
 QString Format(double v, const QString& pattern);
 // Amount with two decimals and a decimal comma, as stored in amount columns ("1,50").
 QString FormatBetrag(double v);
@@ -53,7 +63,9 @@ bool IsNumeric(const QString& text);
 // --- dates ----------------------------------------------------------------
 
 // Parses "dd.mm.yyyy" and "d.m.yyyy" (also with a two-digit year, taken as 1930 to 2029,
-// and the ISO form "yyyy-mm-dd"); a time part after a blank is ignored. Never uses the locale.
+// and the ISO form "yyyy-mm-dd"), and dates with a German month name as Format writes them
+// ("5.Jan.2024", "5. Jan. 2024", "05. Januar 2024"); a time part after a blank is ignored.
+// Never uses the locale.
 QDate ParseDatum(const QString& text);
 // Same, but with an optional time "hh:mm" or "hh:mm:ss" after the date.
 QDateTime ParseDatumZeit(const QString& text);
@@ -62,6 +74,16 @@ bool IsDate(const QString& text);
 QString FormatDatum(const QDate& d);
 // "dd.mm.yyyy hh:mm:ss"
 QString FormatDatumZeit(const QDateTime& dt);
+// Date and time with the old runtime's patterns (never Qt's): d, dd (day), ddd, dddd
+// (weekday "Mo", "Montag"), m, mm (month; minutes right after h/hh or right before s/ss),
+// mmm, mmmm ("Mrz", "März"), yy, yyyy, h, hh, n, nn (minutes), s, ss; "/" is the date
+// separator "."; text in double quotes and a character after "\" are copied as they are,
+// every other character too. "d. mmm. yyyy   h:mm" gives "5. Jan. 2024   9:07". An invalid
+// date gives the empty text.
+QString Format(const QDateTime& dt, const QString& muster);
+QString Format(const QDate& d, const QString& muster);
+// The German month names: 1 to 12, abbreviated ("Jan", "Feb", "Mrz", ...) or in full.
+QString Monatsname(int monat, bool abgekuerzt);
 
 // --- strings (1-based, like the old runtime) --------------------------------
 

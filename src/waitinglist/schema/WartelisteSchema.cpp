@@ -66,4 +66,10 @@ db::Schema WartelisteSchema() {
   return s;
 }
 
+void WartelisteSchemaAnmelden() {
+  const db::Schema s = WartelisteSchema();
+  db::SchemaAnmelden(T("warteliste.mdb"), s);
+  db::SchemaAnmelden(T("wartelisteT.mdb"), s);
+}
+
 }  // namespace waitinglist

@@ -8,6 +8,8 @@
 namespace waitinglist {
 
 db::Schema WartelisteSchema();
+// Registers the schema for both files, warteliste.mdb and wartelisteT.mdb (db::SchemaAnmelden).
+void WartelisteSchemaAnmelden();
 
 // Column ordinals of an applicant (`Wartelistenanmeldung`, 21 columns).
 namespace anmeldung {

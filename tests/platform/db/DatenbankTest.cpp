@@ -388,3 +388,68 @@ TEST(Datenbank, ZweiProzesseAendernGleichzeitigUndBeideGelingen) {
   EXPECT_EQ(zaehlerLesen(d), 2 * n) << "no update was lost";
   EXPECT_EQ(d.OpenRecordset(T("Platz")).RecordCount(), 1 + 2 * n);
 }
+
+// One design per file: the owner registers it, and whoever opens the file first, by
+// whatever path, gets every table, index and saved query of it.
+TEST(Datenbank, AngemeldetesSchemaGiltFuerJedenDerDieDateiOeffnet) {
+  QTemporaryDir dir;
+  db::Schema v1 = testdb::TestSchema(1);
+  db::SchemaAnmelden(T("gaeste-anmeldung.mdb"), v1);
+  db::SchemaAnmelden(T("Gaeste-Anmeldung.mdb"), v1);  // the same again: nothing happens
+
+  // A part that does not own the file opens it first, under another spelling of its name.
+  const QString pfad = dir.filePath(T("GAESTE-ANMELDUNG.mdb"));
+  {
+    db::Database d = db::Database::Open(pfad);
+    for (const db::Tabelle& t : v1.tabellen()) EXPECT_TRUE(d.HatTabelle(t.name)) << t.name.toStdString();
+    for (const db::Abfrage& a : v1.abfragen()) EXPECT_TRUE(d.HatAbfrage(a.name)) << a.name.toStdString();
+    d.OpenRecordset(T("Platz")).setIndex(T("BereichName"));
+    // A second handing of the same design while the file is open is fine.
+    db::Database::Open(pfad, v1);
+  }
+
+  // A different declaration is refused loudly, and so is opening with another design;
+  // the file stays as it was.
+  db::Schema anders = testdb::TestSchema(1);
+  anders.tabelle(T("Fremd"), {db::Spalte::Text(T("X"))});
+  EXPECT_THROW(db::SchemaAnmelden(T("gaeste-anmeldung.mdb"), anders), db::Fehler);
+  EXPECT_THROW(db::SchemaAnmelden(T("gaeste-anmeldung.mdb"), testdb::TestSchema(2)), db::Fehler);
+  EXPECT_THROW(db::Database::Open(pfad, anders), db::Fehler);
+  EXPECT_FALSE(db::Database::Open(pfad).HatTabelle(T("Fremd")));
+  ASSERT_NE(db::AngemeldetesSchema(T("/irgendwo/gaeste-anmeldung.mdb")), nullptr);
+  EXPECT_EQ(db::AngemeldetesSchema(T("gaeste-anmeldung.mdb"))->version(), 1);
+  EXPECT_EQ(db::AngemeldetesSchema(T("andere.mdb")), nullptr);
+}
+
+TEST(Datenbank, ZweitesSchemaFuerEineOffeneDateiWirdNichtStillUebergangen) {
+  QTemporaryDir dir;
+  const QString pfad = dir.filePath(T("offen.mdb"));
+  db::Database::Open(pfad, testdb::TestSchema(1)).Close();
+  // Opened as it is first, the file then gets the design handed later.
+  db::Database ohne = db::Database::Open(pfad);
+  db::Schema v2 = testdb::TestSchema(2);
+  v2.tabelle(T("Neu"), {db::Spalte::Counter(T("ID"))});
+  db::Database mit = db::Database::Open(pfad, v2);
+  EXPECT_TRUE(ohne.HatTabelle(T("Neu")));
+  // A different design for the same open file is refused.
+  db::Schema v3 = testdb::TestSchema(3);
+  EXPECT_THROW(db::Database::Open(pfad, v3), db::Fehler);
+  EXPECT_TRUE(mit.isOpen());
+}
+
+TEST(Datenbank, DatumsfunktionLiestMonatsnamen) {
+  testdb::TestDb t;
+  const struct {
+    const char* text;
+    const char* erwartet;
+  } faelle[] = {{"5.Jan.2024", "2024-01-05"}, {"5. Jan. 2024", "2024-01-05"}, {"05. März 2024", "2024-03-05"},
+                {"5.Foo.2024", nullptr}};
+  for (const auto& f : faelle) {
+    db::Recordset rs = t.db.OpenRecordset(T("SELECT vm_datum(?1)"), {QString::fromUtf8(f.text)});
+    if (f.erwartet) {
+      EXPECT_EQ(rs(0).toString(), T(f.erwartet)) << f.text;
+    } else {
+      EXPECT_TRUE(rs(0).isNull()) << f.text;
+    }
+  }
+}

@@ -155,3 +155,59 @@ TEST(CellGrid, CancelledPrintDialogPrintsNothing) {
   EXPECT_FALSE(grid::TabelleDrucken(zellen, liste, QStringLiteral("Titel"), QStringLiteral("Tolm, am &D")));
   EXPECT_TRUE(drucker.Auftraege(QStringLiteral("Liste")).isEmpty());
 }
+
+TEST(CellGrid, RowHeightsDragAtTheHeaderColumnAndPrintAsShown) {
+  CellGrid g;
+  g.SetCols(6);
+  g.SetRows(12);
+  g.SetRowHeight(2, 20);
+  g.resize(400, 400);
+  g.show();
+  QApplication::processEvents();
+  Aufnahme klick(&g, &CellGrid::CellClick);
+  FlexGrid* r = g.Raster();
+  auto ziehen = [&](QPoint von, QPoint nach) {
+    QMouseEvent druck(QEvent::MouseButtonPress, von, r->viewport()->mapToGlobal(von), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(r->viewport(), &druck);
+    QMouseEvent zug(QEvent::MouseMove, nach, r->viewport()->mapToGlobal(nach), Qt::NoButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(r->viewport(), &zug);
+    QMouseEvent los(QEvent::MouseButtonRelease, nach, r->viewport()->mapToGlobal(nach), Qt::LeftButton, Qt::NoButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(r->viewport(), &los);
+  };
+  // The lower border of row 2 at the header column, dragged 15 pixels down.
+  const QRect kopf = r->ZellRechteck(3, 0);
+  ziehen(QPoint(kopf.center().x(), kopf.bottom() + 1), QPoint(kopf.center().x(), kopf.bottom() + 16));
+  int px = 0;
+  ASSERT_TRUE(g.GetRowHeight(2, px));
+  EXPECT_EQ(px, 35);
+  EXPECT_EQ(klick.count(), 0) << "dragging a border is no click";
+  // Dragged up past the top, the row closes to 0 and no further.
+  const QRect kopf4 = r->ZellRechteck(5, 0);
+  ziehen(QPoint(kopf4.center().x(), kopf4.bottom() + 1), QPoint(kopf4.center().x(), kopf4.top() - 40));
+  ASSERT_TRUE(g.GetRowHeight(4, px));
+  EXPECT_EQ(px, 0);
+  // The same border inside the cells resizes nothing.
+  const QRect zelle = r->ZellRechteck(7, 3);
+  int vorher = 0;
+  g.GetRowHeight(6, vorher);
+  ziehen(QPoint(zelle.center().x(), zelle.bottom() + 1), QPoint(zelle.center().x(), zelle.bottom() + 30));
+  g.GetRowHeight(6, px);
+  EXPECT_EQ(px, vorher);
+
+  // The print takes the heights the user gave (a row without one is as high as its text).
+  g.SetPrintRange(0, 0, 5, 11, 0, 1, 1);
+  const druck::Tabellendruck d = g.Druckinhalt();
+  ASSERT_EQ(d.tabellen.size(), 1u);
+  ASSERT_EQ(d.tabellen[0].zeilenhoehen.size(), 12u);
+  EXPECT_EQ(d.tabellen[0].zeilenhoehen[2], 35 * 15.0);
+  EXPECT_EQ(d.tabellen[0].zeilenhoehen[0], 0.0);
+  const druck::Seitenmasse a4 =
+      druck::Seitenmasse::Aus(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+  EXPECT_EQ(druck::Tabellensatz(d, a4).Seiten(), 1);
+  for (int z = 0; z < 12; ++z) g.SetRowHeight(z, 300);
+  const druck::Tabellendruck hoch = g.Druckinhalt();
+  EXPECT_GE(druck::Tabellensatz(hoch, a4).Seiten(), 3) << "12 rows of 300 pixels fill several pages";
+}

@@ -34,6 +34,46 @@ TEST(Rounding, CIntAndCLngRoundHalfToEvenAndSaturate) {
   EXPECT_EQ(CLng(NAN), 0);
 }
 
+TEST(Rounding, CheckedConversionsRefuseWhatDoesNotFit) {
+  const struct {
+    double v;
+    bool passtInt, passtLng;
+  } faelle[] = {{32767, true, true},       {32767.5, false, true},      {32768, false, true},
+                {-32768, true, true},      {-32768.5, true, true},      {-32769, false, true},
+                {2147483647, false, true}, {2147483648.0, false, false}, {-2147483649.0, false, false},
+                {NAN, false, false}};
+  for (const auto& f : faelle) {
+    const auto i = CIntGeprueft(f.v);
+    const auto l = CLngGeprueft(f.v);
+    EXPECT_EQ(i.has_value(), f.passtInt) << f.v;
+    EXPECT_EQ(l.has_value(), f.passtLng) << f.v;
+    if (i) {
+      EXPECT_EQ(*i, CInt(f.v)) << f.v;
+    }
+    if (l) {
+      EXPECT_EQ(*l, CLng(f.v)) << f.v;
+    }
+  }
+}
+
+TEST(Rounding, RoundTiesToEvenOnTheDecimalValueShown) {
+  const struct {
+    double v;
+    int stellen;
+    double erwartet;
+  } faelle[] = {
+      {0.125, 2, 0.12},  {0.135, 2, 0.14},   {2.5, 0, 2},         {-2.5, 0, -2},      {3.5, 0, 4},
+      {1.005, 2, 1.0},   {1.015, 2, 1.02},   {0.1251, 2, 0.13},   {-0.125, 2, -0.12}, {2.675, 2, 2.68},
+      {1234.5, 0, 1234}, {0.0005, 3, 0.0},   {0.0015, 3, 0.002},  {9.995, 2, 10.0},   {1.23456, 9, 1.23456},
+      {17, -1, 17},      {0, 2, 0},
+  };
+  for (const auto& f : faelle) EXPECT_DOUBLE_EQ(Round(f.v, f.stellen), f.erwartet) << f.v << " / " << f.stellen;
+  // Round first, then Format: the amount shown is the one rounded half to even.
+  EXPECT_EQ(Format(Round(0.125, 2), QStringLiteral("0.00")), QStringLiteral("0,12"));
+  EXPECT_EQ(Format(0.125, QStringLiteral("0.00")), QStringLiteral("0,13"));
+  EXPECT_TRUE(std::isnan(Round(NAN, 2)));
+}
+
 TEST(Rounding, IntFloorsFixTruncates) {
   EXPECT_EQ(Int(2.7), 2);
   EXPECT_EQ(Int(-2.3), -3);
@@ -119,6 +159,51 @@ TEST(Dates, ParsedWithExplicitFormatsAndShownAsDdMmYyyy) {
   EXPECT_EQ(FormatDatum(QDate()), QString());
   EXPECT_EQ(ParseDatumZeit(QStringLiteral("01.03.2015 12:30:05")), QDateTime(QDate(2015, 3, 1), QTime(12, 30, 5)));
   EXPECT_FALSE(ParseDatumZeit(QStringLiteral("01.03.2015 25:00")).isValid());
+}
+
+TEST(Dates, OldPatternsWithGermanMonthsAndReadBack) {
+  const QDateTime dt(QDate(2024, 1, 5), QTime(9, 7, 3));
+  const struct {
+    const char* muster;
+    const char* erwartet;
+    bool datum;  // ParseDatum reads the text back to the date
+  } faelle[] = {
+      {"d.mmm.yyyy", "5.Jan.2024", true},
+      {"dd. mmmm yyyy", "05. Januar 2024", true},
+      {"d. mmm. yyyy   h:mm", "5. Jan. 2024   9:07", true},
+      {"dd.mm.yy hh:mm:ss", "05.01.24 09:07:03", true},
+      {"hh:mm", "09:07", false},
+      {"d.m.yyyy", "5.1.2024", true},
+      {"dd/mm/yyyy", "05.01.2024", true},
+      {"h:nn:s", "9:07:3", false},
+      {"mm:ss", "07:03", false},
+      {"ddd, dd.mm.yyyy", "Fr, 05.01.2024", false},
+      {"dddd \\d\\e\\n d. mmmm", "Freitag den 5. Januar", false},
+      {"\"Stand:\" dd.mm.yyyy", "Stand: 05.01.2024", true},
+      {"yyyy-mm-dd", "2024-01-05", true},
+  };
+  for (const auto& f : faelle) {
+    const QString text = Format(dt, QString::fromUtf8(f.muster));
+    EXPECT_EQ(text, QString::fromUtf8(f.erwartet)) << f.muster;
+    if (f.datum) {
+      EXPECT_EQ(ParseDatum(text.startsWith(u'S') ? text.mid(7) : text), dt.date()) << f.muster;
+    }
+  }
+  EXPECT_EQ(ParseDatumZeit(QStringLiteral("5. Jan. 2024   9:07")), QDateTime(dt.date(), QTime(9, 7)));
+  EXPECT_EQ(Format(QDate(2024, 3, 1), QStringLiteral("d. mmmm yyyy")), QString::fromUtf8("1. März 2024"));
+  EXPECT_EQ(Format(QDateTime(), QStringLiteral("dd.mm.yyyy")), QString());
+
+  // Every month written both ways is read back; other words are no dates.
+  for (int m = 1; m <= 12; ++m) {
+    const QDate d(2023, m, 28);
+    EXPECT_EQ(ParseDatum(Format(d, QStringLiteral("d.mmm.yyyy"))), d) << m;
+    EXPECT_EQ(ParseDatum(Format(d, QStringLiteral("dd. mmmm yyyy"))), d) << m;
+  }
+  EXPECT_EQ(Monatsname(3, true), QStringLiteral("Mrz"));
+  EXPECT_EQ(Monatsname(10, true), QStringLiteral("Okt"));
+  EXPECT_EQ(Monatsname(12, false), QStringLiteral("Dezember"));
+  EXPECT_FALSE(ParseDatum(QStringLiteral("5.Foo.2024")).isValid());
+  EXPECT_FALSE(ParseDatum(QStringLiteral("31. Feb. 2024")).isValid());
 }
 
 TEST(Strings, OneBasedFunctions) {
