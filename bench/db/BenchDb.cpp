@@ -4,7 +4,7 @@
 // Both sides turn texts into QString, as every caller of the program would, and open the
 // file alike (page cache size, no per-call locking). At the end the
 // ratios layer / plain are printed; the goal for walks and seeks is at most 1.5.
-#include "core/MarinaSchema.h"
+#include "core/schema/MarinaSchema.h"
 #include "platform/db/Database.h"
 
 #include <QTemporaryDir>
