@@ -2,6 +2,8 @@
 
 #include "platform/vb/Dateien.h"
 
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QStringList>
 #include <sodium.h>
 
@@ -10,6 +12,26 @@ namespace core {
 namespace {
 const QString kKopf = QStringLiteral("Velmaro-Benutzerdatei 1");
 bool g_schnell = false;
+bool g_hashVersagt = false;
+
+// The highest Argon2 cost a stored hash may ask for: the moderate cost of libsodium (3
+// passes, 256 MiB), above what this program writes (2 passes, 64 MiB). A file asking for
+// more would let an edited hash freeze the login.
+constexpr quint64 kHoechsteDurchlaeufe = crypto_pwhash_OPSLIMIT_MODERATE;
+constexpr quint64 kHoechsterSpeicherKiB = crypto_pwhash_MEMLIMIT_MODERATE / 1024;
+
+// A hash as PasswortHash writes it, with a cost the login can afford.
+bool hashGueltig(const QString& hash) {
+  static const QRegularExpression re(
+      QStringLiteral("^\\$argon2id\\$v=19\\$m=(\\d{1,10}),t=(\\d{1,10}),p=(\\d{1,3})\\$[A-Za-z0-9+/]+\\$[A-Za-z0-9+/]+$"));
+  const auto m = re.match(hash);
+  if (!m.hasMatch()) return false;
+  const quint64 speicher = m.captured(1).toULongLong();
+  const quint64 durchlaeufe = m.captured(2).toULongLong();
+  const quint64 parallel = m.captured(3).toULongLong();
+  return speicher >= crypto_pwhash_MEMLIMIT_MIN / 1024 && speicher <= kHoechsterSpeicherKiB && durchlaeufe >= 1 &&
+         durchlaeufe <= kHoechsteDurchlaeufe && parallel == 1;
+}
 
 bool sodiumBereit() {
   static const bool ok = sodium_init() >= 0;
@@ -70,9 +92,10 @@ int Benutzerdatei::StufeFuerPosition(int position) {
 }
 
 void Benutzerdatei::SchnellerHashFuerTests(bool an) { g_schnell = an; }
+void Benutzerdatei::HashVersagtFuerTests(bool an) { g_hashVersagt = an; }
 
 QString Benutzerdatei::PasswortHash(const QString& passwort) {
-  if (!sodiumBereit()) return {};
+  if (g_hashVersagt || !sodiumBereit()) return {};
   const QByteArray klar = RechtsTrimmen(passwort.left(kNamePasswortLaenge)).toUtf8();
   char out[crypto_pwhash_STRBYTES];
   const auto ops = g_schnell ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
@@ -112,7 +135,10 @@ std::optional<Benutzerdatei> Benutzerdatei::Lesen(const QString& pfad, QString* 
     if (z.endsWith(u'\r')) z.chop(1);
     if (z.isEmpty()) continue;
     const QStringList f = z.split(u'\t');
+    // The program never writes a line without a password hash: such a line (an empty hash
+    // would let anyone in) or an unaffordable cost means the file was damaged or edited.
     if (f[0] == QStringLiteral("A") && f.size() == 2 && !adminGesehen) {
+      if (!hashGueltig(f[1])) return kaputt(i + 1);
       d.adminHash = f[1];
       adminGesehen = true;
     } else if (f[0] == QStringLiteral("U") && f.size() == 5) {
@@ -122,7 +148,7 @@ std::optional<Benutzerdatei> Benutzerdatei::Lesen(const QString& pfad, QString* 
       b.hash = f[2];
       b.berechtigungen = f[3].toUInt(&ok1) & kAlleRechte;
       b.stufe = f[4].toInt(&ok2);
-      if (!ok1 || !ok2 || b.stufe < 0 || b.stufe > 3) return kaputt(i + 1);
+      if (!ok1 || !ok2 || b.stufe < 0 || b.stufe > 3 || !hashGueltig(b.hash)) return kaputt(i + 1);
       d.benutzer << b;
     } else {
       return kaputt(i + 1);
@@ -137,7 +163,22 @@ bool Benutzerdatei::Schreiben(const QString& pfad, QString* fehler) const {
   text += QStringLiteral("A\t") + adminHash + QStringLiteral("\r\n");
   for (const auto& b : benutzer)
     text += QStringLiteral("U\t%1\t%2\t%3\t%4\r\n").arg(NameAuf16(b.name), b.hash).arg(b.berechtigungen).arg(b.stufe);
-  return vb::DateiSchreiben(pfad, text.toUtf8(), fehler);
+  // The hashes are for this workstation's users only: the file is readable by its owner
+  // alone, whatever the umask. Written whole or not at all.
+  const QByteArray inhalt = text.toUtf8();
+  QSaveFile f(pfad);
+  const auto nurBesitzer = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(nurBesitzer)) {
+    if (fehler) *fehler = QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2").arg(pfad, f.errorString());
+    return false;
+  }
+  if (f.write(inhalt) != inhalt.size() || !f.commit()) {
+    if (fehler) *fehler = QStringLiteral("Die Datei %1 konnte nicht vollständig geschrieben werden: %2").arg(pfad, f.errorString());
+    f.cancelWriting();
+    return false;
+  }
+  QFile::setPermissions(pfad, nurBesitzer);  // also when an older file had other permissions
+  return true;
 }
 
 }  // namespace core

@@ -27,7 +27,7 @@ QString NameAuf16(const QString& name);
 
 struct Benutzer {
   QString name;              // 16 characters, trailing blanks kept
-  QString hash;              // empty: no password given yet
+  QString hash;              // empty: no password given yet (never written so)
   quint32 berechtigungen = 0;
   int stufe = 3;
 };
@@ -39,7 +39,9 @@ class Benutzerdatei {
 
   static QString Dateiname() { return QStringLiteral("data.pwd"); }
 
-  // nullopt and an error text naming the file when it cannot be read or is not a users file.
+  // nullopt and an error text naming the file when it cannot be read or is not a users file,
+  // also when a line has no valid Argon2id hash or one whose cost lies above the moderate
+  // cost of libsodium (3 passes, 256 MiB).
   static std::optional<Benutzerdatei> Lesen(const QString& pfad, QString* fehler);
   bool Schreiben(const QString& pfad, QString* fehler) const;
 
@@ -62,8 +64,10 @@ class Benutzerdatei {
   // count, a typed password of more than 16 characters never matches. An empty hash
   // matches only an empty (or all-blank) password.
   static bool PasswortPasst(const QString& getippt, const QString& hash);
-  // Tests may switch to the smallest hashing cost so they stay quick.
+  // Tests may switch to the smallest hashing cost so they stay quick, and let hashing fail
+  // as it does when Argon2id cannot get its memory (PasswortHash then returns "").
   static void SchnellerHashFuerTests(bool an);
+  static void HashVersagtFuerTests(bool an);
 };
 
 // The fourteen rights of a permission word: bit 2^i is right i.

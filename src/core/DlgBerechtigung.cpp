@@ -238,8 +238,17 @@ void DlgBerechtigung::OKButton_Click() {
     }
   }
   Benutzerdatei neu = datei_;
-  for (int p = 0; p <= neu.anzahl(); ++p)
-    if (!neuesPasswort_.value(p).isEmpty()) neu.setzeHash(p, Benutzerdatei::PasswortHash(neuesPasswort_[p]));
+  for (int p = 0; p <= neu.anzahl(); ++p) {
+    if (neuesPasswort_.value(p).isEmpty()) continue;
+    const QString hash = Benutzerdatei::PasswortHash(neuesPasswort_[p]);
+    if (hash.isEmpty()) {  // no memory for the hash: never stored as an account without password
+      FehlerMelden(QStringLiteral("Das Passwort des Benutzers '%1' konnte nicht verschlüsselt werden (zu wenig "
+                                  "Arbeitsspeicher). Es wurde nichts gespeichert; bitte versuchen Sie es noch einmal.")
+                       .arg(RechtsTrimmen(neu.name(p))));
+      return;
+    }
+    neu.setzeHash(p, hash);
+  }
   QString fehler;
   if (!neu.Schreiben(benutzerdateiPfad(), &fehler)) {
     FehlerMelden(fehler);

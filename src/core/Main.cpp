@@ -5,6 +5,7 @@
 #include "core/Einstellungsdialoge.h"
 #include "core/Meldungen.h"
 #include "core/Programm.h"
+#include "core/Praesenz.h"
 #include "core/Verzeichnisse.h"
 #include "core/frmMain.h"
 #include "core/frmSplash.h"
@@ -74,6 +75,9 @@ bool Starten(ProgrammZustand& p, const QStringList& argumente, QString* fehler) 
   if (!VeIniLesen(p, fehler)) return false;
   p.iTimerZaehler = 0;
 
+  // Every workstation writes to the shared data directory; without that the program ends
+  // at once with a message instead of failing silently later.
+  if (!DatenverzeichnisBeschreibbar(p.sDatenverzeichnis, fehler)) return false;
   auto dbs = DatenbankenOeffnen(p.sDatenverzeichnis, fehler);
   if (!dbs) return false;
   static_cast<Datenbanken&>(p) = *dbs;

@@ -3,7 +3,22 @@
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Einstellungsdatei.h"
 
+#include <QDir>
+#include <QTemporaryFile>
+
 namespace core {
+
+bool DatenverzeichnisBeschreibbar(const QString& verzeichnis, QString* fehler) {
+  // A file really created tells more than the permission bits (read-only shares and mounts).
+  QTemporaryFile probe(QDir(verzeichnis).filePath(QStringLiteral("velmaro-probe-XXXXXX")));
+  if (probe.open()) return true;
+  if (fehler)
+    *fehler = QStringLiteral("Im Datenverzeichnis %1 können keine Dateien geschrieben werden (%2). Ohne Schreibrecht "
+                             "lassen sich weder Daten speichern noch die Anmeldung vermerken. Bitte lassen Sie das "
+                             "Verzeichnis für diesen Arbeitsplatz freigeben.")
+                  .arg(QDir::toNativeSeparators(verzeichnis), probe.errorString());
+  return false;
+}
 
 bool PraesenzSchreiben(const QString& verzeichnis, const QStringList& zeilen, QString* fehler) {
   if (verzeichnis.isEmpty()) return false;

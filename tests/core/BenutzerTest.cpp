@@ -89,6 +89,89 @@ TEST_F(BenutzerTest, DamagedOrOldFilesAreRefusedWithTheirName) {
   }
 }
 
+// Lines the program never writes: no hash (an empty one would log in without password),
+// not an Argon2id hash, or a cost that would freeze the login.
+TEST_F(BenutzerTest, LinesWithoutAnAffordableHashMarkTheFileDamaged) {
+  const QString gut = Benutzerdatei::PasswortHash(QStringLiteral("geheim"));  // m=8,t=1,p=1
+  ASSERT_TRUE(gut.startsWith(QStringLiteral("$argon2id$v=19$m=8,t=1,p=1$")));
+  auto mitKosten = [&](const QString& kosten) {
+    QString h = gut;
+    return h.replace(QStringLiteral("m=8,t=1,p=1"), kosten);
+  };
+  const QString kopf = QStringLiteral("Velmaro-Benutzerdatei 1\r\n");
+  const QString benutzer = QStringLiteral("U\tKasse\t%1\t0\t1\r\n");
+  const struct {
+    QString inhalt;
+    bool lesbar;
+  } faelle[] = {
+      {kopf + QStringLiteral("A\t") + gut + QStringLiteral("\r\n") + benutzer.arg(gut), true},
+      {kopf + QStringLiteral("A\t") + mitKosten(QStringLiteral("m=65536,t=2,p=1")) + QStringLiteral("\r\n"), true},
+      {kopf + QStringLiteral("A\t\r\n"), false},
+      {kopf + QStringLiteral("A\t") + gut + QStringLiteral("\r\n") + benutzer.arg(QString()), false},
+      {kopf + QStringLiteral("A\t") + mitKosten(QStringLiteral("m=8,t=4000000000,p=1")) + QStringLiteral("\r\n"), false},
+      {kopf + QStringLiteral("A\t") + mitKosten(QStringLiteral("m=4294967295,t=1,p=1")) + QStringLiteral("\r\n"), false},
+      {kopf + QStringLiteral("A\t") + mitKosten(QStringLiteral("m=8,t=1,p=64")) + QStringLiteral("\r\n"), false},
+      {kopf + QStringLiteral("A\t") + QString(gut).replace(QStringLiteral("argon2id"), QStringLiteral("argon2i")) +
+           QStringLiteral("\r\n"),
+       false},
+      {kopf + QStringLiteral("A\tgeheim\r\n"), false},
+  };
+  for (const auto& f : faelle) {
+    dirs.schreiben(QStringLiteral("programm/data.pwd"), f.inhalt.toUtf8());
+    QString fehler;
+    EXPECT_EQ(Benutzerdatei::Lesen(pfad(), &fehler).has_value(), f.lesbar) << f.inhalt.toStdString();
+    if (!f.lesbar) {
+      EXPECT_TRUE(fehler.contains(QStringLiteral("data.pwd"))) << fehler.toStdString();
+    }
+  }
+}
+
+TEST_F(BenutzerTest, FileIsReadableByItsOwnerOnly) {
+  dirs.schreiben(QStringLiteral("programm/data.pwd"), "alt");
+  QFile::setPermissions(pfad(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+  dateiAnlegen();
+  const auto andere = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                      QFile::ExeOther | QFile::ExeOwner;
+  EXPECT_EQ(QFile::permissions(pfad()) & andere, QFileDevice::Permissions());
+  EXPECT_TRUE(QFile::permissions(pfad()) & QFile::ReadOwner);
+  QFile::remove(pfad());
+  dateiAnlegen();  // a new file as well
+  EXPECT_EQ(QFile::permissions(pfad()) & andere, QFileDevice::Permissions());
+}
+
+TEST_F(BenutzerTest, FailedHashIsNeverStoredAndTheEditorKeepsTheEntry) {
+  dateiAnlegen();
+  const QByteArray vorher = [&] {
+    QFile f(pfad());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  ScriptedResponder r;
+  r.input(QStringLiteral("Benutzer-Bezeichnung"), QStringLiteral("Aushilfe"))
+      .on(QStringLiteral("hat noch kein Passwort"), ui::Reply{})
+      .on(QStringLiteral("konnte nicht verschlüsselt werden"), ui::Reply{});
+  core::DlgBerechtigung dlg;
+  ASSERT_TRUE(dlg.dateiGelesen());
+  dlg.Command3->click();
+  dlg.OKButton->click();  // shows the boxes for the first password
+  dlg.Text1->setText(QStringLiteral("neu1"));
+  dlg.Text2->setText(QStringLiteral("neu1"));
+  Benutzerdatei::HashVersagtFuerTests(true);
+  dlg.OKButton->click();
+  Benutzerdatei::HashVersagtFuerTests(false);
+  EXPECT_TRUE(r.allUsed());
+  {
+    QFile f(pfad());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vorher) << "nothing written";
+  }
+  ASSERT_EQ(dlg.List1->count(), 4) << "the new user stays in the editor";
+  dlg.OKButton->click();  // memory again: now stored
+  auto d = Benutzerdatei::Lesen(pfad(), nullptr);
+  ASSERT_TRUE(d);
+  ASSERT_EQ(d->anzahl(), 3);
+  EXPECT_TRUE(Benutzerdatei::PasswortPasst(QStringLiteral("neu1"), d->hash(3)));
+}
+
 TEST_F(BenutzerTest, EditorAddsUsersWithFixedLevelsAndNeedsAPasswordBeforeWriting) {
   dateiAnlegen();
   ScriptedResponder r;

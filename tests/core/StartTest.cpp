@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "core/schema/MarinaSchema.h"
 #include "core/Meldungen.h"
+#include "core/Praesenz.h"
 #include "core/Programm.h"
 #include "support/Modal.h"
 #include "support/Responder.h"
@@ -97,6 +98,32 @@ TEST_F(StartTest, BadFilesEndTheStartWithAMessageNamingThem) {
   EXPECT_TRUE(fehler.contains(QStringLiteral("marina.mdb"))) << fehler.toStdString();
   EXPECT_FALSE(p.dbProtocol.isOpen());
   core::SetzeProgramm(&zustand);
+}
+
+TEST_F(StartTest, ReadOnlyDataDirectoryEndsTheStartWithAMessageNamingIt) {
+  dirs.schreiben(QStringLiteral("programm/ve.ini"), "0\r\n");
+  QString fehler;
+  ASSERT_TRUE(core::Starten(zustand, argumente(), &fehler)) << fehler.toStdString();
+  zustand.AllesSchliessen();
+  // A place where no file can be made (here a file, not a directory) is named.
+  const QString keinVerzeichnis = dirs.daten + QStringLiteral("/marina.mdb");
+  EXPECT_FALSE(core::DatenverzeichnisBeschreibbar(keinVerzeichnis, &fehler));
+  EXPECT_TRUE(fehler.contains(QDir::toNativeSeparators(keinVerzeichnis))) << fehler.toStdString();
+  const auto vorher = QFile::permissions(dirs.daten);
+  QFile::setPermissions(dirs.daten, QFile::ReadOwner | QFile::ExeOwner);
+  if (QFileInfo(dirs.daten).isWritable()) {
+    QFile::setPermissions(dirs.daten, vorher);
+    GTEST_SKIP() << "the file system lets this user write anyway (root)";
+  }
+  core::ProgrammZustand p;
+  core::SetzeProgramm(&p);
+  const bool gestartet = core::Starten(p, argumente(), &fehler);
+  p.AllesSchliessen();
+  core::SetzeProgramm(&zustand);
+  QFile::setPermissions(dirs.daten, vorher);
+  EXPECT_FALSE(gestartet);
+  EXPECT_TRUE(fehler.contains(QStringLiteral("Datenverzeichnis"))) << fehler.toStdString();
+  EXPECT_TRUE(fehler.contains(QDir::toNativeSeparators(dirs.daten))) << fehler.toStdString();
 }
 
 TEST_F(StartTest, ExpiredGuestReleasesAreResetAfterLogin) {

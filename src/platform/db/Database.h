@@ -27,9 +27,16 @@
 // after the current key" in that order, so a walk stays live: a row another recordset adds
 // ahead of the cursor is met by the walk, a deleted one is passed, and deleting the current
 // row while walking is fine. Rows are fetched ahead in small blocks for speed; a block is
-// dropped as soon as anything is written through this process, or after a second (changes
-// of other workstations). The current row shows its values as read when the cursor moved
-// onto it, or as written since through this process.
+// dropped as soon as anything is written through this process, and a block older than a
+// tenth of a second is checked with SQLite's data_version and fetched again when another
+// workstation committed since. The current row shows its values as read when the cursor
+// moved onto it, or as written since through this process.
+//
+// Edit reads the current row again (unless it was read inside this connection's open
+// transaction) and starts from its stored values. Update refuses with db::Konflikt to write
+// a row another workstation changed between Edit and Update: nothing is written and the
+// edit with its values stays, so the caller keeps the user's entries and can offer to read
+// the row again. Changes this process made in between are no conflict.
 //
 // Query recordsets (a saved query or SQL text, Art::Standard = dynaset) hold the result rows
 // in the query's order. Where the query is updatable (its base table is declared and the

@@ -25,4 +25,13 @@ class Fehler : public std::runtime_error {
   int code_;
 };
 
+// Update refused because another workstation changed the row between Edit and Update.
+// Nothing was written and the recordset stays in its edit with the values set, so a record
+// window can keep the user's entries, show the message and offer to read the row again
+// (CancelUpdate, then Edit takes the row's current values).
+class Konflikt : public Fehler {
+ public:
+  explicit Konflikt(const QString& meldung) : Fehler(meldung) {}
+};
+
 }  // namespace db

@@ -50,6 +50,18 @@ struct AbfrageInfo {
   QString basis;
 };
 
+// An Edit under way: the row it changes and what the row held when Edit read it, so Update
+// can tell whether another workstation changed the row in between.
+struct Bearbeitung {
+  std::shared_ptr<TabellenInfo> t;
+  qint64 rowid = 0;
+  QByteArray abdruck;       // all columns of the row as Edit (or this connection's last write) left it
+  QByteArray sperrAbdruck;  // the same when this connection's transaction took the file
+  qint64 stand = 0;         // PRAGMA data_version when abdruck was valid
+  bool ausstehend = false;  // taken inside a transaction: the row cannot change until it ends
+  bool konflikt = false;    // another workstation changed the row
+};
+
 class Verbindung {
  public:
   // Opens (with `schema`, or else the one registered for the file's name: creates or
@@ -68,6 +80,20 @@ class Verbindung {
   // rows can tell whether they may still be used.
   qint64 version() const { return sqlite3_total_changes64(db_) + eigeneAenderungen_; }
   void aenderungMelden() { ++eigeneAenderungen_; }
+
+  // PRAGMA data_version: changes when another connection committed to the file. Each read
+  // that finds a new value counts up fremdEpoche(), so rows read at an older count may be
+  // out of date.
+  qint64 datenStand();
+  qint64 fremdEpoche() const { return fremdEpoche_; }
+  // Nonzero while this connection holds the file in a transaction (a number per transaction):
+  // rows read under it cannot be changed by another workstation until it ends.
+  qint64 sperre() const { return tiefe_ > 0 ? sperrNummer_ : 0; }
+
+  // Edits under way on this connection (see Bearbeitung). beginnen() registers the edit of
+  // `rowid` in `t` and notes the row as it is now.
+  void bearbeitungBeginnen(Bearbeitung* b, std::shared_ptr<TabellenInfo> t, qint64 rowid);
+  void bearbeitungBeenden(Bearbeitung* b);
 
   // A prepared statement kept for reuse; the caller resets it after use (Lauf).
   sqlite3_stmt* anweisung(const QString& sql);
@@ -107,6 +133,11 @@ class Verbindung {
   void schemaUebernehmen(const Schema& schema);
   void metaLaden();
   std::shared_ptr<TabellenInfo> tabelleLaden(const QString& schema, const QString& name);
+  QByteArray abdruck(const TabellenInfo& t, qint64 rowid);
+  void nachSperre();            // the file was just taken for writing
+  void nachEigenemSchreiben();  // this connection wrote; still holding the file
+  void vorCommit();
+  void nachRollback();
 
   sqlite3* db_ = nullptr;
   QString pfad_;
@@ -115,6 +146,10 @@ class Verbindung {
   std::optional<Schema> schema_;  // the schema the file was opened with
   qint64 eigeneAenderungen_ = 0;
   int tiefe_ = 0;
+  qint64 sperrNummer_ = 0;
+  qint64 letzterStand_ = -1;
+  qint64 fremdEpoche_ = 0;
+  std::vector<Bearbeitung*> bearbeitungen_;
   QHash<QString, sqlite3_stmt*> anweisungen_;
   bool metaGeladen_ = false;
   QHash<QString, QString> tabellenNamen_;  // lower-case ("alias.name" for attached) -> schema + '\n' + name
@@ -199,7 +234,7 @@ Typ typDerErgebnisspalte(sqlite3_stmt* s, int i);
 class RecordsetImpl {
  public:
   RecordsetImpl(std::shared_ptr<Verbindung> v, const QString& name) : v_(std::move(v)), name_(name) {}
-  virtual ~RecordsetImpl() = default;
+  virtual ~RecordsetImpl();
 
   void pruefenOffen() const {
     if (!offen_) geschlossen();
@@ -253,6 +288,10 @@ class RecordsetImpl {
   virtual qint64 schreibenNeu(const QMap<int, Value>& werte) = 0;  // the new row's key
   virtual QByteArray bookmarkVonSchluessel(qint64 schluessel) const = 0;
   virtual void zuruecksetzen() = 0;  // release cached rows (on close)
+  // Reads the current row again unless it is known to be current; returns its base-table
+  // row for the edit's check (false: the row has no base-table row to check).
+  virtual bool zeileFuerEdit(std::shared_ptr<TabellenInfo>* t, qint64* rowid) = 0;
+  void bearbeitungBeenden();
   [[noreturn]] void keinAktuellerDatensatz() const;
   virtual int spalteSuchen(const QString& name) const;  // -1 when missing
 
@@ -262,6 +301,8 @@ class RecordsetImpl {
   bool noMatch_ = false;
   Recordset::EditModus modus_ = Recordset::EditModus::Keiner;
   QMap<int, Value> puffer_;  // stored forms of the fields set since Edit/AddNew
+  Bearbeitung bearbeitung_;
+  bool bearbeitungAngemeldet_ = false;
   qint64 lastModifiedId_ = 0;
 };
 
@@ -299,20 +340,34 @@ struct AbfrageDef {
 
 template <class F>
 auto Verbindung::schreibend(F&& f) -> decltype(f()) {
-  if (tiefe_ > 0) return f();
-  ausfuehren(QStringLiteral("BEGIN IMMEDIATE"));
-  try {
+  if (tiefe_ > 0) {
     if constexpr (std::is_void_v<decltype(f())>) {
       f();
+      nachEigenemSchreiben();
+      return;
+    } else {
+      auto r = f();
+      nachEigenemSchreiben();
+      return r;
+    }
+  }
+  ausfuehren(QStringLiteral("BEGIN IMMEDIATE"));
+  try {
+    nachSperre();
+    if constexpr (std::is_void_v<decltype(f())>) {
+      f();
+      nachEigenemSchreiben();
       ausfuehren(QStringLiteral("COMMIT"));
     } else {
       auto r = f();
+      nachEigenemSchreiben();
       ausfuehren(QStringLiteral("COMMIT"));
       return r;
     }
   } catch (...) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     aenderungMelden();
+    nachRollback();
     throw;
   }
 }

@@ -96,9 +96,17 @@ QString einfuegeSql(const TabellenInfo& t, const QList<int>& spalten) {
 
 // Binds the values (and for an UPDATE the rowid after them), runs the statement as one
 // short write and returns the number of rows changed and the rowid of a new row.
-std::pair<int, qint64> schreiben(Verbindung& v, sqlite3_stmt* s, const QMap<int, Value>& werte, qint64 rowid, const QString& wobei) {
+// With `b` (an edit) the write is refused when another workstation changed the row since
+// Edit read it; the check runs with the file held, so nothing can slip in between.
+std::pair<int, qint64> schreiben(Verbindung& v, sqlite3_stmt* s, const QMap<int, Value>& werte, qint64 rowid, const QString& wobei,
+                                 const Bearbeitung* b = nullptr) {
   std::pair<int, qint64> ergebnis{0, 0};
   v.schreibend([&] {
+    if (b && b->konflikt)
+      throw Konflikt(QStringLiteral("Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert (%1). Ihre "
+                                    "Änderung wurde nicht gespeichert; Ihre Eingaben bleiben erhalten. Laden Sie den "
+                                    "Datensatz neu, um den geänderten Stand zu sehen.")
+                         .arg(wobei));
     Lauf l(v, s, wobei);
     int i = 0;
     for (const Value& w : werte) binden(s, ++i, w);
@@ -130,11 +138,20 @@ void RecordsetImpl::geschlossen() const {
   throw Fehler(QStringLiteral("Der Datenzugriff auf %1 ist geschlossen.").arg(name_));
 }
 
+RecordsetImpl::~RecordsetImpl() { bearbeitungBeenden(); }
+
+void RecordsetImpl::bearbeitungBeenden() {
+  if (!bearbeitungAngemeldet_) return;
+  bearbeitungAngemeldet_ = false;
+  if (v_) v_->bearbeitungBeenden(&bearbeitung_);
+}
+
 void RecordsetImpl::schliessen() {
   if (!offen_) return;
   offen_ = false;
   modus_ = Recordset::EditModus::Keiner;
   puffer_.clear();
+  bearbeitungBeenden();
   zuruecksetzen();
   v_.reset();  // a closed recordset no longer holds the file open
 }
@@ -178,6 +195,7 @@ Value RecordsetImpl::wert(int ordinal) {
 void RecordsetImpl::addNew() {
   pruefenOffen();
   if (!aktualisierbar()) throw Fehler(QStringLiteral("%1 lässt sich nicht ändern (nur lesbar).").arg(name_));
+  bearbeitungBeenden();
   modus_ = Recordset::EditModus::Neu;
   puffer_.clear();
 }
@@ -186,8 +204,17 @@ void RecordsetImpl::edit() {
   pruefenOffen();
   if (!aktualisierbar()) throw Fehler(QStringLiteral("%1 lässt sich nicht ändern (nur lesbar).").arg(name_));
   pruefeAktuelleZeile();
-  modus_ = Recordset::EditModus::Bearbeiten;
+  bearbeitungBeenden();
+  modus_ = Recordset::EditModus::Keiner;
   puffer_.clear();
+  // Edit starts from the row as it is stored now, not as it was when the cursor met it.
+  std::shared_ptr<TabellenInfo> t;
+  qint64 rowid = 0;
+  if (zeileFuerEdit(&t, &rowid)) {
+    v_->bearbeitungBeginnen(&bearbeitung_, std::move(t), rowid);
+    bearbeitungAngemeldet_ = true;
+  }
+  modus_ = Recordset::EditModus::Bearbeiten;
 }
 
 void RecordsetImpl::setzen(int ordinal, const Value& w) {
@@ -206,13 +233,15 @@ void RecordsetImpl::update() {
   if (modus_ == Recordset::EditModus::Neu) {
     lastModifiedId_ = schreibenNeu(puffer_);
   } else if (!puffer_.isEmpty()) {
-    schreibenBearbeiten(puffer_);
+    schreibenBearbeiten(puffer_);  // on a conflict the edit and its values stay
   }
+  bearbeitungBeenden();
   modus_ = Recordset::EditModus::Keiner;
   puffer_.clear();
 }
 
 void RecordsetImpl::cancelUpdate() {
+  bearbeitungBeenden();
   modus_ = Recordset::EditModus::Keiner;
   puffer_.clear();
 }
@@ -281,6 +310,9 @@ void RecordsetImpl::finden(const Kriterium& k, bool vonVorn, bool vorwaerts) {
 // --- table cursor --------------------------------------------------------------------------
 
 namespace {
+
+// How old fetched rows may be before a move checks whether another workstation committed.
+constexpr qint64 kBlockPruefMs = 100;
 
 class TabellenCursor final : public RecordsetImpl {
  public:
@@ -419,6 +451,7 @@ class TabellenCursor final : public RecordsetImpl {
   void loeschen() override {
     pruefenOffen();
     pruefeAktuelleZeile();
+    bearbeitungBeenden();
     modus_ = Recordset::EditModus::Keiner;
     puffer_.clear();
     zeileLoeschen(*v_, *t_, rowid());
@@ -483,7 +516,7 @@ class TabellenCursor final : public RecordsetImpl {
     sqlite3_stmt*& s = schreibAnweisungen_[spaltenSchluessel('U', werte)];
     if (!s) s = v_->anweisung(aenderungsSql(*t_, werte.keys()));
     const qint64 r = rowid();
-    if (schreiben(*v_, s, werte, r, t_->name).first == 0) {
+    if (schreiben(*v_, s, werte, r, t_->name, bearbeitungAngemeldet_ ? &bearbeitung_ : nullptr).first == 0) {
       geloescht_ = true;
       nichtMehrVorhanden(t_->name);
     }
@@ -499,6 +532,18 @@ class TabellenCursor final : public RecordsetImpl {
   }
 
   QByteArray bookmarkVonSchluessel(qint64 k) const override { return zuLesezeichen(k); }
+
+  bool zeileFuerEdit(std::shared_ptr<TabellenInfo>* t, qint64* r) override {
+    // Rows read inside this connection's open transaction are current; others are read again.
+    const bool aktuell = block_.version == v_->version() && block_.sperre != 0 && block_.sperre == v_->sperre();
+    if (!aktuell && !punktBlock(rowid())) {
+      geloescht_ = true;
+      throw Fehler(QStringLiteral("Der Datensatz wurde gelöscht (%1).").arg(t_->name));
+    }
+    *t = t_;
+    *r = rowid();
+    return true;
+  }
 
   void zuruecksetzen() override {
     block_ = Block();
@@ -529,6 +574,8 @@ class TabellenCursor final : public RecordsetImpl {
     int nWerte = 0;
     int heissStand = -1;
     qint64 version = -1;
+    qint64 sperre = 0;       // the transaction of this connection it was read in (0: none)
+    qint64 fremdEpoche = 0;  // what this connection knew of other workstations' commits
     bool vor = true;
     QElapsedTimer alter;
     int zeilen() const { return static_cast<int>(rowids.size()); }
@@ -611,6 +658,8 @@ class TabellenCursor final : public RecordsetImpl {
     b->nWerte = static_cast<int>(heissListe_.size());
     b->heissStand = heissStand_;
     b->version = v_->version();
+    b->sperre = v_->sperre();
+    b->fremdEpoche = v_->fremdEpoche();
     b->vor = vor;
     b->alter.start();
     b->rowids.reserve(erwartet);
@@ -681,12 +730,19 @@ class TabellenCursor final : public RecordsetImpl {
     return s;
   }
 
-  // The fetched rows serve the next moves while nothing was written through this process,
-  // the columns read are the same and they are younger than a second (changes of other
-  // workstations); the clock is read on every 32nd move only.
+  // The fetched rows serve the next moves while nothing was written through this process
+  // and the columns read are the same. Other workstations: rows read under this
+  // connection's open transaction cannot change; rows younger than kBlockPruefMs are used
+  // as they are; older ones are checked with PRAGMA data_version (one cheap read) and
+  // fetched again when another connection committed since.
   bool blockGueltig() {
     if (block_.version != v_->version() || block_.heissStand != heissStand_) return false;
-    return (++zuege_ & 31) != 0 || !block_.alter.hasExpired(1000);
+    if (block_.sperre != 0 && block_.sperre == v_->sperre()) return true;
+    if (!block_.alter.hasExpired(kBlockPruefMs)) return true;
+    v_->datenStand();
+    if (v_->fremdEpoche() != block_.fremdEpoche) return false;
+    block_.alter.start();
+    return true;
   }
 
   void schritt(bool vor) {
@@ -738,7 +794,6 @@ class TabellenCursor final : public RecordsetImpl {
   Block block_;
   Block reserve_;  // storage for the next fetch
   int idx_ = 0;
-  unsigned zuege_ = 0;
   int groesse_ = 16;
   std::vector<char> heiss_;
   std::vector<int> heissPos_;
@@ -798,6 +853,7 @@ class AbfrageCursor final : public RecordsetImpl {
     pruefenOffen();
     if (!aktualisierbar()) throw Fehler(QStringLiteral("%1 lässt sich nicht ändern (nur lesbar).").arg(name_));
     pruefeAktuelleZeile();
+    bearbeitungBeenden();
     modus_ = Recordset::EditModus::Keiner;
     puffer_.clear();
     Z& z = zeilen_[pos_];
@@ -851,7 +907,9 @@ class AbfrageCursor final : public RecordsetImpl {
     pruefeAktuelleZeile();
     Z& z = zeilen_[pos_];
     const qint64 key = z.werte[schluesselSpalte_].toLongLong();
-    if (schreiben(*v_, v_->anweisung(aenderungsSql(*basis_, basisSpalten(werte))), werte, key, basis_->name).first == 0) {
+    if (schreiben(*v_, v_->anweisung(aenderungsSql(*basis_, basisSpalten(werte))), werte, key, basis_->name,
+                  bearbeitungAngemeldet_ ? &bearbeitung_ : nullptr)
+            .first == 0) {
       z.geloescht = true;
       --lebend_;
       nichtMehrVorhanden(basis_->name);
@@ -876,6 +934,16 @@ class AbfrageCursor final : public RecordsetImpl {
     for (size_t i = 0; i < zeilen_.size(); ++i)
       if (!zeilen_[i].geloescht && zeilen_[i].werte[schluesselSpalte_].toLongLong() == k) return zuLesezeichen(static_cast<qint64>(i));
     throw Fehler(QStringLiteral("Der zuletzt geschriebene Datensatz ist nicht in %1.").arg(name_));
+  }
+
+  bool zeileFuerEdit(std::shared_ptr<TabellenInfo>* t, qint64* r) override {
+    Z& z = zeilen_[pos_];
+    z.version = -1;  // read the base-table columns again
+    auffrischen(z);
+    if (z.geloescht) throw Fehler(QStringLiteral("Der Datensatz wurde gelöscht (%1).").arg(name_));
+    *t = basis_;
+    *r = z.werte[schluesselSpalte_].toLongLong();
+    return true;
   }
 
   void zuruecksetzen() override { zeilen_.clear(); }

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 namespace db::detail {
 
 namespace {
@@ -328,7 +330,13 @@ void Verbindung::aktualisieren(const Schema& schema) {
                      .arg(dateiname_)
                      .arg(version)
                      .arg(schema.version()));
-  schreibend([&] { schemaAnwenden(db_, schema, dateiname_); });
+  try {
+    schreibend([&] { schemaAnwenden(db_, schema, dateiname_); });
+  } catch (const Fehler& e) {
+    const int basis = e.sqliteCode() & 0xFF;
+    if (basis == SQLITE_CORRUPT || basis == SQLITE_NOTADB) throw fehler(basis, QString());
+    throw;
+  }
   aenderungMelden();
   metaVerwerfen();
 }
@@ -348,6 +356,8 @@ sqlite3_stmt* Verbindung::anweisung(const QString& sql) {
   }
   if (rc != SQLITE_OK) {
     sqlite3_finalize(s);
+    // A damaged file already fails when the statement is compiled (the schema cannot be read).
+    if ((rc & 0xFF) == SQLITE_CORRUPT || (rc & 0xFF) == SQLITE_NOTADB) throw fehler(rc, QString());
     throw Fehler(QStringLiteral("Die Anweisung kann in der Datenbank %1 nicht ausgeführt werden: %2 (%3)")
                      .arg(dateiname_, utf8(sqlite3_errmsg(db_)), sql.left(200)),
                  rc);
@@ -364,10 +374,18 @@ void Verbindung::ausfuehren(const QString& sql) {
 }
 
 void Verbindung::beginTrans() {
-  if (tiefe_ == 0)
+  if (tiefe_ == 0) {
     ausfuehren(QStringLiteral("BEGIN IMMEDIATE"));
-  else
+    try {
+      nachSperre();
+    } catch (...) {
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+    ++sperrNummer_;
+  } else {
     ausfuehren(QStringLiteral("SAVEPOINT ebene%1").arg(tiefe_));
+  }
   ++tiefe_;
 }
 
@@ -375,6 +393,7 @@ void Verbindung::commitTrans() {
   if (tiefe_ == 0) throw Fehler(QStringLiteral("CommitTrans ohne BeginTrans (Datenbank %1).").arg(dateiname_));
   if (tiefe_ == 1) {
     try {
+      vorCommit();
       ausfuehren(QStringLiteral("COMMIT"));
     } catch (...) {
       // The commit could not take the file (another workstation reads it too long):
@@ -382,6 +401,7 @@ void Verbindung::commitTrans() {
       sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
       tiefe_ = 0;
       aenderungMelden();
+      nachRollback();
       throw;
     }
   } else {
@@ -394,12 +414,123 @@ void Verbindung::rollback() {
   if (tiefe_ == 0) throw Fehler(QStringLiteral("Rollback ohne BeginTrans (Datenbank %1).").arg(dateiname_));
   if (tiefe_ == 1) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-  } else {
-    ausfuehren(QStringLiteral("ROLLBACK TO ebene%1").arg(tiefe_ - 1));
-    ausfuehren(QStringLiteral("RELEASE ebene%1").arg(tiefe_ - 1));
+    tiefe_ = 0;
+    aenderungMelden();
+    nachRollback();
+    return;
   }
+  ausfuehren(QStringLiteral("ROLLBACK TO ebene%1").arg(tiefe_ - 1));
+  ausfuehren(QStringLiteral("RELEASE ebene%1").arg(tiefe_ - 1));
   --tiefe_;
   aenderungMelden();
+  nachEigenemSchreiben();  // the rows are as before the savepoint, the file still held
+}
+
+// --- edits under way ------------------------------------------------------------------------
+//
+// Update must not overwrite what another workstation committed after Edit read the row,
+// while changes this connection made in between are no conflict. Each edit keeps the row's
+// columns as Edit read them and the data_version of that moment. Whenever this connection
+// takes the file for writing, an edit whose data_version is older compares the row with its
+// copy: a difference is another workstation's change. Whenever this connection writes, the
+// copies are taken again, so its own changes become the new base. Inside a transaction the
+// row cannot change under the held file; the copy is then taken when the transaction ends.
+
+qint64 Verbindung::datenStand() {
+  sqlite3_stmt* s = anweisung(QStringLiteral("PRAGMA data_version"));
+  Lauf l(*this, s, QString());
+  const qint64 stand = l.schritt() ? sqlite3_column_int64(s, 0) : 0;
+  if (stand != letzterStand_) {
+    letzterStand_ = stand;
+    ++fremdEpoche_;
+  }
+  return stand;
+}
+
+// All columns of the row in a comparable form; empty when the row is gone.
+QByteArray Verbindung::abdruck(const TabellenInfo& t, qint64 rowid) {
+  sqlite3_stmt* s = anweisung(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?1").arg(t.qualifiziert));
+  Lauf l(*this, s, t.name);
+  sqlite3_bind_int64(s, 1, rowid);
+  QByteArray b;
+  if (!l.schritt()) return b;
+  const int n = sqlite3_column_count(s);
+  for (int i = 0; i < n; ++i) {
+    const Roh r = rohLesen(s, i);
+    b.append(static_cast<char>(r.klasse));
+    if (r.klasse == SQLITE_INTEGER) b.append(reinterpret_cast<const char*>(&r.i), sizeof r.i);
+    else if (r.klasse == SQLITE_FLOAT) b.append(reinterpret_cast<const char*>(&r.d), sizeof r.d);
+    else if (r.klasse != SQLITE_NULL) {
+      b.append(reinterpret_cast<const char*>(&r.n), sizeof r.n);
+      b.append(r.p, r.n);
+    }
+  }
+  return b;
+}
+
+void Verbindung::bearbeitungBeginnen(Bearbeitung* b, std::shared_ptr<TabellenInfo> t, qint64 rowid) {
+  b->t = std::move(t);
+  b->rowid = rowid;
+  b->konflikt = false;
+  b->ausstehend = sperre() != 0;
+  b->abdruck.clear();
+  b->sperrAbdruck.clear();
+  if (!b->ausstehend) {
+    // data_version first: a commit between the two reads is then checked again later.
+    b->stand = datenStand();
+    b->abdruck = abdruck(*b->t, rowid);
+  }
+  if (std::find(bearbeitungen_.begin(), bearbeitungen_.end(), b) == bearbeitungen_.end()) bearbeitungen_.push_back(b);
+}
+
+void Verbindung::bearbeitungBeenden(Bearbeitung* b) {
+  bearbeitungen_.erase(std::remove(bearbeitungen_.begin(), bearbeitungen_.end(), b), bearbeitungen_.end());
+  b->t.reset();
+}
+
+void Verbindung::nachSperre() {
+  if (bearbeitungen_.empty()) return;
+  const qint64 stand = datenStand();
+  for (Bearbeitung* b : bearbeitungen_) {
+    if (b->ausstehend) continue;
+    if (b->stand != stand && !b->konflikt) {
+      const QByteArray jetzt = abdruck(*b->t, b->rowid);
+      // A row deleted meanwhile is reported by the write itself.
+      if (!jetzt.isEmpty() && jetzt != b->abdruck) b->konflikt = true;
+    }
+    b->stand = stand;
+    b->sperrAbdruck = b->abdruck;
+  }
+}
+
+void Verbindung::nachEigenemSchreiben() {
+  for (Bearbeitung* b : bearbeitungen_)
+    if (!b->ausstehend && !b->konflikt) b->abdruck = abdruck(*b->t, b->rowid);
+}
+
+void Verbindung::vorCommit() {
+  for (Bearbeitung* b : bearbeitungen_) {
+    if (!b->ausstehend) continue;
+    b->stand = datenStand();
+    b->abdruck = abdruck(*b->t, b->rowid);
+    b->ausstehend = false;
+  }
+}
+
+void Verbindung::nachRollback() {
+  for (Bearbeitung* b : bearbeitungen_) {
+    try {
+      if (b->ausstehend) {
+        b->stand = datenStand();
+        b->abdruck = abdruck(*b->t, b->rowid);
+        b->ausstehend = false;
+      } else if (!b->konflikt) {
+        b->abdruck = b->sperrAbdruck;
+      }
+    } catch (const Fehler&) {
+      b->konflikt = true;  // the row cannot be read: Update is refused rather than guessed
+    }
+  }
 }
 
 Fehler Verbindung::fehler(int rc, const QString& wobei) const {
@@ -430,6 +561,10 @@ Fehler Verbindung::fehler(int rc, const QString& wobei) const {
                         .arg(dateiname_, wo),
                     basis);
     case SQLITE_CORRUPT:
+      return Fehler(QStringLiteral("Die Datenbank %1 ist beschädigt und kann nicht verwendet werden%2. Bitte spielen Sie "
+                                   "eine Datensicherung der Datei ein.")
+                        .arg(QDir::toNativeSeparators(pfad_), wo),
+                    basis);
     case SQLITE_NOTADB:
       return Fehler(QStringLiteral("Die Datenbank %1 ist beschädigt oder keine Datenbank dieses Programms%2.").arg(dateiname_, wo),
                     basis);

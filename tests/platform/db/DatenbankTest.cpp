@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QSaveFile>
 #include <QThread>
 
 using db::Value;
@@ -44,6 +46,13 @@ bool warteAufDatei(const QString& pfad, int ms) {
   return QFile::exists(pfad);
 }
 
+// What another workstation does at once: the helper runs to its end.
+void hilfeAusfuehren(const QString& auftrag) {
+  std::unique_ptr<QProcess> p(hilfeStarten(auftrag));
+  ASSERT_TRUE(p->waitForFinished(60000));
+  ASSERT_EQ(p->exitCode(), 0) << auftrag.toStdString();
+}
+
 qint64 zaehlerLesen(const db::Database& d) {
   db::Recordset rs = d.OpenRecordset(T("SELECT BereichID FROM Platz WHERE ID = 1"));
   return rs(0).toLongLong();
@@ -52,18 +61,31 @@ qint64 zaehlerLesen(const db::Database& d) {
 }  // namespace
 
 // The helper mode: what a second workstation does with the same file.
-//   zaehlen|pfad|n      n times in one short transaction: counter + 1 and a new row
+//   zaehlen|pfad|n|nr   n turns, taking turns with the helper numbered 1 - nr through the
+//                       turn file pfad.zug (the number of turns taken so far): on its turn,
+//                       in one short transaction, counter + 1 and a new row named "P<nr>"
+//   plus|pfad|n|id      adds n to BereichID of row id through Edit/Update
 //   sperren|pfad|ms     holds a write transaction for ms milliseconds ("gesperrt" is
 //                       written beside the file once the lock is held)
 TEST(Hilfsprozess, Ausfuehren) {
   const QStringList auftrag = qEnvironmentVariable("VELMARO_DB_HILFE").split(u'|');
-  if (auftrag.size() != 3) GTEST_SKIP() << "only as a helper process";
+  if (auftrag.size() < 3) GTEST_SKIP() << "only as a helper process";
   db::Database d = db::Database::Open(auftrag[1], testdb::TestSchema());
   const int n = auftrag[2].toInt();
   if (auftrag[0] == u"zaehlen") {
+    const int nr = auftrag[3].toInt();
+    const QString zug = auftrag[1] + T(".zug");
     db::Recordset rs = d.OpenRecordset(T("Platz"));
     rs.setIndex(T("PrimaryKey"));
     for (int i = 0; i < n; ++i) {
+      // Wait for this helper's turn.
+      QElapsedTimer uhr;
+      uhr.start();
+      int stand = -1;
+      while ((stand = dateiInhalt(zug).toInt()) % 2 != nr) {
+        ASSERT_LT(uhr.elapsed(), 60000) << "the other helper did not take its turn";
+        QThread::msleep(1);
+      }
       db::Transaktion tr(d);
       rs.Seek(T("="), {1});
       ASSERT_FALSE(rs.NoMatch());
@@ -71,10 +93,22 @@ TEST(Hilfsprozess, Ausfuehren) {
       rs.setValue(7, rs(7).toLongLong() + 1);
       rs.Update();
       rs.AddNew();
-      rs.setValue(3, QStringLiteral("Prozess %1").arg(QCoreApplication::applicationPid()));
+      rs.setValue(3, QStringLiteral("P%1").arg(nr));
       rs.Update();
       tr.commit();
+      QSaveFile f(zug);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(QByteArray::number(stand + 1));
+      ASSERT_TRUE(f.commit());
     }
+  } else if (auftrag[0] == u"plus") {
+    db::Recordset rs = d.OpenRecordset(T("Platz"));
+    rs.setIndex(T("PrimaryKey"));
+    rs.Seek(T("="), {auftrag[3].toLongLong()});
+    ASSERT_FALSE(rs.NoMatch());
+    rs.Edit();
+    rs.setValue(7, rs(7).toLongLong() + n);
+    rs.Update();
   } else if (auftrag[0] == u"sperren") {
     d.BeginTrans();
     d.Execute(T("UPDATE Platz SET Name = 'vom Helfer' WHERE ID = 1"));
@@ -363,30 +397,139 @@ TEST(Datenbank, GesperrteDateiMeldetOderWartet) {
     EXPECT_TRUE(e.meldung().contains(T("gesperrt"))) << e.meldung().toStdString();
     EXPECT_TRUE(e.meldung().contains(T("test.mdb"))) << e.meldung().toStdString();
   }
-  // With the normal wait time the write waits for the other one and succeeds.
+  // With the normal wait time the write waits for the other one, which changed the row
+  // meanwhile: refused as a conflict; read again, the write succeeds.
   t.db.setWartezeit(10000);
-  rs.Update();
+  EXPECT_THROW(rs.Update(), db::Konflikt);
   ASSERT_TRUE(hilfe->waitForFinished(20000));
   EXPECT_EQ(hilfe->exitCode(), 0);
+  rs.CancelUpdate();
+  rs.Edit();
+  rs.setValue(2, T("meins"));
+  rs.Update();
   rs.MoveFirst();
   EXPECT_EQ(rs(2).toString(), T("meins"));
   EXPECT_EQ(rs(3).toString(), T("vom Helfer"));
 }
 
-TEST(Datenbank, ZweiProzesseAendernGleichzeitigUndBeideGelingen) {
+TEST(Datenbank, ZweiProzesseAendernAbwechselndUndBeideGelingen) {
   TestDb t;
   t.platz(1, T("a"), T("Zähler"), 0);
   t.db.Close();
-  constexpr int n = 150;
-  std::unique_ptr<QProcess> a(hilfeStarten(T("zaehlen|") + t.pfad + QStringLiteral("|%1").arg(n)));
-  std::unique_ptr<QProcess> b(hilfeStarten(T("zaehlen|") + t.pfad + QStringLiteral("|%1").arg(n)));
+  schreiben(t.pfad + T(".zug"), "0");
+  constexpr int n = 40;
+  std::unique_ptr<QProcess> a(hilfeStarten(T("zaehlen|") + t.pfad + QStringLiteral("|%1|0").arg(n)));
+  std::unique_ptr<QProcess> b(hilfeStarten(T("zaehlen|") + t.pfad + QStringLiteral("|%1|1").arg(n)));
   ASSERT_TRUE(a->waitForFinished(120000));
   ASSERT_TRUE(b->waitForFinished(120000));
   EXPECT_EQ(a->exitCode(), 0);
   EXPECT_EQ(b->exitCode(), 0);
   db::Database d = db::Database::Open(t.pfad);
   EXPECT_EQ(zaehlerLesen(d), 2 * n) << "no update was lost";
-  EXPECT_EQ(d.OpenRecordset(T("Platz")).RecordCount(), 1 + 2 * n);
+  // The rows were added turn by turn: P0, P1, P0, ...
+  QStringList erwartet{T("Zähler")};
+  for (int i = 0; i < 2 * n; ++i) erwartet << QStringLiteral("P%1").arg(i % 2);
+  EXPECT_EQ(testdb::werte(d.OpenRecordset(T("Platz")), 3), erwartet);
+}
+
+// Edit takes the row as stored now; Update refuses to overwrite what another workstation
+// committed after Edit and keeps the user's entries; this workstation's own changes in
+// between are no conflict. The same for a table cursor and an updatable query.
+TEST(Datenbank, KeinVerlorenesUpdateZwischenZweiArbeitsplaetzen) {
+  for (const QString& quelle : {T("Platz"), T("SELECT ID, Name, BereichID FROM Platz ORDER BY ID")}) {
+    SCOPED_TRACE(quelle.toStdString());
+    TestDb t;
+    const QString plus100 = T("plus|") + t.pfad + T("|100|1");
+    const qint64 id = t.platz(1, T("a"), T("Zähler"), 0);
+    const qint64 id2 = t.platz(2, T("b"), T("Zweiter"), 0);
+    ASSERT_EQ(id, 1);
+    db::Recordset rs = t.db.OpenRecordset(quelle);
+    ASSERT_EQ(rs(T("BereichID")).toLongLong(), 0);
+
+    // Read 0, the other one commits +100: Edit starts from 100.
+    hilfeAusfuehren(plus100);
+    rs.Edit();
+    EXPECT_EQ(rs(T("BereichID")).toLongLong(), 100);
+    rs.setValue(T("BereichID"), rs(T("BereichID")).toLongLong() + 1);
+    rs.Update();
+    EXPECT_EQ(zaehlerLesen(t.db), 101);
+
+    // The other one commits between Edit and Update: refused, its value kept.
+    rs.Edit();
+    hilfeAusfuehren(plus100);
+    rs.setValue(T("BereichID"), 102);
+    rs.setValue(T("Name"), T("meins"));
+    try {
+      rs.Update();
+      FAIL() << "the other workstation's change was overwritten";
+    } catch (const db::Konflikt& e) {
+      EXPECT_TRUE(e.meldung().contains(T("an einem anderen Arbeitsplatz geändert"))) << e.meldung().toStdString();
+    }
+    EXPECT_EQ(zaehlerLesen(t.db), 201);
+    EXPECT_EQ(rs.EditMode(), db::Recordset::EditModus::Bearbeiten);
+    EXPECT_EQ(rs(T("Name")).toString(), T("meins")) << "the user's entries stay";
+    EXPECT_THROW(rs.Update(), db::Konflikt) << "still refused until the row is read again";
+    rs.CancelUpdate();
+    rs.Edit();
+    EXPECT_EQ(rs(T("BereichID")).toLongLong(), 201);
+    rs.CancelUpdate();
+
+    // Read, the other one commits, then a transaction: Edit inside it sees the commit.
+    hilfeAusfuehren(plus100);
+    t.db.BeginTrans();
+    rs.Edit();
+    rs.setValue(T("BereichID"), rs(T("BereichID")).toLongLong() + 1);
+    rs.Update();
+    t.db.CommitTrans();
+    EXPECT_EQ(zaehlerLesen(t.db), 302);
+
+    // This workstation changes the row between Edit and Update (and the other one a
+    // different row): no conflict.
+    rs.Edit();
+    rs.setValue(T("Name"), T("Zähler neu"));
+    db::Recordset anderes = t.db.OpenRecordset(T("Platz"));
+    anderes.Edit();
+    anderes.setValue(7, 303);
+    anderes.Update();
+    hilfeAusfuehren(T("plus|") + t.pfad + QStringLiteral("|100|%1").arg(id2));
+    rs.Update();
+    EXPECT_EQ(zaehlerLesen(t.db), 303);
+    EXPECT_EQ(t.db.OpenRecordset(T("SELECT Name FROM Platz WHERE ID = 1"))(0).toString(), T("Zähler neu"));
+  }
+}
+
+// Rows fetched ahead are fetched again once another workstation committed.
+TEST(Datenbank, VorausGeleseneZeilenZeigenFremdeAenderungen) {
+  TestDb t;
+  for (int i = 1; i <= 5; ++i) t.platz(i, QString::number(i), T("x"), 0);
+  db::Recordset rs = t.db.OpenRecordset(T("Platz"));
+  ASSERT_EQ(rs(7).toLongLong(), 0);
+  hilfeAusfuehren(T("plus|") + t.pfad + T("|100|2"));
+  QThread::msleep(150);  // older than the rows are used unchecked
+  rs.MoveNext();
+  EXPECT_EQ(rs(7).toLongLong(), 100);
+}
+
+TEST(Datenbank, BeschaedigteDateiWirdMitEigenerMeldungAbgewiesen) {
+  TestDb t;
+  for (int i = 1; i <= 20; ++i) t.platz(i, QString::number(i), T("x"));
+  t.db.Close();
+  QByteArray inhalt = dateiInhalt(t.pfad);
+  ASSERT_GT(inhalt.size(), 2000);
+  for (int i = 100; i < 1000; ++i) inhalt[i] = static_cast<char>(0xA5);  // the table of tables on the first page
+  schreiben(t.pfad, inhalt);
+  for (const bool mitSchema : {false, true}) {
+    try {
+      db::Database d = mitSchema ? db::Database::Open(t.pfad, testdb::TestSchema()) : db::Database::Open(t.pfad);
+      d.OpenRecordset(T("Platz"));
+      FAIL() << "a damaged file was used";
+    } catch (const db::Fehler& e) {
+      EXPECT_TRUE(e.meldung().contains(T("beschädigt"))) << e.meldung().toStdString();
+      EXPECT_TRUE(e.meldung().contains(QDir::toNativeSeparators(t.pfad))) << e.meldung().toStdString();
+      EXPECT_FALSE(e.meldung().contains(T("malformed"))) << e.meldung().toStdString();
+    }
+  }
+  EXPECT_EQ(dateiInhalt(t.pfad), inhalt) << "nothing was written to the damaged file";
 }
 
 // One design per file: the owner registers it, and whoever opens the file first, by
