@@ -150,7 +150,8 @@ bool MapControl::MapSave(const QString& pfad, const QString& planName) {
   if (eigene) {
     // nothing changed here: the file stays as it is, whoever wrote it last
     if (!z_.veraendert()) return true;
-    if (!mpd::StandLesen(pfad).gleicheDatei(stand_)) return anderswoGeaendert(pfad, planName);
+    if (const mpd::Dateistand jetzt = mpd::StandLesen(pfad); !jetzt.gleicheDatei(stand_))
+      return anderswoGeaendert(pfad, planName, jetzt);
   }
   QString fehler;
   mpd::Dateistand neu;
@@ -165,14 +166,25 @@ bool MapControl::MapSave(const QString& pfad, const QString& planName) {
   return true;
 }
 
-bool MapControl::anderswoGeaendert(const QString& pfad, const QString& planName) {
+bool MapControl::anderswoGeaendert(const QString& pfad, const QString& planName, const mpd::Dateistand& jetzt) {
   const QString plan = planName.isEmpty() ? QFileInfo(pfad).fileName() : planName;
+  const QString wann =
+      jetzt.vorhanden && jetzt.zeit.isValid()
+          ? QStringLiteral(" (zuletzt am %1)").arg(jetzt.zeit.toLocalTime().toString(QStringLiteral("dd.MM.yyyy 'um' HH:mm")))
+          : QString();
+  const QString was = jetzt.vorhanden
+                         ? QStringLiteral("gespeichert%1, seit er hier geladen oder gespeichert wurde. Die Plandatei "
+                                          "\"%2\" wird nicht überschrieben, damit die Zeichnung des anderen "
+                                          "Arbeitsplatzes erhalten bleibt.")
+                               .arg(wann, QDir::toNativeSeparators(pfad))
+                         : QStringLiteral("entfernt, seit er hier geladen oder gespeichert wurde. Die Plandatei \"%1\" "
+                                          "wird nicht neu angelegt.")
+                               .arg(QDir::toNativeSeparators(pfad));
   const int antwort = ui::MsgBox(
-      QStringLiteral("Der Plan \"%1\" wurde an einem anderen Arbeitsplatz gespeichert, seit er hier geladen oder "
-                     "gespeichert wurde. Die Plandatei \"%2\" wird nicht überschrieben, damit die Zeichnung des "
-                     "anderen Arbeitsplatzes erhalten bleibt.\n\nMöchten Sie die Zeichnung dieses Arbeitsplatzes "
-                     "unter einem anderen Namen speichern? Sonst werden ihre Änderungen nicht gespeichert.")
-          .arg(plan, QDir::toNativeSeparators(pfad)),
+      QStringLiteral("Der Plan \"%1\" wurde an einem anderen Arbeitsplatz %2\n\nMöchten Sie die Zeichnung dieses "
+                     "Arbeitsplatzes unter einem anderen Namen speichern? Sonst werden ihre Änderungen nicht "
+                     "gespeichert.")
+          .arg(plan, was),
       ui::vbYesNo + ui::vbExclamation, QStringLiteral("Hinweis"));
   if (antwort != ui::vbYes) return false;
   const QFileInfo info(pfad);

@@ -178,7 +178,9 @@ class MapControl : public QAbstractScrollArea, private WerkzeugKontext, private 
     MapControl& m_;
   };
 
-  bool anderswoGeaendert(const QString& pfad, const QString& planName);
+  // The own file was written (or removed) elsewhere: never overwritten; the user may save
+  // this drawing under another name. False: the own file does not hold this drawing.
+  bool anderswoGeaendert(const QString& pfad, const QString& planName, const mpd::Dateistand& jetzt);
 
   Zeichnung z_;
   QString datei_;              // the drawing's own file

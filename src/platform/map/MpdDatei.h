@@ -27,8 +27,9 @@ QByteArray Schreiben(const Zeichnung& z);
 
 // A drawing file as a workstation loaded or wrote it, to tell later whether another
 // workstation has written it since: two states are the same file when both are missing or
-// both have the same size and content hash (the time is kept for messages; clocks and
-// network shares make it a poor witness, and equal content is no conflict).
+// both have the same size and content hash. The modification time is shown in messages but
+// not compared: clocks and network shares make it a poor witness, and a file rewritten with
+// the same content holds nothing that could be lost.
 struct Dateistand {
   bool vorhanden = false;
   qint64 groesse = 0;

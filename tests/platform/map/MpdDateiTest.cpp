@@ -455,4 +455,11 @@ TEST(PlanDatei, ADrawingSavedAtAnotherWorkstationIsNotOverwritten) {
     EXPECT_TRUE(r.allUsed());
   }
   EXPECT_EQ(Lesen(pfad), vonA);
+  // a plan file removed elsewhere is not made again behind the other workstation's back
+  ASSERT_TRUE(QFile::remove(pfad));
+  ScriptedResponder r;
+  r.no(QStringLiteral("entfernt"));
+  EXPECT_FALSE(b.MapSave(pfad, QStringLiteral("Hafen Nord")));
+  EXPECT_TRUE(r.allUsed());
+  EXPECT_FALSE(QFile::exists(pfad));
 }
