@@ -48,6 +48,7 @@ struct ProgrammZustand : Datenbankzustand {
 
   // --- the logged-in user ---
   QString sBenutzer;
+  bool bAngemeldet = false;  // a user has logged in (closing before that saves no plan)
   QString sDravnetBenutzer;
   int32_t lBenutzerstufe = 0;
   bool bAdministrator = false;

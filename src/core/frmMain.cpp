@@ -283,7 +283,9 @@ void frmMain::Entladen() {
   auto& p = P();
   p.bBeenden = true;
   Timer1->stop();
-  if (RechtsTrimmen(p.sBenutzer) != QStringLiteral("Verwaltung") )
+  // after a login every way of closing saves like "Beenden"; before it (the login's cancel,
+  // the close box) nobody has changed a plan and nothing is saved
+  if (p.bAngemeldet && RechtsTrimmen(p.sBenutzer) != QStringLiteral("Verwaltung"))
     p.dienste.aufrufen(einstieg::PlaeneSpeichern, true);
   GeometrieSchreiben();
   PraesenzSchreiben(p.sDatenverzeichnis, {QStringLiteral("0"), p.sDravnetBenutzer, QStringLiteral("close")});

@@ -140,6 +140,7 @@ void NachDerAnmeldung(int position, const Benutzerdatei& datei, const QString& n
       break;
   }
   p.sBenutzer = name;
+  p.bAngemeldet = true;
   p.bProvLiegeplatz = false;
   GastfreigabenZuruecksetzen();
   if (p.frmHaupt) p.frmHaupt->ErinnerungStarten();

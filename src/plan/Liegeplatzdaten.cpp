@@ -42,6 +42,13 @@ Nummer NummerErmitteln() {
 
 void KeineBezeichnungMelden() { ui::MsgBox(QStringLiteral("noch keine Bezeichnung/ID")); }
 
+void KeinLiegeplatzLayerMelden(core::PlanFenster* f) {
+  ui::MsgBox(QStringLiteral("Der Plan hat keinen Layer \"Liegeplatz\", deshalb kann auf \"%1\" kein Liegeplatz "
+                            "gezeichnet werden; es wurde nichts angelegt.")
+                 .arg(f->windowTitle()),
+             ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Hinweis"));
+}
+
 // rsLiegeplatz on the row of the berth number; false when there is none (an empty text or
 // one that is not a number finds none).
 bool LiegeplatzSuchen(const QString& primaryId) {
@@ -75,6 +82,10 @@ int32_t NeueLiegeplatzNummer() {
 void LiegeplatzZeichnenNeu() {
   auto& p = core::P();
   if (p.iPlanAnzahl == 0) return;
+  if (core::PlanFenster* f = AktuellerPlan(); f && LayerHandle(f->Map1, QStringLiteral("Liegeplatz")) == 0) {
+    KeinLiegeplatzLayerMelden(f);
+    return;
+  }
   if (auto* f = dynamic_cast<frmDocument*>(AktuellerPlan())) f->FokusNehmen();
   LayerModusSetzen(2);
   WerkzeugSchalten(2, true);
@@ -91,12 +102,28 @@ void dbLiegeplatzZeichnen() {
   const int32_t lp = LayerHandle(f->Map1, QStringLiteral("Liegeplatz"));
   const auto* d = dynamic_cast<frmDocument*>(f);
   const int32_t neuAb = d ? d->ErsterNeuerHandle() : 0;
-  std::vector<int32_t> neue;
-  if (lp != 0) {
-    for (map::MapObject o : f->Map1->Selection().Objects())
-      if (o.hLayer() == lp && o.Type() == map::ObjektTyp::Flaeche && o.hObject() >= neuAb && o.PrimaryID().isEmpty())
-        neue.push_back(o.hObject());
+  if (lp == 0) {
+    // drawn on a plan without a berth layer: what the drawing added (the polygon, and a
+    // layer made for it) goes again, and no row is written
+    map::Zeichnung& z = f->Map1->zeichnung();
+    if (d) {
+      std::vector<int32_t> weg;
+      for (int32_t h : z.objektHandles())
+        if (h >= neuAb) weg.push_back(h);
+      z.objekteEntfernen(weg);
+      std::vector<int32_t> neueLayer;
+      for (const map::Layer& l : z.layer())
+        if (l.handle >= neuAb) neueLayer.push_back(l.handle);
+      for (int32_t h : neueLayer) z.layerEntfernen(h);
+    }
+    WerkzeugSchalten(2, false);
+    KeinLiegeplatzLayerMelden(f);
+    return;
   }
+  std::vector<int32_t> neue;
+  for (map::MapObject o : f->Map1->Selection().Objects())
+    if (o.hLayer() == lp && o.Type() == map::ObjektTyp::Flaeche && o.hObject() >= neuAb && o.PrimaryID().isEmpty())
+      neue.push_back(o.hObject());
   if (neue.empty()) {
     WerkzeugSchalten(2, false);
     return;
@@ -193,7 +220,8 @@ int LiegeplatzDatenAnlegen() {
     if (!neue.empty()) {
       const Nummer n = NummerErmitteln();
       tabelleLeer = n.tabelleLeer;
-      int32_t nummer = n.wert;
+      // berth numbers start at 100001; only a berth drawn on an empty table gets 100000
+      int32_t nummer = n.tabelleLeer ? kErsteNummer + 1 : n.wert;
       for (Neu& neu : neue) {
         neu.nummer = nummer++;
         int32_t planId = 0;

@@ -21,6 +21,8 @@ constexpr int kZylinderTNummer = 2;
 
 }  // namespace
 
+// Each plan's map writes only a drawing changed here, never over a file that did not load
+// or that another workstation wrote meanwhile (MapControl::MapSave).
 void PlaeneSpeichern(bool alle) {
   auto& p = core::P();
   db::Recordset& rs = p.rsBereich;
@@ -35,9 +37,9 @@ void PlaeneSpeichern(bool alle) {
     if (alle) {
       for (int i = 0; i < p.iPlanAnzahl; ++i)
         if (p.lPlanTabelle[static_cast<size_t>(i)][0] == id)
-          if (core::PlanFenster* f = Plan(i)) f->Map1->MapSave(pfad);
+          if (core::PlanFenster* f = Plan(i)) f->Map1->MapSave(pfad, f->windowTitle());
     } else if (akt >= 0 && akt < p.iPlanAnzahl && p.lPlanTabelle[static_cast<size_t>(akt)][0] == id) {
-      if (core::PlanFenster* f = AktuellerPlan()) f->Map1->MapSave(pfad);
+      if (core::PlanFenster* f = AktuellerPlan()) f->Map1->MapSave(pfad, f->windowTitle());
     }
   }
 }

@@ -332,17 +332,29 @@ void dlgsymboleinstellung::Ab(QLineEdit* box) {
   box->setText(neu > 1 ? QString::number(neu) : QStringLiteral("1"));
 }
 
-void dlgsymboleinstellung::GroesseAnwenden() { ProvPunktGroesseSetzen(vb::CInt(vb::Val(Text4->text()))); }
+void dlgsymboleinstellung::GroesseAnwenden() {
+  if (SymbolGroessePruefen()) ProvPunktGroesseSetzen(static_cast<int16_t>(*GanzeZahl(Text4->text())));
+}
+
+bool dlgsymboleinstellung::SymbolGroessePruefen() {
+  // a symbol of size 0 cannot be drawn, and the plan file refuses it
+  const std::optional<int> groesse = GanzeZahl(Text4->text());
+  if (groesse && *groesse > 0) return true;
+  ui::MsgBox(QStringLiteral("Bitte bei \"Grösse\" eine ganze Zahl von 1 bis 32767 eingeben."),
+             ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Hinweis"));
+  Text4->setFocus();
+  return false;
+}
 
 void dlgsymboleinstellung::OKButton_Click() {
   auto& p = core::P();
-  // the boxes take whole numbers only; anything else is named and nothing is written
-  const std::pair<QLineEdit*, const char*> boxen[] = {{Text4, "Grösse"},
-                                                      {Text1, "KonturBreite Liegeplatz Allgemein"},
-                                                      {Text2, "KonturBreite Gästeliegeplatz - FREI"},
-                                                      {Text3, "KonturBreite Gästeliegeplatz - BELEGT"},
-                                                      {txt2, "KonturBreite markierte Objekte"}};
-  for (const auto& [feld, name] : boxen) {
+  // the boxes take whole numbers only (the size one above 0); anything else is named and
+  // nothing is written
+  if (!SymbolGroessePruefen()) return;
+  for (const auto& [feld, name] : {std::pair<QLineEdit*, const char*>{Text1, "KonturBreite Liegeplatz Allgemein"},
+                                    {Text2, "KonturBreite Gästeliegeplatz - FREI"},
+                                    {Text3, "KonturBreite Gästeliegeplatz - BELEGT"},
+                                    {txt2, "KonturBreite markierte Objekte"}}) {
     if (GanzeZahl(feld->text())) continue;
     ui::MsgBox(QStringLiteral("Bitte bei \"%1\" eine ganze Zahl eingeben.").arg(QString::fromUtf8(name)),
                ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Hinweis"));

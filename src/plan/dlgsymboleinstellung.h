@@ -73,6 +73,7 @@ class dlgsymboleinstellung : public QDialog, public core::EinzelFenster<dlgsymbo
   void Auf(QLineEdit* box);
   void Ab(QLineEdit* box);
   void GroesseAnwenden();
+  bool SymbolGroessePruefen();  // message and false unless "Grösse" holds 1 to 32767
   void OKButton_Click();
 
   Planfarben werte_;

@@ -147,4 +147,27 @@ TEST_F(LoginTest, AbbruchWritesTheProgramDirectoryFileAndAsks) {
   EXPECT_EQ(lesen(dirs.daten + QStringLiteral("/dravnet.inf")), QByteArray("\"0\"\r\n\"Nutzer1         \"\r\n\"close\"\r\n"));
 }
 
+TEST_F(LoginTest, ClosingBeforeALoginSavesNoPlanAfterItEveryWaySavesAll) {
+  benutzerAnlegen(1);
+  QList<bool> gespeichert;
+  zustand.dienste.ersetzen(core::einstieg::PlaeneSpeichern, [&](bool alle) { gespeichert << alle; });
+  {
+    ScriptedResponder r;
+    r.yes(QStringLiteral("Wollen Sie das Programm wirklich beenden?"));
+    core::frmSplash dlg;
+    dlg.Command2->click();  // the login's "Abbruch"
+  }
+  EXPECT_TRUE(gespeichert.isEmpty());
+  haupt = std::make_unique<core::frmMain>();
+  zustand.frmHaupt = haupt.get();
+  haupt->close();  // the close box before a login
+  EXPECT_TRUE(gespeichert.isEmpty());
+
+  haupt = std::make_unique<core::frmMain>();
+  zustand.frmHaupt = haupt.get();
+  ASSERT_TRUE(anmelden(1, QStringLiteral("pw1")));
+  haupt->close();  // the close box after a login saves as "Beenden" does
+  EXPECT_EQ(gespeichert, QList<bool>{true});
+}
+
 }  // namespace

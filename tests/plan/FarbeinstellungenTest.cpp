@@ -217,6 +217,19 @@ TEST(Farbeinstellungen, CancelAndCancelledColoursWriteNothingAndABadWidthIsNamed
   EXPECT_FALSE(QFile::exists(pla));
   EXPECT_TRUE(dlgsymboleinstellung::Geladen());
 
+  // a size of 0 cannot be drawn and no plan file holds it: refused like a bad width, and
+  // the size buttons do not apply it either
+  const double groesse = h.objekt(0, QStringLiteral("5001")).TextPart().schrift.groesse;
+  d->Text3->setText(QStringLiteral("2"));
+  d->Text4->setText(QStringLiteral("0"));
+  r.ok(QStringLiteral("\"Grösse\" eine ganze Zahl von 1 bis 32767"));
+  d->OKButton->click();
+  EXPECT_FALSE(QFile::exists(pla));
+  d->Text4->setText(QStringLiteral("-1"));
+  r.ok(QStringLiteral("\"Grösse\" eine ganze Zahl von 1 bis 32767"));
+  d->Command1->click();  // up: 0
+  EXPECT_EQ(h.objekt(0, QStringLiteral("5001")).TextPart().schrift.groesse, groesse);
+
   // the size buttons apply at once; Cancel keeps that but writes no file
   d->Text4->setText(QStringLiteral("3"));
   d->Command2->click();

@@ -279,13 +279,47 @@ TEST(LiegeplatzDatenAnlegen, MissingRowsGetNumbersInPlanAndObjectOrder) {
   EXPECT_EQ(Datei(h, 0), datei);
 }
 
-TEST(LiegeplatzDatenAnlegen, AnEmptyTableStartsAt100000) {
+TEST(LiegeplatzDatenAnlegen, AnEmptyTableStartsAt100001) {
   Hafen h;
   TabelleSetzen(h, {});
   ScriptedResponder r;
   r.ok(QStringLiteral("noch keine Bezeichnung/ID")).ok(QStringLiteral("angelegt"));
   EXPECT_EQ(plan::LiegeplatzDatenAnlegen(), 5);  // the polygons of the layer "Liegeplatz"
   EXPECT_TRUE(r.allUsed());
-  for (int32_t n = 100000; n <= 100004; ++n) EXPECT_NE(PlanDerZeile(h, n), -1) << n;
-  EXPECT_EQ(PlanDerZeile(h, 100003), h.planId(1));
+  EXPECT_EQ(PlanDerZeile(h, 100000), -1);
+  for (int32_t n = 100001; n <= 100005; ++n) EXPECT_NE(PlanDerZeile(h, n), -1) << n;
+  EXPECT_EQ(PlanDerZeile(h, 100004), h.planId(1));
+}
+
+TEST(NeuerLiegeplatz, APlanWithoutBerthLayerIsNamedAndGetsNothing) {
+  Hafen h;
+  auto& p = h.zustand;
+  PlanNullAktuell(h);
+  map::MapControl* karte = h.plan(0)->Map1;
+  karte->zeichnung().layerEntfernen(QStringLiteral("Liegeplatz"));
+  const int objekte = karte->Objects().Count();
+  const int layer = karte->LayerEntries().Count();
+  const qint64 zeilen = Zeilen(h);
+
+  // starting the tool on such a plan is refused at once
+  {
+    ScriptedResponder r;
+    r.ok(QStringLiteral("Der Plan hat keinen Layer \"Liegeplatz\""));
+    plan::LiegeplatzZeichnenNeu();
+    EXPECT_TRUE(r.allUsed());
+    EXPECT_FALSE(p.bLiegeplatzZeichnen);
+  }
+  // drawn anyway (the tool is armed on every plan): the polygon goes again, no row is
+  // written, and the message names the plan
+  plan::WerkzeugSchalten(2, true);
+  ASSERT_TRUE(p.bLiegeplatzZeichnen);
+  ScriptedResponder r;
+  r.ok(QStringLiteral("Der Plan hat keinen Layer \"Liegeplatz\""));
+  Zeichnen(h, QRectF(40, 0, 4.5, 12));
+  EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+  EXPECT_TRUE(r.texts().join(QString()).contains(QStringLiteral("Hafen Nord")));
+  EXPECT_EQ(karte->Objects().Count(), objekte);
+  EXPECT_EQ(karte->LayerEntries().Count(), layer);
+  EXPECT_EQ(Zeilen(h), zeilen);
+  EXPECT_EQ(karte->laufenderBefehl(), 0);
 }

@@ -4,10 +4,12 @@
 #include "platform/map/MapControl.h"
 #include "platform/map/MpdDatei.h"
 #include "support/Hafen.h"
+#include "support/Responder.h"
 
 #include "core/frmMain.h"
 #include "platform/vb/Dateien.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -126,4 +128,64 @@ TEST(Planpflege, ProvisionalPointSizeChangesOnlyTheTextsOfThatLayer) {
   EXPECT_EQ(h.objekt(0, QStringLiteral("17")).TextPart().schrift.groesse, 12);
   EXPECT_EQ(nord->Objects().Item(punkt).Type(), map::ObjektTyp::Punkt);
   EXPECT_EQ(plan::SymbolGroesseLesen(), 12);
+}
+
+TEST(PlaeneSpeichern, ADamagedAndAMissingPlanFileSurviveEveryWayOfClosing) {
+  Hafen h(Hafen::Optionen{.hauptfenster = false});
+  const QString kaputt = h.zeichnungsdatei(0), fehlt = h.zeichnungsdatei(1);
+  QByteArray inhalt;
+  ASSERT_TRUE(vb::DateiLesen(kaputt, &inhalt));
+  inhalt.truncate(inhalt.size() / 2);
+  ASSERT_TRUE(vb::DateiSchreiben(kaputt, inhalt));
+  ASSERT_TRUE(QFile::remove(fehlt));
+  {
+    testing_support::ScriptedResponder r;
+    r.ok(QFileInfo(kaputt).fileName()).ok(QFileInfo(fehlt).fileName());
+    h.HauptfensterLaden();
+    EXPECT_TRUE(r.allUsed());
+  }
+  testing_support::ScriptedResponder r;
+  for (int i = 0; i < 2; ++i) h.plan(i)->Map1->Objects().AddPunkt(QPointF(1, 1), QStringLiteral("neu"));
+  plan::PlaeneSpeichern(false);
+  plan::PlaeneSpeichern(true);
+  h.haupt()->Menue(QStringLiteral("sichern"))->trigger();
+  h.haupt()->close();  // "Beenden" and the close box end here
+  QByteArray danach;
+  EXPECT_TRUE(vb::DateiLesen(kaputt, &danach));
+  EXPECT_EQ(danach, inhalt);
+  EXPECT_FALSE(QFile::exists(fehlt));
+  // one message for each file that was not saved
+  ASSERT_EQ(r.asked().size(), 2u) << r.texts().join(u'|').toStdString();
+  QStringList genannt;
+  for (const ui::Prompt& p : r.asked()) genannt << p.text;
+  EXPECT_TRUE(genannt.join(u'|').contains(kaputt) && genannt.join(u'|').contains(fehlt)) << genannt.join(u'|').toStdString();
+}
+
+TEST(PlaeneSpeichern, OnlyChangedPlansAreWrittenAndNeverOverAnotherWorkstationsDrawing) {
+  Hafen h;
+  QByteArray sued;
+  ASSERT_TRUE(vb::DateiLesen(h.zeichnungsdatei(1), &sued));
+  // another workstation adds a berth to "Hafen Nord" and saves it
+  map::Zeichnung anderer;
+  ASSERT_TRUE(map::mpd::Laden(h.zeichnungsdatei(0), anderer, nullptr));
+  map::Objekt neu;
+  neu.typ = map::ObjektTyp::Punkt;
+  neu.layer = anderer.layer().front().handle;
+  neu.ringe << QPolygonF({QPointF(2, 2)});
+  neu.primaryId = QStringLiteral("vom anderen");
+  anderer.objektHinzufuegen(neu);
+  ASSERT_TRUE(map::mpd::Speichern(anderer, h.zeichnungsdatei(0), nullptr));
+  QByteArray nord;
+  ASSERT_TRUE(vb::DateiLesen(h.zeichnungsdatei(0), &nord));
+
+  h.plan(0)->Map1->Objects().AddPunkt(QPointF(1, 1), QStringLiteral("von hier"));
+  testing_support::ScriptedResponder r;
+  r.no(QStringLiteral("\"Hafen Nord\" wurde an einem anderen Arbeitsplatz"));
+  plan::PlaeneSpeichern(true);
+  EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+  QByteArray danach;
+  ASSERT_TRUE(vb::DateiLesen(h.zeichnungsdatei(0), &danach));
+  EXPECT_EQ(danach, nord);
+  ASSERT_TRUE(vb::DateiLesen(h.zeichnungsdatei(1), &danach));
+  EXPECT_EQ(danach, sued) << "the unchanged plan is not rewritten";
 }

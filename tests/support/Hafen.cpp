@@ -123,6 +123,7 @@ void Hafen::Aufbauen(const Optionen& o) {
   p.sBenutzer = QStringLiteral("Administrator");
   p.lBenutzerstufe = 0;
   p.bAdministrator = true;
+  p.bAngemeldet = true;
   p.Berechtigung.fill(true);
 
   app::DiensteVerdrahten();

@@ -8,6 +8,9 @@
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Vb.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +21,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <cmath>
 
 namespace map {
@@ -32,7 +36,29 @@ MapControl::Ebene::~Ebene() {
   if (--m_.tiefe_ == 0) m_.ausgedient_.clear();
 }
 
+namespace {
+
+// Tells the map when a modal window opens (a message, an input box, a data sheet): the
+// release of a button pressed on the map then goes to that window and never to the map.
+class ModalWaechter : public QObject {
+ public:
+  ModalWaechter(QObject* eltern, std::function<void()> f) : QObject(eltern), f_(std::move(f)) {
+    if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::WindowBlocked) f_();
+    return false;
+  }
+
+ private:
+  std::function<void()> f_;
+};
+
+}  // namespace
+
 MapControl::MapControl(QWidget* parent) : QAbstractScrollArea(parent) {
+  // a press whose release was lost must not start the next drawing command
+  new ModalWaechter(this, [this] { linksUnten_ = false; });
   setFrameShape(QFrame::NoFrame);
   viewport()->setMouseTracking(true);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -54,11 +80,13 @@ MapSelection MapControl::Selection() { return MapSelection(&z_); }
 std::optional<Druckbereich> MapControl::PrintArea() const { return z_.druckbereich; }
 
 void MapControl::setPrintArea(const Druckbereich& b) {
+  if (z_.druckbereich != b) z_.setVeraendert();
   z_.druckbereich = b;
   viewport()->update();
 }
 
 void MapControl::clearPrintArea() {
+  if (z_.druckbereich) z_.setVeraendert();
   z_.druckbereich.reset();
   viewport()->update();
 }
@@ -82,7 +110,10 @@ bool MapControl::MapLoad(const QString& pfad) {
   kopie_.clear();
   einfuegenBereit_ = false;
   QString fehler;
-  const bool ok = mpd::Laden(pfad, z_, &fehler);
+  const bool ok = mpd::Laden(pfad, z_, &fehler, &stand_);
+  datei_ = pfad;
+  gesperrt_ = !ok;
+  gesperrtGemeldet_ = false;
   if (!ok) {
     ui::MsgBox(fehler, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Fehler!"));
   } else if (z_.anzahlObjekte() > 0) {
@@ -92,11 +123,92 @@ bool MapControl::MapLoad(const QString& pfad) {
   return ok;
 }
 
-bool MapControl::MapSave(const QString& pfad) {
+namespace {
+
+bool GleicheDatei(const QString& a, const QString& b) {
+  const QFileInfo fa(a), fb(b);
+  if (fa.exists() && fb.exists()) return fa.canonicalFilePath() == fb.canonicalFilePath();
+  return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
+}
+
+}  // namespace
+
+bool MapControl::MapSave(const QString& pfad, const QString& planName) {
+  const bool eigene = !datei_.isEmpty() && GleicheDatei(pfad, datei_);
+  if (eigene && gesperrt_) {
+    if (!gesperrtGemeldet_) {
+      gesperrtGemeldet_ = true;
+      ui::MsgBox(QStringLiteral("Die Plandatei \"%1\" wurde nicht gespeichert: Sie konnte beim Öffnen des Plans nicht "
+                                "geladen werden und bleibt unverändert, damit ihr Inhalt nicht verloren geht. Änderungen "
+                                "an diesem Plan werden nicht gespeichert; stellen Sie die Datei wieder her und starten "
+                                "Sie das Programm neu.")
+                     .arg(QDir::toNativeSeparators(pfad)),
+                 ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Hinweis"));
+    }
+    return false;
+  }
+  if (eigene) {
+    // nothing changed here: the file stays as it is, whoever wrote it last
+    if (!z_.veraendert()) return true;
+    if (const mpd::Dateistand jetzt = mpd::StandLesen(pfad); !jetzt.gleicheDatei(stand_))
+      return anderswoGeaendert(pfad, planName, jetzt);
+  }
   QString fehler;
-  if (mpd::Speichern(z_, pfad, &fehler)) return true;
-  ui::MsgBox(fehler, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Fehler!"));
-  return false;
+  mpd::Dateistand neu;
+  if (!mpd::Speichern(z_, pfad, &fehler, &neu)) {
+    ui::MsgBox(fehler, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Fehler!"));
+    return false;
+  }
+  datei_ = pfad;
+  stand_ = neu;
+  gesperrt_ = false;
+  z_.setVeraendert(false);
+  return true;
+}
+
+bool MapControl::anderswoGeaendert(const QString& pfad, const QString& planName, const mpd::Dateistand& jetzt) {
+  const QString plan = planName.isEmpty() ? QFileInfo(pfad).fileName() : planName;
+  const QString wann =
+      jetzt.vorhanden && jetzt.zeit.isValid()
+          ? QStringLiteral(" (zuletzt am %1)").arg(jetzt.zeit.toLocalTime().toString(QStringLiteral("dd.MM.yyyy 'um' HH:mm")))
+          : QString();
+  const QString was = jetzt.vorhanden
+                         ? QStringLiteral("gespeichert%1, seit er hier geladen oder gespeichert wurde. Die Plandatei "
+                                          "\"%2\" wird nicht überschrieben, damit die Zeichnung des anderen "
+                                          "Arbeitsplatzes erhalten bleibt.")
+                               .arg(wann, QDir::toNativeSeparators(pfad))
+                         : QStringLiteral("entfernt, seit er hier geladen oder gespeichert wurde. Die Plandatei \"%1\" "
+                                          "wird nicht neu angelegt.")
+                               .arg(QDir::toNativeSeparators(pfad));
+  const int antwort = ui::MsgBox(
+      QStringLiteral("Der Plan \"%1\" wurde an einem anderen Arbeitsplatz %2\n\nMöchten Sie die Zeichnung dieses "
+                     "Arbeitsplatzes unter einem anderen Namen speichern? Sonst werden ihre Änderungen nicht "
+                     "gespeichert.")
+          .arg(plan, was),
+      ui::vbYesNo + ui::vbExclamation, QStringLiteral("Hinweis"));
+  if (antwort != ui::vbYes) return false;
+  const QFileInfo info(pfad);
+  const QString vorschlag = info.completeBaseName() + QStringLiteral("_Arbeitsplatz.") + info.suffix();
+  for (;;) {
+    const QString ziel = ui::DateiSpeichern(QStringLiteral("Zeichnung speichern unter"),
+                                            QStringLiteral("Plandatei (*.mpd)|*.mpd"), info.absolutePath(), vorschlag);
+    if (ziel.isEmpty()) return false;
+    if (GleicheDatei(ziel, pfad)) {
+      ui::MsgBox(QStringLiteral("Bitte wählen Sie einen anderen Namen: Die Plandatei \"%1\" wird nicht überschrieben.")
+                     .arg(QDir::toNativeSeparators(pfad)),
+                 ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Hinweis"));
+      continue;
+    }
+    QString fehler;
+    if (!mpd::Speichern(z_, ziel, &fehler)) {
+      ui::MsgBox(fehler, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Fehler!"));
+      continue;
+    }
+    // the drawing is safe in the copy; it stays bound to its plan file, whose new content
+    // is not overwritten later either (a further change asks again)
+    z_.setVeraendert(false);
+    return false;
+  }
 }
 
 void MapControl::ScrollBars(bool zeigen, bool) {
@@ -577,6 +689,7 @@ void MapControl::mausTaste(QMouseEvent* e, int links, int rechts, int mitte) {
 
 void MapControl::mouseMoveEvent(QMouseEvent* e) {
   Ebene ebene(*this);
+  if (!(e->buttons() & Qt::LeftButton)) linksUnten_ = false;  // its release went elsewhere
   const QPointF k = ansicht_.zuKarte(e->position());
   werkzeug_->bewegen(k, e->buttons() & Qt::LeftButton);
   mausMelden(e, k, maus::Bewegt);

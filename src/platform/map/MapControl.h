@@ -27,6 +27,7 @@
 
 #include "platform/map/Ansicht.h"
 #include "platform/map/Map.h"
+#include "platform/map/MpdDatei.h"
 #include "platform/map/Renderer.h"
 #include "platform/map/Werkzeug.h"
 #include "platform/map/Zeichnung.h"
@@ -74,11 +75,20 @@ class MapControl : public QAbstractScrollArea, private WerkzeugKontext, private 
   void setScrollX(double x);
   double ScrollY() const;      // 11: map y of the top edge
   void setScrollY(double y);
-  // 14: loads a drawing by full path and shows all of it. A missing, damaged or foreign file
-  // is refused with a message naming it, and the map is left empty.
+  // 14: loads a drawing by full path and shows all of it; that file is the drawing's own
+  // file from now on. A missing, damaged or foreign file is refused with a message naming
+  // it, and the map is left empty: an empty stand-in that never writes over that file.
   bool MapLoad(const QString& pfad);
-  // 34: saves the drawing; the old file stays whole when saving fails (message).
-  bool MapSave(const QString& pfad);
+  // 34: saves the drawing; the old file stays whole when saving fails (message). To its own
+  // file the drawing is written only when it changed here since it was loaded or saved, and
+  // never over a file that could not be loaded or that another workstation has written
+  // since: then the user is told (naming `planName`, else the file) and may save this
+  // drawing under another name. True when the file now holds this drawing.
+  bool MapSave(const QString& pfad, const QString& planName = QString());
+  // The drawing's own file (loaded or last saved), empty when there is none.
+  const QString& Datei() const { return datei_; }
+  // True when the own file could not be loaded, so nothing is ever written over it.
+  bool DateiGesperrt() const { return gesperrt_; }
   // 15: scroll bars on or off; the second value (false only before a window is printed)
   // is kept for the callers and changes nothing here.
   void ScrollBars(bool zeigen, bool nichtFuerDruck = true);
@@ -168,7 +178,15 @@ class MapControl : public QAbstractScrollArea, private WerkzeugKontext, private 
     MapControl& m_;
   };
 
+  // The own file was written (or removed) elsewhere: never overwritten; the user may save
+  // this drawing under another name. False: the own file does not hold this drawing.
+  bool anderswoGeaendert(const QString& pfad, const QString& planName, const mpd::Dateistand& jetzt);
+
   Zeichnung z_;
+  QString datei_;              // the drawing's own file
+  mpd::Dateistand stand_;      // that file as this workstation loaded or last wrote it
+  bool gesperrt_ = false;      // its load failed: the file is never written over
+  bool gesperrtGemeldet_ = false;
   Ansicht ansicht_;
   Seiteneinrichtung seite_;
   std::unique_ptr<QPrinter> drucker_;

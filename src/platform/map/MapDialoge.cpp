@@ -194,6 +194,7 @@ bool Projektion(QWidget* eltern, Zeichnung& z) {
   if (neu.name.isEmpty()) neu.name = z.einheit.name;
   if (neu == z.einheit) return false;
   z.einheit = neu;
+  z.setVeraendert();
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/vb/Dateien.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -37,6 +38,10 @@ QJsonArray Koordinaten(const QPolygonF& ring) {
 
 // --- reading --------------------------------------------------------------------
 
+// A whole number that fits the 32 bits of handles, colours and styles; checked before any
+// cast, since casting a number out of range is undefined.
+bool IstGanzzahl(double d) { return std::isfinite(d) && d == std::floor(d) && d >= -2147483648.0 && d <= 2147483647.0; }
+
 class Leser {
  public:
   explicit Leser(QString* fehler) : fehler_(fehler) {}
@@ -58,8 +63,7 @@ class Leser {
   bool ganzzahl(const QJsonObject& o, QLatin1StringView schluessel, int32_t* aus) {
     double d = *aus;
     if (!zahl(o, schluessel, &d)) return false;
-    if (d != std::floor(d) || d < -2147483648.0 || d > 2147483647.0)
-      return falsch(QStringLiteral("\"%1\" ist keine ganze Zahl").arg(schluessel));
+    if (!IstGanzzahl(d)) return falsch(QStringLiteral("\"%1\" ist keine ganze Zahl").arg(schluessel));
     *aus = static_cast<int32_t>(d);
     return true;
   }
@@ -133,6 +137,7 @@ bool ObjektLesen(Leser& l, const QJsonObject& o, const Zeichnung& z, Objekt* aus
   const QJsonValue lv = o.value(QLatin1StringView("layer"));
   const Layer* layer = nullptr;
   if (lv.isString()) layer = z.layerNachName(lv.toString());
+  else if (lv.isDouble() && !IstGanzzahl(lv.toDouble())) return l.falsch(QStringLiteral("\"layer\" ist keine ganze Zahl"));
   else if (lv.isDouble()) layer = z.layerNachHandle(static_cast<int32_t>(lv.toDouble()));
   else return l.falsch(QStringLiteral("\"layer\" fehlt"));
   if (!layer) return l.falsch(QStringLiteral("der Layer %1 existiert nicht").arg(lv.isString() ? lv.toString() : QString::number(lv.toDouble())));
@@ -197,7 +202,7 @@ bool Lesen(const QByteArray& daten, Zeichnung& z, QString* fehler) {
     return l.falsch(QStringLiteral("die Formatversion fehlt"));
   if (version.toDouble() > kVersion)
     return l.falsch(QStringLiteral("die Datei hat die Formatversion %1; dieses Programm liest nur bis Version %2")
-                        .arg(version.toInt())
+                        .arg(version.toDouble(), 0, 'g', 17)
                         .arg(kVersion));
 
   if (const QJsonValue e = wurzel.value(QLatin1StringView("einheit")); !e.isUndefined()) {
@@ -366,16 +371,34 @@ QByteArray Schreiben(const Zeichnung& z) {
   return aus;
 }
 
-bool Laden(const QString& pfad, Zeichnung& z, QString* fehler) {
+Dateistand StandVon(const QString& pfad, const QByteArray& daten) {
+  Dateistand s;
+  s.vorhanden = true;
+  s.groesse = daten.size();
+  s.zeit = QFileInfo(pfad).lastModified().toUTC();
+  s.hash = QCryptographicHash::hash(daten, QCryptographicHash::Sha256);
+  return s;
+}
+
+Dateistand StandLesen(const QString& pfad) {
+  QByteArray daten;
+  if (!QFileInfo(pfad).isFile() || !vb::DateiLesen(pfad, &daten)) return {};
+  return StandVon(pfad, daten);
+}
+
+bool Laden(const QString& pfad, Zeichnung& z, QString* fehler, Dateistand* stand) {
   QByteArray daten;
   QString grund;
   Zeichnung neu;
+  if (stand) *stand = Dateistand();
   if (!QFileInfo::exists(pfad)) {
     grund = QStringLiteral("die Datei existiert nicht");
   } else if (!vb::DateiLesen(pfad, &daten, &grund)) {
     grund = QStringLiteral("die Datei kann nicht gelesen werden");
   } else if (Lesen(daten, neu, &grund)) {
+    neu.setVeraendert(false);
     z.uebernehmen(std::move(neu));
+    if (stand) *stand = StandVon(pfad, daten);
     return true;
   }
   z.leeren();
@@ -383,9 +406,18 @@ bool Laden(const QString& pfad, Zeichnung& z, QString* fehler) {
   return false;
 }
 
-bool Speichern(const Zeichnung& z, const QString& pfad, QString* fehler) {
+bool Speichern(const Zeichnung& z, const QString& pfad, QString* fehler, Dateistand* stand) {
+  const QByteArray daten = Schreiben(z);
   QString grund;
-  if (vb::DateiSchreiben(pfad, Schreiben(z), &grund)) return true;
+  // What is written must load again: a drawing holding a value the format cannot carry is
+  // not written, and the file on disk stays as it was.
+  Zeichnung probe;
+  if (!Lesen(daten, probe, &grund)) {
+    grund = QStringLiteral("Die Zeichnung enthält einen Wert, den die Plandatei nicht aufnehmen kann (%1).").arg(grund);
+  } else if (vb::DateiSchreiben(pfad, daten, &grund)) {
+    if (stand) *stand = StandVon(pfad, daten);
+    return true;
+  }
   if (fehler) *fehler = QStringLiteral("Die Plandatei \"%1\" konnte nicht gespeichert werden.\n%2").arg(pfad, grund);
   return false;
 }

@@ -3,6 +3,7 @@
 #include "platform/map/Geometrie.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace map {
 
@@ -33,6 +34,7 @@ void Zeichnung::uebernehmen(Zeichnung&& andere) {
   idText_ = std::move(andere.idText_);
   entfernt_ = andere.entfernt_;
   naechsterHandle_ = andere.naechsterHandle_;
+  veraendert_ = andere.veraendert_;
   andere.leeren();
   inhaltMelden();
   if (hatteAuswahl) auswahlMelden();
@@ -54,12 +56,17 @@ void Zeichnung::leeren() {
   idText_.clear();
   entfernt_ = 0;
   naechsterHandle_ = 1;
-  inhaltMelden();
+  aenderungMelden();
   if (hatteAuswahl) auswahlMelden();
 }
 
 void Zeichnung::inhaltMelden() {
   if (beobachter_) beobachter_->inhaltGeaendert();
+}
+
+void Zeichnung::aenderungMelden() {
+  veraendert_ = true;
+  inhaltMelden();
 }
 
 void Zeichnung::auswahlMelden() {
@@ -77,7 +84,8 @@ bool Zeichnung::handleBelegt(int32_t h) const {
 
 int32_t Zeichnung::neuerHandle(int32_t gewuenscht) {
   if (gewuenscht > 0 && !handleBelegt(gewuenscht)) {
-    naechsterHandle_ = std::max(naechsterHandle_, gewuenscht + 1);
+    // the largest handle a file may carry leaves the next one where it is (no overflow)
+    if (gewuenscht < std::numeric_limits<int32_t>::max()) naechsterHandle_ = std::max(naechsterHandle_, gewuenscht + 1);
     return gewuenscht;
   }
   while (handleBelegt(naechsterHandle_)) ++naechsterHandle_;
@@ -102,7 +110,7 @@ int32_t Zeichnung::layerHinzufuegen(Layer l) {
   l.handle = neuerHandle(l.handle);
   layer_.push_back(l);
   aktivSeit_.push_back(l.aktiv ? ++aktivZaehler_ : 0);
-  inhaltMelden();
+  aenderungMelden();
   return l.handle;
 }
 
@@ -111,8 +119,15 @@ bool Zeichnung::layerSetzen(const Layer& l) {
     if (layer_[i].handle != l.handle) continue;
     if (l.aktiv && !layer_[i].aktiv) aktivSeit_[i] = ++aktivZaehler_;
     if (layer_[i] == l) return true;
+    // the flags follow the plan windows' modes; switching a mode is no change of the drawing
+    Layer ohneFlags = l;
+    ohneFlags.sichtbar = layer_[i].sichtbar;
+    ohneFlags.auswaehlbar = layer_[i].auswaehlbar;
+    ohneFlags.aktiv = layer_[i].aktiv;
+    const bool inhalt = !(layer_[i] == ohneFlags);
     layer_[i] = l;
-    inhaltMelden();
+    if (inhalt) aenderungMelden();
+    else inhaltMelden();
     return true;
   }
   return false;
@@ -158,7 +173,7 @@ void Zeichnung::layerEntfernen(const std::vector<int32_t>& weg) {
     }
     o->herkunftLayer = 0;
   }
-  inhaltMelden();
+  aenderungMelden();
 }
 
 int32_t Zeichnung::zielLayer() const {
@@ -197,7 +212,7 @@ Objekt* Zeichnung::objektZumAendern(int32_t handle) {
 
 void Zeichnung::geaendert(int32_t handle) {
   if (Objekt* o = objektZumAendern(handle)) o->grenzen = huelle(*o);
-  inhaltMelden();
+  aenderungMelden();
 }
 
 namespace {
@@ -260,7 +275,7 @@ int32_t Zeichnung::objektHinzufuegen(Objekt o) {
   idEintragen(h, o.primaryId);
   index_.setzen(h, objekte_.size());
   objekte_.push_back(std::make_unique<Objekt>(std::move(o)));
-  inhaltMelden();
+  aenderungMelden();
   return h;
 }
 
@@ -291,7 +306,7 @@ int Zeichnung::objekteEntfernen(const std::vector<int32_t>& handles) {
   if (auswahlGeaendert) auswahlVeraltet_ = true;
   weg.clear();
   if (entfernt_ > 64 && entfernt_ * 2 > static_cast<int>(objekte_.size())) verdichten();
-  inhaltMelden();
+  aenderungMelden();
   if (auswahlGeaendert) auswahlMelden();
   return anzahl;
 }
@@ -332,7 +347,7 @@ void Zeichnung::setPrimaryId(int32_t handle, const QString& id) {
   idAustragen(handle, o->primaryId);
   o->primaryId = id;
   idEintragen(handle, id);
-  inhaltMelden();
+  aenderungMelden();
 }
 
 void Zeichnung::setObjektLayer(int32_t handle, int32_t layer) {
@@ -340,7 +355,7 @@ void Zeichnung::setObjektLayer(int32_t handle, int32_t layer) {
   if (!o || o->layer == layer || !layerNachHandle(layer)) return;
   o->herkunftLayer = o->layer;
   o->layer = layer;
-  inhaltMelden();
+  aenderungMelden();
 }
 
 int Zeichnung::auswahlAufLayer(int32_t layer) {
@@ -353,7 +368,7 @@ int Zeichnung::auswahlAufLayer(int32_t layer) {
     o->layer = layer;
     ++anzahl;
   }
-  if (anzahl > 0) inhaltMelden();
+  if (anzahl > 0) aenderungMelden();
   return anzahl;
 }
 

@@ -143,6 +143,13 @@ class Zeichnung {
 
   void setBeobachter(ZeichnungsBeobachter* b) { beobachter_ = b; }
 
+  // Whether the drawing changed since it was loaded or last saved. Every change of layers,
+  // objects or settings sets it; the selection and the layer flags visible, selectable and
+  // active (which follow the plan windows' modes) do not. Code that sets one of the settings
+  // below directly calls setVeraendert(); loading and saving clear it.
+  bool veraendert() const { return veraendert_; }
+  void setVeraendert(bool ja = true) { veraendert_ = ja; }
+
   // --- settings ---------------------------------------------------------------
   Einheit einheit;
   std::optional<QRectF> seite;  // the drawing's page (whole page, command 433)
@@ -226,6 +233,7 @@ class Zeichnung {
 
  private:
   void inhaltMelden();
+  void aenderungMelden();  // a change of what the file holds
   void auswahlMelden();
   void idEintragen(int32_t handle, const QString& id);
   void idAustragen(int32_t handle, const QString& id);
@@ -303,6 +311,7 @@ class Zeichnung {
   ZeichnungsBeobachter* beobachter_ = nullptr;
   int buendelTiefe_ = 0;
   bool auswahlOffen_ = false;  // a selection change waits for the end of the bundle
+  bool veraendert_ = false;
 };
 
 }  // namespace map

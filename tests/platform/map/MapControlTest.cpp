@@ -5,7 +5,9 @@
 #include "KartenHilfe.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -137,6 +139,40 @@ TEST(MapFenster, DrawingABerthEndsWithTheNewPolygonSelectedOnTheActiveLayer) {
   f.taste(Qt::Key_Return);
   ASSERT_EQ(f.map.Objects().Count(), 3);
   EXPECT_EQ(z.objekt(z.auswahl().front())->typ, map::ObjektTyp::Linienzug);
+}
+
+TEST(MapFenster, APressWhoseReleaseWentToAModalWindowStartsNoDrawing) {
+  Fenster f;
+  map::Zeichnung& z = f.map.zeichnung();
+  Layer(z, QStringLiteral("Liegeplatz"), 0x00FFFF, true);
+  // the plan window answers a press with a modal window (a message, an input box, a data
+  // sheet); the user lets the button go over that window
+  auto modal = QObject::connect(&f.map, &map::MapControl::MausEreignis, [&](double, double, int n, int) {
+    if (n != map::maus::LinksUnten) return;
+    QDialog d(&f.map);
+    QTimer::singleShot(0, &d, &QDialog::accept);
+    d.exec();
+  });
+  // a berth drawn right after it, corner by corner
+  auto zeichnen = [&f](double x) {
+    f.map.MapCommand(MapBefehl::FlaecheZeichnen);
+    f.klick(QPointF(x, 0));
+    f.klick(QPointF(x + 10, 0));
+    f.klick(QPointF(x + 10, 10));
+    f.doppelklick(QPointF(x, 10));
+  };
+  f.druecken(QPointF(35, 25));
+  QObject::disconnect(modal);
+  zeichnen(0);
+  ASSERT_EQ(f.map.Objects().Count(), 1);
+  EXPECT_EQ(z.objekt(z.objektHandles().front())->ringe.first(), Rechteck(0, 0, 10, 10));
+
+  // the same when the map sees the mouse move without the button before the next command
+  f.druecken(QPointF(35, 25));
+  f.bewegen(QPointF(30, 20));
+  zeichnen(20);
+  ASSERT_EQ(f.map.Objects().Count(), 2);
+  EXPECT_EQ(z.objekt(z.objektHandles().back())->ringe.first(), Rechteck(20, 0, 10, 10));
 }
 
 TEST(MapFenster, ZoomWindowStartedByThePressHandlerZoomsToTheDraggedRectangle) {

@@ -1,5 +1,6 @@
-// The .MPD file: round trip of every object type, refusal of damaged and foreign files,
-// saving that never leaves half a plan, and the example of the format description.
+// The .MPD file: round trip of every object type and of generated drawings, refusal of
+// damaged and foreign files, saving that never leaves half a plan, the example of the format
+// description; a map window's own file kept from loss and from overwriting another's.
 #include "KartenHilfe.h"
 
 #include "platform/map/MpdDatei.h"
@@ -11,6 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <random>
 #include <sys/resource.h>
 
 using namespace karten_test;
@@ -221,4 +226,240 @@ TEST(MpdDatei, TheExampleOfTheFormatDescriptionLoads) {
   const map::Objekt* tuer = z.objekt(z.objekteMitId(QStringLiteral("17")).front());
   EXPECT_EQ(tuer->typ, map::ObjektTyp::Text);
   EXPECT_EQ(z.layerNachHandle(tuer->layer)->name, QStringLiteral("TUER"));
+}
+
+namespace {
+
+// A drawing generated from a seed: every object kind with extreme but valid values (the
+// limits of whole numbers, huge, tiny and negative coordinates, odd texts).
+void Erzeugen(map::Zeichnung& z, unsigned saat) {
+  std::mt19937 zufall(saat);
+  auto eins = [&](const auto& liste) { return liste[zufall() % std::size(liste)]; };
+  const double zahlen[] = {0.0, -0.0, 1e-300, -1e-300, 1e300, -1e300, std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::denorm_min(), 1.0 / 3.0, -2.5e6, 123456789.987654321};
+  const double positiv[] = {1e-300, std::numeric_limits<double>::denorm_min(), 0.5, 10, 1e300,
+                            std::numeric_limits<double>::max()};
+  const int32_t ganz[] = {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), -1, 0, 1, 0xFFFFFF};
+  const QString texte[] = {QString(), QStringLiteral("Steg \"A\" \\ 1"), QStringLiteral("Zeile\nzwei\ttab"),
+                           QStringLiteral("Ä€😀 „Süd“"), QString(QChar(1)) + QStringLiteral("<>&'")};
+  z.einheit = {eins(texte), eins(positiv)};
+  const double ecken[] = {0.0, -2.5e6, 1e6, 0.5, 4096.25};  // the page is kept as corner and size
+  z.seite = QRectF(QPointF(eins(ecken), eins(ecken)), QPointF(eins(ecken), eins(ecken))).normalized();
+  z.hervorhebung = {eins(ganz), eins(ganz), true, eins(ganz), false, true};
+  z.druckbereich = map::Druckbereich{eins(zahlen), eins(zahlen), eins(zahlen), eins(zahlen)};
+  std::vector<int32_t> layer;
+  for (int i = 0; i < 4; ++i) {
+    map::Layer l;
+    l.name = eins(texte);
+    l.handle = i == 0 ? std::numeric_limits<int32_t>::max() : 0;  // the largest handle a file may give
+    l.sichtbar = zufall() % 2 == 1;
+    l.auswaehlbar = zufall() % 2 == 1;
+    l.aktiv = zufall() % 2 == 1;
+    l.fuellfarbe = eins(ganz);
+    l.ohneFuellung = zufall() % 2 == 1;
+    l.reihenfolge = eins(ganz);
+    l.linie = {eins(ganz), eins(ganz), eins(ganz)};
+    layer.push_back(z.layerHinzufuegen(l));
+  }
+  auto punkt = [&] { return QPointF(eins(zahlen), eins(zahlen)); };
+  for (int i = 0; i < 40; ++i) {
+    map::Objekt o;
+    o.layer = eins(layer);
+    o.primaryId = eins(texte);
+    o.beschriftung = eins(texte);
+    if (zufall() % 3 == 0) o.herkunftLayer = eins(layer);
+    switch (i % 4) {
+      case 0:
+        o.typ = map::ObjektTyp::Flaeche;
+        for (unsigned r = 0; r < 1 + zufall() % 3; ++r) {
+          QPolygonF ring;
+          for (unsigned k = 0; k < 3 + zufall() % 4; ++k) ring << punkt();
+          o.ringe << ring;
+        }
+        break;
+      case 1:
+        o.typ = map::ObjektTyp::Linienzug;
+        o.ringe << QPolygonF({punkt(), punkt()});
+        break;
+      case 2:
+        o.typ = map::ObjektTyp::Punkt;
+        o.ringe << QPolygonF({punkt()});
+        break;
+      default:
+        o.typ = map::ObjektTyp::Text;
+        o.text = {punkt(), eins(texte), {eins(texte), eins(positiv), zufall() % 2 == 1, zufall() % 2 == 1},
+                  eins(ganz), eins(ganz), eins(ganz), zufall() % 2 == 1, eins(zahlen), zufall() % 2 == 1};
+        break;
+    }
+    z.objektHinzufuegen(std::move(o));
+  }
+}
+
+}  // namespace
+
+TEST(MpdDatei, WhatTheWriterWritesTheReaderReadsUnchanged) {
+  for (unsigned saat = 1; saat <= 25; ++saat) {
+    SCOPED_TRACE(saat);
+    map::Zeichnung quelle;
+    Erzeugen(quelle, saat);
+    const QByteArray datei = map::mpd::Schreiben(quelle);
+    map::Zeichnung gelesen;
+    QString fehler;
+    ASSERT_TRUE(map::mpd::Lesen(datei, gelesen, &fehler)) << fehler.toStdString();
+    ErwarteGleich(quelle, gelesen);
+    EXPECT_EQ(map::mpd::Schreiben(gelesen), datei);
+  }
+}
+
+TEST(MpdDatei, NumbersOutOfRangeAreRefusedNotCast) {
+  const QByteArray kopf = R"({"format": "Velmaro-Plan", "version": 1, )";
+  struct Fall {
+    const char* rest;
+    const char* grund;
+  };
+  const Fall faelle[] = {
+      {R"("layer": [{"name": "L"}], "objekte": [{"layer": 1e20, "typ": "punkt", "x": 0, "y": 0}]})",
+       "\"layer\" ist keine ganze Zahl"},
+      {R"("layer": [{"name": "L"}], "objekte": [{"layer": -3e9, "typ": "punkt", "x": 0, "y": 0}]})",
+       "\"layer\" ist keine ganze Zahl"},
+      {R"("layer": [{"name": "L"}], "objekte": [{"layer": 1.5, "typ": "punkt", "x": 0, "y": 0}]})",
+       "\"layer\" ist keine ganze Zahl"},
+      {R"("layer": [{"name": "L", "handle": 2147483648}], "objekte": []})", "\"handle\" ist keine ganze Zahl"},
+      {R"("layer": [{"name": "L", "fuellfarbe": 1e300}], "objekte": []})", "\"fuellfarbe\" ist keine ganze Zahl"},
+      {R"("layer": [{"name": "L"}], "objekte": [{"layer": "L", "typ": "text", "x": 0, "y": 0, "groesse": 0}]})",
+       "Schriftgröße muss größer als 0 sein"},
+  };
+  for (const Fall& f : faelle) {
+    map::Zeichnung z;
+    QString fehler;
+    EXPECT_FALSE(map::mpd::Lesen(kopf + f.rest, z, &fehler)) << f.rest;
+    EXPECT_TRUE(fehler.contains(QString::fromUtf8(f.grund))) << f.rest << " -> " << fehler.toStdString();
+  }
+  map::Zeichnung z;
+  QString fehler;
+  EXPECT_FALSE(map::mpd::Lesen(R"({"format": "Velmaro-Plan", "version": 1e20, "layer": [], "objekte": []})", z, &fehler));
+  EXPECT_TRUE(fehler.contains(QStringLiteral("Formatversion 1e+20"))) << fehler.toStdString();
+}
+
+TEST(MpdDatei, ADrawingTheReaderWouldRefuseIsNotWritten) {
+  TestVerzeichnisse dirs;
+  const QString pfad = dirs.zeichnungen + QStringLiteral("/PLAN1.MPD");
+  map::Zeichnung z;
+  Fuellen(z);
+  QString fehler;
+  ASSERT_TRUE(map::mpd::Speichern(z, pfad, &fehler));
+  const QByteArray alt = Lesen(pfad);
+  Text(z, z.layer().front().handle, QPointF(1, 1), QStringLiteral("n"), QStringLiteral("Marlett"), 0);
+  EXPECT_FALSE(map::mpd::Speichern(z, pfad, &fehler));
+  EXPECT_TRUE(fehler.contains(pfad) && fehler.contains(QStringLiteral("Schriftgröße"))) << fehler.toStdString();
+  EXPECT_EQ(Lesen(pfad), alt);
+}
+
+// --- the plan file of a map window: never lost, never written over another's ----------
+
+TEST(PlanDatei, AFileThatDidNotLoadIsNeverWrittenOver) {
+  TestVerzeichnisse dirs;
+  map::Zeichnung gut;
+  Fuellen(gut);
+  const QByteArray inhalt = map::mpd::Schreiben(gut);
+  struct Fall {
+    const char* name;
+    std::optional<QByteArray> datei;  // none: the file is missing
+  };
+  const Fall faelle[] = {{"cut short", inhalt.left(inhalt.size() / 2)},
+                         {"newer version", QByteArray(inhalt).replace("\"version\":1", "\"version\":2")},
+                         {"missing", std::nullopt}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const QString pfad = dirs.zeichnungen + QStringLiteral("/PLAN3.MPD");
+    QFile::remove(pfad);
+    if (f.datei) dirs.schreiben(QStringLiteral("zeichnungen/PLAN3.MPD"), *f.datei);
+    map::MapControl m;
+    ScriptedResponder r;
+    EXPECT_FALSE(m.MapLoad(pfad));
+    EXPECT_TRUE(m.DateiGesperrt());
+    // the user draws on the empty stand-in; every save skips the file, told once
+    m.Objects().AddPunkt(QPointF(1, 1), QStringLiteral("neu"));
+    EXPECT_FALSE(m.MapSave(pfad, QStringLiteral("Hafen Nord")));
+    EXPECT_FALSE(m.MapSave(pfad));
+    ASSERT_EQ(r.asked().size(), 2u);  // the load and one save message
+    EXPECT_TRUE(r.asked()[1].text.contains(pfad) && r.asked()[1].text.contains(QStringLiteral("nicht gespeichert")))
+        << r.asked()[1].text.toStdString();
+    if (f.datei) EXPECT_EQ(Lesen(pfad), *f.datei);
+    else EXPECT_FALSE(QFile::exists(pfad));
+  }
+}
+
+TEST(PlanDatei, AnUnchangedDrawingIsNotRewritten) {
+  TestVerzeichnisse dirs;
+  map::Zeichnung gut;
+  Fuellen(gut);
+  // written by hand (another layout than the program's): kept byte for byte
+  const QByteArray vonHand = map::mpd::Schreiben(gut).replace("\n", "\n  ");
+  const QString pfad = dirs.schreiben(QStringLiteral("zeichnungen/PLAN4.MPD"), vonHand);
+  map::MapControl m;
+  ASSERT_TRUE(m.MapLoad(pfad));
+  // selecting and the layer flags of the plan modes are no change of the drawing
+  m.Objects().Item(m.zeichnung().objektHandles().front()).setIsSelected(true);
+  map::Layer l = m.zeichnung().layer().front();
+  l.sichtbar = !l.sichtbar;
+  l.aktiv = !l.aktiv;
+  m.zeichnung().layerSetzen(l);
+  EXPECT_TRUE(m.MapSave(pfad));
+  EXPECT_EQ(Lesen(pfad), vonHand);
+  // a real change is written
+  m.Objects().AddPunkt(QPointF(1, 1), QStringLiteral("neu"));
+  EXPECT_TRUE(m.MapSave(pfad));
+  EXPECT_EQ(Lesen(pfad), map::mpd::Schreiben(m.zeichnung()));
+}
+
+TEST(PlanDatei, ADrawingSavedAtAnotherWorkstationIsNotOverwritten) {
+  TestVerzeichnisse dirs;
+  map::Zeichnung gut;
+  Fuellen(gut);
+  const QString pfad = dirs.zeichnungen + QStringLiteral("/PLAN5.MPD");
+  ASSERT_TRUE(map::mpd::Speichern(gut, pfad, nullptr));
+  map::MapControl a, b;  // two workstations on one drawings directory
+  ASSERT_TRUE(a.MapLoad(pfad));
+  ASSERT_TRUE(b.MapLoad(pfad));
+  a.Objects().AddPunkt(QPointF(1, 1), QStringLiteral("von A"));
+  ASSERT_TRUE(a.MapSave(pfad));
+  const QByteArray vonA = Lesen(pfad);
+  EXPECT_TRUE(b.MapSave(pfad)) << "unchanged at B: nothing to write, nothing asked";
+  EXPECT_EQ(Lesen(pfad), vonA);
+
+  b.Objects().AddPunkt(QPointF(2, 2), QStringLiteral("von B"));
+  const QString kopie = dirs.zeichnungen + QStringLiteral("/PLAN5_B.MPD");
+  {
+    ScriptedResponder r;
+    r.yes(QStringLiteral("Hafen Nord"))
+        .file(QStringLiteral("speichern unter"), pfad)  // the plan's own file is not taken
+        .ok(QStringLiteral("anderen Namen"))
+        .file(QStringLiteral("speichern unter"), kopie);
+    EXPECT_FALSE(b.MapSave(pfad, QStringLiteral("Hafen Nord")));
+    EXPECT_TRUE(r.allUsed()) << r.unused().join(u'|').toStdString();
+    EXPECT_TRUE(r.asked()[0].text.contains(QStringLiteral("anderen Arbeitsplatz")));
+  }
+  EXPECT_EQ(Lesen(pfad), vonA);
+  map::Zeichnung inKopie;
+  ASSERT_TRUE(map::mpd::Laden(kopie, inKopie, nullptr));
+  EXPECT_NE(inKopie.ersteMitId(QStringLiteral("von B")), 0);
+  EXPECT_EQ(inKopie.ersteMitId(QStringLiteral("von A")), 0);
+  // the copy holds B's drawing: the next save asks no more until B changes it again
+  EXPECT_TRUE(b.MapSave(pfad));
+  b.Objects().AddPunkt(QPointF(3, 3), QStringLiteral("noch B"));
+  {
+    ScriptedResponder r;
+    r.no(QStringLiteral("Hafen Nord"));
+    EXPECT_FALSE(b.MapSave(pfad, QStringLiteral("Hafen Nord")));
+    EXPECT_TRUE(r.allUsed());
+  }
+  EXPECT_EQ(Lesen(pfad), vonA);
+  // a plan file removed elsewhere is not made again behind the other workstation's back
+  ASSERT_TRUE(QFile::remove(pfad));
+  ScriptedResponder r;
+  r.no(QStringLiteral("entfernt"));
+  EXPECT_FALSE(b.MapSave(pfad, QStringLiteral("Hafen Nord")));
+  EXPECT_TRUE(r.allUsed());
+  EXPECT_FALSE(QFile::exists(pfad));
 }
