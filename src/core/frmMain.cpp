@@ -1,5 +1,6 @@
 #include "core/frmMain.h"
 
+#include "core/Aktion.h"
 #include "core/Benutzerdatei.h"
 #include "core/Datenbankzustand.h"
 #include "core/Meldungen.h"
@@ -13,6 +14,7 @@
 
 #include <QCalendarWidget>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -147,7 +149,7 @@ void frmMain::StatusknoepfeAnlegen() {
   for (const auto& [b, name] : ansichten) {
     const QString n = QString::fromUtf8(name);
     b->setEnabled(P().dienste.vorhanden(n));
-    connect(b, &QPushButton::clicked, this, [n] { P().dienste.aufrufen(n); });
+    connect(b, &QPushButton::clicked, this, Abgesichert([n] { P().dienste.aufrufen(n); }));
   }
   dview = new QCalendarWidget(this);
   dview->setObjectName(QStringLiteral("dview"));
@@ -224,7 +226,12 @@ void frmMain::Load() {
   if (p.dienste.LayerModusSetzen) p.dienste.LayerModusSetzen(1);
   for (int k = 0; k < p.iPlanAnzahl && k < anzahl; ++k) p.frmPlan[k]->SteuerelementeSichtbar(true);
   p.bOhneDatenblatt = true;
-  mnuFensterAnordnen_Click();
+  // the plan windows are tiled over the frame's final size: at once when the main window is
+  // already on the screen, otherwise once it has been shown
+  if (isVisible())
+    mnuFensterAnordnen_Click();
+  else
+    anordnenNachZeigen_ = true;
   if (p.dienste.SymbolGroesseLesen) p.lTuerGroesse = p.dienste.SymbolGroesseLesen();
   Timer1->setInterval(5000);
   Toolbar1->hide();
@@ -246,6 +253,14 @@ QList<QRectF> frmMain::Kachelung(int n, double W, double H) {
       out << QRectF((c - 1) * W / m, (r - 1) * H / zeilen, W / m, H / zeilen);
   }
   return out;
+}
+
+void frmMain::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  if (!anordnenNachZeigen_) return;
+  anordnenNachZeigen_ = false;
+  // after the events of showing, when the frame and its client area have their size
+  QTimer::singleShot(0, this, [this] { mnuFensterAnordnen_Click(); });
 }
 
 void frmMain::mnuFensterAnordnen_Click() {
@@ -282,8 +297,9 @@ void frmMain::Entladen() {
   auto& p = P();
   p.bBeenden = true;
   Timer1->stop();
+  // a plan that cannot be saved is reported; the program still ends in order
   if (RechtsTrimmen(p.sBenutzer) != QStringLiteral("Verwaltung") && p.dienste.PlaeneSpeichern)
-    p.dienste.PlaeneSpeichern(true);
+    AktionAusfuehren([&p] { p.dienste.PlaeneSpeichern(true); });
   GeometrieSchreiben();
   PraesenzSchreiben(p.sDatenverzeichnis, {QStringLiteral("0"), p.sDravnetBenutzer, QStringLiteral("close")});
   Q_EMIT beendet();

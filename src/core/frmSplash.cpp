@@ -1,5 +1,6 @@
 #include "core/frmSplash.h"
 
+#include "core/Aktion.h"
 #include "core/Datenbankzustand.h"
 #include "core/PlanFenster.h"
 #include "core/Praesenz.h"
@@ -94,7 +95,7 @@ void frmSplash::Command1_Click() {
   }
   const QString name = Text3->text();
   accept();
-  NachDerAnmeldung(p, datei_, name);
+  AktionAusfuehren([&] { NachDerAnmeldung(p, datei_, name); });
 }
 
 void frmSplash::Command2_Click() {
@@ -140,7 +141,9 @@ void NachDerAnmeldung(int position, const Benutzerdatei& datei, const QString& n
   }
   p.sBenutzer = name;
   p.bProvLiegeplatz = false;
-  GastfreigabenZuruecksetzen();
+  // a database another workstation holds locked leaves the releases for the next login;
+  // the user is logged in all the same
+  AktionAusfuehren(GastfreigabenZuruecksetzen);
   if (p.frmHaupt) p.frmHaupt->ErinnerungStarten();
 }
 

@@ -99,6 +99,34 @@ TEST_F(HauptfensterTest, DesignStatesOfMenusAndToolbar) {
   EXPECT_EQ(m.sbStatusBar->Text(1), QStringLiteral("Status"));
 }
 
+TEST_F(HauptfensterTest, ButtonsAndEntriesOfUnregisteredWindowsAreDisabledUntilRegistered) {
+  const char* knoepfe[] = {"platznummer", "pächter", "bootsdaten", "Platzdaten", "Rooms", "ShortCut"};
+  for (const bool registriert : {false, true}) {
+    core::ProgrammZustand z;
+    core::SetzeProgramm(&z);
+    if (registriert) {
+      z.dienste.registrieren(QStringLiteral("DlgRaumAnz"), [] {});
+      z.dienste.registrieren(QStringLiteral("DlgShortCut"), [] {});
+      z.dienste.ProvPunktSymbolSetzen = [](core::PlanFenster*) {};
+    }
+    frmMain m;
+    for (const char* k : knoepfe)
+      EXPECT_EQ(m.Button(QString::fromUtf8(k))->isEnabled(), registriert) << k << " registered " << registriert;
+    EXPECT_EQ(m.Menue(QStringLiteral("Platzpunkt"))->isEnabled(), registriert);
+    // buttons that act on the plans themselves stay as designed
+    EXPECT_TRUE(m.Button(QStringLiteral("Deselect"))->isEnabled());
+    EXPECT_TRUE(m.Button(QStringLiteral("RoomActivate"))->isEnabled());
+    EXPECT_FALSE(m.Button(QStringLiteral("freiplatzsucher"))->isEnabled());
+    // a disabled two-state button cannot be pressed and stay pressed
+    m.show();
+    QToolButton* rooms = m.ButtonWidget(QStringLiteral("Rooms"));
+    ASSERT_NE(rooms, nullptr);
+    rooms->click();
+    EXPECT_EQ(rooms->isChecked(), registriert);
+  }
+  core::SetzeProgramm(&zustand);
+}
+
 TEST_F(HauptfensterTest, ToolbarDispatchesByKey) {
   int geoeffnet = 0;
   QStringList suchen;
