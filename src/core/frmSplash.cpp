@@ -128,13 +128,15 @@ void NachDerAnmeldung(int position, const Benutzerdatei& datei, const QString& n
     p.frmPlan[p.iAktPlan]->Rahmen()->showMaximized();
   p.lListenNr = 0;
   if (p.frmHaupt) p.frmHaupt->MenuesNachStufe(p.lBenutzerstufe);
+  // each start-up check is an action of its own: one that fails leaves the others and the
+  // rest of the login to run
+  const auto pruefen = [&p](const char* n) { AktionAusfuehren([&p, n] { p.dienste.aufrufen(QString::fromUtf8(n)); }); };
   switch (p.lBenutzerstufe) {
     case 1:
-      p.dienste.aufrufen(QStringLiteral("PlatzTimer1"));
+      pruefen("PlatzTimer1");
       break;
     case 2:
-      for (const char* n : {"BenutzerFRAGE", "PRGstarter", "Freisteller", "GeKundigt", "Notizen"})
-        p.dienste.aufrufen(QString::fromUtf8(n));
+      for (const char* n : {"BenutzerFRAGE", "PRGstarter", "Freisteller", "GeKundigt", "Notizen"}) pruefen(n);
       break;
     default:
       break;
