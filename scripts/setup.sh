@@ -16,6 +16,7 @@ PACKAGES=(
   libsqlite3-dev libpolyclipping-dev libxlsxwriter-dev libminizip-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-translations-l10n poppler-utils unzip xvfb xauth fonts-dejavu-core
+  fonts-liberation
 )
 
 missing=()

@@ -1,6 +1,7 @@
 // Entry point: builds the application object and runs the program.
 #include "core/Main.h"
 #include "app/Verdrahtung.h"
+#include "platform/ui/Anwendung.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -8,7 +9,8 @@
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  // an error no window caught is shown, and the program goes on
+  ui::Anwendung app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Velmaro"));
   QApplication::setOrganizationName(QStringLiteral("Velmaro"));
   // the program speaks German whatever the machine's language: Qt's own dialogs too

@@ -1,5 +1,6 @@
 #include "core/Meldungen.h"
 
+#include "platform/ui/Anwendung.h"
 #include "platform/ui/Dialoge.h"
 
 namespace core {
@@ -11,6 +12,6 @@ QString KeineBerechtigungText() {
 
 void KeineBerechtigung() { ui::MsgBox(KeineBerechtigungText(), ui::vbOKOnly, QStringLiteral("Hinweis!")); }
 
-void FehlerMelden(const QString& text) { ui::MsgBox(text, ui::vbCritical, QStringLiteral("Fehler!")); }
+void FehlerMelden(const QString& text) { ui::FehlerAnzeigen(text); }
 
 }  // namespace core

@@ -1,5 +1,6 @@
 #include "core/frmMain.h"
 
+#include "core/Aktion.h"
 #include "core/Benutzerdatei.h"
 #include "core/Datenbankzustand.h"
 #include "core/Meldungen.h"
@@ -13,6 +14,7 @@
 
 #include <QCalendarWidget>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -147,7 +149,7 @@ void frmMain::StatusknoepfeAnlegen() {
       {Command7, einstieg::Command7_Click}};
   for (const auto& [b, e] : ansichten) {
     b->setEnabled(P().dienste.vorhanden(e));
-    connect(b, &QPushButton::clicked, this, [e] { P().dienste.aufrufen(e); });
+    connect(b, &QPushButton::clicked, this, Abgesichert([e] { P().dienste.aufrufen(e); }));
   }
   dview = new QCalendarWidget(this);
   dview->setObjectName(QStringLiteral("dview"));
@@ -225,7 +227,12 @@ void frmMain::Load() {
   p.dienste.aufrufen(einstieg::LayerModusSetzen, 1);
   for (int k = 0; k < p.iPlanAnzahl && k < anzahl; ++k) p.frmPlan[k]->SteuerelementeSichtbar(true);
   p.bOhneDatenblatt = true;
-  mnuFensterAnordnen_Click();
+  // the plan windows are tiled over the frame's final size: at once when the main window is
+  // already on the screen, otherwise once it has been shown
+  if (isVisible())
+    mnuFensterAnordnen_Click();
+  else
+    anordnenNachZeigen_ = true;
   if (auto g = p.dienste.rufen(einstieg::SymbolGroesseLesen)) p.lTuerGroesse = *g;
   Timer1->setInterval(5000);
   Toolbar1->hide();
@@ -247,6 +254,14 @@ QList<QRectF> frmMain::Kachelung(int n, double W, double H) {
       out << QRectF((c - 1) * W / m, (r - 1) * H / zeilen, W / m, H / zeilen);
   }
   return out;
+}
+
+void frmMain::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  if (!anordnenNachZeigen_) return;
+  anordnenNachZeigen_ = false;
+  // after the events of showing, when the frame and its client area have their size
+  QTimer::singleShot(0, this, [this] { mnuFensterAnordnen_Click(); });
 }
 
 void frmMain::mnuFensterAnordnen_Click() {
@@ -284,9 +299,10 @@ void frmMain::Entladen() {
   p.bBeenden = true;
   Timer1->stop();
   // after a login every way of closing saves like "Beenden"; before it (the login's cancel,
-  // the close box) nobody has changed a plan and nothing is saved
+  // the close box) nobody has changed a plan and nothing is saved; a plan that cannot be
+  // saved is reported and the program still ends in order
   if (p.bAngemeldet && RechtsTrimmen(p.sBenutzer) != QStringLiteral("Verwaltung"))
-    p.dienste.aufrufen(einstieg::PlaeneSpeichern, true);
+    AktionAusfuehren([&p] { p.dienste.aufrufen(einstieg::PlaeneSpeichern, true); });
   GeometrieSchreiben();
   PraesenzSchreiben(p.sDatenverzeichnis, {QStringLiteral("0"), p.sDravnetBenutzer, QStringLiteral("close")});
   Q_EMIT beendet();

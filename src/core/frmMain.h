@@ -1,6 +1,7 @@
 // The main window "Velmaro": the MDI frame of the plan windows, the menus, the toolbar, the
 // status bar with its five panels and the key reminder timer. Every other window is reached
-// from here. Its load opens one plan window per plan and tiles them; every way of closing it
+// from here. Its load opens one plan window per plan and tiles them once the window is
+// shown; every way of closing it
 // ends in the same sequence (geometry stored, presence file written, program ended).
 #pragma once
 
@@ -105,6 +106,7 @@ class frmMain : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void MenuesAnlegen();
@@ -133,6 +135,7 @@ class frmMain : public QMainWindow {
   QHash<QString, QAction*> menue_;
   QHash<QString, QAction*> knoepfe_;
   bool entladen_ = false;
+  bool anordnenNachZeigen_ = false;  // the load waits for the first show to tile
   bool tickLaeuft_ = false;
   bool erinnerungAn_ = false;
 };

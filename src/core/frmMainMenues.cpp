@@ -1,4 +1,5 @@
 // The menu bar and the toolbar of the main window.
+#include "core/Aktion.h"
 #include "core/Benutzerdatei.h"
 #include "core/Datenbankzustand.h"
 #include "core/DlgDBStatus.h"
@@ -562,7 +563,8 @@ void frmMain::MenuesAnlegen() {
         fuellen(m, e.unter);
       } else {
         a = menu->addAction(e.text);
-        if (e.aktion) connect(a, &QAction::triggered, this, e.aktion);
+        // every entry is a user action of its own: an error ends it, not the program
+        if (e.aktion) connect(a, &QAction::triggered, this, Abgesichert(e.aktion));
         a->setCheckable(e.abhakbar);
       }
       a->setObjectName(e.name);
@@ -585,6 +587,9 @@ void frmMain::MenuesAnlegen() {
     menue_.insert(top.name, a);
     fuellen(m, top.unter);
   }
+  // the provisional berth point is placed by the guest berth rental
+  if (!d.vorhanden(einstieg::ProvPunktSymbolSetzen)) Menue(QStringLiteral("Platzpunkt"))->setEnabled(false);
+  Menue(QStringLiteral("Platzpunkt"))->setProperty("einstieg", einstieg::ProvPunktSymbolSetzen.name.toString());
   Menue(QStringLiteral("open"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   connect(qobject_cast<QMenu*>(Menue(QStringLiteral("mnuView"))->menu()), &QMenu::aboutToShow, this,
           [this] { AnsichtMenueOeffnen(); });
@@ -659,6 +664,13 @@ void frmMain::ToolbarAnlegen() {
       {"ArrangeWindows", false, "window-new", "▦", "", "Fenster anordnen"},
       {"ShortCut", false, "go-home", "Ü", "", "Übersichtsfenster"},
   };
+  // buttons that open a window of another part: enabled only when that part registered it,
+  // as the menu entries are (the berth searches and "Rooms" open the berth list)
+  const std::pair<const char*, Einstieg<signatur::Fenster>> benoetigt[] = {
+      {"platznummer", einstieg::DlgRaumAnz_platznummernsuche1}, {"pächter", einstieg::DlgRaumAnz_pers1},
+      {"bootsdaten", einstieg::DlgRaumAnz_bootsdatensuche1},    {"Platzdaten", einstieg::DlgRaumAnz_platzsuche1},
+      {"Rooms", einstieg::DlgRaumAnz},                          {"ShortCut", einstieg::DlgShortCut}};
+  const auto& d = P().dienste;
   for (const K& k : knoepfe) {
     if (!k.key) {
       Toolbar1->addSeparator();
@@ -675,7 +687,12 @@ void frmMain::ToolbarAnlegen() {
     const QString zustand = QString::fromUtf8(k.zustand);
     if (zustand.contains(u'H')) a->setVisible(false);
     if (zustand.contains(u'D')) a->setEnabled(false);
-    connect(a, &QAction::triggered, this, [this, key] { ButtonClick(key); });
+    for (const auto& [knopf, e] : benoetigt) {
+      if (key != QString::fromUtf8(knopf)) continue;
+      a->setProperty("einstieg", e.name.toString());
+      if (!d.vorhanden(e)) a->setEnabled(false);
+    }
+    connect(a, &QAction::triggered, this, Abgesichert([this, key] { ButtonClick(key); }));
     knoepfe_.insert(key, a);
   }
 }

@@ -1,5 +1,6 @@
 #include "core/frmSplash.h"
 
+#include "core/Aktion.h"
 #include "core/Datenbankzustand.h"
 #include "core/PlanFenster.h"
 #include "core/Praesenz.h"
@@ -94,7 +95,7 @@ void frmSplash::Command1_Click() {
   }
   const QString name = Text3->text();
   accept();
-  NachDerAnmeldung(p, datei_, name);
+  AktionAusfuehren([&] { NachDerAnmeldung(p, datei_, name); });
 }
 
 void frmSplash::Command2_Click() {
@@ -127,14 +128,17 @@ void NachDerAnmeldung(int position, const Benutzerdatei& datei, const QString& n
     p.frmPlan[p.iAktPlan]->Rahmen()->showMaximized();
   p.lListenNr = 0;
   if (p.frmHaupt) p.frmHaupt->MenuesNachStufe(p.lBenutzerstufe);
+  // each start-up check is an action of its own: one that fails leaves the others and the
+  // rest of the login to run
+  const auto pruefen = [&p](Einstieg<signatur::Fenster> e) { AktionAusfuehren([&p, e] { p.dienste.aufrufen(e); }); };
   switch (p.lBenutzerstufe) {
     case 1:
-      p.dienste.aufrufen(einstieg::PlatzTimer1);
+      pruefen(einstieg::PlatzTimer1);
       break;
     case 2:
       for (auto e : {einstieg::BenutzerFRAGE, einstieg::PRGstarter, einstieg::Freisteller, einstieg::GeKundigt,
                      einstieg::Notizen})
-        p.dienste.aufrufen(e);
+        pruefen(e);
       break;
     default:
       break;
@@ -142,7 +146,9 @@ void NachDerAnmeldung(int position, const Benutzerdatei& datei, const QString& n
   p.sBenutzer = name;
   p.bAngemeldet = true;
   p.bProvLiegeplatz = false;
-  GastfreigabenZuruecksetzen();
+  // a database another workstation holds locked leaves the releases for the next login;
+  // the user is logged in all the same
+  AktionAusfuehren(GastfreigabenZuruecksetzen);
   if (p.frmHaupt) p.frmHaupt->ErinnerungStarten();
 }
 

@@ -119,10 +119,19 @@ TEST_F(LoginTest, StartUpChecksOfTheLevelRunInOrder) {
   benutzerAnlegen(2);
   QStringList gelaufen;
   for (const char* n : {"PlatzTimer1", "BenutzerFRAGE", "PRGstarter", "Freisteller", "GeKundigt", "Notizen"})
-    zustand.dienste.ersetzen(QString::fromUtf8(n), [&gelaufen, n] { gelaufen << QString::fromUtf8(n); });
-  ASSERT_TRUE(anmelden(1, QStringLiteral("pw1")));
+    zustand.dienste.ersetzen(QString::fromUtf8(n), [&gelaufen, n] {
+      gelaufen << QString::fromUtf8(n);
+      // a check that fails on a locked database does not keep the others from running
+      if (QString::fromUtf8(n) == u"PRGstarter") throw db::Fehler(QStringLiteral("marina.mdb ist gesperrt"), 5);
+    });
+  {
+    ScriptedResponder r;
+    ASSERT_TRUE(anmelden(1, QStringLiteral("pw1")));
+    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("marina.mdb ist gesperrt")});
+  }
   EXPECT_EQ(gelaufen, (QStringList{QStringLiteral("BenutzerFRAGE"), QStringLiteral("PRGstarter"),
                                    QStringLiteral("Freisteller"), QStringLiteral("GeKundigt"), QStringLiteral("Notizen")}));
+  EXPECT_EQ(zustand.sBenutzer, QStringLiteral("Nutzer1         "));
   gelaufen.clear();
   ASSERT_TRUE(anmelden(2, QStringLiteral("pw2")));
   EXPECT_EQ(gelaufen, QStringList{QStringLiteral("PlatzTimer1")});

@@ -99,6 +99,37 @@ TEST_F(HauptfensterTest, DesignStatesOfMenusAndToolbar) {
   EXPECT_EQ(m.sbStatusBar->Text(1), QStringLiteral("Status"));
 }
 
+TEST_F(HauptfensterTest, ButtonsAndEntriesOfUnregisteredWindowsAreDisabledUntilRegistered) {
+  const char* knoepfe[] = {"platznummer", "pächter", "bootsdaten", "Platzdaten", "Rooms", "ShortCut"};
+  for (const bool registriert : {false, true}) {
+    core::ProgrammZustand z;
+    core::SetzeProgramm(&z);
+    if (registriert) {
+      // the berth list registers its window and its searches together
+      for (auto e : {core::einstieg::DlgRaumAnz, core::einstieg::DlgRaumAnz_platznummernsuche1,
+                     core::einstieg::DlgRaumAnz_pers1, core::einstieg::DlgRaumAnz_bootsdatensuche1,
+                     core::einstieg::DlgRaumAnz_platzsuche1, core::einstieg::DlgShortCut})
+        z.dienste.ersetzen(e, [] {});
+      z.dienste.ersetzen(core::einstieg::ProvPunktSymbolSetzen, [](core::PlanFenster*) {});
+    }
+    frmMain m;
+    for (const char* k : knoepfe)
+      EXPECT_EQ(m.Button(QString::fromUtf8(k))->isEnabled(), registriert) << k << " registered " << registriert;
+    EXPECT_EQ(m.Menue(QStringLiteral("Platzpunkt"))->isEnabled(), registriert);
+    // buttons that act on the plans themselves stay as designed
+    EXPECT_TRUE(m.Button(QStringLiteral("Deselect"))->isEnabled());
+    EXPECT_TRUE(m.Button(QStringLiteral("RoomActivate"))->isEnabled());
+    EXPECT_FALSE(m.Button(QStringLiteral("freiplatzsucher"))->isEnabled());
+    // a disabled two-state button cannot be pressed and stay pressed
+    m.show();
+    QToolButton* rooms = m.ButtonWidget(QStringLiteral("Rooms"));
+    ASSERT_NE(rooms, nullptr);
+    rooms->click();
+    EXPECT_EQ(rooms->isChecked(), registriert);
+  }
+  core::SetzeProgramm(&zustand);
+}
+
 TEST_F(HauptfensterTest, ToolbarDispatchesByKey) {
   int geoeffnet = 0;
   QStringList suchen;

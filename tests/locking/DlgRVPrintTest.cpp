@@ -53,6 +53,18 @@ class DlgRVPrintTest : public ::testing::Test {
         d->rv->AddCell(z);
     d->DatenAktualisieren();
   }
+
+  // The most rows that fit on `seiten` pages, asked of the layout (how many rows a page
+  // holds depends on the font's line height).
+  static int MeisteZeilen(DlgRVPrint* d, int seiten) {
+    int passt = 0, zuviel = 4000;
+    while (zuviel - passt > 1) {
+      const int mitte = (passt + zuviel) / 2;
+      Fuellen(d, mitte);
+      (d->rv->PageCount() <= seiten ? passt : zuviel) = mitte;
+    }
+    return passt;
+  }
 };
 
 }  // namespace
@@ -73,9 +85,13 @@ TEST_F(DlgRVPrintTest, LabelAndScrollBarFollowThePageCount) {
   EXPECT_EQ(d->Label1->text(), QStringLiteral("Seite: 1 / 1"));
   EXPECT_TRUE(d->VScroll1->isEnabled());
 
-  Fuellen(d, 400);
+  // rows that fill four pages exactly with the head on the first page only, so that a head
+  // on every page must cost pages
+  const int erste = MeisteZeilen(d, 1);
+  const int zeilen = erste + 3 * (MeisteZeilen(d, 2) - erste);
+  Fuellen(d, zeilen);
   const int n = d->rv->PageCount();
-  ASSERT_GT(n, 3);
+  ASSERT_EQ(n, 4);
   EXPECT_EQ(d->Label1->text(), QStringLiteral("Seite: 1 / ") + QString::number(n));
   EXPECT_EQ(d->VScroll1->minimum(), 1);
   EXPECT_EQ(d->VScroll1->maximum(), n);
@@ -95,7 +111,7 @@ TEST_F(DlgRVPrintTest, LabelAndScrollBarFollowThePageCount) {
   // hid stays hidden
   d->Check1->hide();
   EXPECT_EQ(DlgRVPrint::Zeigen(&haupt), d);
-  Fuellen(d, 400);
+  Fuellen(d, zeilen);
   EXPECT_TRUE(d->Check1->isChecked());
   EXPECT_FALSE(d->Check1->isVisible());
   EXPECT_EQ(d->rv->PageCount(), m);

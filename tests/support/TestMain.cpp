@@ -1,5 +1,8 @@
 // gtest main for every test binary: Qt runs offscreen, settings go to a throw-away place,
-// and a strict responder answers dialogs nobody scripted.
+// the application object is the program's own (an error a handler lets through becomes a
+// message, as in the program, instead of ending the binary), and a strict responder answers
+// dialogs nobody scripted.
+#include "platform/ui/Anwendung.h"
 #include "support/Responder.h"
 
 #include <QApplication>
@@ -23,7 +26,7 @@ int main(int argc, char** argv) {
   QTemporaryDir einstellungen;
   qputenv("XDG_CONFIG_HOME", einstellungen.path().toUtf8());
   QStandardPaths::setTestModeEnabled(true);
-  QApplication app(argc, argv);
+  ui::Anwendung app(argc, argv);  // the program's own event boundary
   QApplication::setApplicationName(QStringLiteral("VelmaroTest"));
   QApplication::setOrganizationName(QStringLiteral("Velmaro"));
   ::testing::InitGoogleTest(&argc, argv);

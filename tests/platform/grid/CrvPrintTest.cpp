@@ -7,7 +7,9 @@
 #include "support/Responder.h"
 #include "support/TestVerzeichnisse.h"
 
+#include <QFontInfo>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -50,6 +52,20 @@ class CrvPrintTest : public ::testing::Test {
     rv.PrintPages();
     return PdfSeitentexte(drucker.LetzterAuftrag(rv.Druckername()));
   }
+
+  // The rows of the list on each printed page, by their "S-1xxx" numbers. How many rows a
+  // page holds depends on the font's line height, so the tests read it from the layout
+  // instead of expecting numbers that hold on one machine only.
+  static std::vector<int> ZeilenJeSeite(const QStringList& seiten) {
+    static const QRegularExpression nummer(QStringLiteral("\\bS-1\\d{3}\\b"));
+    std::vector<int> zeilen;
+    for (const QString& s : seiten) {
+      int n = 0;
+      for (auto it = nummer.globalMatch(s); it.hasNext(); it.next()) ++n;
+      zeilen.push_back(n);
+    }
+    return zeilen;
+  }
 };
 
 }  // namespace
@@ -76,10 +92,26 @@ TEST_F(CrvPrintTest, TableWithoutRowsStillPrintsTitleAndHeadings) {
     EXPECT_TRUE(seiten[0].contains(t)) << t.toStdString();
 }
 
+TEST(CrvPrintSchrift, ListsAskingForArialGetArialsMetrics) {
+  // Arial itself or its metric twin from fonts-liberation: the same layout on every machine
+  const QString familie = QFontInfo(QFont(QStringLiteral("Arial"))).family();
+  EXPECT_TRUE(familie == QStringLiteral("Arial") || familie == QStringLiteral("Liberation Sans"))
+      << familie.toStdString();
+}
+
 TEST_F(CrvPrintTest, HeadsOnEveryPageCostPagesAndRepeatTheHead) {
+  // rows on the first page (under the head) and on a further page (without it)
   Liste(400, 7);
+  const std::vector<int> probe = ZeilenJeSeite(Drucken());
+  ASSERT_GT(probe.size(), 2u);
+  const int ersteSeite = probe[0], weitereSeite = probe[1];
+  ASSERT_GT(weitereSeite, ersteSeite);
+  // as many rows as fill three pages exactly with the head on the first page only: a head
+  // on every page must cost pages
+  const int zeilen = ersteSeite + 2 * weitereSeite;
+  Liste(zeilen, 7);
   const int nurErste = rv.PageCount();
-  ASSERT_GT(nurErste, 3);
+  EXPECT_EQ(nurErste, 3);
   QStringList seiten = Drucken();
   ASSERT_EQ(seiten.size(), nurErste);
   EXPECT_TRUE(seiten[0].contains(QStringLiteral("Projektkopf Zeile 7")));
@@ -88,15 +120,18 @@ TEST_F(CrvPrintTest, HeadsOnEveryPageCostPagesAndRepeatTheHead) {
 
   rv.SetHeadsOn(1);
   const int jede = rv.PageCount();
+  // every page now holds as many rows as the first one
+  EXPECT_EQ(jede, (zeilen + ersteSeite - 1) / ersteSeite);
   EXPECT_GT(jede, nurErste);
   seiten = Drucken();
   ASSERT_EQ(seiten.size(), jede);
   EXPECT_TRUE(seiten[1].contains(QStringLiteral("Projektkopf Zeile 7")));
   EXPECT_TRUE(seiten[1].contains(QStringLiteral("Bezeichnung")));
+  EXPECT_EQ(ZeilenJeSeite(seiten)[1], ersteSeite);
   // every row is printed once, in order
   const QString alles = seiten.join(QString());
   qsizetype pos = 0;
-  for (int r = 1; r <= 400; ++r) {
+  for (int r = 1; r <= zeilen; ++r) {
     const qsizetype neu = alles.indexOf(QStringLiteral("S-") + QString::number(1000 + r), pos);
     ASSERT_GT(neu, pos) << r;
     pos = neu;
@@ -105,7 +140,7 @@ TEST_F(CrvPrintTest, HeadsOnEveryPageCostPagesAndRepeatTheHead) {
   EXPECT_EQ(rv.PageCount(), nurErste);
   rv.ClearTable();  // a new print keeps the head setting
   rv.SetHeadsOn(1);
-  Liste(400, 7);
+  Liste(zeilen, 7);
   EXPECT_EQ(rv.PageCount(), jede);
 }
 
@@ -196,8 +231,13 @@ TEST_F(CrvPrintTest, ManyKeyGroupsGoInBandsWithTheCylinderColumnsRepeated) {
 }
 
 TEST_F(CrvPrintTest, PagesAreCountedForTheCurrentPrinterOrTheOneSetUp) {
-  Liste(120);
+  // as many rows as fill the first upright page: the lower landscape page cannot hold them
+  Liste(400);
+  const int zeilen = ZeilenJeSeite(Drucken()).at(0);
+  const auto probeDrucke = drucker.Auftraege(QStringLiteral("Liste")).size();
+  Liste(zeilen);
   const int hoch = rv.PageCount();
+  EXPECT_EQ(hoch, 1);
   druck::SetzeAktuellenDrucker(QStringLiteral("Quer"));
   const int quer = rv.PageCount();
   EXPECT_GT(quer, hoch);
@@ -219,7 +259,7 @@ TEST_F(CrvPrintTest, PagesAreCountedForTheCurrentPrinterOrTheOneSetUp) {
   druck::SetzeAktuellenDrucker(QStringLiteral("Quer"));  // the setup stays with the control
   EXPECT_EQ(rv.Druckername(), QStringLiteral("Liste"));
   EXPECT_EQ(Drucken().size(), quer);
-  EXPECT_EQ(drucker.Auftraege(QStringLiteral("Liste")).size(), 1);
+  EXPECT_EQ(drucker.Auftraege(QStringLiteral("Liste")).size(), probeDrucke + 1);
   EXPECT_TRUE(antworten.allUsed());
 }
 

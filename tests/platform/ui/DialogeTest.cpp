@@ -1,9 +1,15 @@
+#include "platform/ui/Anwendung.h"
 #include "platform/ui/Dialoge.h"
 #include "support/Modal.h"
 #include "support/Responder.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <QTimer>
+#include <functional>
+#include <stdexcept>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -70,4 +76,58 @@ TEST(DialogSeam, FileFiltersAreTranslated) {
             QStringLiteral("Bitmap (*.bmp);;JPEG (*.jpg)"));
   EXPECT_EQ(ui::QtFilter(QStringLiteral("Textdateien|*.txt;*.csv")), QStringLiteral("Textdateien (*.txt *.csv)"));
   EXPECT_EQ(ui::QtFilter(QString()), QString());
+}
+
+namespace {
+// An object whose event handler lets an exception through, as a window does that does not
+// catch a database error.
+class Werfer : public QObject {
+ public:
+  std::function<void()> wurf;
+  int ereignisse = 0;
+  bool event(QEvent* e) override {
+    if (e->type() != QEvent::User) return QObject::event(e);
+    ++ereignisse;
+    if (wurf) wurf();
+    return true;
+  }
+};
+}  // namespace
+
+TEST(EventBoundary, AnErrorAHandlerLetsThroughIsShownAndTheProgramGoesOn) {
+  ASSERT_NE(dynamic_cast<ui::Anwendung*>(QCoreApplication::instance()), nullptr);
+  const QString gesperrt =
+      QStringLiteral("Die Datenbank marina.mdb ist gesperrt, weil ein anderer Arbeitsplatz sie gerade ändert.");
+  const struct {
+    std::function<void()> wurf;
+    QString meldung;
+  } faelle[] = {
+      // the layers' own errors carry their German message
+      {[gesperrt] { throw std::runtime_error(gesperrt.toStdString()); }, gesperrt},
+      {[] { throw std::out_of_range("vector::_M_range_check"); },
+       QStringLiteral("Bei dieser Aktion ist ein unerwarteter Fehler aufgetreten (vector::_M_range_check); sie "
+                      "wurde abgebrochen.")},
+      {[] { throw 42; }, QStringLiteral("Bei dieser Aktion ist ein unerwarteter Fehler aufgetreten; sie wurde "
+                                        "abgebrochen.")},
+  };
+  for (const auto& f : faelle) {
+    Werfer w;
+    w.wurf = f.wurf;
+    ScriptedResponder r;
+    QEvent e(QEvent::User);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&w, &e));
+    // posted and delivered by the event loop as well
+    QCoreApplication::postEvent(&w, new QEvent(QEvent::User));
+    QCoreApplication::sendPostedEvents(&w, QEvent::User);
+    EXPECT_EQ(w.ereignisse, 2);
+    ASSERT_EQ(r.asked().size(), 2u);
+    for (const ui::Prompt& p : r.asked()) {
+      EXPECT_EQ(p.text, f.meldung);
+      EXPECT_EQ(p.title, QStringLiteral("Fehler!"));
+      EXPECT_EQ(p.style, ui::vbCritical);
+    }
+    // the next event is handled as usual
+    w.wurf = nullptr;
+    EXPECT_TRUE(QCoreApplication::sendEvent(&w, &e));
+  }
 }

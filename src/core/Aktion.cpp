@@ -1,0 +1,60 @@
+#include "core/Aktion.h"
+
+#include "core/Programm.h"
+#include "platform/ui/Anwendung.h"
+
+#include <QString>
+#include <array>
+#include <exception>
+
+namespace core {
+
+namespace {
+
+// The four databases that stay open for the whole run (none without a program state).
+std::array<db::Database*, 4> Datenbankliste() {
+  if (!ProgrammGesetzt()) return {};
+  auto& p = P();
+  return {&p.dbProtocol, &p.dbWarteliste, &p.dbWartelisteT, &p.dbMarina};
+}
+
+int Tiefe(const db::Database* d) {
+  try {
+    return d && d->isOpen() ? d->TransaktionsTiefe() : 0;
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+}  // namespace
+
+bool AktionAusfuehren(const std::function<void()>& aktion) {
+  const auto dbs = Datenbankliste();
+  std::array<int, 4> vorher{};
+  for (size_t i = 0; i < dbs.size(); ++i) vorher[i] = Tiefe(dbs[i]);
+  QString text;
+  try {
+    if (aktion) aktion();
+    return true;
+  } catch (const std::exception& e) {
+    text = ui::AusnahmeText(e);
+  } catch (...) {
+    text = ui::UnbekannteAusnahmeText();
+  }
+  // What the action began and left open goes back; what was open before stays its caller's.
+  for (size_t i = 0; i < dbs.size(); ++i) {
+    try {
+      while (Tiefe(dbs[i]) > vorher[i]) dbs[i]->Rollback();
+    } catch (const std::exception&) {
+      // the connection is gone; nothing of it was committed
+    }
+  }
+  ui::FehlerAnzeigen(text);
+  return false;
+}
+
+std::function<void()> Abgesichert(std::function<void()> aktion) {
+  return [aktion = std::move(aktion)] { AktionAusfuehren(aktion); };
+}
+
+}  // namespace core

@@ -1,0 +1,19 @@
+// The boundary of a user action (a menu entry, a toolbar button, the login, saving the
+// plans). A database or file error ends the action, not the program: whatever the action
+// left open in the program's databases is rolled back, so nothing is half-written, and the
+// error's own message is shown (for a database another workstation holds locked: that it
+// is locked and to try again).
+#pragma once
+
+#include <functional>
+
+namespace core {
+
+// Runs `aktion` inside the boundary; false when it ended with an error (already shown).
+// Boundaries may nest: an inner one rolls back only what was opened inside it.
+bool AktionAusfuehren(const std::function<void()>& aktion);
+
+// The same as a handler to connect to a signal.
+std::function<void()> Abgesichert(std::function<void()> aktion);
+
+}  // namespace core

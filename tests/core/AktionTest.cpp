@@ -1,0 +1,71 @@
+// The boundary of a user action: an error ends the action with its message, rolls back what
+// the action left open in the program's databases, and leaves an enclosing action's
+// transaction to that action.
+#include "core/Aktion.h"
+#include "core/Datenbanken.h"
+#include "support/Responder.h"
+#include "KernTest.h"
+
+#include <stdexcept>
+
+using testing_support::ScriptedResponder;
+
+namespace {
+
+class AktionTest : public KernTest {
+ protected:
+  void SetUp() override {
+    QString fehler;
+    auto dbs = core::DatenbankenOeffnen(dirs.daten, &fehler);
+    ASSERT_TRUE(dbs) << fehler.toStdString();
+    static_cast<core::Datenbanken&>(zustand) = *dbs;
+  }
+  void platzAnlegen(int nummer) {
+    zustand.dbMarina.Execute(QStringLiteral("INSERT INTO Liegeplatz (RNummer) VALUES (?)"), {db::Value(nummer)});
+  }
+  int plaetze() {
+    return zustand.dbMarina.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Liegeplatz"))(0).toInt();
+  }
+};
+
+}  // namespace
+
+TEST_F(AktionTest, AnErrorRollsBackWhatTheActionLeftOpenAndShowsItsMessage) {
+  ScriptedResponder r;
+  const bool gelungen = core::AktionAusfuehren([&] {
+    zustand.dbMarina.BeginTrans();  // not guarded: the boundary must undo it
+    zustand.dbProtocol.BeginTrans();
+    platzAnlegen(100001);
+    zustand.dbMarina.BeginTrans();
+    platzAnlegen(100002);
+    throw db::Fehler(QStringLiteral("Die Datenbank marina.mdb ist gesperrt."), 5);
+  });
+  EXPECT_FALSE(gelungen);
+  ASSERT_EQ(r.asked().size(), 1u);
+  EXPECT_EQ(r.asked()[0].text, QStringLiteral("Die Datenbank marina.mdb ist gesperrt."));
+  EXPECT_EQ(r.asked()[0].title, QStringLiteral("Fehler!"));
+  EXPECT_EQ(zustand.dbMarina.TransaktionsTiefe(), 0);
+  EXPECT_EQ(zustand.dbProtocol.TransaktionsTiefe(), 0);
+  EXPECT_EQ(plaetze(), 0);
+  // the program goes on: the next action writes
+  EXPECT_TRUE(core::AktionAusfuehren([&] { platzAnlegen(100003); }));
+  EXPECT_EQ(plaetze(), 1);
+  EXPECT_EQ(r.asked().size(), 1u);
+}
+
+TEST_F(AktionTest, AnInnerActionUndoesOnlyItsOwnPart) {
+  ScriptedResponder r;
+  EXPECT_TRUE(core::AktionAusfuehren([&] {
+    db::Transaktion t(zustand.dbMarina);
+    platzAnlegen(100001);
+    EXPECT_FALSE(core::AktionAusfuehren([&] {
+      zustand.dbMarina.BeginTrans();
+      platzAnlegen(100002);
+      throw std::runtime_error("Die Datei plan1.mpd ist schreibgeschützt.");
+    }));
+    EXPECT_EQ(zustand.dbMarina.TransaktionsTiefe(), 1);
+    t.commit();
+  }));
+  EXPECT_EQ(plaetze(), 1);
+  EXPECT_EQ(r.texts(), QStringList{QStringLiteral("Die Datei plan1.mpd ist schreibgeschützt.")});
+}
