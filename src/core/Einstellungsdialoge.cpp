@@ -38,7 +38,7 @@ QStringList lesenOderLeer(const QString& pfad) {
 
 // --- Verzeichnisse -------------------------------------------------------------
 
-dlgverzeichnisse::dlgverzeichnisse(QWidget* parent) : QDialog(parent) {
+dlgverzeichnisse::dlgverzeichnisse(QWidget* parent) : QDialog(parent ? parent : Hauptfenster()) {
   setObjectName(QStringLiteral("dlgverzeichnisse"));
   setWindowTitle(QStringLiteral("Verzeichnisse"));
   Text1 = new QLineEdit(this);
@@ -88,7 +88,7 @@ void dlgverzeichnisse::OKButton_Click() {
 
 // --- Voreinstellungen ----------------------------------------------------------
 
-DlgEigenschaften::DlgEigenschaften(QWidget* parent) : QDialog(parent) {
+DlgEigenschaften::DlgEigenschaften(QWidget* parent) : QDialog(parent ? parent : Hauptfenster()) {
   setObjectName(QStringLiteral("DlgEigenschaften"));
   setWindowTitle(QStringLiteral("Voreinstellungen"));
   auto& p = P();
@@ -218,7 +218,7 @@ void DlgEigenschaften::OKButton_Click() {
 
 // --- Standard-Drucker ----------------------------------------------------------
 
-dlgAusgaben::dlgAusgaben(QWidget* parent) : QDialog(parent) {
+dlgAusgaben::dlgAusgaben(QWidget* parent) : QDialog(parent ? parent : Hauptfenster()) {
   setObjectName(QStringLiteral("dlgAusgaben"));
   setWindowTitle(QStringLiteral("Definition der Standard Drucker"));
   const char* beschriftung[5] = {"Drucker - Allgemein, für Listen und Tabellen:", "Drucker für Planausgaben:",
@@ -266,26 +266,11 @@ void dlgAusgaben::OKButton_Click() {
 
 void KernfensterRegistrieren() {
   auto& d = P().dienste;
-  d.registrieren(QStringLiteral("DlgEigenschaften"), [] {
-    DlgEigenschaften dlg;
-    dlg.exec();
-  });
-  d.registrieren(QStringLiteral("dlgverzeichnisse"), [] {
-    dlgverzeichnisse dlg;
-    dlg.exec();
-  });
-  d.registrieren(QStringLiteral("dlgAusgaben"), [] {
-    auto* dlg = new dlgAusgaben(P().frmHaupt);
-    dlg->setAttribute(Qt::WA_DeleteOnClose);
-    dlg->setWindowFlag(Qt::Window);
-    dlg->show();
-  });
-  d.registrieren(QStringLiteral("infzerb2"), [] { infzerb2::Instanz()->show(); });
-  d.registrieren(QStringLiteral("DlgBerechtigung"), [] {
-    auto* dlg = new DlgBerechtigung(P().frmHaupt);
-    dlg->setAttribute(Qt::WA_DeleteOnClose);
-    dlg->show();
-  });
+  d.registrieren(QStringLiteral("DlgEigenschaften"), [] { DlgEigenschaften::ModalZeigen(); });
+  d.registrieren(QStringLiteral("dlgverzeichnisse"), [] { dlgverzeichnisse::ModalZeigen(); });
+  d.registrieren(QStringLiteral("dlgAusgaben"), [] { dlgAusgaben::Vorholen(); });
+  d.registrieren(QStringLiteral("infzerb2"), [] { infzerb2::Vorholen(); });
+  d.registrieren(QStringLiteral("DlgBerechtigung"), [] { DlgBerechtigung::Vorholen(); });
 }
 
 }  // namespace core

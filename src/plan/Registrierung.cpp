@@ -37,7 +37,7 @@ void DiensteRegistrieren() {
   d.registrieren(QStringLiteral("dlgebene"), [] { dlgebene::Zeigen(); });
   d.registrieren(QStringLiteral("layerblatt1"), [] { layerblatt1::Zeigen(); });
   d.registrieren(QStringLiteral("DlgShortCut"), [] { DlgShortCut::Zeigen(); });
-  d.registrieren(QStringLiteral("dlgsymboleinstellung"), [] { FensterZeigen(dlgsymboleinstellung::Instanz()); });
+  d.registrieren(QStringLiteral("dlgsymboleinstellung"), [] { dlgsymboleinstellung::Vorholen(); });
   d.FarbeLesen2 = [] { dlgsymboleinstellung::Instanz()->FarbeLesen2(); };
   d.registrieren(QStringLiteral("DlgMapsPrint"), [] { DlgMapsPrint::Zeigen(); });
   d.registrieren(QStringLiteral("Form12"), [] {
