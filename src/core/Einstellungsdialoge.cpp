@@ -166,7 +166,7 @@ DlgEigenschaften::DlgEigenschaften(QWidget* parent) : QDialog(parent ? parent : 
   Check1->setChecked(zoom);
   const std::pair<QPushButton*, int> farben[] = {{Command1, 18}, {Command2, 20}, {Command3, 22}};
   for (const auto& [b, item] : farben)
-    if (vb::IsNumeric(spIni_.value(item - 1))) frmMain::SetzeKnopfFarbe(b, static_cast<int32_t>(vb::Val(spIni_.value(item - 1))));
+    if (const auto farbe = vb::FarbzahlAusText(spIni_.value(item - 1))) frmMain::SetzeKnopfFarbe(b, *farbe);
 }
 
 void DlgEigenschaften::FarbeWaehlen(QPushButton* knopf, int item, int tabelle) {
@@ -202,8 +202,8 @@ bool DlgEigenschaften::VEspeichern() {
 
 void DlgEigenschaften::OKButton_Click() {
   auto& p = P();
-  if (!SPINIspeichern() || !VEspeichern()) return;
-  p.bZoomAufAuswahl = vb::Val(veIni_.value(0)) != 0;
+  // the project head first: it is the free text a user may type a character into that the
+  // file cannot hold; refused, nothing is written and the dialog stays open
   QStringList kopf;
   for (auto* t : Text) kopf << t->text();
   QString fehler;
@@ -212,6 +212,8 @@ void DlgEigenschaften::OKButton_Click() {
     FehlerMelden(fehler);
     return;
   }
+  if (!SPINIspeichern() || !VEspeichern()) return;
+  p.bZoomAufAuswahl = vb::Val(veIni_.value(0)) != 0;
   accept();
   HauptfensterFokus();
 }

@@ -48,7 +48,8 @@ class DlgEigenschaften : public QDialog, public EinzelFenster<DlgEigenschaften> 
   QPushButton* OKButton;  // "Schliessen"
   QPushButton* Command4;  // "Abbrechen"
 
-  // Writes the 26 items of sp.ini (completed with empty items), unquoted.
+  // Writes the 26 items of sp.ini (completed with empty items), unquoted unless an item
+  // needs quotes to read back as it is.
   bool SPINIspeichern();
   // Writes line 1 of ve.ini, unquoted.
   bool VEspeichern();
