@@ -42,7 +42,7 @@ QStringList DlgBerechtigung::RechteTexte() {
           QStringLiteral("Zeige Punkt für provisorischen Liegeplatz")};
 }
 
-DlgBerechtigung::DlgBerechtigung(QWidget* parent) : QDialog(parent) {
+DlgBerechtigung::DlgBerechtigung(QWidget* parent) : QDialog(parent ? parent : Hauptfenster()) {
   setObjectName(QStringLiteral("DlgBerechtigung"));
   setWindowTitle(QStringLiteral("Berechtigungen"));
   auto mach = [this](auto* w, const char* name) {
@@ -58,10 +58,11 @@ DlgBerechtigung::DlgBerechtigung(QWidget* parent) : QDialog(parent) {
   for (auto* t : {Text3, Text1, Text2}) t->setEchoMode(QLineEdit::Password);
   Label1 = mach(new QLabel(QStringLiteral("Neuse Passwort"), this), "Label1");
   Label2 = mach(new QLabel(QStringLiteral("Passwort (Wiederholung)"), this), "Label2");
-  Command3 = mach(new QPushButton(QStringLiteral("anlegen (neu)"), this), "Command3");
-  Command2 = mach(new QPushButton(QStringLiteral("umbenennen"), this), "Command2");
-  Command1 = mach(new QPushButton(QStringLiteral("entfernen"), this), "Command1");
-  OKButton = mach(new QPushButton(QStringLiteral("OK"), this), "OKButton");
+  // no button is a default button: Enter in a password box must not add a user or write
+  Command3 = Knopf(this, "Command3", "anlegen (neu)");
+  Command2 = Knopf(this, "Command2", "umbenennen");
+  Command1 = Knopf(this, "Command1", "entfernen");
+  OKButton = Knopf(this, "OKButton", "OK");
 
   auto* links = new QVBoxLayout;
   links->addWidget(new QLabel(QStringLiteral("Benutzer"), this));

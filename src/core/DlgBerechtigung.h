@@ -4,9 +4,12 @@
 // A stored password is never shown: the old password is checked against its hash before the
 // boxes for the new one appear. A user without a password gets the boxes at once, and "OK"
 // refuses to write while a user still has no password.
+// A single-instance window (DlgBerechtigung::Vorholen()): a second editor would write its
+// stale copy of the file over the changes of the first. No button reacts to Enter.
 #pragma once
 
 #include "core/Benutzerdatei.h"
+#include "core/Fenster.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -18,9 +21,10 @@ class QPushButton;
 
 namespace core {
 
-class DlgBerechtigung : public QDialog {
+class DlgBerechtigung : public QDialog, public EinzelFenster<DlgBerechtigung> {
   Q_OBJECT
  public:
+  // Owned by the main window when no parent is given.
   explicit DlgBerechtigung(QWidget* parent = nullptr);
 
   QListWidget* List1;   // users

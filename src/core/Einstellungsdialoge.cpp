@@ -38,7 +38,7 @@ QStringList lesenOderLeer(const QString& pfad) {
 
 // --- Verzeichnisse -------------------------------------------------------------
 
-dlgverzeichnisse::dlgverzeichnisse(QWidget* parent) : QDialog(parent) {
+dlgverzeichnisse::dlgverzeichnisse(QWidget* parent) : QDialog(parent ? parent : Hauptfenster()) {
   setObjectName(QStringLiteral("dlgverzeichnisse"));
   setWindowTitle(QStringLiteral("Verzeichnisse"));
   Text1 = new QLineEdit(this);
@@ -88,7 +88,7 @@ void dlgverzeichnisse::OKButton_Click() {
 
 // --- Voreinstellungen ----------------------------------------------------------
 
-DlgEigenschaften::DlgEigenschaften(QWidget* parent) : QDialog(parent) {
+DlgEigenschaften::DlgEigenschaften(QWidget* parent) : QDialog(parent ? parent : Hauptfenster()) {
   setObjectName(QStringLiteral("DlgEigenschaften"));
   setWindowTitle(QStringLiteral("Voreinstellungen"));
   auto& p = P();
@@ -166,7 +166,7 @@ DlgEigenschaften::DlgEigenschaften(QWidget* parent) : QDialog(parent) {
   Check1->setChecked(zoom);
   const std::pair<QPushButton*, int> farben[] = {{Command1, 18}, {Command2, 20}, {Command3, 22}};
   for (const auto& [b, item] : farben)
-    if (vb::IsNumeric(spIni_.value(item - 1))) frmMain::SetzeKnopfFarbe(b, static_cast<int32_t>(vb::Val(spIni_.value(item - 1))));
+    if (const auto farbe = vb::FarbzahlAusText(spIni_.value(item - 1))) frmMain::SetzeKnopfFarbe(b, *farbe);
 }
 
 void DlgEigenschaften::FarbeWaehlen(QPushButton* knopf, int item, int tabelle) {
@@ -202,8 +202,8 @@ bool DlgEigenschaften::VEspeichern() {
 
 void DlgEigenschaften::OKButton_Click() {
   auto& p = P();
-  if (!SPINIspeichern() || !VEspeichern()) return;
-  p.bZoomAufAuswahl = vb::Val(veIni_.value(0)) != 0;
+  // the project head first: it is the free text a user may type a character into that the
+  // file cannot hold; refused, nothing is written and the dialog stays open
   QStringList kopf;
   for (auto* t : Text) kopf << t->text();
   QString fehler;
@@ -212,13 +212,15 @@ void DlgEigenschaften::OKButton_Click() {
     FehlerMelden(fehler);
     return;
   }
+  if (!SPINIspeichern() || !VEspeichern()) return;
+  p.bZoomAufAuswahl = vb::Val(veIni_.value(0)) != 0;
   accept();
   HauptfensterFokus();
 }
 
 // --- Standard-Drucker ----------------------------------------------------------
 
-dlgAusgaben::dlgAusgaben(QWidget* parent) : QDialog(parent) {
+dlgAusgaben::dlgAusgaben(QWidget* parent) : QDialog(parent ? parent : Hauptfenster()) {
   setObjectName(QStringLiteral("dlgAusgaben"));
   setWindowTitle(QStringLiteral("Definition der Standard Drucker"));
   const char* beschriftung[5] = {"Drucker - Allgemein, für Listen und Tabellen:", "Drucker für Planausgaben:",
@@ -266,26 +268,11 @@ void dlgAusgaben::OKButton_Click() {
 
 void KernfensterRegistrieren() {
   auto& d = P().dienste;
-  d.registrieren(einstieg::DlgEigenschaften, [] {
-    DlgEigenschaften dlg;
-    dlg.exec();
-  });
-  d.registrieren(einstieg::dlgverzeichnisse, [] {
-    dlgverzeichnisse dlg;
-    dlg.exec();
-  });
-  d.registrieren(einstieg::dlgAusgaben, [] {
-    auto* dlg = new dlgAusgaben(P().frmHaupt);
-    dlg->setAttribute(Qt::WA_DeleteOnClose);
-    dlg->setWindowFlag(Qt::Window);
-    dlg->show();
-  });
-  d.registrieren(einstieg::infzerb2, [] { infzerb2::Instanz()->show(); });
-  d.registrieren(einstieg::DlgBerechtigung, [] {
-    auto* dlg = new DlgBerechtigung(P().frmHaupt);
-    dlg->setAttribute(Qt::WA_DeleteOnClose);
-    dlg->show();
-  });
+  d.registrieren(einstieg::DlgEigenschaften, [] { DlgEigenschaften::ModalZeigen(); });
+  d.registrieren(einstieg::dlgverzeichnisse, [] { dlgverzeichnisse::ModalZeigen(); });
+  d.registrieren(einstieg::dlgAusgaben, [] { dlgAusgaben::Vorholen(); });
+  d.registrieren(einstieg::infzerb2, [] { infzerb2::Vorholen(); });
+  d.registrieren(einstieg::DlgBerechtigung, [] { DlgBerechtigung::Vorholen(); });
 }
 
 }  // namespace core

@@ -1,8 +1,12 @@
 // The workstation's settings dialogs: "Verzeichnisse" (dravex.ini), "Voreinstellungen"
 // (ve.ini, the locking-plan colours of sp.ini, the project head ph.ini) and "Definition der
 // Standard Drucker" (printer.ini). Each reads its files when it opens and writes them whole
-// on OK.
+// on OK. Each is a single-instance window owned by the main window (dlgverzeichnisse and
+// DlgEigenschaften are shown modal through ModalZeigen(), dlgAusgaben modeless through
+// Vorholen()): a second open brings the open one to the front.
 #pragma once
+
+#include "core/Fenster.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -16,7 +20,7 @@ class QGroupBox;
 
 namespace core {
 
-class dlgverzeichnisse : public QDialog {
+class dlgverzeichnisse : public QDialog, public EinzelFenster<dlgverzeichnisse> {
   Q_OBJECT
  public:
   explicit dlgverzeichnisse(QWidget* parent = nullptr);
@@ -29,7 +33,7 @@ class dlgverzeichnisse : public QDialog {
   void OKButton_Click();
 };
 
-class DlgEigenschaften : public QDialog {
+class DlgEigenschaften : public QDialog, public EinzelFenster<DlgEigenschaften> {
   Q_OBJECT
  public:
   explicit DlgEigenschaften(QWidget* parent = nullptr);
@@ -44,7 +48,8 @@ class DlgEigenschaften : public QDialog {
   QPushButton* OKButton;  // "Schliessen"
   QPushButton* Command4;  // "Abbrechen"
 
-  // Writes the 26 items of sp.ini (completed with empty items), unquoted.
+  // Writes the 26 items of sp.ini (completed with empty items), unquoted unless an item
+  // needs quotes to read back as it is.
   bool SPINIspeichern();
   // Writes line 1 of ve.ini, unquoted.
   bool VEspeichern();
@@ -58,7 +63,7 @@ class DlgEigenschaften : public QDialog {
   QStringList veIni_;
 };
 
-class dlgAusgaben : public QDialog {
+class dlgAusgaben : public QDialog, public EinzelFenster<dlgAusgaben> {
   Q_OBJECT
  public:
   explicit dlgAusgaben(QWidget* parent = nullptr);

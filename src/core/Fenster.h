@@ -4,8 +4,17 @@
 //
 //   class DlgDBStatus : public QDialog, public EinzelFenster<DlgDBStatus> { ... };
 //   DlgDBStatus::Instanz()->Progress(10);
+//   DlgDBStatus::Vorholen();        // modeless; a second call brings the open one to the front
+//   dlgverzeichnisse::ModalZeigen();
 //   DlgDBStatus::Entladen();
+//
+// Every menu entry, button or registered entry point that opens such a window goes through
+// Vorholen() or ModalZeigen(), never through a second `new`: two copies of one editor
+// would each write their own stale state back (a second users editor would drop the user the
+// first one created).
 #pragma once
+
+#include "core/Fensterhilfen.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -27,6 +36,27 @@ class EinzelFenster {
   static bool Geladen() { return !s_instanz.isNull(); }
   // Unloads the window at once, if it is loaded.
   static void Entladen() { delete s_instanz.data(); }
+
+  // Shows the window modeless in front of the others, loading it first when it is not
+  // loaded. An open one is brought to the front (restored when minimised) as it is.
+  static T* Vorholen() {
+    T* w = Instanz();
+    FensterZeigen(w);
+    return w;
+  }
+
+  // Shows the window (a dialog) modal and returns its result once it is closed; it is
+  // unloaded then, so the next call loads it afresh. When it is already open, the open one
+  // comes to the front and the call returns 0 at once instead of opening it a second time.
+  static int ModalZeigen() {
+    if (Geladen() && s_instanz->isVisible()) {
+      FensterZeigen(s_instanz.data());
+      return 0;
+    }
+    const int ergebnis = Instanz()->exec();
+    Entladen();
+    return ergebnis;
+  }
 
  private:
   static inline QPointer<T> s_instanz;

@@ -40,6 +40,7 @@ QHBoxLayout* KnopfZeile(std::initializer_list<QPushButton*> knoepfe) {
 }
 
 void FensterZeigen(QWidget* fenster) {
+  if (fenster->isMinimized()) fenster->setWindowState(fenster->windowState() & ~Qt::WindowMinimized);
   fenster->show();
   fenster->raise();
   fenster->activateWindow();

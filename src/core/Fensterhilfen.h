@@ -26,7 +26,7 @@ void DialogEinrichten(QDialog* dialog, const char* name, const QString& titel);
 QPushButton* Knopf(QWidget* eltern, const char* name, const char* text);
 // The buttons at the right end of a row.
 QHBoxLayout* KnopfZeile(std::initializer_list<QPushButton*> knoepfe);
-// Shows a modeless window in front of the others.
+// Shows a modeless window in front of the others (restored when it was minimised).
 void FensterZeigen(QWidget* fenster);
 
 // The entry the user selected in a list, nullptr when none is. (A list that takes the focus

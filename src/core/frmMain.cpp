@@ -201,7 +201,7 @@ void frmMain::EinstellungenLesen() {
   if (auto items = vb::Einstellungsdatei::Lesen(vb::DateiFinden(p.sDatenverzeichnis, QStringLiteral("ver.ini")))) {
     QPushButton* knoepfe[] = {Command4, Command6, Command7};
     for (int i = 0; i < 3 && i < items->size(); ++i)
-      if (vb::IsNumeric(items->at(i))) SetzeKnopfFarbe(knoepfe[i], static_cast<int32_t>(vb::Val(items->at(i))));
+      if (const auto farbe = vb::FarbzahlAusText(items->at(i))) SetzeKnopfFarbe(knoepfe[i], *farbe);
   }
 }
 

@@ -72,9 +72,7 @@ DlgRVPrint* DlgRVPrint::Zeigen(QWidget* besitzer) {
   if (neu && besitzer) d->setParent(besitzer, d->windowFlags() | Qt::Dialog);
   const bool warSichtbar = d->isVisible();
   if (!warSichtbar) d->ersteAktivierung_ = true;
-  d->show();
-  d->raise();
-  d->activateWindow();
+  Vorholen();
   // the printer choice is made now, before the caller fills the print control; the
   // activation the window system reports for this showing is then left out
   d->Aktivieren();

@@ -86,8 +86,7 @@ DlgMapsPrint::~DlgMapsPrint() {
 
 void DlgMapsPrint::Zeigen() {
   const bool neu = !Geladen();
-  DlgMapsPrint* d = Instanz();
-  FensterZeigen(d);
+  DlgMapsPrint* d = Vorholen();
   // the drawing was loaded before the window had its size: show all of it in the window
   if (neu) d->Map1->MapCommand(map::MapBefehl::AlleObjekte);
 }

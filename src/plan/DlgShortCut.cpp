@@ -81,8 +81,7 @@ DlgShortCut::~DlgShortCut() { HauptfensterFokus(); }
 
 void DlgShortCut::Zeigen() {
   const bool neu = !Geladen();
-  DlgShortCut* d = Instanz();
-  FensterZeigen(d);
+  DlgShortCut* d = Vorholen();
   // the drawing was loaded before the window had its size: show all of it in the window
   if (neu) d->Map1->MapCommand(map::MapBefehl::AlleObjekte);
 }
@@ -90,7 +89,7 @@ void DlgShortCut::Zeigen() {
 void DlgShortCut::SetupZeigen() {
   DlgShortCutSetup* s = DlgShortCutSetup::Instanz();
   if (s->parentWidget() != this) s->setParent(this, s->windowFlags());
-  FensterZeigen(s);
+  DlgShortCutSetup::Vorholen();
 }
 
 int32_t DlgShortCut::BereichNummer(const map::MapObject& o) {

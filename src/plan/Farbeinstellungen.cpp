@@ -12,12 +12,6 @@ namespace {
 QString PlaPfad(const QString& verzeichnis) { return vb::DateiFinden(verzeichnis, QStringLiteral("pla.ini")); }
 QString VerPfad(const QString& verzeichnis) { return vb::DateiFinden(verzeichnis, QStringLiteral("ver.ini")); }
 
-std::optional<int32_t> Farbzahl(const QString& text) {
-  if (!vb::IsNumeric(text)) return std::nullopt;
-  // a system colour is written as the signed value of its number
-  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(vb::Val(text))));
-}
-
 void FlaecheLesen(const map::MapLayer& l, Flaechenlayer& f) {
   f.kontur = l.LineStyle().farbe;
   f.fuellung = l.FillColor();
@@ -42,7 +36,7 @@ void FlaecheAnwenden(map::MapLayer& l, const Flaechenlayer& f) {
 std::optional<PlaIni> PlaIniLesen(const QString& datenverzeichnis) {
   const auto items = vb::Einstellungsdatei::Lesen(PlaPfad(datenverzeichnis));
   if (!items || items->size() < 2) return std::nullopt;
-  const auto farbe = Farbzahl(items->at(1));
+  const auto farbe = vb::FarbzahlAusText(items->at(1));
   if (!farbe) return std::nullopt;
   return PlaIni{items->at(0), *farbe};
 }
@@ -57,7 +51,7 @@ std::optional<std::array<int32_t, 3>> VerIniLesen(const QString& datenverzeichni
   if (!items || items->size() < 3) return std::nullopt;
   std::array<int32_t, 3> farben{};
   for (int i = 0; i < 3; ++i) {
-    const auto f = Farbzahl(items->at(i));
+    const auto f = vb::FarbzahlAusText(items->at(i));
     if (!f) return std::nullopt;
     farben[static_cast<size_t>(i)] = *f;
   }

@@ -37,7 +37,7 @@ void DiensteRegistrieren() {
   d.registrieren(core::einstieg::dlgebene, [] { dlgebene::Zeigen(); });
   d.registrieren(core::einstieg::layerblatt1, [] { layerblatt1::Zeigen(); });
   d.registrieren(core::einstieg::DlgShortCut, [] { DlgShortCut::Zeigen(); });
-  d.registrieren(core::einstieg::dlgsymboleinstellung, [] { FensterZeigen(dlgsymboleinstellung::Instanz()); });
+  d.registrieren(core::einstieg::dlgsymboleinstellung, [] { dlgsymboleinstellung::Vorholen(); });
   d.registrieren(core::einstieg::FarbeLesen2, [] { dlgsymboleinstellung::Instanz()->FarbeLesen2(); });
   d.registrieren(core::einstieg::DlgMapsPrint, [] { DlgMapsPrint::Zeigen(); });
   d.registrieren(core::einstieg::Form12, [] {

@@ -99,7 +99,7 @@ void dlgebene::Zeigen() {
   dlgebene* d = Instanz();
   d->Check1->setChecked(false);
   d->Mapvoransicht->ScrollBars(false);
-  FensterZeigen(d);
+  Vorholen();
 }
 
 void dlgebene::ListeFuellen() {

@@ -70,15 +70,14 @@ dlgneueebene::dlgneueebene() : QDialog(Hauptfenster()) {
 }
 
 void dlgneueebene::Zeigen() {
-  dlgneueebene* d = Instanz();
-  d->lblvorlagenanzeige->setText(QString::fromUtf8(kKeineVorlage));
-  FensterZeigen(d);
+  Instanz()->lblvorlagenanzeige->setText(QString::fromUtf8(kKeineVorlage));
+  Vorholen();
 }
 
 void dlgneueebene::VorlageWaehlen_Click() {
   dlgebenenvorlage* v = dlgebenenvorlage::Instanz();
   v->OrdnerSetzen(core::P().sZeichnungsverzeichnis, QStringLiteral("*.mpd"));
-  v->show();
+  dlgebenenvorlage::Vorholen();
   v->vorlagenbezeichnung->setText(QString::fromUtf8(kNochKeine));
   Check1->setChecked(false);
   v->Checktemplate->setChecked(false);

@@ -69,8 +69,7 @@ layerblatt1::layerblatt1() : QDialog(Hauptfenster()) {
 }
 
 void layerblatt1::Zeigen() {
-  layerblatt1* w = Instanz();
-  FensterZeigen(w);
+  Vorholen();
 }
 
 void layerblatt1::ListeFuellen(const QStringList& namen) {

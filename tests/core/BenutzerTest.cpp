@@ -5,7 +5,9 @@
 #include "KernTest.h"
 #include "support/TestVerzeichnisse.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -244,6 +246,37 @@ TEST_F(BenutzerTest, OldPasswordIsCheckedAgainstTheHashBeforeANewOneCanBeTyped) 
   ASSERT_TRUE(d);
   EXPECT_TRUE(Benutzerdatei::PasswortPasst(QStringLiteral("kasse2"), d->hash(2)));
   EXPECT_TRUE(Benutzerdatei::PasswortPasst(QStringLiteral("geheim"), d->hash(0)));
+}
+
+TEST_F(BenutzerTest, EnterInAPasswordBoxStartsNoAction) {
+  dateiAnlegen();
+  QByteArray vorher;
+  {
+    QFile f(pfad());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    vorher = f.readAll();
+  }
+  // no question may come up: the strict responder fails the test on the name prompt of
+  // "anlegen (neu)"
+  core::DlgBerechtigung dlg;
+  dlg.show();
+  dlg.List1->setCurrentRow(2);
+  dlg.Text3->setText(QStringLiteral("k"));
+  dlg.Text1->setText(QStringLiteral("kasse2"));
+  dlg.Text2->setText(QStringLiteral("kasse2"));
+  for (QLineEdit* box : {dlg.Text3, dlg.Text1, dlg.Text2}) {
+    box->setFocus();
+    for (int taste : {Qt::Key_Return, Qt::Key_Enter}) {
+      QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier);
+      QApplication::sendEvent(box, &druck);
+    }
+  }
+  EXPECT_EQ(dlg.List1->count(), 3);
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_EQ(dlg.result(), 0);
+  QFile f(pfad());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), vorher);
 }
 
 }  // namespace

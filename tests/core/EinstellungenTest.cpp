@@ -3,6 +3,8 @@
 #include "core/aktivhilfe.h"
 #include "core/frmMain.h"
 #include "platform/print/Drucker.h"
+#include "platform/vb/Einstellungsdatei.h"
+#include "platform/vb/Vb.h"
 #include "support/Responder.h"
 #include "KernTest.h"
 #include "support/TestVerzeichnisse.h"
@@ -80,6 +82,44 @@ TEST_F(EinstellungenTest, PreferencesWriteVeSpAndPhIni) {
   EXPECT_EQ(spZeilen[25], QByteArray("\r"));
   EXPECT_EQ(lesen(dirs.daten + QStringLiteral("/ph.ini")),
             QByteArray("\"Hafen Tolm\"\r\n\"Hafenstra\xC3\x9F" "e 2\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"));
+}
+
+TEST_F(EinstellungenTest, PreferencesKeepEveryItemOrRefuseWhatTheFilesCannotHold) {
+  dirs.schreiben(QStringLiteral("programm/ve.ini"), "0\r\n");
+  // an item of the locking plan holding a comma; an out-of-range matrix colour
+  QByteArray sp;
+  for (int i = 1; i <= 26; ++i)
+    sp += (i == 2 ? QByteArray("\"Breite, Höhe\"") : i == 18 ? QByteArray("1e20") : QByteArray::number(i)) + "\r\n";
+  const QString spPfad = dirs.schreiben(QStringLiteral("programm/sp.ini"), sp);
+  const QByteArray ph = "\"Hafen Tolm\"\r\n\"Seestraße 1\"\r\n";
+  const QString phPfad = dirs.schreiben(QStringLiteral("daten/ph.ini"), ph);
+
+  core::DlgEigenschaften dlg;
+  EXPECT_EQ(core::frmMain::KnopfFarbe(dlg.Command1), vb::kButtonFace) << "1e20 is no colour";
+  dlg.Text[0]->setText(QStringLiteral("Hafenamt \"Nord\", Kai 3"));
+  ScriptedResponder r;
+  r.ok(QStringLiteral("kein Anführungszeichen"));
+  dlg.OKButton->click();  // refused: nothing written, the dialog stays open
+  EXPECT_TRUE(r.allUsed());
+  ASSERT_EQ(r.asked().size(), 1u);
+  EXPECT_TRUE(r.asked()[0].text.contains(QStringLiteral("ph.ini"))) << r.asked()[0].text.toStdString();
+  EXPECT_TRUE(r.asked()[0].text.contains(QStringLiteral("Hafenamt \"Nord\", Kai 3")));
+  EXPECT_EQ(lesen(phPfad), ph);
+  EXPECT_EQ(lesen(spPfad), sp);
+  EXPECT_EQ(dlg.result(), 0);
+
+  dlg.Text[0]->setText(QStringLiteral("Hafenamt Nord, Kai 3"));
+  dlg.OKButton->click();
+  const auto kopf = vb::Einstellungsdatei::Lesen(phPfad);
+  ASSERT_TRUE(kopf);
+  EXPECT_EQ(kopf->value(0), QStringLiteral("Hafenamt Nord, Kai 3"));
+  EXPECT_EQ(kopf->value(1), QStringLiteral("Seestraße 1"));
+  const auto items = vb::Einstellungsdatei::Lesen(spPfad);
+  ASSERT_TRUE(items);
+  ASSERT_EQ(items->size(), 26);
+  EXPECT_EQ(items->at(1), QStringLiteral("Breite, Höhe"));
+  EXPECT_EQ(items->at(2), QStringLiteral("3"));
+  EXPECT_EQ(items->at(17), QStringLiteral("1e20")) << "written back as read";
 }
 
 TEST_F(EinstellungenTest, PrinterDialogListsInstalledPrintersAndStoresFiveNames) {

@@ -247,7 +247,11 @@ TEST(Farbeinstellungen, SettingsFilesThatAreMissingShortOrNotNumbersAreNotRead) 
   const struct {
     const char* pla;
     const char* ver;
-  } faelle[] = {{nullptr, nullptr}, {"\"12\"\r\n", "255\r\n0\r\n"}, {"\"12\"\r\n\"rot\"\r\n", "255\r\nblau\r\n0\r\n"}};
+  } faelle[] = {{nullptr, nullptr},
+                {"\"12\"\r\n", "255\r\n0\r\n"},
+                {"\"12\"\r\n\"rot\"\r\n", "255\r\nblau\r\n0\r\n"},
+                // numbers out of the colour range are refused, not cast
+                {"\"12\"\r\n\"1e20\"\r\n", "255\r\n4294967296\r\n0\r\n"}};
   for (const auto& f : faelle) {
     QFile::remove(vb::Pfad(dirs.daten, QStringLiteral("pla.ini")));
     QFile::remove(vb::Pfad(dirs.daten, QStringLiteral("ver.ini")));

@@ -2,6 +2,8 @@
 
 #include "platform/vb/Dateien.h"
 
+#include <QFileInfo>
+
 namespace vb {
 
 QStringList Einstellungsdatei::ItemsAusText(const QString& text) {
@@ -50,6 +52,16 @@ QStringList Einstellungsdatei::ItemsAusText(const QString& text) {
 }
 
 std::optional<QStringList> Einstellungsdatei::Lesen(const QString& pfad, QString* fehler) {
+  const QFileInfo info(pfad);
+  if (info.isFile() && info.size() > kHoechstGroesse) {
+    if (fehler)
+      *fehler = QStringLiteral("Die Einstellungsdatei %1 ist %2 MB groß und wird nicht gelesen; eine "
+                               "Einstellungsdatei ist höchstens %3 MB groß.")
+                    .arg(pfad)
+                    .arg(info.size() / (1024 * 1024))
+                    .arg(kHoechstGroesse / (1024 * 1024));
+    return std::nullopt;
+  }
   QByteArray bytes;
   QString f;
   if (!DateiLesen(pfad, &bytes, &f)) {
@@ -73,13 +85,35 @@ std::optional<QStringList> Einstellungsdatei::Lesen(const QString& pfad, int min
   return items;
 }
 
-QString Einstellungsdatei::TextAusItems(const QList<EinstellungsEintrag>& items) {
+namespace {
+
+// True when the reader would not give a bare item back as it is.
+bool BrauchtAnfuehrung(const QString& t) {
+  return t.contains(u',') || t.startsWith(u'"') || t != t.trimmed();
+}
+
+}  // namespace
+
+std::optional<QString> Einstellungsdatei::TextAusItems(const QList<EinstellungsEintrag>& items, const QString& pfad,
+                                                       QString* fehler) {
   QString text;
-  for (const auto& e : items) {
+  for (int i = 0; i < items.size(); ++i) {
+    const auto& e = items[i];
     // one item per line: a line break inside an item would shift every later item
     QString t = e.text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
-    if (e.inAnfuehrung) {
+    if (e.inAnfuehrung || BrauchtAnfuehrung(t)) {
+      if (t.contains(u'"')) {
+        // a quoted item ends at the next double quote: the rest would become further items
+        if (fehler)
+          *fehler = QStringLiteral("Die Einstellungsdatei %1 kann in Eintrag %2 kein Anführungszeichen (\") "
+                                   "aufnehmen:\n%3\nBitte entfernen Sie das Anführungszeichen. Die Datei wurde "
+                                   "nicht geschrieben.")
+                        .arg(pfad)
+                        .arg(i + 1)
+                        .arg(e.text);
+        return std::nullopt;
+      }
       text += u'"' + t + u'"';
     } else {
       text += t;
@@ -90,7 +124,8 @@ QString Einstellungsdatei::TextAusItems(const QList<EinstellungsEintrag>& items)
 }
 
 bool Einstellungsdatei::Schreiben(const QString& pfad, const QList<EinstellungsEintrag>& items, QString* fehler) {
-  return DateiSchreiben(pfad, TextAusItems(items).toUtf8(), fehler);
+  const auto text = TextAusItems(items, pfad, fehler);
+  return text && DateiSchreiben(pfad, text->toUtf8(), fehler);
 }
 
 bool Einstellungsdatei::SchreibenTexte(const QString& pfad, const QStringList& texte, QString* fehler) {

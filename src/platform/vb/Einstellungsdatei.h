@@ -5,6 +5,15 @@
 // double quote (no escapes) and whatever follows up to the comma or line end is dropped;
 // a bare item ends at a comma or the line end, with blanks around it removed; an empty line
 // is an empty item. Files are read as UTF-8, or as Windows-1252 when not valid UTF-8.
+// A file larger than kHoechstGroesse is refused with a message instead of being read.
+//
+// Whatever the writer writes reads back item for item:
+//  - a bare item that the reader would split or change (a comma, blanks at either end, a
+//    double quote at the start) is written in quotes;
+//  - a quoted item cannot hold a double quote (the format has no escape for it): such an
+//    item is refused with a message naming the file, the item's position and its text, and
+//    the file is not written at all;
+//  - a line break inside an item becomes a blank (one item per line).
 #pragma once
 
 #include <QList>
@@ -25,6 +34,9 @@ struct EinstellungsEintrag {
 
 class Einstellungsdatei {
  public:
+  // Settings files hold a few lines; anything larger is not one.
+  static constexpr qint64 kHoechstGroesse = 16 * 1024 * 1024;
+
   // Splits file text into items (see above).
   static QStringList ItemsAusText(const QString& text);
 
@@ -36,12 +48,16 @@ class Einstellungsdatei {
   // how many items it holds.
   static std::optional<QStringList> Lesen(const QString& pfad, int mindestens, QString* fehler);
 
-  // Writes the items, each on its own line with CR LF, UTF-8, whole or not at all.
+  // Writes the items, each on its own line with CR LF, UTF-8, whole or not at all; false
+  // with the error text when an item cannot be written (see above) or the file cannot.
   static bool Schreiben(const QString& pfad, const QList<EinstellungsEintrag>& items, QString* fehler = nullptr);
   // All items as quoted texts.
   static bool SchreibenTexte(const QString& pfad, const QStringList& texte, QString* fehler = nullptr);
 
-  static QString TextAusItems(const QList<EinstellungsEintrag>& items);
+  // The file text of the items; nullopt with the error text (naming `pfad`) when an item
+  // cannot be written so that it reads back as it is.
+  static std::optional<QString> TextAusItems(const QList<EinstellungsEintrag>& items, const QString& pfad,
+                                             QString* fehler = nullptr);
 };
 
 }  // namespace vb

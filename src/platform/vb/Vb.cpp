@@ -462,6 +462,13 @@ QString LCase(const QString& s) { return s.toLower(); }
 
 bool IstSystemfarbe(int32_t farbe) { return (static_cast<uint32_t>(farbe) & 0xFFFFFF00u) == 0x80000000u; }
 
+std::optional<int32_t> FarbzahlAusText(const QString& text) {
+  if (!IsNumeric(text)) return std::nullopt;
+  const double v = std::trunc(Val(text));
+  if (!std::isfinite(v) || v < -2147483648.0 || v > 4294967295.0) return std::nullopt;
+  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(v)));
+}
+
 int32_t RGB(int r, int g, int b) { return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16); }
 
 QColor FarbeAusZahl(int32_t farbe) {

@@ -110,5 +110,9 @@ bool IstSystemfarbe(int32_t farbe);
 QColor FarbeAusZahl(int32_t farbe);   // system colours come from the application palette
 int32_t ZahlAusFarbe(const QColor& c);
 int32_t RGB(int r, int g, int b);
+// A colour number as a settings file holds it: a number (fractions cut off) from -2^31 to
+// 2^32 - 1, as system colours are written signed or unsigned; nullopt for a text that is no
+// number or a number out of that range (never cast blindly into 32 bits).
+std::optional<int32_t> FarbzahlAusText(const QString& text);
 
 }  // namespace vb

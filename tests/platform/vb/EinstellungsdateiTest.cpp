@@ -65,6 +65,85 @@ TEST(Einstellungsdatei, MissingOrShortFileNamesItself) {
   EXPECT_TRUE(fehler.contains(QStringLiteral("1 Einträge"))) << fehler.toStdString();
 }
 
+TEST(Einstellungsdatei, WhatIsWrittenReadsBackItemForItem) {
+  testing_support::TestVerzeichnisse dirs(false);
+  const QString pfad = dirs.programm + QStringLiteral("/sp.ini");
+  using E = EinstellungsEintrag;
+  // items that the reader would split, trim or take for a quoted item are quoted; the
+  // rest stays as it was written before
+  const struct {
+    E eintrag;
+    const char* zeile;
+  } faelle[] = {
+      {E::Zahl(QStringLiteral("16711680")), "16711680"},
+      {E::Zahl(QStringLiteral("1,5")), "\"1,5\""},
+      {E::Zahl(QStringLiteral(" 7")), "\" 7\""},
+      {E::Zahl(QStringLiteral("Kai 3 ")), "\"Kai 3 \""},
+      {E::Zahl(QString()), ""},
+      {E::Zahl(QStringLiteral("a\"b")), "a\"b"},
+      {E::Text(QStringLiteral("Hafenamt Nord, Kai 3")), "\"Hafenamt Nord, Kai 3\""},
+      {E::Text(QStringLiteral("  eingerückt")), "\"  eingerückt\""},
+      {E::Text(QString()), "\"\""},
+      {E::Text(QStringLiteral("Größe €")), "\"Größe €\""},
+  };
+  QList<E> items;
+  QStringList erwartet;
+  QByteArray datei;
+  for (const auto& f : faelle) {
+    items << f.eintrag;
+    erwartet << f.eintrag.text;
+    datei += QByteArray(f.zeile) + "\r\n";
+  }
+  QString fehler;
+  ASSERT_TRUE(Einstellungsdatei::Schreiben(pfad, items, &fehler)) << fehler.toStdString();
+  QFile f(pfad);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), datei);
+  const auto zurueck = Einstellungsdatei::Lesen(pfad);
+  ASSERT_TRUE(zurueck);
+  EXPECT_EQ(*zurueck, erwartet);
+}
+
+TEST(Einstellungsdatei, AQuoteTheFileCannotHoldIsRefusedAndNothingIsWritten) {
+  testing_support::TestVerzeichnisse dirs(false);
+  const QString pfad = dirs.schreiben(QStringLiteral("ph.ini"), "\"Hafen Tolm\"\r\n\"Seestraße 1\"\r\n");
+  const QString kopf = QStringLiteral("Hafenamt \"Nord\", Kai 3");
+  const struct {
+    QList<EinstellungsEintrag> items;
+    int eintrag;
+  } faelle[] = {
+      {{EinstellungsEintrag::Text(QStringLiteral("Zeile 1")), EinstellungsEintrag::Text(kopf)}, 2},
+      {{EinstellungsEintrag::Text(QStringLiteral("\""))}, 1},
+      // a bare item that needs quotes and holds a quote cannot be written either
+      {{EinstellungsEintrag::Zahl(QStringLiteral("1")), EinstellungsEintrag::Zahl(QStringLiteral("\"x, y"))}, 2},
+  };
+  for (const auto& f : faelle) {
+    QString fehler;
+    EXPECT_FALSE(Einstellungsdatei::Schreiben(pfad, f.items, &fehler));
+    EXPECT_TRUE(fehler.contains(pfad)) << fehler.toStdString();
+    EXPECT_TRUE(fehler.contains(QStringLiteral("Eintrag %1 kein Anführungszeichen").arg(f.eintrag)))
+        << fehler.toStdString();
+    EXPECT_TRUE(fehler.contains(f.items.back().text)) << fehler.toStdString();
+  }
+  EXPECT_FALSE(Einstellungsdatei::SchreibenTexte(pfad, {kopf}));
+  const auto items = Einstellungsdatei::Lesen(pfad);
+  ASSERT_TRUE(items);
+  EXPECT_EQ(*items, (QStringList{QStringLiteral("Hafen Tolm"), QStringLiteral("Seestraße 1")}));
+}
+
+TEST(Einstellungsdatei, AFileOfAbsurdSizeIsRefusedUnread) {
+  testing_support::TestVerzeichnisse dirs(false);
+  const QString pfad = dirs.schreiben(QStringLiteral("ve.ini"), "1\r\n");
+  {
+    QFile f(pfad);
+    ASSERT_TRUE(f.resize(300LL * 1024 * 1024));
+  }
+  QString fehler;
+  EXPECT_FALSE(Einstellungsdatei::Lesen(pfad, &fehler));
+  EXPECT_TRUE(fehler.contains(pfad)) << fehler.toStdString();
+  EXPECT_TRUE(fehler.contains(QStringLiteral("300 MB"))) << fehler.toStdString();
+}
+
 TEST(Dateien, FoundRegardlessOfLetterCaseAndNewFilesKeepTheGivenSpelling) {
   testing_support::TestVerzeichnisse dirs(false);
   dirs.schreiben(QStringLiteral("daten2/exvrsg.ini"), "x");

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 #include <cmath>
 
 using namespace vb;
@@ -224,6 +227,27 @@ TEST(Strings, OneBasedFunctions) {
   EXPECT_EQ(RTrim(QStringLiteral("Verwaltung      ")), QStringLiteral("Verwaltung"));
   EXPECT_EQ(LTrim(QStringLiteral("  x ")), QStringLiteral("x "));
   EXPECT_EQ(UCase(QStringLiteral("größe")), QStringLiteral("GRÖSSE"));
+}
+
+TEST(Colours, ColourNumbersFromSettingsFilesAreRangeChecked) {
+  const struct {
+    const char* text;
+    std::optional<int32_t> farbe;
+  } faelle[] = {
+      {"255", 255},
+      {"-2147483633", kButtonFace},
+      {"2147483663", kButtonFace},  // the same system colour written unsigned
+      {"-2147483648", std::numeric_limits<int32_t>::min()},
+      {"4294967295", -1},
+      {"65280.9", 65280},
+      {"4294967296", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"1e20", std::nullopt},
+      {"-1E300", std::nullopt},
+      {"rot", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(FarbzahlAusText(QString::fromUtf8(f.text)), f.farbe) << f.text;
 }
 
 TEST(Colours, WindowsByteOrderAndSystemColours) {
