@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -74,7 +75,7 @@ DlgMapsPrint::DlgMapsPrint() : QDialog(Hauptfenster()), maus_(nullptr) {
   // the preview prints on the plan printer until the user sets up another
   const QString plan = core::P().sDruckerPlan;
   drucker_ = druck::DruckerIndex(plan) >= 0 ? plan : druck::AktuellerDrucker();
-  if (!drucker_.isEmpty()) druck::Quelle().Einrichten(Map1->Drucker(), drucker_);
+  if (!drucker_.isEmpty()) druck::FuerDruckerEinrichten(Map1->Drucker(), drucker_);
 
   Laden();
 }
@@ -176,11 +177,13 @@ void DlgMapsPrint::Map1_MouseEvent(double x, double y, int nachricht) {
 void DlgMapsPrint::MouseWheel(int32_t&, int32_t& Rotation, int32_t&, int32_t&) { Map1->ZoomStep(Rotation > 1); }
 
 void DlgMapsPrint::OKButton_Click() {
-  if (druck::DruckerAnzahl() == 0) {
+  // a PDF file chosen under "Drucker einrichten" needs no installed printer
+  QPrinter& drucker = Map1->Drucker();
+  if (!druck::Druckziel(drucker)) {
     druck::KeinDruckerMelden();
     return;
   }
-  druck::Quelle().AuftragBeginnen(Map1->Drucker(), drucker_);
+  druck::Quelle().AuftragBeginnen(drucker, druck::GewaehlterDrucker(drucker, drucker_));
   Map1->MapCommand(map::MapBefehl::Drucken);
 }
 

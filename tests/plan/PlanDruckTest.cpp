@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -98,16 +99,19 @@ TEST(PlanDruck, PrintingGoesToThePlanPrinterOrTheFirstPrinter) {
   auto& p = h.zustand;
   p.iAktPlan = 0;
   druck::PdfDrucker drucker(h.dirs.wurzel() + QStringLiteral("/pdf"), {QStringLiteral("Allgemein"), QStringLiteral("Plaene")});
+  drucker.SetzeSeitenlayout(QStringLiteral("Plaene"), QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape,
+                                                                  QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
   p.sDruckerPlan = QStringLiteral("Plaene");
   DlgMapsPrint::Zeigen();
   DlgMapsPrint* d = DlgMapsPrint::Instanz();
 
-  // "Drucken": the preview's drawing on the plan printer
+  // "Drucken": the preview's drawing on the plan printer, on its paper
   d->Command7->click();  // "Ganze Seite": the whole plan
   d->OKButton->click();
   const QString plan = drucker.LetzterAuftrag(QStringLiteral("Plaene"));
   ASSERT_FALSE(plan.isEmpty());
   EXPECT_TRUE(testing_support::PdfText(plan).contains(QStringLiteral("Steg A")));
+  EXPECT_NEAR(testing_support::PdfInfo(plan).groesse.width(), 1190.6, 1) << "A3 landscape";
   EXPECT_TRUE(drucker.Auftraege(QStringLiteral("Allgemein")).isEmpty());
 
   // "Ansicht Drucken": the window as a picture; a plan printer that is not installed gives
@@ -173,5 +177,25 @@ TEST(PlanDruck, TheMarkingColourChangesOnlyWhenChosenAndIsKeptForTheRun) {
 
   DlgMapsPrint::Zeigen();
   EXPECT_EQ(core::frmMain::KnopfFarbe(DlgMapsPrint::Instanz()->Command5), 0x00FF00);
+  EXPECT_TRUE(r.allUsed());
+}
+
+TEST(PlanDruck, APdfFileChosenUnderPrinterSetupIsPrintedWithoutAnyPrinter) {
+  Hafen h;
+  h.zustand.iAktPlan = 0;
+  druck::PdfDrucker keine(h.dirs.wurzel() + QStringLiteral("/pdf"), {});
+  DlgMapsPrint::Zeigen();
+  DlgMapsPrint* d = DlgMapsPrint::Instanz();
+  d->Command7->click();
+  ScriptedResponder r;
+  d->OKButton->click();
+  EXPECT_EQ(r.texts(), QStringList{druck::KeinDruckerText()}) << "no printer and no file yet";
+
+  const QString datei = h.dirs.wurzel() + QStringLiteral("/plan.pdf");
+  r.print(QStringLiteral("Drucker einrichten"), [&](QPrinter& q) { q.setOutputFileName(datei); });
+  d->Command1->click();
+  d->OKButton->click();
+  EXPECT_TRUE(testing_support::PdfText(datei).contains(QStringLiteral("Steg A")));
+  EXPECT_EQ(r.texts().count(druck::KeinDruckerText()), 1);
   EXPECT_TRUE(r.allUsed());
 }

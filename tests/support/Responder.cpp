@@ -21,7 +21,7 @@ ScriptedResponder::ScriptedResponder() : vorher_(ui::responder()) { ui::setRespo
 ScriptedResponder::~ScriptedResponder() { ui::setResponder(vorher_); }
 
 ScriptedResponder& ScriptedResponder::on(const QString& teil, const ui::Reply& antwort) {
-  script_.push_back({teil, antwort});
+  script_.push_back({teil, antwort, {}});
   return *this;
 }
 ScriptedResponder& ScriptedResponder::yes(const QString& teil) { return on(teil, ui::Reply{ui::vbYes, true, {}, 0}); }
@@ -40,6 +40,12 @@ ScriptedResponder& ScriptedResponder::color(const QString& teil, int32_t farbe) 
   return on(teil, ui::Reply{ui::vbOK, true, {}, farbe});
 }
 ScriptedResponder& ScriptedResponder::print(const QString& teil) { return on(teil, ui::Reply{ui::vbOK, true, {}, 0}); }
+ScriptedResponder& ScriptedResponder::print(const QString& teil, std::function<void(QPrinter&)> waehlen, bool auswahl) {
+  ui::Reply r;
+  r.selection = auswahl;
+  script_.push_back({teil, r, std::move(waehlen)});
+  return *this;
+}
 
 ui::Reply ScriptedResponder::answer(const ui::Prompt& p) {
   asked_.push_back(p);
@@ -47,6 +53,7 @@ ui::Reply ScriptedResponder::answer(const ui::Prompt& p) {
     const Eintrag& e = script_.front();
     if (p.text.contains(e.teil) || p.title.contains(e.teil)) {
       ui::Reply r = e.antwort;
+      if (e.drucker && p.printer) e.drucker(*p.printer);
       // an OK scripted for a Yes/No question would be no answer at all
       if (p.kind == ui::Prompt::Kind::Message && p.buttons() == ui::vbOKOnly) r.button = ui::vbOK;
       script_.pop_front();

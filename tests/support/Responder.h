@@ -8,7 +8,10 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
+
+class QPrinter;
 
 namespace testing_support {
 
@@ -30,6 +33,9 @@ class ScriptedResponder : public ui::Responder {
   ScriptedResponder& file(const QString& teil, const QString& pfad);
   ScriptedResponder& color(const QString& teil, int32_t farbe);
   ScriptedResponder& print(const QString& teil = QString());
+  // A print dialog answered with OK after `waehlen` set on its printer what the user chose
+  // there (printer, paper, orientation, copies, a PDF file); `auswahl`: "selection" chosen.
+  ScriptedResponder& print(const QString& teil, std::function<void(QPrinter&)> waehlen, bool auswahl = false);
 
   ui::Reply answer(const ui::Prompt& p) override;
 
@@ -42,6 +48,7 @@ class ScriptedResponder : public ui::Responder {
   struct Eintrag {
     QString teil;
     ui::Reply antwort;
+    std::function<void(QPrinter&)> drucker;
   };
   std::deque<Eintrag> script_;
   std::vector<ui::Prompt> asked_;

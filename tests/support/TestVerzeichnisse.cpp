@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace testing_support {
@@ -30,11 +31,29 @@ QString TestVerzeichnisse::schreiben(const QString& relativ, const QByteArray& i
   return pfad;
 }
 
-QString PdfText(const QString& pfad) {
+QString PdfText(const QString& pfad, int seite) {
+  QStringList argumente{QStringLiteral("-layout")};
+  if (seite > 0) argumente << QStringLiteral("-f") << QString::number(seite) << QStringLiteral("-l") << QString::number(seite);
+  argumente << pfad << QStringLiteral("-");
   QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
+  p.start(QStringLiteral("pdftotext"), argumente);
   if (!p.waitForFinished(30000)) return {};
   return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+PdfAngaben PdfInfo(const QString& pfad) {
+  QProcess p;
+  p.start(QStringLiteral("pdfinfo"), {pfad});
+  PdfAngaben a;
+  if (!p.waitForFinished(30000)) return a;
+  // "Pages:          2" and "Page size:      595.276 x 841.89 pts (A4)"
+  const QString text = QString::fromUtf8(p.readAllStandardOutput());
+  const auto seiten = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption).match(text);
+  if (seiten.hasMatch()) a.seiten = seiten.captured(1).toInt();
+  const auto groesse = QRegularExpression(QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+)"),
+                                          QRegularExpression::MultilineOption).match(text);
+  if (groesse.hasMatch()) a.groesse = QSizeF(groesse.captured(1).toDouble(), groesse.captured(2).toDouble());
+  return a;
 }
 
 QString Quellverzeichnis() { return qEnvironmentVariable("VELMARO_SOURCE_DIR"); }

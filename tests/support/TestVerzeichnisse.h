@@ -2,6 +2,7 @@
 // dravex.ini pointing at them; everything is removed when the object goes.
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -21,8 +22,17 @@ class TestVerzeichnisse {
   QTemporaryDir tmp_;
 };
 
-// The text of a PDF file as pdftotext reads it (layout kept); empty when unreadable.
-QString PdfText(const QString& pfad);
+// The text of a PDF file as pdftotext reads it (layout kept); empty when unreadable. With a
+// page number, the text of that page only (from 1).
+QString PdfText(const QString& pfad, int seite = 0);
+
+// What pdfinfo tells of a PDF file: its number of pages and the size of its first page in
+// points (both 0 when unreadable).
+struct PdfAngaben {
+  int seiten = 0;
+  QSizeF groesse;
+};
+PdfAngaben PdfInfo(const QString& pfad);
 
 // The source tree (for committed fixtures): $VELMARO_SOURCE_DIR.
 QString Quellverzeichnis();

@@ -189,16 +189,16 @@ druck::Tabellendruck CellGrid::Druckinhalt() const {
 }
 
 bool CellGrid::PrintOut(bool mitDialog) {
-  if (druck::DruckerAnzahl() == 0) {
-    druck::KeinDruckerMelden();
-    return false;
-  }
   QString name = druck::AktuellerDrucker();
   auto drucker = druck::DruckerOeffnen(name);
+  // without an installed printer the dialog can still send the print into a PDF file
   if (mitDialog) {
     if (!ui::DruckDialog(drucker.get(), QStringLiteral("Drucken"))) return false;
-    if (drucker->outputFormat() == QPrinter::NativeFormat && !drucker->printerName().isEmpty())
-      name = drucker->printerName();
+    name = druck::GewaehlterDrucker(*drucker, name);
+  }
+  if (!druck::Druckziel(*drucker)) {
+    druck::KeinDruckerMelden();
+    return false;
   }
   const druck::Tabellendruck inhalt = Druckinhalt();
   if (druck::TabellenDrucken(inhalt, *drucker, name)) return true;

@@ -243,7 +243,11 @@ QImage MapControl::Bild(const QSize& groesse) const {
 }
 
 QPrinter& MapControl::Drucker() {
-  if (!drucker_) drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!drucker_) {
+    drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // a file has no paper of its own (Qt would take the locale's): the page setup's default
+    if (drucker_->outputFormat() != QPrinter::NativeFormat) drucker_->setPageLayout(seite_.seite);
+  }
   return *drucker_;
 }
 
@@ -253,6 +257,8 @@ bool MapControl::Drucken() {
     ui::MsgBox(QStringLiteral("Kein Drucker installiert."));
     return false;
   }
+  // the paper and orientation the printer has now (set up by the caller, 429 or 430) hold
+  seite_.seite = d.pageLayout();
   QString fehler;
   if (Renderer::Drucken(&d, z_, ansicht_.sichtbar(), seite_, &fehler)) return true;
   ui::MsgBox(fehler, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Fehler!"));
@@ -363,11 +369,14 @@ bool MapControl::MapCommand(MapBefehl befehl) {
       if (dialoge::LayerSteuerung(this, z_)) viewport()->update();
       break;
     case MapBefehl::SeiteEinrichten:
-      dialoge::SeiteEinrichten(this, seite_, &Drucker());
+      // the dialog starts from the printer's paper and sets what it chose on the printer
+      seite_.seite = Drucker().pageLayout();
+      if (dialoge::SeiteEinrichten(this, seite_, &Drucker())) Drucker().setPageLayout(seite_.seite);
       viewport()->update();
       break;
     case MapBefehl::DruckerEinrichten:
-      ui::DruckDialog(&Drucker(), QStringLiteral("Drucker einrichten"));
+      if (ui::DruckDialog(&Drucker(), QStringLiteral("Drucker einrichten"))) seite_.seite = Drucker().pageLayout();
+      viewport()->update();
       break;
     case MapBefehl::Projektion:
       if (dialoge::Projektion(this, z_)) viewport()->update();
@@ -601,7 +610,7 @@ Darstellung MapControl::bildschirm() const {
   Darstellung d;
   d.punktInPixel = logicalDpiY() / 72.0;
   if (z_.druckbereich && z_.druckbereich->hoehe > 0) {
-    const QSizeF seite = seite_.seite.paintRectPixels(96).size();
+    const QSizeF seite = (drucker_ ? drucker_->pageLayout() : seite_.seite).paintRectPixels(96).size();
     d.druckRahmen = Renderer::DruckRechteck(z_, ansicht_.sichtbar(), seite, 96, seite_, nullptr);
   }
   return d;

@@ -109,7 +109,9 @@ class MapControl : public QAbstractScrollArea, private WerkzeugKontext, private 
   // The present view as a picture of the given size (for copies of the window).
   QImage Bild(const QSize& groesse) const;
   // The printer that 444 prints on and 430 sets up; callers choose a printer by name or a
-  // PDF file here. The page setup (429) is applied to it when printing.
+  // PDF file here. The paper and orientation are the printer's: its own, those chosen for it
+  // under 430, or those set under 429 (page setup), whichever came last. A printer that is
+  // none of the system's (a PDF file) starts with A4 portrait.
   QPrinter& Drucker();
   Seiteneinrichtung& Seite() { return seite_; }
   // Prints the print area (the view when there is none) on Drucker(); message on failure.

@@ -5,7 +5,6 @@
 
 #include <QFontMetricsF>
 #include <QHash>
-#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -309,7 +308,6 @@ QRectF Renderer::DruckRechteck(const Zeichnung& z, const QRectF& ersatz, const Q
 
 bool Renderer::Drucken(QPaintDevice* geraet, const Zeichnung& z, const QRectF& ersatz, const Seiteneinrichtung& seite,
                        QString* fehler) {
-  if (auto* seitenGeraet = dynamic_cast<QPagedPaintDevice*>(geraet)) seitenGeraet->setPageLayout(seite.seite);
   QPainter p;
   if (!p.begin(geraet)) {
     if (fehler) *fehler = QStringLiteral("Der Drucker kann nicht angesprochen werden.");

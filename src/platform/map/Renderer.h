@@ -28,8 +28,9 @@ struct Darstellung {
   static Darstellung FuerAufloesung(double dpi);
 };
 
-// Page setup of printing: the page layout and the scale. `massstab` 0 fits the print area
-// to the page; n > 0 prints at 1:n (one map unit is Einheit::meterProEinheit metres).
+// Page setup of printing: the page layout (what the page setup dialog shows and sets on the
+// printer) and the scale. `massstab` 0 fits the print area to the page; n > 0 prints at 1:n
+// (one map unit is Einheit::meterProEinheit metres).
 struct Seiteneinrichtung {
   QPageLayout seite{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter};
   int massstab = 0;
@@ -52,9 +53,10 @@ class Renderer {
   // The drawing as a picture of `groesse` pixels showing `karte` (white background).
   static QImage Bild(const Zeichnung& z, const QRectF& karte, const QSize& groesse, const Darstellung& d);
 
-  // Prints onto a paged device (printer, PDF): the print area of the drawing if it has one,
-  // else `ersatz` (the part the window shows), at the scale of `seite`. Returns false with
-  // a reason when nothing could be drawn.
+  // Prints onto a paged device (printer, PDF) on the paper and in the orientation the device
+  // is set up for: the print area of the drawing if it has one, else `ersatz` (the part the
+  // window shows), at the scale of `seite`. Returns false with a reason when nothing could be
+  // drawn.
   static bool Drucken(QPaintDevice* geraet, const Zeichnung& z, const QRectF& ersatz, const Seiteneinrichtung& seite,
                       QString* fehler = nullptr);
   // The map rectangle that Drucken prints on a page of `seitePixel` device pixels.

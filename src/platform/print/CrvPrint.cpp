@@ -83,10 +83,7 @@ void CrvPrint::ShowPage(int16_t seite) {
 void CrvPrint::Refresh() { repaint(); }
 
 void CrvPrint::PrinterSetup() {
-  if (DruckerAnzahl() == 0) {
-    KeinDruckerMelden();
-    return;
-  }
+  // also without an installed printer: the dialog can send the print into a PDF file
   const QString name = Druckername();
   auto drucker = DruckerOeffnen(name);
   if (eingerichtet_) {
@@ -94,10 +91,7 @@ void CrvPrint::PrinterSetup() {
     drucker->setCopyCount(eingerichtet_->copyCount());
   }
   if (!ui::DruckDialog(drucker.get(), QStringLiteral("Drucker einrichten"))) return;
-  // a system printer chosen in the dialog names itself; our own printers keep their name
-  eingerichtetName_ = drucker->outputFormat() == QPrinter::NativeFormat && !drucker->printerName().isEmpty()
-                          ? drucker->printerName()
-                          : name;
+  eingerichtetName_ = GewaehlterDrucker(*drucker, name);
   eingerichtet_ = std::move(drucker);
   geaendert_ = true;
   update();
@@ -105,12 +99,13 @@ void CrvPrint::PrinterSetup() {
 
 void CrvPrint::PrintPages() {
   if (PageCount() == 0) return;
-  if (DruckerAnzahl() == 0) {
+  const bool eingerichtet = eingerichtet_ && Druckziel(*eingerichtet_);
+  if (!eingerichtet && DruckerAnzahl() == 0) {
     KeinDruckerMelden();
     return;
   }
   bool ok;
-  if (eingerichtet_) {
+  if (eingerichtet) {
     ok = TabellenDrucken(druck_, *eingerichtet_, eingerichtetName_);
   } else {
     const QString name = AktuellerDrucker();

@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
+
 namespace druck {
 
 namespace {
@@ -22,6 +24,9 @@ class SystemDrucker final : public Druckerquelle {
     if (!QPrinterInfo::printerInfo(name).isNull()) p.setPrinterName(name);
   }
   void AuftragBeginnen(QPrinter&, const QString&) override {}
+  QString NameVon(const QPrinter& p) const override {
+    return p.outputFormat() == QPrinter::NativeFormat ? p.printerName() : QString();
+  }
 };
 
 QPageLayout StandardLayout() {
@@ -37,11 +42,13 @@ struct Zustand {
 
 Zustand g_zustand;
 QHash<QString, QPageLayout> g_layouts;  // page settings per printer of the installed source
+QHash<QString, QPageLayout> g_eingerichtet;  // paper and orientation from "Drucker einrichten"
 
 void NeuBeginnen() {
   g_zustand.aktuellGesetzt = false;
   g_zustand.aktuell.clear();
   g_layouts.clear();
+  g_eingerichtet.clear();
 }
 
 }  // namespace
@@ -107,8 +114,41 @@ QPageLayout Seitenlayout(const QString& name) {
 
 std::unique_ptr<QPrinter> DruckerOeffnen(const QString& name) {
   auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  Quelle().Einrichten(*p, name);
+  FuerDruckerEinrichten(*p, name);
   return p;
+}
+
+void FuerDruckerEinrichten(QPrinter& p, const QString& name) {
+  Quelle().Einrichten(p, name);
+  const auto it = g_eingerichtet.constFind(name);
+  if (it != g_eingerichtet.constEnd()) p.setPageLayout(*it);
+}
+
+QString GewaehlterDrucker(const QPrinter& p, const QString& bisher) {
+  const QString name = Quelle().NameVon(p);
+  return name.isEmpty() || DruckerIndex(name) < 0 ? bisher : name;
+}
+
+bool Druckziel(const QPrinter& p) {
+  if (!p.outputFileName().isEmpty()) return true;
+  const QString name = Quelle().NameVon(p);
+  return !name.isEmpty() && DruckerIndex(name) >= 0;
+}
+
+bool DruckerEinrichten(const QString& titel) {
+  if (DruckerAnzahl() == 0) {
+    KeinDruckerMelden();
+    return false;
+  }
+  const QString bisher = AktuellerDrucker();
+  const auto p = DruckerOeffnen(bisher);
+  if (!ui::DruckDialog(p.get(), titel)) return false;
+  const QString name = GewaehlterDrucker(*p, bisher);
+  // paper and orientation are kept; a file chosen here is no printer and is not kept
+  g_eingerichtet.insert(name, p->pageLayout());
+  g_layouts.remove(name);
+  SetzeAktuellenDrucker(name);
+  return true;
 }
 
 // --- DruckerWechsel ----------------------------------------------------------
@@ -146,6 +186,10 @@ QPainter& Druckauftrag::Maler() { return *maler_; }
 
 void Druckauftrag::NeueSeite() {
   if (maler_) drucker_.newPage();
+}
+
+int Druckauftrag::Durchgaenge() const {
+  return drucker_.supportsMultipleCopies() ? 1 : std::max(1, drucker_.copyCount());
 }
 
 bool Druckauftrag::Beenden() {
@@ -190,6 +234,7 @@ QString PdfDrucker::LetzterAuftrag(const QString& name) const {
 }
 
 void PdfDrucker::Einrichten(QPrinter& p, const QString& name) {
+  p.setOutputFileName(QString());
   p.setOutputFormat(QPrinter::PdfFormat);
   p.setFullPage(false);
   p.setPageLayout(layouts_.value(
@@ -198,7 +243,20 @@ void PdfDrucker::Einrichten(QPrinter& p, const QString& name) {
   p.setDocName(name);
 }
 
+bool PdfDrucker::eigeneDatei(const QString& datei) const {
+  for (const QStringList& dateien : dateien_)
+    if (dateien.contains(datei)) return true;
+  return false;
+}
+
+QString PdfDrucker::NameVon(const QPrinter& p) const {
+  if (!p.outputFileName().isEmpty() && !eigeneDatei(p.outputFileName())) return {};
+  return namen_.contains(p.docName()) ? p.docName() : QString();
+}
+
 void PdfDrucker::AuftragBeginnen(QPrinter& p, const QString& name) {
+  // a file the user chose in a print dialog gets the job
+  if (!p.outputFileName().isEmpty() && !eigeneDatei(p.outputFileName())) return;
   QString datei = name;
   for (QChar& c : datei)
     if (!c.isLetterOrNumber() && c != u'-' && c != u'_') c = u'_';

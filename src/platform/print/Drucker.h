@@ -10,6 +10,13 @@
 // put the one before back; a Printer job and the table prints print on it unless they are
 // given another. When no printer is installed, the current printer is the empty name and the
 // message is "Kein Drucker installiert.".
+//
+// "Drucker einrichten" (DruckerEinrichten) sets up the current printer for the whole program:
+// the printer chosen there becomes current and keeps the paper and orientation chosen, and
+// every later job on it starts with them (DruckerOeffnen, Seitenlayout).
+//
+// A print dialog may also send a job into a PDF file the user chose ("In PDF-Datei drucken"),
+// which works without any installed printer: Druckziel tells whether a job has somewhere to go.
 #pragma once
 
 #include <QHash>
@@ -34,6 +41,10 @@ class Druckerquelle {
   virtual void Einrichten(QPrinter& p, const QString& name) = 0;
   // A job is about to start on `p`, which was set up for `name`.
   virtual void AuftragBeginnen(QPrinter& p, const QString& name) = 0;
+  // The installed printer `p` is set up for now (a print dialog may have picked another one
+  // than it was opened for); empty when it prints into a file of the user's or is none of
+  // this source's printers.
+  virtual QString NameVon(const QPrinter& p) const = 0;
 };
 
 // The source in use (the system's unless one is installed).
@@ -63,8 +74,24 @@ void KeinDruckerMelden();
 // margins); A4 portrait with 10 mm margins when the name is no installed printer.
 QPageLayout Seitenlayout(const QString& name);
 
-// A QPrinter set up for the named printer, at the printer's full resolution.
+// A QPrinter set up for the named printer, at the printer's full resolution, with the paper
+// and orientation "Drucker einrichten" chose for it (its defaults when it was not set up).
 std::unique_ptr<QPrinter> DruckerOeffnen(const QString& name);
+// Sets an existing QPrinter up the same way.
+void FuerDruckerEinrichten(QPrinter& p, const QString& name);
+
+// The printer a job on `p` goes to after a print dialog: the installed printer chosen there,
+// else `bisher` (the printer `p` was opened for, also when the user chose a PDF file).
+QString GewaehlterDrucker(const QPrinter& p, const QString& bisher);
+
+// Whether a job on `p` has somewhere to go: a file the user chose, or an installed printer.
+bool Druckziel(const QPrinter& p);
+
+// The program-wide printer set-up: the print dialog titled `titel` on the current printer.
+// On OK the printer chosen there becomes the current printer, and its paper and orientation
+// hold for every later job on it. False when cancelled (nothing changes) or when no printer is
+// installed ("Kein Drucker installiert." was shown).
+bool DruckerEinrichten(const QString& titel = QStringLiteral("Drucker einrichten"));
 
 // The switch most prints make: while it lives, the printer `name` is the program's current
 // printer (the first installed printer when none has that exact name), and the printer that
@@ -99,6 +126,9 @@ class Druckauftrag {
   QPainter& Maler();
   // Starts the next page (with the page settings the QPrinter has now).
   void NeueSeite();
+  // How often the job draws its pages one after another: the copies chosen for the QPrinter
+  // when the device cannot make them itself (a PDF file), else once.
+  int Durchgaenge() const;
   // Ends the job and sends it; false when the device reported a failure.
   bool Beenden();
 
@@ -113,6 +143,8 @@ class Druckauftrag {
 // as the source, its first printer the default and current one; the destructor puts back the
 // source and the current printer that were there before. An empty list is a machine without
 // printers. Each printer has A4 portrait paper with 1/4 inch margins unless set otherwise.
+// A job on a QPrinter that was given an output file of its own (a file the user chose in a
+// print dialog) goes into that file.
 class PdfDrucker : public Druckerquelle {
  public:
   PdfDrucker(const QString& verzeichnis, const QStringList& namen);
@@ -129,6 +161,7 @@ class PdfDrucker : public Druckerquelle {
   QString Standard() const override { return namen_.value(0); }
   void Einrichten(QPrinter& p, const QString& name) override;
   void AuftragBeginnen(QPrinter& p, const QString& name) override;
+  QString NameVon(const QPrinter& p) const override;
 
  private:
   QString verzeichnis_;
@@ -136,6 +169,7 @@ class PdfDrucker : public Druckerquelle {
   QHash<QString, QPageLayout> layouts_;
   QHash<QString, int> zaehler_;
   QHash<QString, QStringList> dateien_;
+  bool eigeneDatei(const QString& datei) const;
   Druckerquelle* vorherQuelle_ = nullptr;
   QString vorherDrucker_;
   bool vorherGesetzt_ = false;

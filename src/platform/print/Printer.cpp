@@ -43,6 +43,8 @@ Printer::Printer(const QString& drucker) {
   schrift_.setPointSizeF(10);
 }
 
+QString Printer::DeviceName() const { return GewaehlterDrucker(*drucker_, name_); }
+
 Printer::~Printer() {
   if (!seiten_.empty()) EndDoc();
 }
@@ -204,7 +206,7 @@ void Printer::KillDoc() { zuruecksetzen(); }
 
 bool Printer::EndDoc() {
   if (seiten_.empty()) return true;
-  if (DruckerAnzahl() == 0 && drucker_->outputFileName().isEmpty()) {
+  if (!Druckziel(*drucker_)) {
     zuruecksetzen();
     KeinDruckerMelden();
     return false;
@@ -214,15 +216,17 @@ bool Printer::EndDoc() {
 
   const QPageLayout::Orientation jetzt = drucker_->pageLayout().orientation();
   drucker_->setPageOrientation(seiten.front().ausrichtung);
-  Druckauftrag auftrag(*drucker_, name_);
+  Druckauftrag auftrag(*drucker_, DeviceName());
   if (!auftrag.ok()) {
     drucker_->setPageOrientation(jetzt);
     return false;
   }
   QPainter& p = auftrag.Maler();
   const double d = drucker_->resolution() / kTwipsProZoll;  // device dots per twip
-  for (size_t i = 0; i < seiten.size(); ++i) {
-    if (i > 0) {
+  const int durchgaenge = auftrag.Durchgaenge();
+  for (size_t n = 0; n < seiten.size() * static_cast<size_t>(durchgaenge); ++n) {
+    const size_t i = n % seiten.size();
+    if (n > 0) {
       drucker_->setPageOrientation(seiten[i].ausrichtung);
       auftrag.NeueSeite();
     }

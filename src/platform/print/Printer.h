@@ -21,7 +21,8 @@
 // The pages are collected and reach the printer only with EndDoc, so KillDoc can always
 // abandon a document and nothing half-printed comes out. The destructor ends an unfinished
 // document as EndDoc does. With no printer installed (and no file chosen in the print
-// dialog), EndDoc shows "Kein Drucker installiert." and prints nothing.
+// dialog), EndDoc shows "Kein Drucker installiert." and prints nothing. Copies the device
+// cannot make itself (a PDF file) are printed one after another.
 //
 // DrawWidth counts dots of a 600 dpi printer, so a line has the same width on every printer.
 #pragma once
@@ -64,7 +65,9 @@ class Printer {
   Printer(const Printer&) = delete;
   Printer& operator=(const Printer&) = delete;
 
-  QString DeviceName() const { return name_; }
+  // The printer the document goes to: the one it was made for, or the one a print dialog
+  // picked on QtDrucker() since.
+  QString DeviceName() const;
   // The printer behind the document, for the print dialog (ui::DruckDialog): the printer,
   // paper, orientation and copies chosen there apply to this document.
   QPrinter* QtDrucker() { return drucker_.get(); }

@@ -398,8 +398,9 @@ bool TabellenDrucken(const Tabellendruck& druck, QPrinter& drucker, const QStrin
   QPainter& p = auftrag.Maler();
   const double d = drucker.resolution() / 1440.0;
   const QDate heute = QDate::currentDate();
-  for (int i = 0; i < satz.Seiten(); ++i) {
-    if (i > 0) auftrag.NeueSeite();
+  for (int n = 0; n < satz.Seiten() * auftrag.Durchgaenge(); ++n) {
+    const int i = n % satz.Seiten();
+    if (n > 0) auftrag.NeueSeite();
     p.save();
     p.scale(d, d);
     p.translate(-satz.Masse().druckbereich.topLeft());

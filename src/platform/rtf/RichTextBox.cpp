@@ -239,13 +239,21 @@ void RichTextBox::SelAlignment(int ausrichtung) {
   }
 }
 
+std::unique_ptr<QTextDocument> RichTextBox::AuswahlDokument() const {
+  auto auswahl = std::make_unique<QTextDocument>();
+  auswahl->setDefaultFont(document()->defaultFont());
+  rtf::SeiteSetzen(auswahl.get(), rtf::SeiteVon(*document()));
+  QTextCursor(auswahl.get()).insertFragment(textCursor().selection());
+  rtf::BilderUebernehmen(*document(), auswahl.get());
+  return auswahl;
+}
+
 bool RichTextBox::SelPrint(const QString& drucker, QString* fehler) const {
-  const QTextCursor c = textCursor();
-  if (!c.hasSelection()) return rtf::Drucken(*document(), drucker, fehler);
-  QTextDocument auswahl;
-  auswahl.setDefaultFont(document()->defaultFont());
-  rtf::SeiteSetzen(&auswahl, rtf::SeiteVon(*document()));
-  QTextCursor(&auswahl).insertFragment(c.selection());
-  rtf::BilderUebernehmen(*document(), &auswahl);
-  return rtf::Drucken(auswahl, drucker, fehler);
+  if (!textCursor().hasSelection()) return rtf::Drucken(*document(), drucker, fehler);
+  return rtf::Drucken(*AuswahlDokument(), drucker, fehler);
+}
+
+bool RichTextBox::SelPrint(QPrinter& drucker, const QString& name, bool nurAuswahl, QString* fehler) const {
+  if (!nurAuswahl || !textCursor().hasSelection()) return rtf::Drucken(*document(), drucker, name, fehler);
+  return rtf::Drucken(*AuswahlDokument(), drucker, name, fehler);
 }

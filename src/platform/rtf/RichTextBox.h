@@ -10,7 +10,10 @@
 #include <QString>
 #include <QTextEdit>
 #include <cstdint>
+#include <memory>
 #include <optional>
+
+class QPrinter;
 
 class RichTextBox : public QTextEdit {
   Q_OBJECT
@@ -78,10 +81,20 @@ class RichTextBox : public QTextEdit {
   // named printer (the program's current printer when empty). False, with an error text, when
   // no printer is installed or the job fails.
   bool SelPrint(const QString& drucker = QString(), QString* fehler = nullptr) const;
+  // Prints on `drucker` as the print dialog left it (printer, paper, orientation, copies, or a
+  // PDF file), as one job: the selection when `nurAuswahl` (the dialog's choice) and text is
+  // selected, else the whole text. `name` is the printer `drucker` was opened for.
+  //   auto p = druck::DruckerOeffnen(druck::AktuellerDrucker());
+  //   bool nurAuswahl = false;
+  //   if (ui::DruckDialog(p.get(), titel, box.SelLength() > 0, &nurAuswahl))
+  //     box.SelPrint(*p, druck::AktuellerDrucker(), nurAuswahl, &fehler);
+  bool SelPrint(QPrinter& drucker, const QString& name, bool nurAuswahl, QString* fehler = nullptr) const;
 
  private:
   // The formats of every character of the selection (of the caret when nothing is selected).
   template <class F>
   auto Einheitlich(F wert) const -> std::optional<decltype(wert(QTextCharFormat()))>;
   void FormatAnwenden(const QTextCharFormat& f);
+  // The selection as a document of its own, with the page and pictures of the whole text.
+  std::unique_ptr<QTextDocument> AuswahlDokument() const;
 };

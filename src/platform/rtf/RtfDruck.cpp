@@ -33,6 +33,7 @@ Seiten::Seiten(const QTextDocument& doc, int papierBreite, int papierHoehe) : do
   oben_ = TwipsZuPixel(s.randOben);
   breite_ = std::max(72.0, TwipsZuPixel(papierBreite - s.randLinks - s.randRechts));
   hoehe_ = std::max(72.0, TwipsZuPixel(papierHoehe - s.randOben - s.randUnten));
+  papierBreite_ = std::max(links_ + breite_, TwipsZuPixel(papierBreite));
   doc_->setDocumentMargin(0);
   doc_->documentLayout()->setPaintDevice(&Layoutgeraet());
   doc_->setPageSize(QSizeF(breite_, hoehe_));
@@ -47,10 +48,16 @@ void Seiten::Zeichnen(QPainter& maler, int seite, double pixelProZoll) const {
   maler.save();
   maler.scale(faktor, faktor);
   maler.translate(links_, oben_ - seite * hoehe_);
-  const QRectF ausschnitt(0, seite * hoehe_, breite_, hoehe_);
+  // Across: the whole paper, so what reaches into the margins prints. Down: the page's part
+  // of the text. The layout moves every line that would cross a page end onto the next page,
+  // so a line lies on exactly one page; the layout's clip, a hair inside the page, makes it
+  // skip the lines that end where this page begins and those that begin where it ends:
+  // drawn and clipped, they would still be text of this page in a PDF.
+  const QRectF ausschnitt(-links_, seite * hoehe_, papierBreite_, hoehe_);
   maler.setClipRect(ausschnitt);
+  constexpr double haar = 0.5;
   QAbstractTextDocumentLayout::PaintContext ctx;
-  ctx.clip = ausschnitt;
+  ctx.clip = ausschnitt.adjusted(0, haar, 0, -haar);
   ctx.palette.setColor(QPalette::Text, Qt::black);
   doc_->documentLayout()->draw(&maler, ctx);
   maler.restore();
@@ -62,23 +69,31 @@ bool Drucken(const QTextDocument& doc, const QString& drucker, QString* fehler) 
     if (fehler) *fehler = druck::KeinDruckerText();
     return false;
   }
-  auto geraet = druck::DruckerOeffnen(name);
-  const QPageLayout layout = geraet->pageLayout();
+  return Drucken(doc, *druck::DruckerOeffnen(name), name, fehler);
+}
+
+bool Drucken(const QTextDocument& doc, QPrinter& geraet, const QString& drucker, QString* fehler) {
+  if (!druck::Druckziel(geraet)) {
+    if (fehler) *fehler = druck::KeinDruckerText();
+    return false;
+  }
+  const QString name = druck::GewaehlterDrucker(geraet, drucker);
+  const QPageLayout layout = geraet.pageLayout();
   const QRectF papier = layout.fullRectPoints();
   Seiten seiten(doc, qRound(papier.width() * 20), qRound(papier.height() * 20));
-  druck::Druckauftrag auftrag(*geraet, name);
+  druck::Druckauftrag auftrag(geraet, name);
   if (!auftrag.ok()) {
     if (fehler) *fehler = QStringLiteral("Der Drucker %1 kann nicht drucken.").arg(name);
     return false;
   }
   // The painter starts at the printable area; the pages are drawn from the paper's corner.
-  const QRect druckbar = layout.paintRectPixels(geraet->resolution());
-  for (int i = 0; i < seiten.Anzahl(); ++i) {
-    if (i > 0) auftrag.NeueSeite();
+  const QRect druckbar = layout.paintRectPixels(geraet.resolution());
+  for (int n = 0; n < seiten.Anzahl() * auftrag.Durchgaenge(); ++n) {
+    if (n > 0) auftrag.NeueSeite();
     QPainter& maler = auftrag.Maler();
     maler.save();
     maler.translate(-druckbar.left(), -druckbar.top());
-    seiten.Zeichnen(maler, i, geraet->resolution());
+    seiten.Zeichnen(maler, n % seiten.Anzahl(), geraet.resolution());
     maler.restore();
   }
   if (!auftrag.Beenden()) {

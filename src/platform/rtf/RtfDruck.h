@@ -6,18 +6,25 @@
 #include <QString>
 
 class QPainter;
+class QPrinter;
 class QTextDocument;
 
 namespace rtf {
 
 // Prints the whole document as one job on the named printer (the program's current printer
-// when the name is empty). False, with the German error text, when no printer is installed
-// or the job fails.
+// when the name is empty), with the paper and orientation the printer has for new jobs.
+// False, with the German error text, when no printer is installed or the job fails.
 bool Drucken(const QTextDocument& doc, const QString& drucker = QString(), QString* fehler = nullptr);
+// Prints the whole document as one job on `drucker` as a print dialog left it: the printer
+// chosen there (else `name`, the printer it was opened for), its paper and orientation, the
+// number of copies, or the PDF file chosen. Same result as above.
+bool Drucken(const QTextDocument& doc, QPrinter& drucker, const QString& name, QString* fehler = nullptr);
 
 // The pages of the document laid out for a paper of `papierBreite` x `papierHoehe` twips with
 // the document's margins; Zeichnen draws page `seite` (from 0) with the painter's origin at
-// the paper's top-left corner and `pixelProZoll` device pixels per inch.
+// the paper's top-left corner and `pixelProZoll` device pixels per inch. A page shows what
+// lies on the paper, also past the right margin (a wide table is printed whole), and only its
+// own lines: nothing of the pages before or after is drawn, not even clipped away.
 class Seiten {
  public:
   Seiten(const QTextDocument& doc, int papierBreite, int papierHoehe);
@@ -30,6 +37,7 @@ class Seiten {
  private:
   QTextDocument* doc_;
   double links_, oben_, breite_, hoehe_;  // 96-dpi pixels
+  double papierBreite_;
 };
 
 }  // namespace rtf

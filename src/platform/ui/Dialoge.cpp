@@ -58,7 +58,12 @@ class QtResponder final : public Responder {
       case Prompt::Kind::Print: {
         QPrintDialog dlg(p.printer, g_parent);
         if (!p.text.isEmpty()) dlg.setWindowTitle(p.text);
+        dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dlg.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        dlg.setOption(QAbstractPrintDialog::PrintSelection, p.selection);
+        p.printer->setPrintRange(p.selection ? QPrinter::Selection : QPrinter::AllPages);
         r.accepted = dlg.exec() == QDialog::Accepted;
+        r.selection = p.selection && p.printer->printRange() == QPrinter::Selection;
         break;
       }
     }
@@ -201,13 +206,18 @@ std::optional<int32_t> FarbeWaehlen(int32_t anfang, const QString& titel) {
   return r.color;
 }
 
-bool DruckDialog(QPrinter* drucker, const QString& titel) {
+bool DruckDialog(QPrinter* drucker, const QString& titel) { return DruckDialog(drucker, titel, false, nullptr); }
+
+bool DruckDialog(QPrinter* drucker, const QString& titel, bool auswahlVorhanden, bool* nurAuswahl) {
   Prompt p;
   p.kind = Prompt::Kind::Print;
   p.text = titel;
   p.title = titel;
   p.printer = drucker;
-  return aktiv().answer(p).accepted;
+  p.selection = auswahlVorhanden;
+  const Reply r = aktiv().answer(p);
+  if (nurAuswahl) *nurAuswahl = r.accepted && auswahlVorhanden && r.selection;
+  return r.accepted;
 }
 
 QString QtFilter(const QString& filter) {

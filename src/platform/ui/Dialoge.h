@@ -61,6 +61,7 @@ struct Prompt {
   bool password = false; // input box: the typed characters are shown as "*"
   int32_t color = 0;   // colour dialog: colour shown first
   QPrinter* printer = nullptr;
+  bool selection = false; // print dialog: "selection" offered and preset
 
   int buttons() const { return style & 7; }
   bool isQuestion() const;  // anything but a plain message with an OK button
@@ -73,6 +74,7 @@ struct Reply {
   bool accepted = true; // input, file, folder, colour and print dialogs: false when cancelled
   QString text;         // input text, chosen path
   int32_t color = 0;    // chosen colour
+  bool selection = false; // print dialog: the user chose to print the selection only
 };
 
 class Responder {
@@ -108,8 +110,13 @@ QString VerzeichnisWaehlen(const QString& titel, const QString& verzeichnis = QS
 // Colour dialog with a Windows colour number; nullopt when cancelled.
 std::optional<int32_t> FarbeWaehlen(int32_t anfang, const QString& titel = QString());
 
-// Print dialog on the given printer; false when cancelled.
+// Print dialog on the given printer; false when cancelled. The printer, paper, orientation,
+// copies and a PDF file chosen there are set on `drucker`. The dialog offers no page range.
 bool DruckDialog(QPrinter* drucker, const QString& titel = QString());
+// The same for a text that may have a selection: with `auswahlVorhanden` the dialog offers
+// "selection" and presets it; `nurAuswahl` tells whether the user chose the selection (print
+// it) or all (print the whole text). Without a selection it is always false.
+bool DruckDialog(QPrinter* drucker, const QString& titel, bool auswahlVorhanden, bool* nurAuswahl);
 
 // "Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg" -> "Bitmap (*.bmp);;JPEG (*.jpg)"
 QString QtFilter(const QString& filter);

@@ -263,14 +263,24 @@ TEST_F(CrvPrintTest, PagesAreCountedForTheCurrentPrinterOrTheOneSetUp) {
   EXPECT_TRUE(antworten.allUsed());
 }
 
-TEST_F(CrvPrintTest, WithoutPrintersThePreviewStillCountsAndPrintingSaysSo) {
+TEST_F(CrvPrintTest, WithoutPrintersThePreviewStillCountsAndPrintsOnlyIntoAChosenFile) {
   QTemporaryDir leer;
   druck::PdfDrucker keine(leer.path(), {});
   testing_support::ScriptedResponder antworten;
   Liste(10);
   EXPECT_EQ(rv.PageCount(), 1);
   rv.PrintPages();
+  antworten.cancel(QStringLiteral("Drucker einrichten"));
   rv.PrinterSetup();
+  rv.PrintPages();
   EXPECT_EQ(antworten.texts(), (QStringList{QStringLiteral("Kein Drucker installiert."),
+                                            QStringLiteral("Drucker einrichten"),
                                             QStringLiteral("Kein Drucker installiert.")}));
+  // the set-up dialog offers a PDF file, and the print goes there
+  const QString datei = leer.filePath(QStringLiteral("liste.pdf"));
+  antworten.print(QStringLiteral("Drucker einrichten"), [&](QPrinter& q) { q.setOutputFileName(datei); });
+  rv.PrinterSetup();
+  rv.PrintPages();
+  EXPECT_EQ(testing_support::PdfInfo(datei).seiten, 1);
+  EXPECT_EQ(antworten.texts().count(QStringLiteral("Kein Drucker installiert.")), 2);
 }

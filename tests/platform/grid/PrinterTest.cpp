@@ -5,6 +5,7 @@
 
 #include "DruckTestHilfe.h"
 #include "support/Responder.h"
+#include "platform/ui/Dialoge.h"
 #include "support/TestVerzeichnisse.h"
 
 #include <QPrinter>
@@ -214,4 +215,67 @@ TEST(Drucker, PdfPrintersPutBackWhatWasThereBefore) {
   }
   EXPECT_EQ(DruckerNamen(), (QStringList{QStringLiteral("A1"), QStringLiteral("A2")}));
   EXPECT_EQ(AktuellerDrucker(), QStringLiteral("A2"));
+}
+
+TEST(Drucker, APdfFileChosenInThePrintDialogIsPrintedWithoutAnyPrinter) {
+  QTemporaryDir tmp;
+  PdfDrucker keine(tmp.path(), {});
+  const QString datei = tmp.filePath(QStringLiteral("liste.pdf"));
+  testing_support::ScriptedResponder antworten;
+  antworten.print(QStringLiteral("Drucken"), [&](QPrinter& q) { q.setOutputFileName(datei); });
+  Printer p;
+  ASSERT_TRUE(ui::DruckDialog(p.QtDrucker(), QStringLiteral("Drucken")));
+  p.Print(QStringLiteral("Fehlerprotokoll"));
+  EXPECT_TRUE(p.EndDoc());
+  EXPECT_TRUE(testing_support::PdfText(datei).contains(QStringLiteral("Fehlerprotokoll")));
+  EXPECT_TRUE(antworten.texts().filter(KeinDruckerText()).isEmpty()) << antworten.texts().join(u'|').toStdString();
+}
+
+TEST(Drucker, APrinterPickedInTheDialogIsTheDocumentsPrinter) {
+  QTemporaryDir tmp;
+  PdfDrucker drucker(tmp.path(), {QStringLiteral("Buero"), QStringLiteral("Liste")});
+  testing_support::ScriptedResponder antworten;
+  antworten.print(QStringLiteral("Drucken"), [](QPrinter& q) { Quelle().Einrichten(q, QStringLiteral("Liste")); });
+  Printer p;
+  ASSERT_EQ(p.DeviceName(), QStringLiteral("Buero"));
+  ASSERT_TRUE(ui::DruckDialog(p.QtDrucker(), QStringLiteral("Drucken")));
+  EXPECT_EQ(p.DeviceName(), QStringLiteral("Liste"));
+  p.Print(QStringLiteral("x"));
+  EXPECT_TRUE(p.EndDoc());
+  EXPECT_EQ(drucker.Auftraege(QStringLiteral("Liste")).size(), 1);
+  EXPECT_TRUE(drucker.Auftraege(QStringLiteral("Buero")).isEmpty());
+}
+
+// "Drucker einrichten" for the whole program: the printer picked becomes current and keeps
+// its paper, orientation for every later job; a cancel changes nothing.
+TEST(Drucker, ThePrinterSetUpHoldsForLaterJobsOnIt) {
+  QTemporaryDir tmp;
+  PdfDrucker drucker(tmp.path(), {QStringLiteral("Buero"), QStringLiteral("Liste")});
+  testing_support::ScriptedResponder antworten;
+  antworten.print(QStringLiteral("Drucker einrichten"), [](QPrinter& q) {
+    Quelle().Einrichten(q, QStringLiteral("Liste"));
+    q.setPageSize(QPageSize(QPageSize::A5));
+    q.setPageOrientation(QPageLayout::Landscape);
+  });
+  ASSERT_TRUE(DruckerEinrichten());
+  EXPECT_EQ(AktuellerDrucker(), QStringLiteral("Liste"));
+  EXPECT_EQ(Seitenlayout(QStringLiteral("Liste")).pageSize().id(), QPageSize::A5);
+  {
+    Printer p;
+    p.setCopies(2);
+    EXPECT_EQ(p.Orientation(), vbPRORLandscape);
+    p.Print(QStringLiteral("Liegeplatzliste"));
+    ASSERT_TRUE(p.EndDoc());
+  }
+  const auto info = testing_support::PdfInfo(drucker.LetzterAuftrag(QStringLiteral("Liste")));
+  EXPECT_EQ(info.seiten, 2) << "two copies of one page";
+  EXPECT_NEAR(info.groesse.width(), 595.3, 1);
+  EXPECT_NEAR(info.groesse.height(), 419.5, 1);
+  EXPECT_EQ(Seitenlayout(QStringLiteral("Buero")).pageSize().id(), QPageSize::A4) << "the other printer keeps its own";
+
+  antworten.cancel(QStringLiteral("Drucker einrichten"));
+  SetzeAktuellenDrucker(QStringLiteral("Buero"));
+  EXPECT_FALSE(DruckerEinrichten());
+  EXPECT_EQ(AktuellerDrucker(), QStringLiteral("Buero"));
+  EXPECT_TRUE(antworten.allUsed());
 }

@@ -122,6 +122,37 @@ TEST(MapDruck, PageSetupAndPrinterSetupAreTheMapsOwnDialogs) {
   EXPECT_EQ(m.Drucker().pageLayout().orientation(), QPageLayout::Landscape);
 }
 
+// The paper and orientation chosen for the printer under 430 hold for the plan print; the page
+// setup (429) only changes them when it is used.
+TEST(MapDruck, ThePrintIsOnThePaperChosenForThePrinter) {
+  TestVerzeichnisse dirs;
+  const struct {
+    QPageSize::PageSizeId papier;
+    QPageLayout::Orientation ausrichtung;
+    QSizeF punkte;
+  } faelle[] = {{QPageSize::A4, QPageLayout::Landscape, {841.9, 595.3}},
+                {QPageSize::A3, QPageLayout::Portrait, {841.9, 1190.6}}};
+  int n = 0;
+  for (const auto& f : faelle) {
+    map::MapControl m;
+    KleinerPlan(m.zeichnung());
+    const QString pdf = dirs.wurzel() + QStringLiteral("/plan%1.pdf").arg(++n);
+    ScriptedResponder r;
+    r.print(QStringLiteral("Drucker einrichten"), [&](QPrinter& q) {
+      q.setOutputFileName(pdf);
+      q.setPageSize(QPageSize(f.papier));
+      q.setPageOrientation(f.ausrichtung);
+    });
+    m.MapCommand(430);
+    ASSERT_TRUE(m.MapCommand(444));
+    const auto info = testing_support::PdfInfo(pdf);
+    EXPECT_EQ(info.seiten, 1);
+    EXPECT_NEAR(info.groesse.width(), f.punkte.width(), 1) << n;
+    EXPECT_NEAR(info.groesse.height(), f.punkte.height(), 1) << n;
+    EXPECT_EQ(m.Seite().seite.pageSize().id(), f.papier) << "the page setup shows the printer's paper";
+  }
+}
+
 TEST(MapDruck, TheLayerControlWritesItsChangesBackOnlyOnOk) {
   map::MapControl m;
   map::Zeichnung& z = m.zeichnung();

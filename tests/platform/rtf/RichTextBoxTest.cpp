@@ -1,9 +1,15 @@
 // The rich-text box as the windows use it: load, find, replace, format, save and print.
 #include "Hilfen.h"
+#include "support/Responder.h"
 #include "platform/print/Drucker.h"
 #include "platform/rtf/RichTextBox.h"
+#include "platform/rtf/RtfDruck.h"
+#include "platform/ui/Dialoge.h"
 #include "platform/vb/Vb.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -195,4 +201,82 @@ TEST(RichTextBox, DruckenOhneDrucker) {
   QString fehler;
   EXPECT_FALSE(box.SelPrint(QString(), &fehler));
   EXPECT_EQ(fehler, QStringLiteral("Kein Drucker installiert."));
+}
+
+// The print dialog's choices hold for the rich-text print: paper, orientation and copies in
+// one job, the selection or the whole text as the user chose.
+TEST(RichTextBox, DrucktMitDenEinstellungenDesDruckdialogs) {
+  QTemporaryDir tmp;
+  druck::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
+  RichTextBox box;
+  box.Text(QStringLiteral("Sehr geehrte Frau Meier,\nanbei die Rechnung."));
+  box.Find(QStringLiteral("anbei die Rechnung."));
+  testing_support::ScriptedResponder antworten;
+  const auto a5quer = [](QPrinter& q) {
+    q.setPageSize(QPageSize(QPageSize::A5));
+    q.setPageOrientation(QPageLayout::Landscape);
+    q.setCopyCount(2);
+  };
+  struct Fall {
+    bool auswahlGewaehlt;
+    bool anredeGedruckt;
+  } faelle[] = {{false, true}, {true, false}};
+  for (const Fall& f : faelle) {
+    antworten.print(QStringLiteral("Drucken"), a5quer, f.auswahlGewaehlt);
+    auto q = druck::DruckerOeffnen(druck::AktuellerDrucker());
+    bool nurAuswahl = false;
+    ASSERT_TRUE(ui::DruckDialog(q.get(), QStringLiteral("Drucken"), box.SelLength() > 0, &nurAuswahl));
+    QString fehler;
+    ASSERT_TRUE(box.SelPrint(*q, druck::AktuellerDrucker(), nurAuswahl, &fehler)) << fehler.toStdString();
+    const QString pdf = drucker.LetzterAuftrag(QStringLiteral("Liste"));
+    const auto info = testing_support::PdfInfo(pdf);
+    EXPECT_EQ(info.seiten, 2) << "two copies of one page in one file";
+    EXPECT_NEAR(info.groesse.width(), 595.3, 1);
+    EXPECT_NEAR(info.groesse.height(), 419.5, 1);
+    for (int seite : {1, 2}) {
+      const QString text = testing_support::PdfText(pdf, seite);
+      EXPECT_TRUE(text.contains(QStringLiteral("anbei die Rechnung.")));
+      EXPECT_EQ(text.contains(QStringLiteral("Frau Meier")), f.anredeGedruckt);
+    }
+  }
+  EXPECT_EQ(drucker.Auftraege(QStringLiteral("Liste")).size(), 2);
+}
+
+// A page prints what lies on the paper, also past the right margin: the last column of a table
+// that ends in the margin is not cut off.
+TEST(RtfDruck, WasUeberDenRechtenRandReichtWirdGedruckt) {
+  RichTextBox box;
+  ASSERT_TRUE(box.LoadFile(Fixture(QStringLiteral("breite_tabelle.rtf"))));
+  // A4 at 72 dpi; the text area ends at 11906 - 1417 twips, the table at 1417 + 10300
+  const rtf::Seiten seiten(*box.document(), 11906, 16838);
+  QImage seite(595, 842, QImage::Format_RGB32);
+  seite.fill(Qt::white);
+  QPainter maler(&seite);
+  seiten.Zeichnen(maler, 0, 72);
+  maler.end();
+  const int randLinks = (11906 - 1417) / 20 + 2, tabelleRechts = (1417 + 10300) / 20;
+  int dunkel = 0;
+  for (int x = randLinks; x < tabelleRechts + 3; ++x)
+    for (int y = 0; y < 200; ++y) dunkel += qGray(seite.pixel(x, y)) < 128;
+  EXPECT_GT(dunkel, 20) << "the end of the last column and its border lie in the margin";
+  for (int x = tabelleRechts + 3; x < seite.width(); ++x)
+    for (int y = 0; y < seite.height(); ++y) ASSERT_GT(qGray(seite.pixel(x, y)), 200) << x << "," << y;
+}
+
+// A PDF page holds its own text only: the text after a page break is no hidden part of the
+// page before.
+TEST(RtfDruck, EinePdfSeiteEnthaeltNurIhrenText) {
+  QTemporaryDir tmp;
+  druck::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
+  RichTextBox box;
+  box.TextRTF(QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Seite eins\\par\\page Seite zwei\\par"
+                         "\\pard\\pagebb Seite drei\\par}"));
+  ASSERT_TRUE(box.SelPrint());
+  const QString pdf = drucker.LetzterAuftrag(QStringLiteral("Liste"));
+  ASSERT_EQ(testing_support::PdfInfo(pdf).seiten, 3);
+  const QString seiten[] = {QStringLiteral("Seite eins"), QStringLiteral("Seite zwei"), QStringLiteral("Seite drei")};
+  for (int i = 0; i < 3; ++i) {
+    const QString text = testing_support::PdfText(pdf, i + 1);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(text.contains(seiten[k]), k == i) << "page " << i + 1 << ": " << text.toStdString();
+  }
 }

@@ -10,6 +10,10 @@
 #include <QTimer>
 #include <functional>
 #include <stdexcept>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -130,4 +134,39 @@ TEST(EventBoundary, AnErrorAHandlerLetsThroughIsShownAndTheProgramGoesOn) {
     w.wurf = nullptr;
     EXPECT_TRUE(QCoreApplication::sendEvent(&w, &e));
   }
+// The print dialog of a text: "selection" offered and preset only when text is selected, no
+// page range, and the user's choice handed back to the caller.
+TEST(DialogSeam, ThePrintDialogOffersTheSelectionAndReturnsTheChoice) {
+  QTemporaryDir tmp;
+  QPrinter drucker(QPrinter::HighResolution);
+  drucker.setOutputFileName(tmp.filePath(QStringLiteral("brief.pdf")));
+  ui::setResponder(nullptr);  // the real Qt dialog
+  struct Fall {
+    bool auswahlVorhanden;
+    const char* knopf;  // the range the user picks; nullptr: leaves it
+    bool erwartet;
+  } faelle[] = {{true, nullptr, true}, {true, "printAll", false}, {false, nullptr, false}};
+  for (const Fall& f : faelle) {
+    bool angeboten = false, vorbelegt = false, seitenbereich = true;
+    testing_support::WennModal<QPrintDialog>([&](QPrintDialog* d) {
+      angeboten = d->testOption(QAbstractPrintDialog::PrintSelection);
+      seitenbereich = d->testOption(QAbstractPrintDialog::PrintPageRange);
+      auto* auswahl = d->findChild<QRadioButton*>(QStringLiteral("printSelection"));
+      vorbelegt = auswahl && auswahl->isEnabled() && auswahl->isChecked();
+      if (f.knopf) d->findChild<QRadioButton*>(QString::fromUtf8(f.knopf))->setChecked(true);
+      d->accept();
+    });
+    bool nurAuswahl = !f.erwartet;
+    EXPECT_TRUE(ui::DruckDialog(&drucker, QStringLiteral("Drucken"), f.auswahlVorhanden, &nurAuswahl));
+    EXPECT_EQ(angeboten, f.auswahlVorhanden);
+    EXPECT_EQ(vorbelegt, f.auswahlVorhanden);
+    EXPECT_FALSE(seitenbereich);
+    EXPECT_EQ(nurAuswahl, f.erwartet) << f.auswahlVorhanden << (f.knopf ? f.knopf : "");
+  }
+
+  // cancelled: nothing to print, not even the selection
+  testing_support::WennModal<QPrintDialog>([](QPrintDialog* d) { d->reject(); });
+  bool nurAuswahl = true;
+  EXPECT_FALSE(ui::DruckDialog(&drucker, QStringLiteral("Drucken"), true, &nurAuswahl));
+  EXPECT_FALSE(nurAuswahl);
 }
