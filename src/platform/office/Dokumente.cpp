@@ -10,9 +10,12 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QFile>
 #include <QUrl>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace office {
 
@@ -42,19 +45,37 @@ QString NeuerDateipfad(const QString& name, const QString& endung, const QString
 }
 
 bool UeberTemporaereDatei(const QString& ziel, const Schreiber& schreiben, QString* fehler) {
-  QTemporaryFile tmp(QFileInfo(ziel).absolutePath() + QStringLiteral("/.velmaro-XXXXXX.tmp"));
-  if (!tmp.open()) {
+  const QFileInfo zielInfo(ziel);
+  // The temporary file is created as any new file (a QTemporaryFile would be owner-only), so
+  // the document gets the permissions the user's umask gives; a file it replaces keeps its own.
+  constexpr auto kNeueDatei = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                              QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+  QFile tmp;
+  bool offen = false;
+  for (int versuch = 0; versuch < 100 && !offen; ++versuch) {
+    tmp.setFileName(zielInfo.absolutePath() +
+                    QStringLiteral("/.velmaro-%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+    offen = tmp.open(QIODevice::WriteOnly | QIODevice::NewOnly, kNeueDatei);
+    if (!offen && !tmp.exists()) break;  // not a name taken: the folder cannot be written
+  }
+  if (!offen) {
     if (fehler) *fehler = QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2").arg(ziel, tmp.errorString());
     return false;
   }
   tmp.close();
-  if (!schreiben(tmp.fileName(), fehler)) return false;
-  QFile::remove(ziel);
-  if (!tmp.rename(ziel)) {
-    if (fehler) *fehler = QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2").arg(ziel, tmp.errorString());
+  const QString tmpName = tmp.fileName();
+  if (!schreiben(tmpName, fehler)) {
+    QFile::remove(tmpName);
     return false;
   }
-  tmp.setAutoRemove(false);
+  if (zielInfo.exists()) QFile::setPermissions(tmpName, QFile::permissions(ziel));
+  // rename() replaces the target in one step: there is never a moment without the file.
+  if (std::rename(QFile::encodeName(tmpName).constData(), QFile::encodeName(ziel).constData()) != 0) {
+    const QString grund = QString::fromLocal8Bit(std::strerror(errno));
+    QFile::remove(tmpName);
+    if (fehler) *fehler = QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2").arg(ziel, grund);
+    return false;
+  }
   return true;
 }
 
@@ -93,9 +114,55 @@ QString LibreOfficeProgramm() {
 
 void SetzeLibreOfficeProgramm(const QString& pfad) { GesetztesLibreOffice() = pfad; }
 
+namespace {
+
+bool LibreOfficeDa(const QString& programm) { return !programm.isEmpty() && QFileInfo(programm).isExecutable(); }
+
+// LibreOffice without a window, on a profile of its own, so it never joins (or waits for) a
+// LibreOffice the user has open.
+QStringList KopflosArgumente(const QTemporaryDir& profil) {
+  return {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profil.path()).toString(),
+          QStringLiteral("--headless"), QStringLiteral("--norestore")};
+}
+
+// Runs the program to its end; true when it ended by itself with exit code 0.
+bool Ausfuehren(const QString& programm, const QStringList& argumente) {
+  QProcess p;
+  p.start(programm, argumente);
+  const bool ok = p.waitForStarted(30000) && p.waitForFinished(180000) && p.exitStatus() == QProcess::NormalExit &&
+                  p.exitCode() == 0;
+  if (!ok && p.state() != QProcess::NotRunning) {
+    p.kill();
+    p.waitForFinished(5000);
+  }
+  return ok;
+}
+
+}  // namespace
+
+bool DocxUmwandeln(const QString& doc, const QString& docx, QString* fehler) {
+  const QString programm = LibreOfficeProgramm();
+  if (!LibreOfficeDa(programm)) return false;
+  QTemporaryDir profil;
+  QTemporaryDir ausgabe;
+  QStringList argumente = KopflosArgumente(profil);
+  argumente << QStringLiteral("--convert-to") << QStringLiteral("docx:MS Word 2007 XML") << QStringLiteral("--outdir")
+            << ausgabe.path() << QFileInfo(doc).absoluteFilePath();
+  const QString ergebnis = vb::Pfad(ausgabe.path(), QFileInfo(doc).completeBaseName() + QStringLiteral(".docx"));
+  QByteArray inhalt;
+  if (!Ausfuehren(programm, argumente) || !QFileInfo(ergebnis).isFile() || !vb::DateiLesen(ergebnis, &inhalt) ||
+      inhalt.isEmpty()) {
+    if (fehler)
+      *fehler = QStringLiteral("Die Vorlage %1 konnte nicht in ein Word-Dokument (.docx) umgewandelt werden.")
+                    .arg(QFileInfo(doc).fileName());
+    return false;
+  }
+  return vb::DateiSchreiben(docx, inhalt, fehler);
+}
+
 bool DokumentDrucken(const QString& pfad, const QString& drucker, QString* fehler, int kopien) {
   const QString programm = LibreOfficeProgramm();
-  if (programm.isEmpty() || !QFileInfo(programm).isExecutable()) {
+  if (!LibreOfficeDa(programm)) {
     ui::MsgBox(QStringLiteral("Zum Drucken ohne Anzeige wird LibreOffice benötigt; es ist auf diesem Rechner nicht "
                               "installiert.\nDas Dokument wird stattdessen geöffnet."),
                ui::vbOKOnly + ui::vbInformation, QStringLiteral("Hinweis"));
@@ -103,10 +170,8 @@ bool DokumentDrucken(const QString& pfad, const QString& drucker, QString* fehle
     if (fehler) *fehler = QStringLiteral("Das Dokument %1 konnte nicht geöffnet werden.").arg(pfad);
     return false;
   }
-  // A profile of its own, so the print never joins (or waits for) a LibreOffice the user has open.
   QTemporaryDir profil;
-  QStringList argumente{QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profil.path()).toString(),
-                        QStringLiteral("--headless"), QStringLiteral("--norestore")};
+  QStringList argumente = KopflosArgumente(profil);
   if (drucker.isEmpty()) {
     argumente << QStringLiteral("-p");
   } else {
@@ -114,15 +179,7 @@ bool DokumentDrucken(const QString& pfad, const QString& drucker, QString* fehle
   }
   argumente << QFileInfo(pfad).absoluteFilePath();
   for (int i = 0; i < kopien; ++i) {
-    QProcess p;
-    p.start(programm, argumente);
-    const bool ok = p.waitForStarted(30000) && p.waitForFinished(180000) && p.exitStatus() == QProcess::NormalExit &&
-                    p.exitCode() == 0;
-    if (!ok) {
-      if (p.state() != QProcess::NotRunning) {
-        p.kill();
-        p.waitForFinished(5000);
-      }
+    if (!Ausfuehren(programm, argumente)) {
       if (fehler) *fehler = QStringLiteral("Das Dokument %1 konnte nicht gedruckt werden.").arg(QFileInfo(pfad).fileName());
       return false;
     }

@@ -13,7 +13,9 @@ QString NeuerDateipfad(const QString& name, const QString& endung, const QString
 
 // Writes a file through a temporary file in the same folder, which replaces `ziel` only when
 // `schreiben` wrote it completely (for libraries that write to a path themselves), so a
-// failure never leaves half a file. False with the error text of `schreiben` or of the move.
+// failure never leaves half a file. A new file gets the permissions the user's umask gives
+// any new file; a replaced file keeps its own. False with the error text of `schreiben` or of
+// the move.
 using Schreiber = std::function<bool(const QString& pfad, QString* fehler)>;
 bool UeberTemporaereDatei(const QString& ziel, const Schreiber& schreiben, QString* fehler = nullptr);
 
@@ -36,6 +38,10 @@ Oeffner SetzeOeffner(Oeffner o);
 // opened instead. False, with an error text, when the print failed.
 bool DokumentDrucken(const QString& pfad, const QString& drucker = QString(), QString* fehler = nullptr,
                      int kopien = 1);
+// Converts an old binary Word document into a .docx file `docx` through LibreOffice in headless
+// mode. False with an empty error text when LibreOffice is not installed, with a message when
+// the conversion failed (nothing is written then).
+bool DocxUmwandeln(const QString& doc, const QString& docx, QString* fehler = nullptr);
 // The LibreOffice program: the one set, else "soffice" or "libreoffice" on the PATH.
 QString LibreOfficeProgramm();
 void SetzeLibreOfficeProgramm(const QString& pfad);

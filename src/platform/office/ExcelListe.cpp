@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
-#include <QTemporaryFile>
+#include <functional>
 #include <algorithm>
 #include <xlsxwriter.h>
 
@@ -92,24 +92,70 @@ QString Blattname(const QString& name) {
 
 namespace {
 
+// Excel's limit of the characters of one cell.
+constexpr int kMaxZellenText = 32767;
+
+QString Zellname(int r, int c) {
+  QString spalte;
+  for (int n = c + 1; n > 0; n = (n - 1) / 26) spalte.prepend(QChar(u'A' + (n - 1) % 26));
+  return spalte + QString::number(r + 1);
+}
+
+// Text in a page header or footer: "&" starts a code there and is doubled to stand for itself.
+QByteArray KopfText(const QString& text) { return QString(text).replace(u'&', QStringLiteral("&&")).toUtf8(); }
+
+// The width a fitted column needs for its texts, in Excel's character units: the longest line
+// of its cells, bold cells a little wider, within Excel's 255. An empty column keeps the
+// standard width.
+double Spaltenbreite(const Werteblock& block, int spalte, const std::function<bool(int)>& fett) {
+  double breite = 0;
+  for (int r = 0; r < block.size(); ++r) {
+    const QString text = block[r].value(spalte);
+    for (const QStringView zeile : QStringView(text).split(u'\n')) {
+      const double zeichen = zeile.size() * (fett(r) ? 1.1 : 1.0);
+      breite = std::max(breite, zeichen);
+    }
+  }
+  return breite == 0 ? LXW_DEF_COL_WIDTH : std::min(255.0, breite + 1.0);
+}
+
+struct Mappe {
+  QString pfad;
+  lxw_workbook* wb = nullptr;
+  QString fehler;  // the first failed call into the library
+  bool ok(lxw_error e, const QString& was) {
+    if (e != LXW_NO_ERROR && fehler.isEmpty())
+      fehler = QStringLiteral("Die Datei %1 konnte nicht geschrieben werden (%2: %3).").arg(pfad, was, QString::fromUtf8(lxw_strerror(e)));
+    return e == LXW_NO_ERROR;
+  }
+};
+
 bool MappeSchreiben(const QString& tmp, const QString& pfad, const QString& blatt, const Werteblock& block, int zeilen,
-                    int spalten, QString* fehler) {
+                    int spalten, const ExcelOptionen& optionen, QStringList* gekuerzt, QString* fehler) {
   const QByteArray tmpName = QFile::encodeName(tmp);
-  lxw_workbook* wb = workbook_new(tmpName.constData());
-  if (!wb) {
+  Mappe m{pfad, workbook_new(tmpName.constData()), {}};
+  if (!m.wb) {
     if (fehler) *fehler = QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(pfad);
     return false;
   }
+  lxw_workbook* wb = m.wb;
   const QByteArray name = Blattname(blatt).toUtf8();
   lxw_worksheet* ws = workbook_add_worksheet(wb, name.constData());
   if (!ws) ws = workbook_add_worksheet(wb, "Tabelle1");
+  if (!ws) {
+    workbook_close(wb);
+    if (fehler) *fehler = QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(pfad);
+    return false;
+  }
 
-  const Bereich kopf{0, 1, 0, spalten - 1};
+  const int kz = std::clamp(optionen.kopfzeile, 0, std::max(zeilen - 1, 0));
+  const Bereich kopf{kz, 1, kz, spalten - 1};
   const Bereich schluessel{1, 0, zeilen - 1, 0};
   const Bereich rahmen{0, 0, zeilen - 1, spalten - 1};
+  const bool links = optionen.ausrichtenUndEinpassen;
   QMap<Zellart, lxw_format*> formate;
   auto format = [&](const Zellart& a) -> lxw_format* {
-    if (!a.fett && !a.farbe && !a.zentriert && !a.rahmen && !a.datum) return nullptr;
+    if (!a.fett && !a.farbe && !a.zentriert && !a.rahmen && !a.datum && !links) return nullptr;
     auto it = formate.find(a);
     if (it != formate.end()) return *it;
     lxw_format* f = workbook_add_format(wb);
@@ -118,7 +164,12 @@ bool MappeSchreiben(const QString& tmp, const QString& pfad, const QString& blat
       format_set_pattern(f, LXW_PATTERN_SOLID);
       format_set_bg_color(f, a.farbe);
     }
-    if (a.zentriert) {
+    if (links) {
+      // Every column left and top aligned and wrapped, set after the header's centring.
+      format_set_align(f, LXW_ALIGN_LEFT);
+      format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
+      format_set_text_wrap(f);
+    } else if (a.zentriert) {
       format_set_align(f, LXW_ALIGN_CENTER);
       format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
     }
@@ -128,14 +179,26 @@ bool MappeSchreiben(const QString& tmp, const QString& pfad, const QString& blat
     return f;
   };
 
+  if (!optionen.kopfLinks.isEmpty() || !optionen.kopfRechts.isEmpty()) {
+    const QDate datum = optionen.datum.isValid() ? optionen.datum : QDate::currentDate();
+    QByteArray kopfzeile;
+    if (!optionen.kopfLinks.isEmpty()) kopfzeile += "&L" + KopfText(optionen.kopfLinks);
+    if (!optionen.kopfRechts.isEmpty()) kopfzeile += "&R" + KopfText(optionen.kopfRechts + vb::FormatDatum(datum));
+    m.ok(worksheet_set_header(ws, kopfzeile.constData()), QStringLiteral("Kopfzeile"));
+    m.ok(worksheet_set_footer(ws, "&R&10Seite: &P von &N"), QStringLiteral("Fußzeile"));
+    worksheet_set_print_scale(ws, 85);
+  }
+
   static const QRegularExpression kGanzzahl(QStringLiteral("^-?(0|[1-9][0-9]{0,14})$"));
   static const QRegularExpression kKomma(QStringLiteral("^-?(0|[1-9][0-9]{0,14}),[0-9]{1,15}$"));
   static const QRegularExpression kDatum(QStringLiteral("^[0-9]{1,2}\\.[0-9]{1,2}\\.[0-9]{4}$"));
+  // Excel keeps dates before its first day as the text typed.
+  const QDate ersterTag(1900, 1, 1);
 
   // Every cell of the block, and the cells the two ranges reach beyond it (A2 or B1).
   const int letzteZeile = std::max(zeilen, 2) - 1;
   const int letzteSpalte = std::max(spalten, 2) - 1;
-  for (int r = 0; r <= letzteZeile; ++r) {
+  for (int r = 0; r <= letzteZeile && m.fehler.isEmpty(); ++r) {
     for (int c = 0; c <= letzteSpalte; ++c) {
       Zellart a;
       if (kopf.enthaelt(r, c)) a.fett = true, a.farbe = kHellgelb, a.zentriert = true;
@@ -143,33 +206,49 @@ bool MappeSchreiben(const QString& tmp, const QString& pfad, const QString& blat
       a.rahmen = rahmen.enthaelt(r, c);
       const bool imBlock = r < zeilen && c < spalten;
       if (!imBlock && !a.fett) continue;
-      const QString text = imBlock ? block[r].value(c) : QString();
+      QString text = imBlock ? block[r].value(c) : QString();
       const auto zeile = static_cast<lxw_row_t>(r);
       const auto spalte = static_cast<lxw_col_t>(c);
+      const QString zelle = Zellname(r, c);
       if (text.isEmpty()) {
-        if (lxw_format* f = format(a)) worksheet_write_blank(ws, zeile, spalte, f);
+        if (lxw_format* f = format(a)) m.ok(worksheet_write_blank(ws, zeile, spalte, f), zelle);
         continue;
       }
       if (kGanzzahl.match(text).hasMatch() || kKomma.match(text).hasMatch()) {
-        worksheet_write_number(ws, zeile, spalte, QString(text).replace(u',', u'.').toDouble(), format(a));
+        m.ok(worksheet_write_number(ws, zeile, spalte, QString(text).replace(u',', u'.').toDouble(), format(a)), zelle);
         continue;
       }
       if (kDatum.match(text).hasMatch()) {
         const QDate d = vb::ParseDatum(text);
-        if (d.isValid()) {
+        if (d.isValid() && d >= ersterTag) {
           a.datum = true;
           lxw_datetime dt{d.year(), d.month(), d.day(), 0, 0, 0.0};
-          worksheet_write_datetime(ws, zeile, spalte, &dt, format(a));
+          m.ok(worksheet_write_datetime(ws, zeile, spalte, &dt, format(a)), zelle);
           continue;
         }
       }
+      if (text.size() > kMaxZellenText) {
+        // Cut to what Excel holds, never through a character of two halves; the export says so.
+        text.truncate(text.at(kMaxZellenText - 1).isHighSurrogate() ? kMaxZellenText - 1 : kMaxZellenText);
+        if (gekuerzt) gekuerzt->append(zelle);
+      }
       const QByteArray utf8 = text.toUtf8();
-      worksheet_write_string(ws, zeile, spalte, utf8.constData(), format(a));
+      m.ok(worksheet_write_string(ws, zeile, spalte, utf8.constData(), format(a)), zelle);
     }
   }
-  worksheet_set_row(ws, 0, 20, nullptr);
+  m.ok(worksheet_set_row(ws, static_cast<lxw_row_t>(kz), 20, nullptr), QStringLiteral("Zeilenhöhe"));
+  if (optionen.ausrichtenUndEinpassen)
+    for (int c = 0; c < spalten; ++c) {
+      const double breite = Spaltenbreite(block, c, [&](int r) { return kopf.enthaelt(r, c) || schluessel.enthaelt(r, c); });
+      const auto spalte = static_cast<lxw_col_t>(c);
+      m.ok(worksheet_set_column(ws, spalte, spalte, breite, format(Zellart{})), QStringLiteral("Spaltenbreite"));
+    }
 
   const lxw_error e = workbook_close(wb);
+  if (!m.fehler.isEmpty()) {
+    if (fehler) *fehler = m.fehler;
+    return false;
+  }
   if (e != LXW_NO_ERROR) {
     if (fehler)
       *fehler = QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2").arg(pfad, QString::fromUtf8(lxw_strerror(e)));
@@ -180,7 +259,8 @@ bool MappeSchreiben(const QString& tmp, const QString& pfad, const QString& blat
 
 }  // namespace
 
-bool ExcelListeSchreiben(const QString& pfad, const QString& blatt, const Werteblock& block, QString* fehler) {
+bool ExcelListeSchreiben(const QString& pfad, const QString& blatt, const Werteblock& block, QString* fehler,
+                         const ExcelOptionen& optionen, QStringList* gekuerzt) {
   const int zeilen = static_cast<int>(block.size());
   int spalten = 0;
   for (const QStringList& z : block) spalten = std::max(spalten, static_cast<int>(z.size()));
@@ -190,14 +270,28 @@ bool ExcelListeSchreiben(const QString& pfad, const QString& blatt, const Werteb
   }
   // The workbook is written next to the target and moved there only when complete.
   return UeberTemporaereDatei(pfad, [&](const QString& tmp, QString* fehlerText) {
-    return MappeSchreiben(tmp, pfad, blatt, block, zeilen, spalten, fehlerText);
+    if (gekuerzt) gekuerzt->clear();
+    return MappeSchreiben(tmp, pfad, blatt, block, zeilen, spalten, optionen, gekuerzt, fehlerText);
   }, fehler);
 }
 
+QString GekuerztHinweis(const QStringList& zellen) {
+  return QStringLiteral("Excel fasst höchstens 32.767 Zeichen in einer Zelle. %1 %2 wurde%3 deshalb gekürzt.")
+      .arg(zellen.size() == 1 ? QStringLiteral("Die Zelle") : QStringLiteral("Die Zellen"), zellen.join(QStringLiteral(", ")),
+           zellen.size() == 1 ? QString() : QStringLiteral("n"));
+}
 
-QString ExcelListeExportieren(const QString& blatt, const Werteblock& block, const QString& verzeichnis) {
-  return ErstellenUndOeffnen(NeuerDateipfad(Blattname(blatt).trimmed(), QStringLiteral("xlsx"), verzeichnis),
-                             [&](const QString& pfad, QString* fehler) { return ExcelListeSchreiben(pfad, blatt, block, fehler); });
+QString ExcelListeExportieren(const QString& blatt, const Werteblock& block, const QString& verzeichnis,
+                              const ExcelOptionen& optionen) {
+  QStringList gekuerzt;
+  const QString pfad =
+      ErstellenUndOeffnen(NeuerDateipfad(Blattname(blatt).trimmed(), QStringLiteral("xlsx"), verzeichnis),
+                          [&](const QString& ziel, QString* fehler) {
+                            return ExcelListeSchreiben(ziel, blatt, block, fehler, optionen, &gekuerzt);
+                          });
+  if (!pfad.isEmpty() && !gekuerzt.isEmpty())
+    ui::MsgBox(GekuerztHinweis(gekuerzt), ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Hinweis"));
+  return pfad;
 }
 
 }  // namespace office

@@ -3,6 +3,7 @@
 #include "platform/office/Dokumente.h"
 #include "platform/office/XmlBaum.h"
 #include "platform/office/Zip.h"
+#include "platform/rtf/Textmarken.h"
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Vb.h"
@@ -10,6 +11,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <map>
 
 namespace office {
 
@@ -59,8 +61,12 @@ WordVorlage& WordVorlage::operator=(WordVorlage&&) noexcept = default;
 QString WordVorlage::WertAlsText(const QVariant& wert) {
   if (wert.typeId() == QMetaType::QDate) return vb::FormatDatum(wert.toDate());
   if (wert.typeId() == QMetaType::QDateTime) return vb::FormatDatum(wert.toDateTime().date());
+  // A number reads as the program writes numbers: decimal comma, general number form.
+  if (wert.typeId() == QMetaType::Double || wert.typeId() == QMetaType::Float) return vb::CStr(wert.toDouble());
   return wert.toString();
 }
+
+QStringList WordVorlage::FelderMitSteuerzeichen() const { return steuerzeichenFelder_; }
 
 bool WordVorlage::Laden(const QString& pfad, QString* fehler) {
   eintraege_.clear();
@@ -71,11 +77,32 @@ bool WordVorlage::Laden(const QString& pfad, QString* fehler) {
     return false;
   }
   if (daten.startsWith("\xD0\xCF\x11\xE0")) {
+    // An old binary document is converted once into a .docx beside it, which is used from then
+    // on; the original stays as it is.
+    const QFileInfo info(pfad);
+    const QString kopie = vb::Pfad(info.absolutePath(), info.completeBaseName() + QStringLiteral(".docx"));
+    if (kopie != info.absoluteFilePath()) {
+      if (QFileInfo(kopie).isFile()) return Laden(kopie, fehler);
+      QString umwandlung;
+      if (DocxUmwandeln(pfad, kopie, &umwandlung)) {
+        ui::MsgBox(QStringLiteral("Die Vorlage %1 ist ein altes Word-Dokument (.doc). Sie wurde einmalig in %2 "
+                                  "umgewandelt; diese Kopie wird von nun an verwendet. Das Original bleibt erhalten.")
+                       .arg(info.fileName(), QFileInfo(kopie).fileName()),
+                   ui::vbOKOnly + ui::vbInformation, QStringLiteral("Hinweis"));
+        return Laden(kopie, fehler);
+      }
+      if (!umwandlung.isEmpty()) {
+        if (fehler)
+          *fehler = umwandlung + QStringLiteral("\nBitte öffnen Sie sie einmal in der Textverarbeitung und speichern Sie "
+                                                "sie als Word-Dokument (.docx).");
+        return false;
+      }
+    }
     if (fehler)
       *fehler = QStringLiteral("Die Vorlage %1 ist ein altes Word-Dokument (.doc) und kann nicht gefüllt werden.\n"
                                "Bitte öffnen Sie sie einmal in der Textverarbeitung und speichern Sie sie "
                                "als Word-Dokument (.docx).")
-                    .arg(QFileInfo(pfad).fileName());
+                    .arg(info.fileName());
     return false;
   }
   const auto eintraege = ZipLesen(pfad);
@@ -121,7 +148,9 @@ struct Textmarke {
   XmlKnoten* ende = nullptr;
 };
 
-Textmarke Finden(XmlKnoten* wurzel, const QString& w, const QString& name) {
+// The `n`-th bookmark of that name (counted from 0): a bookmark in a text box stands twice,
+// in the drawing (mc:Choice) and in its older VML copy (mc:Fallback).
+Textmarke Finden(XmlKnoten* wurzel, const QString& w, const QString& name, int n = 0) {
   Textmarke t;
   const QString startName = w + QStringLiteral(":bookmarkStart");
   const QString endeName = w + QStringLiteral(":bookmarkEnd");
@@ -130,7 +159,7 @@ Textmarke Finden(XmlKnoten* wurzel, const QString& w, const QString& name) {
   QString id;
   for (XmlKnoten* k = wurzel; k; k = Naechster(k)) {
     if (!t.start) {
-      if (k->istElement(startName) && k->attribut(nameAttr).compare(name, Qt::CaseInsensitive) == 0) {
+      if (k->istElement(startName) && k->attribut(nameAttr).compare(name, Qt::CaseInsensitive) == 0 && n-- == 0) {
         t.start = k;
         id = k->attribut(idAttr);
       }
@@ -175,8 +204,11 @@ std::unique_ptr<XmlKnoten> FormatAmAnfang(const Textmarke& t, const QString& w) 
   return nullptr;
 }
 
-// A run with the value: lines become breaks, tabs tab characters.
-std::unique_ptr<XmlKnoten> Lauf(const QString& wert, std::unique_ptr<XmlKnoten> format, const QString& w) {
+// A run with the value: lines (and Word's own line break, the vertical tab) become breaks,
+// tabs tab characters. Other control characters cannot stand in a document and are dropped;
+// `verworfen` is then set.
+std::unique_ptr<XmlKnoten> Lauf(const QString& wert, std::unique_ptr<XmlKnoten> format, const QString& w,
+                                bool* verworfen) {
   auto r = XmlKnoten::Element(w + QStringLiteral(":r"));
   if (format) r->anhaengen(std::move(format));
   QString text = wert;
@@ -191,9 +223,11 @@ std::unique_ptr<XmlKnoten> Lauf(const QString& wert, std::unique_ptr<XmlKnoten> 
     stueck.clear();
   };
   for (QChar c : text) {
-    if (c == u'\n' || c == u'\t') {
+    if (c == u'\n' || c == u'\v' || c == u'\t') {
       stueckSchreiben();
-      r->anhaengen(XmlKnoten::Element(w + (c == u'\n' ? QStringLiteral(":br") : QStringLiteral(":tab"))));
+      r->anhaengen(XmlKnoten::Element(w + (c == u'\t' ? QStringLiteral(":tab") : QStringLiteral(":br"))));
+    } else if (c.category() == QChar::Other_Control) {
+      *verworfen = true;
     } else {
       stueck += c;
     }
@@ -243,7 +277,7 @@ void Leeren(const Textmarke& t, const QString& w) {
   }
 }
 
-void FuellenIn(const Textmarke& t, const QString& wert, const QString& w) {
+void FuellenIn(const Textmarke& t, const QString& wert, const QString& w, bool* verworfen) {
   XmlKnoten* behaelter = t.start->eltern;
   if (!behaelter || !IstRunBehaelter(Lokal(behaelter->name)) || !Absatz(t.start, w)) {
     // A bookmark that starts between paragraphs (around whole paragraphs or a table): its
@@ -261,7 +295,7 @@ void FuellenIn(const Textmarke& t, const QString& wert, const QString& w) {
   }
   auto format = FormatAmAnfang(t, w);
   Leeren(t, w);
-  behaelter->einfuegen(t.start->index() + 1, Lauf(wert, std::move(format), w));
+  behaelter->einfuegen(t.start->index() + 1, Lauf(wert, std::move(format), w, verworfen));
 }
 
 QString TextIn(const Textmarke& t, const QString& w) {
@@ -287,17 +321,30 @@ QStringList WordVorlage::Textmarken() const {
   const QString startName = praefix_ + QStringLiteral(":bookmarkStart");
   for (const auto& t : teile_)
     for (XmlKnoten* k = t->xml.Wurzel(); k; k = Naechster(k))
-      if (k->istElement(startName)) namen.append(k->attribut(praefix_ + QStringLiteral(":name")));
+      if (k->istElement(startName)) {
+        const QString name = k->attribut(praefix_ + QStringLiteral(":name"));
+        if (!namen.contains(name, Qt::CaseInsensitive)) namen.append(name);  // a text box holds its bookmarks twice
+      }
   return namen;
 }
 
 bool WordVorlage::Fuellen(const QString& name, const QVariant& wert) {
+  const QString text = WertAlsText(wert);
   for (const auto& t : teile_) {
-    const Textmarke m = Finden(t->xml.Wurzel(), praefix_, name);
-    if (!m.start) continue;
-    if (!m.ende) return false;  // a bookmark without its end marks no place
-    FuellenIn(m, WertAlsText(wert), praefix_);
-    return true;
+    bool gefunden = false;
+    bool gefuellt = false;
+    bool verworfen = false;
+    // Every copy of the bookmark in the part: a text box's drawing and its VML fallback.
+    for (int n = 0;; ++n) {
+      const Textmarke m = Finden(t->xml.Wurzel(), praefix_, name, n);
+      if (!m.start) break;
+      gefunden = true;
+      if (!m.ende) continue;  // a bookmark without its end marks no place
+      FuellenIn(m, text, praefix_, &verworfen);
+      gefuellt = true;
+    }
+    if (verworfen && !steuerzeichenFelder_.contains(name, Qt::CaseInsensitive)) steuerzeichenFelder_.append(name);
+    if (gefunden) return gefuellt;
   }
   return false;
 }
@@ -326,11 +373,159 @@ bool WordVorlage::Speichern(const QString& pfad, QString* fehler) const {
   return ZipSchreiben(pfad, ausgabe, fehler);
 }
 
+namespace {
+
+// The numbering of a mail merge: a numbered list counts on through a whole document, so each
+// record's copy of the text gets numbering instances of its own that start anew, and every
+// letter's list counts from its first item.
+class Neunummerierung {
+ public:
+  Neunummerierung(const QString& w, const QByteArray& numbering, const QByteArray& stile) : w_(w) {
+    if (numbering.isEmpty() || !xml_.Lesen(numbering) || !xml_.Wurzel()) return;
+    for (const auto& k : xml_.Wurzel()->kinder) {
+      if (k->istElement(w_ + QStringLiteral(":num"))) {
+        const QString id = k->attribut(w_ + QStringLiteral(":numId"));
+        nummern_[id] = k.get();
+        naechsteId_ = std::max(naechsteId_, id.toInt() + 1);
+      }
+      if (k->istElement(w_ + QStringLiteral(":abstractNum")))
+        abstrakte_[k->attribut(w_ + QStringLiteral(":abstractNumId"))] = k.get();
+    }
+    XmlDokument stilXml;
+    if (stile.isEmpty() || !stilXml.Lesen(stile) || !stilXml.Wurzel()) return;
+    // Paragraph styles that number their paragraphs, through the styles they are based on.
+    std::map<QString, XmlKnoten*> stilKnoten;
+    for (const auto& k : stilXml.Wurzel()->kinder)
+      if (k->istElement(w_ + QStringLiteral(":style"))) stilKnoten[k->attribut(w_ + QStringLiteral(":styleId"))] = k.get();
+    for (const auto& [id, knoten] : stilKnoten) {
+      XmlKnoten* stil = knoten;
+      for (int tiefe = 0; stil && tiefe < 20; ++tiefe) {
+        XmlKnoten* pPr = stil->kind(w_ + QStringLiteral(":pPr"));
+        XmlKnoten* numPr = pPr ? pPr->kind(w_ + QStringLiteral(":numPr")) : nullptr;
+        if (numPr) {
+          XmlKnoten* num = numPr->kind(w_ + QStringLiteral(":numId"));
+          XmlKnoten* ebene = numPr->kind(w_ + QStringLiteral(":ilvl"));
+          if (num && nummern_.count(num->attribut(w_ + QStringLiteral(":val"))))
+            stilNummer_[id] = {num->attribut(w_ + QStringLiteral(":val")),
+                               ebene ? ebene->attribut(w_ + QStringLiteral(":val")) : QStringLiteral("0")};
+          break;
+        }
+        XmlKnoten* basis = stil->kind(w_ + QStringLiteral(":basedOn"));
+        const auto it = basis ? stilKnoten.find(basis->attribut(w_ + QStringLiteral(":val"))) : stilKnoten.end();
+        stil = it == stilKnoten.end() ? nullptr : it->second;
+      }
+    }
+  }
+
+  bool Aktiv() const { return !nummern_.empty(); }
+
+  // Gives the numbered paragraphs of one record's copy numbering instances of their own.
+  void Neu(XmlKnoten* koerper) {
+    std::map<QString, QString> ersatz;
+    const QString pName = w_ + QStringLiteral(":p");
+    const QString pPrName = w_ + QStringLiteral(":pPr");
+    const QString numPrName = w_ + QStringLiteral(":numPr");
+    const QString val = w_ + QStringLiteral(":val");
+    for (XmlKnoten* p = koerper; p; p = Naechster(p)) {
+      if (!p->istElement(pName)) continue;
+      XmlKnoten* pPr = p->kind(pPrName);
+      XmlKnoten* numPr = pPr ? pPr->kind(numPrName) : nullptr;
+      if (numPr) {
+        XmlKnoten* num = numPr->kind(w_ + QStringLiteral(":numId"));
+        if (num && nummern_.count(num->attribut(val))) num->setzeAttribut(val, Ersatz(num->attribut(val), &ersatz));
+        continue;
+      }
+      XmlKnoten* stil = pPr ? pPr->kind(w_ + QStringLiteral(":pStyle")) : nullptr;
+      const auto it = stil ? stilNummer_.find(stil->attribut(val)) : stilNummer_.end();
+      if (it == stilNummer_.end()) continue;
+      // The style's numbering, named in the paragraph with the record's own instance.
+      auto neu = XmlKnoten::Element(numPrName);
+      neu->anhaengen(XmlKnoten::Element(w_ + QStringLiteral(":ilvl")))->setzeAttribut(val, it->second.second);
+      neu->anhaengen(XmlKnoten::Element(w_ + QStringLiteral(":numId")))->setzeAttribut(val, Ersatz(it->second.first, &ersatz));
+      static const QStringList kDavor = {QStringLiteral("pStyle"),         QStringLiteral("keepNext"),
+                                         QStringLiteral("keepLines"),      QStringLiteral("pageBreakBefore"),
+                                         QStringLiteral("framePr"),        QStringLiteral("widowControl")};
+      int pos = 0;
+      for (size_t i = 0; i < pPr->kinder.size(); ++i)
+        if (pPr->kinder[i]->art == XmlKnoten::Art::Element && kDavor.contains(Lokal(pPr->kinder[i]->name)))
+          pos = static_cast<int>(i) + 1;
+      pPr->einfuegen(pos, std::move(neu));
+    }
+  }
+
+  QByteArray Schreiben() const { return xml_.Schreiben(); }
+
+ private:
+  // The record's instance for a numbering: a copy that starts every level anew.
+  QString Ersatz(const QString& alt, std::map<QString, QString>* ersatz) {
+    auto it = ersatz->find(alt);
+    if (it != ersatz->end()) return it->second;
+    const QString id = QString::number(naechsteId_++);
+    XmlKnoten* vorlage = nummern_.at(alt);
+    auto num = vorlage->kopie();
+    num->setzeAttribut(w_ + QStringLiteral(":numId"), id);
+    XmlKnoten* abstraktId = num->kind(w_ + QStringLiteral(":abstractNumId"));
+    const auto abstrakt = abstraktId ? abstrakte_.find(abstraktId->attribut(w_ + QStringLiteral(":val"))) : abstrakte_.end();
+    for (int ebene = 0; ebene < 9; ++ebene) {
+      const QString ilvl = QString::number(ebene);
+      XmlKnoten* ueberschreibung = nullptr;
+      for (const auto& k : num->kinder)
+        if (k->istElement(w_ + QStringLiteral(":lvlOverride")) && k->attribut(w_ + QStringLiteral(":ilvl")) == ilvl)
+          ueberschreibung = k.get();
+      if (ueberschreibung && ueberschreibung->kind(w_ + QStringLiteral(":startOverride"))) continue;
+      if (!ueberschreibung) {
+        ueberschreibung = num->anhaengen(XmlKnoten::Element(w_ + QStringLiteral(":lvlOverride")));
+        ueberschreibung->setzeAttribut(w_ + QStringLiteral(":ilvl"), ilvl);
+      }
+      auto start = XmlKnoten::Element(w_ + QStringLiteral(":startOverride"));
+      start->setzeAttribut(w_ + QStringLiteral(":val"), Start(ueberschreibung, abstrakt == abstrakte_.end() ? nullptr : abstrakt->second, ilvl));
+      ueberschreibung->einfuegen(0, std::move(start));
+    }
+    // The new instance goes after the last one, where the numbering part lists them.
+    XmlKnoten* wurzel = xml_.Wurzel();
+    int pos = static_cast<int>(wurzel->kinder.size());
+    for (size_t i = 0; i < wurzel->kinder.size(); ++i)
+      if (wurzel->kinder[i]->istElement(w_ + QStringLiteral(":num"))) pos = static_cast<int>(i) + 1;
+    wurzel->einfuegen(pos, std::move(num));
+    (*ersatz)[alt] = id;
+    return id;
+  }
+
+  // The start value of a level: of the instance's own level definition, else of the list's;
+  // a level the list does not define starts at 1.
+  QString Start(const XmlKnoten* ueberschreibung, const XmlKnoten* abstrakt, const QString& ilvl) const {
+    const QString lvlName = w_ + QStringLiteral(":lvl");
+    const XmlKnoten* lvl = ueberschreibung->kind(lvlName);
+    if (!lvl && abstrakt)
+      for (const auto& k : abstrakt->kinder)
+        if (k->istElement(lvlName) && k->attribut(w_ + QStringLiteral(":ilvl")) == ilvl) lvl = k.get();
+    if (!lvl) return QStringLiteral("1");
+    const XmlKnoten* start = lvl->kind(w_ + QStringLiteral(":start"));
+    return start ? start->attribut(w_ + QStringLiteral(":val")) : QStringLiteral("0");
+  }
+
+  QString w_;
+  XmlDokument xml_;
+  std::map<QString, XmlKnoten*> nummern_;    // numId -> w:num
+  std::map<QString, XmlKnoten*> abstrakte_;  // abstractNumId -> w:abstractNum
+  std::map<QString, std::pair<QString, QString>> stilNummer_;  // styleId -> numId, ilvl
+  int naechsteId_ = 1;
+};
+
+}  // namespace
+
 bool WordVorlage::Serienbrief(const QString& vorlage, const QList<Textmarkenwerte>& datensaetze, const QString& ziel,
-                              QString* fehler) {
+                              QString* fehler, QStringList* felderMitSteuerzeichen) {
   WordVorlage basis;
   if (!basis.Laden(vorlage, fehler)) return false;
   const QString w = basis.praefix_;
+  QByteArray* numberingDaten = nullptr;
+  QByteArray stileDaten;
+  for (Eintrag& e : basis.eintraege_) {
+    if (e.name == QStringLiteral("word/numbering.xml")) numberingDaten = &e.daten;
+    if (e.name == QStringLiteral("word/styles.xml")) stileDaten = e.daten;
+  }
+  Neunummerierung nummerierung(w, numberingDaten ? *numberingDaten : QByteArray(), stileDaten);
   XmlDokument& dokument = basis.teile_.front()->xml;
   XmlKnoten* body = dokument.Wurzel()->kind(w + QStringLiteral(":body"));
   if (!body) {
@@ -355,6 +550,7 @@ bool WordVorlage::Serienbrief(const QString& vorlage, const QList<Textmarkenwert
     XmlKnoten* koerper = huelle.anhaengen(XmlKnoten::Element(w + QStringLiteral(":body")));
     for (const auto& k : inhalt) koerper->anhaengen(k->kopie());
     einzel.Fuellen(datensaetze[i]);
+    if (i > 0 && nummerierung.Aktiv()) nummerierung.Neu(koerper);
     // Names and ids that must be unique in a document: bookmarks go, drawings are numbered.
     for (XmlKnoten* k = koerper; k;) {
       if (k->istElement(w + QStringLiteral(":bookmarkStart")) || k->istElement(w + QStringLiteral(":bookmarkEnd"))) {
@@ -415,19 +611,50 @@ bool WordVorlage::Serienbrief(const QString& vorlage, const QList<Textmarkenwert
       }
       k = Naechster(k);
     }
+  if (numberingDaten && datensaetze.size() > 1 && nummerierung.Aktiv()) *numberingDaten = nummerierung.Schreiben();
+  if (felderMitSteuerzeichen) *felderMitSteuerzeichen = einzel.steuerzeichenFelder_;
   return basis.Speichern(ziel, fehler);
 }
 
-bool VorlageFuellen(const QString& vorlage, const Textmarkenwerte& werte, const QString& ziel, QString* fehler) {
+bool IstRtfVorlage(const QString& pfad) {
+  QFile f(pfad);
+  return f.open(QIODevice::ReadOnly) && f.read(5) == "{\\rtf";
+}
+
+bool VorlageFuellen(const QString& vorlage, const Textmarkenwerte& werte, const QString& ziel, QString* fehler,
+                    QStringList* felderMitSteuerzeichen) {
+  if (felderMitSteuerzeichen) felderMitSteuerzeichen->clear();
+  if (IstRtfVorlage(vorlage)) {
+    QByteArray rtf;
+    if (!vb::DateiLesen(vorlage, &rtf, fehler)) return false;
+    for (const auto& [name, wert] : werte) rtf::TextmarkeFuellen(&rtf, name, WordVorlage::WertAlsText(wert));
+    return vb::DateiSchreiben(ziel, rtf, fehler);
+  }
   WordVorlage v;
   if (!v.Laden(vorlage, fehler)) return false;
   v.Fuellen(werte);
+  if (felderMitSteuerzeichen) *felderMitSteuerzeichen = v.FelderMitSteuerzeichen();
   return v.Speichern(ziel, fehler);
 }
 
+QString SteuerzeichenHinweis(const QStringList& felder) {
+  QStringList namen;
+  for (const QString& f : felder) namen << u'"' + f + u'"';
+  return felder.size() == 1
+             ? QStringLiteral("Der Wert der Textmarke %1 enthielt Steuerzeichen; sie wurden weggelassen.").arg(namen.first())
+             : QStringLiteral("Die Werte der Textmarken %1 enthielten Steuerzeichen; sie wurden weggelassen.")
+                   .arg(namen.join(QStringLiteral(", ")));
+}
+
 QString BriefErstellen(const QString& vorlage, const Textmarkenwerte& werte, const QString& verzeichnis) {
-  return ErstellenUndOeffnen(NeuerDateipfad(QFileInfo(vorlage).completeBaseName(), QStringLiteral("docx"), verzeichnis),
-                             [&](const QString& ziel, QString* fehler) { return VorlageFuellen(vorlage, werte, ziel, fehler); });
+  const QString endung = IstRtfVorlage(vorlage) ? QStringLiteral("rtf") : QStringLiteral("docx");
+  QStringList steuerzeichen;
+  const QString pfad = ErstellenUndOeffnen(
+      NeuerDateipfad(QFileInfo(vorlage).completeBaseName(), endung, verzeichnis),
+      [&](const QString& ziel, QString* fehler) { return VorlageFuellen(vorlage, werte, ziel, fehler, &steuerzeichen); });
+  if (!pfad.isEmpty() && !steuerzeichen.isEmpty())
+    ui::MsgBox(SteuerzeichenHinweis(steuerzeichen), ui::vbOKOnly + ui::vbInformation, QStringLiteral("Hinweis"));
+  return pfad;
 }
 
 }  // namespace office

@@ -8,12 +8,19 @@
 //    letter case, as Word does);
 //  - the value replaces whatever the bookmark covers (an empty value empties it) and takes
 //    the character format found at the bookmark's start;
-//  - a date value is written as a short date "dd.mm.yyyy";
+//  - a date value is written as a short date "dd.mm.yyyy", a number in the general number form
+//    with a decimal comma ("1234,5");
+//  - line breaks and vertical tabs become line breaks, tabs tabs; other control characters
+//    are dropped, and the names of the bookmarks that had them are kept for a message;
+//  - a bookmark in a text box (which the document holds twice, as a drawing and as its older
+//    VML copy) is filled in both copies;
 //  - the bookmark stays around the value, so a second fill of the same name replaces it again.
 // Bookmarks are filled in the main text and in the headers and footers.
 //
-// An old binary Word document (.doc) cannot be filled: it is refused with a message that asks
-// to save it as .docx once.
+// An old binary Word document (.doc) is converted once into a .docx beside it through
+// LibreOffice (a message says so), and that copy is used from then on; without LibreOffice it
+// is refused with a message that asks to save it as .docx once. An RTF template is filled by
+// the RTF layer into an RTF document (`VorlageFuellen`, `BriefErstellen`).
 #pragma once
 
 #include <QByteArray>
@@ -51,6 +58,9 @@ class WordVorlage {
   bool Fuellen(const QString& name, const QVariant& wert);
   void Fuellen(const Textmarkenwerte& werte);
 
+  // The bookmarks whose values had control characters that were dropped, in fill order.
+  QStringList FelderMitSteuerzeichen() const;
+
   // The text of a bookmark (what it covers now), for checks.
   QString TextVon(const QString& name) const;
 
@@ -61,9 +71,10 @@ class WordVorlage {
   // with its record's values and starting on a new page (a section of its own, so headers,
   // footers and page settings repeat). The bookmarks are dropped from the merged document,
   // since a name may occur only once in a document; bookmarks in headers and footers, which
-  // all records share, are not filled.
+  // all records share, are not filled. Numbered lists count from their start in every record.
+  // `felderMitSteuerzeichen` receives the bookmarks whose values lost control characters.
   static bool Serienbrief(const QString& vorlage, const QList<Textmarkenwerte>& datensaetze, const QString& ziel,
-                          QString* fehler = nullptr);
+                          QString* fehler = nullptr, QStringList* felderMitSteuerzeichen = nullptr);
 
   // A value as the fill writes it.
   static QString WertAlsText(const QVariant& wert);
@@ -75,16 +86,25 @@ class WordVorlage {
   std::vector<std::unique_ptr<Teil>> teile_;
   QString praefix_ = QStringLiteral("w");
   bool istVorlage_ = false;
+  QStringList steuerzeichenFelder_;
 };
 
-// Fills the template into a new document `ziel`. False, with the message, when the template
-// cannot be read or the document cannot be written.
-bool VorlageFuellen(const QString& vorlage, const Textmarkenwerte& werte, const QString& ziel,
-                    QString* fehler = nullptr);
+// True for a template in RTF (whatever its name ends with): it is filled into an RTF document.
+bool IstRtfVorlage(const QString& pfad);
 
-// The whole letter: fills the template into a new document and opens it in the desktop's word
-// processor. Failures are shown in a message box ("Hinweis"); returns the document's path, or
-// the empty text on failure.
+// Fills the template into a new document `ziel` (a .docx, or an RTF document for an RTF
+// template). False, with the message, when the template cannot be read or the document cannot
+// be written. `felderMitSteuerzeichen` receives the bookmarks whose values lost control characters.
+bool VorlageFuellen(const QString& vorlage, const Textmarkenwerte& werte, const QString& ziel,
+                    QString* fehler = nullptr, QStringList* felderMitSteuerzeichen = nullptr);
+
+// The message about dropped control characters, naming the bookmarks.
+QString SteuerzeichenHinweis(const QStringList& felder);
+
+// The whole letter: fills the template into a new document (.docx, or .rtf for an RTF
+// template) and opens it in the desktop's word processor. Failures are shown in a message box
+// ("Hinweis"), as are dropped control characters; returns the document's path, or the empty
+// text on failure.
 QString BriefErstellen(const QString& vorlage, const Textmarkenwerte& werte, const QString& verzeichnis = QString());
 
 }  // namespace office

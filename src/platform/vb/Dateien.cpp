@@ -70,10 +70,16 @@ QString TextDekodieren(const QByteArray& bytes) {
   return AusWindows1252(bytes);
 }
 
-bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler) {
+bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler, Dateirechte rechte) {
+  // QSaveFile creates a new file with the umask's permissions and keeps those of a file it replaces.
   QSaveFile f(pfad);
   if (!f.open(QIODevice::WriteOnly)) {
     if (fehler) *fehler = QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2").arg(pfad, f.errorString());
+    return false;
+  }
+  if (rechte == Dateirechte::NurEigentuemer && !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+    if (fehler) *fehler = QStringLiteral("Die Datei %1 kann nicht geschützt werden: %2").arg(pfad, f.errorString());
+    f.cancelWriting();
     return false;
   }
   if (f.write(inhalt) != inhalt.size() || !f.commit()) {

@@ -21,9 +21,15 @@ QString TextDekodieren(const QByteArray& bytes);
 QByteArray Windows1252(const QString& text);  // characters outside the code page become '?'
 QString AusWindows1252(const QByteArray& bytes);
 
+// Who may read a written file. `Ueblich`: a new file gets the permissions the user's umask
+// gives any new file and a replaced file keeps its own; `NurEigentuemer`: read and write for
+// the owner alone (for files holding secrets).
+enum class Dateirechte { Ueblich, NurEigentuemer };
+
 // Writes the whole file or nothing: the bytes go to a temporary file that replaces the old
 // one only when everything was written. Returns false and an error text naming the file.
-bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr);
+bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr,
+                    Dateirechte rechte = Dateirechte::Ueblich);
 
 // Reads the whole file; false with an error text naming the file when it cannot be read.
 bool DateiLesen(const QString& pfad, QByteArray* inhalt, QString* fehler = nullptr);

@@ -7,6 +7,7 @@
 #include "platform/office/WordVorlage.h"
 #include "platform/office/XmlBaum.h"
 #include "platform/office/Zip.h"
+#include "platform/vb/Dateien.h"
 #include "support/Responder.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/stat.h>
 
 using testing_support::ScriptedResponder;
 
@@ -189,8 +191,10 @@ TEST(WordVorlage, AlteDocDateiUndFremdeDateienWerdenAbgelehnt) {
     EXPECT_FALSE(v.Laden(f.datei, &fehler));
     EXPECT_TRUE(fehler.contains(f.meldung)) << fehler.toStdString();
   }
-  // The letter shows the message and writes no document.
+  // The letter shows the message and writes no document (LibreOffice, which would convert
+  // the .doc, is switched off here).
   QTemporaryDir tmp;
+  office::SetzeLibreOfficeProgramm(tmp.filePath(QStringLiteral("fehlt")));
   Geoeffnet geoeffnet;
   ScriptedResponder r;
   r.ok(QStringLiteral("altes Word-Dokument"));
@@ -198,6 +202,7 @@ TEST(WordVorlage, AlteDocDateiUndFremdeDateienWerdenAbgelehnt) {
   EXPECT_TRUE(r.allUsed());
   EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Files).isEmpty());
   EXPECT_TRUE(geoeffnet.pfade.isEmpty());
+  office::SetzeLibreOfficeProgramm(QString());
 }
 
 TEST(WordVorlage, BriefWirdNeuesDokumentUndGeoeffnet) {
@@ -312,13 +317,18 @@ struct Zelle {
   bool rahmen = false;  // thin on all four sides
   bool zentriert = false;
   bool datum = false;
+  QString ausrichtung;  // "horizontal/vertical", "+umbruch" when wrapped
 };
 
-// An .xlsx file read back: its sheet name, the cells by reference, the height of row 1.
+// An .xlsx file read back: its sheet name, the cells by reference, the height of row 1, the
+// page set-up and the column widths.
 struct Mappe {
   QStringList blaetter;
   std::map<QString, Zelle> zellen;
   QString hoeheZeile1;
+  std::map<QString, QString> hoehen;  // row number -> height
+  QString kopf, fuss, skalierung;
+  QStringList breiten;  // "min-max:width" per <col>
 
   explicit Mappe(const QString& pfad) {
     QXmlStreamReader wb(Teil(pfad, QStringLiteral("xl/workbook.xml")));
@@ -336,6 +346,7 @@ struct Mappe {
     struct Xf {
       int font, fill, border, numFmt;
       bool zentriert;
+      QString ausrichtung;
     };
     QList<Xf> xfs;
     QXmlStreamReader st(Teil(pfad, QStringLiteral("xl/styles.xml")));
@@ -356,10 +367,13 @@ struct Mappe {
           rahmenDuenn.last() = ++duenneSeiten == 4;
         if (bereich == u"cellXfs" && n == u"xf") {
           xfs.append({Attr(st, "fontId").toInt(), Attr(st, "fillId").toInt(), Attr(st, "borderId").toInt(),
-                      Attr(st, "numFmtId").toInt(), false});
+                      Attr(st, "numFmtId").toInt(), false, QString()});
         }
-        if (bereich == u"cellXfs" && n == u"alignment")
+        if (bereich == u"cellXfs" && n == u"alignment") {
           xfs.last().zentriert = Attr(st, "horizontal") == u"center" && Attr(st, "vertical") == u"center";
+          xfs.last().ausrichtung = Attr(st, "horizontal") + u'/' + Attr(st, "vertical") +
+                                   (Attr(st, "wrapText") == u"1" ? QStringLiteral("+umbruch") : QString());
+        }
       }
     }
     QXmlStreamReader ws(Teil(pfad, QStringLiteral("xl/worksheets/sheet1.xml")));
@@ -368,6 +382,11 @@ struct Mappe {
       ws.readNext();
       if (!ws.isStartElement()) continue;
       if (ws.name() == u"row" && Attr(ws, "r") == u"1") hoeheZeile1 = Attr(ws, "ht");
+      if (ws.name() == u"row" && !Attr(ws, "ht").isEmpty()) hoehen[Attr(ws, "r")] = Attr(ws, "ht");
+      if (ws.name() == u"col") breiten << Attr(ws, "min") + u'-' + Attr(ws, "max") + u':' + Attr(ws, "width");
+      if (ws.name() == u"pageSetup") skalierung = Attr(ws, "scale");
+      if (ws.name() == u"oddHeader") kopf = ws.readElementText();
+      if (ws.name() == u"oddFooter") fuss = ws.readElementText();
       if (ws.name() == u"c") {
         ref = Attr(ws, "r");
         Zelle& z = zellen[ref];
@@ -380,6 +399,7 @@ struct Mappe {
           z.rahmen = rahmenDuenn.value(x.border);
           z.zentriert = x.zentriert;
           z.datum = x.numFmt >= 164;
+          z.ausrichtung = x.ausrichtung;
         }
       }
       if (ws.name() == u"v") {
@@ -547,4 +567,374 @@ TEST(ExcelListe, OhneSichtbareSpalteKeinExport) {
   EXPECT_TRUE(r.allUsed());
   EXPECT_TRUE(geoeffnet.pfade.isEmpty());
   EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// --- Edge cases of real templates and lists ------------------------------------------------
+
+namespace {
+
+const QByteArray kNamensraeume =
+    "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+    "xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\" "
+    "xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\" "
+    "xmlns:v=\"urn:schemas-microsoft-com:vml\"";
+
+// A hand-made .docx: the body of the document part, and numbering and styles parts when given.
+void Docx(const QString& pfad, const QByteArray& body, const QByteArray& numbering = {}, const QByteArray& stile = {}) {
+  office::ZipEintraege e{
+      {QStringLiteral("[Content_Types].xml"),
+       "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+       "<Default Extension=\"xml\" ContentType=\"application/xml\"/><Override PartName=\"/word/document.xml\" "
+       "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>"},
+      {QStringLiteral("word/document.xml"), "<?xml version=\"1.0\"?><w:document " + kNamensraeume + "><w:body>" + body +
+                                                "<w:sectPr/></w:body></w:document>"}};
+  if (!numbering.isEmpty())
+    e.emplace_back(QStringLiteral("word/numbering.xml"), "<?xml version=\"1.0\"?><w:numbering " + kNamensraeume + ">" + numbering + "</w:numbering>");
+  if (!stile.isEmpty())
+    e.emplace_back(QStringLiteral("word/styles.xml"), "<?xml version=\"1.0\"?><w:styles " + kNamensraeume + ">" + stile + "</w:styles>");
+  ASSERT_TRUE(office::ZipSchreiben(pfad, e));
+}
+
+// The number Word shows before each numbered paragraph of a document: the instances of one
+// list share its counter, an instance's start override restarts it where the instance is first
+// used. Returns "text=number" per numbered paragraph.
+QStringList Nummern(const QString& dokument) {
+  struct Instanz {
+    QString liste;
+    int neustart = -1;
+  };
+  std::map<QString, Instanz> instanzen;
+  std::map<QString, int> starts;  // list -> start of level 0
+  QXmlStreamReader n(Teil(dokument, QStringLiteral("word/numbering.xml")));
+  QString liste, instanz, ebene;
+  while (!n.atEnd()) {
+    if (n.readNext() != QXmlStreamReader::StartElement) continue;
+    const auto name = n.qualifiedName();
+    if (name == u"w:abstractNum") liste = Attr(n, "w:abstractNumId"), instanz.clear();
+    if (name == u"w:num") instanz = Attr(n, "w:numId");
+    if (name == u"w:lvl" || name == u"w:lvlOverride") ebene = Attr(n, "w:ilvl");
+    if (name == u"w:start" && instanz.isEmpty() && ebene == u"0") starts[liste] = Attr(n, "w:val").toInt();
+    if (name == u"w:abstractNumId" && !instanz.isEmpty()) instanzen[instanz].liste = Attr(n, "w:val");
+    if (name == u"w:startOverride" && ebene == u"0") instanzen[instanz].neustart = Attr(n, "w:val").toInt();
+  }
+  // Paragraphs numbered by their style "Liste" use the style's instance 2.
+  std::map<QString, int> zaehler;
+  QStringList gesehen, ergebnis;
+  QXmlStreamReader d(Teil(dokument, QStringLiteral("word/document.xml")));
+  QString text, numId;
+  while (!d.atEnd()) {
+    d.readNext();
+    const auto name = d.qualifiedName();
+    if (d.isStartElement() && name == u"w:p") text.clear(), numId.clear();
+    if (d.isStartElement() && name == u"w:pStyle" && Attr(d, "w:val") == u"Liste" && numId.isEmpty()) numId = QStringLiteral("2");
+    if (d.isStartElement() && name == u"w:numId") numId = Attr(d, "w:val");
+    if (d.isStartElement() && name == u"w:t") text += d.readElementText();
+    if (d.isEndElement() && name == u"w:p" && !numId.isEmpty()) {
+      const Instanz& i = instanzen[numId];
+      if (!gesehen.contains(numId) && i.neustart >= 0) zaehler[i.liste] = i.neustart - 1;
+      if (!zaehler.count(i.liste)) zaehler[i.liste] = starts[i.liste] - 1;
+      gesehen << numId;
+      ergebnis << text + u'=' + QString::number(++zaehler[i.liste]);
+    }
+  }
+  return ergebnis;
+}
+
+}  // namespace
+
+TEST(WordVorlage, SerienbriefZaehltNummerierteListenInJedemBriefNeu) {
+  QTemporaryDir tmp;
+  const QString vorlage = tmp.filePath(QStringLiteral("liste.docx"));
+  const QByteArray nummeriert = "<w:pPr><w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr></w:pPr>";
+  Docx(vorlage,
+       "<w:p><w:r><w:t>Brief an </w:t></w:r><w:bookmarkStart w:id=\"1\" w:name=\"Name\"/><w:bookmarkEnd w:id=\"1\"/></w:p>"
+       "<w:p>" + nummeriert + "<w:r><w:t>erstens</w:t></w:r></w:p>"
+       "<w:p>" + nummeriert + "<w:r><w:t>zweitens</w:t></w:r></w:p>"
+       "<w:p><w:pPr><w:pStyle w:val=\"Liste\"/></w:pPr><w:r><w:t>Punkt</w:t></w:r></w:p>",
+       // list 0 counts 1, 2, ...; list 1 (through the style) starts at 3
+       "<w:abstractNum w:abstractNumId=\"0\"><w:lvl w:ilvl=\"0\"><w:start w:val=\"1\"/><w:numFmt w:val=\"decimal\"/></w:lvl></w:abstractNum>"
+       "<w:abstractNum w:abstractNumId=\"1\"><w:lvl w:ilvl=\"0\"><w:start w:val=\"3\"/><w:numFmt w:val=\"decimal\"/></w:lvl></w:abstractNum>"
+       "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num><w:num w:numId=\"2\"><w:abstractNumId w:val=\"1\"/></w:num>",
+       "<w:style w:type=\"paragraph\" w:styleId=\"ListeBasis\"><w:pPr><w:numPr><w:numId w:val=\"2\"/></w:numPr></w:pPr></w:style>"
+       "<w:style w:type=\"paragraph\" w:styleId=\"Liste\"><w:basedOn w:val=\"ListeBasis\"/></w:style>");
+  // The template alone numbers as written.
+  EXPECT_EQ(Nummern(vorlage), (QStringList{QStringLiteral("erstens=1"), QStringLiteral("zweitens=2"), QStringLiteral("Punkt=3")}));
+
+  const QString ziel = tmp.filePath(QStringLiteral("serie.docx"));
+  QList<office::Textmarkenwerte> datensaetze;
+  for (const char* name : {"Meier", "Müller", "Schulz"}) datensaetze.append({{QStringLiteral("Name"), QString::fromUtf8(name)}});
+  ASSERT_TRUE(office::WordVorlage::Serienbrief(vorlage, datensaetze, ziel));
+  QStringList erwartet;
+  for (int i = 0; i < 3; ++i) erwartet << QStringLiteral("erstens=1") << QStringLiteral("zweitens=2") << QStringLiteral("Punkt=3");
+  EXPECT_EQ(Nummern(ziel), erwartet);
+  EXPECT_EQ(Wordtext(Teil(ziel, QStringLiteral("word/document.xml"))).absaetze.filter(QStringLiteral("Brief an ")).size(), 3);
+}
+
+TEST(WordVorlage, SteuerzeichenInWertenWerdenUmbruchTabOderWeggelassen) {
+  const struct {
+    QString wert, text;
+    bool gemeldet;
+  } faelle[] = {
+      {QStringLiteral("Frau\vDr."), QStringLiteral("Frau\nDr."), false},  // Word's own line break
+      {QStringLiteral("Frau\r\nDr."), QStringLiteral("Frau\nDr."), false},
+      {QStringLiteral("Frau\tDr."), QStringLiteral("Frau\tDr."), false},
+      {QStringLiteral("Fr\x01" "au\x1F" " Dr.\x7F"), QStringLiteral("Frau Dr."), true},
+  };
+  for (const auto& f : faelle) {
+    office::WordVorlage v;
+    ASSERT_TRUE(v.Laden(Fixture(QStringLiteral("vorlage.docx"))));
+    ASSERT_TRUE(v.Fuellen(QStringLiteral("Anrede"), f.wert));
+    EXPECT_EQ(v.TextVon(QStringLiteral("Anrede")), f.text);
+    EXPECT_EQ(v.FelderMitSteuerzeichen(), f.gemeldet ? QStringList{QStringLiteral("Anrede")} : QStringList());
+  }
+  // The letter is a valid document with the break, and the dropped characters are reported.
+  QTemporaryDir tmp;
+  Geoeffnet geoeffnet;
+  ScriptedResponder r;
+  r.ok(QStringLiteral("Textmarke \"Name\" enthielt Steuerzeichen"));
+  const QString pfad = office::BriefErstellen(Fixture(QStringLiteral("vorlage.docx")),
+                                              {{QStringLiteral("Anrede"), QStringLiteral("Frau\vDr.")},
+                                               {QStringLiteral("Name"), QStringLiteral("Muster\x02mann")}},
+                                              tmp.path());
+  ASSERT_FALSE(pfad.isEmpty());
+  EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+  EXPECT_EQ(Wordtext(Teil(pfad, QStringLiteral("word/document.xml"))).absaetze.value(2),
+            QStringLiteral("An Frau\nDr. Vorname Mustermann"));
+}
+
+TEST(WordVorlage, TextmarkeImTextfeldWirdInBeidenFassungenGefuellt) {
+  QTemporaryDir tmp;
+  const QString vorlage = tmp.filePath(QStringLiteral("textfeld.docx"));
+  const QByteArray feld =
+      "<w:txbxContent><w:p><w:bookmarkStart w:id=\"7\" w:name=\"Adresse\"/><w:r><w:t>An / NAME</w:t></w:r>"
+      "<w:bookmarkEnd w:id=\"7\"/></w:p></w:txbxContent>";
+  Docx(vorlage, "<w:p><w:r><mc:AlternateContent><mc:Choice Requires=\"wps\"><w:drawing><wps:wsp><wps:txbx>" + feld +
+                    "</wps:txbx></wps:wsp></w:drawing></mc:Choice><mc:Fallback><w:pict><v:shape><v:textbox>" + feld +
+                    "</v:textbox></v:shape></w:pict></mc:Fallback></mc:AlternateContent></w:r></w:p>");
+  office::WordVorlage v;
+  ASSERT_TRUE(v.Laden(vorlage));
+  EXPECT_EQ(v.Textmarken(), QStringList{QStringLiteral("Adresse")});
+  ASSERT_TRUE(v.Fuellen(QStringLiteral("adresse"), QStringLiteral("Frau Erika Muster")));
+  const QString ziel = tmp.filePath(QStringLiteral("brief.docx"));
+  ASSERT_TRUE(v.Speichern(ziel));
+  const QByteArray xml = Teil(ziel, QStringLiteral("word/document.xml"));
+  EXPECT_EQ(xml.count("Frau Erika Muster"), 2);
+  EXPECT_FALSE(xml.contains("NAME"));
+  // The merge fills both copies too.
+  ASSERT_TRUE(office::WordVorlage::Serienbrief(vorlage, {{{QStringLiteral("Adresse"), QStringLiteral("Herr Beispiel")}}}, ziel));
+  EXPECT_EQ(Teil(ziel, QStringLiteral("word/document.xml")).count("Herr Beispiel"), 2);
+}
+
+TEST(WordVorlage, WerteAlsTextDerTextmarke) {
+  const struct {
+    QVariant wert;
+    QString text;
+  } faelle[] = {
+      {1234.5, QStringLiteral("1234,5")}, {0.1, QStringLiteral("0,1")},     {-3.0, QStringLiteral("-3")},
+      {42, QStringLiteral("42")},         {QDate(2024, 3, 31), QStringLiteral("31.03.2024")},
+      {QStringLiteral("1.5"), QStringLiteral("1.5")},  // a text stays as it is
+  };
+  for (const auto& f : faelle) EXPECT_EQ(office::WordVorlage::WertAlsText(f.wert), f.text) << f.wert.toString().toStdString();
+}
+
+TEST(WordVorlage, RtfVorlageWirdUeberDieRtfTextmarkenGefuellt) {
+  QTemporaryDir tmp;
+  const QByteArray rtf = "{\\rtf1\\ansi An {\\*\\bkmkstart Name}XX{\\*\\bkmkend Name}, Betrag "
+                         "{\\*\\bkmkstart Betrag}{\\*\\bkmkend Betrag} am {\\*\\bkmkstart TDat}{\\*\\bkmkend TDat}\\par}";
+  // Word also saves RTF under the name .doc: the content decides.
+  for (const QString& name : {QStringLiteral("brief.rtf"), QStringLiteral("BereKarte.doc")}) {
+    const QString vorlage = tmp.filePath(name);
+    ASSERT_TRUE(vb::DateiSchreiben(vorlage, rtf));
+    Geoeffnet geoeffnet;
+    const QString pfad = office::BriefErstellen(
+        vorlage, {{QStringLiteral("Name"), QStringLiteral("Müller")}, {QStringLiteral("Betrag"), 12.5},
+                  {QStringLiteral("TDat"), QDate(2024, 3, 31)}, {QStringLiteral("Fehlt"), QStringLiteral("x")}},
+        tmp.path());
+    ASSERT_TRUE(pfad.endsWith(QStringLiteral(".rtf"))) << pfad.toStdString();
+    EXPECT_EQ(geoeffnet.pfade, QStringList{pfad});
+    const QByteArray brief = DateiInhalt(pfad);
+    EXPECT_TRUE(brief.contains("{\\*\\bkmkstart Name}M\\'fcller{\\*\\bkmkend Name}")) << brief.constData();
+    EXPECT_TRUE(brief.contains("12,5"));
+    EXPECT_TRUE(brief.contains("31.03.2024"));
+    EXPECT_EQ(DateiInhalt(vorlage), rtf);
+  }
+}
+
+TEST(WordVorlage, DocWirdEinmalMitLibreOfficeUmgewandelt) {
+  QTemporaryDir tmp;
+  const QString doc = tmp.filePath(QStringLiteral("BereKarte.doc"));
+  ASSERT_TRUE(QFile::copy(Fixture(QStringLiteral("alt.doc")), doc));
+  const QByteArray original = DateiInhalt(doc);
+  // A stand-in for LibreOffice: it notes each call and writes the converted file into --outdir.
+  const QString protokoll = tmp.filePath(QStringLiteral("aufrufe.txt"));
+  auto skript = [&](const QString& name, const QByteArray& rumpf) {
+    const QString pfad = tmp.filePath(name);
+    QFile f(pfad);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\necho \"$@\" >> '" + protokoll.toUtf8() + "'\n" + rumpf);
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return pfad;
+  };
+  office::SetzeLibreOfficeProgramm(skript(
+      QStringLiteral("soffice"),
+      "while [ $# -gt 1 ]; do [ \"$1\" = --outdir ] && aus=\"$2\"; shift; done\n"
+      "cp '" + Fixture(QStringLiteral("vorlage.docx")).toUtf8() + "' \"$aus/$(basename \"$1\" .doc).docx\"\n"));
+  {
+    Geoeffnet geoeffnet;
+    ScriptedResponder r;
+    r.ok(QStringLiteral("einmalig in BereKarte.docx umgewandelt"));
+    const QString pfad = office::BriefErstellen(doc, kWerte, tmp.path());
+    ASSERT_FALSE(pfad.isEmpty());
+    EXPECT_TRUE(r.allUsed());
+    PruefeGefuellt(pfad);
+  }
+  EXPECT_TRUE(QFileInfo(tmp.filePath(QStringLiteral("BereKarte.docx"))).isFile());
+  EXPECT_EQ(DateiInhalt(doc), original);
+  const QStringList aufrufe = QString::fromUtf8(DateiInhalt(protokoll)).split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(aufrufe.size(), 1);
+  EXPECT_TRUE(aufrufe[0].contains(QStringLiteral("--headless"))) << aufrufe[0].toStdString();
+  EXPECT_TRUE(aufrufe[0].contains(QStringLiteral("--convert-to docx")));
+  // From then on the copy is used: no second conversion, no second message.
+  office::WordVorlage v;
+  ASSERT_TRUE(v.Laden(doc));
+  EXPECT_TRUE(v.HatTextmarke(QStringLiteral("Pnummer")));
+  EXPECT_EQ(QString::fromUtf8(DateiInhalt(protokoll)).count(u'\n'), 1);
+
+  // A conversion that fails says so and asks for the .docx; nothing is written.
+  const QString zweites = tmp.filePath(QStringLiteral("Gebuehren.doc"));
+  ASSERT_TRUE(QFile::copy(Fixture(QStringLiteral("alt.doc")), zweites));
+  office::SetzeLibreOfficeProgramm(skript(QStringLiteral("kaputt"), "exit 1\n"));
+  QString fehler;
+  EXPECT_FALSE(v.Laden(zweites, &fehler));
+  EXPECT_TRUE(fehler.contains(QStringLiteral("nicht in ein Word-Dokument (.docx) umgewandelt"))) << fehler.toStdString();
+  EXPECT_TRUE(fehler.contains(QStringLiteral("als Word-Dokument (.docx)")));
+  EXPECT_FALSE(QFileInfo::exists(tmp.filePath(QStringLiteral("Gebuehren.docx"))));
+  office::SetzeLibreOfficeProgramm(QString());
+}
+
+TEST(ExcelListe, ZuLangeZelleWirdGekuerztUndGemeldet) {
+  QTemporaryDir tmp;
+  Geoeffnet geoeffnet;
+  ScriptedResponder r;
+  r.ok(QStringLiteral("Die Zelle B2 wurde deshalb gekürzt"));
+  const QString lang(40000, u'x');
+  const QString pfad = office::ExcelListeExportieren(
+      QStringLiteral("Notizen"), {{QStringLiteral("Nr"), QStringLiteral("Notiz")}, {QStringLiteral("1"), lang}}, tmp.path());
+  ASSERT_FALSE(pfad.isEmpty());
+  EXPECT_TRUE(r.allUsed());
+  EXPECT_EQ(geoeffnet.pfade, QStringList{pfad});
+  const Mappe m(pfad);
+  EXPECT_EQ(m["B2"].wert, QString(32767, u'x'));
+  EXPECT_EQ(m["A2"].wert, QStringLiteral("1"));
+}
+
+TEST(ExcelListe, DatumVor1900BleibtText) {
+  QTemporaryDir tmp;
+  const QString pfad = tmp.filePath(QStringLiteral("daten.xlsx"));
+  ASSERT_TRUE(office::ExcelListeSchreiben(
+      pfad, QStringLiteral("Daten"),
+      {{QStringLiteral("K"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
+       {QStringLiteral("x"), QStringLiteral("31.12.1899"), QStringLiteral("01.01.1900"), QStringLiteral("01.03.1900")}}));
+  const Mappe m(pfad);
+  EXPECT_EQ(m["B2"].typ, QStringLiteral("s"));
+  EXPECT_EQ(m["B2"].wert, QStringLiteral("31.12.1899"));
+  EXPECT_EQ(m["C2"].wert, QStringLiteral("1"));   // Excel's first day
+  EXPECT_EQ(m["D2"].wert, QStringLiteral("61"));  // after Excel's 29.02.1900
+  EXPECT_TRUE(m["D2"].datum);
+}
+
+TEST(ExcelListe, SeiteEinrichtenAusrichtenUndUeberschrift) {
+  QTemporaryDir tmp;
+  const office::Werteblock block = {
+      {QString(), QStringLiteral("Name"), QStringLiteral("Ort")},
+      {QStringLiteral("1"), QStringLiteral("Müller"), QStringLiteral("Kreuzlingen am See")},
+      {QStringLiteral("2"), QStringLiteral("Meier"), QString()},
+  };
+  office::ExcelOptionen o;
+  o.kopfLinks = QStringLiteral("Hafenverwaltung Valmsee");
+  o.kopfRechts = QStringLiteral("Wartelistet Einheimische & Co, ");
+  o.datum = QDate(2024, 3, 5);
+  o.ausrichtenUndEinpassen = true;
+  const QString pfad = tmp.filePath(QStringLiteral("liste.xlsx"));
+  ASSERT_TRUE(office::ExcelListeSchreiben(pfad, QStringLiteral("Warteliste-Einheimische"), block, nullptr, o));
+  const Mappe m(pfad);
+  EXPECT_EQ(m.kopf, QStringLiteral("&LHafenverwaltung Valmsee&RWartelistet Einheimische && Co, 05.03.2024"));
+  EXPECT_EQ(m.fuss, QStringLiteral("&R&10Seite: &P von &N"));
+  EXPECT_EQ(m.skalierung, QStringLiteral("85"));
+  // Left, top and wrapped everywhere, the header cells too; their bold and fill stay.
+  for (const char* a : {"A1", "B1", "C1", "A2", "B2", "C3"}) EXPECT_EQ(m[a].ausrichtung, QStringLiteral("left/top+umbruch")) << a;
+  EXPECT_TRUE(m["B1"].fett);
+  EXPECT_EQ(m["B1"].farbe, kGelb);
+  EXPECT_EQ(m["A2"].farbe, kGruen);
+  EXPECT_EQ(m.hoeheZeile1, QStringLiteral("20"));
+  // Fitted widths grow with the texts: the empty corner column is narrowest, "Ort" widest.
+  ASSERT_EQ(m.breiten.size(), 3);
+  const auto breite = [&](int i) { return m.breiten[i].section(u':', 1).toDouble(); };
+  EXPECT_LT(breite(0), breite(1));
+  EXPECT_LT(breite(1), breite(2));
+  EXPECT_GE(breite(2), 18.0);
+
+  // Without options the page and the columns stay as the program creates them.
+  const QString schlicht = tmp.filePath(QStringLiteral("schlicht.xlsx"));
+  ASSERT_TRUE(office::ExcelListeSchreiben(schlicht, QStringLiteral("Liste"), block));
+  const Mappe s(schlicht);
+  EXPECT_TRUE(s.kopf.isEmpty());
+  EXPECT_TRUE(s.skalierung.isEmpty());
+  EXPECT_TRUE(s.breiten.isEmpty());
+  EXPECT_TRUE(s["B1"].zentriert);
+
+  // A heading in A1 with the header row in row 2.
+  office::ExcelOptionen u;
+  u.kopfzeile = 1;
+  const office::Werteblock abrechnung = {
+      {QStringLiteral("Kranbetrieb Monat: März, 2024, Werft")},
+      {QString(), QStringLiteral("Datum"), QStringLiteral("Betrag")},
+      {QStringLiteral("1"), QStringLiteral("04.03.2024"), QStringLiteral("150,5")},
+  };
+  const QString kran = tmp.filePath(QStringLiteral("kran.xlsx"));
+  ASSERT_TRUE(office::ExcelListeSchreiben(kran, QStringLiteral("Krangebühren-Serwin"), abrechnung, nullptr, u));
+  Mappe k(kran);
+  EXPECT_EQ(k["A1"].wert, QStringLiteral("Kranbetrieb Monat: März, 2024, Werft"));
+  EXPECT_FALSE(k["A1"].fett);
+  EXPECT_EQ(k["A1"].farbe, QString());
+  EXPECT_TRUE(k["A1"].rahmen);
+  EXPECT_FALSE(k["B1"].fett);
+  for (const char* a : {"B2", "C2"}) {
+    EXPECT_EQ(k[a].farbe, kGelb) << a;
+    EXPECT_TRUE(k[a].zentriert) << a;
+  }
+  EXPECT_EQ(k["A2"].farbe, kGruen);  // the first-column format, not the header's
+  EXPECT_EQ(k["A3"].farbe, kGruen);
+  EXPECT_EQ(k.hoehen[QStringLiteral("2")], QStringLiteral("20"));
+  EXPECT_EQ(k.hoehen.count(QStringLiteral("1")), 0u);
+}
+
+TEST(Dateien, NeueDateienErhaltenDieRechteDerUmask) {
+  QTemporaryDir tmp;
+  const mode_t vorher = ::umask(022);
+  const auto rechte = [](const QString& pfad) { return static_cast<int>(QFileInfo(pfad).permissions() & 0x0777); };
+  constexpr int k644 = 0x0644;  // Qt's owner/group/other digits: read and write, read, read
+  // Every way the program writes a file.
+  const QString excel = tmp.filePath(QStringLiteral("liste.xlsx"));
+  const QString word = tmp.filePath(QStringLiteral("brief.docx"));
+  const QString text = tmp.filePath(QStringLiteral("einstellungen.ini"));
+  EXPECT_TRUE(office::ExcelListeSchreiben(excel, QStringLiteral("Liste"), {{QStringLiteral("a")}}));
+  EXPECT_TRUE(office::VorlageFuellen(Fixture(QStringLiteral("vorlage.docx")), kWerte, word));
+  EXPECT_TRUE(vb::DateiSchreiben(text, "[Drucker]\n"));
+  for (const QString& p : {excel, word, text}) EXPECT_EQ(rechte(p), k644) << p.toStdString();
+  EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".tmp")).isEmpty());
+
+  // A replaced file keeps its permissions; a secret is for its owner only.
+  const auto nurGruppe = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+  for (const QString& p : {excel, text}) ASSERT_TRUE(QFile::setPermissions(p, nurGruppe | QFile::ReadUser | QFile::WriteUser));
+  EXPECT_TRUE(office::ExcelListeSchreiben(excel, QStringLiteral("Liste"), {{QStringLiteral("b")}}));
+  EXPECT_TRUE(vb::DateiSchreiben(text, "[Drucker]\nName=x\n"));
+  for (const QString& p : {excel, text}) EXPECT_EQ(rechte(p), 0x0640) << p.toStdString();
+  const QString geheim = tmp.filePath(QStringLiteral("data.pwd"));
+  EXPECT_TRUE(vb::DateiSchreiben(geheim, "x", nullptr, vb::Dateirechte::NurEigentuemer));
+  EXPECT_EQ(rechte(geheim), 0x0600);
+  EXPECT_TRUE(vb::DateiSchreiben(geheim, "y", nullptr, vb::Dateirechte::NurEigentuemer));
+  EXPECT_EQ(DateiInhalt(geheim), QByteArray("y"));
+  ::umask(vorher);
 }
