@@ -26,14 +26,15 @@ namespace rtf {
 
 namespace {
 
-constexpr int kMaxTiefe = 256;        // deeper groups are read as skipped
+constexpr int kMaxTiefe = 256;        // deeper groups share the deepest group's state
+constexpr int kMaxUeberlauf = 4096;   // ... which is saved and restored for this many of them
 constexpr int kMaxSpalten = 64;       // cells per table row, as Word allows
 constexpr int kMaxBildBytes = 64 << 20;
 
 // Numbers of control words are clamped to this range, so no arithmetic overflows.
 constexpr int kMaxZahl = 1 << 24;
 
-enum class Ziel { Text, Schriften, Farben, Bild, Feldbefehl, Ueberspringen };
+enum class Ziel { Text, Schriften, Farben, Bild, Feldbefehl, Listen, Listentext, Ueberspringen };
 
 struct Zeichen {
   int schrift = -1;      // -1: the default font (\deff)
@@ -61,6 +62,8 @@ struct Absatz {
   bool zeilenMehrfach = false;
   bool seiteDavor = false;
   bool inTabelle = false;
+  int liste = 0;  // \ls: the list (by its override number), 0: none
+  int ebene = 0;  // \ilvl
   QList<Tab> tabs;
   QTextOption::TabType naechsterTab = QTextOption::LeftTab;
 };
@@ -84,14 +87,22 @@ struct Zustand {
 // Fonts whose characters are pictures; lists take their bullets from them.
 enum class Symbolschrift { Keine, Symbol, Wingdings };
 
+Symbolschrift SymbolschriftVonName(const QString& name) {
+  if (name.startsWith(QLatin1String("Wingdings"), Qt::CaseInsensitive)) return Symbolschrift::Wingdings;
+  if (name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0) return Symbolschrift::Symbol;
+  return Symbolschrift::Keine;
+}
+
 struct Schrift {
   QString name;
   int codepage = 0;  // 0: the document's
   bool zeichensatzSymbol = false;  // \fcharset2
+  // Only a font of the symbol character set has bytes that are pictures: a font merely named
+  // "Symbol" (as this program writes every font with the ANSI character set) has text bytes.
   Symbolschrift symbol() const {
-    if (name.startsWith(QLatin1String("Wingdings"), Qt::CaseInsensitive)) return Symbolschrift::Wingdings;
-    if (zeichensatzSymbol || name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0) return Symbolschrift::Symbol;
-    return Symbolschrift::Keine;
+    if (!zeichensatzSymbol) return Symbolschrift::Keine;
+    const Symbolschrift art = SymbolschriftVonName(name);
+    return art == Symbolschrift::Keine ? Symbolschrift::Symbol : art;
   }
 };
 
@@ -119,6 +130,47 @@ bool IstDoppelbyte(int cp) { return cp == 932 || cp == 936 || cp == 949 || cp ==
 bool IstFuehrByte(int cp, unsigned char b) {
   if (cp == 932) return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
   return b >= 0x81 && b <= 0xFE;
+}
+
+// A level of a list of the list table: its number format (\levelnfc: 0 decimal, 1 and 2 Roman,
+// 3 and 4 letters, 23 bullet, 255 none), first number, what follows the bullet, and its text:
+// Unicode characters, bytes (as -1 - byte, read in the level's font) and the numbers of the
+// levels (\'00 to \'08) after the leading length.
+struct Listenebene {
+  int format = 0;
+  int start = 1;
+  int folge = 0;  // \levelfollow: 0 tab, 1 blank, 2 nothing
+  int schrift = -1;
+  QList<int> text;
+};
+
+struct Liste {
+  int id = 0;
+  std::vector<Listenebene> ebenen;
+};
+
+QString Zahlformat(int zahl, int format) {
+  auto roemisch = [](int n) {
+    static const std::pair<int, const char*> kTeile[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"},
+                                                          {90, "xc"},  {50, "l"},   {40, "xl"}, {10, "x"},   {9, "ix"},
+                                                          {5, "v"},    {4, "iv"},   {1, "i"}};
+    QString r;
+    for (const auto& [wert, text] : kTeile)
+      while (n >= wert && r.size() < 40) r += QLatin1String(text), n -= wert;
+    return r;
+  };
+  auto buchstaben = [](int n) {  // a..z, aa..zz, ...
+    const int runde = (n - 1) / 26;
+    return QString(std::min(runde, 20) + 1, QChar(u'a' + (n - 1) % 26));
+  };
+  switch (format) {
+    case 1: return zahl > 0 ? roemisch(zahl).toUpper() : QString::number(zahl);
+    case 2: return zahl > 0 ? roemisch(zahl) : QString::number(zahl);
+    case 3: return zahl > 0 ? buchstaben(zahl).toUpper() : QString::number(zahl);
+    case 4: return zahl > 0 ? buchstaben(zahl) : QString::number(zahl);
+    case 22: return QStringLiteral("%1").arg(zahl, 2, 10, QLatin1Char('0'));
+    default: return QString::number(zahl);
+  }
 }
 
 struct Feld {
@@ -603,7 +655,9 @@ class Leser {
   void gruppeAuf() {
     textLeeren();
     if (ueberlauf_ > 0 || static_cast<int>(stapel_.size()) >= kMaxTiefe) {
-      ++ueberlauf_;
+      // Groups deeper than the stack share the deepest state, whose copies are kept for the
+      // first few thousand of them to be restored as they close; their text is read all the same.
+      if (ueberlauf_++ < kMaxUeberlauf) ueberlaufZustaende_.push_back(stapel_.back());
       return;
     }
     Zustand neu = stapel_.back();
@@ -618,7 +672,10 @@ class Leser {
   bool gruppeZu(bool begonnen) {
     textLeeren();
     if (ueberlauf_ > 0) {
-      --ueberlauf_;
+      if (--ueberlauf_ < kMaxUeberlauf) {
+        stapel_.back() = ueberlaufZustaende_.back();
+        ueberlaufZustaende_.pop_back();
+      }
       return true;
     }
     if (stapel_.size() <= 1) return !begonnen;
@@ -777,6 +834,20 @@ class Leser {
       }
       return;
     }
+    if (w == "listtable" || w == "listoverridetable") {
+      textLeeren();
+      if (s.ziel == Ziel::Text) s.ziel = Ziel::Listen;
+      else ueberspringen();
+      return;
+    }
+    if (w == "listtext" || w == "pntext") {
+      absatzHatMarke_ = true;  // the paragraph brings its bullet or number along
+      return;
+    }
+    if (s.ziel == Ziel::Listen || s.ziel == Ziel::Listentext) {
+      listenWort(w, zahl);
+      return;
+    }
     if (w == "upr") {
       textLeeren();
       s.upr = true;
@@ -812,7 +883,7 @@ class Leser {
         "footerr",    "footerf",  "footnote", "annotation", "fldinst", "nonshppict", "objdata", "objclass",
         "objname",    "pn",       "pntxta",   "pntxtb",   "shprslt",  "xe",       "tc",       "txe",
         "ftnsep",     "ftnsepc",  "ftncn",    "aftnsep",  "aftnsepc", "aftncn",   "template", "do",
-        "listtable",  "listoverridetable", "revtbl", "rsidtbl", "generator", "datafield", "atnid", "atnauthor",
+        "revtbl", "rsidtbl", "generator", "datafield", "atnid", "atnauthor",
         "pgdsctbl",   "filetbl",  "falt",     "panose",   "bkmkstart", "bkmkend", "sp",      "picprop",
         "blipuid",    "themedata", "colorschememapping", "latentstyles", "datastore", "xmlnstbl", "mmathPr",
         "fchars",     "lchars",   "userprops", "docvar",  "wgrffmtfilter", "listpicture", "pnseclvl",
@@ -902,6 +973,8 @@ class Leser {
 
     // Paragraphs.
     Absatz& a = s.absatz;
+    if (w == "ls") return void(a.liste = std::max(0, zahl));
+    if (w == "ilvl") return void(a.ebene = std::clamp(zahl, 0, 8));
     if (w == "pard") {
       a = Absatz();
       a.inTabelle = s.rahmenInZelle;
@@ -920,7 +993,7 @@ class Leser {
     if (w == "slmult") return void(a.zeilenMehrfach = zahl != 0);
     if (w == "pagebb") return void(a.seiteDavor = an);
     if (w == "intbl") return void(a.inTabelle = true);
-    if (w == "itap") return void(a.inTabelle = zahl > 0);
+    if (w == "itap") return void(a.inTabelle = zahl > 0 || s.rahmenInZelle);
     if (w == "tqr") return void(a.naechsterTab = QTextOption::RightTab);
     if (w == "tqc") return void(a.naechsterTab = QTextOption::CenterTab);
     if (w == "tqdec") return void(a.naechsterTab = QTextOption::DelimiterTab);
@@ -947,6 +1020,7 @@ class Leser {
     }
     if (w == "cell") {
       textLeeren();
+      absatzHatMarke_ = false;
       aus_.zelleEnde(a, ch);
       return;
     }
@@ -960,12 +1034,14 @@ class Leser {
     // Breaks and special characters.
     if (w == "par" || w == "nestrow") {
       textLeeren();
+      absatzHatMarke_ = false;
       abschnittsbeginnPruefen();
       aus_.absatzEnde(a, ch);
       return;
     }
     if (w == "sect") {
       textLeeren();
+      absatzHatMarke_ = false;
       aus_.absatzEnde(a, ch);
       abschnittNeu_ = true;
       return;
@@ -1002,6 +1078,98 @@ class Leser {
       ueberspringenUc_ = s.uc;
       return;
     }
+  }
+
+  // The list table (\listtable) and the list numbers of the paragraphs (\listoverridetable).
+  void listenWort(const QByteArray& w, int zahl) {
+    Zustand& s = z();
+    Listenebene* ebene = listenArt_ == 1 && !listen_.empty() && !listen_.back().ebenen.empty()
+                             ? &listen_.back().ebenen.back()
+                             : nullptr;
+    if (w == "list" && listen_.size() < 1000) {
+      listen_.emplace_back();
+      listenArt_ = 1;
+    } else if (w == "listoverride") {
+      listenArt_ = 2;
+      ueberschreibungListe_ = 0;
+    } else if (w == "listid") {
+      if (listenArt_ == 1 && !listen_.empty()) listen_.back().id = zahl;
+      if (listenArt_ == 2) ueberschreibungListe_ = zahl;
+    } else if (w == "ls" && listenArt_ == 2) {
+      if (listenNummern_.size() < 1000) listenNummern_[zahl] = ueberschreibungListe_;
+    } else if (w == "listlevel" && listenArt_ == 1 && !listen_.empty() && listen_.back().ebenen.size() < 9) {
+      listen_.back().ebenen.emplace_back();
+    } else if (ebene && (w == "levelnfc" || w == "levelnfcn")) {
+      ebene->format = zahl;
+    } else if (ebene && w == "levelstartat") {
+      ebene->start = zahl;
+    } else if (ebene && w == "levelfollow") {
+      ebene->folge = zahl;
+    } else if (ebene && w == "f") {
+      ebene->schrift = zahl;
+    } else if (ebene && w == "leveltext") {
+      ebene->text.clear();
+      s.ziel = Ziel::Listentext;
+    } else if (w == "u" && s.ziel == Ziel::Listentext) {
+      if (ebene && ebene->text.size() < 64) ebene->text.append(zahl < 0 ? zahl + 65536 : zahl);
+      ueberspringenUc_ = s.uc;
+    } else if (w == "listname" || w == "levelnumbers" || w == "leveltemplateid") {
+      if (w != "leveltemplateid") ueberspringen();
+    }
+  }
+
+  void listenByte(unsigned char b) {
+    if (listenArt_ != 1 || listen_.empty() || listen_.back().ebenen.empty()) return;
+    QList<int>& text = listen_.back().ebenen.back().text;
+    if (b != ';' && text.size() < 64) text.append(-1 - b);
+  }
+
+  // The bullet or number of a list paragraph that brings none along, from the list table;
+  // counts the paragraphs of the list's levels.
+  QString listenMarke(const Absatz& a) {
+    const auto nummer = listenNummern_.find(a.liste);
+    if (nummer == listenNummern_.end()) return {};
+    const auto liste = std::find_if(listen_.begin(), listen_.end(), [&](const Liste& l) { return l.id == nummer->second; });
+    if (liste == listen_.end() || liste->ebenen.empty()) return {};
+    const int stufe = std::min<int>(a.ebene, static_cast<int>(liste->ebenen.size()) - 1);
+    Zaehler& z = listenZaehler_[a.liste];
+    for (int k = 0; k < stufe; ++k)
+      if (!z.begonnen[k]) z.wert[k] = liste->ebenen[k].start, z.begonnen[k] = true;
+    z.wert[stufe] = z.begonnen[stufe] ? z.wert[stufe] + 1 : liste->ebenen[stufe].start;
+    z.begonnen[stufe] = true;
+    for (int k = stufe + 1; k < 9; ++k) z.begonnen[k] = false;
+    const Listenebene& ebene = liste->ebenen[stufe];
+    if (ebene.format == 255 || ebene.text.isEmpty()) return {};
+    Zeichen zeichen;
+    zeichen.schrift = ebene.schrift;
+    const Schrift* f = schrift(zeichen);
+    const Symbolschrift art = f ? f->symbol() : Symbolschrift::Keine;
+    const int cp = f && f->codepage != 0 ? f->codepage : codepage_;
+    // The first character is the text's length.
+    const int laenge = ebene.text.constFirst() < 0 ? -1 - ebene.text.constFirst() : ebene.text.constFirst();
+    QString marke;
+    for (int i = 1; i < ebene.text.size() && i <= laenge; ++i) {
+      const int c = ebene.text[i];
+      if (c < 0 && -1 - c < 9) {  // the number of a level
+        const int k = std::min(-1 - c, stufe);
+        marke += Zahlformat(z.wert[k], liste->ebenen[k].format);
+        continue;
+      }
+      QChar zeichenU;
+      if (c < 0) {
+        const auto b = static_cast<unsigned char>(-1 - c);
+        if (art != Symbolschrift::Keine) zeichenU = SymbolZeichen(art, b);
+        if (zeichenU.isNull()) zeichenU = b < 0x80 ? QChar(char16_t(b)) : codepages_.tabelle(cp)[b];
+      } else {
+        if (c >= 0xF020 && c <= 0xF0FF) zeichenU = SymbolZeichen(art, static_cast<unsigned char>(c & 0xFF));
+        if (zeichenU.isNull()) zeichenU = QChar(char16_t(c));
+      }
+      if (IstText(zeichenU.unicode())) marke += zeichenU;
+    }
+    if (marke.isEmpty()) return {};
+    if (ebene.folge == 0) marke += u'\t';
+    if (ebene.folge == 1) marke += u' ';
+    return marke;
   }
 
   template <class F>
@@ -1132,6 +1300,7 @@ class Leser {
       }
       return;
     }
+    if (s.ziel == Ziel::Listentext) return listenByte(b);
     if (s.ziel != Ziel::Text && s.ziel != Ziel::Feldbefehl) return;
     int cp = codepage_;
     const Schrift* f = schrift(s.zeichen);
@@ -1187,6 +1356,11 @@ class Leser {
     const Zustand& s = z();
     if (!s.zeichen.versteckt) {
       abschnittsbeginnPruefen();
+      if (s.absatz.liste > 0 && !absatzHatMarke_) {
+        absatzHatMarke_ = true;
+        const QString marke = listenMarke(s.absatz);
+        if (!marke.isEmpty()) aus_.text(marke, s.zeichen, s.absatz);
+      }
       aus_.text(text_, s.zeichen, s.absatz);
       textZaehler_ += text_.size();
     }
@@ -1196,9 +1370,10 @@ class Leser {
   // A field ends. A SYMBOL field whose result is empty shows its character (as word processors
   // do when they update the field).
   void feldAbschliessen(const Zustand& feldGruppe) {
-    if (felder_.empty()) return;
-    const Feld feld = felder_.back();
-    felder_.pop_back();
+    const auto nr = static_cast<size_t>(feldGruppe.feld);
+    if (feldGruppe.feld < 0 || nr >= felder_.size()) return;
+    const Feld feld = felder_[nr];
+    felder_.resize(nr);  // with any field left open inside it
     if (textZaehler_ != feld.textStand || feldGruppe.zeichen.versteckt) return;
     static const QRegularExpression kSymbol(
         QStringLiteral(R"(^\s*SYMBOL\s+(0x[0-9a-f]+|\d+)(.*)$)"), QRegularExpression::CaseInsensitiveOption);
@@ -1212,9 +1387,8 @@ class Leser {
     const QString schalter = m.captured(2);
     static const QRegularExpression kSchrift(QStringLiteral(R"re(\\f\s*(?:"([^"]*)"|(\S+)))re"));
     const QRegularExpressionMatch sm = kSchrift.match(schalter);
-    Schrift feldSchrift;
-    feldSchrift.name = sm.hasMatch() ? sm.captured(1) + sm.captured(2) : QString();
-    const Symbolschrift art = sm.hasMatch() ? feldSchrift.symbol() : symbolschrift(feldGruppe.zeichen);
+    const Symbolschrift art =
+        sm.hasMatch() ? SymbolschriftVonName(sm.captured(1) + sm.captured(2)) : symbolschrift(feldGruppe.zeichen);
     QChar c;
     if (code <= 0xFF && art != Symbolschrift::Keine) c = SymbolZeichen(art, static_cast<unsigned char>(code));
     if (c.isNull() && code >= 0xF020 && code <= 0xF0FF) c = SymbolZeichen(art, static_cast<unsigned char>(code & 0xFF));
@@ -1240,6 +1414,7 @@ class Leser {
   Ausgabe aus_;
   std::vector<Zustand> stapel_;
   int ueberlauf_ = 0;
+  std::vector<Zustand> ueberlaufZustaende_;
   int ueberspringenUc_ = 0;
   int codepage_ = 1252;
   Codepages codepages_;
@@ -1253,6 +1428,16 @@ class Leser {
   bool abschnittUmbruch_ = true;
   std::unique_ptr<Bild> bild_;
   std::vector<Feld> felder_;
+  std::vector<Liste> listen_;
+  std::map<int, int> listenNummern_;  // \ls of the paragraphs -> \listid
+  struct Zaehler {
+    std::array<int, 9> wert{};
+    std::array<bool, 9> begonnen{};
+  };
+  std::map<int, Zaehler> listenZaehler_;
+  int listenArt_ = 0;  // 1 in a list, 2 in a list override
+  int ueberschreibungListe_ = 0;
+  bool absatzHatMarke_ = false;  // the paragraph has its bullet or number
   qint64 textZaehler_ = 0;  // characters of text given to the document so far
   int fuehrByte_ = -1;      // the lead byte of a double-byte character
   Seite seite_;

@@ -435,7 +435,7 @@ TEST(RtfFremd, TextrahmenStehtImText) {
             QStringLiteral("vor\nA\nB\nnach"));
   QTextDocument zelle;
   ASSERT_TRUE(rtf::Lesen("{\\rtf1 \\trowd\\cellx2000\\cellx4000\\pard\\intbl "
-                         "{\\shp{\\*\\shpinst{\\shptxt \\pard A\\par B\\par}}}x\\cell y\\cell\\row\\pard nach\\par}",
+                         "{\\shp{\\*\\shpinst{\\shptxt \\pard\\itap0 A\\par B\\par}}}x\\cell y\\cell\\row\\pard nach\\par}",
                          &zelle));
   QTextTable* t = QTextCursor(BlockMit(zelle, QStringLiteral("A"))).currentTable();
   ASSERT_NE(t, nullptr);
@@ -477,7 +477,8 @@ TEST(RtfFremd, TabellenEinzugUndVerschachtelt) {
 TEST(RtfFremd, SymbolzeichenCodepagesUndUnicodeKopien) {
   const QByteArray schriften =
       "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\ftech\\fcharset2 Symbol;}"
-      "{\\f2\\fnil\\fcharset2 Wingdings;}{\\f3\\fnil\\fcharset128 MS Mincho;}{\\f4\\fnil\\fcharset136 MingLiU;}}";
+      "{\\f2\\fnil\\fcharset2 Wingdings;}{\\f3\\fnil\\fcharset128 MS Mincho;}{\\f4\\fnil\\fcharset136 MingLiU;}"
+      "{\\f5\\fnil\\fcharset0 Symbol;}}";
   struct Fall {
     const char* rtf;
     const char16_t* text;
@@ -486,6 +487,7 @@ TEST(RtfFremd, SymbolzeichenCodepagesUndUnicodeKopien) {
       {"{\\f1 \\'b7}", u"•"},                               // bullet of the Symbol font
       {"{\\f2 \\'a7 \\'a7}", u"▪ ▪"},                       // small square of Wingdings
       {"{\\f0 \\'b7}", u"·"},                               // in a text font: the middle dot
+      {"{\\f5 \\'b7}", u"·"},                               // named Symbol, but of the ANSI character set
       {"{\\listtext\\f1 \\u-3913\\'b7\\tab}x", u"•\tx"},   // \u in the private area of the symbol font
       {"\\u61623?", u"•"},
       {"\\u-3929?", u"▪"},
@@ -511,6 +513,12 @@ TEST(RtfFremd, SymbolzeichenCodepagesUndUnicodeKopien) {
 TEST(RtfFremd, TiefVerschachtelterTextBleibt) {
   const QByteArray tief = QByteArray(300, '{') + "{\\b tief}" + QByteArray(300, '}');
   EXPECT_EQ(GelesenerText("{\\rtf1 vor " + tief + " nach}"), QStringLiteral("vor tief nach"));
+  // Formats of the deep groups end with them.
+  QTextDocument doc;
+  ASSERT_TRUE(rtf::Lesen("{\\rtf1 " + QByteArray(260, '{') + "a{\\b b}c" + QByteArray(260, '}') + "}", &doc));
+  EXPECT_EQ(doc.toPlainText(), QStringLiteral("abc"));
+  EXPECT_GE(FormatVon(doc, QStringLiteral("b")).fontWeight(), QFont::Bold);
+  EXPECT_LT(FormatVon(doc, QStringLiteral("c")).fontWeight(), QFont::DemiBold);
   EXPECT_EQ(GelesenerText("{\\rtf1 vor " + QByteArray(1000, '{') + "offen"), QStringLiteral("vor offen"));
 }
 
@@ -533,4 +541,19 @@ TEST(RtfSchreiben, HochgestellteAbsatzmarkeTrenntDieAbsaetze) {
   EXPECT_EQ(zurueck.toPlainText(), QStringLiteral("m2\nFläche"));
   EXPECT_EQ(FormatVon(zurueck, QStringLiteral("2")).verticalAlignment(), QTextCharFormat::AlignSuperScript);
   EXPECT_EQ(FormatVon(zurueck, QStringLiteral("Fläche")).verticalAlignment(), QTextCharFormat::AlignNormal);
+}
+
+TEST(RtfFremd, ListenOhneEigeneMarkeAusDerListentabelle) {
+  const QByteArray rtf =
+      "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}\n"
+      "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc23\\levelfollow0\\levelstartat1"
+      "{\\leveltext\\leveltemplateid5\\'01\\u-3913 ?;}{\\levelnumbers;}\\f1\\fi-360\\li720}"
+      "{\\listlevel\\levelnfc4\\levelstartat1{\\leveltext\\'02\\'01);}{\\levelnumbers\\'01;}}{\\listname ;}\\listid100}\n"
+      "{\\list{\\listlevel\\levelnfc0\\levelfollow1\\levelstartat3{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}}\\listid200}}\n"
+      "{\\*\\listoverridetable{\\listoverride\\listid100\\listoverridecount0\\ls1}"
+      "{\\listoverride\\listid200\\listoverridecount0\\ls2}}\n"
+      "\\pard\\ls1\\ilvl0 Eins\\par\\pard\\ls1\\ilvl1 Unter\\par\\pard\\ls1\\ilvl1 Unter2\\par\\pard\\ls1\\ilvl0 Zwei\\par"
+      "\\pard\\ls2 Drei\\par\\pard\\ls2 Vier\\par\\pard Normal\\par"
+      "{\\listtext\\f1 \\'b7\\tab}\\pard\\ls1\\ilvl0 Mit eigener\\par}";
+  EXPECT_EQ(GelesenerText(rtf), QStringLiteral("•\tEins\na)\tUnter\nb)\tUnter2\n•\tZwei\n3. Drei\n4. Vier\nNormal\n•\tMit eigener"));
 }
