@@ -736,6 +736,16 @@ class Leser {
       }
       if (ueberspringenUc_ > 0) {
         --ueberspringenUc_;
+        // The copy of a "\u" character in a double-byte code page has two bytes, even where
+        // \uc counts one.
+        if (gelesen > 0 && IstDoppelbyte(aktuelleCodepage())) {
+          if (ueberspringenFuehr_) ueberspringenFuehr_ = false;
+          else if (IstFuehrByte(aktuelleCodepage(), static_cast<unsigned char>(wert))) ueberspringenFuehr_ = true;
+          if (ueberspringenUc_ == 0 && ueberspringenFuehr_) {
+            ueberspringenUc_ = 1;
+            ueberspringenFuehr_ = false;
+          }
+        }
         return j;
       }
       if (gelesen > 0) {
@@ -1076,6 +1086,7 @@ class Leser {
       }
       if (code > 0 && code <= 0xFFFF) zeichenText(QString(QChar(char16_t(code))));
       ueberspringenUc_ = s.uc;
+      ueberspringenFuehr_ = false;
       return;
     }
   }
@@ -1302,9 +1313,8 @@ class Leser {
     }
     if (s.ziel == Ziel::Listentext) return listenByte(b);
     if (s.ziel != Ziel::Text && s.ziel != Ziel::Feldbefehl) return;
-    int cp = codepage_;
+    const int cp = aktuelleCodepage();
     const Schrift* f = schrift(s.zeichen);
-    if (f && f->codepage != 0) cp = f->codepage;
     QString c;
     if (IstDoppelbyte(cp) && (fuehrByte_ >= 0 || b >= 0x80)) {
       // Two bytes make one character; a single byte above 0x7F is one too (half-width kana).
@@ -1324,6 +1334,12 @@ class Leser {
       else c = b < 0x80 ? QChar(char16_t(b)) : codepages_.tabelle(cp)[b];
     }
     zeichenText(c);
+  }
+
+  // The code page of the text: the font's, else the document's.
+  int aktuelleCodepage() const {
+    const Schrift* f = schrift(stapel_.back().zeichen);
+    return f && f->codepage != 0 ? f->codepage : codepage_;
   }
 
   const Schrift* schrift(const Zeichen& zeichen) const {
@@ -1440,6 +1456,7 @@ class Leser {
   bool absatzHatMarke_ = false;  // the paragraph has its bullet or number
   qint64 textZaehler_ = 0;  // characters of text given to the document so far
   int fuehrByte_ = -1;      // the lead byte of a double-byte character
+  bool ueberspringenFuehr_ = false;  // the copy of a "\u" being skipped ended on a lead byte
   Seite seite_;
   Absatz endeAbsatz_;
   Zeichen endeZeichen_;

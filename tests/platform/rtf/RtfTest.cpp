@@ -228,6 +228,15 @@ TEST(RtfSchreiben, LibreOfficeOeffnetDasGeschriebene) {
   c.movePosition(QTextCursor::End);
   c.insertBlock();
   c.insertText(QStringLiteral("Grüße Łódź"));
+  // A paragraph whose mark is superscript stays apart from the next one.
+  QTextCharFormat hoch;
+  hoch.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+  c.insertBlock();
+  c.insertText(QStringLiteral("m"));
+  c.insertText(QStringLiteral("2"), hoch);
+  c.setBlockCharFormat(hoch);
+  c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+  c.insertText(QStringLiteral("Fläche"));
   QFile f(tmp.filePath(QStringLiteral("geschrieben.rtf")));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(rtf::Schreiben(doc));
@@ -242,6 +251,7 @@ TEST(RtfSchreiben, LibreOfficeOeffnetDasGeschriebene) {
   EXPECT_TRUE(text.contains(QStringLiteral("Länge")));
   EXPECT_TRUE(text.contains(QStringLiteral("#z2a")));
   EXPECT_TRUE(text.contains(QStringLiteral("Grüße Łódź")));
+  EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("m2\\r?\\nFläche")))) << text.toStdString();
 }
 
 // --- placeholders --------------------------------------------------------------------
@@ -500,6 +510,7 @@ TEST(RtfFremd, SymbolzeichenCodepagesUndUnicodeKopien) {
       {"{\\upr{\\f0 Lodz}{\\*\\ud{\\f0 \\u321?\\'f3d\\u378?}}} x", u"Łódź x"},
       {"{\\f3 \\'93\\'fa\\'96\\'7b\\'8c\\'ea\\'b1}", u"日本語ｱ"},  // Shift-JIS by the font's character set
       {"{\\f4 \\uc2\\u20013\\'a4\\'a4\\uc1 \\'a4\\'e5}", u"中文"},   // Big5, with and without Unicode copy
+      {"{\\f4 \\u20013\\'a4\\'a4\\u25991\\'a4\\'e5 a}", u"中文 a"},  // \uc1, yet copies of two bytes
   };
   for (const Fall& f : faelle)
     EXPECT_EQ(GelesenerText(schriften + f.rtf + "}"), QString::fromUtf16(f.text)) << f.rtf;
