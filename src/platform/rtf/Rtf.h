@@ -7,11 +7,14 @@
 // and bitmap pictures, the page size and margins, "\'xx" escapes in the document's or the font's
 // code page (the double-byte ones of Japanese, Chinese and Korean too) and "\u" Unicode escapes.
 // Characters of the Symbol and Wingdings fonts that lists use as bullets become their Unicode
-// characters; lists whose paragraphs carry no bullet text of their own get it from the list table.
-// The text of text frames (\shptxt) stands in the flow where the frame is anchored. Destinations it does not know (marked "\*", and the
-// stylesheet, info, headers, footers, footnotes, field instructions) are skipped. Hidden
-// text (\v) is left out. As word processors read it, the \par before the document's closing
-// brace ends the last paragraph and begins no empty one. Not shown: WMF and EMF pictures
+// characters; lists whose paragraphs carry no bullet text of their own get it from the list
+// table. The text of text frames (\shptxt) stands in the flow where the frame is anchored, in
+// paragraphs of its own. Of two copies of a text (\upr) the Unicode one is read; a SYMBOL
+// field without a result shows its character. Destinations it does not know (marked "\*", and
+// the stylesheet, info, headers, footers, footnotes, field instructions, the text for readers
+// without nested tables) are skipped. Hidden text (\v) is left out. As word processors read
+// it, the \par before the document's closing brace ends the last paragraph and begins no empty
+// one. Not shown: WMF and EMF pictures
 // (Qt cannot draw them; a PNG copy beside them is used, else a frame of the picture's size
 // stands in its place and keeps the original data, which the writer puts back unchanged),
 // tables inside table cells (their cells become tab-separated text of the outer cell), merged
