@@ -5,19 +5,28 @@
 // text and background colour, paragraph alignment, indents, spacing, line spacing, tab
 // stops, tabs, line and page breaks, simple tables (\trowd, \cellx, \cell, \row), PNG, JPEG
 // and bitmap pictures, the page size and margins, "\'xx" escapes in the document's or the font's
-// code page and "\u" Unicode escapes. Destinations it does not know (marked "\*", and the
-// stylesheet, info, headers, footers, footnotes, field instructions) are skipped. Hidden
-// text (\v) is left out. As word processors read it, the \par before the document's closing
-// brace ends the last paragraph and begins no empty one. Not shown: WMF and EMF pictures
-// (Qt cannot draw them; a PNG copy beside them is used), tables inside table cells (their
-// cells become tab-separated text of the outer cell), merged cells (each stays a cell).
-// Broken input never hangs or crashes the reader: groups may be unbalanced, numbers out of
-// range are clamped, and the nesting depth is limited (a fuzzer checks this: see
+// code page (the double-byte ones of Japanese, Chinese and Korean too) and "\u" Unicode escapes.
+// Characters of the Symbol and Wingdings fonts that lists use as bullets become their Unicode
+// characters; lists whose paragraphs carry no bullet text of their own get it from the list
+// table. The text of text frames (\shptxt) stands in the flow where the frame is anchored, in
+// paragraphs of its own. Of two copies of a text (\upr) the Unicode one is read; a SYMBOL
+// field without a result shows its character. Destinations it does not know (marked "\*", and
+// the stylesheet, info, headers, footers, footnotes, field instructions, the text for readers
+// without nested tables) are skipped. Hidden text (\v) is left out. As word processors read
+// it, the \par before the document's closing brace ends the last paragraph and begins no empty
+// one. Not shown: WMF and EMF pictures
+// (Qt cannot draw them; a PNG copy beside them is used, else a frame of the picture's size
+// stands in its place and keeps the original data, which the writer puts back unchanged),
+// tables inside table cells (their cells become tab-separated text of the outer cell), merged
+// cells (each stays a cell). Broken input never hangs or crashes the reader: groups may be
+// unbalanced, numbers out of range are clamped, and groups nested too deep share the state of
+// the deepest one kept, their text is still read (a fuzzer checks this: see
 // tests/platform/rtf/fuzz).
 //
 // The writer produces RTF that LibreOffice and Word open: Windows-1252 with "\'xx" escapes and
 // "\u" escapes for everything outside the code page; every run is a group with its whole
-// character format, pictures are PNG. Reading what it wrote gives the same document.
+// character format, pictures are PNG (a picture the reader could not show is written back as it
+// was read). Reading what it wrote gives the same document.
 //
 // Lengths: RTF counts in twips (1440 per inch); a QTextDocument in pixels of 96 per inch,
 // so one pixel is 15 twips. Font sizes are points in both.
@@ -26,6 +35,7 @@
 #include <QByteArray>
 #include <QMetaType>
 #include <QString>
+#include <QTextFormat>
 
 class QTextDocument;
 class QTextCursor;
@@ -65,6 +75,12 @@ QByteArray SchreibenAuswahl(const QTextCursor& cursor);
 // Pictures are resources of their document: copies those of `von` that the text of `nach`
 // shows into `nach` (after text was moved between documents).
 void BilderUebernehmen(const QTextDocument& von, QTextDocument* nach);
+
+// A picture the reader cannot show (WMF, EMF, a broken PNG): its image format carries the
+// picture's original data and the control words of its kind and size ("\wmetafile8\picw...");
+// the document shows a frame of its size.
+constexpr int kBildDaten = QTextFormat::UserProperty + 0x7201;
+constexpr int kBildArt = QTextFormat::UserProperty + 0x7202;
 
 // Twips and pixels of the document (96 per inch).
 constexpr double kTwipsProPixel = 15.0;

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QHash>
 #include <QImage>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -25,14 +26,15 @@ namespace rtf {
 
 namespace {
 
-constexpr int kMaxTiefe = 256;        // deeper groups are read as skipped
+constexpr int kMaxTiefe = 256;        // deeper groups share the deepest group's state
+constexpr int kMaxUeberlauf = 4096;   // ... which is saved and restored for this many of them
 constexpr int kMaxSpalten = 64;       // cells per table row, as Word allows
 constexpr int kMaxBildBytes = 64 << 20;
 
 // Numbers of control words are clamped to this range, so no arithmetic overflows.
 constexpr int kMaxZahl = 1 << 24;
 
-enum class Ziel { Text, Schriften, Farben, Bild, Ueberspringen };
+enum class Ziel { Text, Schriften, Farben, Bild, Feldbefehl, Listen, Listentext, Ueberspringen };
 
 struct Zeichen {
   int schrift = -1;      // -1: the default font (\deff)
@@ -60,6 +62,8 @@ struct Absatz {
   bool zeilenMehrfach = false;
   bool seiteDavor = false;
   bool inTabelle = false;
+  int liste = 0;  // \ls: the list (by its override number), 0: none
+  int ebene = 0;  // \ilvl
   QList<Tab> tabs;
   QTextOption::TabType naechsterTab = QTextOption::LeftTab;
 };
@@ -72,11 +76,106 @@ struct Zustand {
   bool stern = false;           // "\*" seen: the next control word names an optional destination
   bool bilderErlaubt = false;   // a skipped destination whose pictures are still shown (\shpinst)
   bool bildBeginn = false;      // this group opened a picture
+  bool rahmenText = false;      // the text of a text frame (\shptxt)
+  bool rahmenInZelle = false;   // ... anchored in a table cell: its paragraphs stay in the cell
+  bool upr = false;             // \upr: the ANSI copy is skipped, the Unicode copy (\ud) shown
+  Ziel uprZiel = Ziel::Text;
+  bool feldBeginn = false;      // this group opened a field
+  int feld = -1;                // the innermost field, index into the reader's fields
 };
+
+// Fonts whose characters are pictures; lists take their bullets from them.
+enum class Symbolschrift { Keine, Symbol, Wingdings };
+
+Symbolschrift SymbolschriftVonName(const QString& name) {
+  if (name.startsWith(QLatin1String("Wingdings"), Qt::CaseInsensitive)) return Symbolschrift::Wingdings;
+  if (name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0) return Symbolschrift::Symbol;
+  return Symbolschrift::Keine;
+}
 
 struct Schrift {
   QString name;
   int codepage = 0;  // 0: the document's
+  bool zeichensatzSymbol = false;  // \fcharset2
+  // Only a font of the symbol character set has bytes that are pictures: a font merely named
+  // "Symbol" (as this program writes every font with the ANSI character set) has text bytes.
+  Symbolschrift symbol() const {
+    if (!zeichensatzSymbol) return Symbolschrift::Keine;
+    const Symbolschrift art = SymbolschriftVonName(name);
+    return art == Symbolschrift::Keine ? Symbolschrift::Symbol : art;
+  }
+};
+
+// The Unicode character of a byte of a symbol font, as far as lists use them as bullets; null
+// when it has none here. For a font that is no symbol font (a "\u" in the private area
+// U+F0xx names a symbol font's byte) the Symbol font's bullets come first, then Wingdings'.
+QChar SymbolZeichen(Symbolschrift art, unsigned char b) {
+  if (art != Symbolschrift::Wingdings && b == 0xB7) return QChar(0x2022);  // bullet
+  if (art == Symbolschrift::Symbol) return {};
+  switch (b) {
+    case 0xA7: return QChar(0x25AA);  // small square
+    case 0x6C: return QChar(0x25CF);  // black circle
+    case 0x6E: return QChar(0x25A0);  // black square
+    case 0x71: return QChar(0x2751);  // shadowed square
+    case 0x76: return QChar(0x2756);  // diamond
+    case 0xD8: return QChar(0x27A2);  // arrowhead
+    case 0xFC: return QChar(0x2714);  // check mark
+    default: return {};
+  }
+}
+
+// Code pages of two bytes per character (Japanese, simplified Chinese, Korean, traditional
+// Chinese) and their lead bytes.
+bool IstDoppelbyte(int cp) { return cp == 932 || cp == 936 || cp == 949 || cp == 950; }
+bool IstFuehrByte(int cp, unsigned char b) {
+  if (cp == 932) return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+  return b >= 0x81 && b <= 0xFE;
+}
+
+// A level of a list of the list table: its number format (\levelnfc: 0 decimal, 1 and 2 Roman,
+// 3 and 4 letters, 23 bullet, 255 none), first number, what follows the bullet, and its text:
+// Unicode characters, bytes (as -1 - byte, read in the level's font) and the numbers of the
+// levels (\'00 to \'08) after the leading length.
+struct Listenebene {
+  int format = 0;
+  int start = 1;
+  int folge = 0;  // \levelfollow: 0 tab, 1 blank, 2 nothing
+  int schrift = -1;
+  QList<int> text;
+};
+
+struct Liste {
+  int id = 0;
+  std::vector<Listenebene> ebenen;
+};
+
+QString Zahlformat(int zahl, int format) {
+  auto roemisch = [](int n) {
+    static const std::pair<int, const char*> kTeile[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"},
+                                                          {90, "xc"},  {50, "l"},   {40, "xl"}, {10, "x"},   {9, "ix"},
+                                                          {5, "v"},    {4, "iv"},   {1, "i"}};
+    QString r;
+    for (const auto& [wert, text] : kTeile)
+      while (n >= wert && r.size() < 40) r += QLatin1String(text), n -= wert;
+    return r;
+  };
+  auto buchstaben = [](int n) {  // a..z, aa..zz, ...
+    const int runde = (n - 1) / 26;
+    return QString(std::min(runde, 20) + 1, QChar(u'a' + (n - 1) % 26));
+  };
+  switch (format) {
+    case 1: return zahl > 0 ? roemisch(zahl).toUpper() : QString::number(zahl);
+    case 2: return zahl > 0 ? roemisch(zahl) : QString::number(zahl);
+    case 3: return zahl > 0 ? buchstaben(zahl).toUpper() : QString::number(zahl);
+    case 4: return zahl > 0 ? buchstaben(zahl) : QString::number(zahl);
+    case 22: return QStringLiteral("%1").arg(zahl, 2, 10, QLatin1Char('0'));
+    default: return QString::number(zahl);
+  }
+}
+
+struct Feld {
+  QString befehl;      // the field instruction (\fldinst)
+  qint64 textStand = 0;  // characters of text read before the field
 };
 
 struct Zelle {
@@ -88,6 +187,7 @@ struct Zelle {
 struct Bild {
   enum Art { Unbekannt, Png, Jpeg, Dib } art = Unbekannt;
   QByteArray daten;
+  QByteArray kopf;  // the control words of kind and size, as read (without the shown size)
   int halbesByte = -1;
   int picw = 0, pich = 0, goalW = 0, goalH = 0, scaleX = 100, scaleY = 100;
 };
@@ -123,6 +223,10 @@ int CodepageVonZeichensatz(int charset) {
     case 204: return 1251;
     case 222: return 874;
     case 238: return 1250;
+    case 128: return 932;
+    case 129: return 949;
+    case 134: return 936;
+    case 136: return 950;
     default: return 0;  // ANSI, default and symbol fonts use the document's code page
   }
 }
@@ -150,8 +254,35 @@ class Codepages {
     return *tabellen_.emplace(cp, std::move(t)).first->second;
   }
 
+  // One character of a double-byte code page (one or two bytes); empty when the code page is
+  // not available here.
+  QString doppelbyte(int cp, const QByteArray& bytes) {
+    auto it = decoder_.find(cp);
+    if (it == decoder_.end()) {
+      QStringDecoder dec;
+      for (const char* name : DecoderNamen(cp)) {
+        dec = QStringDecoder(name, QStringConverter::Flag::Stateless);
+        if (dec.isValid()) break;
+      }
+      it = decoder_.emplace(cp, std::move(dec)).first;
+    }
+    if (!it->second.isValid()) return {};
+    return it->second.decode(bytes);
+  }
+
  private:
+  static std::vector<const char*> DecoderNamen(int cp) {
+    switch (cp) {
+      case 932: return {"windows-31j", "Shift_JIS"};
+      case 936: return {"GBK", "windows-936", "GB18030"};
+      case 949: return {"windows-949", "EUC-KR"};
+      case 950: return {"windows-950", "Big5"};
+      default: return {};
+    }
+  }
+
   std::map<int, std::unique_ptr<std::array<QChar, 256>>> tabellen_;
+  std::map<int, QStringDecoder> decoder_;
 };
 
 // Writes text, paragraphs, tables and pictures into the document.
@@ -180,6 +311,13 @@ class Ausgabe {
     neuerAbsatzLeer_ = !a.inTabelle;
   }
 
+  // Ends the current paragraph when it has text (a text frame's text begins and ends a
+  // paragraph of its own).
+  void absatzEndeWennBegonnen(const Absatz& a, const Zeichen& z) {
+    tabelleAbstimmen(a);
+    if (!puffer_.isEmpty() || cur_.block().length() > 1) absatzEnde(a, z);
+  }
+
   void seitenumbruch(const Absatz& a, const Zeichen& z) {
     tabelleAbstimmen(a);
     leeren();
@@ -187,18 +325,26 @@ class Ausgabe {
     umbruchVorBlock_ = true;
   }
 
-  void bild(const QImage& img, double breitePx, double hoehePx, const Zeichen& z, const Absatz& a) {
+  // A picture; `original` (data and kind) is kept with a picture the document cannot show, which
+  // `img` then only stands in for.
+  void bild(const QImage& img, double breitePx, double hoehePx, const Zeichen& z, const Absatz& a,
+            const Bild* original = nullptr) {
     tabelleAbstimmen(a);
     leeren();
     neuerAbsatzLeer_ = false;
     // Named by content, so pictures pasted from other documents never collide.
+    const QByteArray inhalt = original ? original->kopf + original->daten
+                                       : QByteArray::fromRawData(reinterpret_cast<const char*>(img.constBits()),
+                                                                 img.sizeInBytes());
     const QString name = QStringLiteral("rtfbild:") +
-                         QString::fromLatin1(QCryptographicHash::hash(QByteArray::fromRawData(
-                                                 reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()),
-                                                 QCryptographicHash::Md5).toHex());
+                         QString::fromLatin1(QCryptographicHash::hash(inhalt, QCryptographicHash::Md5).toHex());
     doc_->addResource(QTextDocument::ImageResource, QUrl(name), img);
     QTextImageFormat f;
     f.merge(zeichenFormat(z));
+    if (original) {
+      f.setProperty(kBildDaten, original->daten);
+      f.setProperty(kBildArt, original->kopf);
+    }
     f.setName(name);
     f.setWidth(breitePx);
     f.setHeight(hoehePx);
@@ -375,7 +521,9 @@ class Ausgabe {
         links = std::max(links, z.rechts);
       }
       f.setColumnWidthConstraints(breiten);
-      if (zeilenLinks_ > 0) f.setLeftMargin(TwipsZuPixel(zeilenLinks_));
+      // Word and LibreOffice put the row's left edge before the margin (\trleft-108), so that
+      // the cell text lines up with the text around the table.
+      if (zeilenLinks_ != 0) f.setLeftMargin(TwipsZuPixel(zeilenLinks_));
     }
     // Qt keeps a block before every table. When the paragraph before the table has just
     // ended, the table goes right after it instead of after the new empty block, and the
@@ -507,12 +655,16 @@ class Leser {
   void gruppeAuf() {
     textLeeren();
     if (ueberlauf_ > 0 || static_cast<int>(stapel_.size()) >= kMaxTiefe) {
-      ++ueberlauf_;
+      // Groups deeper than the stack share the deepest state, whose copies are kept for the
+      // first few thousand of them to be restored as they close; their text is read all the same.
+      if (ueberlauf_++ < kMaxUeberlauf) ueberlaufZustaende_.push_back(stapel_.back());
       return;
     }
     Zustand neu = stapel_.back();
     neu.stern = false;
     neu.bildBeginn = false;
+    neu.upr = false;
+    neu.feldBeginn = false;
     stapel_.push_back(neu);
   }
 
@@ -520,7 +672,10 @@ class Leser {
   bool gruppeZu(bool begonnen) {
     textLeeren();
     if (ueberlauf_ > 0) {
-      --ueberlauf_;
+      if (--ueberlauf_ < kMaxUeberlauf) {
+        stapel_.back() = ueberlaufZustaende_.back();
+        ueberlaufZustaende_.pop_back();
+      }
       return true;
     }
     if (stapel_.size() <= 1) return !begonnen;
@@ -533,6 +688,9 @@ class Leser {
     }
     if (alt.ziel == Ziel::Schriften) schriftnameAbschliessen();
     if (alt.bildBeginn) bildAbschliessen();
+    // The frame's last paragraph ends with the frame; the text after it begins a new one.
+    if (alt.rahmenText && !z().rahmenText) aus_.absatzEndeWennBegonnen(alt.absatz, alt.zeichen);
+    if (alt.feldBeginn) feldAbschliessen(alt);
     return stapel_.size() > 1;
   }
 
@@ -578,6 +736,16 @@ class Leser {
       }
       if (ueberspringenUc_ > 0) {
         --ueberspringenUc_;
+        // The copy of a "\u" character in a double-byte code page has two bytes, even where
+        // \uc counts one.
+        if (gelesen > 0 && IstDoppelbyte(aktuelleCodepage())) {
+          if (ueberspringenFuehr_) ueberspringenFuehr_ = false;
+          else if (IstFuehrByte(aktuelleCodepage(), static_cast<unsigned char>(wert))) ueberspringenFuehr_ = true;
+          if (ueberspringenUc_ == 0 && ueberspringenFuehr_) {
+            ueberspringenUc_ = 1;
+            ueberspringenFuehr_ = false;
+          }
+        }
         return j;
       }
       if (gelesen > 0) {
@@ -660,6 +828,62 @@ class Leser {
       }
       return;
     }
+    if (w == "shptxt") {
+      // The text of a text frame (an address frame of a letter) stands where the frame is
+      // anchored, in paragraphs of its own.
+      textLeeren();
+      if (s.ziel == Ziel::Ueberspringen && s.bilderErlaubt) {
+        const Zustand& aussen = stapel_[stapel_.size() - 2];
+        aus_.absatzEndeWennBegonnen(aussen.absatz, aussen.zeichen);
+        s.ziel = Ziel::Text;
+        s.bilderErlaubt = false;
+        s.rahmenText = true;
+        s.rahmenInZelle = s.absatz.inTabelle;
+      } else if (s.ziel != Ziel::Text) {
+        ueberspringen();
+      }
+      return;
+    }
+    if (w == "listtable" || w == "listoverridetable") {
+      textLeeren();
+      if (s.ziel == Ziel::Text) s.ziel = Ziel::Listen;
+      else ueberspringen();
+      return;
+    }
+    if (w == "listtext" || w == "pntext") {
+      absatzHatMarke_ = true;  // the paragraph brings its bullet or number along
+      return;
+    }
+    if (s.ziel == Ziel::Listen || s.ziel == Ziel::Listentext) {
+      listenWort(w, zahl);
+      return;
+    }
+    if (w == "upr") {
+      textLeeren();
+      s.upr = true;
+      s.uprZiel = s.ziel;
+      ueberspringen();
+      return;
+    }
+    if (w == "ud") {
+      if (stapel_.size() > 2 && stapel_[stapel_.size() - 2].upr) s.ziel = stapel_[stapel_.size() - 2].uprZiel;
+      else ueberspringen();
+      return;
+    }
+    if (w == "field") {
+      if (s.ziel == Ziel::Text && felder_.size() < kMaxTiefe) {
+        s.feldBeginn = true;
+        s.feld = static_cast<int>(felder_.size());
+        felder_.push_back(Feld{QString(), textZaehler_});
+      }
+      return;
+    }
+    if (w == "fldinst") {
+      textLeeren();
+      if (s.ziel == Ziel::Text && s.feld >= 0 && s.feld < static_cast<int>(felder_.size())) s.ziel = Ziel::Feldbefehl;
+      else ueberspringen();
+      return;
+    }
     if (w == "shppict" || w == "fldrslt" || w == "result" || w == "listtext" || w == "pntext" || w == "field" ||
         w == "object" || w == "shp" || w == "rtf") {
       return;  // their text is shown (a picture's Word 97 form, a field's result)
@@ -669,10 +893,11 @@ class Leser {
         "footerr",    "footerf",  "footnote", "annotation", "fldinst", "nonshppict", "objdata", "objclass",
         "objname",    "pn",       "pntxta",   "pntxtb",   "shprslt",  "xe",       "tc",       "txe",
         "ftnsep",     "ftnsepc",  "ftncn",    "aftnsep",  "aftnsepc", "aftncn",   "template", "do",
-        "listtable",  "listoverridetable", "revtbl", "rsidtbl", "generator", "datafield", "atnid", "atnauthor",
+        "revtbl", "rsidtbl", "generator", "datafield", "atnid", "atnauthor",
         "pgdsctbl",   "filetbl",  "falt",     "panose",   "bkmkstart", "bkmkend", "sp",      "picprop",
         "blipuid",    "themedata", "colorschememapping", "latentstyles", "datastore", "xmlnstbl", "mmathPr",
-        "fchars",     "lchars",   "userprops", "docvar",  "wgrffmtfilter", "listpicture", "pnseclvl"};
+        "fchars",     "lchars",   "userprops", "docvar",  "wgrffmtfilter", "listpicture", "pnseclvl",
+        "nonesttables"};
     for (const char* u : kUeberspringen)
       if (w == u) {
         textLeeren();
@@ -686,6 +911,13 @@ class Leser {
     }
 
     if (s.ziel == Ziel::Ueberspringen) return;
+    if (s.ziel == Ziel::Feldbefehl) {
+      if (w == "u" && hatZahl) {
+        zeichenText(QString(QChar(char16_t(zahl < 0 ? zahl + 65536 : zahl))));
+        ueberspringenUc_ = s.uc;
+      }
+      return;
+    }
     if (s.ziel == Ziel::Bild) {
       bildWort(w, hatZahl, zahl);
       return;
@@ -703,6 +935,7 @@ class Leser {
         aus_.schriften[zahl];
       } else if (w == "fcharset") {
         aus_.schriften[schriftNummer_].codepage = CodepageVonZeichensatz(zahl);
+        aus_.schriften[schriftNummer_].zeichensatzSymbol = zahl == 2;
       } else if (w == "cpg") {
         aus_.schriften[schriftNummer_].codepage = zahl;
       }
@@ -750,8 +983,11 @@ class Leser {
 
     // Paragraphs.
     Absatz& a = s.absatz;
+    if (w == "ls") return void(a.liste = std::max(0, zahl));
+    if (w == "ilvl") return void(a.ebene = std::clamp(zahl, 0, 8));
     if (w == "pard") {
       a = Absatz();
+      a.inTabelle = s.rahmenInZelle;
       return;
     }
     if (w == "ql") return void(a.ausrichtung = Qt::AlignLeft);
@@ -767,7 +1003,7 @@ class Leser {
     if (w == "slmult") return void(a.zeilenMehrfach = zahl != 0);
     if (w == "pagebb") return void(a.seiteDavor = an);
     if (w == "intbl") return void(a.inTabelle = true);
-    if (w == "itap") return void(a.inTabelle = zahl > 0);
+    if (w == "itap") return void(a.inTabelle = zahl > 0 || s.rahmenInZelle);
     if (w == "tqr") return void(a.naechsterTab = QTextOption::RightTab);
     if (w == "tqc") return void(a.naechsterTab = QTextOption::CenterTab);
     if (w == "tqdec") return void(a.naechsterTab = QTextOption::DelimiterTab);
@@ -794,6 +1030,7 @@ class Leser {
     }
     if (w == "cell") {
       textLeeren();
+      absatzHatMarke_ = false;
       aus_.zelleEnde(a, ch);
       return;
     }
@@ -807,12 +1044,14 @@ class Leser {
     // Breaks and special characters.
     if (w == "par" || w == "nestrow") {
       textLeeren();
+      absatzHatMarke_ = false;
       abschnittsbeginnPruefen();
       aus_.absatzEnde(a, ch);
       return;
     }
     if (w == "sect") {
       textLeeren();
+      absatzHatMarke_ = false;
       aus_.absatzEnde(a, ch);
       abschnittNeu_ = true;
       return;
@@ -840,10 +1079,108 @@ class Leser {
     if (w == "u" && hatZahl) {
       int code = zahl;
       if (code < 0) code += 65536;
+      // A symbol font's character in the private area (U+F020 to U+F0FF): its Unicode bullet.
+      if (code >= 0xF020 && code <= 0xF0FF) {
+        const QChar c = SymbolZeichen(symbolschrift(s.zeichen), static_cast<unsigned char>(code & 0xFF));
+        if (!c.isNull()) code = c.unicode();
+      }
       if (code > 0 && code <= 0xFFFF) zeichenText(QString(QChar(char16_t(code))));
       ueberspringenUc_ = s.uc;
+      ueberspringenFuehr_ = false;
       return;
     }
+  }
+
+  // The list table (\listtable) and the list numbers of the paragraphs (\listoverridetable).
+  void listenWort(const QByteArray& w, int zahl) {
+    Zustand& s = z();
+    Listenebene* ebene = listenArt_ == 1 && !listen_.empty() && !listen_.back().ebenen.empty()
+                             ? &listen_.back().ebenen.back()
+                             : nullptr;
+    if (w == "list" && listen_.size() < 1000) {
+      listen_.emplace_back();
+      listenArt_ = 1;
+    } else if (w == "listoverride") {
+      listenArt_ = 2;
+      ueberschreibungListe_ = 0;
+    } else if (w == "listid") {
+      if (listenArt_ == 1 && !listen_.empty()) listen_.back().id = zahl;
+      if (listenArt_ == 2) ueberschreibungListe_ = zahl;
+    } else if (w == "ls" && listenArt_ == 2) {
+      if (listenNummern_.size() < 1000) listenNummern_[zahl] = ueberschreibungListe_;
+    } else if (w == "listlevel" && listenArt_ == 1 && !listen_.empty() && listen_.back().ebenen.size() < 9) {
+      listen_.back().ebenen.emplace_back();
+    } else if (ebene && (w == "levelnfc" || w == "levelnfcn")) {
+      ebene->format = zahl;
+    } else if (ebene && w == "levelstartat") {
+      ebene->start = zahl;
+    } else if (ebene && w == "levelfollow") {
+      ebene->folge = zahl;
+    } else if (ebene && w == "f") {
+      ebene->schrift = zahl;
+    } else if (ebene && w == "leveltext") {
+      ebene->text.clear();
+      s.ziel = Ziel::Listentext;
+    } else if (w == "u" && s.ziel == Ziel::Listentext) {
+      if (ebene && ebene->text.size() < 64) ebene->text.append(zahl < 0 ? zahl + 65536 : zahl);
+      ueberspringenUc_ = s.uc;
+    } else if (w == "listname" || w == "levelnumbers" || w == "leveltemplateid") {
+      if (w != "leveltemplateid") ueberspringen();
+    }
+  }
+
+  void listenByte(unsigned char b) {
+    if (listenArt_ != 1 || listen_.empty() || listen_.back().ebenen.empty()) return;
+    QList<int>& text = listen_.back().ebenen.back().text;
+    if (b != ';' && text.size() < 64) text.append(-1 - b);
+  }
+
+  // The bullet or number of a list paragraph that brings none along, from the list table;
+  // counts the paragraphs of the list's levels.
+  QString listenMarke(const Absatz& a) {
+    const auto nummer = listenNummern_.find(a.liste);
+    if (nummer == listenNummern_.end()) return {};
+    const auto liste = std::find_if(listen_.begin(), listen_.end(), [&](const Liste& l) { return l.id == nummer->second; });
+    if (liste == listen_.end() || liste->ebenen.empty()) return {};
+    const int stufe = std::min<int>(a.ebene, static_cast<int>(liste->ebenen.size()) - 1);
+    Zaehler& z = listenZaehler_[a.liste];
+    for (int k = 0; k < stufe; ++k)
+      if (!z.begonnen[k]) z.wert[k] = liste->ebenen[k].start, z.begonnen[k] = true;
+    z.wert[stufe] = z.begonnen[stufe] ? z.wert[stufe] + 1 : liste->ebenen[stufe].start;
+    z.begonnen[stufe] = true;
+    for (int k = stufe + 1; k < 9; ++k) z.begonnen[k] = false;
+    const Listenebene& ebene = liste->ebenen[stufe];
+    if (ebene.format == 255 || ebene.text.isEmpty()) return {};
+    Zeichen zeichen;
+    zeichen.schrift = ebene.schrift;
+    const Schrift* f = schrift(zeichen);
+    const Symbolschrift art = f ? f->symbol() : Symbolschrift::Keine;
+    const int cp = f && f->codepage != 0 ? f->codepage : codepage_;
+    // The first character is the text's length.
+    const int laenge = ebene.text.constFirst() < 0 ? -1 - ebene.text.constFirst() : ebene.text.constFirst();
+    QString marke;
+    for (int i = 1; i < ebene.text.size() && i <= laenge; ++i) {
+      const int c = ebene.text[i];
+      if (c < 0 && -1 - c < 9) {  // the number of a level
+        const int k = std::min(-1 - c, stufe);
+        marke += Zahlformat(z.wert[k], liste->ebenen[k].format);
+        continue;
+      }
+      QChar zeichenU;
+      if (c < 0) {
+        const auto b = static_cast<unsigned char>(-1 - c);
+        if (art != Symbolschrift::Keine) zeichenU = SymbolZeichen(art, b);
+        if (zeichenU.isNull()) zeichenU = b < 0x80 ? QChar(char16_t(b)) : codepages_.tabelle(cp)[b];
+      } else {
+        if (c >= 0xF020 && c <= 0xF0FF) zeichenU = SymbolZeichen(art, static_cast<unsigned char>(c & 0xFF));
+        if (zeichenU.isNull()) zeichenU = QChar(char16_t(c));
+      }
+      if (IstText(zeichenU.unicode())) marke += zeichenU;
+    }
+    if (marke.isEmpty()) return {};
+    if (ebene.folge == 0) marke += u'\t';
+    if (ebene.folge == 1) marke += u' ';
+    return marke;
   }
 
   template <class F>
@@ -861,6 +1198,9 @@ class Leser {
 
   void bildWort(const QByteArray& w, bool hatZahl, int zahl) {
     if (!bild_) return;
+    // Everything but the shown size describes the picture's data and is kept with it.
+    if (w != "picwgoal" && w != "pichgoal" && w != "picscalex" && w != "picscaley" && bild_->kopf.size() < 4096)
+      bild_->kopf += "\\" + w + (hatZahl ? QByteArray::number(zahl) : QByteArray());
     if (w == "pngblip") bild_->art = Bild::Png;
     else if (w == "jpegblip") bild_->art = Bild::Jpeg;
     else if (w == "dibitmap") bild_->art = Bild::Dib;
@@ -890,19 +1230,41 @@ class Leser {
     // A picture of a shape instruction (a floating picture) is shown where the shape stands.
     const bool zeigen = z().ziel == Ziel::Text || (z().ziel == Ziel::Ueberspringen && z().bilderErlaubt);
     if (!b || b->daten.isEmpty() || !zeigen) return;
+    ++textZaehler_;  // a picture is content too (the result of a field, say)
     QImage img;
     switch (b->art) {
       case Bild::Png: img.loadFromData(b->daten, "PNG"); break;
       case Bild::Jpeg: img.loadFromData(b->daten, "JPG"); break;
       case Bild::Dib: img = DibLesen(b->daten); break;
-      case Bild::Unbekannt: return;
+      case Bild::Unbekannt: break;
     }
-    if (img.isNull()) return;
+    if (img.isNull()) {
+      // Not shown (a metafile, or data no reader here understands): a frame of its size stands
+      // in for it, and the picture itself is kept to be written back unchanged. The size of a
+      // metafile (\picw, \pich) counts in hundredths of a millimetre.
+      double breite = b->goalW > 0 ? TwipsZuPixel(b->goalW) : (b->picw > 0 ? b->picw * 96.0 / 2540.0 : 96.0);
+      double hoehe = b->goalH > 0 ? TwipsZuPixel(b->goalH) : (b->pich > 0 ? b->pich * 96.0 / 2540.0 : 96.0);
+      breite = std::clamp(breite * b->scaleX / 100.0, 1.0, 10000.0);
+      hoehe = std::clamp(hoehe * b->scaleY / 100.0, 1.0, 10000.0);
+      aus_.bild(Rahmenbild(breite, hoehe), breite, hoehe, z().zeichen, z().absatz, b.get());
+      return;
+    }
     double breite = b->goalW > 0 ? TwipsZuPixel(b->goalW) : (b->picw > 0 ? b->picw : img.width());
     double hoehe = b->goalH > 0 ? TwipsZuPixel(b->goalH) : (b->pich > 0 ? b->pich : img.height());
     breite = std::clamp(breite * b->scaleX / 100.0, 1.0, 10000.0);
     hoehe = std::clamp(hoehe * b->scaleY / 100.0, 1.0, 10000.0);
     aus_.bild(img, breite, hoehe, z().zeichen, z().absatz);
+  }
+
+  // A thin grey frame of the picture's size (at most 1200 pixels a side; it is scaled to fit).
+  static QImage Rahmenbild(double breite, double hoehe) {
+    QImage img(static_cast<int>(std::clamp(breite, 2.0, 1200.0)), static_cast<int>(std::clamp(hoehe, 2.0, 1200.0)),
+               QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    const QRgb grau = qRgb(0xa0, 0xa0, 0xa0);
+    for (int x = 0; x < img.width(); ++x) img.setPixel(x, 0, grau), img.setPixel(x, img.height() - 1, grau);
+    for (int y = 0; y < img.height(); ++y) img.setPixel(0, y, grau), img.setPixel(img.width() - 1, y, grau);
+    return img;
   }
 
   // A device-independent bitmap without its file header: the header is put in front.
@@ -949,17 +1311,54 @@ class Leser {
       }
       return;
     }
-    if (s.ziel != Ziel::Text) return;
-    int cp = codepage_;
-    auto f = aus_.schriften.find(s.zeichen.schrift < 0 ? aus_.standardSchrift : s.zeichen.schrift);
-    if (f != aus_.schriften.end() && f->second.codepage != 0) cp = f->second.codepage;
-    const QChar c = b < 0x80 ? QChar(char16_t(b)) : codepages_.tabelle(cp)[b];
-    if (IstText(c.unicode())) text_ += c;
+    if (s.ziel == Ziel::Listentext) return listenByte(b);
+    if (s.ziel != Ziel::Text && s.ziel != Ziel::Feldbefehl) return;
+    const int cp = aktuelleCodepage();
+    const Schrift* f = schrift(s.zeichen);
+    QString c;
+    if (IstDoppelbyte(cp) && (fuehrByte_ >= 0 || b >= 0x80)) {
+      // Two bytes make one character; a single byte above 0x7F is one too (half-width kana).
+      if (fuehrByte_ < 0 && IstFuehrByte(cp, b)) {
+        fuehrByte_ = b;
+        return;
+      }
+      QByteArray bytes;
+      if (fuehrByte_ >= 0) bytes.append(static_cast<char>(fuehrByte_));
+      bytes.append(static_cast<char>(b));
+      fuehrByte_ = -1;
+      c = codepages_.doppelbyte(cp, bytes);
+      if (c.isEmpty()) c = QString(QChar(0xFFFD));
+    } else {
+      const QChar symbol = f && b >= 0x20 ? SymbolZeichen(f->symbol(), b) : QChar();
+      if (f && f->symbol() != Symbolschrift::Keine && !symbol.isNull()) c = symbol;
+      else c = b < 0x80 ? QChar(char16_t(b)) : codepages_.tabelle(cp)[b];
+    }
+    zeichenText(c);
+  }
+
+  // The code page of the text: the font's, else the document's.
+  int aktuelleCodepage() const {
+    const Schrift* f = schrift(stapel_.back().zeichen);
+    return f && f->codepage != 0 ? f->codepage : codepage_;
+  }
+
+  const Schrift* schrift(const Zeichen& zeichen) const {
+    auto f = aus_.schriften.find(zeichen.schrift < 0 ? aus_.standardSchrift : zeichen.schrift);
+    return f == aus_.schriften.end() ? nullptr : &f->second;
+  }
+  Symbolschrift symbolschrift(const Zeichen& zeichen) const {
+    const Schrift* f = schrift(zeichen);
+    return f ? f->symbol() : Symbolschrift::Keine;
   }
 
   void zeichenText(const QString& t) {
     if (z().ziel == Ziel::Schriften) {
       schriftname_ += t;
+      return;
+    }
+    if (z().ziel == Ziel::Feldbefehl) {
+      QString& befehl = felder_[z().feld].befehl;
+      if (befehl.size() < 1000) befehl += t;
       return;
     }
     if (z().ziel != Ziel::Text) return;
@@ -968,13 +1367,54 @@ class Leser {
   }
 
   void textLeeren() {
+    fuehrByte_ = -1;
     if (text_.isEmpty()) return;
     const Zustand& s = z();
     if (!s.zeichen.versteckt) {
       abschnittsbeginnPruefen();
+      if (s.absatz.liste > 0 && !absatzHatMarke_) {
+        absatzHatMarke_ = true;
+        const QString marke = listenMarke(s.absatz);
+        if (!marke.isEmpty()) aus_.text(marke, s.zeichen, s.absatz);
+      }
       aus_.text(text_, s.zeichen, s.absatz);
+      textZaehler_ += text_.size();
     }
     text_.clear();
+  }
+
+  // A field ends. A SYMBOL field whose result is empty shows its character (as word processors
+  // do when they update the field).
+  void feldAbschliessen(const Zustand& feldGruppe) {
+    const auto nr = static_cast<size_t>(feldGruppe.feld);
+    if (feldGruppe.feld < 0 || nr >= felder_.size()) return;
+    const Feld feld = felder_[nr];
+    felder_.resize(nr);  // with any field left open inside it
+    if (textZaehler_ != feld.textStand || feldGruppe.zeichen.versteckt) return;
+    static const QRegularExpression kSymbol(
+        QStringLiteral(R"(^\s*SYMBOL\s+(0x[0-9a-f]+|\d+)(.*)$)"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = kSymbol.match(feld.befehl);
+    if (!m.hasMatch()) return;
+    bool ok = false;
+    const QString zahlText = m.captured(1);
+    const uint code = zahlText.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? zahlText.mid(2).toUInt(&ok, 16)
+                                                                                     : zahlText.toUInt(&ok);
+    if (!ok || code == 0 || code > 0xFFFF) return;
+    const QString schalter = m.captured(2);
+    static const QRegularExpression kSchrift(QStringLiteral(R"re(\\f\s*(?:"([^"]*)"|(\S+)))re"));
+    const QRegularExpressionMatch sm = kSchrift.match(schalter);
+    const Symbolschrift art =
+        sm.hasMatch() ? SymbolschriftVonName(sm.captured(1) + sm.captured(2)) : symbolschrift(feldGruppe.zeichen);
+    QChar c;
+    if (code <= 0xFF && art != Symbolschrift::Keine) c = SymbolZeichen(art, static_cast<unsigned char>(code));
+    if (c.isNull() && code >= 0xF020 && code <= 0xF0FF) c = SymbolZeichen(art, static_cast<unsigned char>(code & 0xFF));
+    if (c.isNull()) c = code < 0x80 || code > 0xFF || schalter.contains(QLatin1String("\\u"))
+                            ? QChar(char16_t(code))
+                            : codepages_.tabelle(codepage_)[code];
+    if (!IstText(c.unicode())) return;
+    abschnittsbeginnPruefen();
+    aus_.text(QString(c), feldGruppe.zeichen, z().absatz);
+    textZaehler_ += 1;
   }
 
   void schriftnameAbschliessen() {
@@ -990,6 +1430,7 @@ class Leser {
   Ausgabe aus_;
   std::vector<Zustand> stapel_;
   int ueberlauf_ = 0;
+  std::vector<Zustand> ueberlaufZustaende_;
   int ueberspringenUc_ = 0;
   int codepage_ = 1252;
   Codepages codepages_;
@@ -1002,6 +1443,20 @@ class Leser {
   bool abschnittNeu_ = false;
   bool abschnittUmbruch_ = true;
   std::unique_ptr<Bild> bild_;
+  std::vector<Feld> felder_;
+  std::vector<Liste> listen_;
+  std::map<int, int> listenNummern_;  // \ls of the paragraphs -> \listid
+  struct Zaehler {
+    std::array<int, 9> wert{};
+    std::array<bool, 9> begonnen{};
+  };
+  std::map<int, Zaehler> listenZaehler_;
+  int listenArt_ = 0;  // 1 in a list, 2 in a list override
+  int ueberschreibungListe_ = 0;
+  bool absatzHatMarke_ = false;  // the paragraph has its bullet or number
+  qint64 textZaehler_ = 0;  // characters of text given to the document so far
+  int fuehrByte_ = -1;      // the lead byte of a double-byte character
+  bool ueberspringenFuehr_ = false;  // the copy of a "\u" being skipped ended on a lead byte
   Seite seite_;
   Absatz endeAbsatz_;
   Zeichen endeZeichen_;

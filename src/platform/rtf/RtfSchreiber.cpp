@@ -177,8 +177,12 @@ class Schreiber {
       }
       rumpf_ += "{" + zeichen(cf) + " " + text(frag.text()) + "}";
     }
-    // The paragraph mark carries the block's character format (the height of an empty line).
-    rumpf_ += zeichen(b.charFormat());
+    // The paragraph mark carries the block's character format (the height of an empty line),
+    // but never raised or lowered: LibreOffice joins a paragraph whose mark is written
+    // superscript with the next one.
+    QTextCharFormat marke = b.charFormat();
+    marke.clearProperty(QTextFormat::TextVerticalAlignment);
+    rumpf_ += zeichen(marke);
   }
 
   QByteArray zeichen(const QTextCharFormat& f) {
@@ -203,6 +207,15 @@ class Schreiber {
   }
 
   void bild(const QTextImageFormat& f) {
+    // A picture the reader could not show goes back as it came, at the size it is shown.
+    if (f.hasProperty(kBildDaten)) {
+      rumpf_ += "{\\pict" + f.property(kBildArt).toByteArray() + "\\picwgoal" +
+                QByteArray::number(PixelZuTwips(f.width())) + "\\pichgoal" + QByteArray::number(PixelZuTwips(f.height())) +
+                "\n";
+      hexZeilen(f.property(kBildDaten).toByteArray());
+      rumpf_ += "}";
+      return;
+    }
     const QVariant r = doc_.resource(QTextDocument::ImageResource, QUrl(f.name()));
     QImage img;
     if (r.canConvert<QImage>()) img = r.value<QImage>();
@@ -218,9 +231,13 @@ class Schreiber {
     rumpf_ += "{\\pict\\pngblip\\picw" + QByteArray::number(img.width()) + "\\pich" + QByteArray::number(img.height()) +
               "\\picwgoal" + QByteArray::number(PixelZuTwips(breite)) + "\\pichgoal" +
               QByteArray::number(PixelZuTwips(hoehe)) + "\n";
-    const QByteArray hex = png.toHex();
-    for (qsizetype i = 0; i < hex.size(); i += 128) rumpf_ += hex.mid(i, 128) + "\n";
+    hexZeilen(png);
     rumpf_ += "}";
+  }
+
+  void hexZeilen(const QByteArray& daten) {
+    const QByteArray hex = daten.toHex();
+    for (qsizetype i = 0; i < hex.size(); i += 128) rumpf_ += hex.mid(i, 128) + "\n";
   }
 
   int schrift(const QString& familie) {

@@ -5,6 +5,7 @@
 #include "platform/rtf/RichTextBox.h"
 #include "platform/rtf/RtfDruck.h"
 #include "platform/ui/Dialoge.h"
+#include "platform/rtf/Textmarken.h"
 #include "platform/vb/Vb.h"
 
 #include <QImage>
@@ -163,6 +164,34 @@ TEST(RichTextBox, LadenUndSpeichern) {
   EXPECT_EQ(zurueck.Text(), box.Text());
   zurueck.Find(QStringLiteral("Meier"));
   EXPECT_EQ(zurueck.SelBold(), std::optional<bool>(true));
+}
+
+// An old template's logo (a WMF) stays through editing and saving; the address frame of a
+// letter, filled at its bookmark, is in the text and on paper.
+TEST(RichTextBox, VorlageMitLogoUndAnschriftrahmen) {
+  QTemporaryDir tmp;
+  RichTextBox box;
+  ASSERT_TRUE(box.LoadFile(Fixture(QStringLiteral("bild-wmf.rtf"))));
+  box.Find(QStringLiteral("Ende"));
+  box.SelText(QStringLiteral("Schluss"));
+  ASSERT_TRUE(box.SaveFile(tmp.filePath(QStringLiteral("logo.rtf"))));
+  QByteArray gespeichert = DateiInhalt(tmp.filePath(QStringLiteral("logo.rtf")));
+  gespeichert.replace('\n', "");
+  EXPECT_TRUE(gespeichert.contains("\\wmetafile8\\picw1000\\pich500\\picwgoal567\\pichgoal283"
+                                   "010009000003130000000000070000000000070000001b04f401e80300000000030000000000}"));
+  EXPECT_TRUE(gespeichert.contains("\\emfblip"));
+  EXPECT_TRUE(gespeichert.contains("Schluss"));
+
+  QByteArray brief = DateiInhalt(Fixture(QStringLiteral("textrahmen.rtf")));
+  ASSERT_TRUE(rtf::TextmarkeFuellen(&brief, QStringLiteral("Name"), QStringLiteral("Hafenmeisterei Müller")));
+  box.TextRTF(brief);
+  EXPECT_TRUE(box.Text().startsWith(QStringLiteral("An\nHafenmeisterei Müller\nSTRASSE\nBetreff")));
+  druck::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
+  ASSERT_TRUE(box.SelPrint());
+  const QString gedruckt = testing_support::PdfText(drucker.LetzterAuftrag(QStringLiteral("Liste")));
+  EXPECT_TRUE(gedruckt.contains(QStringLiteral("Hafenmeisterei Müller"))) << gedruckt.toStdString();
+  EXPECT_TRUE(gedruckt.contains(QStringLiteral("STRASSE")));
+  EXPECT_TRUE(gedruckt.contains(QStringLiteral("Betreff: Liegeplatz")));
 }
 
 TEST(RichTextBox, DrucktAuswahlOderAlles) {

@@ -8,7 +8,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QAbstractTextDocumentLayout>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -226,6 +228,15 @@ TEST(RtfSchreiben, LibreOfficeOeffnetDasGeschriebene) {
   c.movePosition(QTextCursor::End);
   c.insertBlock();
   c.insertText(QStringLiteral("Grüße Łódź"));
+  // A paragraph whose mark is superscript stays apart from the next one.
+  QTextCharFormat hoch;
+  hoch.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+  c.insertBlock();
+  c.insertText(QStringLiteral("m"));
+  c.insertText(QStringLiteral("2"), hoch);
+  c.setBlockCharFormat(hoch);
+  c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+  c.insertText(QStringLiteral("Fläche"));
   QFile f(tmp.filePath(QStringLiteral("geschrieben.rtf")));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(rtf::Schreiben(doc));
@@ -240,6 +251,7 @@ TEST(RtfSchreiben, LibreOfficeOeffnetDasGeschriebene) {
   EXPECT_TRUE(text.contains(QStringLiteral("Länge")));
   EXPECT_TRUE(text.contains(QStringLiteral("#z2a")));
   EXPECT_TRUE(text.contains(QStringLiteral("Grüße Łódź")));
+  EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("m2\\r?\\nFläche")))) << text.toStdString();
 }
 
 // --- placeholders --------------------------------------------------------------------
@@ -353,4 +365,206 @@ TEST(RtfLesen, FuzzerEingaben) {
     rtf::Lesen(rtf::Schreiben(doc), &zurueck);
     EXPECT_EQ(zurueck.toPlainText(), doc.toPlainText());
   }
+}
+
+// --- input from other word processors ---------------------------------------------------
+
+namespace {
+
+// The pictures of a document the reader kept without showing them: their data and kind.
+struct Behalten {
+  QByteArray daten, art;
+  double breite, hoehe;
+};
+std::vector<Behalten> BehalteneBilder(const QTextDocument& doc) {
+  std::vector<Behalten> out;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat f = it.fragment().charFormat();
+      if (f.isImageFormat() && f.hasProperty(rtf::kBildDaten))
+        out.push_back({f.property(rtf::kBildDaten).toByteArray(), f.property(rtf::kBildArt).toByteArray(),
+                       f.toImageFormat().width(), f.toImageFormat().height()});
+    }
+  return out;
+}
+
+QString GelesenerText(const QByteArray& rtf) {
+  QTextDocument doc;
+  EXPECT_TRUE(rtf::Lesen(rtf, &doc));
+  return doc.toPlainText();
+}
+
+}  // namespace
+
+TEST(RtfFremd, MetafileBleibenBeimSpeichernByteFuerByte) {
+  const QByteArray wmf = QByteArray::fromHex(
+      "010009000003130000000000070000000000070000001b04f401e80300000000030000000000");
+  const QByteArray emf = QByteArray::fromHex("0100000084000000000000000000000064000000320000000000000000000000");
+  QTextDocument doc;
+  ASSERT_TRUE(rtf::Lesen(DateiInhalt(Fixture(QStringLiteral("bild-wmf.rtf"))), &doc));
+  // The WMF and the EMF stand as frames of their size; the WMF copy for old readers is not shown.
+  EXPECT_EQ(doc.toPlainText(), QStringLiteral("Logo:") + QChar(QChar::ObjectReplacementCharacter) + QStringLiteral("\n") +
+                                   QChar(QChar::ObjectReplacementCharacter) + QStringLiteral(" Ende"));
+  std::vector<Behalten> bilder = BehalteneBilder(doc);
+  ASSERT_EQ(bilder.size(), 2u);
+  EXPECT_EQ(bilder[0].daten, wmf);
+  EXPECT_EQ(bilder[0].art, QByteArray("\\wmetafile8\\picw1000\\pich500"));
+  EXPECT_DOUBLE_EQ(bilder[0].breite, rtf::TwipsZuPixel(567));
+  EXPECT_EQ(bilder[1].daten, emf);
+  EXPECT_DOUBLE_EQ(bilder[1].hoehe, rtf::TwipsZuPixel(720));
+  // Written and read again (twice): the same bytes, kind and size.
+  QByteArray geschrieben = rtf::Schreiben(doc);
+  for (int runde = 0; runde < 2; ++runde) {
+    QTextDocument zurueck;
+    ASSERT_TRUE(rtf::Lesen(geschrieben, &zurueck));
+    const std::vector<Behalten> wieder = BehalteneBilder(zurueck);
+    ASSERT_EQ(wieder.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+      EXPECT_EQ(wieder[i].daten, bilder[i].daten);
+      EXPECT_EQ(wieder[i].art, bilder[i].art);
+      EXPECT_DOUBLE_EQ(wieder[i].breite, bilder[i].breite);
+      EXPECT_DOUBLE_EQ(wieder[i].hoehe, bilder[i].hoehe);
+    }
+    geschrieben = rtf::Schreiben(zurueck);
+  }
+  EXPECT_TRUE(geschrieben.contains("{\\pict\\wmetafile8\\picw1000\\pich500\\picwgoal567\\pichgoal283\n" + wmf.toHex() + "\n}"));
+  EXPECT_TRUE(geschrieben.contains("\\emfblip"));
+}
+
+TEST(RtfFremd, TextrahmenStehtImText) {
+  QTextDocument doc;
+  QByteArray vorlage = DateiInhalt(Fixture(QStringLiteral("textrahmen.rtf")));
+  ASSERT_TRUE(rtf::Lesen(vorlage, &doc));
+  // The frame's paragraphs where it is anchored; the old drawing-object copy is not read.
+  EXPECT_EQ(doc.toPlainText(),
+            QStringLiteral("An\nNAME\nSTRASSE\nBetreff: Liegeplatz\nSehr geehrte Damen und Herren,"));
+  EXPECT_EQ(FormatVon(doc, QStringLiteral("STRASSE")).fontPointSize(), 10);
+  EXPECT_EQ(FormatVon(doc, QStringLiteral("Betreff")).fontPointSize(), 12);
+  // Text before and after a frame anchored inside a paragraph, and a frame in a table cell.
+  EXPECT_EQ(GelesenerText("{\\rtf1 vor{\\shp{\\*\\shpinst{\\shptxt \\pard A\\par B}}{\\shprslt C}}nach\\par}"),
+            QStringLiteral("vor\nA\nB\nnach"));
+  QTextDocument zelle;
+  ASSERT_TRUE(rtf::Lesen("{\\rtf1 \\trowd\\cellx2000\\cellx4000\\pard\\intbl "
+                         "{\\shp{\\*\\shpinst{\\shptxt \\pard\\itap0 A\\par B\\par}}}x\\cell y\\cell\\row\\pard nach\\par}",
+                         &zelle));
+  QTextTable* t = QTextCursor(BlockMit(zelle, QStringLiteral("A"))).currentTable();
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->columns(), 2);
+  EXPECT_EQ(t->rows(), 1);
+  EXPECT_EQ(QTextCursor(BlockMit(zelle, QStringLiteral("y"))).currentTable(), t);
+}
+
+TEST(RtfFremd, TabellenEinzugUndVerschachtelt) {
+  // Word and LibreOffice put the table's edge 108 twips left of the margin.
+  auto tabelle = [](QTextDocument* doc, const QByteArray& links) {
+    EXPECT_TRUE(rtf::Lesen("{\\rtf1 vor\\par\\trowd\\trgaph108\\trleft" + links +
+                               "\\cellx2000\\cellx4000\\pard\\intbl a\\cell b\\cell\\row\\pard nach\\par}",
+                           doc));
+    doc->setDocumentMargin(20);
+    QTextTable* t = QTextCursor(BlockMit(*doc, QStringLiteral("a"))).currentTable();
+    EXPECT_NE(t, nullptr);
+    return t;
+  };
+  QTextDocument doc, ohne;
+  QTextTable* t = tabelle(&doc, "-108");
+  QTextTable* ohneEinzug = tabelle(&ohne, "0");
+  ASSERT_TRUE(t && ohneEinzug);
+  EXPECT_EQ(rtf::PixelZuTwips(t->format().leftMargin()), -108);
+  EXPECT_EQ(rtf::PixelZuTwips(t->format().columnWidthConstraints().value(0).rawValue()), 2108);
+  EXPECT_NEAR(doc.documentLayout()->frameBoundingRect(t).left(),
+              ohne.documentLayout()->frameBoundingRect(ohneEinzug).left() - rtf::TwipsZuPixel(108), 1.0);
+  EXPECT_TRUE(rtf::Schreiben(doc).contains("\\trleft-108"));
+
+  // The text for readers without nested tables is not read besides the nested cells.
+  const QString text = GelesenerText(
+      "{\\rtf1 \\trowd\\cellx4000\\pard\\intbl\\itap1 aussen\\par"
+      "\\pard\\intbl\\itap2 innen1\\nestcell innen2\\nestcell{\\*\\nesttableprops\\trowd\\cellx1000\\cellx2000\\nestrow}"
+      "{\\nonesttables innen1\\tab innen2\\par}\\pard\\intbl\\itap1 \\cell\\row\\pard nach\\par}");
+  EXPECT_EQ(text.count(QStringLiteral("innen1")), 1) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("nach")));
+}
+
+TEST(RtfFremd, SymbolzeichenCodepagesUndUnicodeKopien) {
+  const QByteArray schriften =
+      "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\ftech\\fcharset2 Symbol;}"
+      "{\\f2\\fnil\\fcharset2 Wingdings;}{\\f3\\fnil\\fcharset128 MS Mincho;}{\\f4\\fnil\\fcharset136 MingLiU;}"
+      "{\\f5\\fnil\\fcharset0 Symbol;}}";
+  struct Fall {
+    const char* rtf;
+    const char16_t* text;
+  };
+  const Fall faelle[] = {
+      {"{\\f1 \\'b7}", u"•"},                               // bullet of the Symbol font
+      {"{\\f2 \\'a7 \\'a7}", u"▪ ▪"},                       // small square of Wingdings
+      {"{\\f0 \\'b7}", u"·"},                               // in a text font: the middle dot
+      {"{\\f5 \\'b7}", u"·"},                               // named Symbol, but of the ANSI character set
+      {"{\\listtext\\f1 \\u-3913\\'b7\\tab}x", u"•\tx"},   // \u in the private area of the symbol font
+      {"\\u61623?", u"•"},
+      {"\\u-3929?", u"▪"},
+      {"{\\f2 \\u-3929?}", u"▪"},
+      {"a{\\field{\\*\\fldinst SYMBOL 183 \\\\f \"Symbol\" \\\\s 10}{\\fldrslt }}b", u"a•b"},  // empty result
+      {"{\\field{\\*\\fldinst {SYMBOL 167 \\\\f \"Wingdings\"}}{\\fldrslt}}", u"▪"},
+      {"{\\field{\\*\\fldinst SYMBOL 65}{\\fldrslt }}", u"A"},
+      {"{\\field{\\*\\fldinst SYMBOL 183 \\\\f \"Symbol\"}{\\fldrslt {\\f1 \\'b7}}}", u"•"},  // the result only once
+      {"{\\field{\\*\\fldinst PAGE}{\\fldrslt }}x", u"x"},
+      {"{\\upr{\\f0 Lodz}{\\*\\ud{\\f0 \\u321?\\'f3d\\u378?}}} x", u"Łódź x"},
+      {"{\\f3 \\'93\\'fa\\'96\\'7b\\'8c\\'ea\\'b1}", u"日本語ｱ"},  // Shift-JIS by the font's character set
+      {"{\\f4 \\uc2\\u20013\\'a4\\'a4\\uc1 \\'a4\\'e5}", u"中文"},   // Big5, with and without Unicode copy
+      {"{\\f4 \\u20013\\'a4\\'a4\\u25991\\'a4\\'e5 a}", u"中文 a"},  // \uc1, yet copies of two bytes
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(GelesenerText(schriften + f.rtf + "}"), QString::fromUtf16(f.text)) << f.rtf;
+  // Code pages of the document: Big5, GBK, Korean.
+  EXPECT_EQ(GelesenerText("{\\rtf1\\ansi\\ansicpg950 \\'a4\\'a4\\'a4\\'e5 a}"), QStringLiteral("中文 a"));
+  EXPECT_EQ(GelesenerText("{\\rtf1\\ansi\\ansicpg936 \\'d6\\'d0\\'ce\\'c4}"), QStringLiteral("中文"));
+  EXPECT_EQ(GelesenerText("{\\rtf1\\ansi\\ansicpg949 \\'c7\\'d1\\'b1\\'b9}"), QStringLiteral("한국"));
+  EXPECT_EQ(GelesenerText("{\\rtf1\\ansi\\ansicpg932 \\'93\\par x}"), QStringLiteral("\nx"));  // a lone lead byte
+}
+
+TEST(RtfFremd, TiefVerschachtelterTextBleibt) {
+  const QByteArray tief = QByteArray(300, '{') + "{\\b tief}" + QByteArray(300, '}');
+  EXPECT_EQ(GelesenerText("{\\rtf1 vor " + tief + " nach}"), QStringLiteral("vor tief nach"));
+  // Formats of the deep groups end with them.
+  QTextDocument doc;
+  ASSERT_TRUE(rtf::Lesen("{\\rtf1 " + QByteArray(260, '{') + "a{\\b b}c" + QByteArray(260, '}') + "}", &doc));
+  EXPECT_EQ(doc.toPlainText(), QStringLiteral("abc"));
+  EXPECT_GE(FormatVon(doc, QStringLiteral("b")).fontWeight(), QFont::Bold);
+  EXPECT_LT(FormatVon(doc, QStringLiteral("c")).fontWeight(), QFont::DemiBold);
+  EXPECT_EQ(GelesenerText("{\\rtf1 vor " + QByteArray(1000, '{') + "offen"), QStringLiteral("vor offen"));
+}
+
+TEST(RtfSchreiben, HochgestellteAbsatzmarkeTrenntDieAbsaetze) {
+  QTextDocument doc;
+  QTextCursor c(&doc);
+  QTextCharFormat hoch;
+  hoch.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+  c.insertText(QStringLiteral("m"));
+  c.insertText(QStringLiteral("2"), hoch);
+  c.setBlockCharFormat(hoch);
+  c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+  c.insertText(QStringLiteral("Fläche"));
+  const QByteArray geschrieben = rtf::Schreiben(doc);
+  // The superscript ends with its run; the paragraph mark is written upright.
+  EXPECT_FALSE(QString::fromLatin1(geschrieben).contains(QRegularExpression(QStringLiteral(R"(\\super[^}]*\\par)"))))
+      << geschrieben.toStdString();
+  QTextDocument zurueck;
+  ASSERT_TRUE(rtf::Lesen(geschrieben, &zurueck));
+  EXPECT_EQ(zurueck.toPlainText(), QStringLiteral("m2\nFläche"));
+  EXPECT_EQ(FormatVon(zurueck, QStringLiteral("2")).verticalAlignment(), QTextCharFormat::AlignSuperScript);
+  EXPECT_EQ(FormatVon(zurueck, QStringLiteral("Fläche")).verticalAlignment(), QTextCharFormat::AlignNormal);
+}
+
+TEST(RtfFremd, ListenOhneEigeneMarkeAusDerListentabelle) {
+  const QByteArray rtf =
+      "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}\n"
+      "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc23\\levelfollow0\\levelstartat1"
+      "{\\leveltext\\leveltemplateid5\\'01\\u-3913 ?;}{\\levelnumbers;}\\f1\\fi-360\\li720}"
+      "{\\listlevel\\levelnfc4\\levelstartat1{\\leveltext\\'02\\'01);}{\\levelnumbers\\'01;}}{\\listname ;}\\listid100}\n"
+      "{\\list{\\listlevel\\levelnfc0\\levelfollow1\\levelstartat3{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}}\\listid200}}\n"
+      "{\\*\\listoverridetable{\\listoverride\\listid100\\listoverridecount0\\ls1}"
+      "{\\listoverride\\listid200\\listoverridecount0\\ls2}}\n"
+      "\\pard\\ls1\\ilvl0 Eins\\par\\pard\\ls1\\ilvl1 Unter\\par\\pard\\ls1\\ilvl1 Unter2\\par\\pard\\ls1\\ilvl0 Zwei\\par"
+      "\\pard\\ls2 Drei\\par\\pard\\ls2 Vier\\par\\pard Normal\\par"
+      "{\\listtext\\f1 \\'b7\\tab}\\pard\\ls1\\ilvl0 Mit eigener\\par}";
+  EXPECT_EQ(GelesenerText(rtf), QStringLiteral("•\tEins\na)\tUnter\nb)\tUnter2\n•\tZwei\n3. Drei\n4. Vier\nNormal\n•\tMit eigener"));
 }
