@@ -134,6 +134,8 @@ TEST(EventBoundary, AnErrorAHandlerLetsThroughIsShownAndTheProgramGoesOn) {
     w.wurf = nullptr;
     EXPECT_TRUE(QCoreApplication::sendEvent(&w, &e));
   }
+}
+
 // The print dialog of a text: "selection" offered and preset only when text is selected, no
 // page range, and the user's choice handed back to the caller.
 TEST(DialogSeam, ThePrintDialogOffersTheSelectionAndReturnsTheChoice) {
