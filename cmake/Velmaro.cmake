@@ -77,6 +77,25 @@ function(velmaro_daten_pruefen)
   endforeach()
 endfunction()
 
+# velmaro_fenster(teil [DEPS ...])
+# The windows of a subsystem folder: every source and form of the folder itself (not of its
+# model/ and schema/ subfolders) as the library velmaro_<teil>. Windows may use every library
+# of data and rules (velmaro_modelle) and core's windows; another subsystem's windows only
+# through the registry. A folder without sources makes no library.
+function(velmaro_fenster teil)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  file(GLOB quellen CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  if(NOT quellen)
+    return()
+  endif()
+  set(deps velmaro_modelle ${A_DEPS})
+  if(NOT teil STREQUAL "core")
+    list(APPEND deps velmaro_core)
+  endif()
+  velmaro_library(velmaro_${teil} SOURCES ${quellen} DEPS ${deps})
+endfunction()
+
 # velmaro_test(name SOURCES ... [DEPS ...])
 # A test binary linked with the shared harness (gtest main running Qt offscreen).
 function(velmaro_test name)

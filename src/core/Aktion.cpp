@@ -1,6 +1,6 @@
 #include "core/Aktion.h"
 
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "platform/ui/Anwendung.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "core/Meldungen.h"
 #include "core/Fensterhilfen.h"
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Dateien.h"
 

@@ -8,7 +8,7 @@
 // stale copy of the file over the changes of the first. No button reacts to Enter.
 #pragma once
 
-#include "core/Benutzerdatei.h"
+#include "core/model/Benutzerdatei.h"
 #include "core/Fenster.h"
 
 #include <QDialog>

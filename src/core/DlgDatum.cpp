@@ -1,6 +1,6 @@
 #include "core/DlgDatum.h"
 
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>

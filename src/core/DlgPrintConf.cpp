@@ -1,6 +1,6 @@
 #include "core/DlgPrintConf.h"
 
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "platform/print/Drucker.h"
 #include "platform/rtf/RichTextBox.h"
 #include "platform/ui/Dialoge.h"

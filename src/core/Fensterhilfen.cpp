@@ -1,6 +1,6 @@
 #include "core/Fensterhilfen.h"
 
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "core/frmMain.h"
 
 #include <QDialog>

@@ -5,7 +5,7 @@
 // ends in the same sequence (geometry stored, presence file written, program ended).
 #pragma once
 
-#include "core/Einstiege.h"
+#include "core/model/Einstiege.h"
 
 #include <QHash>
 #include <QDateTime>

@@ -3,7 +3,7 @@
 // prepares the plans and runs the start-up checks of the user's level.
 #pragma once
 
-#include "core/Benutzerdatei.h"
+#include "core/model/Benutzerdatei.h"
 
 #include <QDialog>
 

@@ -2,7 +2,7 @@
 
 #include "core/Meldungen.h"
 #include "core/PlanFenster.h"
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "core/frmMain.h"
 #include "plan/Fensterhilfen.h"
 #include "plan/PlanHelfer.h"

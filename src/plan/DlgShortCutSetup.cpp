@@ -1,7 +1,7 @@
 #include "plan/DlgShortCutSetup.h"
 
 #include "core/Meldungen.h"
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "plan/DlgShortCut.h"
 #include "plan/Fensterhilfen.h"
 #include "platform/map/MapControl.h"

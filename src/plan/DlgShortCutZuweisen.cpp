@@ -1,6 +1,6 @@
 #include "plan/DlgShortCutZuweisen.h"
 
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "plan/DlgShortCut.h"
 #include "plan/Fensterhilfen.h"
 #include "platform/ui/Dialoge.h"

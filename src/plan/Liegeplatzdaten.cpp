@@ -5,7 +5,7 @@
 #include "core/schema/MarinaSchema.h"
 #include "core/Meldungen.h"
 #include "core/PlanFenster.h"
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "plan/PlanHelfer.h"
 #include "plan/frmDocument.h"
 #include "platform/db/Database.h"

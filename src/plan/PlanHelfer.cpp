@@ -3,7 +3,7 @@
 
 #include "core/Meldungen.h"
 #include "core/PlanFenster.h"
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "platform/db/Database.h"
 #include "platform/map/Map.h"
 #include "platform/map/MapControl.h"

@@ -2,7 +2,7 @@
 // from door symbols, symbol sizes.
 #include "core/Meldungen.h"
 #include "core/PlanFenster.h"
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "plan/PlanHelfer.h"
 #include "platform/db/Database.h"
 #include "platform/map/Map.h"

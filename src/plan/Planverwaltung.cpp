@@ -1,7 +1,7 @@
 #include "plan/Planverwaltung.h"
 
 #include "core/PlanFenster.h"
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "core/frmMain.h"
 #include "platform/vb/Dateien.h"
 

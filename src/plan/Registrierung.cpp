@@ -1,6 +1,6 @@
 #include "plan/Registrierung.h"
 
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "plan/PlanHelfer.h"
 #include "plan/frmDocument.h"
 // plan management, layer browser, overview plan, colour settings, plan printing

@@ -2,7 +2,7 @@
 // windows read, and the pressed state of the toolbar buttons.
 #include "core/Meldungen.h"
 #include "core/PlanFenster.h"
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "core/frmMain.h"
 #include "plan/PlanHelfer.h"
 #include "plan/frmDocument.h"

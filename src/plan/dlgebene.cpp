@@ -1,7 +1,7 @@
 #include "plan/dlgebene.h"
 
 #include "core/Meldungen.h"
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "plan/Fensterhilfen.h"
 #include "plan/Planverwaltung.h"
 #include "plan/Vorschau.h"

@@ -1,6 +1,6 @@
 #include "plan/dlgneueebene.h"
 
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "plan/Fensterhilfen.h"
 #include "plan/Planverwaltung.h"
 #include "plan/dlgebene.h"

@@ -1,7 +1,7 @@
 #include "plan/dlgsymboleinstellung.h"
 
 #include "core/PlanFenster.h"
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "core/frmMain.h"
 #include "plan/Farbfeld.h"
 #include "plan/Fensterhilfen.h"

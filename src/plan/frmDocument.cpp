@@ -1,6 +1,6 @@
 #include "plan/frmDocument.h"
 
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "core/frmMain.h"
 #include "plan/PlanHelfer.h"
 #include "plan/gPrint.h"

@@ -1,6 +1,6 @@
 // Symbol placing on a plan: the left press on a plan window places the symbol that its flag
 // has armed, once per arming.
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "plan/PlanHelfer.h"
 #include "plan/frmDocument.h"
 #include "platform/map/MapControl.h"

@@ -1,6 +1,6 @@
 #include "plan/gPrint.h"
 
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "platform/print/Drucker.h"
 #include "platform/print/Printer.h"
 

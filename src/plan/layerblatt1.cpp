@@ -1,7 +1,7 @@
 #include "plan/layerblatt1.h"
 
 #include "core/PlanFenster.h"
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "plan/Farbfeld.h"
 #include "plan/Fensterhilfen.h"
 #include "plan/PlanHelfer.h"

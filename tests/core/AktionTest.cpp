@@ -2,7 +2,7 @@
 // the action left open in the program's databases, and leaves an enclosing action's
 // transaction to that action.
 #include "core/Aktion.h"
-#include "core/Datenbanken.h"
+#include "core/model/Datenbanken.h"
 #include "support/Responder.h"
 #include "KernTest.h"
 

@@ -1,6 +1,6 @@
-#include "core/Benutzerdatei.h"
+#include "core/model/Benutzerdatei.h"
 #include "core/DlgBerechtigung.h"
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "support/Responder.h"
 #include "KernTest.h"
 #include "support/TestVerzeichnisse.h"

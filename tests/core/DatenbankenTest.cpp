@@ -1,5 +1,5 @@
 // The four databases of the data directory at start-up.
-#include "core/Datenbanken.h"
+#include "core/model/Datenbanken.h"
 #include "support/TestVerzeichnisse.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // The RTF print preview: printing on the list printer, saving as RTF, closing.
 #include "core/DlgPrintConf.h"
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "platform/print/Drucker.h"
 #include "platform/rtf/RichTextBox.h"
 #include "support/Responder.h"

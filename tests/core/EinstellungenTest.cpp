@@ -1,5 +1,5 @@
 #include "core/Einstellungsdialoge.h"
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "core/aktivhilfe.h"
 #include "core/frmMain.h"
 #include "platform/print/Drucker.h"

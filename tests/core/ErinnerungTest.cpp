@@ -1,4 +1,4 @@
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "core/frmMain.h"
 #include "locking/schema/ProtocolSchema.h"
 #include "KernTest.h"

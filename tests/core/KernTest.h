@@ -2,7 +2,7 @@
 // fresh program state installed for the test, removed again afterwards.
 #pragma once
 
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "support/TestVerzeichnisse.h"
 
 #include <gtest/gtest.h>

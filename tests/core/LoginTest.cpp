@@ -1,5 +1,5 @@
-#include "core/Benutzerdatei.h"
-#include "core/Programm.h"
+#include "core/model/Benutzerdatei.h"
+#include "core/model/Programm.h"
 #include "core/frmMain.h"
 #include "core/frmSplash.h"
 #include "support/Responder.h"

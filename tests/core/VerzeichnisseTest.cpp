@@ -1,4 +1,4 @@
-#include "core/Verzeichnisse.h"
+#include "core/model/Verzeichnisse.h"
 #include "support/TestVerzeichnisse.h"
 
 #include <QDir>

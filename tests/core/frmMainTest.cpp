@@ -1,7 +1,7 @@
 #include "core/DlgDBStatus.h"
 #include "core/PlanFenster.h"
 #include "platform/map/MapControl.h"
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "core/frmMain.h"
 #include "platform/office/Dokumente.h"
 #include "platform/print/Drucker.h"

@@ -1,8 +1,8 @@
 // Another workstation holds marina.mdb while the user logs in or the plans are saved: the
 // program shows the database's message and goes on, nothing is half-written. And the plan
 // windows come up tiled over the main window's final size.
-#include "core/Benutzerdatei.h"
-#include "core/Datenbankzustand.h"
+#include "core/model/Benutzerdatei.h"
+#include "core/model/Datenbankzustand.h"
 #include "core/schema/MarinaSchema.h"
 #include "core/frmMain.h"
 #include "core/frmSplash.h"

@@ -2,8 +2,8 @@
 // on the list of parts still to come, and nothing else; the README lists the parts to come;
 // a name is registered once and called with its own signature only.
 #include "app/Verdrahtung.h"
-#include "core/Dienste.h"
-#include "core/Programm.h"
+#include "core/model/Dienste.h"
+#include "core/model/Programm.h"
 #include "core/frmMain.h"
 #include "plan/frmDocument.h"
 #include "support/Hafen.h"

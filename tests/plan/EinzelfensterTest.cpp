@@ -1,9 +1,9 @@
 // Single-instance windows: every entry point that opens one, called twice, leaves one open
 // window; and two opens of the users editor lose no user.
-#include "core/Benutzerdatei.h"
+#include "core/model/Benutzerdatei.h"
 #include "core/DlgBerechtigung.h"
 #include "core/Einstellungsdialoge.h"
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "core/frmMain.h"
 #include "support/Hafen.h"
 #include "support/Modal.h"

@@ -2,7 +2,7 @@
 // and the settings files, what OK writes and copies to every plan, and what Cancel, a
 // cancelled colour dialog and a bad width leave alone.
 #include "core/PlanFenster.h"
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "core/frmMain.h"
 #include "plan/Farbeinstellungen.h"
 #include "plan/Farbfeld.h"

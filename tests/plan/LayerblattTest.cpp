@@ -1,6 +1,6 @@
 // The layer browser and the camera symbol on the fixture harbour.
 #include "core/PlanFenster.h"
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "plan/Farbfeld.h"
 #include "plan/PlanHelfer.h"
 #include "plan/frmDocument.h"

@@ -2,7 +2,7 @@
 // selection marked, the print area, printing to a PDF printer, the window print on the plan
 // printer and the marking colour.
 #include "core/PlanFenster.h"
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "core/frmMain.h"
 #include "plan/DlgMapsPrint.h"
 #include "plan/PlanHelfer.h"

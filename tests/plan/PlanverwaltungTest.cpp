@@ -2,7 +2,7 @@
 // chosen drawing, the 31-plan limit and a failed copy, renaming, and deleting with the
 // registry compacted, the berth question, the overview areas and the drawing file.
 #include "core/PlanFenster.h"
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "core/frmMain.h"
 #include "plan/Planverwaltung.h"
 #include "plan/dlgebene.h"

@@ -2,7 +2,7 @@
 // import, drawing and assigning areas "SC<k>", marking a plan's areas, a click on an area
 // that opens its plan, reassigning and deleting areas, and what closing keeps.
 #include "core/PlanFenster.h"
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "plan/DlgShortCut.h"
 #include "plan/DlgShortCutSetup.h"
 #include "plan/DlgShortCutZuweisen.h"

@@ -1,7 +1,7 @@
 #include "support/Hafen.h"
 
-#include "core/Datenbanken.h"
-#include "core/Datenbankzustand.h"
+#include "core/model/Datenbanken.h"
+#include "core/model/Datenbankzustand.h"
 #include "core/Main.h"
 #include "core/schema/MarinaSchema.h"
 #include "core/PlanFenster.h"

@@ -21,7 +21,7 @@
 #pragma once
 
 #include "core/PlanFenster.h"
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "platform/map/Map.h"
 #include "platform/map/MapControl.h"
 #include "support/TestVerzeichnisse.h"

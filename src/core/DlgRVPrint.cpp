@@ -1,6 +1,6 @@
-#include "locking/DlgRVPrint.h"
+#include "core/DlgRVPrint.h"
 
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "platform/print/Drucker.h"
 
 #include <QCheckBox>
@@ -11,7 +11,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-namespace locking {
+namespace core {
 
 DlgRVPrint::DlgRVPrint() {
   setObjectName(QStringLiteral("DlgRVPrint"));
@@ -160,4 +160,4 @@ void DlgRVPrint::closeEvent(QCloseEvent* e) {
   e->accept();  // a modeless preview closes (QDialog would reject, which closes again)
 }
 
-}  // namespace locking
+}  // namespace core

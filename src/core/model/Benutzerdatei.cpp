@@ -1,4 +1,4 @@
-#include "core/Benutzerdatei.h"
+#include "core/model/Benutzerdatei.h"
 
 #include "platform/vb/Dateien.h"
 

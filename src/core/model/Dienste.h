@@ -9,7 +9,7 @@
 // stand in for an entry use `ersetzen`.
 #pragma once
 
-#include "core/Einstiege.h"
+#include "core/model/Einstiege.h"
 
 #include <QHash>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "core/Praesenz.h"
+#include "core/model/Praesenz.h"
 
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Einstellungsdatei.h"

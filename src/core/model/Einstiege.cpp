@@ -1,4 +1,4 @@
-#include "core/Einstiege.h"
+#include "core/model/Einstiege.h"
 
 namespace core {
 

@@ -1,8 +1,8 @@
 // The table print preview: page label and scroll bar, the head switch, and the list
 // printer made current while it is open and the one before put back on every way out.
-#include "locking/DlgRVPrint.h"
+#include "core/DlgRVPrint.h"
 
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "platform/print/Drucker.h"
 
 #include "support/Modal.h"
@@ -18,7 +18,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using locking::DlgRVPrint;
+using core::DlgRVPrint;
 
 namespace {
 

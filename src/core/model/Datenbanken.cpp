@@ -1,4 +1,4 @@
-#include "core/Datenbanken.h"
+#include "core/model/Datenbanken.h"
 
 #include "core/schema/MarinaSchema.h"
 #include "locking/schema/ProtocolSchema.h"

@@ -29,7 +29,7 @@ class QLabel;
 class QPushButton;
 class QScrollBar;
 
-namespace locking {
+namespace core {
 
 class DlgRVPrint : public QDialog, public core::EinzelFenster<DlgRVPrint> {
   Q_OBJECT
@@ -79,4 +79,4 @@ class DlgRVPrint : public QDialog, public core::EinzelFenster<DlgRVPrint> {
   bool aktivierungErledigt_ = false;  // Zeigen activated; the window system's echo is skipped
 };
 
-}  // namespace locking
+}  // namespace core

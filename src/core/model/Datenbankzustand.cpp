@@ -1,7 +1,7 @@
-#include "core/Datenbankzustand.h"
+#include "core/model/Datenbankzustand.h"
 
 #include "core/schema/MarinaSchema.h"
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 #include "platform/vb/Vb.h"
 #include "db/Spalten.h"
 

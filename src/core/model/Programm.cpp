@@ -1,4 +1,4 @@
-#include "core/Programm.h"
+#include "core/model/Programm.h"
 
 #include <cstdio>
 #include <cstdlib>

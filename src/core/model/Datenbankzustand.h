@@ -2,7 +2,7 @@
 // start-up opens them. Part of the program state; every window reaches them through P().
 #pragma once
 
-#include "core/Datenbanken.h"
+#include "core/model/Datenbanken.h"
 #include "platform/db/Database.h"
 
 #include <QList>

@@ -1,4 +1,4 @@
-#include "core/Verzeichnisse.h"
+#include "core/model/Verzeichnisse.h"
 
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Einstellungsdatei.h"

@@ -4,16 +4,14 @@
 #pragma once
 
 #include <QDateTime>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <QWidget>
 #include <array>
 #include <cstdint>
 
-#include "core/Datenbankzustand.h"
-#include "core/Dienste.h"
+#include "core/model/Datenbankzustand.h"
+#include "core/model/Dienste.h"
 
 namespace core {
 
