@@ -153,9 +153,9 @@ void SortierenFlexGrid(benchmark::State& state) {
 
 // --- table print layout ----------------------------------------------------------------------
 
-druck::CrvPrint& Druck() {
-  static druck::CrvPrint* rv = [] {
-    auto* p = new druck::CrvPrint;
+print::CrvPrint& Druck() {
+  static print::CrvPrint* rv = [] {
+    auto* p = new print::CrvPrint;
     p->ClearTable();
     p->SetTitle(QStringLiteral("Liegeplatzliste"));
     const int breiten[kDruckSpalten] = {200, 500, 400, 300, 300, 500};
@@ -168,13 +168,13 @@ druck::CrvPrint& Druck() {
   return *rv;
 }
 
-druck::Seitenmasse A4() {
-  return druck::Seitenmasse::Aus(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+print::Seitenmasse A4() {
+  return print::Seitenmasse::Aus(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                              QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
 }
 
 void LayoutMessen(benchmark::State& state) {
-  const druck::Tabelle& t = Druck().Inhalt().tabellen.front();
+  const print::Tabelle& t = Druck().Inhalt().tabellen.front();
   QFont f(QStringLiteral("Arial"));  // the cells' font
   f.setPixelSize(160);
   f.setHintingPreference(QFont::PreferNoHinting);
@@ -187,10 +187,10 @@ void LayoutMessen(benchmark::State& state) {
 }
 
 void LayoutCrvPrint(benchmark::State& state) {
-  const druck::Seitenmasse a4 = A4();
+  const print::Seitenmasse a4 = A4();
   int seiten = 0;
   for (auto _ : state) {
-    const druck::Tabellensatz satz(Druck().Inhalt(), a4);
+    const print::Tabellensatz satz(Druck().Inhalt(), a4);
     seiten = satz.Seiten();
     benchmark::DoNotOptimize(seiten);
   }

@@ -50,9 +50,9 @@ void DlgPrintConf::Command1_Click() {
   // The list printer is current while the page prints; the one before is current again after.
   QString fehler;
   {
-    druck::DruckerWechsel wechsel(P().sDruckerAllgemein);
+    print::DruckerWechsel wechsel(P().sDruckerAllgemein);
     if (!wechsel.ok()) return;  // "Kein Drucker installiert." was shown; the window stays
-    if (!RTB->SelPrint(druck::AktuellerDrucker(), &fehler)) {
+    if (!RTB->SelPrint(print::AktuellerDrucker(), &fehler)) {
       ui::MsgBox(fehler, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Hinweis"));
       return;
     }

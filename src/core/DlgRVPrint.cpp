@@ -18,7 +18,7 @@ DlgRVPrint::DlgRVPrint() {
   setWindowTitle(QStringLiteral("Druck Vorschau"));
   setModal(false);
 
-  rv = new druck::CrvPrint(this);
+  rv = new print::CrvPrint(this);
   rv->setObjectName(QStringLiteral("rv"));
   rv->setMinimumSize(401, 441);  // 6015 x 6615 twips
   VScroll1 = new QScrollBar(Qt::Vertical, this);
@@ -93,13 +93,13 @@ bool DlgRVPrint::event(QEvent* e) {
 }
 
 void DlgRVPrint::Aktivieren() {
-  const QStringList drucker = druck::DruckerNamen();
+  const QStringList drucker = print::DruckerNamen();
   if (drucker.isEmpty()) {
     ersteAktivierung_ = false;
-    druck::KeinDruckerMelden();
+    print::KeinDruckerMelden();
     return;
   }
-  const QString aktuell = druck::AktuellerDrucker();
+  const QString aktuell = print::AktuellerDrucker();
   const QString allgemein = core::ProgrammGesetzt() ? core::P().sDruckerAllgemein : QString();
   for (int i = 0; i < drucker.size(); ++i) {
     if (ersteAktivierung_ && drucker[i] == aktuell) iDruckerVorher_ = static_cast<int16_t>(i);
@@ -107,11 +107,11 @@ void DlgRVPrint::Aktivieren() {
   }
   if (ersteAktivierung_) druckerVorher_ = drucker.value(iDruckerVorher_, drucker.first());
   ersteAktivierung_ = false;
-  druck::SetzeAktuellenDrucker(drucker.value(iDruckerListe_, drucker.first()));
+  print::SetzeAktuellenDrucker(drucker.value(iDruckerListe_, drucker.first()));
 }
 
 void DlgRVPrint::DruckerZurueck() {
-  if (!druckerVorher_.isEmpty()) druck::SetzeAktuellenDrucker(druckerVorher_);
+  if (!druckerVorher_.isEmpty()) print::SetzeAktuellenDrucker(druckerVorher_);
 }
 
 void DlgRVPrint::DatenAktualisieren() {

@@ -41,7 +41,7 @@ class DlgRVPrint : public QDialog, public core::EinzelFenster<DlgRVPrint> {
   // the front, and activates it at once.
   static DlgRVPrint* Zeigen(QWidget* besitzer);
 
-  druck::CrvPrint* rv;
+  print::CrvPrint* rv;
   QScrollBar* VScroll1;  // page selector
   QCheckBox* Check1;     // "Kopf auf jeder Seite drucken"
   QLabel* Label1;        // "Seite: k / n"

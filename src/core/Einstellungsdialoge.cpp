@@ -227,7 +227,7 @@ dlgAusgaben::dlgAusgaben(QWidget* parent) : QDialog(parent ? parent : Hauptfenst
                                  "Drucker für Quittung - Kranmodul:", "Drucker für Quittung - Liegeplatzvermietung:",
                                  "Drucker für Serienbriefe:"};
   auto* lay = new QVBoxLayout(this);
-  const QStringList drucker = druck::DruckerNamen();
+  const QStringList drucker = print::DruckerNamen();
   const QStringList items = lesenOderLeer(vb::DateiFinden(P().sProgrammverzeichnis, QStringLiteral("printer.ini")));
   for (int i = 0; i < 5; ++i) {
     Combo[i] = new QComboBox(this);

@@ -36,13 +36,13 @@ aktivhilfe::aktivhilfe() {
 }
 
 bool aktivhilfe::Drucken() {
-  druck::Printer p;
+  print::Printer p;
   p.setCopies(1);
   if (!ui::DruckDialog(p.QtDrucker(), QStringLiteral("Drucken"))) {
     p.KillDoc();
     return false;
   }
-  p.setScaleMode(druck::vbTwips);
+  p.setScaleMode(print::vbTwips);
   p.setCurrentX(1000);
   p.setCurrentY(200);
   p.setFontBold(true);

@@ -134,7 +134,7 @@ void frmMain::AktivesFensterDrucken() {
   PlanFenster* f = aktuellerPlan();
   if (!f) return;
   f->Map1->ScrollBars(false, false);
-  druck::Printer drucker;
+  print::Printer drucker;
   drucker.PrintForm(f);
 }
 

@@ -74,8 +74,8 @@ DlgMapsPrint::DlgMapsPrint() : QDialog(Hauptfenster()), maus_(nullptr) {
 
   // the preview prints on the plan printer until the user sets up another
   const QString plan = core::P().sDruckerPlan;
-  drucker_ = druck::DruckerIndex(plan) >= 0 ? plan : druck::AktuellerDrucker();
-  if (!drucker_.isEmpty()) druck::FuerDruckerEinrichten(Map1->Drucker(), drucker_);
+  drucker_ = print::DruckerIndex(plan) >= 0 ? plan : print::AktuellerDrucker();
+  if (!drucker_.isEmpty()) print::FuerDruckerEinrichten(Map1->Drucker(), drucker_);
 
   Laden();
 }
@@ -179,11 +179,11 @@ void DlgMapsPrint::MouseWheel(int32_t&, int32_t& Rotation, int32_t&, int32_t&) {
 void DlgMapsPrint::OKButton_Click() {
   // a PDF file chosen under "Drucker einrichten" needs no installed printer
   QPrinter& drucker = Map1->Drucker();
-  if (!druck::Druckziel(drucker)) {
-    druck::KeinDruckerMelden();
+  if (!print::Druckziel(drucker)) {
+    print::KeinDruckerMelden();
     return;
   }
-  druck::Quelle().AuftragBeginnen(drucker, druck::GewaehlterDrucker(drucker, drucker_));
+  print::Quelle().AuftragBeginnen(drucker, print::GewaehlterDrucker(drucker, drucker_));
   Map1->MapCommand(map::MapBefehl::Drucken);
 }
 
@@ -197,9 +197,9 @@ void DlgMapsPrint::Command5_Click() {
 
 void DlgMapsPrint::Command8_Click() {
   // the plan printer (the first printer when it is not installed) for this print only
-  druck::DruckerWechsel wechsel(core::P().sDruckerPlan);
+  print::DruckerWechsel wechsel(core::P().sDruckerPlan);
   if (!wechsel.ok()) return;
-  druck::Printer drucker;
+  print::Printer drucker;
   drucker.PrintForm(this);
 }
 

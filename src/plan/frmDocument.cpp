@@ -367,7 +367,7 @@ void frmDocument::Command2_Click() {
   Command1_Click();
   QImage bild = QGuiApplication::clipboard()->image();
   if (bild.isNull()) bild = Bildschirmkopie();
-  if (druck::DruckerAnzahl() > 0) Map1->ScrollBars(false, false);  // hidden until the plan is activated again
+  if (print::DruckerAnzahl() > 0) Map1->ScrollBars(false, false);  // hidden until the plan is activated again
   gPrint::Drucken(bild);
 }
 

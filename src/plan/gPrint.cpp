@@ -33,10 +33,10 @@ bool gPrint::Drucken(const QImage& bild) {
   fenster->show();
   bool gedruckt = false;
   {
-    druck::DruckerWechsel wechsel(core::P().sDruckerPlan);
+    print::DruckerWechsel wechsel(core::P().sDruckerPlan);
     if (wechsel.ok()) {
-      druck::Printer drucker;
-      drucker.setOrientation(druck::vbPRORLandscape);
+      print::Printer drucker;
+      drucker.setOrientation(print::vbPRORLandscape);
       // the window takes the page's size (twips to screen pixels)
       fenster->resize(static_cast<int>(std::lround(drucker.ScaleWidth() / 15.0)),
                       static_cast<int>(std::lround(drucker.ScaleHeight() / 15.0)));

@@ -62,7 +62,7 @@ TEST_F(DlgPrintConfTest, FensterWieBeschrieben) {
 }
 
 TEST_F(DlgPrintConfTest, DrucktAufDemListendruckerUndStelltDenVorigenWiederHer) {
-  druck::PdfDrucker drucker(tmp.path(), {QStringLiteral("Erster"), QStringLiteral("Liste")});
+  print::PdfDrucker drucker(tmp.path(), {QStringLiteral("Erster"), QStringLiteral("Liste")});
   struct Fall {
     QString allgemein;
     QString erwartet;
@@ -74,26 +74,26 @@ TEST_F(DlgPrintConfTest, DrucktAufDemListendruckerUndStelltDenVorigenWiederHer) 
   };
   for (const Fall& f : faelle) {
     zustand.sDruckerAllgemein = f.allgemein;
-    druck::SetzeAktuellenDrucker(QStringLiteral("Erster"));
+    print::SetzeAktuellenDrucker(QStringLiteral("Erster"));
     const int vorher = drucker.Auftraege(f.erwartet).size();
     Gefuellt()->Command1->click();
     ASSERT_EQ(drucker.Auftraege(f.erwartet).size(), vorher + 1) << f.allgemein.toStdString();
     const QString text = testing_support::PdfText(drucker.LetzterAuftrag(f.erwartet));
     EXPECT_TRUE(text.contains(QStringLiteral("Liegeplatz 100123"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Mieter: Müller")));
-    EXPECT_EQ(druck::AktuellerDrucker(), QStringLiteral("Erster"));
+    EXPECT_EQ(print::AktuellerDrucker(), QStringLiteral("Erster"));
     EXPECT_TRUE(Geschlossen());  // printing closes the window
   }
   // The other way round: the program's printer is the list printer's neighbour.
   zustand.sDruckerAllgemein = QStringLiteral("Erster");
-  druck::SetzeAktuellenDrucker(QStringLiteral("Liste"));
+  print::SetzeAktuellenDrucker(QStringLiteral("Liste"));
   Gefuellt()->Command1->click();
-  EXPECT_EQ(druck::AktuellerDrucker(), QStringLiteral("Liste"));
+  EXPECT_EQ(print::AktuellerDrucker(), QStringLiteral("Liste"));
   EXPECT_EQ(drucker.Auftraege(QStringLiteral("Erster")).size(), 3);
 }
 
 TEST_F(DlgPrintConfTest, DrucktNurDieAuswahl) {
-  druck::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
+  print::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
   zustand.sDruckerAllgemein = QStringLiteral("Liste");
   DlgPrintConf* d = Gefuellt();
   d->RTB->Find(QStringLiteral("Mieter: Müller"));
@@ -104,7 +104,7 @@ TEST_F(DlgPrintConfTest, DrucktNurDieAuswahl) {
 }
 
 TEST_F(DlgPrintConfTest, OhneDruckerMeldungUndFensterBleibt) {
-  druck::PdfDrucker keine(tmp.path(), {});
+  print::PdfDrucker keine(tmp.path(), {});
   ScriptedResponder r;
   r.ok(QStringLiteral("Kein Drucker installiert."));
   Gefuellt()->Command1->click();

@@ -25,7 +25,7 @@ namespace {
 class DlgRVPrintTest : public ::testing::Test {
  protected:
   QTemporaryDir tmp;
-  druck::PdfDrucker drucker{tmp.path(), {QStringLiteral("Buero"), QStringLiteral("Liste"), QStringLiteral("Plan")}};
+  print::PdfDrucker drucker{tmp.path(), {QStringLiteral("Buero"), QStringLiteral("Liste"), QStringLiteral("Plan")}};
   core::ProgrammZustand programm;
   QWidget haupt;
 
@@ -120,9 +120,9 @@ TEST_F(DlgRVPrintTest, LabelAndScrollBarFollowThePageCount) {
 TEST_F(DlgRVPrintTest, ListPrinterWhileOpenAndThePreviousOneBackOnEveryWayOfClosing) {
   enum Weg { Abbrechen, Drucken, Rahmen, Escape, Zerstoeren };
   for (Weg weg : {Abbrechen, Drucken, Rahmen, Escape, Zerstoeren}) {
-    druck::SetzeAktuellenDrucker(QStringLiteral("Plan"));
+    print::SetzeAktuellenDrucker(QStringLiteral("Plan"));
     DlgRVPrint* d = DlgRVPrint::Zeigen(&haupt);
-    EXPECT_EQ(druck::AktuellerDrucker(), QStringLiteral("Liste")) << weg;
+    EXPECT_EQ(print::AktuellerDrucker(), QStringLiteral("Liste")) << weg;
     EXPECT_EQ(d->iDruckerVorher(), 2);
     EXPECT_EQ(d->iDruckerListe(), 1);
     Fuellen(d, 5);
@@ -139,7 +139,7 @@ TEST_F(DlgRVPrintTest, ListPrinterWhileOpenAndThePreviousOneBackOnEveryWayOfClos
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // closing unloads
     EXPECT_FALSE(DlgRVPrint::Geladen()) << weg;
-    EXPECT_EQ(druck::AktuellerDrucker(), QStringLiteral("Plan")) << weg;
+    EXPECT_EQ(print::AktuellerDrucker(), QStringLiteral("Plan")) << weg;
   }
   // only "Drucken" printed, on the list printer
   const QStringList auftraege = drucker.Auftraege(QStringLiteral("Liste"));
@@ -149,7 +149,7 @@ TEST_F(DlgRVPrintTest, ListPrinterWhileOpenAndThePreviousOneBackOnEveryWayOfClos
 }
 
 TEST_F(DlgRVPrintTest, ReturningToTheOpenPreviewKeepsThePrinterNotedFirst) {
-  druck::SetzeAktuellenDrucker(QStringLiteral("Buero"));
+  print::SetzeAktuellenDrucker(QStringLiteral("Buero"));
   DlgRVPrint* d = DlgRVPrint::Zeigen(&haupt);
   Fuellen(d, 5);
   testing_support::Ereignisse();
@@ -158,30 +158,30 @@ TEST_F(DlgRVPrintTest, ReturningToTheOpenPreviewKeepsThePrinterNotedFirst) {
   anderes.show();
   anderes.activateWindow();
   testing_support::Ereignisse(20);
-  druck::SetzeAktuellenDrucker(QStringLiteral("Plan"));
+  print::SetzeAktuellenDrucker(QStringLiteral("Plan"));
   d->activateWindow();
   testing_support::Ereignisse(20);
   ASSERT_TRUE(d->isActiveWindow());
-  EXPECT_EQ(druck::AktuellerDrucker(), QStringLiteral("Liste"));
+  EXPECT_EQ(print::AktuellerDrucker(), QStringLiteral("Liste"));
   EXPECT_EQ(d->iDruckerVorher(), 0);
   d->Command1->click();
-  EXPECT_EQ(druck::AktuellerDrucker(), QStringLiteral("Buero"));
+  EXPECT_EQ(print::AktuellerDrucker(), QStringLiteral("Buero"));
 }
 
 TEST_F(DlgRVPrintTest, ListPrinterNotInstalledUsesTheFirstPrinter) {
   programm.sDruckerAllgemein = QStringLiteral("liste");  // the name must match exactly
-  druck::SetzeAktuellenDrucker(QStringLiteral("Plan"));
+  print::SetzeAktuellenDrucker(QStringLiteral("Plan"));
   DlgRVPrint* d = DlgRVPrint::Zeigen(&haupt);
-  EXPECT_EQ(druck::AktuellerDrucker(), QStringLiteral("Buero"));
+  EXPECT_EQ(print::AktuellerDrucker(), QStringLiteral("Buero"));
   Fuellen(d, 1);
   d->Command2->click();
   EXPECT_EQ(drucker.Auftraege(QStringLiteral("Buero")).size(), 1);
-  EXPECT_EQ(druck::AktuellerDrucker(), QStringLiteral("Plan"));
+  EXPECT_EQ(print::AktuellerDrucker(), QStringLiteral("Plan"));
 }
 
 TEST_F(DlgRVPrintTest, NoPrinterInstalledSaysSoAndStillPreviews) {
   QTemporaryDir leer;
-  druck::PdfDrucker keine(leer.path(), {});
+  print::PdfDrucker keine(leer.path(), {});
   testing_support::ScriptedResponder antworten;
   DlgRVPrint* d = DlgRVPrint::Zeigen(&haupt);
   Fuellen(d, 3);
@@ -189,5 +189,5 @@ TEST_F(DlgRVPrintTest, NoPrinterInstalledSaysSoAndStillPreviews) {
   EXPECT_EQ(antworten.texts(), QStringList{QStringLiteral("Kein Drucker installiert.")});
   EXPECT_EQ(d->Label1->text(), QStringLiteral("Seite: 1 / 1"));
   d->Command1->click();
-  EXPECT_EQ(druck::AktuellerDrucker(), QString());
+  EXPECT_EQ(print::AktuellerDrucker(), QString());
 }

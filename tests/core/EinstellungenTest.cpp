@@ -123,7 +123,7 @@ TEST_F(EinstellungenTest, PreferencesKeepEveryItemOrRefuseWhatTheFilesCannotHold
 }
 
 TEST_F(EinstellungenTest, PrinterDialogListsInstalledPrintersAndStoresFiveNames) {
-  druck::PdfDrucker drucker(dirs.wurzel(), {QStringLiteral("Buero"), QStringLiteral("Plotter")});
+  print::PdfDrucker drucker(dirs.wurzel(), {QStringLiteral("Buero"), QStringLiteral("Plotter")});
   dirs.schreiben(QStringLiteral("programm/printer.ini"),
                  "\"Buero\"\r\n\"Alter Drucker\"\r\n\"\"\r\n\"Buero\"\r\n\"Buero\"\r\n");
   core::dlgAusgaben dlg;
@@ -139,7 +139,7 @@ TEST_F(EinstellungenTest, PrinterDialogListsInstalledPrintersAndStoresFiveNames)
 }
 
 TEST_F(EinstellungenTest, ErrorListPrintsHeadingRuleAndLines) {
-  druck::PdfDrucker drucker(dirs.wurzel(), {QStringLiteral("PDF")});
+  print::PdfDrucker drucker(dirs.wurzel(), {QStringLiteral("PDF")});
   auto* liste = core::aktivhilfe::Instanz();
   liste->setWindowTitle(QStringLiteral("Fehlerprotokoll für die Gebührenberechnung"));
   liste->List1->addItem(QStringLiteral("PlatzNr.: 100004 keine Bootslänge"));

@@ -292,7 +292,7 @@ TEST_F(HauptfensterTest, MarkedTextIsEditedOnlyWhenExactlyOneObjectIsMarked) {
 namespace {
 
 TEST_F(HauptfensterTest, ActiveWindowIsPrintedAsAPictureWithoutScrollBars) {
-  druck::PdfDrucker drucker(dirs.wurzel(), {QStringLiteral("Buero")});
+  print::PdfDrucker drucker(dirs.wurzel(), {QStringLiteral("Buero")});
   frmMain& m = haupt();
   m.Menue(QStringLiteral("aktfedrucken"))->trigger();  // no plan: nothing happens
   EXPECT_TRUE(drucker.Auftraege(QStringLiteral("Buero")).isEmpty());

@@ -98,7 +98,7 @@ TEST(PlanDruck, PrintingGoesToThePlanPrinterOrTheFirstPrinter) {
   Hafen h;
   auto& p = h.zustand;
   p.iAktPlan = 0;
-  druck::PdfDrucker drucker(h.dirs.wurzel() + QStringLiteral("/pdf"), {QStringLiteral("Allgemein"), QStringLiteral("Plaene")});
+  print::PdfDrucker drucker(h.dirs.wurzel() + QStringLiteral("/pdf"), {QStringLiteral("Allgemein"), QStringLiteral("Plaene")});
   drucker.SetzeSeitenlayout(QStringLiteral("Plaene"), QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape,
                                                                   QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
   p.sDruckerPlan = QStringLiteral("Plaene");
@@ -117,17 +117,17 @@ TEST(PlanDruck, PrintingGoesToThePlanPrinterOrTheFirstPrinter) {
   // "Ansicht Drucken": the window as a picture; a plan printer that is not installed gives
   // the first printer, and the printer current before stays current
   p.sDruckerPlan = QStringLiteral("Fehlt");
-  druck::SetzeAktuellenDrucker(QStringLiteral("Plaene"));
+  print::SetzeAktuellenDrucker(QStringLiteral("Plaene"));
   d->Command8->click();
   EXPECT_EQ(drucker.Auftraege(QStringLiteral("Allgemein")).size(), 1);
   EXPECT_EQ(drucker.Auftraege(QStringLiteral("Plaene")).size(), 1);
-  EXPECT_EQ(druck::AktuellerDrucker(), QStringLiteral("Plaene"));
+  EXPECT_EQ(print::AktuellerDrucker(), QStringLiteral("Plaene"));
 }
 
 TEST(PlanDruck, WithoutRightPrinterOrPlanRowNothingIsPrinted) {
   Hafen h;
   auto& p = h.zustand;
-  druck::PdfDrucker keiner(h.dirs.wurzel() + QStringLiteral("/pdf"), {});
+  print::PdfDrucker keiner(h.dirs.wurzel() + QStringLiteral("/pdf"), {});
   ScriptedResponder r;
   // the menu entry needs the right "Drucken (Grafik)"
   QAction* menue = h.haupt()->Menue(QStringLiteral("Drucken"));
@@ -183,19 +183,19 @@ TEST(PlanDruck, TheMarkingColourChangesOnlyWhenChosenAndIsKeptForTheRun) {
 TEST(PlanDruck, APdfFileChosenUnderPrinterSetupIsPrintedWithoutAnyPrinter) {
   Hafen h;
   h.zustand.iAktPlan = 0;
-  druck::PdfDrucker keine(h.dirs.wurzel() + QStringLiteral("/pdf"), {});
+  print::PdfDrucker keine(h.dirs.wurzel() + QStringLiteral("/pdf"), {});
   DlgMapsPrint::Zeigen();
   DlgMapsPrint* d = DlgMapsPrint::Instanz();
   d->Command7->click();
   ScriptedResponder r;
   d->OKButton->click();
-  EXPECT_EQ(r.texts(), QStringList{druck::KeinDruckerText()}) << "no printer and no file yet";
+  EXPECT_EQ(r.texts(), QStringList{print::KeinDruckerText()}) << "no printer and no file yet";
 
   const QString datei = h.dirs.wurzel() + QStringLiteral("/plan.pdf");
   r.print(QStringLiteral("Drucker einrichten"), [&](QPrinter& q) { q.setOutputFileName(datei); });
   d->Command1->click();
   d->OKButton->click();
   EXPECT_TRUE(testing_support::PdfText(datei).contains(QStringLiteral("Steg A")));
-  EXPECT_EQ(r.texts().count(druck::KeinDruckerText()), 1);
+  EXPECT_EQ(r.texts().count(print::KeinDruckerText()), 1);
   EXPECT_TRUE(r.allUsed());
 }

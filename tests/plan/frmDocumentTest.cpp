@@ -339,19 +339,19 @@ TEST(PlanFenster, CopyButtonPutsAPictureOfThePlanWindowIntoTheClipboard) {
 TEST(PlanFenster, PrintButtonPrintsOnThePlanPrinterAndSwitchesBack) {
   Hafen h;
   QTemporaryDir ablage;
-  druck::PdfDrucker drucker(ablage.path(), {QStringLiteral("Buero"), QStringLiteral("Plotter")});
+  print::PdfDrucker drucker(ablage.path(), {QStringLiteral("Buero"), QStringLiteral("Plotter")});
   h.zustand.sDruckerPlan = QStringLiteral("Plotter");
   Dok(h, 0)->Command2->click();
   EXPECT_EQ(drucker.Auftraege(QStringLiteral("Plotter")).size(), 1);
   EXPECT_TRUE(drucker.Auftraege(QStringLiteral("Buero")).isEmpty());
-  EXPECT_EQ(druck::AktuellerDrucker(), QStringLiteral("Buero"));
+  EXPECT_EQ(print::AktuellerDrucker(), QStringLiteral("Buero"));
   EXPECT_FALSE(h.plan(0)->Map1->ScrollBarsShown());
 }
 
 TEST(PlanFenster, PrintButtonWithoutPrinterSaysSo) {
   Hafen h;
   QTemporaryDir ablage;
-  druck::PdfDrucker keine(ablage.path(), {});
+  print::PdfDrucker keine(ablage.path(), {});
   ScriptedResponder r;
   r.ok(QStringLiteral("Kein Drucker installiert."));
   Dok(h, 0)->Command2->click();

@@ -145,11 +145,11 @@ void CellGrid::SetPrintTextsOn(bool kopfzeile, bool fusszeile) {
 }
 
 void CellGrid::SetPageFooter(const QString& links, const QString& mitte, const QString& rechts) {
-  fuss_ = druck::Seitentext{links, mitte, rechts};
+  fuss_ = print::Seitentext{links, mitte, rechts};
 }
 
 void CellGrid::SetPageHeader(const QString& links, const QString& mitte, const QString& rechts) {
-  kopf_ = druck::Seitentext{links, mitte, rechts};
+  kopf_ = print::Seitentext{links, mitte, rechts};
 }
 
 void CellGrid::SetPrintOptions(int, bool, bool kopfAufJederSeite) { kopfAufJederSeite_ = kopfAufJederSeite; }
@@ -163,20 +163,20 @@ void CellGrid::SetPrintRange(int ersteSpalte, int ersteZeile, int letzteSpalte, 
   letzteZeile_ = letzteZeile;
 }
 
-druck::Tabellendruck CellGrid::Druckinhalt() const {
-  druck::Tabellendruck d;
+print::Tabellendruck CellGrid::Druckinhalt() const {
+  print::Tabellendruck d;
   d.kopfAufJederSeite = kopfAufJederSeite_;
   if (druckKopf_) d.kopfzeile = kopf_;
   if (druckFuss_) d.fusszeile = fuss_;
   const int c1 = std::max(0, ersteSpalte_), r1 = std::max(0, ersteZeile_);
   const int c2 = letzteSpalte_ < 0 ? Cols() - 1 : std::min(letzteSpalte_, Cols() - 1);
   const int r2 = letzteZeile_ < 0 ? Rows() - 1 : std::min(letzteZeile_, Rows() - 1);
-  druck::Tabelle t;
+  print::Tabelle t;
   // a pixel of the screen prints as 15 twips (96 to the inch)
   for (int c = c1; c <= c2; ++c) {
     int px = 0;
     GetColWidth(c, px);
-    t.spalten.push_back(druck::Tabelle::Spalte{px * 15.0, CellText(c, -1)});
+    t.spalten.push_back(print::Tabelle::Spalte{px * 15.0, CellText(c, -1)});
   }
   for (int r = r1; r <= r2; ++r) {
     for (int c = c1; c <= c2; ++c) t.zellen.push_back(CellText(c, r));
@@ -189,19 +189,19 @@ druck::Tabellendruck CellGrid::Druckinhalt() const {
 }
 
 bool CellGrid::PrintOut(bool mitDialog) {
-  QString name = druck::AktuellerDrucker();
-  auto drucker = druck::DruckerOeffnen(name);
+  QString name = print::AktuellerDrucker();
+  auto drucker = print::DruckerOeffnen(name);
   // without an installed printer the dialog can still send the print into a PDF file
   if (mitDialog) {
     if (!ui::DruckDialog(drucker.get(), QStringLiteral("Drucken"))) return false;
-    name = druck::GewaehlterDrucker(*drucker, name);
+    name = print::GewaehlterDrucker(*drucker, name);
   }
-  if (!druck::Druckziel(*drucker)) {
-    druck::KeinDruckerMelden();
+  if (!print::Druckziel(*drucker)) {
+    print::KeinDruckerMelden();
     return false;
   }
-  const druck::Tabellendruck inhalt = Druckinhalt();
-  if (druck::TabellenDrucken(inhalt, *drucker, name)) return true;
+  const print::Tabellendruck inhalt = Druckinhalt();
+  if (print::TabellenDrucken(inhalt, *drucker, name)) return true;
   ui::MsgBox(QStringLiteral("Der Druck auf \"") + name + QStringLiteral("\" ist fehlgeschlagen."),
              ui::vbOKOnly + ui::vbCritical, QStringLiteral("Fehler!"));
   return false;

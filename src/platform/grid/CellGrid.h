@@ -83,7 +83,7 @@ class CellGrid : public QWidget {
   // Prints the table; false when nothing was printed (no printer, dialog cancelled, failure).
   bool PrintOut(bool mitDialog);
   // What PrintOut prints.
-  druck::Tabellendruck Druckinhalt() const;
+  print::Tabellendruck Druckinhalt() const;
 
   FlexGrid* Raster() const { return raster_; }
 
@@ -109,7 +109,7 @@ class CellGrid : public QWidget {
   int linkeSpalte_ = 0, obersteZeile_ = 0;
   // print settings
   bool druckKopf_ = false, druckFuss_ = false;
-  druck::Seitentext kopf_, fuss_;
+  print::Seitentext kopf_, fuss_;
   bool kopfAufJederSeite_ = true;
   int ersteSpalte_ = 0, ersteZeile_ = 0, letzteSpalte_ = -1, letzteZeile_ = -1;
 };

@@ -8,7 +8,7 @@
 #include <QPrinter>
 #include <limits>
 
-namespace druck {
+namespace print {
 
 CrvPrint::CrvPrint(QWidget* parent) : QWidget(parent) {
   druck_.fusszeile = Seitentext{QStringLiteral("&D"), QString(), QStringLiteral("Seite &P von &S")};
@@ -137,4 +137,4 @@ void CrvPrint::paintEvent(QPaintEvent*) {
   s.Zeichnen(p, std::min(seite_, s.Seiten() - 1), QDate::currentDate());
 }
 
-}  // namespace druck
+}  // namespace print

@@ -23,7 +23,7 @@
 
 class QPrinter;
 
-namespace druck {
+namespace print {
 
 class CrvPrint : public QWidget {
   Q_OBJECT
@@ -87,4 +87,4 @@ class CrvPrint : public QWidget {
   bool geaendert_ = true;
 };
 
-}  // namespace druck
+}  // namespace print

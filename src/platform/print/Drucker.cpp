@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace druck {
+namespace print {
 
 namespace {
 
@@ -266,4 +266,4 @@ void PdfDrucker::AuftragBeginnen(QPrinter& p, const QString& name) {
   dateien_[name] << datei;
 }
 
-}  // namespace druck
+}  // namespace print

@@ -28,7 +28,7 @@
 class QPainter;
 class QPrinter;
 
-namespace druck {
+namespace print {
 
 class Druckerquelle {
  public:
@@ -175,4 +175,4 @@ class PdfDrucker : public Druckerquelle {
   bool vorherGesetzt_ = false;
 };
 
-}  // namespace druck
+}  // namespace print

@@ -9,7 +9,7 @@
 #include <QPrinter>
 #include <QWidget>
 
-namespace druck {
+namespace print {
 
 namespace {
 constexpr double kTwipsProZoll = 1440.0;
@@ -284,4 +284,4 @@ bool Printer::PrintForm(QWidget* fenster) {
   return EndDoc();
 }
 
-}  // namespace druck
+}  // namespace print

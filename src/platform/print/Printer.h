@@ -5,8 +5,8 @@
 // CurrentY, set a font, print lines of text, draw lines, boxes and pictures, start new pages
 // and end the document:
 //
-//   druck::Printer p;
-//   p.setScaleMode(druck::vbTwips);
+//   print::Printer p;
+//   p.setScaleMode(print::vbTwips);
 //   p.setCurrentX(1000); p.setCurrentY(200); p.setFontBold(true); p.setFontSize(12);
 //   p.Print(QStringLiteral("Fehlerprotokoll  Datum: 01.03.2015"));
 //   p.EndDoc();
@@ -39,7 +39,7 @@ class QPainter;
 class QPrinter;
 class QWidget;
 
-namespace druck {
+namespace print {
 
 // Scale modes with the numbers of the old runtime.
 enum Masseinheit : int {
@@ -168,4 +168,4 @@ class Printer {
   std::vector<Seite> seiten_;
 };
 
-}  // namespace druck
+}  // namespace print

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace druck {
+namespace print {
 
 namespace {
 
@@ -410,4 +410,4 @@ bool TabellenDrucken(const Tabellendruck& druck, QPrinter& drucker, const QStrin
   return auftrag.Beenden();
 }
 
-}  // namespace druck
+}  // namespace print

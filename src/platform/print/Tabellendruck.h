@@ -38,7 +38,7 @@
 class QPainter;
 class QPrinter;
 
-namespace druck {
+namespace print {
 
 // A header or footer line: left, centre and right part.
 struct Seitentext {
@@ -136,4 +136,4 @@ class Tabellensatz {
 // the printer could not be opened or failed. An empty print prints nothing and succeeds.
 bool TabellenDrucken(const Tabellendruck& druck, QPrinter& drucker, const QString& name);
 
-}  // namespace druck
+}  // namespace print

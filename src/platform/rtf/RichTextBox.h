@@ -84,10 +84,10 @@ class RichTextBox : public QTextEdit {
   // Prints on `drucker` as the print dialog left it (printer, paper, orientation, copies, or a
   // PDF file), as one job: the selection when `nurAuswahl` (the dialog's choice) and text is
   // selected, else the whole text. `name` is the printer `drucker` was opened for.
-  //   auto p = druck::DruckerOeffnen(druck::AktuellerDrucker());
+  //   auto p = print::DruckerOeffnen(print::AktuellerDrucker());
   //   bool nurAuswahl = false;
   //   if (ui::DruckDialog(p.get(), titel, box.SelLength() > 0, &nurAuswahl))
-  //     box.SelPrint(*p, druck::AktuellerDrucker(), nurAuswahl, &fehler);
+  //     box.SelPrint(*p, print::AktuellerDrucker(), nurAuswahl, &fehler);
   bool SelPrint(QPrinter& drucker, const QString& name, bool nurAuswahl, QString* fehler = nullptr) const;
 
  private:

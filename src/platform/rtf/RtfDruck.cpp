@@ -64,24 +64,24 @@ void Seiten::Zeichnen(QPainter& maler, int seite, double pixelProZoll) const {
 }
 
 bool Drucken(const QTextDocument& doc, const QString& drucker, QString* fehler) {
-  const QString name = drucker.isEmpty() ? druck::AktuellerDrucker() : drucker;
-  if (druck::DruckerAnzahl() == 0 || name.isEmpty()) {
-    if (fehler) *fehler = druck::KeinDruckerText();
+  const QString name = drucker.isEmpty() ? print::AktuellerDrucker() : drucker;
+  if (print::DruckerAnzahl() == 0 || name.isEmpty()) {
+    if (fehler) *fehler = print::KeinDruckerText();
     return false;
   }
-  return Drucken(doc, *druck::DruckerOeffnen(name), name, fehler);
+  return Drucken(doc, *print::DruckerOeffnen(name), name, fehler);
 }
 
 bool Drucken(const QTextDocument& doc, QPrinter& geraet, const QString& drucker, QString* fehler) {
-  if (!druck::Druckziel(geraet)) {
-    if (fehler) *fehler = druck::KeinDruckerText();
+  if (!print::Druckziel(geraet)) {
+    if (fehler) *fehler = print::KeinDruckerText();
     return false;
   }
-  const QString name = druck::GewaehlterDrucker(geraet, drucker);
+  const QString name = print::GewaehlterDrucker(geraet, drucker);
   const QPageLayout layout = geraet.pageLayout();
   const QRectF papier = layout.fullRectPoints();
   Seiten seiten(doc, qRound(papier.width() * 20), qRound(papier.height() * 20));
-  druck::Druckauftrag auftrag(geraet, name);
+  print::Druckauftrag auftrag(geraet, name);
   if (!auftrag.ok()) {
     if (fehler) *fehler = QStringLiteral("Der Drucker %1 kann nicht drucken.").arg(name);
     return false;

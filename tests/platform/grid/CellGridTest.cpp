@@ -106,7 +106,7 @@ TEST(CellGrid, ScrollingRaisesItsEventsAndClicksReportTheCell) {
 
 TEST(CellGrid, GuestListPrintsThroughTheCellGrid) {
   QTemporaryDir tmp;
-  druck::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
+  print::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
   // a total list of 4 rows and 15 columns, one column switched off
   FlexGrid liste;
   liste.setCols(15);
@@ -147,7 +147,7 @@ TEST(CellGrid, GuestListPrintsThroughTheCellGrid) {
 
 TEST(CellGrid, CancelledPrintDialogPrintsNothing) {
   QTemporaryDir tmp;
-  druck::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
+  print::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
   FlexGrid liste;
   CellGrid zellen;
   testing_support::ScriptedResponder antworten;
@@ -199,15 +199,15 @@ TEST(CellGrid, RowHeightsDragAtTheHeaderColumnAndPrintAsShown) {
 
   // The print takes the heights the user gave (a row without one is as high as its text).
   g.SetPrintRange(0, 0, 5, 11, 0, 1, 1);
-  const druck::Tabellendruck d = g.Druckinhalt();
+  const print::Tabellendruck d = g.Druckinhalt();
   ASSERT_EQ(d.tabellen.size(), 1u);
   ASSERT_EQ(d.tabellen[0].zeilenhoehen.size(), 12u);
   EXPECT_EQ(d.tabellen[0].zeilenhoehen[2], 35 * 15.0);
   EXPECT_EQ(d.tabellen[0].zeilenhoehen[0], 0.0);
-  const druck::Seitenmasse a4 =
-      druck::Seitenmasse::Aus(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-  EXPECT_EQ(druck::Tabellensatz(d, a4).Seiten(), 1);
+  const print::Seitenmasse a4 =
+      print::Seitenmasse::Aus(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+  EXPECT_EQ(print::Tabellensatz(d, a4).Seiten(), 1);
   for (int z = 0; z < 12; ++z) g.SetRowHeight(z, 300);
-  const druck::Tabellendruck hoch = g.Druckinhalt();
-  EXPECT_GE(druck::Tabellensatz(hoch, a4).Seiten(), 3) << "12 rows of 300 pixels fill several pages";
+  const print::Tabellendruck hoch = g.Druckinhalt();
+  EXPECT_GE(print::Tabellensatz(hoch, a4).Seiten(), 3) << "12 rows of 300 pixels fill several pages";
 }

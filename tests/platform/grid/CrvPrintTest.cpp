@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using druck::CrvPrint;
+using print::CrvPrint;
 using testing_support::PdfSeitentexte;
 
 namespace {
@@ -21,7 +21,7 @@ namespace {
 class CrvPrintTest : public ::testing::Test {
  protected:
   QTemporaryDir tmp;
-  druck::PdfDrucker drucker{tmp.path(), {QStringLiteral("Liste"), QStringLiteral("Quer")}};
+  print::PdfDrucker drucker{tmp.path(), {QStringLiteral("Liste"), QStringLiteral("Quer")}};
   CrvPrint rv;
 
   CrvPrintTest() {
@@ -238,7 +238,7 @@ TEST_F(CrvPrintTest, PagesAreCountedForTheCurrentPrinterOrTheOneSetUp) {
   Liste(zeilen);
   const int hoch = rv.PageCount();
   EXPECT_EQ(hoch, 1);
-  druck::SetzeAktuellenDrucker(QStringLiteral("Quer"));
+  print::SetzeAktuellenDrucker(QStringLiteral("Quer"));
   const int quer = rv.PageCount();
   EXPECT_GT(quer, hoch);
   EXPECT_EQ(rv.Druckername(), QStringLiteral("Quer"));
@@ -246,7 +246,7 @@ TEST_F(CrvPrintTest, PagesAreCountedForTheCurrentPrinterOrTheOneSetUp) {
   EXPECT_EQ(drucker.Auftraege(QStringLiteral("Quer")).size(), 1);
 
   // printer setup: the user turns the paper upright again
-  druck::SetzeAktuellenDrucker(QStringLiteral("Liste"));
+  print::SetzeAktuellenDrucker(QStringLiteral("Liste"));
   class Hochkant : public testing_support::ScriptedResponder {
     ui::Reply answer(const ui::Prompt& p) override {
       if (p.kind == ui::Prompt::Kind::Print) p.printer->setPageOrientation(QPageLayout::Landscape);
@@ -256,7 +256,7 @@ TEST_F(CrvPrintTest, PagesAreCountedForTheCurrentPrinterOrTheOneSetUp) {
   antworten.print();
   rv.PrinterSetup();
   EXPECT_EQ(rv.PageCount(), quer);
-  druck::SetzeAktuellenDrucker(QStringLiteral("Quer"));  // the setup stays with the control
+  print::SetzeAktuellenDrucker(QStringLiteral("Quer"));  // the setup stays with the control
   EXPECT_EQ(rv.Druckername(), QStringLiteral("Liste"));
   EXPECT_EQ(Drucken().size(), quer);
   EXPECT_EQ(drucker.Auftraege(QStringLiteral("Liste")).size(), probeDrucke + 1);
@@ -265,7 +265,7 @@ TEST_F(CrvPrintTest, PagesAreCountedForTheCurrentPrinterOrTheOneSetUp) {
 
 TEST_F(CrvPrintTest, WithoutPrintersThePreviewStillCountsAndPrintsOnlyIntoAChosenFile) {
   QTemporaryDir leer;
-  druck::PdfDrucker keine(leer.path(), {});
+  print::PdfDrucker keine(leer.path(), {});
   testing_support::ScriptedResponder antworten;
   Liste(10);
   EXPECT_EQ(rv.PageCount(), 1);

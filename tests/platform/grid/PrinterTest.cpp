@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace druck;
+using namespace print;
 using testing_support::PdfSeitentexte;
 using testing_support::PdfWoerter;
 

@@ -186,7 +186,7 @@ TEST(RichTextBox, VorlageMitLogoUndAnschriftrahmen) {
   ASSERT_TRUE(rtf::TextmarkeFuellen(&brief, QStringLiteral("Name"), QStringLiteral("Hafenmeisterei Müller")));
   box.TextRTF(brief);
   EXPECT_TRUE(box.Text().startsWith(QStringLiteral("An\nHafenmeisterei Müller\nSTRASSE\nBetreff")));
-  druck::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
+  print::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
   ASSERT_TRUE(box.SelPrint());
   const QString gedruckt = testing_support::PdfText(drucker.LetzterAuftrag(QStringLiteral("Liste")));
   EXPECT_TRUE(gedruckt.contains(QStringLiteral("Hafenmeisterei Müller"))) << gedruckt.toStdString();
@@ -196,7 +196,7 @@ TEST(RichTextBox, VorlageMitLogoUndAnschriftrahmen) {
 
 TEST(RichTextBox, DrucktAuswahlOderAlles) {
   QTemporaryDir tmp;
-  druck::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
+  print::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
   RichTextBox box;
   Laden(box);
   ASSERT_TRUE(box.SelPrint());
@@ -224,7 +224,7 @@ TEST(RichTextBox, DrucktAuswahlOderAlles) {
 
 TEST(RichTextBox, DruckenOhneDrucker) {
   QTemporaryDir tmp;
-  druck::PdfDrucker keine(tmp.path(), {});
+  print::PdfDrucker keine(tmp.path(), {});
   RichTextBox box;
   box.Text(QStringLiteral("x"));
   QString fehler;
@@ -236,7 +236,7 @@ TEST(RichTextBox, DruckenOhneDrucker) {
 // one job, the selection or the whole text as the user chose.
 TEST(RichTextBox, DrucktMitDenEinstellungenDesDruckdialogs) {
   QTemporaryDir tmp;
-  druck::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
+  print::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
   RichTextBox box;
   box.Text(QStringLiteral("Sehr geehrte Frau Meier,\nanbei die Rechnung."));
   box.Find(QStringLiteral("anbei die Rechnung."));
@@ -252,11 +252,11 @@ TEST(RichTextBox, DrucktMitDenEinstellungenDesDruckdialogs) {
   } faelle[] = {{false, true}, {true, false}};
   for (const Fall& f : faelle) {
     antworten.print(QStringLiteral("Drucken"), a5quer, f.auswahlGewaehlt);
-    auto q = druck::DruckerOeffnen(druck::AktuellerDrucker());
+    auto q = print::DruckerOeffnen(print::AktuellerDrucker());
     bool nurAuswahl = false;
     ASSERT_TRUE(ui::DruckDialog(q.get(), QStringLiteral("Drucken"), box.SelLength() > 0, &nurAuswahl));
     QString fehler;
-    ASSERT_TRUE(box.SelPrint(*q, druck::AktuellerDrucker(), nurAuswahl, &fehler)) << fehler.toStdString();
+    ASSERT_TRUE(box.SelPrint(*q, print::AktuellerDrucker(), nurAuswahl, &fehler)) << fehler.toStdString();
     const QString pdf = drucker.LetzterAuftrag(QStringLiteral("Liste"));
     const auto info = testing_support::PdfInfo(pdf);
     EXPECT_EQ(info.seiten, 2) << "two copies of one page in one file";
@@ -296,7 +296,7 @@ TEST(RtfDruck, WasUeberDenRechtenRandReichtWirdGedruckt) {
 // page before.
 TEST(RtfDruck, EinePdfSeiteEnthaeltNurIhrenText) {
   QTemporaryDir tmp;
-  druck::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
+  print::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
   RichTextBox box;
   box.TextRTF(QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Seite eins\\par\\page Seite zwei\\par"
                          "\\pard\\pagebb Seite drei\\par}"));
