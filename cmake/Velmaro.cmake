@@ -77,6 +77,27 @@ function(velmaro_daten_pruefen)
   endforeach()
 endfunction()
 
+# velmaro_modell(teil [DEPS ...])
+# The data and rules of a subsystem folder: every source of <teil>/model as the library
+# velmaro_<teil>_model, built without Qt Widgets. It may use the platform layers without widgets
+# (vb, db, map_model, rtf_model, grid_model), core's model and its own schema; the models of
+# other subsystems it names in DEPS. A folder without sources makes no library.
+function(velmaro_modell teil)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  file(GLOB quellen CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT quellen)
+    return()
+  endif()
+  set(deps velmaro_vb velmaro_db velmaro_spalten ${A_DEPS})
+  if(NOT teil STREQUAL "core")
+    list(APPEND deps velmaro_core_model)
+  endif()
+  if(TARGET velmaro_${teil}_schema)
+    list(APPEND deps velmaro_${teil}_schema)
+  endif()
+  velmaro_daten_library(velmaro_${teil}_model SOURCES ${quellen} DEPS ${deps})
+endfunction()
+
 # velmaro_fenster(teil [DEPS ...])
 # The windows of a subsystem folder: every source and form of the folder itself (not of its
 # model/ and schema/ subfolders) as the library velmaro_<teil>. Windows may use every library
