@@ -4,6 +4,8 @@
 // one the main window makes plain PlanFenster (enough for start-up and tests).
 #pragma once
 
+#include "platform/map/Map.h"
+
 #include <QMdiSubWindow>
 #include <QWidget>
 #include <cstdint>
@@ -33,6 +35,7 @@ class PlanFenster : public QWidget {
   bool ZeichnungLaden(const QString& pfad);
   // Sends a command of the map control by its number.
   void MapCommand(int befehl);
+  void MapCommand(map::MapBefehl befehl) { MapCommand(static_cast<int>(befehl)); }
   // Shows or hides every control of the window.
   virtual void SteuerelementeSichtbar(bool an);
 

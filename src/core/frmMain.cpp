@@ -11,6 +11,7 @@
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Einstellungsdatei.h"
 #include "platform/vb/Vb.h"
+#include "core/model/Planregister.h"
 
 #include <QCalendarWidget>
 #include <QCloseEvent>
@@ -156,11 +157,7 @@ void frmMain::StatusknoepfeAnlegen() {
   dview->hide();
 }
 
-PlanFenster* frmMain::aktuellerPlan() const {
-  const auto& p = P();
-  if (p.iAktPlan < 0 || p.iAktPlan >= p.iPlanAnzahl) return nullptr;
-  return p.frmPlan[p.iAktPlan];
-}
+PlanFenster* frmMain::aktuellerPlan() const { return AktuellerPlanEintrag().fenster; }
 
 // --- load ---------------------------------------------------------------------
 
@@ -266,8 +263,8 @@ void frmMain::showEvent(QShowEvent* e) {
 
 void frmMain::mnuFensterAnordnen_Click() {
   auto& p = P();
-  for (int i = 0; i < p.iPlanAnzahl; ++i)
-    if (p.frmPlan[i] && p.frmPlan[i]->Rahmen()) p.frmPlan[i]->Rahmen()->showNormal();
+  for (const PlanEintrag& eintrag : Plaene())
+    if (eintrag.fenster && eintrag.fenster->Rahmen()) eintrag.fenster->Rahmen()->showNormal();
   // the plan windows fill the client area of the frame
   const QSize flaeche = mdiArea->viewport()->size();
   const int n = std::min<int>(BereichZeilen().size(), p.iPlanAnzahl);

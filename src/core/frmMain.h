@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/model/Einstiege.h"
+#include "platform/map/Map.h"
 
 #include <QHash>
 #include <QDateTime>
@@ -119,8 +120,8 @@ class frmMain : public QMainWindow {
   void AnsichtMenueOeffnen();
   void ZeichnenMenueOeffnen();
   void LayerHaken(const QString& nurDieser);
-  void AnFreiePlaene(int befehl);
-  void AnAktuellenPlan(int befehl, bool fokus);
+  void AnFreiePlaene(map::MapBefehl befehl);
+  void AnAktuellenPlan(map::MapBefehl befehl, bool fokus);
   void Neuzeichnen();
   void PlanExportieren();
   void AktivesFensterDrucken();

@@ -14,6 +14,7 @@
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Einstellungsdatei.h"
 #include "platform/vb/Dateien.h"
+#include "core/model/Planregister.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -111,13 +112,12 @@ QStringList frmMain::ButtonKeys() const {
 
 void frmMain::Fenster(Einstieg<signatur::Fenster> e) { P().dienste.aufrufen(e); }
 
-void frmMain::AnFreiePlaene(int befehl) {
-  auto& p = P();
-  for (int i = 0; i < p.iPlanAnzahl; ++i)
-    if (p.frmPlan[i]) p.frmPlan[i]->MapCommand(befehl);
+void frmMain::AnFreiePlaene(map::MapBefehl befehl) {
+  for (const PlanEintrag& eintrag : Plaene())
+    if (eintrag.fenster) eintrag.fenster->MapCommand(befehl);
 }
 
-void frmMain::AnAktuellenPlan(int befehl, bool fokus) {
+void frmMain::AnAktuellenPlan(map::MapBefehl befehl, bool fokus) {
   PlanFenster* f = aktuellerPlan();
   if (!f) return;  // no plan window: the entry does nothing
   if (fokus) f->setFocus();
@@ -145,7 +145,7 @@ void frmMain::MarkiertenTextBearbeiten() {
   for (const map::MapObject o : f->Map1->Objects())
     if (o.IsSelected()) ++markiert;
   if (markiert == 1) {
-    f->MapCommand(423);
+    f->MapCommand(map::MapBefehl::TextSetzenOderBearbeiten);
     P().dienste.aufrufen(einstieg::PlaeneSpeichern, false);
   } else {
     ui::MsgBox(markiert == 0 ? QStringLiteral("Bitte zuerst Text/Symbol markieren")
@@ -155,10 +155,9 @@ void frmMain::MarkiertenTextBearbeiten() {
 }
 
 void frmMain::Neuzeichnen() {
-  auto& p = P();
   for (const PlanZeile& z : BereichZeilen())
-    for (int i = 0; i < p.iPlanAnzahl; ++i)
-      if (p.lPlanTabelle[i][0] == z.id && p.frmPlan[i]) p.frmPlan[i]->MapCommand(435);
+    for (const PlanEintrag& eintrag : Plaene())
+      if (eintrag.id == z.id && eintrag.fenster) eintrag.fenster->MapCommand(map::MapBefehl::NeuZeichnen);
 }
 
 void frmMain::LayerHaken(const QString& nurDieser) {
@@ -198,7 +197,7 @@ void frmMain::LiegeplaetzeAnzeigen() {
 }
 
 void frmMain::LiegeplatzSuche(Einstieg<signatur::Fenster> suche) {
-  AnFreiePlaene(400);
+  AnFreiePlaene(map::MapBefehl::BeendenUndAuswahlAufheben);
   LiegeplaetzeAnzeigen();
   Fenster(suche);
 }
@@ -279,7 +278,7 @@ void frmMain::MenuesAnlegen() {
          E("Ebenenverwaltung", "Planverwaltung", "", fenster(einstieg::dlgebene)),
          S("mnu1"),
          E("einrichten", "Seite einrichten", "HD"),
-         E("seiteeinrichten", "Seite Einrichten", "", [this] { AnAktuellenPlan(429, false); }),
+         E("seiteeinrichten", "Seite Einrichten", "", [this] { AnAktuellenPlan(map::MapBefehl::SeiteEinrichten, false); }),
          S("uuuu"),
          E("Drucker_einrichten", "Drucker einrichten", "HD"),
          E("Drucken", "Drucken", "",
@@ -296,14 +295,14 @@ void frmMain::MenuesAnlegen() {
          E("benu", "Benutzer Abmelden", "D"),
          E("mnuClose", "Beenden", "", [this] { mnuClose_Click(); })}),
       U("mnuView", "&Ansicht", "",
-        {E("markaufheben", "Markierung aufheben", "", [this] { AnFreiePlaene(400); }),
+        {E("markaufheben", "Markierung aufheben", "", [this] { AnFreiePlaene(map::MapBefehl::BeendenUndAuswahlAufheben); }),
          E("neuzeich", "Neuzeichnen", "", [this] { Neuzeichnen(); }),
          S("mnuViewBar0"),
          U("mnuZoom", "Zoom", "",
            {E("zoomf", "Fenster", "", werkzeug(15, true)), E("zoomraus", "zurück", "", werkzeug(16, true)),
             E("zoom_markierung", "markierte Objekte", "", werkzeug(17, true)),
             E("zoomalle", "alle Objekte", "", werkzeug(18, false)),
-            E("zoomseite", "ganze Seite", "H", [this] { AnAktuellenPlan(433, false); })}),
+            E("zoomseite", "ganze Seite", "H", [this] { AnAktuellenPlan(map::MapBefehl::GanzeSeite, false); })}),
          S("mnu100"),
          E("mnuÜbersicht", "Übersicht", "", fenster(einstieg::DlgShortCut)),
          S("mnu100a"),
@@ -375,7 +374,7 @@ void frmMain::MenuesAnlegen() {
              if (stufe12()) {
                keineBerechtigungKurz();
              } else {
-               AnAktuellenPlan(428, true);
+               AnAktuellenPlan(map::MapBefehl::LayerSteuerung, true);
              }
            }),
          E("layerblatt", "Layer Blättern", "",
@@ -717,7 +716,7 @@ void frmMain::ButtonClick(const QString& key) {
     std::function<void()> aktion;
   };
   const Z tabelle[] = {
-      {"Deselect", false, [&] { AnFreiePlaene(400); }},
+      {"Deselect", false, [&] { AnFreiePlaene(map::MapBefehl::BeendenUndAuswahlAufheben); }},
       {"Redraw", false, [&] { Neuzeichnen(); }},
       {"platznummer", true, [&] { LiegeplatzSuche(einstieg::DlgRaumAnz_platznummernsuche1); }},
       {"pächter", true,

@@ -14,6 +14,7 @@
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Vb.h"
 #include "db/Spalten.h"
+#include "core/model/Planregister.h"
 
 #include <vector>
 
@@ -152,7 +153,7 @@ void dbLiegeplatzZeichnen() {
     ids << QString::number(nummern[k]);
     f->Map1->Objects().Item(neue[k]).setPrimaryID(ids.back());
   }
-  f->MapCommand(static_cast<int>(map::MapBefehl::BeendenUndAuswahlAufheben));
+  f->MapCommand(map::MapBefehl::BeendenUndAuswahlAufheben);
   {
     map::Zeichnung::Buendel b(f->Map1->zeichnung());
     for (const QString& id : ids)
@@ -205,8 +206,8 @@ int LiegeplatzDatenAnlegen() {
   try {
     db::Transaktion t(p.dbMarina);
     // every polygon on a berth layer without a number, or whose number has no row
-    for (int i = 0; i < p.iPlanAnzahl; ++i) {
-      core::PlanFenster* f = Plan(i);
+    for (const core::PlanEintrag& eintrag : core::Plaene()) {
+      core::PlanFenster* f = eintrag.fenster;
       if (!f) continue;
       p.hLiegeplatzLayer = LayerHandle(f->Map1, QStringLiteral("Liegeplatz"));
       if (p.hLiegeplatzLayer == 0) continue;
@@ -225,8 +226,8 @@ int LiegeplatzDatenAnlegen() {
       for (Neu& neu : neue) {
         neu.nummer = nummer++;
         int32_t planId = 0;
-        for (int i = 0; i < p.iPlanAnzahl; ++i)
-          if (Plan(i) == neu.plan) planId = p.lPlanTabelle[static_cast<size_t>(i)][0];
+        for (const core::PlanEintrag& eintrag : core::Plaene())
+          if (eintrag.fenster == neu.plan) planId = eintrag.id;
         ZeileAnfuegen(neu.nummer, planId);
       }
       p.dNaechsteNr = neue.back().nummer;

@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/map/Map.h"
 #include "platform/map/MapControl.h"
+#include "core/model/Planregister.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -170,10 +171,10 @@ bool LayerModusSetzen(int modus) {
       return false;
   }
 
-  for (int i = 0; i < p.iPlanAnzahl; ++i) {
-    core::PlanFenster* f = Plan(i);
+  for (const core::PlanEintrag& eintrag : core::Plaene()) {
+    core::PlanFenster* f = eintrag.fenster;
     if (!f) continue;
-    if (modus != 4 && modus != 5) f->MapCommand(static_cast<int>(map::MapBefehl::BeendenUndAuswahlAufheben));
+    if (modus != 4 && modus != 5) f->MapCommand(map::MapBefehl::BeendenUndAuswahlAufheben);
     FlagsAnwenden(f->Map1, modus);
     if (modus == 4) {
       // every path of the plan is selected, then what the paths touch
@@ -183,7 +184,7 @@ bool LayerModusSetzen(int modus) {
         for (map::MapObject o : f->Map1->Objects())
           if (o.hLayer() == wege) o.setIsSelected(true);
       }
-      f->MapCommand(static_cast<int>(map::MapBefehl::EntlangWegenAuswaehlen));
+      f->MapCommand(map::MapBefehl::EntlangWegenAuswaehlen);
     }
   }
 
@@ -195,10 +196,9 @@ bool LayerModusSetzen(int modus) {
 namespace {
 
 void SichtbarSetzen(const QString& layerName, bool zeigen) {
-  auto& p = core::P();
   bool warAktiv = false;
-  for (int i = 0; i < p.iPlanAnzahl; ++i) {
-    core::PlanFenster* f = Plan(i);
+  for (const core::PlanEintrag& eintrag : core::Plaene()) {
+    core::PlanFenster* f = eintrag.fenster;
     if (!f) continue;
     for (map::MapObject e : f->Map1->LayerEntries()) {
       map::MapLayer l = e.layer();

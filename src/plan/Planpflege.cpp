@@ -9,6 +9,7 @@
 #include "platform/map/MapControl.h"
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Vb.h"
+#include "core/model/Planregister.h"
 
 #include <vector>
 
@@ -27,7 +28,6 @@ void PlaeneSpeichern(bool alle) {
   auto& p = core::P();
   db::Recordset& rs = p.rsBereich;
   if (!rs.isOpen()) return;
-  const int akt = p.iAktPlan;
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
     const int32_t id = static_cast<int32_t>(rs(0).toLongLong());
     const db::Value datei = rs(2);
@@ -35,19 +35,17 @@ void PlaeneSpeichern(bool alle) {
     if (datei.isNull() || datei.toString().trimmed().isEmpty()) continue;
     const QString pfad = vb::DateiFinden(p.sZeichnungsverzeichnis, datei.toString());
     if (alle) {
-      for (int i = 0; i < p.iPlanAnzahl; ++i)
-        if (p.lPlanTabelle[static_cast<size_t>(i)][0] == id)
-          if (core::PlanFenster* f = Plan(i)) f->Map1->MapSave(pfad, f->windowTitle());
-    } else if (akt >= 0 && akt < p.iPlanAnzahl && p.lPlanTabelle[static_cast<size_t>(akt)][0] == id) {
-      if (core::PlanFenster* f = AktuellerPlan()) f->Map1->MapSave(pfad, f->windowTitle());
+      for (const core::PlanEintrag& eintrag : core::Plaene())
+        if (eintrag.id == id && eintrag.fenster) eintrag.fenster->Map1->MapSave(pfad, eintrag.fenster->windowTitle());
+    } else if (const core::PlanEintrag akt = core::AktuellerPlanEintrag(); akt.id == id && akt.fenster) {
+      akt.fenster->Map1->MapSave(pfad, akt.fenster->windowTitle());
     }
   }
 }
 
 void HilfslinienLoeschen(bool alle) {
-  auto& p = core::P();
-  for (int i = 0; i < p.iPlanAnzahl; ++i) {
-    core::PlanFenster* f = Plan(i);
+  for (const core::PlanEintrag& eintrag : core::Plaene()) {
+    core::PlanFenster* f = eintrag.fenster;
     if (!f) continue;
     const int32_t wege = LayerHandle(f->Map1, QStringLiteral("Hilfslinien"));
     if (wege == 0) continue;
@@ -85,8 +83,8 @@ QString ZylinderVomPlanLoesen() {
 
 void ProvPunktGroesseSetzen(int16_t groesse) {
   auto& p = core::P();
-  for (int i = 0; i < p.iPlanAnzahl; ++i) {
-    core::PlanFenster* f = Plan(i);
+  for (const core::PlanEintrag& eintrag : core::Plaene()) {
+    core::PlanFenster* f = eintrag.fenster;
     if (!f) continue;
     p.hAktLayer = LayerHandle(f->Map1, QStringLiteral("Liegeplatz_PR"));
     if (p.hAktLayer == 0) continue;

@@ -4,6 +4,7 @@
 #include "core/model/Programm.h"
 #include "core/frmMain.h"
 #include "platform/vb/Dateien.h"
+#include "core/model/Planregister.h"
 
 #include <QFile>
 #include <QMdiArea>
@@ -25,13 +26,7 @@ QString FehltText() { return QStringLiteral("Der Plan ist in der Datenbank nicht
 
 }  // namespace
 
-int PlanIndex(int32_t id) {
-  const auto& p = core::P();
-  int gefunden = -1;
-  for (int i = 0; i < p.iPlanAnzahl; ++i)
-    if (p.lPlanTabelle[i][0] == id) gefunden = i;
-  return gefunden;
-}
+int PlanIndex(int32_t id) { return core::PlanIndexVonId(id); }
 
 QString PlanDateiname(int32_t id) { return QStringLiteral("PLAN%1.MPD").arg(id); }
 
@@ -78,17 +73,14 @@ std::optional<int32_t> PlanAnlegen(const QString& name, const QString& kuerzel, 
   }
 
   // the plan's window, registered behind the others; the current plan stays
-  const int i = p.iPlanAnzahl;
   core::PlanFenster* f = p.dienste.rufen(core::einstieg::NeuesPlanFensterAnlegen).value_or(nullptr);
   if (!f) f = new core::PlanFenster;
-  p.frmPlan[i] = f;
   f->ZeichnungLaden(ziel);
   if (p.frmHaupt) p.frmHaupt->mdiArea->addSubWindow(f);
   PlanTitelSetzen(f, name);
   if (f->Rahmen()) f->Rahmen()->show();
-  p.lPlanTabelle[i][1] = f->hWnd();
-  p.lPlanTabelle[i][0] = id;
-  ++p.iPlanAnzahl;
+  // registered only now, so showing the window does not make it the current plan
+  core::PlanAnhaengen(id, f, f->hWnd());
   return id;
 }
 
@@ -115,8 +107,7 @@ bool PlanUmbenennen(int32_t id, const QString& name, const QString& kuerzel, QSt
     return false;
   }
   if (!name.isEmpty())
-    for (int i = 0; i < p.iPlanAnzahl; ++i)
-      if (p.lPlanTabelle[i][0] == id) PlanTitelSetzen(p.frmPlan[i], name);
+    PlanTitelSetzen(core::PlanAn(core::PlanIndexVonId(id)).fenster, name);
   return true;
 }
 
@@ -158,23 +149,14 @@ bool PlanLoeschen(int32_t id, bool mitLiegeplaetzen, QString* meldung) {
   // closes the gap
   const int i = PlanIndex(id);
   if (i >= 0) {
-    core::PlanFenster* f = p.frmPlan[i];
-    if (f) {
+    if (core::PlanFenster* f = core::PlanAn(i).fenster) {
       p.bPlanLoeschen = true;
       QWidget* fenster = f->Rahmen() ? static_cast<QWidget*>(f->Rahmen()) : f;
       fenster->close();
       p.bPlanLoeschen = false;
       fenster->deleteLater();
     }
-    const int n = p.iPlanAnzahl;
-    for (int k = i; k < n - 1; ++k) {
-      p.lPlanTabelle[k][0] = p.lPlanTabelle[k + 1][0];
-      p.frmPlan[k] = p.frmPlan[k + 1];
-      p.lPlanTabelle[k][1] = p.frmPlan[k] ? p.frmPlan[k]->hWnd() : 0;
-    }
-    p.frmPlan[n - 1] = nullptr;
-    p.lPlanTabelle[n - 1] = {0, 0};
-    p.iPlanAnzahl = static_cast<int16_t>(n - 1);
+    core::PlanEntfernen(i);
   }
   p.iAktPlan = p.iPlanAnzahl > 0 ? 0 : -1;
 

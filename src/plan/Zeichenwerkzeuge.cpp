@@ -7,6 +7,7 @@
 #include "plan/PlanHelfer.h"
 #include "plan/frmDocument.h"
 #include "platform/map/MapControl.h"
+#include "core/model/Planregister.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -25,9 +26,8 @@ void Knopf(const char* key, bool gedrueckt) {
 }
 
 void AnAllePlaene(map::MapBefehl befehl) {
-  auto& p = core::P();
-  for (int i = 0; i < p.iPlanAnzahl; ++i)
-    if (core::PlanFenster* f = Plan(i)) f->MapCommand(static_cast<int>(befehl));
+  for (const core::PlanEintrag& eintrag : core::Plaene())
+    if (core::PlanFenster* f = eintrag.fenster) f->MapCommand(befehl);
 }
 
 // The four drawing tools: their right (-1: none needed), the map command every plan gets
@@ -90,7 +90,7 @@ void WerkzeugSchalten(int werkzeug, bool ein) {
           if (auto* d = dynamic_cast<frmDocument*>(Plan(i))) d->ZeichnenBeginnt();
       }
       if (werkzeug == 20)
-        if (core::PlanFenster* f = AktuellerPlan()) f->MapCommand(static_cast<int>(z->befehl));
+        if (core::PlanFenster* f = AktuellerPlan()) f->MapCommand(z->befehl);
     } else {
       // only the point tool clears its flag; the others end with their drawing
       if (werkzeug == 1) p.bProvPunktSetzen = false;
@@ -130,8 +130,8 @@ void WerkzeugSchalten(int werkzeug, bool ein) {
 void ZeichenModusBeenden(bool auswahlBehalten) {
   auto& p = core::P();
   if (auswahlBehalten) {
-    for (int i = 0; i < p.iPlanAnzahl; ++i) {
-      core::PlanFenster* f = Plan(i);
+    for (const core::PlanEintrag& eintrag : core::Plaene()) {
+      core::PlanFenster* f = eintrag.fenster;
       if (!f) continue;
       // the handles of the selected objects, at most 100001 of them
       constexpr size_t kTabelle = 100001;
@@ -141,7 +141,7 @@ void ZeichenModusBeenden(bool auswahlBehalten) {
         if (handles.size() >= kTabelle) break;
         handles.push_back(o.hObject());
       }
-      f->MapCommand(static_cast<int>(map::MapBefehl::BeendenUndAuswahlAufheben));
+      f->MapCommand(map::MapBefehl::BeendenUndAuswahlAufheben);
       if (handles.empty()) continue;
       map::Zeichnung::Buendel b(f->Map1->zeichnung());
       for (int32_t h : handles) f->Map1->Objects().Item(h).setIsSelected(true);

@@ -9,6 +9,7 @@
 #include "platform/map/MapControl.h"
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Vb.h"
+#include "core/model/Planregister.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -381,10 +382,10 @@ void dlgsymboleinstellung::OKButton_Click() {
   werte_.frei.fuellen = Check2->isChecked();
   werte_.belegt.fuellen = Check3->isChecked();
   for (const core::PlanZeile& zeile : core::BereichZeilen()) {
-    for (int i = 0; i < p.iPlanAnzahl; ++i) {
-      if (p.lPlanTabelle[i][0] != zeile.id || !p.frmPlan[i]) continue;
-      PlanfarbenAnwenden(*p.frmPlan[i]->Map1, werte_);
-      p.frmPlan[i]->MapCommand(435);
+    for (const core::PlanEintrag& eintrag : core::Plaene()) {
+      if (eintrag.id != zeile.id || !eintrag.fenster) continue;
+      PlanfarbenAnwenden(*eintrag.fenster->Map1, werte_);
+      eintrag.fenster->MapCommand(map::MapBefehl::NeuZeichnen);
     }
   }
   ProvPunktGroesseSetzen(static_cast<int16_t>(werte_.symbolGroesse));

@@ -8,6 +8,7 @@
 #include "platform/map/Map.h"
 #include "platform/map/MapControl.h"
 #include "platform/print/Drucker.h"
+#include "core/model/Planregister.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -191,7 +192,7 @@ void frmDocument::ActivateMe() {
 
 void frmDocument::DiverseAktualisierungen() {
   auto& p = core::P();
-  MapCommand(static_cast<int>(map::MapBefehl::NeuZeichnen));
+  MapCommand(map::MapBefehl::NeuZeichnen);
   // a list that shows all plans is left alone; a list of the current plan follows it
   if (p.bAllKeyOffen && Angehakt("DlgAllKey", "Option2") && !Angehakt("DlgAllKey", "Check1"))
     p.dienste.aufrufen(core::einstieg::DlgAllKey_DatenAktualisieren);
@@ -205,7 +206,7 @@ void frmDocument::MouseWheel(int32_t&, int32_t& Rotation, int32_t&, int32_t&) { 
 
 void frmDocument::resizeEvent(QResizeEvent* e) {
   core::PlanFenster::resizeEvent(e);  // the map fills the window through the layout
-  MapCommand(static_cast<int>(map::MapBefehl::AlleObjekte));
+  MapCommand(map::MapBefehl::AlleObjekte);
 }
 
 // --- closing -----------------------------------------------------------------------------
@@ -272,7 +273,7 @@ void frmDocument::Map1_MouseEvent(double x, double y, int nachricht) {
       }
       break;
     case map::maus::LinksDoppelklick:
-      if (AktiverLayerTyp() == 1) MapCommand(static_cast<int>(map::MapBefehl::BeendenUndAuswahlAufheben));
+      if (AktiverLayerTyp() == 1) MapCommand(map::MapBefehl::BeendenUndAuswahlAufheben);
       break;
     case map::maus::RechtsUnten: {
       if (p.bPlanUmfaerben) break;
@@ -281,9 +282,7 @@ void frmDocument::Map1_MouseEvent(double x, double y, int nachricht) {
       const int n = Map1->Selection().Count();
       ActivateMe();
       const int akt = p.iAktPlan;
-      if (akt < 0 || akt >= p.iPlanAnzahl || akt >= core::kMaxPlaene ||
-          p.lPlanTabelle[static_cast<size_t>(akt)][1] != hWnd())
-        break;
+      if (akt < 0 || akt != core::PlanIndexVonFenster(hWnd())) break;
       for (const QString& menu : KontextMenues(L, n, p.lBenutzerstufe, p.bTextZylinder, p.bTextRaumbezeichnung))
         p.dienste.aufrufen(menu);
       break;
@@ -325,7 +324,7 @@ void frmDocument::Map1_SelectionChanged(int n) {
     WerkzeugSchalten(3, false);
     p.bWegZeichnen = false;
     ZeichenModusBeenden(true);
-    MapCommand(static_cast<int>(map::MapBefehl::BeendenUndAuswahlAufheben));
+    MapCommand(map::MapBefehl::BeendenUndAuswahlAufheben);
   }
   if (p.bTextZeichnen) {
     WerkzeugSchalten(20, false);
@@ -335,14 +334,13 @@ void frmDocument::Map1_SelectionChanged(int n) {
   }
 }
 
-void frmDocument::Map1_Event18() { MapCommand(static_cast<int>(map::MapBefehl::NeuZeichnen)); }
+void frmDocument::Map1_Event18() { MapCommand(map::MapBefehl::NeuZeichnen); }
 
 void frmDocument::Map1_GotFocus() {
   auto& p = core::P();
-  for (int i = 0; i < p.iPlanAnzahl && i < core::kMaxPlaene; ++i)
-    if (p.lPlanTabelle[static_cast<size_t>(i)][1] == hWnd()) p.iAktPlan = static_cast<int16_t>(i);
+  if (const int i = core::PlanIndexVonFenster(hWnd()); i >= 0) p.iAktPlan = static_cast<int16_t>(i);
   if (auto* aktuell = dynamic_cast<frmDocument*>(AktuellerPlan())) aktuell->FokusNehmen();
-  MapCommand(static_cast<int>(map::MapBefehl::NeuZeichnen));
+  MapCommand(map::MapBefehl::NeuZeichnen);
 }
 
 void frmDocument::ZeichnenBeginnt() { neuAb_ = Map1->zeichnung().naechsterHandle(); }
