@@ -45,19 +45,15 @@ QStringList DlgBerechtigung::RechteTexte() {
 DlgBerechtigung::DlgBerechtigung(QWidget* parent) : QDialog(parent ? parent : Hauptfenster()) {
   setObjectName(QStringLiteral("DlgBerechtigung"));
   setWindowTitle(QStringLiteral("Berechtigungen"));
-  auto mach = [this](auto* w, const char* name) {
-    w->setObjectName(QString::fromUtf8(name));
-    return w;
-  };
-  List1 = mach(new QListWidget(this), "List1");
-  List2 = mach(new QListWidget(this), "List2");
+  List1 = Element<QListWidget>(this, "List1");
+  List2 = Element<QListWidget>(this, "List2");
   List2->setSelectionMode(QAbstractItemView::MultiSelection);
-  Text3 = mach(new QLineEdit(this), "Text3");
-  Text1 = mach(new QLineEdit(this), "Text1");
-  Text2 = mach(new QLineEdit(this), "Text2");
+  Text3 = Element<QLineEdit>(this, "Text3");
+  Text1 = Element<QLineEdit>(this, "Text1");
+  Text2 = Element<QLineEdit>(this, "Text2");
   for (auto* t : {Text3, Text1, Text2}) t->setEchoMode(QLineEdit::Password);
-  Label1 = mach(new QLabel(QStringLiteral("Neuse Passwort"), this), "Label1");
-  Label2 = mach(new QLabel(QStringLiteral("Passwort (Wiederholung)"), this), "Label2");
+  Label1 = Element<QLabel>(this, "Label1", QStringLiteral("Neuse Passwort"));
+  Label2 = Element<QLabel>(this, "Label2", QStringLiteral("Passwort (Wiederholung)"));
   // no button is a default button: Enter in a password box must not add a user or write
   Command3 = Knopf(this, "Command3", "anlegen (neu)");
   Command2 = Knopf(this, "Command2", "umbenennen");

@@ -26,8 +26,7 @@ void DialogEinrichten(QDialog* dialog, const char* name, const QString& titel) {
 }
 
 QPushButton* Knopf(QWidget* eltern, const char* name, const char* text) {
-  auto* b = new QPushButton(QString::fromUtf8(text), eltern);
-  b->setObjectName(QString::fromUtf8(name));
+  auto* b = Element<QPushButton>(eltern, name, QString::fromUtf8(text));
   b->setAutoDefault(false);
   return b;
 }

@@ -1,14 +1,15 @@
 // Small helpers the windows of every part share.
 #pragma once
 
+#include <QString>
 #include <initializer_list>
+#include <utility>
 
 class QDialog;
 class QHBoxLayout;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
-class QString;
 class QWidget;
 
 namespace core {
@@ -22,6 +23,16 @@ void HauptfensterFokus();
 // Names a dialog (its control name) and gives it its caption, without the help button of
 // the title bar.
 void DialogEinrichten(QDialog* dialog, const char* name, const QString& titel);
+// A control of a window, made with its control name (its objectName, by which tests and other
+// windows find it): Element<QLineEdit>(this, "Text1"), Element<QLabel>(rahmen, "Label1", text).
+// The arguments before the parent are the control's own (its caption, for most).
+template <typename T, typename... Argumente>
+T* Element(QWidget* eltern, const char* name, Argumente&&... argumente) {
+  auto* w = new T(std::forward<Argumente>(argumente)..., eltern);
+  w->setObjectName(QString::fromUtf8(name));
+  return w;
+}
+
 // A push button with its control name and caption; it is never the default button.
 QPushButton* Knopf(QWidget* eltern, const char* name, const char* text);
 // The buttons at the right end of a row.

@@ -1,4 +1,5 @@
 #include "core/frmMain.h"
+#include "core/Fensterhilfen.h"
 
 #include "core/Aktion.h"
 #include "core/model/Benutzerdatei.h"
@@ -128,8 +129,7 @@ int32_t frmMain::KnopfFarbe(const QPushButton* knopf) {
 
 void frmMain::StatusknoepfeAnlegen() {
   auto knopf = [this](const char* name, const char* text) {
-    auto* b = new QPushButton(QString::fromUtf8(text), Toolbar1);
-    b->setObjectName(QString::fromUtf8(name));
+    auto* b = Element<QPushButton>(Toolbar1, name, QString::fromUtf8(text));
     Toolbar1->addWidget(b);
     b->setProperty("farbe", vb::kButtonFace);
     return b;

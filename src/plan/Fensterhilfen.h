@@ -5,6 +5,7 @@
 
 namespace plan {
 using core::DialogEinrichten;
+using core::Element;
 using core::FensterZeigen;
 using core::GewaehlterEintrag;
 using core::Hauptfenster;

@@ -28,8 +28,7 @@ namespace plan {
 namespace {
 
 QToolButton* Pfeil(QWidget* eltern, const char* name, Qt::ArrowType richtung) {
-  auto* b = new QToolButton(eltern);
-  b->setObjectName(QString::fromUtf8(name));
+  auto* b = Element<QToolButton>(eltern, name);
   b->setArrowType(richtung);
   b->setAutoRepeat(true);
   return b;
@@ -54,22 +53,13 @@ void MainKnopf(QPushButton* core::frmMain::*knopf, int32_t farbe) {
 dlgsymboleinstellung::dlgsymboleinstellung() {
   DialogEinrichten(this, "dlgsymboleinstellung", QStringLiteral("Farbeinstellungen"));
 
-  auto feld = [this](QWidget* eltern, const char* name) {
-    auto* f = new Farbfeld(eltern);
-    f->setObjectName(QString::fromUtf8(name));
-    return f;
-  };
+  auto feld = [](QWidget* eltern, const char* name) { return Element<Farbfeld>(eltern, name); };
   auto box = [](QWidget* eltern, const char* name) {
-    auto* t = new QLineEdit(eltern);
-    t->setObjectName(QString::fromUtf8(name));
+    auto* t = Element<QLineEdit>(eltern, name);
     t->setMaximumWidth(48);
     return t;
   };
-  auto haken = [](QWidget* eltern, const char* name) {
-    auto* c = new QCheckBox(eltern);
-    c->setObjectName(QString::fromUtf8(name));
-    return c;
-  };
+  auto haken = [](QWidget* eltern, const char* name) { return Element<QCheckBox>(eltern, name); };
   auto text = [](const char* t) { return new QLabel(QString::fromUtf8(t)); };
 
   TabStrip1 = new QTabBar(this);
