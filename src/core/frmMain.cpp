@@ -1,4 +1,5 @@
 #include "core/frmMain.h"
+#include "db/Spalten.h"
 #include "core/Fensterhilfen.h"
 
 #include "core/Aktion.h"
@@ -347,7 +348,7 @@ void frmMain::Timer1_Timer() {
   const QDateTime jetzt = uhr ? uhr() : QDateTime::currentDateTime();
   try {
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-      const db::Value faellig = rs(3);
+      const db::Value faellig = rs(spalten::protocol::Protocol::Termin);
       if (faellig.isNull()) continue;
       const QDateTime wann = faellig.toDateTime();
       if (wann.isValid() && wann < jetzt) {

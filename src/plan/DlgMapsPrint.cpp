@@ -12,6 +12,7 @@
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Vb.h"
+#include "db/Spalten.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -105,7 +106,7 @@ void DlgMapsPrint::Laden() {
     rs.Seek(QStringLiteral("="), {db::Value(static_cast<qint64>(id))});
     if (rs.NoMatch()) {
       ui::MsgBox(QStringLiteral("Fehler, Ebene fehlt in der Datenbank"), ui::vbOKOnly);
-    } else if (const QString datei = rs(2).toString(); !datei.isEmpty()) {
+    } else if (const QString datei = rs(spalten::marina::Bereich::PlanDatei).toString(); !datei.isEmpty()) {
       // the plan as last saved: changes since are not in the file
       Map1->MapLoad(vb::DateiFinden(p.sZeichnungsverzeichnis, datei));
     }

@@ -11,6 +11,7 @@
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Vb.h"
+#include "db/Spalten.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -127,8 +128,8 @@ void DlgShortCut::Combo1_Click() {
     db::Recordset& rs = p.rsUebersicht;
     rs.setIndex(QString());
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-      if (rs(1).toLongLong() != p.lPlanTabelle[pos][0]) continue;
-      const QString id = QStringLiteral("SC") + QString::number(rs(0).toLongLong());
+      if (rs(spalten::marina::Uebersicht::BereichID).toLongLong() != p.lPlanTabelle[pos][0]) continue;
+      const QString id = QStringLiteral("SC") + QString::number(rs(spalten::marina::Uebersicht::ID).toLongLong());
       for (map::MapObject o : Map1->Objects())
         if (o.PrimaryID() == id) o.setIsSelected(true);
     }
@@ -140,7 +141,7 @@ void DlgShortCut::Combo1_Click() {
 int32_t DlgShortCut::BereichZuweisen() {
   db::Recordset& rs = core::P().rsUebersicht;
   rs.AddNew();
-  rs.setValue(1, db::Value(static_cast<qint64>(lBNummer)));
+  rs.setValue(spalten::marina::Uebersicht::BereichID, db::Value(static_cast<qint64>(lBNummer)));
   rs.Update();
   return static_cast<int32_t>(rs.LastModifiedId());
 }
@@ -173,7 +174,7 @@ void DlgShortCut::Map1_SelChange(int n) {
       if (!BereichSuchen(k)) {
         ui::MsgBox(QStringLiteral("Dieser Bereich wurde noch nicht zugewiesen!"), ui::vbOKOnly, QStringLiteral("Hinweis!"));
       } else {
-        lBNummer = static_cast<int32_t>(p.rsUebersicht(1).toLongLong());
+        lBNummer = static_cast<int32_t>(p.rsUebersicht(spalten::marina::Uebersicht::BereichID).toLongLong());
         for (int i = 0; i < p.iPlanAnzahl; ++i) {
           if (p.lPlanTabelle[i][0] != lBNummer) continue;
           Combo1->setCurrentIndex(i);

@@ -10,6 +10,7 @@
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Vb.h"
 #include "core/model/Planregister.h"
+#include "db/Spalten.h"
 
 #include <vector>
 
@@ -29,8 +30,8 @@ void PlaeneSpeichern(bool alle) {
   db::Recordset& rs = p.rsBereich;
   if (!rs.isOpen()) return;
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-    const int32_t id = static_cast<int32_t>(rs(0).toLongLong());
-    const db::Value datei = rs(2);
+    const int32_t id = static_cast<int32_t>(rs(spalten::marina::Bereich::ID).toLongLong());
+    const db::Value datei = rs(spalten::marina::Bereich::PlanDatei);
     // a plan without a drawing file has nothing to save to
     if (datei.isNull() || datei.toString().trimmed().isEmpty()) continue;
     const QString pfad = vb::DateiFinden(p.sZeichnungsverzeichnis, datei.toString());

@@ -5,6 +5,7 @@
 #include "core/frmMain.h"
 #include "platform/vb/Dateien.h"
 #include "core/model/Planregister.h"
+#include "db/Spalten.h"
 
 #include <QFile>
 #include <QMdiArea>
@@ -53,7 +54,7 @@ std::optional<int32_t> PlanAnlegen(const QString& name, const QString& kuerzel, 
     db::Transaktion t(p.dbMarina);
     db::Recordset& rs = p.rsBereich;
     rs.AddNew();
-    rs.setValue(1, db::Value(QStringLiteral("neu")));
+    rs.setValue(spalten::marina::Bereich::Bezeichnung, db::Value(QStringLiteral("neu")));
     rs.Update();
     id = static_cast<int32_t>(rs.LastModifiedId());
     ziel = vb::Pfad(p.sZeichnungsverzeichnis, PlanDateiname(id));
@@ -61,9 +62,9 @@ std::optional<int32_t> PlanAnlegen(const QString& name, const QString& kuerzel, 
     kopiert = true;
     if (!BereichSuchen(id)) throw db::Fehler(FehltText());
     rs.Edit();
-    rs.setValue(1, db::Value(name));
-    rs.setValue(2, db::Value(PlanDateiname(id)));
-    rs.setValue(3, db::Value(kuerzel));
+    rs.setValue(spalten::marina::Bereich::Bezeichnung, db::Value(name));
+    rs.setValue(spalten::marina::Bereich::PlanDatei, db::Value(PlanDateiname(id)));
+    rs.setValue(spalten::marina::Bereich::Kuerzel, db::Value(kuerzel));
     rs.Update();
     t.commit();
   } catch (const db::Fehler& f) {
@@ -94,12 +95,12 @@ bool PlanUmbenennen(int32_t id, const QString& name, const QString& kuerzel, QSt
     db::Recordset& rs = p.rsBereich;
     if (!kuerzel.isEmpty()) {
       rs.Edit();
-      rs.setValue(3, db::Value(kuerzel));
+      rs.setValue(spalten::marina::Bereich::Kuerzel, db::Value(kuerzel));
       rs.Update();
     }
     if (!name.isEmpty()) {
       rs.Edit();
-      rs.setValue(1, db::Value(name));
+      rs.setValue(spalten::marina::Bereich::Bezeichnung, db::Value(name));
       rs.Update();
     }
   } catch (const db::Fehler& f) {
@@ -115,7 +116,7 @@ int LiegeplaetzeAufPlan(int32_t id) {
   const db::Recordset rs = core::P().dbMarina.OpenRecordset(
       QStringLiteral("SELECT COUNT(*) FROM Liegeplatz WHERE BereichID = ?"), {db::Value(static_cast<qint64>(id))},
       db::Art::Snapshot);
-  return rs(0).toInt();
+  return rs(0).toInt();  // the count, the only column
 }
 
 bool PlanLoeschen(int32_t id, bool mitLiegeplaetzen, QString* meldung) {
@@ -126,7 +127,7 @@ bool PlanLoeschen(int32_t id, bool mitLiegeplaetzen, QString* meldung) {
       *meldung = FehltText();
       return false;
     }
-    datei = p.rsBereich(2).toString();
+    datei = p.rsBereich(spalten::marina::Bereich::PlanDatei).toString();
     const int liegeplaetze = LiegeplaetzeAufPlan(id);
     if (liegeplaetze > 0 && !mitLiegeplaetzen) {
       *meldung = QStringLiteral("Auf dem Plan liegen noch %1 Liegeplätze in der Datenbank. Der Plan wurde nicht "

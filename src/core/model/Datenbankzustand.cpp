@@ -77,7 +77,8 @@ QList<PlanZeile> BereichZeilen() {
   if (!rs.isOpen()) return zeilen;
   rs.setIndex(QString());  // the stored order
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-    zeilen << PlanZeile{static_cast<int32_t>(rs(0).toLongLong()), rs(1).toString(), rs(2).toString(), rs(3).toString()};
+    zeilen << PlanZeile{static_cast<int32_t>(rs(spalten::marina::Bereich::ID).toLongLong()), rs(spalten::marina::Bereich::Bezeichnung).toString(),
+                       rs(spalten::marina::Bereich::PlanDatei).toString(), rs(spalten::marina::Bereich::Kuerzel).toString()};
   return zeilen;
 }
 
