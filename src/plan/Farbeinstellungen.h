@@ -1,14 +1,8 @@
-// The colour and symbol settings of the plans, apart from their dialog: the two settings
-// files of the data directory and the layer colours that every plan carries.
-//
-//   pla.ini  two quoted items: the size of the provisional berth symbol (a whole number as
-//            text) and its colour (a colour number as decimal text);
-//   ver.ini  three bare colour numbers: the colours of the status views "Zeige Plätze ohne
-//            Vertrag", "Zeige gek. Plätze" and "Zeige Freistellungen".
-//
-// Colour numbers are Windows colour numbers in a signed 32-bit integer (0x00BBGGRR, or a
-// system colour with the top bit set; button face marks a fill that is switched off).
+// The colour and symbol settings of the plans, apart from their dialog: the layer colours that
+// every plan carries (the settings files pla.ini and ver.ini: plan/model/Planeinstellungen.h).
 #pragma once
+
+#include "plan/model/Planeinstellungen.h"
 
 #include <QString>
 #include <array>
@@ -20,21 +14,6 @@ class MapControl;
 }
 
 namespace plan {
-
-struct PlaIni {
-  QString groesse;     // item 1, as written
-  int32_t farbe = 0;   // item 2
-};
-
-// Reads pla.ini of the data directory; nullopt when the file is missing, has fewer than two
-// items or a colour that is not a number (the caller keeps what it shows).
-std::optional<PlaIni> PlaIniLesen(const QString& datenverzeichnis);
-bool PlaIniSchreiben(const QString& datenverzeichnis, const PlaIni& werte, QString* fehler = nullptr);
-
-// Reads ver.ini of the data directory; nullopt when the file is missing, short or holds a
-// line that is not a number.
-std::optional<std::array<int32_t, 3>> VerIniLesen(const QString& datenverzeichnis);
-bool VerIniSchreiben(const QString& datenverzeichnis, const std::array<int32_t, 3>& farben, QString* fehler = nullptr);
 
 // Contour and fill of one of the three berth layers.
 struct Flaechenlayer {
