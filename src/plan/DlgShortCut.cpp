@@ -12,6 +12,7 @@
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Vb.h"
 #include "db/Spalten.h"
+#include "core/model/Planregister.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -56,8 +57,8 @@ DlgShortCut::DlgShortCut() : QDialog(Hauptfenster()) {
     const QSignalBlocker sperre(Combo1);
     Combo1->clear();
     const QList<core::PlanZeile> zeilen = core::BereichZeilen();
-    for (int i = 0; i < p.iPlanAnzahl; ++i) {
-      const int32_t id = p.lPlanTabelle[i][0];
+    for (const core::PlanEintrag& eintrag : core::Plaene()) {
+      const int32_t id = eintrag.id;
       const auto z = std::find_if(zeilen.begin(), zeilen.end(), [id](const core::PlanZeile& r) { return r.id == id; });
       if (z != zeilen.end()) {
         Combo1->addItem(Bereichstext(*z));
@@ -175,10 +176,10 @@ void DlgShortCut::Map1_SelChange(int n) {
         ui::MsgBox(QStringLiteral("Dieser Bereich wurde noch nicht zugewiesen!"), ui::vbOKOnly, QStringLiteral("Hinweis!"));
       } else {
         lBNummer = static_cast<int32_t>(p.rsUebersicht(spalten::marina::Uebersicht::BereichID).toLongLong());
-        for (int i = 0; i < p.iPlanAnzahl; ++i) {
-          if (p.lPlanTabelle[i][0] != lBNummer) continue;
-          Combo1->setCurrentIndex(i);
-          core::PlanFenster* f = p.frmPlan[i];
+        for (const core::PlanEintrag& eintrag : core::Plaene()) {
+          if (eintrag.id != lBNummer) continue;
+          Combo1->setCurrentIndex(eintrag.index);
+          core::PlanFenster* f = eintrag.fenster;
           if (!f) continue;
           if (auto* plan = qobject_cast<frmDocument*>(f)) plan->ActivateMe();
           QWidget* rahmen = f->Rahmen() ? static_cast<QWidget*>(f->Rahmen()) : f;

@@ -16,11 +16,7 @@ namespace plan {
 
 // --- helpers -------------------------------------------------------------------------------
 
-core::PlanFenster* Plan(int i) {
-  const auto& p = core::P();
-  if (i < 0 || i >= p.iPlanAnzahl || i >= core::kMaxPlaene) return nullptr;
-  return p.frmPlan[static_cast<size_t>(i)];
-}
+core::PlanFenster* Plan(int i) { return core::PlanAn(i).fenster; }
 
 core::PlanFenster* AktuellerPlan() { return Plan(core::P().iAktPlan); }
 

@@ -86,8 +86,8 @@ void WerkzeugSchalten(int werkzeug, bool ein) {
       if (!ZeichenwerkzeugEin(*z)) return;
       if (werkzeug == 2) {
         // objects added from now on are the new berth polygons
-        for (int i = 0; i < p.iPlanAnzahl; ++i)
-          if (auto* d = dynamic_cast<frmDocument*>(Plan(i))) d->ZeichnenBeginnt();
+        for (const core::PlanEintrag& eintrag : core::Plaene())
+          if (auto* d = dynamic_cast<frmDocument*>(eintrag.fenster)) d->ZeichnenBeginnt();
       }
       if (werkzeug == 20)
         if (core::PlanFenster* f = AktuellerPlan()) f->MapCommand(z->befehl);

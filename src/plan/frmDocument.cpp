@@ -166,14 +166,13 @@ void frmDocument::ActivateMe() {
   auto& p = core::P();
   if (!p.bStartFertig || aktivierungLaeuft_) return;
   aktivierungLaeuft_ = true;
-  for (int i = 0; i < p.iPlanAnzahl && i < core::kMaxPlaene; ++i) {
-    if (p.lPlanTabelle[static_cast<size_t>(i)][1] == hWnd()) {
-      const int akt = p.iAktPlan;
-      const bool schonAktuell = akt >= 0 && akt < core::kMaxPlaene && p.lPlanTabelle[static_cast<size_t>(akt)][1] == hWnd();
-      if (!schonAktuell) FokusNehmen();
-      p.iAktPlan = static_cast<int16_t>(i);
-    } else if (core::PlanFenster* f = Plan(i)) {
-      f->Map1->ScrollBars(false, true);
+  const int eigener = core::PlanIndexVonFenster(hWnd());
+  for (const core::PlanEintrag& eintrag : core::Plaene()) {
+    if (eintrag.index == eigener) {
+      if (p.iAktPlan != eigener) FokusNehmen();
+      p.iAktPlan = static_cast<int16_t>(eigener);
+    } else if (eintrag.fenster) {
+      eintrag.fenster->Map1->ScrollBars(false, true);
     }
   }
   Map1->ScrollBars(true, true);
