@@ -33,6 +33,7 @@ struct Einstieg {
 namespace signatur {
 using Fenster = void();
 using AufSchluessel = void(int64_t);          // a berth's key (Liegeplatz.ID)
+using AufSchluesselMitTitel = void(int64_t, const QString&);  // a berth's key and the window's caption
 using MitZahl = void(int);
 using MitSchalter = void(bool);
 using ZahlUndSchalter = void(int, bool);
@@ -111,7 +112,8 @@ using TabelleUndFarbe = void(int, int32_t);
   X(dlgfreiplatzsucher, Fenster, "dlgfreiplatzsucher")                       \
   X(DlgPrintConf6, Fenster, "DlgPrintConf6")                                 \
   X(DlgPrintConf6_mach_freiplatzliste, Fenster, "DlgPrintConf6.mach_freiplatzliste") \
-  X(DlgPrintConf6_mach_Freiplatzliste2, Fenster, "DlgPrintConf6.mach_Freiplatzliste2")
+  X(DlgPrintConf6_mach_Freiplatzliste2, Fenster, "DlgPrintConf6.mach_Freiplatzliste2") \
+  X(DLGliegefoto, AufSchluesselMitTitel, "DLGliegefoto")
 
 // --- context menus of plans and lists -----------------------------------------------------------
 #define VELMARO_EINSTIEGE_MENUS(X)                                 \

@@ -1,0 +1,58 @@
+// The harbour fees of a berth by the Tolm tariff, as both berth sheets compute them on
+// "Berechnen": the fee settings of gebuehren.def, the tariff row chosen by the fee code, a
+// flat price or a price per square metre of boat area with a minimum, the share a dry berth
+// pays, and the surcharges for tenants from outside Tolm and from abroad.
+//
+// The sheets hold their values as texts; numbers are read with a decimal comma (a single
+// point counts as the decimal separator) and written back in the general number form
+// ("262,5", "500"). A settings item put into a box unchanged keeps its text ("250,00").
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace berth {
+
+// Items in gebuehren.def: 1-9 the prices of the nine tariff rows, 10 and 11 the minimum fees
+// of the sail-boat and motor-boat rows, 12 the percentage a dry berth pays, 13-21 the fee
+// codes of rows 1-9, 22-30 their designations.
+constexpr int kGebuehrenEintraege = 30;
+
+// `GebuehrenLesen`: the first 30 items of gebuehren.def in the data directory, item k at
+// index k - 1. A missing or unreadable file gives the empty list, a file with fewer items
+// those it has; both with the error text (the sheet opens all the same, and "Berechnen" then
+// refuses with a message).
+QStringList GebuehrenLesen(const QString& datenverzeichnis, QString* fehler = nullptr);
+
+// The boxes "Berechnen" reads: `Text7` nationality code, `Text6` town, `Combo8` fee code,
+// `Combo4` boat width, `Combo5` boat length; `trocken`: the berth is a dry berth (its fee
+// is the percentage of item 12). The database sheet, which has no dry-berth reduction,
+// passes false.
+struct GebuehrenEingabe {
+  QString Text7;
+  QString Text6;
+  QString Combo8;
+  QString Combo4;
+  QString Combo5;
+  bool trocken = false;
+};
+
+// What "Berechnen" does: the messages to show, in order, and the new texts of `Text22`
+// (the tariff number) and `Text18` (the yearly fee); a box without a value keeps its text.
+struct GebuehrenErgebnis {
+  QStringList meldungen;
+  std::optional<QString> Text22;
+  std::optional<QString> Text18;
+};
+
+// "Berechnen" on the texts of the sheet and `sGebuehren`. When an input is missing, the fee
+// settings are incomplete or a value needed is no number, the only message says so and no
+// box changes.
+GebuehrenErgebnis GebuehrenBerechnen(const GebuehrenEingabe& e, const QStringList& sGebuehren);
+
+// The tariff number a fee code stands for (the code minus 70), as `Text22` shows it when an
+// entry of `Combo8` is chosen; nullopt when the code is no number.
+std::optional<QString> TarifNummer(const QString& kennzahl);
+
+}  // namespace berth
