@@ -1,5 +1,7 @@
 #include "app/Verdrahtung.h"
 
+#include "berth/FreiplatzRegistrierung.h"
+
 #include "core/Einstellungsdialoge.h"
 #include "plan/Registrierung.h"
 
@@ -8,6 +10,7 @@ namespace app {
 void DiensteVerdrahten() {
   core::KernfensterRegistrieren();
   plan::DiensteRegistrieren();
+  berth::FreiplatzRegistrieren();
 }
 
 }  // namespace app
