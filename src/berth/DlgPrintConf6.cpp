@@ -50,6 +50,8 @@ DlgPrintConf6::DlgPrintConf6(QWidget* parent) : QDialog(parent ? parent : core::
   const int b = grid1->width() * 15;
   grid1->setFixedRows(1);
   grid1->setFixedCols(0);
+  grid1->setCol(0);  // the rows are sorted by the jetty until the user moves the cell cursor
+  grid1->setColSel(0);
   const int n = ZeilenAufbauen();
   const int anteil[5] = {40, 20, 20, 20, 0};
   for (int c = 0; c < 5; ++c) grid1->setColWidth(c, b * anteil[c] / 100);

@@ -41,6 +41,11 @@ bool LayerAktivieren(map::MapControl& karte, const QString& name) {
   for (map::MapObject e : karte.LayerEntries()) {
     map::MapLayer l = e.layer();
     if (l.Name() != name) continue;
+    // made active anew, so that it is the target of the next 414 even when it was active
+    if (l.Active()) {
+      l.setActive(false);
+      e.setLayer(l);
+    }
     l.setSelectable(true);
     l.setActive(true);
     e.setLayer(l);

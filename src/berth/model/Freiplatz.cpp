@@ -132,6 +132,27 @@ grid::GridDaten UebersichtZeilen(int ersteSpalte, int letzteSpalte) {
     const int von = std::clamp(std::min(ersteSpalte, letzteSpalte), 0, 4);
     const int bis = std::clamp(std::max(ersteSpalte, letzteSpalte), 0, 4);
     g.sortieren(1, von, bis, grid::flexSortGenericAscending);
+    // a row whose keys are all empty (a berth without jetty) comes before every other row,
+    // as an empty text sorts before any text; their order stays
+    std::vector<int> leer, voll;
+    for (int r = 1; r < g.Rows(); ++r) {
+      bool alleLeer = true;
+      for (int c = von; c <= bis; ++c) alleLeer = alleLeer && g.text(r, c).isEmpty();
+      (alleLeer ? leer : voll).push_back(r);
+    }
+    if (!leer.empty() && !voll.empty()) {
+      grid::GridDaten neu;
+      neu.setCols(5);
+      neu.setRows(g.Rows());
+      for (int c = 0; c < 5; ++c) neu.setText(0, c, g.text(0, c));
+      int ziel = 1;
+      for (const auto* teil : {&leer, &voll})
+        for (int r : *teil) {
+          for (int c = 0; c < 5; ++c) neu.setText(ziel, c, g.text(r, c));
+          ++ziel;
+        }
+      g = neu;
+    }
     g.setText(0, 0, QStringLiteral("Steg"));
   }
   return g;
