@@ -1,6 +1,8 @@
 #include "app/Verdrahtung.h"
 
 #include "berth/AktionenRegistrierung.h"
+#include "berth/FreiplatzRegistrierung.h"
+
 #include "core/Einstellungsdialoge.h"
 #include "plan/Registrierung.h"
 
@@ -10,6 +12,7 @@ void DiensteVerdrahten() {
   core::KernfensterRegistrieren();
   plan::DiensteRegistrieren();
   berth::AktionenRegistrieren();
+  berth::FreiplatzRegistrieren();
 }
 
 }  // namespace app

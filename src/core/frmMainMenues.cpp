@@ -464,7 +464,17 @@ void frmMain::MenuesAnlegen() {
          E("plamonat", "Platzvermietung > Monatsauswertung", "", fenster(einstieg::Gaesteuebersicht2_Monatsauswertung)),
          S("h99"),
          U("freiplatzliste", "FreiePlätze", "",
-           {E("freiplatzdialog", "Übersicht Freie Liegeplätze", "", fenster(einstieg::DlgPrintConf6)),
+           {E("freiplatzsuche", "Freien Liegeplatz Suchen", "",
+              [this] {
+                // refused for level 3, as the toolbar button is
+                if (P().lBenutzerstufe == 3) {
+                  ui::MsgBox(QStringLiteral("keine Berechtigung !!"));
+                  return;
+                }
+                Fenster(einstieg::dlgfreiplatzsucher);
+              },
+              einstieg::dlgfreiplatzsucher.name),
+            E("freiplatzdialog", "Übersicht Freie Liegeplätze", "", fenster(einstieg::DlgPrintConf6)),
             S("rztzt"),
             E("liplatzfreidru", "Liste Freie Liegeplätze drucken", "", fenster(einstieg::DlgPrintConf6_mach_freiplatzliste)),
             E("liegplatzfreiexcel", "Liste Freie Liegeplätze an Excel", "",
@@ -774,6 +784,9 @@ void frmMain::ButtonClick(const QString& key) {
 void frmMain::VorlageOeffnen(const QString& datei, bool lesezeichen) {
   auto& p = P();
   const QString pfad = vb::DateiFinden(p.sDatenverzeichnis, datei);
+  // the free-berth list's template is written by its part when it is missing
+  if (!QFileInfo::exists(pfad) && datei == QStringLiteral("Liste_PL-Frei.rtf"))
+    p.dienste.aufrufen(einstieg::DlgPrintConf6_VorlageAnlegen);
   if (!QFileInfo::exists(pfad)) {
     ui::MsgBox(QStringLiteral("Die Vorlage %1 wurde nicht gefunden.").arg(pfad), ui::vbExclamation,
                QStringLiteral("Hinweis"));

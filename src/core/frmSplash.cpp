@@ -2,6 +2,7 @@
 
 #include "core/Aktion.h"
 #include "core/model/Datenbankzustand.h"
+#include "core/model/Gastfreigabe.h"
 #include "core/PlanFenster.h"
 #include "core/model/Praesenz.h"
 #include "core/Meldungen.h"
@@ -148,7 +149,7 @@ void NachDerAnmeldung(int position, const Benutzerdatei& datei, const QString& n
   p.bProvLiegeplatz = false;
   // a database another workstation holds locked leaves the releases for the next login;
   // the user is logged in all the same
-  AktionAusfuehren(GastfreigabenZuruecksetzen);
+  AktionAusfuehren([] { GastfreigabenZuruecksetzen(); });
   if (p.frmHaupt) p.frmHaupt->ErinnerungStarten();
 }
 

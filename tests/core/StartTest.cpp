@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "core/schema/MarinaSchema.h"
 #include "core/Meldungen.h"
+#include "core/model/Gastfreigabe.h"
 #include "core/model/Praesenz.h"
 #include "core/model/Programm.h"
 #include "support/Modal.h"

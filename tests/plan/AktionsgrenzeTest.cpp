@@ -2,6 +2,7 @@
 // program shows the database's message and goes on, nothing is half-written. And the plan
 // windows come up tiled over the main window's final size.
 #include "core/model/Benutzerdatei.h"
+#include "core/model/Gastfreigabe.h"
 #include "core/model/Datenbankzustand.h"
 #include "core/schema/MarinaSchema.h"
 #include "core/frmMain.h"

@@ -82,22 +82,4 @@ QList<PlanZeile> BereichZeilen() {
   return zeilen;
 }
 
-void GastfreigabenZuruecksetzen() {
-  db::Recordset& rs = P().rsLiegeplatz;
-  if (!rs.isOpen()) return;
-  const QDate heute = QDate::currentDate();
-  db::Transaktion t(P().dbMarina);  // one write for the whole walk
-  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-    const db::Value bis = rs(spalten::marina::Liegeplatz::FreigabeBis);
-    if (bis.isNull()) continue;
-    const QDate datum = vb::ParseDatum(bis.toString());
-    if (!datum.isValid() || datum >= heute) continue;  // not a date: left as it is
-    rs.Edit();
-    rs.setValue(spalten::marina::Liegeplatz::FreigabeBis, db::Value());
-    rs.setValue(spalten::marina::Liegeplatz::GastBelegt, db::Value(QStringLiteral("1")));
-    rs.Update();
-  }
-  t.commit();
-}
-
 }  // namespace core

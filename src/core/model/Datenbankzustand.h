@@ -73,9 +73,4 @@ struct Datenbankzustand : Datenbanken {
 // The rows of the plan table in their stored order.
 QList<PlanZeile> BereichZeilen();
 
-// Guest releases whose end day has passed are set back to not released (at the end of a
-// login): for every berth whose release date lies before today the date is cleared and the
-// berth marked as taken by a guest again.
-void GastfreigabenZuruecksetzen();
-
 }  // namespace core

@@ -113,7 +113,12 @@ using TabelleUndFarbe = void(int, int32_t);
   X(DlgPrintConf6, Fenster, "DlgPrintConf6")                                 \
   X(DlgPrintConf6_mach_freiplatzliste, Fenster, "DlgPrintConf6.mach_freiplatzliste") \
   X(DlgPrintConf6_mach_Freiplatzliste2, Fenster, "DlgPrintConf6.mach_Freiplatzliste2") \
-  X(DLGliegefoto, AufSchluesselMitTitel, "DLGliegefoto")
+  X(DLGliegefoto, AufSchluesselMitTitel, "DLGliegefoto") \
+  X(DlgPrintConf6_VorlageAnlegen, Fenster, "DlgPrintConf6.VorlageAnlegen")   \
+  X(dlgfreiplatzsucher_Entladen, Fenster, "dlgfreiplatzsucher.Entladen")     \
+  X(dlgfreiplatzsucher_PlatzVermieten, Fenster, "dlgfreiplatzsucher.PlatzVermieten") \
+  X(dlgPlatzfreigabe, Fenster, "dlgPlatzfreigabe")                           \
+  X(dlgPlatzfreigabe_GrafikUPDATE2, AufSchluessel, "dlgPlatzfreigabe.GrafikUPDATE2")
 
 // --- context menus of plans and lists -----------------------------------------------------------
 #define VELMARO_EINSTIEGE_MENUS(X)                                 \
@@ -132,6 +137,7 @@ using TabelleUndFarbe = void(int, int32_t);
   X(mousemenu_pcmenu2, Fenster, "mousemenu.pcmenu2")               \
   X(mousemenu_video1, Fenster, "mousemenu.video1")                 \
   X(mousemenu2_menu14, Fenster, "mousemenu2.menu14")               \
+  X(mousemenu2_mnu5, Fenster, "mousemenu2.mnu5")                   \
   X(mousemenu2_mnu6, Fenster, "mousemenu2.mnu6")                   \
   X(mousemenu2_mnu7, Fenster, "mousemenu2.mnu7")                   \
   X(mousemenu2_mnu8, Fenster, "mousemenu2.mnu8")

@@ -1,0 +1,227 @@
+#include "berth/dlgfreiplatzsucher.h"
+
+#include "berth/Freiplatzplan.h"
+#include "berth/model/Freiplatz.h"
+#include "core/frmMain.h"
+#include "core/model/Programm.h"
+#include "db/Spalten.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/Dialoge.h"
+
+#include <QCalendarWidget>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace berth {
+
+namespace {
+
+constexpr int kPixel(int twips) { return twips / 15; }
+
+template <class W>
+W* Benannt(W* w, const char* name, int x, int y, int b, int h) {
+  w->setObjectName(QString::fromUtf8(name));
+  w->setGeometry(kPixel(x), kPixel(y), kPixel(b), kPixel(h));
+  return w;
+}
+
+}  // namespace
+
+dlgfreiplatzsucher::dlgfreiplatzsucher(QWidget* parent) : QDialog(parent ? parent : core::Hauptfenster()) {
+  setWindowFlag(Qt::Window);
+  core::DialogEinrichten(this, "dlgfreiplatzsucher", QStringLiteral("Freien Liegeplatz Finden"));
+  Label6 = Benannt(new QLabel(QStringLiteral("Bootsbreite"), this), "Label6", 120, 120, 1200, 255);
+  Text5 = Benannt(new QLineEdit(this), "Text5", 120, 420, 900, 315);
+  Command5 = Benannt(new QPushButton(QStringLiteral("X"), this), "Command5", 1080, 420, 315, 315);
+  Grid1 = Benannt(new grid::FlexGrid(this), "Grid1", 1560, 120, 6855, 3855);
+  Progre1 = Benannt(new QProgressBar(this), "Progre1", 1560, 4080, 6855, 255);
+  Progre1->setTextVisible(false);
+  Command2 = Benannt(new QPushButton(QStringLiteral("Erweiterte Suche >>"), this), "Command2", 120, 3600, 1335, 735);
+  Frame1 = Benannt(new QGroupBox(QStringLiteral("Optionen für die Suche"), this), "Frame1", 8520, 0, 3135, 3975);
+  Label3 = Benannt(new QLabel(QStringLiteral("SchiffsBreite +(m)"), Frame1), "Label3", 120, 300, 1800, 255);
+  Text3 = Benannt(new QLineEdit(QStringLiteral("0,00"), Frame1), "Text3", 120, 600, 1200, 315);
+  Command3 = Benannt(new QPushButton(QStringLiteral("▲"), Frame1), "Command3", 1380, 540, 315, 210);
+  Command4 = Benannt(new QPushButton(QStringLiteral("▼"), Frame1), "Command4", 1380, 750, 315, 210);
+  Label4 = Benannt(new QLabel(QStringLiteral("Zeige nur Plätze die frei sind bis zum:"), Frame1), "Label4", 120, 1080,
+                   2900, 255);
+  MonthView1 = Benannt(new QCalendarWidget(Frame1), "MonthView1", 120, 1380, 2900, 2500);
+  Command1 = Benannt(new QPushButton(QStringLiteral("<< Normale Suche"), this), "Command1", 8520, 4080, 3135, 315);
+  Command6 = Benannt(new QPushButton(QStringLiteral("Platz Vermieten"), this), "Command6", 120, 4560, 1800, 375);
+  Text4 = Benannt(new QLineEdit(this), "Text4", 2040, 4560, 6375, 375);
+  Text4->setReadOnly(true);
+  for (QPushButton* k : {Command5, Command2, Command3, Command4, Command1, Command6}) k->setAutoDefault(false);
+
+  auto& p = core::P();
+  // opening
+  MonthView1->setSelectedDate(QDate::currentDate());
+  NormaleAnsicht();
+  Text3->setText(LpsMargeLesen(p.sProgrammverzeichnis));
+  p.bFreiplatzsucherOffen = true;
+  Groesse(kNormalBreite, kNormalHoehe);
+  Progre1->setValue(0);
+  for (const FreiplatzZeile& z : FreiePlaetze()) master_ << SucherZellen(z);
+  Zeilen(master_, false);
+  for (int c = 0; c < 6; ++c) Grid1->setColAlignment(c, 1);
+  core::MausradAnmelden(this);
+  Grid1->setCol(kSPlatzNr);
+  Grid1->setColSel(kSPlatzNr);
+  if (Grid1->Rows() > 2) Grid1->Sort(grid::flexSortGenericAscending);
+  // guest rental is another part: greyed until it is there
+  Command6->setEnabled(p.dienste.vorhanden(core::einstieg::dlgplatzmiete));
+
+  connect(Text5, &QLineEdit::textChanged, this, [this] { TextGeaendert(); });
+  connect(Command5, &QPushButton::clicked, this, [this] {
+    Groesse(breite_, kNormalHoehe);
+    Text5->clear();
+  });
+  connect(Command3, &QPushButton::clicked, this, [this] { Marge(0.1); });
+  connect(Command4, &QPushButton::clicked, this, [this] { Marge(-0.1); });
+  connect(MonthView1, &QCalendarWidget::clicked, this, [this](QDate d) { DatumFiltern(d); });
+  connect(Command2, &QPushButton::clicked, this, [this] {
+    Groesse(kErweitertBreite, kNormalHoehe);
+    Command2->hide();
+  });
+  connect(Command1, &QPushButton::clicked, this, [this] {
+    Groesse(kNormalBreite, kNormalHoehe);
+    Command2->show();
+  });
+  connect(Command6, &QPushButton::clicked, this, [this] { PlatzVermieten(); });
+  connect(Grid1, &grid::FlexGrid::Click, this, [this](int r, int) { ZeileKlicken(r); });
+  connect(Grid1, &grid::FlexGrid::RowColChange, this, [this] { ZeileMarkieren(Grid1->Row()); });
+  connect(Grid1, &grid::FlexGrid::MouseDown, this, [this](int taste, int, int, int) {
+    if (taste == 2) RechteTaste();
+  });
+}
+
+dlgfreiplatzsucher::~dlgfreiplatzsucher() {
+  auto& p = core::P();
+  LpsSchreiben(p.sProgrammverzeichnis, Text3->text(), Text5->text());
+  p.bFreiplatzsucherOffen = false;
+}
+
+void dlgfreiplatzsucher::Groesse(int breiteTwips, int hoeheTwips) {
+  breite_ = breiteTwips;
+  hoehe_ = hoeheTwips;
+  Frame1->setVisible(breiteTwips == kErweitertBreite);
+  Command1->setVisible(breiteTwips == kErweitertBreite);
+  setFixedSize(kPixel(breiteTwips), kPixel(hoeheTwips));
+}
+
+void dlgfreiplatzsucher::Spaltenbreiten() {
+  const int b = Grid1->width() * 15;  // the list's width in twips
+  const int anteil[6] = {27, 27, 14, 14, 0, 18};
+  for (int c = 0; c < 6; ++c) Grid1->setColWidth(c, b * anteil[c] / 100);
+}
+
+void dlgfreiplatzsucher::Kopf(int zeilen) {
+  Grid1->Clear();
+  Grid1->setCols(6);
+  Grid1->setRows(zeilen);
+  Grid1->setFixedRows(1);
+  Grid1->setFixedCols(0);
+  Spaltenbreiten();
+  const QStringList kopf = SucherKopf();
+  for (int c = 0; c < 6; ++c) Grid1->setTextMatrix(0, c, kopf[c]);
+}
+
+void dlgfreiplatzsucher::Zeilen(const QList<QStringList>& zeilen, bool leereZeileBehalten) {
+  const int n = static_cast<int>(zeilen.size());
+  Kopf(1 + n + (leereZeileBehalten || n == 0 ? 1 : 0));
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < 6; ++c) Grid1->setTextMatrix(r + 1, c, zeilen[r].value(c));
+}
+
+void dlgfreiplatzsucher::Markieren() {
+  QSet<QString> nummern;
+  for (int r = 1; r < Grid1->Rows(); ++r)
+    if (const QString n = Grid1->TextMatrix(r, kSNummer).trimmed(); !n.isEmpty()) nummern.insert(n);
+  auto& p = core::P();
+  Progre1->setMaximum(std::max(1, static_cast<int>(p.iPlanAnzahl)));
+  NummernMarkieren(nummern, [this](int i) { Progre1->setValue(i + 1); });
+}
+
+void dlgfreiplatzsucher::suchBreite2() {
+  MarkierungAufheben();
+  const QList<QStringList> treffer = BreitenSuche(master_, Text5->text(), Text3->text());
+  // no hit: the header and one empty row
+  Zeilen(treffer, false);
+  Markieren();
+  Progre1->setValue(0);
+}
+
+void dlgfreiplatzsucher::TextGeaendert() {
+  Groesse(breite_, kNormalHoehe);
+  Progre1->setValue(0);
+  if (Text5->text().isEmpty()) {
+    Text5->setText(QStringLiteral("0"));  // a change of its own, which searches
+    return;
+  }
+  suchBreite2();
+}
+
+void dlgfreiplatzsucher::Marge(double schritt) {
+  Groesse(breite_, kNormalHoehe);
+  Text3->setText(MargeVerschieben(Text3->text(), schritt));
+  suchBreite2();
+}
+
+void dlgfreiplatzsucher::DatumFiltern(const QDate& datum) {
+  Groesse(breite_, kNormalHoehe);
+  Zeilen(DatumsFilter(master_, datum), true);  // the trailing empty row stays
+  MarkierungAufheben();
+  Markieren();
+}
+
+void dlgfreiplatzsucher::ZeileKlicken(int zeile) {
+  if (zeile >= 1 && zeile < Grid1->Rows()) {
+    auto t = [this, zeile](int c) { return Grid1->TextMatrix(zeile, c); };
+    Text4->setText(t(kSAnlegestelle) + QStringLiteral(", PNr: ") + t(kSPlatzNr) + QStringLiteral(", PB: ") +
+                   t(kSBreite) + QStringLiteral("m, PL: ") + t(kSLaenge) + QStringLiteral("m"));
+  }
+  Groesse(breite_, kMietHoehe);
+  if (zeile < 1 || zeile >= Grid1->Rows()) return;
+  const QString nummer = Grid1->TextMatrix(zeile, kSNummer).trimmed();
+  NurNummerMarkieren(nummer);
+  // the berth cursor on the row's berth, found by its number (unique), for the rental
+  gewaehlt_ = 0;
+  if (nummer.isEmpty()) return;
+  db::Recordset& rs = core::P().rsLiegeplatz;
+  if (!rs.isOpen()) return;
+  rs.setIndex(QStringLiteral("RNummer"));
+  rs.Seek(QStringLiteral("="), {db::Value(nummer.toDouble())});
+  if (!rs.NoMatch()) gewaehlt_ = rs(spalten::marina::Liegeplatz::ID).toLongLong();
+}
+
+void dlgfreiplatzsucher::ZeileMarkieren(int zeile) {
+  if (zeile < 1 || zeile >= Grid1->Rows()) return;
+  NurNummerMarkieren(Grid1->TextMatrix(zeile, kSNummer));
+}
+
+void dlgfreiplatzsucher::RechteTaste() {
+  auto& d = core::P().dienste;
+  if (Grid1->Rows() > 1 && d.vorhanden(core::einstieg::mousemenu2_mnu5)) d.aufrufen(core::einstieg::mousemenu2_mnu5);
+}
+
+void dlgfreiplatzsucher::PlatzVermieten() {
+  auto& p = core::P();
+  if (gewaehlt_ == 0) {
+    ui::MsgBox(QStringLiteral("Bitte wählen Sie zuerst einen Liegeplatz in der Liste aus."));
+    return;
+  }
+  // the plan's name into panel 2 of the status bar
+  db::Recordset rs = p.dbMarina.OpenRecordset(
+      QStringLiteral("SELECT B.Bezeichnung FROM Liegeplatz AS L JOIN Bereich AS B ON B.ID = L.BereichID WHERE L.ID = ?"),
+      {db::Value(gewaehlt_)}, db::Art::Snapshot);
+  if (!rs.Eof() && p.frmHaupt) p.frmHaupt->sbStatusBar->setText(2, rs(0).toString());
+  Entladen();
+  if (p.dienste.vorhanden(core::einstieg::dlgplatzmiete)) p.dienste.aufrufen(core::einstieg::dlgplatzmiete);
+}
+
+void dlgfreiplatzsucher::MouseWheel(int32_t& MouseKeys, int32_t& Rotation, int32_t& Xpos, int32_t& Ypos) {
+  if (core::PunktImFenster(Grid1, Xpos, Ypos)) core::GridRollen(Grid1, MouseKeys, Rotation, Xpos, Ypos);
+}
+
+}  // namespace berth
