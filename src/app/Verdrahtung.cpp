@@ -1,8 +1,8 @@
 #include "app/Verdrahtung.h"
 
 #include "berth/AktionenRegistrierung.h"
+#include "berth/DatenblattRegistrierung.h"
 #include "berth/FreiplatzRegistrierung.h"
-
 #include "core/Einstellungsdialoge.h"
 #include "plan/Registrierung.h"
 
@@ -13,6 +13,7 @@ void DiensteVerdrahten() {
   plan::DiensteRegistrieren();
   berth::AktionenRegistrieren();
   berth::FreiplatzRegistrieren();
+  berth::DatenblattRegistrieren();
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "core/schema/MarinaSchema.h"
 #include "locking/schema/ProtocolSchema.h"
+#include "notes/schema/NotizenSchema.h"
 #include "platform/vb/Dateien.h"
 #include "waitinglist/schema/WartelisteSchema.h"
 
@@ -12,6 +13,7 @@ namespace core {
 void SchemataAnmelden() {
   locking::ProtocolSchemaAnmelden();
   waitinglist::WartelisteSchemaAnmelden();
+  notes::NotizenSchemaAnmelden();
   MarinaSchemaAnmelden();
 }
 

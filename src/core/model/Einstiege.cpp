@@ -19,7 +19,6 @@ constexpr QStringView kNochNichtGebaut[] = {
     einstieg::v4_Click.name, einstieg::LP_QUICK.name, einstieg::BenutzerFRAGE.name, einstieg::PRGstarter.name,
     einstieg::Freisteller.name, einstieg::GeKundigt.name, einstieg::StatusViewer.name,
     // berth data sheets, berth list, free berths
-    einstieg::dlgLiegeplatzeigenschaft.name, einstieg::dlgLiegeplatzeigenschaft_modal.name,
     einstieg::DlgRaumProperty.name, einstieg::DlgRaumAnz.name, einstieg::DlgRaumAnz_platznummernsuche1.name,
     einstieg::DlgRaumAnz_platzsuche1.name, einstieg::DlgRaumAnz_bootsdatensuche1.name,
     einstieg::DlgRaumAnz_pachtersuche1.name, einstieg::DlgRaumAnz_pers1.name,
@@ -33,7 +32,8 @@ constexpr QStringView kNochNichtGebaut[] = {
     einstieg::mousemenu_pcmenu2.name, einstieg::mousemenu_video1.name, einstieg::mousemenu2_menu14.name, einstieg::mousemenu2_mnu5.name,
     einstieg::mousemenu2_mnu6.name, einstieg::mousemenu2_mnu7.name, einstieg::mousemenu2_mnu8.name,
     // tenants, contracts, notes
-    einstieg::sucheStatus.name, einstieg::VetragSuche.name, einstieg::Freistellungen.name, einstieg::Notizen.name,
+    einstieg::sucheStatus.name, einstieg::VetragSuche.name, einstieg::VetragSuche_starter.name,
+    einstieg::DLGAusbuchen.name, einstieg::Freistellungen.name, einstieg::Notizen.name,
     // waiting lists, relocation, guest rental, fees, journal, crane
     einstieg::warteliste.name, einstieg::wartelisteT.name, einstieg::Warteliste3.name, einstieg::dlgplatzmiete.name,
     einstieg::PlatzTimer1.name, einstieg::PlatzTimer1_owned.name, einstieg::ProvPunktSymbolSetzen.name,

@@ -23,6 +23,10 @@ namespace core {
 
 class PlanFenster;
 
+}  // namespace core
+class QWidget;
+namespace core {
+
 // A typed name: the registry keeps the signature with the entry and refuses a call or a
 // registration under another signature.
 template <typename Signatur>
@@ -42,6 +46,11 @@ using LiefertSchalter = bool();
 using AufPlanFenster = void(PlanFenster*);
 using NeuesPlanFenster = PlanFenster*();
 using TabelleUndFarbe = void(int, int32_t);
+using AufSchluesselZeigen = void(int64_t, bool, QWidget*);  // berth key, modal, owner window
+using LiefertSchluessel = int64_t();                        // a berth key, 0 for none
+using MitText = void(QString);
+using TextLesen = QString(QString);
+using TextSetzen = void(QString, QString);
 }  // namespace signatur
 
 // X(constant, signature, "name")
@@ -99,6 +108,13 @@ using TabelleUndFarbe = void(int, int32_t);
 #define VELMARO_EINSTIEGE_BERTH(X)                                           \
   X(dlgLiegeplatzeigenschaft, Fenster, "dlgLiegeplatzeigenschaft")           \
   X(dlgLiegeplatzeigenschaft_modal, Fenster, "dlgLiegeplatzeigenschaft.modal") \
+  X(dlgLiegeplatzeigenschaft_aufSchluessel, AufSchluesselZeigen, "dlgLiegeplatzeigenschaft.aufSchluessel") \
+  X(dlgLiegeplatzeigenschaft_Schluessel, LiefertSchluessel, "dlgLiegeplatzeigenschaft.Schluessel") \
+  X(dlgLiegeplatzeigenschaft_boxxer, AufSchluessel, "dlgLiegeplatzeigenschaft.boxxer") \
+  X(dlgLiegeplatzeigenschaft_Actu1, AufSchluessel, "dlgLiegeplatzeigenschaft.Actu1") \
+  X(dlgLiegeplatzeigenschaft_PlatzSucher2, MitText, "dlgLiegeplatzeigenschaft.PlatzSucher2") \
+  X(dlgLiegeplatzeigenschaft_Lesen, TextLesen, "dlgLiegeplatzeigenschaft.Lesen") \
+  X(dlgLiegeplatzeigenschaft_Setzen, TextSetzen, "dlgLiegeplatzeigenschaft.Setzen") \
   X(DlgRaumProperty, Fenster, "DlgRaumProperty")                             \
   X(DlgRaumAnz, Fenster, "DlgRaumAnz")                                       \
   X(DlgRaumAnz_platznummernsuche1, Fenster, "DlgRaumAnz.platznummernsuche1") \
@@ -146,6 +162,8 @@ using TabelleUndFarbe = void(int, int32_t);
 #define VELMARO_EINSTIEGE_TENANTS(X)                               \
   X(sucheStatus, Fenster, "sucheStatus")                           \
   X(VetragSuche, Fenster, "VetragSuche")                           \
+  X(VetragSuche_starter, Fenster, "VetragSuche.starter")           \
+  X(DLGAusbuchen, AufSchluessel, "DLGAusbuchen")                   \
   X(Freistellungen, Fenster, "Freistellungen")                     \
   X(Notizen, Fenster, "Notizen")
 

@@ -5,6 +5,7 @@
 //   velmaro_spaltennamen <output file>
 #include "core/schema/MarinaSchema.h"
 #include "locking/schema/ProtocolSchema.h"
+#include "notes/schema/NotizenSchema.h"
 #include "platform/vb/Dateien.h"
 #include "waitinglist/schema/WartelisteSchema.h"
 
@@ -62,6 +63,7 @@ int main(int argc, char* argv[]) {
       {"marina", "marina.mdb", core::MarinaSchema()},
       {"warteliste", "warteliste.mdb and wartelisteT.mdb", waitinglist::WartelisteSchema()},
       {"protocol", "Protocol.mdb", locking::ProtocolSchema()},
+      {"notizen", "notizen.mdb", notes::NotizenSchema()},
   };
 
   QString text;

@@ -1,0 +1,191 @@
+// The berth data sheet's steps without widgets against plain prepared SQLite doing the same
+// work on the same generated marina.mdb (5,000 berths):
+//  - a ">>" step: the write-back of the shown berth by key (119 columns), the look-up of the
+//    next running number, the row read into the binding model;
+//  - the berth search by number;
+//  - the number search dialog's cache of every berth number (AbfRAUMsuche).
+// The ratios model / plain are printed at the end; the goal is at most 2.
+#include "berth/model/Datenblatt.h"
+#include "core/schema/MarinaSchema.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+constexpr int kPlaetze = 5000;
+
+struct Umgebung {
+  QTemporaryDir dir;
+  QString pfad;
+  db::Database db;
+  sqlite3* roh = nullptr;
+  std::vector<qint64> ids;
+  berth::Blattwerte werte;
+  QString updateSql;
+
+  Umgebung() : pfad(dir.filePath(QStringLiteral("marina.mdb"))) {
+    db = db::Database::Open(pfad, core::MarinaSchema());
+    {
+      db::Transaktion t(db);
+      db::Recordset rs = db.OpenRecordset(QStringLiteral("Liegeplatz"));
+      for (int n = 0; n < kPlaetze; ++n) {
+        rs.AddNew();
+        rs.setValue(1, 100000.0 + n);
+        rs.setValue(2, 1 + n % 12);
+        rs.setValue(3, QString::number(n + 1));
+        rs.setValue(88, QStringLiteral("Mieter %1").arg(n));
+        rs.setValue(14, true);
+        rs.Update();
+        ids.push_back(rs.LastModifiedId());
+      }
+      t.commit();
+    }
+    for (const berth::Bindung& b : berth::Datenblattbindungen()) {
+      if (b.istHaken())
+        werte.haken.insert(b.steuerelement.toString(), true);
+      else
+        werte.text.insert(b.steuerelement.toString(), QStringLiteral("Wert"));
+    }
+    QStringList sets{QStringLiteral("Belegung = ?")};
+    for (const berth::Bindung& b : berth::Datenblattbindungen())
+      if (b.saetze & berth::kRueckschreiben) sets << QStringLiteral("\"%1\" = ?").arg(b.spalte.name.toString());
+    updateSql = QStringLiteral("UPDATE Liegeplatz SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ID = ?");
+    sqlite3_open_v2(pfad.toUtf8().constData(), &roh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_busy_timeout(roh, 10000);
+    sqlite3_exec(roh, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
+  }
+  ~Umgebung() { sqlite3_close(roh); }
+};
+
+Umgebung& U() {
+  static Umgebung u;
+  return u;
+}
+
+void BM_Schritt_Modell(benchmark::State& state) {
+  Umgebung& u = U();
+  berth::Datenblattdaten d(u.db);
+  size_t i = 0;
+  for (auto _ : state) {
+    const qint64 id = u.ids[i++ % u.ids.size()];
+    d.Schreiben(id, u.werte, berth::kRueckschreiben, std::nullopt, QString(), nullptr);
+    auto naechster = d.NachLfdNr(static_cast<int64_t>(i % kPlaetze) + 1);
+    auto satz = d.Lesen(naechster.value_or(id));
+    benchmark::DoNotOptimize(satz);
+  }
+}
+
+QString Spaltentext(sqlite3_stmt* s, int c) {
+  const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+  return t ? QString::fromUtf8(t, sqlite3_column_bytes(s, c)) : QString();
+}
+
+void BM_Schritt_SQLite(benchmark::State& state) {
+  Umgebung& u = U();
+  sqlite3_stmt *up = nullptr, *lfd = nullptr, *zeile = nullptr;
+  const QByteArray upSql = u.updateSql.toUtf8();
+  sqlite3_prepare_v2(u.roh, upSql.constData(), -1, &up, nullptr);
+  sqlite3_prepare_v2(u.roh, "SELECT ID FROM Liegeplatz WHERE LfdNr = ? ORDER BY ID LIMIT 1", -1, &lfd, nullptr);
+  sqlite3_prepare_v2(u.roh, "SELECT * FROM Liegeplatz WHERE ID = ?", -1, &zeile, nullptr);
+  const int spalten = sqlite3_bind_parameter_count(up);
+  size_t i = 0;
+  for (auto _ : state) {
+    const qint64 id = u.ids[i++ % u.ids.size()];
+    sqlite3_exec(u.roh, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_bind_text(up, 1, "P-Belegt", -1, SQLITE_STATIC);
+    for (int p = 2; p < spalten; ++p) sqlite3_bind_text(up, p, "Wert", -1, SQLITE_STATIC);
+    sqlite3_bind_int64(up, spalten, id);
+    sqlite3_step(up);
+    sqlite3_reset(up);
+    sqlite3_exec(u.roh, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_bind_int64(lfd, 1, static_cast<qint64>(i % kPlaetze) + 1);
+    qint64 naechster = id;
+    if (sqlite3_step(lfd) == SQLITE_ROW) naechster = sqlite3_column_int64(lfd, 0);
+    sqlite3_reset(lfd);
+    sqlite3_bind_int64(zeile, 1, naechster);
+    QStringList werte;
+    if (sqlite3_step(zeile) == SQLITE_ROW)
+      for (int c = 0; c < sqlite3_column_count(zeile); ++c) werte << Spaltentext(zeile, c);
+    sqlite3_reset(zeile);
+    benchmark::DoNotOptimize(werte);
+  }
+  sqlite3_finalize(up);
+  sqlite3_finalize(lfd);
+  sqlite3_finalize(zeile);
+}
+
+void BM_Suche_Modell(benchmark::State& state) {
+  berth::Datenblattdaten d(U().db);
+  int i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(d.NachPlatzNr(QString::number(i++ % kPlaetze + 1)));
+}
+
+void BM_Suche_SQLite(benchmark::State& state) {
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(U().roh, "SELECT ID FROM Liegeplatz WHERE PlatzNr = ?", -1, &s, nullptr);
+  int i = 0;
+  for (auto _ : state) {
+    const QByteArray nr = QString::number(i++ % kPlaetze + 1).toUtf8();
+    sqlite3_bind_text(s, 1, nr.constData(), nr.size(), SQLITE_TRANSIENT);
+    qint64 id = 0;
+    if (sqlite3_step(s) == SQLITE_ROW) id = sqlite3_column_int64(s, 0);
+    sqlite3_reset(s);
+    benchmark::DoNotOptimize(id);
+  }
+  sqlite3_finalize(s);
+}
+
+void BM_Nummern_Modell(benchmark::State& state) {
+  berth::Datenblattdaten d(U().db);
+  for (auto _ : state) benchmark::DoNotOptimize(d.Platznummern());
+}
+
+void BM_Nummern_SQLite(benchmark::State& state) {
+  db::QueryDef q = U().db.QueryDefs(QStringLiteral("AbfRAUMsuche"));
+  const QByteArray sql = q.SQL().toUtf8();
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(U().roh, sql.constData(), -1, &s, nullptr);
+  for (auto _ : state) {
+    sqlite3_bind_text(s, 1, "", 0, SQLITE_STATIC);
+    QStringList l;
+    while (sqlite3_step(s) == SQLITE_ROW)
+      if (sqlite3_column_type(s, 0) != SQLITE_NULL) l << Spaltentext(s, 0);
+    sqlite3_reset(s);
+    benchmark::DoNotOptimize(l);
+  }
+  sqlite3_finalize(s);
+}
+
+BENCHMARK(BM_Schritt_Modell);
+BENCHMARK(BM_Schritt_SQLite);
+BENCHMARK(BM_Suche_Modell);
+BENCHMARK(BM_Suche_SQLite);
+BENCHMARK(BM_Nummern_Modell);
+BENCHMARK(BM_Nummern_SQLite);
+
+class Sammler : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) zeiten[r.benchmark_name()] = r.GetAdjustedRealTime();
+  }
+  std::map<std::string, double> zeiten;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  Sammler s;
+  benchmark::RunSpecifiedBenchmarks(&s);
+  for (const char* paar : {"Schritt", "Suche", "Nummern"}) {
+    const double m = s.zeiten[std::string("BM_") + paar + "_Modell"], q = s.zeiten[std::string("BM_") + paar + "_SQLite"];
+    if (q > 0) std::printf("%s: Modell / SQLite = %.2f (Ziel <= 2)\n", paar, m / q);
+  }
+  return 0;
+}

@@ -1,0 +1,817 @@
+#include "berth/dlgLiegeplatzeigenschaft.h"
+
+#include "berth/model/Gebuehren.h"
+
+#include "core/PlanFenster.h"
+#include "core/frmMain.h"
+#include "core/model/Programm.h"
+#include "db/Spalten.h"
+#include "platform/db/Value.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/map/Map.h"
+#include "platform/map/MapControl.h"
+#include "platform/map/Zeichnung.h"
+#include "platform/ui/Dialoge.h"
+#include "platform/vb/Vb.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QVBoxLayout>
+
+namespace berth {
+
+namespace {
+
+const QString kKeinPlan = QStringLiteral("Fehler (keine Plan vorhanden)");
+
+QString Nr(int64_t n) { return QString::number(n); }
+
+// Restores bSelektionMelden whatever happens while the sheet selects on a plan.
+struct SelektionsSperre {
+  bool vorher;
+  SelektionsSperre() : vorher(core::P().bSelektionMelden) { core::P().bSelektionMelden = false; }
+  ~SelektionsSperre() { core::P().bSelektionMelden = vorher ? vorher : true; }
+};
+
+QStringList Zahlenliste(double von, double bis, double schritt) {
+  QStringList l;
+  for (int i = 0; von + i * schritt <= bis + 1e-9; ++i) l << vb::Format(von + i * schritt, QStringLiteral("0.00"));
+  return l;
+}
+
+}  // namespace
+
+dlgLiegeplatzeigenschaft::dlgLiegeplatzeigenschaft() : daten_(core::P().dbMarina) {
+  setupUi(this);
+  TabStrip1 = new QTabBar(TabPlatz);
+  TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+  TabStrip1->addTab(QStringLiteral("1. Adresse"));
+  TabStrip1->addTab(QStringLiteral("2. Adresse"));
+  TabStrip1->addTab(QStringLiteral("3. Adresse"));
+  TabPlatz->layout()->addWidget(TabStrip1);
+  Grid1 = new grid::FlexGrid(Grid1Platz);
+  Grid1->setObjectName(QStringLiteral("Grid1"));
+  Grid1Platz->layout()->addWidget(Grid1);
+  GridX = new grid::FlexGrid(GridXPlatz);
+  GridX->setObjectName(QStringLiteral("GridX"));
+  GridXPlatz->layout()->addWidget(GridX);
+  Verborgen->hide();  // the controls never seen: they carry their columns all the same
+  Image5->hide();
+  Frame6->hide();
+  Frame7->hide();
+  Frame9->hide();
+  List2->hide();
+  GridX->hide();
+  Grid1->hide();
+  Command3 = new QPushButton(QStringLiteral("Zeige Hauptmieter"), Frame8);
+  Command3->setObjectName(QStringLiteral("Command3"));
+  Frame8->layout()->addWidget(Command3);
+  Command3->hide();
+  Command22->hide();
+  // buttons of windows and actions that come later
+  for (QPushButton* k : {Command1, Command2, Command4, Command10, Command11, Command13, Command14, Command15, Command16,
+                         Command17, Command18, Command19, Command24, Command25})
+    k->setEnabled(false);
+  Verbinden();
+}
+
+dlgLiegeplatzeigenschaft::~dlgLiegeplatzeigenschaft() { core::P().bDatenblattOffen = false; }
+
+void dlgLiegeplatzeigenschaft::closeEvent(QCloseEvent* e) {
+  core::P().bDatenblattOffen = false;
+  QDialog::closeEvent(e);
+}
+
+void dlgLiegeplatzeigenschaft::mousePressEvent(QMouseEvent* e) {
+  OKButton->setVisible(true);
+  OKButton->update();
+  QDialog::mousePressEvent(e);
+}
+
+// --- wiring --------------------------------------------------------------------------------
+
+void dlgLiegeplatzeigenschaft::Verbinden() {
+  connect(OKButton, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::OKButton_Click);
+  connect(CancelButton, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::CancelButton_Click);
+  connect(Command6, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::Command6_Click);
+  connect(Command7, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::Command7_Click);
+  connect(Command18, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::Command18_Click);
+  connect(Check1, &QCheckBox::toggled, this, [this](bool an) { Combo12->setVisible(an); });
+  connect(Check15, &QCheckBox::toggled, this, &dlgLiegeplatzeigenschaft::Check15_Click);
+  connect(Check16, &QCheckBox::toggled, this, &dlgLiegeplatzeigenschaft::Check16_Click);
+  connect(Check17, &QCheckBox::toggled, this, &dlgLiegeplatzeigenschaft::Check17_Click);
+  connect(Text19, &QLineEdit::textChanged, this, [this] { lBemerkungGeaendert = 1; });
+  connect(Text79, &QLineEdit::textChanged, this, [this] { lBemerkungGeaendert = 2; });
+  for (QLineEdit* t : {Text71, Text72, Text73, Text74, Text78})
+    connect(t, &QLineEdit::textChanged, this, [this] { GridX->hide(); });
+  connect(TabStrip1, &QTabBar::tabBarClicked, this, &dlgLiegeplatzeigenschaft::TabStrip1_Click);
+  connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
+    Text57->setText(i->text() == u"<<<<" ? QString() : QStringLiteral("31.03.") + i->text());
+    List2->hide();
+  });
+  connect(Command12, &QPushButton::clicked, this, [this] { JahrVerschieben(1); });
+  connect(Command23, &QPushButton::clicked, this, [this] { JahrVerschieben(-1); });
+  connect(Command3, &QPushButton::clicked, this, [this] {
+    Command3->hide();
+    Frame2->show();
+    Frame9->hide();
+    Command22->show();
+  });
+  connect(Command22, &QPushButton::clicked, this, [this] {
+    Command22->hide();
+    Frame2->hide();
+    Frame9->show();
+    Command3->show();
+  });
+  connect(Command20, &QPushButton::clicked, this, [this] {
+    Platznummer d(this);
+    if (d.exec() == QDialog::Accepted) PlatzSucher(d.Text1->text());
+  });
+  for (QComboBox* c : {Combo9, Combo10, Combo11})
+    connect(c, &QComboBox::activated, this, [] { ui::MsgBox(QStringLiteral("nur über Stammdaten Editierbar!")); });
+  connect(Command5, &QPushButton::clicked, this, [this] {
+    // where the shown berth stands in the cursor's order
+    auto& rs = core::P().rsLiegeplatz;
+    int zaehler = 0, gefunden = 0;
+    if (rs.RecordCount() > 0) rs.MoveFirst();
+    for (; !rs.Eof(); rs.MoveNext()) {
+      if (rs(spalten::marina::Liegeplatz::PlatzNr).toString() == Text12->text()) {
+        ui::MsgBox(QStringLiteral("gefunden"));
+        gefunden = zaehler;
+      } else {
+        ++zaehler;
+      }
+    }
+    ui::MsgBox(QStringLiteral("Gefunden an Stelle : ") + QString::number(gefunden));
+    if (schluessel_) CursorSetzen(*schluessel_);
+  });
+  for (QWidget* w : {static_cast<QWidget*>(Text57), static_cast<QWidget*>(Text30), static_cast<QWidget*>(Text66),
+                     static_cast<QWidget*>(Text77), static_cast<QWidget*>(Text12), static_cast<QWidget*>(Text1),
+                     static_cast<QWidget*>(Text2)})
+    w->installEventFilter(this);
+}
+
+bool dlgLiegeplatzeigenschaft::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress) {
+    if (o == Text57) List2->show();
+    if (o == Text12) ui::MsgBox(QStringLiteral("nur über Stammdaten Editierbar!"));
+    if (o == Text1 || o == Text2) ui::MsgBox(QStringLiteral("nur in der Planverwaltung Editierbar!"));
+  }
+  if (e->type() == QEvent::KeyPress && (o == Text30 || o == Text66 || o == Text77)) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    const QString t = k->text();
+    if (t.isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Left || k->key() == Qt::Key_Right ||
+        k->key() == Qt::Key_Delete || k->key() == Qt::Key_Tab)
+      return false;
+    if (t == u",") {
+      static_cast<QLineEdit*>(o)->insert(QStringLiteral("."));
+      return true;
+    }
+    return !(t.size() == 1 && (t[0].isDigit() || t[0] == u'.' || t[0] == u' '));
+  }
+  return QDialog::eventFilter(o, e);
+}
+
+// --- lists and fee settings ----------------------------------------------------------------
+
+void dlgLiegeplatzeigenschaft::ListenFuellen() {
+  Combo4->clear();
+  Combo4->addItems(Zahlenliste(1.0, 5.0, 0.1));
+  Combo5->clear();
+  Combo5->addItems(Zahlenliste(2.0, 10.0, 0.1));
+  Combo6->clear();
+  Combo6->addItems(Zahlenliste(1.0, 3.0, 0.2));
+  Combo1->clear();
+  Combo1->addItems({QStringLiteral("Segelschiff"), QStringLiteral("Motorschiff"), QStringLiteral("Motorgondel"),
+                    QStringLiteral("Ruderboot"), QStringLiteral("Arbeitsschiff"), QStringLiteral("Fähri-Boot"),
+                    QStringLiteral("unbekannt")});
+  Combo2->clear();
+  for (int ps : {1, 2, 3, 4, 5}) Combo2->addItem(QString::number(ps) + QStringLiteral("PS"));
+  for (int ps = 10; ps <= 200; ps += 10) Combo2->addItem(QString::number(ps) + QStringLiteral("PS"));
+  Combo12->clear();
+  Combo12->addItems({QStringLiteral("1x220V"), QStringLiteral("2x220V"), QStringLiteral("1x360V"),
+                     QStringLiteral("1x220V+360V"), QStringLiteral("2x220V+360V")});
+  Combo3->clear();
+  db::Recordset typen = core::P().dbMarina.OpenRecordset(QStringLiteral("Bootstypen"), db::Art::Snapshot);
+  for (; !typen.Eof(); typen.MoveNext())
+    if (!typen(0).isNull()) Combo3->addItem(typen(0).toString());
+}
+
+void dlgLiegeplatzeigenschaft::GebuehrenLesen() {
+  // a missing or short gebuehren.def leaves the missing items empty, without a message
+  const QStringList items = berth::GebuehrenLesen(core::P().sDatenverzeichnis);
+  for (size_t i = 0; i < sGebuehren.size(); ++i) sGebuehren[i] = items.value(static_cast<int>(i));
+  for (size_t i = 0; i < 21; ++i) sTarif[i] = sGebuehren[i];  // TarifeUebernehmen
+  Combo8->clear();
+  for (size_t i = 12; i < 21; ++i) Combo8->addItem(sTarif[i]);
+}
+
+// --- the opening ---------------------------------------------------------------------------
+
+void dlgLiegeplatzeigenschaft::Laden(int64_t id) {
+  auto& p = core::P();
+  if (!p.sJournalOffen.isEmpty() && db::Value(p.sJournalOffen).toBool()) {
+    BenFrager();  // the journal is open: the locks only
+    return;
+  }
+  lBemerkungGeaendert = 0;
+  Command3->hide();
+  Command22->hide();
+  for (QLineEdit* t : {Text68, Text69, Text70, Text71, Text72, Text73, Text74, Text75, Text76, Text78}) t->clear();
+  BenFrager();
+  List2->clear();
+  List2->addItem(QStringLiteral("<<<<"));
+  for (int j = 2008; j <= 2019; ++j) List2->addItem(QString::number(j));
+  List2->addItem(QStringLiteral("<<<<"));
+  List2->hide();
+  bLfdNrGefunden = true;
+  for (int n = 31; n <= 54; ++n) TextSetzen(QStringLiteral("Text%1").arg(n), QString());
+  Frame6->hide();
+  Frame7->hide();
+  const QStringList anreden{QStringLiteral("Herr"), QStringLiteral("Frau"), QStringLiteral("Dr."), QStringLiteral("Firma"),
+                            QStringLiteral("Gebr.")};
+  for (QComboBox* c : {Combo17, Combo20, Combo19, Combo18}) {
+    c->clear();
+    c->addItems(anreden);
+    c->setEditText(QString());
+  }
+  Combo16->clear();
+  Combo16->addItems({QStringLiteral("Einheimische"), QStringLiteral("Auswärtige")});
+  Combo16->setEditText(QString());
+  Grid1->hide();
+  Combo7->clear();
+  for (int t = 1; t <= 40; ++t) Combo7->addItem(QString::number(t));
+  Combo13->clear();
+  Combo13->addItems({QStringLiteral("Herr"), QStringLiteral("Herrn"), QStringLiteral("Frau")});
+  Combo15->clear();
+  Combo15->addItems({QStringLiteral("2.00 K"), QStringLiteral("2.25 K"), QStringLiteral("2.50 K"), QStringLiteral("P"),
+                     QStringLiteral("T")});
+  Combo14->clear();
+  Combo14->addItems({QStringLiteral("Benzin"), QStringLiteral("Diesel"), QStringLiteral("Elektro"), QStringLiteral("kein")});
+  GebuehrenLesen();
+  p.bDatenblattOffen = true;
+  Command4->setPalette(QPalette());
+  ListenFuellen();
+  const std::optional<Liegeplatzsatz> s = daten_.Lesen(id);
+  if (!s) return;  // the berth is gone: the sheet stays unbound
+  Text10->setText(Position(*s));
+  const std::optional<Planzeile> plan = daten_.Plan(s->bereichId);
+  if (!plan) ui::MsgBox(kKeinPlan);
+  for (QWidget* w : {static_cast<QWidget*>(Text12), static_cast<QWidget*>(Combo9), static_cast<QWidget*>(Combo10),
+                     static_cast<QWidget*>(Combo11), static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text1)})
+    w->setEnabled(false);
+  Text2->setText(plan ? plan->bezeichnung : QString());
+  Text1->setText(plan ? plan->kuerzel : QString());
+  Fuellen(*s, false);
+  Schlussschritte(*s, true);
+  CursorSetzen(id);
+}
+
+void dlgLiegeplatzeigenschaft::BenFrager() {
+  const int32_t stufe = core::P().lBenutzerstufe;
+  QList<QWidget*> sperren;
+  if (stufe == 1 || stufe == 3) {
+    sperren = {Text12, Check18, Text10, Combo1, Combo2, Text55, Text14, Text25, Combo4, Combo5, Combo6, Combo7,
+               Combo16, Text9, Text11, Frame5, Combo17, Frame6, Combo18, Frame7, Check15, Check16, Combo19, Check8,
+               Check9, Text56, Combo15, Check3, Check1, Check7, Check2, Check4, Text64, Command15, Text66, Text57,
+               Check17, Command18, Text67, Command12, Command23, Command14, Command19, Command16, Command17, Text19};
+    for (int n = 31; n <= 63; ++n)
+      if (n <= 54 || n >= 58) sperren << Steuerelement(QStringLiteral("Text%1").arg(n));
+    if (stufe == 1) sperren << Text29 << List2 << Text30;
+  } else if (stufe == 2) {
+    sperren = {Text29, Text1, Text2, Text56, Combo15};
+  }
+  for (QWidget* w : sperren)
+    if (w) w->setEnabled(false);
+}
+
+// --- the fill ------------------------------------------------------------------------------
+
+QWidget* dlgLiegeplatzeigenschaft::Steuerelement(const QString& name) const { return findChild<QWidget*>(name); }
+
+void dlgLiegeplatzeigenschaft::TextSetzen(const QString& name, const QString& text) {
+  QWidget* w = Steuerelement(name);
+  if (auto* t = qobject_cast<QLineEdit*>(w)) {
+    if (t->text() != text) t->setText(text);
+  } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+    if (c->currentText() != text) c->setEditText(text);
+  }
+}
+
+void dlgLiegeplatzeigenschaft::HakenSetzen(const QString& name, bool an) {
+  if (auto* c = qobject_cast<QCheckBox*>(Steuerelement(name))) c->setChecked(an);
+}
+
+void dlgLiegeplatzeigenschaft::Fuellen(const Liegeplatzsatz& s, bool waechter) {
+  fuellt_ = !waechter;
+  for (const Bindung& b : Datenblattbindungen()) {
+    const QString name = b.steuerelement.toString();
+    if (b.istHaken())
+      HakenSetzen(name, s.werte.haken.value(name));
+    else
+      TextSetzen(name, s.werte.text.value(name));
+  }
+  fuellt_ = false;
+  auto& p = core::P();
+  p.sFoto1 = s.fotos[0];
+  p.sFoto2 = s.fotos[1];
+  p.sFoto3 = s.fotos[2];
+  p.sFoto4 = s.fotos[3];
+  p.sFoto5 = s.fotos[4];
+  sPlatzArt = s.platzArt;
+  schluessel_ = s.id;
+  lfdNrGezeigt_ = s.lfdNr ? Nr(*s.lfdNr) : QString();
+  platzNrGezeigt_ = s.platzNr;
+  text30Gefuellt_ = Text30->text();
+}
+
+void dlgLiegeplatzeigenschaft::Schlussschritte(const Liegeplatzsatz& s, bool mitRahmen) {
+  if (s.platzArt == u"1") {
+    Image4->hide();
+    Image5->show();
+    Label26->setText(QStringLiteral("Trocken- Liegeplatz"));
+  } else if (s.platzArt == u"0" || s.platzArt == u"2") {
+    Image4->show();
+    Image5->hide();
+    Label26->setText(s.platzArt == u"0" ? QStringLiteral("Wasser- Liegeplatz") : QStringLiteral("Katamaranplatz"));
+  }
+  Text2->setEnabled(false);
+  Combo12->setVisible(Check1->isChecked());
+  if (mitRahmen) {
+    if (!Text67->text().isEmpty()) {
+      Frame9->show();
+      Frame2->hide();
+      Command3->show();
+    } else {
+      Frame9->hide();
+      Frame2->show();
+    }
+    GridX->hide();
+    Grid1->hide();
+    lBemerkungGeaendert = 0;
+  }
+}
+
+void dlgLiegeplatzeigenschaft::PlanZeigen(const Liegeplatzsatz& s) {
+  auto& p = core::P();
+  core::PlanFenster* plan = nullptr;
+  for (int i = 0; i < p.iPlanAnzahl; ++i) {
+    if (p.lPlanTabelle[static_cast<size_t>(i)][0] != s.bereichId) continue;
+    core::PlanFenster* f = p.frmPlan[static_cast<size_t>(i)];
+    if (!f) continue;
+    if (QMdiSubWindow* r = f->Rahmen())
+      r->showMaximized();
+    else
+      f->showMaximized();
+    plan = f;
+  }
+  if (!plan || !plan->Map1) return;  // no window for the berth's plan: no plan is touched
+  {
+    SelektionsSperre sperre;
+    map::Zeichnung::Buendel b(plan->Map1->zeichnung());
+    const QString nummer = s.rNummer.trimmed();
+    for (map::MapObject o : plan->Map1->Objects()) {
+      const QString id = o.PrimaryID();
+      if (id.isEmpty()) continue;
+      o.setIsSelected(id.trimmed() == nummer);
+    }
+  }
+  plan->MapCommand(static_cast<int>(map::MapBefehl::NeuZeichnen));
+}
+
+QString dlgLiegeplatzeigenschaft::Position(const Liegeplatzsatz& s) const {
+  return (s.lfdNr ? Nr(*s.lfdNr) : QString()) + QStringLiteral(" von ") + Nr(daten_.Anzahl());
+}
+
+void dlgLiegeplatzeigenschaft::CursorSetzen(int64_t id) {
+  auto& rs = core::P().rsLiegeplatz;
+  if (!rs.isOpen()) return;
+  rs.FindFirst(db::Kriterium(QStringLiteral("ID"), QStringLiteral("="), db::Value(static_cast<qint64>(id))));
+}
+
+// --- the refill family -----------------------------------------------------------------------
+
+void dlgLiegeplatzeigenschaft::Vorbereiten(Mitglied m) {
+  if (m != Mitglied::Actu1) {
+    Command3->hide();
+    Command22->hide();
+    core::P().bDatenblattOffen = true;
+  }
+  for (int n = 1; n <= 17; ++n) HakenSetzen(QStringLiteral("Check%1").arg(n), false);
+  if (m != Mitglied::Actu1) Command4->setPalette(QPalette());
+}
+
+bool dlgLiegeplatzeigenschaft::Nachfuellen(int64_t id, Mitglied m) {
+  auto& p = core::P();
+  const std::optional<Liegeplatzsatz> s = daten_.Lesen(id);
+  if (!s) return false;
+  const std::optional<Planzeile> plan = daten_.Plan(s->bereichId);
+  if (!plan && m != Mitglied::Actu1) ui::MsgBox(kKeinPlan);
+  for (QWidget* w : {static_cast<QWidget*>(Text12), static_cast<QWidget*>(Combo9), static_cast<QWidget*>(Combo10),
+                     static_cast<QWidget*>(Combo11), static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text1)})
+    w->setEnabled(false);
+  Text2->setText(plan ? plan->bezeichnung : QString());
+  Text1->setText(plan ? plan->kuerzel : QString());
+  Fuellen(*s, true);
+  if (m == Mitglied::Actu1) {
+    Schlussschritte(*s, true);
+  } else {
+    Schlussschritte(*s, true);
+    if (plan) {
+      PlanZeigen(*s);
+      p.bDatenblattOffen = false;
+    }
+  }
+  if (s->fotos != std::array<QString, 5>{}) {
+    QPalette pal = Command4->palette();
+    pal.setColor(QPalette::Button, QColor(255, 255, 192));
+    Command4->setPalette(pal);
+  }
+  CursorSetzen(id);
+  return true;
+}
+
+void dlgLiegeplatzeigenschaft::Wiederherstellen() {
+  if (!schluessel_) return;
+  if (const std::optional<Liegeplatzsatz> s = daten_.Lesen(*schluessel_)) {
+    const int32_t marker = lBemerkungGeaendert;
+    Fuellen(*s, false);
+    Schlussschritte(*s, true);
+    lBemerkungGeaendert = marker;
+    CursorSetzen(*schluessel_);
+  }
+}
+
+void dlgLiegeplatzeigenschaft::Command6_Click() {
+  lBemerkungGeaendert = 0;
+  if (!boxrefresh()) return;
+  Vorbereiten(Mitglied::Weiter);
+  const qint64 n = daten_.Anzahl();
+  if (bLfdNrGefunden) sLfdNr = lfdNrGezeigt_;
+  sLfdNr = Nr(static_cast<int64_t>(vb::Val(sLfdNr)) + 1);
+  const std::optional<int64_t> id = daten_.NachLfdNr(vb::Val(sLfdNr));
+  if (!id) {
+    bLfdNrGefunden = false;
+    Text10->setText(sLfdNr + QStringLiteral(" nicht vorh."));
+    Wiederherstellen();
+    return;
+  }
+  bLfdNrGefunden = true;
+  Text10->setText(sLfdNr + QStringLiteral(" von ") + Nr(n));
+  Nachfuellen(*id, Mitglied::Weiter);
+}
+
+void dlgLiegeplatzeigenschaft::Command7_Click() {
+  lBemerkungGeaendert = 0;
+  if (!boxrefresh()) return;
+  Vorbereiten(Mitglied::Zurueck);
+  const qint64 n = daten_.Anzahl();
+  if (bLfdNrGefunden) sLfdNr = lfdNrGezeigt_;
+  if (sLfdNr < QStringLiteral("1")) {
+    ui::MsgBox(QStringLiteral("Erste Position in der Datenbank!"));
+    sLfdNr = QStringLiteral("1");
+    Wiederherstellen();
+    return;
+  }
+  sLfdNr = Nr(static_cast<int64_t>(vb::Val(sLfdNr)) - 1);
+  const std::optional<int64_t> id = daten_.NachLfdNr(vb::Val(sLfdNr));
+  if (!id) {
+    bLfdNrGefunden = false;
+    Text10->setText(sLfdNr + QStringLiteral(" nicht vorh."));
+    Wiederherstellen();
+    return;
+  }
+  bLfdNrGefunden = true;
+  Text10->setText(sLfdNr + QStringLiteral(" von ") + Nr(n));
+  Nachfuellen(*id, Mitglied::Zurueck);
+}
+
+void dlgLiegeplatzeigenschaft::Suchen(const QString& platzNr) {
+  if (!boxrefresh()) return;
+  Vorbereiten(Mitglied::Suche);
+  const qint64 n = daten_.Anzahl();
+  if (bLfdNrGefunden) sLfdNr = lfdNrGezeigt_;
+  const std::optional<int64_t> id = daten_.NachPlatzNr(platzNr);
+  if (!id) {
+    bLfdNrGefunden = false;
+    Text10->setText(platzNr + QStringLiteral(" nicht vorh."));
+    Wiederherstellen();
+    return;
+  }
+  const std::optional<Liegeplatzsatz> s = daten_.Lesen(*id);
+  bLfdNrGefunden = true;
+  Text10->setText((s && s->lfdNr ? Nr(*s->lfdNr) : QString()) + QStringLiteral(" von ") + Nr(n));
+  Nachfuellen(*id, Mitglied::Suche);
+}
+
+void dlgLiegeplatzeigenschaft::PlatzSucher(const QString& platzNr) { Suchen(platzNr); }
+void dlgLiegeplatzeigenschaft::PlatzSucher2(const QString& platzNr) { Suchen(platzNr); }
+
+void dlgLiegeplatzeigenschaft::datenbanklesen(int64_t id) {
+  Vorbereiten(Mitglied::Suche);
+  const std::optional<Liegeplatzsatz> s = daten_.Lesen(id);
+  if (!s) {
+    Wiederherstellen();
+    return;
+  }
+  Text10->setText(Position(*s));
+  Nachfuellen(id, Mitglied::Suche);
+}
+
+void dlgLiegeplatzeigenschaft::boxxer(int64_t id) {
+  const std::optional<Liegeplatzsatz> s = daten_.Lesen(id);
+  if (!s) return;
+  for (int n = 31; n <= 54; ++n) TextSetzen(QStringLiteral("Text%1").arg(n), QString());
+  Frame6->hide();
+  Frame7->hide();
+  Grid1->hide();
+  GebuehrenLesen();
+  core::P().bDatenblattOffen = true;
+  Text10->setText(Position(*s));
+  Command4->setPalette(QPalette());
+  ListenFuellen();
+  const std::optional<Planzeile> plan = daten_.Plan(s->bereichId);
+  Text2->setText(plan ? plan->bezeichnung : QString());
+  Text1->setText(plan ? plan->kuerzel : QString());
+  for (int n = 1; n <= 23; ++n) HakenSetzen(QStringLiteral("Check%1").arg(n), false);
+  Fuellen(*s, false);
+  Schlussschritte(*s, false);
+  lBemerkungGeaendert = 0;
+  CursorSetzen(id);
+}
+
+void dlgLiegeplatzeigenschaft::Actu1(int64_t id) {
+  Vorbereiten(Mitglied::Actu1);
+  lBemerkungGeaendert = 0;
+  Command3->hide();
+  Command22->hide();
+  Command4->setPalette(QPalette());
+  Nachfuellen(id, Mitglied::Actu1);
+}
+
+// --- writes ----------------------------------------------------------------------------------
+
+Blattwerte dlgLiegeplatzeigenschaft::Werte() const {
+  Blattwerte w;
+  for (const Bindung& b : Datenblattbindungen()) {
+    const QString name = b.steuerelement.toString();
+    QWidget* s = findChild<QWidget*>(name);
+    if (auto* c = qobject_cast<QCheckBox*>(s))
+      w.haken.insert(name, c->checkState() == Qt::Checked);
+    else if (auto* t = qobject_cast<QLineEdit*>(s))
+      w.text.insert(name, t->text());
+    else if (auto* k = qobject_cast<QComboBox*>(s))
+      w.text.insert(name, k->currentText());
+  }
+  return w;
+}
+
+bool dlgLiegeplatzeigenschaft::boxrefresh() {
+  if (!schluessel_) return true;
+  QString fehler;
+  const auto e = daten_.Schreiben(*schluessel_, Werte(), kRueckschreiben, std::nullopt, core::P().sDatenverzeichnis, &fehler);
+  if (e == Datenblattdaten::Ergebnis::Fehlt) {
+    ui::MsgBox(QStringLiteral("Der Liegeplatz %1 ist nicht mehr in der Datenbank; es wurde nichts gespeichert.")
+                   .arg(platzNrGezeigt_));
+    schluessel_.reset();
+    return true;
+  }
+  if (e == Datenblattdaten::Ergebnis::Fehler) {
+    ui::MsgBox(QStringLiteral("Der Liegeplatz %1 konnte nicht gespeichert werden: %2").arg(platzNrGezeigt_, fehler));
+    return false;
+  }
+  return true;
+}
+
+void dlgLiegeplatzeigenschaft::speiQui() {
+  if (!schluessel_) return;
+  QString fehler;
+  if (daten_.Schreiben(*schluessel_, Werte(), kKurz, std::nullopt, core::P().sDatenverzeichnis, &fehler) ==
+      Datenblattdaten::Ergebnis::Fehler)
+    ui::MsgBox(QStringLiteral("Der Liegeplatz %1 konnte nicht gespeichert werden: %2").arg(platzNrGezeigt_, fehler));
+}
+
+void dlgLiegeplatzeigenschaft::GrafikUPDATE() {
+  auto& p = core::P();
+  for (const QString& layer : {QStringLiteral("Liegeplatz_BELEGT"), QStringLiteral("Liegeplatz")}) {
+    for (int i = 0; i < p.iPlanAnzahl; ++i) {
+      core::PlanFenster* f = p.frmPlan[static_cast<size_t>(i)];
+      if (!f || !f->Map1) continue;
+      for (map::MapObject o : f->Map1->Objects()) {
+        map::MapLayer l = o.layer();
+        if (l.Name() != layer) continue;
+        l.setSelectable(true);
+        l.setActive(true);
+        o.setLayer(l);
+      }
+      if (layer == u"Liegeplatz_BELEGT") {
+        f->MapCommand(static_cast<int>(map::MapBefehl::AufAktivenLayer));
+        f->MapCommand(400);
+      }
+    }
+  }
+}
+
+void dlgLiegeplatzeigenschaft::leerer() {
+  for (QLineEdit* t : findChildren<QLineEdit*>())
+    if (!qobject_cast<QComboBox*>(t->parentWidget())) t->clear();
+}
+
+void dlgLiegeplatzeigenschaft::OKButton_Click() {
+  auto& p = core::P();
+  p.bStammdatenZeigen = false;
+  if (Text30->text() != text30Gefuellt_ && !KuendigungsdatumGueltig(Text30->text())) {
+    ui::MsgBox(QStringLiteral("Fehler bei Datumseingabe > Kündigungsdatum > Bsp. 01.03.2015 < !!"));
+    return;
+  }
+  if (!schluessel_) {
+    ui::MsgBox(QStringLiteral("Es ist kein Liegeplatz geladen; es wurde nichts gespeichert."));
+    return;
+  }
+  std::optional<Notizzeile> notiz;
+  if (lBemerkungGeaendert == 2) notiz = Notizzeile{Text12->text(), Text79->text(), QDate::currentDate()};
+  QString fehler;
+  const auto e = daten_.Schreiben(*schluessel_, Werte(), kSpeichern, notiz, p.sDatenverzeichnis, &fehler);
+  if (e == Datenblattdaten::Ergebnis::Fehlt) {
+    ui::MsgBox(QStringLiteral("Der Liegeplatz %1 ist nicht mehr in der Datenbank; es wurde nichts gespeichert.")
+                   .arg(platzNrGezeigt_));
+    schluessel_.reset();
+    return;
+  }
+  if (e == Datenblattdaten::Ergebnis::Fehler) {
+    ui::MsgBox(QStringLiteral("Der Liegeplatz %1 konnte nicht gespeichert werden: %2").arg(platzNrGezeigt_, fehler));
+    return;
+  }
+  if (notiz) lBemerkungGeaendert = 0;
+  text30Gefuellt_ = Text30->text();
+  const int64_t id = *schluessel_;
+  if (p.bRaumAnzOffen) p.dienste.aufrufen(core::einstieg::DlgRaumAnz_DatenAktualisieren);
+  p.dienste.aufrufen(core::einstieg::VetragSuche_starter);
+  CursorSetzen(id);
+}
+
+void dlgLiegeplatzeigenschaft::CancelButton_Click() {
+  auto& p = core::P();
+  p.bStammdatenZeigen = false;
+  p.bOhneDatenblatt = true;
+  p.bDatenblattOffen = false;
+  if (schluessel_) CursorSetzen(*schluessel_);
+  close();
+}
+
+void dlgLiegeplatzeigenschaft::Command18_Click() {
+  const std::optional<int64_t> id = schluessel_;
+  const std::optional<Liegeplatzsatz> s = id ? daten_.Lesen(*id) : std::nullopt;
+  close();
+  if (!s) return;
+  if (s->belegung == u"P-Frei") {
+    ui::MsgBox(QStringLiteral("Platz ist derzeit nicht Vermietet!"));
+    return;
+  }
+  if (ui::MsgBox(QStringLiteral("....Sind Sie Sicher ?"), ui::vbYesNo, QStringLiteral("Mieter Ausbuchen")) != ui::vbYes) return;
+  core::P().dienste.aufrufen(core::einstieg::DLGAusbuchen, *id);
+}
+
+// --- small handlers --------------------------------------------------------------------------
+
+void dlgLiegeplatzeigenschaft::Check15_Click() {
+  if (Check15->isChecked()) {
+    Check16->setChecked(false);
+    Combo19->setEditText(Combo17->currentText());
+    for (int i = 0; i < 6; ++i) TextSetzen(QStringLiteral("Text%1").arg(58 + i), Steuerelement(QStringLiteral("Text%1").arg(31 + i))->property("text").toString());
+  } else {
+    Combo19->setEditText(QString());
+    for (int i = 0; i < 6; ++i) TextSetzen(QStringLiteral("Text%1").arg(58 + i), QString());
+  }
+}
+
+void dlgLiegeplatzeigenschaft::Check16_Click() {
+  if (Check16->isChecked()) {
+    Check15->setChecked(false);
+    Combo19->setEditText(Combo18->currentText());
+    for (int i = 0; i < 6; ++i) TextSetzen(QStringLiteral("Text%1").arg(58 + i), Steuerelement(QStringLiteral("Text%1").arg(43 + i))->property("text").toString());
+  } else {
+    Combo19->setEditText(QString());
+    for (int i = 0; i < 6; ++i) TextSetzen(QStringLiteral("Text%1").arg(58 + i), QString());
+  }
+}
+
+void dlgLiegeplatzeigenschaft::Check17_Click() {
+  if (fuellt_ || !Check17->isChecked() || !Text30->text().isEmpty()) return;
+  ui::MsgBox(QStringLiteral("steht nur zur Verfügung wenn Platz Gekündet ist !!"));
+  Check17->setChecked(false);
+}
+
+void dlgLiegeplatzeigenschaft::TabStrip1_Click(int index) {
+  if (index == 0) {
+    Frame5->show();
+    Frame6->hide();
+    Frame7->hide();
+  } else if (index == 1) {
+    if (!Combo16->currentText().isEmpty()) {
+      Frame6->show();
+      Frame5->hide();
+    } else {
+      ui::MsgBox(QStringLiteral("kein Status angegeben!"));
+      Frame5->show();
+      Frame6->hide();
+    }
+    Frame7->hide();
+  } else if (index == 2) {
+    Frame5->hide();
+    Frame6->hide();
+    Frame7->show();
+  }
+}
+
+void dlgLiegeplatzeigenschaft::JahrVerschieben(int jahre) {
+  if (Text67->text().isEmpty()) return;
+  const QDate d = vb::ParseDatum(Text67->text());
+  if (!d.isValid()) return;  // not a date: the box keeps its text
+  QDate neu = d.addYears(jahre);
+  if (neu.isValid()) Text67->setText(vb::FormatDatum(neu));
+}
+
+QString dlgLiegeplatzeigenschaft::SteuerelementLesen(const QString& name) const {
+  QWidget* w = Steuerelement(name);
+  if (auto* t = qobject_cast<QLineEdit*>(w)) return t->text();
+  if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+  return {};
+}
+
+bool dlgLiegeplatzeigenschaft::SteuerelementSetzen(const QString& name, const QString& text) {
+  QWidget* w = Steuerelement(name);
+  if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w)) return false;
+  TextSetzen(name, text);
+  return true;
+}
+
+// --- showing -----------------------------------------------------------------------------------
+
+void dlgLiegeplatzeigenschaft::Zeigen(int64_t id, bool modal, QWidget* besitzer) {
+  const bool offen = Geladen();
+  dlgLiegeplatzeigenschaft* w = Instanz();
+  if (!offen) {
+    w->Laden(id);
+  } else if (w->schluessel_ != id) {
+    // open on another berth: write it back, then move the sheet
+    if (!w->boxrefresh()) return;
+    w->Vorbereiten(Mitglied::Oeffnen);
+    if (w->Nachfuellen(id, Mitglied::Oeffnen)) {
+      w->bLfdNrGefunden = true;
+      if (const std::optional<Liegeplatzsatz> s = w->daten_.Lesen(id)) w->Text10->setText(w->Position(*s));
+    }
+  }
+  if (w->isVisible()) {
+    core::FensterZeigen(w);
+    return;
+  }
+  if (besitzer && w->parentWidget() != besitzer) w->setParent(besitzer, w->windowFlags() | Qt::Dialog);
+  if (modal) {
+    w->exec();
+    Entladen();
+  } else {
+    core::FensterZeigen(w);
+  }
+}
+
+// --- Platznummer -------------------------------------------------------------------------------
+
+Platznummer::Platznummer(QWidget* eltern) : QDialog(eltern) {
+  setObjectName(QStringLiteral("Platznummer"));
+  setWindowTitle(QStringLiteral("Platznummer Suche"));
+  auto* l = new QVBoxLayout(this);
+  auto* oben = new QHBoxLayout;
+  Text1 = new QLineEdit(this);
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Command1 = new QPushButton(QStringLiteral("<< Übernehmen"), this);
+  Command1->setObjectName(QStringLiteral("Command1"));
+  oben->addWidget(Text1);
+  oben->addWidget(Command1);
+  l->addLayout(oben);
+  Grid2 = new grid::FlexGrid(this);
+  Grid2->setObjectName(QStringLiteral("Grid2"));
+  Grid2->setFixedRows(0);
+  Grid2->setFixedCols(0);
+  Grid2->setCols(1);
+  Grid2->setRows(0);
+  l->addWidget(Grid2);
+  Grid1 = Datenblattdaten(core::P().dbMarina).Platznummern();
+  connect(Text1, &QLineEdit::textChanged, this, &Platznummer::Filtern);
+  connect(Grid2, &grid::FlexGrid::Click, this, [this](int row, int) {
+    if (row >= 0 && row < Grid2->Rows()) Text1->setText(Grid2->TextMatrix(row, 0));
+  });
+  connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void Platznummer::Filtern() {
+  const QString t = Text1->text();
+  QStringList treffer;
+  for (const QString& n : Grid1)
+    if (n.startsWith(t)) treffer << n;
+  Grid2->setRows(static_cast<int>(treffer.size()));
+  for (int i = 0; i < treffer.size(); ++i) Grid2->setTextMatrix(i, 0, treffer[i]);
+}
+
+}  // namespace berth

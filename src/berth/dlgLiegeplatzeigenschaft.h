@@ -1,0 +1,142 @@
+// The berth data sheet "Liegeplatz - Datenblatt aus Grafik": one berth row with its plan,
+// boat, tenant addresses, contract and temporary tenant. The sheet is bound to the key of the
+// berth it shows (Liegeplatz.ID); only a complete fill changes that key, and every write
+// ("Speichern", boxrefresh, speiQui) finds that row by the key, whatever the shared cursor
+// rsLiegeplatz stands on. After a move or a save the sheet puts rsLiegeplatz on its berth, so
+// the readers of the cursor keep working; it never reads the cursor after opening.
+//
+// Which control shows which column, and how it is filled and saved, is the binding table of
+// berth/model/Datenblatt.h; the sheet only applies it in its order, so that the controls'
+// handlers (address copies, the Check17 guard, the remark markers) run as they do for a
+// user's change.
+#pragma once
+
+#include "berth/model/Datenblatt.h"
+#include "core/Fenster.h"
+#include "ui_dlgLiegeplatzeigenschaft.h"
+
+#include <QDialog>
+#include <QTabBar>
+#include <array>
+#include <optional>
+
+namespace grid {
+class FlexGrid;
+}
+
+namespace berth {
+
+class dlgLiegeplatzeigenschaft : public QDialog,
+                                 public core::EinzelFenster<dlgLiegeplatzeigenschaft>,
+                                 public Ui::dlgLiegeplatzeigenschaft {
+  Q_OBJECT
+ public:
+  dlgLiegeplatzeigenschaft();
+  ~dlgLiegeplatzeigenschaft() override;
+
+  // Shows the sheet on berth `id`: loaded and filled when closed; an open sheet on another
+  // berth first writes its berth back and then moves there. Modal or modeless (owned by
+  // `besitzer`).
+  static void Zeigen(int64_t id, bool modal, QWidget* besitzer);
+
+  // The key of the berth the sheet is bound to (none when unbound).
+  std::optional<int64_t> Schluessel() const { return schluessel_; }
+
+  // --- the opening ---
+  void Laden(int64_t id);
+  void BenFrager();
+
+  // --- refills ---
+  void boxxer(int64_t id);
+  void Actu1(int64_t id);
+  void datenbanklesen(int64_t id);
+  void PlatzSucher(const QString& platzNr);   // number from the search dialog
+  void PlatzSucher2(const QString& platzNr);  // number from the notes window
+
+  // --- writes ---
+  // Writes the sheet into its berth (119 columns). True: the caller may move on (written, or
+  // nothing bound, or the berth gone, which unbinds the sheet after a message); false: the
+  // database refused, the message named berth and reason, the edits stay.
+  bool boxrefresh();
+  void speiQui();
+  void GrafikUPDATE();
+  void leerer();
+
+  // --- buttons and handlers ---
+  void OKButton_Click();
+  void CancelButton_Click();
+  void Command6_Click();  // ">>"
+  void Command7_Click();  // "<<"
+  void Command18_Click();  // "Ausbuchen"
+
+  // The text of a bound control, and setting it as other windows do (letters, Tarifrechner,
+  // HafenDatum); false for a name that is no box of the sheet.
+  QString SteuerelementLesen(const QString& name) const;
+  bool SteuerelementSetzen(const QString& name, const QString& text);
+
+  // --- form state ---
+  int32_t lBemerkungGeaendert = 0;
+  bool bLfdNrGefunden = true;
+  QString sLfdNr;
+  std::array<QString, 30> sGebuehren;
+  std::array<QString, 21> sTarif;  // sTarif1 .. sTarif21 at index 0 .. 20
+  QString sPlatzArt;
+  QPushButton* Command3 = nullptr;  // "Zeige Hauptmieter"
+  QTabBar* TabStrip1 = nullptr;
+  grid::FlexGrid* Grid1 = nullptr;
+  grid::FlexGrid* GridX = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+
+ private:
+  enum class Mitglied { Weiter, Zurueck, Suche, Actu1, Oeffnen };
+  void ListenFuellen();
+  void GebuehrenLesen();
+  void Verbinden();
+  // The fill of the bound controls from the row; `waechter`: Check17's guard judges Text30.
+  void Fuellen(const Liegeplatzsatz& s, bool waechter);
+  void Schlussschritte(const Liegeplatzsatz& s, bool mitRahmen);
+  void PlanZeigen(const Liegeplatzsatz& s);
+  void Vorbereiten(Mitglied m);
+  // Runs the family's steps after its berth is found; false when the berth is gone.
+  bool Nachfuellen(int64_t id, Mitglied m);
+  // A move that ended without a fill: the shown berth's values again.
+  void Wiederherstellen();
+  void CursorSetzen(int64_t id);
+  void Suchen(const QString& platzNr);
+  Blattwerte Werte() const;
+  QWidget* Steuerelement(const QString& name) const;
+  void TextSetzen(const QString& name, const QString& text);
+  void HakenSetzen(const QString& name, bool an);
+  void Check15_Click();
+  void Check16_Click();
+  void Check17_Click();
+  void TabStrip1_Click(int index);
+  void JahrVerschieben(int jahre);
+  QString Position(const Liegeplatzsatz& s) const;
+
+  Datenblattdaten daten_;
+  std::optional<int64_t> schluessel_;
+  QString lfdNrGezeigt_;   // running number of the shown berth, as text
+  QString platzNrGezeigt_;
+  QString text30Gefuellt_;
+  bool fuellt_ = false;     // a fill sets the controls (Check17 unguarded at load and boxxer)
+};
+
+// The berth number search "Platznummer Suche": picks a number from the berth numbers of the
+// saved query AbfRAUMsuche and moves the open sheet there.
+class Platznummer : public QDialog {
+  Q_OBJECT
+ public:
+  explicit Platznummer(QWidget* eltern = nullptr);
+  QLineEdit* Text1 = nullptr;
+  QPushButton* Command1 = nullptr;
+  grid::FlexGrid* Grid2 = nullptr;
+  QStringList Grid1;  // every berth number of the query, the dialog's cache
+  void Filtern();
+};
+
+}  // namespace berth

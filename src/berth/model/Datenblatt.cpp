@@ -1,0 +1,365 @@
+#include "berth/model/Datenblatt.h"
+
+#include "db/Spalten.h"
+#include "platform/vb/Dateien.h"
+#include "platform/vb/Einstellungsdatei.h"
+#include "platform/vb/Vb.h"
+
+#include <QDir>
+
+namespace berth {
+
+namespace {
+
+namespace L = spalten::marina::Liegeplatz;
+using F = Fuellregel;
+using S = Speicherregel;
+
+// The columns speiQui writes: 4-17, 19, 21, 24-34, 38, 44, 46-49, 53-58, 61-63, 73, 74, 80,
+// 86-126. boxrefresh writes every saved column but 85; "Speichern" every saved column.
+constexpr bool kurzSpalte(int c) {
+  return (c >= 4 && c <= 17) || c == 19 || c == 21 || (c >= 24 && c <= 34) || c == 38 || c == 44 ||
+         (c >= 46 && c <= 49) || (c >= 53 && c <= 58) || (c >= 61 && c <= 63) || c == 73 || c == 74 || c == 80 ||
+         (c >= 86 && c <= 126);
+}
+constexpr unsigned saetze(db::Spaltenname s, S regel) {
+  if (regel == S::Keine) return 0;
+  return kSpeichern | (s.nr != 85 ? kRueckschreiben : 0u) | (kurzSpalte(s.nr) ? kKurz : 0u);
+}
+constexpr Bindung B(const char16_t* name, db::Spaltenname s, F f, S r) { return Bindung{name, s, f, r, saetze(s, r)}; }
+constexpr Bindung T(const char16_t* name, db::Spaltenname s) { return B(name, s, F::Text, S::Text); }
+
+const Bindung kBindungen[] = {
+    B(u"Check2", L::GastBelegt, F::Wahr, S::MinusEins),
+    B(u"Check4", L::Bezahlt, F::Wahr, S::MinusEins),
+    B(u"Check3", L::Winterliegeplatz, F::Wahr, S::MinusEins),
+    B(u"Check5", L::WinterGenutzt, F::Wahr, S::MinusEins),
+    B(u"Check1", L::Strom, F::Wahr, S::MinusEins),
+    B(u"Check6", L::Wasser, F::Wahr, S::MinusEins),
+    B(u"Check7", L::WLAN, F::Wahr, S::MinusEins),
+    B(u"Check23", L::Verrechnen, F::Vorhanden, S::MinusEins),
+    B(u"Text90", L::BeKO, F::Text, S::Keine),
+    T(u"Text67", L::Freistellung),
+    B(u"Text12", L::PlatzNr, F::Text, S::Keine),
+    B(u"Combo9", L::PlatzBreite, F::Zahl, S::Keine),
+    B(u"Combo10", L::PlatzLaenge, F::Zahl, S::Keine),
+    B(u"Combo11", L::PlatzTiefgang, F::Zahl, S::Keine),
+    T(u"Combo1", L::Schiffsart),
+    T(u"Combo2", L::PS),
+    T(u"Text55", L::BootsType),
+    T(u"Text3", L::Bootsname),
+    B(u"Combo4", L::BootsBreite, F::Zahl, S::Text),
+    B(u"Combo5", L::BootsLaenge, F::Zahl, S::Text),
+    B(u"Combo6", L::Tiefgang, F::Zahl, S::Text),
+    T(u"Text4", L::PStrasse),
+    T(u"Text5", L::PPlz),
+    T(u"Text6", L::POrt),
+    T(u"Text7", L::PNation),
+    T(u"Text8", L::PLand),
+    T(u"Text9", L::PTelefon),
+    T(u"Text11", L::PFax),
+    T(u"Text15", L::PMail),
+    T(u"Text14", L::Kennzeichen),
+    T(u"Text16", L::AZuschlag),
+    T(u"Text17", L::GebAbzug),
+    T(u"Text13", L::ZeitraumBis),
+    T(u"Combo12", L::Stromart),
+    T(u"Text19", L::Bemerkung),
+    T(u"Combo8", L::GebuehrenKennzahl),
+    T(u"Text25", L::SegelNr),
+    B(u"Combo7", L::Gewicht, F::Zahl, S::Text),
+    T(u"Combo13", L::PAnrede),
+    T(u"Combo15", L::TarifBez),
+    T(u"Text27", L::PTelG),
+    T(u"Text26", L::PMobil),
+    T(u"Text28", L::PlatzBreiteGem),
+    T(u"Combo16", L::Status),
+    T(u"Text31", L::Ad1Vorname),
+    T(u"Text32", L::Ad1Name),
+    T(u"Text33", L::Ad1Strasse),
+    T(u"Text34", L::Ad1PLZ),
+    T(u"Text35", L::Ad1Ort),
+    T(u"Text36", L::Ad1Land),
+    T(u"Text37", L::Ad1TelP),
+    T(u"Text38", L::Ad1TelG),
+    T(u"Text39", L::Ad1Natel),
+    T(u"Text40", L::Ad1EMail),
+    T(u"Text41", L::Ad1Fax),
+    T(u"Text42", L::Ad1GebDatum),
+    T(u"Text43", L::Ad2Vorname),
+    T(u"Text44", L::Ad2Name),
+    T(u"Text45", L::Ad2Strasse),
+    T(u"Text46", L::Ad2PLZ),
+    T(u"Text47", L::Ad2Ort),
+    T(u"Text48", L::Ad2Land),
+    T(u"Text49", L::Ad2TelP),
+    T(u"Text50", L::Ad2TelG),
+    T(u"Text51", L::Ad2Natel),
+    T(u"Text52", L::Ad2EMail),
+    T(u"Text53", L::Ad2Fax),
+    T(u"Text54", L::Ad2GebDatum),
+    T(u"Combo17", L::Ad1Anrede),
+    T(u"Combo18", L::Ad2Anrede),
+    T(u"Combo19", L::Ad3Anrede),
+    T(u"Text58", L::Ad3Vorname),
+    T(u"Text59", L::Ad3Name),
+    T(u"Text60", L::Ad3Strasse),
+    T(u"Text61", L::Ad3PLZ),
+    T(u"Text62", L::Ad3Ort),
+    T(u"Text63", L::Ad3Land),
+    T(u"Text80", L::Ad3TelP),
+    T(u"Text81", L::Ad3TelG),
+    T(u"Text82", L::Ad3Natel),
+    T(u"Text83", L::Ad3EMail),
+    T(u"Text84", L::Ad3Fax),
+    T(u"Text85", L::Ad3GebDatum),
+    T(u"Text86", L::PKWKennz1),
+    T(u"Text87", L::PKWKennz2),
+    T(u"Text88", L::PKWKennz3),
+    T(u"Text89", L::PKWKennz4),
+    B(u"Check19", L::ParkKarte1, F::Vorhanden, S::Eins),
+    B(u"Check20", L::ParkKarte2, F::Vorhanden, S::Eins),
+    B(u"Check21", L::ParkKarte3, F::Vorhanden, S::Eins),
+    B(u"Check22", L::ParkKarte4, F::Vorhanden, S::Eins),
+    B(u"Text64", L::Netto, F::Zahl, S::Text),
+    T(u"Combo20", L::TmAnrede),
+    T(u"Text68", L::TmVorname),
+    T(u"Text69", L::TmName),
+    T(u"Text70", L::TmStrasse),
+    T(u"Text71", L::TmPLZ),
+    T(u"Text72", L::TmOrt),
+    T(u"Text73", L::TmLand),
+    T(u"Text74", L::TmTelefon),
+    T(u"Text75", L::TmGebDatum),
+    T(u"Text76", L::TmKennzeichen),
+    T(u"Text77", L::TmSegelNr),  // the exemption's begin day (stored name kept)
+    T(u"Text78", L::TmEMail),
+    B(u"Check18", L::Achtung, F::Vorhanden, S::Ausruf),
+    T(u"Text79", L::NotizHM),
+    T(u"Text30", L::Gekuendet),
+    B(u"Check17", L::FreiZurVermietung, F::Vorhanden, S::Eins),
+    B(u"Text56", L::Zone, F::Zahl, S::Text),
+    T(u"Text57", L::VertragsEnde),
+    T(u"Text66", L::VertragsBeginn),
+    B(u"Check8", L::Schifferpatent, F::Vorhanden, S::X),
+    B(u"Check15", L::ReGleichAd1, F::Wahr, S::MinusEins),
+    B(u"Check16", L::ReGleichAd2, F::Wahr, S::MinusEins),
+    B(u"Check10", L::SanAnlage, F::Wahr, S::MinusEins),
+    B(u"Check11", L::KranBatch, F::Wahr, S::MinusEins),
+    B(u"Check12", L::StegBatch, F::Wahr, S::MinusEins),
+    B(u"Check13", L::KranSchluessel, F::Wahr, S::MinusEins),
+    B(u"Check14", L::StegSchluessel, F::Wahr, S::MinusEins),
+    B(u"Check9", L::Schiffsausweis, F::Vorhanden, S::X),
+    T(u"Combo14", L::Betankung),
+    B(u"Text29", L::Steg, F::Text, S::Keine),
+    T(u"Text20", L::ObjNr),
+    T(u"Text21", L::FolgNr),
+    T(u"Text18", L::Jahresgebuehr),
+};
+
+QString text(const db::Value& v) { return v.isNull() ? QString() : v.toString(); }
+
+}  // namespace
+
+std::span<const Bindung> Datenblattbindungen() { return kBindungen; }
+
+const Bindung* BindungZu(QStringView steuerelement) {
+  for (const Bindung& b : kBindungen)
+    if (b.steuerelement == steuerelement) return &b;
+  return nullptr;
+}
+
+int SpaltenImSatz(Schreibsatz satz) {
+  int n = satz == kKurz ? 0 : 1;  // column 23
+  for (const Bindung& b : kBindungen)
+    if (b.saetze & satz) ++n;
+  return n;
+}
+
+bool IstWahr(const db::Value& v) {
+  switch (v.art()) {
+    case db::Value::Art::JaNein: return v.toBool();
+    case db::Value::Art::Ganzzahl:
+    case db::Value::Art::Zahl: return v.toDouble() == -1.0 || v.toDouble() == 1.0;
+    case db::Value::Art::Text: {
+      const QString t = v.toString().trimmed();
+      return t == u"-1" || t == u"1" || t.compare(u"Wahr", Qt::CaseInsensitive) == 0 ||
+             t.compare(u"True", Qt::CaseInsensitive) == 0;
+    }
+    default: return false;
+  }
+}
+
+QString ZweiStellen(const QString& text) {
+  if (text.isEmpty()) return text;
+  double wert = 0;
+  if (!vb::ParseBetrag(text, &wert)) return text;
+  return vb::Format(wert, QStringLiteral("0.00"));
+}
+
+db::Value Speicherwert(Speicherregel regel, const QString& text, bool haken) {
+  switch (regel) {
+    case S::Keine: return db::Value();
+    case S::Text: return text.isEmpty() ? db::Value() : db::Value(text);
+    case S::MinusEins: return haken ? db::Value(QStringLiteral("-1")) : db::Value();
+    case S::X: return haken ? db::Value(QStringLiteral("X")) : db::Value();
+    case S::Ausruf: return haken ? db::Value(QStringLiteral("!")) : db::Value();
+    case S::Eins: return haken ? db::Value(QStringLiteral("1")) : db::Value();
+  }
+  return db::Value();
+}
+
+Datenblattdaten::Datenblattdaten(db::Database marina) : marina_(std::move(marina)) {}
+
+std::optional<Liegeplatzsatz> Datenblattdaten::Lesen(int64_t id) const {
+  if (!tabelle_.isOpen()) {
+    tabelle_ = marina_.OpenRecordset(QStringLiteral("Liegeplatz"));
+    tabelle_.setIndex(QStringLiteral("PrimaryKey"));
+  }
+  tabelle_.Seek(QStringLiteral("="), {db::Value(static_cast<qint64>(id))});
+  if (tabelle_.NoMatch()) return std::nullopt;
+  Liegeplatzsatz s;
+  s.id = id;
+  s.platzNr = text(tabelle_(L::PlatzNr));
+  s.rNummer = text(tabelle_(L::RNummer));
+  s.bereichId = tabelle_(L::BereichID).toLongLong();
+  const db::Value lfd = tabelle_(L::LfdNr);
+  if (!lfd.isNull()) s.lfdNr = lfd.toLongLong();
+  s.platzArt = text(tabelle_(L::PlatzArt));
+  const db::Spaltenname fotos[] = {L::Foto1, L::Foto2, L::Foto3, L::Foto4, L::Foto5};
+  for (size_t i = 0; i < 5; ++i) s.fotos[i] = text(tabelle_(fotos[i]));
+  s.belegung = text(tabelle_(L::Belegung));
+  s.werte.text.reserve(110);
+  s.werte.haken.reserve(30);
+  for (const Bindung& b : kBindungen) {
+    const db::Value v = tabelle_(b.spalte.nr);
+    const QString name = b.steuerelement.toString();
+    switch (b.fuellen) {
+      case F::Text: s.werte.text.insert(name, text(v)); break;
+      case F::Zahl: s.werte.text.insert(name, ZweiStellen(text(v))); break;
+      case F::Wahr: s.werte.haken.insert(name, IstWahr(v)); break;
+      case F::Vorhanden: s.werte.haken.insert(name, !v.isNull()); break;
+    }
+  }
+  if (s.werte.text.value(QStringLiteral("Text14")).isEmpty()) s.werte.text.insert(QStringLiteral("Text14"), QStringLiteral("TG"));
+  return s;
+}
+
+std::optional<Planzeile> Datenblattdaten::Plan(int64_t bereichId) const {
+  db::Recordset r = marina_.OpenRecordset(QStringLiteral("SELECT ID, Bezeichnung, Kuerzel FROM Bereich WHERE ID = ?"),
+                                          {db::Value(static_cast<qint64>(bereichId))}, db::Art::Snapshot);
+  if (r.Eof()) return std::nullopt;
+  return Planzeile{r(0).toLongLong(), text(r(1)), text(r(2))};
+}
+
+qint64 Datenblattdaten::Anzahl() const {
+  db::Recordset r = marina_.OpenRecordset(QStringLiteral("SELECT count(*) FROM Liegeplatz"), {}, db::Art::Snapshot);
+  return r(0).toLongLong();
+}
+
+std::optional<int64_t> Datenblattdaten::NachLfdNr(int64_t lfdNr) const {
+  db::Recordset r = marina_.OpenRecordset(QStringLiteral("SELECT ID FROM Liegeplatz WHERE LfdNr = ? ORDER BY ID LIMIT 1"),
+                                          {db::Value(static_cast<qint64>(lfdNr))}, db::Art::Snapshot);
+  if (r.Eof()) return std::nullopt;
+  return r(0).toLongLong();
+}
+
+std::optional<int64_t> Datenblattdaten::NachPlatzNr(const QString& platzNr) const {
+  db::Recordset r = marina_.OpenRecordset(
+      QStringLiteral("SELECT ID FROM Liegeplatz WHERE PlatzNr = ?1 COLLATE BINARY ORDER BY ID LIMIT 1"), {db::Value(platzNr)},
+      db::Art::Snapshot);
+  if (r.Eof()) return std::nullopt;
+  return r(0).toLongLong();
+}
+
+std::optional<int64_t> Datenblattdaten::Erster() const {
+  db::Recordset r = marina_.OpenRecordset(
+      QStringLiteral("SELECT ID FROM Liegeplatz ORDER BY (LfdNr IS NULL), LfdNr, ID LIMIT 1"), {}, db::Art::Snapshot);
+  if (r.Eof()) return std::nullopt;
+  return r(0).toLongLong();
+}
+
+QStringList Datenblattdaten::Platznummern() const {
+  db::QueryDef q = marina_.QueryDefs(QStringLiteral("AbfRAUMsuche"));
+  for (int i = 0; i < q.ParameterCount(); ++i) q.setParameter(i, db::Value(QString()));
+  db::Recordset r = q.OpenRecordset(db::Art::Snapshot);
+  QStringList nummern;
+  nummern.reserve(static_cast<int>(r.RecordCount()));
+  for (; !r.Eof(); r.MoveNext()) {
+    const db::Value v = r(0);
+    if (!v.isNull()) nummern << v.toString();
+  }
+  return nummern;
+}
+
+Datenblattdaten::Ergebnis Datenblattdaten::Schreiben(int64_t id, const Blattwerte& w, Schreibsatz satz,
+                                                     const std::optional<Notizzeile>& notiz,
+                                                     const QString& datenverzeichnis, QString* fehler) const {
+  const QString alias = QStringLiteral("notizen");
+  bool angehaengt = false;
+  try {
+    if (notiz) {
+      // notizen.mdb is created complete when missing, then joins marina.mdb's transaction
+      const QString pfad = vb::DateiFinden(datenverzeichnis, QStringLiteral("notizen.mdb"));
+      db::Database::Open(pfad).Close();
+      marina_.Attach(pfad, alias);
+      angehaengt = true;
+    }
+    if (!tabelle_.isOpen()) {
+      tabelle_ = marina_.OpenRecordset(QStringLiteral("Liegeplatz"));
+      tabelle_.setIndex(QStringLiteral("PrimaryKey"));
+    }
+    Ergebnis e = Ergebnis::Geschrieben;
+    {
+      db::Transaktion t(marina_);
+      tabelle_.Seek(QStringLiteral("="), {db::Value(static_cast<qint64>(id))});
+      if (tabelle_.NoMatch()) {
+        e = Ergebnis::Fehlt;
+      } else {
+        tabelle_.Edit();
+        try {
+          if (satz != kKurz)
+            tabelle_.setValue(L::Belegung, db::Value(w.text.value(QStringLiteral("Text32")).isEmpty()
+                                                         ? QStringLiteral("P-Frei")
+                                                         : QStringLiteral("P-Belegt")));
+          for (const Bindung& b : kBindungen) {
+            if (!(b.saetze & satz)) continue;
+            const QString name = b.steuerelement.toString();
+            tabelle_.setValue(b.spalte.nr, Speicherwert(b.speichern, w.text.value(name), w.haken.value(name)));
+          }
+          tabelle_.Update();
+        } catch (...) {
+          if (tabelle_.EditMode() != db::Recordset::EditModus::Keiner) tabelle_.CancelUpdate();
+          throw;
+        }
+        if (notiz) {
+          marina_.Execute(QStringLiteral("INSERT INTO notizen.Protokoll (PlatzNr, Wer, Notiz, Datum) VALUES (?, ?, ?, ?)"),
+                          {notiz->platzNr.isEmpty() ? db::Value() : db::Value(notiz->platzNr), db::Value(QStringLiteral("HM")),
+                           notiz->notiz.isEmpty() ? db::Value() : db::Value(notiz->notiz), db::Value(notiz->datum)});
+        }
+        t.commit();
+      }
+    }
+    if (angehaengt) marina_.Detach(alias);
+    return e;
+  } catch (const db::Fehler& f) {
+    if (fehler) *fehler = f.meldung();
+    if (angehaengt && marina_.TransaktionsTiefe() == 0) {
+      try {
+        marina_.Detach(alias);
+      } catch (const db::Fehler&) {
+      }
+    }
+    return Ergebnis::Fehler;
+  }
+}
+
+bool KuendigungsdatumGueltig(const QString& text) {
+  if (text.isEmpty()) return true;
+  if (text.size() != 10 || text[2] != u'.' || text[5] != u'.') return false;
+  for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+    if (!text[i].isDigit()) return false;
+  return QDate(text.mid(6, 4).toInt(), text.mid(3, 2).toInt(), text.left(2).toInt()).isValid();
+}
+
+}  // namespace berth
