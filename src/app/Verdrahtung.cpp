@@ -1,5 +1,6 @@
 #include "app/Verdrahtung.h"
 
+#include "berth/DlgRaumAnz.h"
 #include "core/Einstellungsdialoge.h"
 #include "plan/Registrierung.h"
 
@@ -8,6 +9,7 @@ namespace app {
 void DiensteVerdrahten() {
   core::KernfensterRegistrieren();
   plan::DiensteRegistrieren();
+  berth::ListeRegistrieren();
 }
 
 }  // namespace app
