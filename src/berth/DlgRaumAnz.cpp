@@ -486,8 +486,11 @@ void DlgRaumAnz::Waehlen(QListWidget* liste, int zeile) {
 
 void DlgRaumAnz::Tippen(QComboBox* box, const QString& text) {
   {
+    // typing leaves no entry chosen; the text changes only by what is typed
     QSignalBlocker s(box);
+    const QString vorher = box->currentText();
     box->setCurrentIndex(-1);
+    box->setEditText(vorher);
   }
   box->setEditText(text);
 }

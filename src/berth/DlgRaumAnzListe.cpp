@@ -185,6 +185,8 @@ void DlgRaumAnz::Grid1_Scroll() {
 
 void DlgRaumAnz::AuswahlMarkieren() {
   auto& p = core::P();
+  // held from the clearing on: the list must not refill itself from the emptied plans
+  plan::SelektionsSperre sperre;
   for (int i = 0; i < p.iPlanAnzahl; ++i)
     if (core::PlanFenster* f = p.frmPlan[static_cast<size_t>(i)]) f->MapCommand(400);
   const int a = std::min(Grid1->Row(), Grid1->RowSel());

@@ -352,12 +352,12 @@ void DlgRaumAnz::PlatzMassFilter(QComboBox* operatorBox) {
 
 void DlgRaumAnz::MassC(QComboBox* op, QComboBox* wert) {
   Leeren(op);
+  // the emptying of the value box is a change of its text: its filter runs
+  wert->setEditText(QString());
   {
-    // the emptying of the value box is a change of its text: its filter runs
     QSignalBlocker s(wert);
     wert->setCurrentIndex(-1);
   }
-  wert->setEditText(QString());
   PlatzMassFilter(Combo11);
   Leeren(op);
   if (Combo3->currentText().isEmpty()) Leeren(Combo11);

@@ -27,9 +27,7 @@ void ListeRegistrieren() {
   d.registrieren(e::DlgRaumAnz_DatenAktualisieren, [] {
     if (auto* w = Offen()) w->DatenAktualisieren();
   });
-  d.registrieren(e::DlgRaumAnz_Entladen, [] {
-    if (auto* w = Offen()) w->close();
-  });
+  d.registrieren(e::DlgRaumAnz_Entladen, [] { DlgRaumAnz::Entladen(); });
   d.registrieren(e::DlgRaumAnz_TrefferZeigen, [] { DlgRaumAnz::Zeigen()->TrefferZeigen(); });
   d.registrieren(e::DlgRaumAnz_AuswahlMarkieren, [] {
     if (auto* w = Offen()) w->AuswahlMarkieren();
