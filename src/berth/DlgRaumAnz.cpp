@@ -44,8 +44,6 @@ constexpr int kMinInnen = 3000;
 
 int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 
-const QString kKopf0 = QStringLiteral("PlatzNr.");
-const QString kKopf1 = QStringLiteral("Plan (Blatt)");
 
 QString Titel() { return QStringLiteral("Liegeplätze anzeigen                           > Abfragefunktionen:"); }
 
