@@ -101,8 +101,8 @@ endfunction()
 # velmaro_fenster(teil [DEPS ...])
 # The windows of a subsystem folder: every source and form of the folder itself (not of its
 # model/ and schema/ subfolders) as the library velmaro_<teil>. Windows may use every library
-# of data and rules (velmaro_modelle) and core's windows; another subsystem's windows only
-# through the registry. A folder without sources makes no library.
+# of data and rules (velmaro_modelle), core's windows and the plan part's helpers; another
+# subsystem's windows only through the registry. A folder without sources makes no library.
 function(velmaro_fenster teil)
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
   file(GLOB quellen CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
@@ -113,6 +113,11 @@ function(velmaro_fenster teil)
   set(deps velmaro_modelle ${A_DEPS})
   if(NOT teil STREQUAL "core")
     list(APPEND deps velmaro_core)
+  endif()
+  # the plan part's helpers on the plan windows (opening a berth, marking berths by number)
+  # serve every part above it
+  if(NOT teil STREQUAL "core" AND NOT teil STREQUAL "plan")
+    list(APPEND deps velmaro_plan)
   endif()
   velmaro_library(velmaro_${teil} SOURCES ${quellen} DEPS ${deps})
 endfunction()

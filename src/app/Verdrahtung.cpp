@@ -3,6 +3,7 @@
 #include "berth/AktionenRegistrierung.h"
 #include "berth/DatenblattRegistrierung.h"
 #include "berth/FreiplatzRegistrierung.h"
+#include "berth/DlgRaumAnz.h"
 #include "core/Einstellungsdialoge.h"
 #include "plan/Registrierung.h"
 
@@ -14,6 +15,7 @@ void DiensteVerdrahten() {
   berth::AktionenRegistrieren();
   berth::FreiplatzRegistrieren();
   berth::DatenblattRegistrieren();
+  berth::ListeRegistrieren();
 }
 
 }  // namespace app

@@ -19,11 +19,7 @@ constexpr QStringView kNochNichtGebaut[] = {
     einstieg::v4_Click.name, einstieg::LP_QUICK.name, einstieg::BenutzerFRAGE.name, einstieg::PRGstarter.name,
     einstieg::Freisteller.name, einstieg::GeKundigt.name, einstieg::StatusViewer.name,
     // berth data sheets, berth list, free berths
-    einstieg::DlgRaumProperty.name, einstieg::DlgRaumAnz.name, einstieg::DlgRaumAnz_platznummernsuche1.name,
-    einstieg::DlgRaumAnz_platzsuche1.name, einstieg::DlgRaumAnz_bootsdatensuche1.name,
-    einstieg::DlgRaumAnz_pachtersuche1.name, einstieg::DlgRaumAnz_pers1.name,
-    einstieg::DlgRaumAnz_BeiSelektierung.name, einstieg::DlgRaumAnz_DatenAktualisieren.name,
-    einstieg::DlgRaumAnz_Entladen.name,
+    einstieg::DlgRaumProperty.name, einstieg::serienbrief.name,
     // context menus
     einstieg::mousemenu_menu1.name, einstieg::mousemenu_menu3.name, einstieg::mousemenu_menu4.name,
     einstieg::mousemenu_menu5.name, einstieg::mousemenu_menu6.name, einstieg::mousemenu_menu7.name,
@@ -31,6 +27,7 @@ constexpr QStringView kNochNichtGebaut[] = {
     einstieg::mousemenu_menu13.name, einstieg::mousemenu_mousemenu10.name, einstieg::mousemenu_pcmenu.name,
     einstieg::mousemenu_pcmenu2.name, einstieg::mousemenu_video1.name, einstieg::mousemenu2_menu14.name, einstieg::mousemenu2_mnu5.name,
     einstieg::mousemenu2_mnu6.name, einstieg::mousemenu2_mnu7.name, einstieg::mousemenu2_mnu8.name,
+    einstieg::mousemenu_mnuRaumProperty.name,
     // tenants, contracts, notes
     einstieg::sucheStatus.name, einstieg::VetragSuche.name, einstieg::VetragSuche_starter.name,
     einstieg::DLGAusbuchen.name, einstieg::Freistellungen.name, einstieg::Notizen.name,

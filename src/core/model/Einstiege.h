@@ -125,6 +125,9 @@ using TextSetzen = void(QString, QString);
   X(DlgRaumAnz_BeiSelektierung, Fenster, "DlgRaumAnz.BeiSelektierung")       \
   X(DlgRaumAnz_DatenAktualisieren, Fenster, "DlgRaumAnz.DatenAktualisieren") \
   X(DlgRaumAnz_Entladen, Fenster, "DlgRaumAnz.Entladen")                     \
+  X(DlgRaumAnz_TrefferZeigen, Fenster, "DlgRaumAnz.TrefferZeigen")           \
+  X(DlgRaumAnz_AuswahlMarkieren, Fenster, "DlgRaumAnz.AuswahlMarkieren")     \
+  X(serienbrief, Fenster, "serienbrief")                                     \
   X(dlgfreiplatzsucher, Fenster, "dlgfreiplatzsucher")                       \
   X(DlgPrintConf6, Fenster, "DlgPrintConf6")                                 \
   X(DlgPrintConf6_mach_freiplatzliste, Fenster, "DlgPrintConf6.mach_freiplatzliste") \
@@ -156,7 +159,8 @@ using TextSetzen = void(QString, QString);
   X(mousemenu2_mnu5, Fenster, "mousemenu2.mnu5")                   \
   X(mousemenu2_mnu6, Fenster, "mousemenu2.mnu6")                   \
   X(mousemenu2_mnu7, Fenster, "mousemenu2.mnu7")                   \
-  X(mousemenu2_mnu8, Fenster, "mousemenu2.mnu8")
+  X(mousemenu2_mnu8, Fenster, "mousemenu2.mnu8")                   \
+  X(mousemenu_mnuRaumProperty, Fenster, "mousemenu.mnuRaumProperty")
 
 // --- tenants, contracts, booking out, notes, start-up checks of level 1 -------------------------
 #define VELMARO_EINSTIEGE_TENANTS(X)                               \

@@ -1,0 +1,27 @@
+#include "core/Listenhilfen.h"
+
+#include "platform/grid/FlexGrid.h"
+
+#include <algorithm>
+
+namespace core {
+
+void KopfSortieren(grid::FlexGrid* grid, int spalte) {
+  if (!grid || spalte < 0 || spalte >= grid->Cols()) return;
+  grid->setFixedRows(1);
+  grid->setCol(spalte);
+  grid->setColSel(spalte);
+  grid->Sort(grid::flexSortGenericAscending);
+}
+
+void ZeileMarkieren(grid::FlexGrid* grid, int r, bool markiert, int bisSpalte) {
+  if (!grid || r < 0 || r >= grid->Rows()) return;
+  const int bis = std::min(bisSpalte, grid->Cols() - 1);
+  for (int c = 0; c <= bis; ++c) grid->setCellForeColor(r, c, markiert ? kMarkiertFarbe : 0);
+}
+
+bool ZeileMarkiert(const grid::FlexGrid* grid, int r) {
+  return grid && r >= 0 && r < grid->Rows() && grid->CellForeColor(r, 0) == kMarkiertFarbe;
+}
+
+}  // namespace core

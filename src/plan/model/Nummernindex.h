@@ -1,0 +1,39 @@
+// The berth numbers of one plan drawing, found by their leading number: every drawing object
+// with a PrimaryID is filed under vb::Val of that PrimaryID ("00123" and "123" are one number),
+// so the lists that mark berths on the plans look each number up once instead of walking
+// every object for every row.
+//
+// Objects on the layers "TUER" (cylinder numbers) and "Liegeplatz_PR" (receipt numbers of
+// the provisional berth points) carry numbers of their own and are never filed.
+#pragma once
+
+#include "platform/map/Zeichnung.h"
+
+#include <QHash>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace plan {
+
+// The leading number of a text as the marking compares it (vb::Val).
+double FuehrendeZahl(const QString& text);
+
+class Nummernindex {
+ public:
+  explicit Nummernindex(const map::Zeichnung& z);
+
+  // The objects whose PrimaryID has this leading number, in list order.
+  const std::vector<int32_t>& objekte(double nummer) const;
+  // The objects whose trimmed PrimaryID equals the trimmed text exactly.
+  std::vector<int32_t> objekteMitText(const QString& text) const;
+  // Every filed object, in list order.
+  const std::vector<int32_t>& alle() const { return alle_; }
+
+ private:
+  const map::Zeichnung& z_;
+  QHash<double, std::vector<int32_t>> nachZahl_;
+  std::vector<int32_t> alle_;
+};
+
+}  // namespace plan
