@@ -1,5 +1,6 @@
 #include "core/model/Datenbanken.h"
 
+#include "core/schema/ArchivSchema.h"
 #include "core/schema/MarinaSchema.h"
 #include "locking/schema/ProtocolSchema.h"
 #include "platform/vb/Dateien.h"
@@ -13,6 +14,7 @@ void SchemataAnmelden() {
   locking::ProtocolSchemaAnmelden();
   waitinglist::WartelisteSchemaAnmelden();
   MarinaSchemaAnmelden();
+  ArchivSchemataAnmelden();
 }
 
 std::optional<Datenbanken> DatenbankenOeffnen(const QString& datenverzeichnis, QString* fehler) {
