@@ -31,6 +31,7 @@ void DiensteRegistrieren() {
   d.registrieren(core::einstieg::TextSichtbarSetzen, [](bool zeigen) { TextSichtbarSetzen(zeigen); });
   d.registrieren(core::einstieg::HilfslinienSichtbarSetzen, [](bool zeigen) { HilfslinienSichtbarSetzen(zeigen); });
   d.registrieren(core::einstieg::AktiverLayerTyp, [] { return AktiverLayerTyp(); });
+  d.registrieren(core::einstieg::LiegeplatzOeffnenDienst, [] { return LiegeplatzOeffnen(); });
   d.registrieren(core::einstieg::LiegeplatzDatenAnlegen, [] { LiegeplatzDatenAnlegen(); });
   d.registrieren(core::einstieg::LiegeplatzZeichnenNeu, [] { LiegeplatzZeichnenNeu(); });
   // berth status on the plans: status views, markings, selection information

@@ -18,7 +18,7 @@ constexpr QStringView kNochNichtGebaut[] = {
     einstieg::DlgRaumAnz_platzsuche1.name, einstieg::DlgRaumAnz_bootsdatensuche1.name,
     einstieg::DlgRaumAnz_pachtersuche1.name, einstieg::DlgRaumAnz_pers1.name,
     einstieg::DlgRaumAnz_BeiSelektierung.name, einstieg::DlgRaumAnz_DatenAktualisieren.name,
-    einstieg::DlgRaumAnz_Entladen.name, einstieg::dlgfreiplatzsucher.name, einstieg::DlgPrintConf6.name,
+    einstieg::DlgRaumAnz_Entladen.name, einstieg::dlgfreiplatzsucher.name, einstieg::dlgfreiplatzsucher_Entladen.name, einstieg::DlgPrintConf6.name,
     einstieg::DlgPrintConf6_mach_freiplatzliste.name, einstieg::DlgPrintConf6_mach_Freiplatzliste2.name,
     // context menus
     einstieg::mousemenu_menu1.name, einstieg::mousemenu_menu3.name, einstieg::mousemenu_menu4.name,

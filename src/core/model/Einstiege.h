@@ -65,6 +65,7 @@ using TabelleUndFarbe = void(int, int32_t);
   X(TextSichtbarSetzen, MitSchalter, "TextSichtbarSetzen")         \
   X(HilfslinienSichtbarSetzen, MitSchalter, "HilfslinienSichtbarSetzen") \
   X(AktiverLayerTyp, LiefertZahl, "AktiverLayerTyp")               \
+  X(LiegeplatzOeffnenDienst, LiefertSchalter, "LiegeplatzOeffnen") \
   X(LiegeplatzDatenAnlegen, Fenster, "LiegeplatzDatenAnlegen")     \
   X(LiegeplatzZeichnenNeu, Fenster, "LiegeplatzZeichnenNeu")       \
   X(dlgebene, Fenster, "dlgebene")                                 \
@@ -111,6 +112,7 @@ using TabelleUndFarbe = void(int, int32_t);
   X(DlgRaumAnz_DatenAktualisieren, Fenster, "DlgRaumAnz.DatenAktualisieren") \
   X(DlgRaumAnz_Entladen, Fenster, "DlgRaumAnz.Entladen")                     \
   X(dlgfreiplatzsucher, Fenster, "dlgfreiplatzsucher")                       \
+  X(dlgfreiplatzsucher_Entladen, Fenster, "dlgfreiplatzsucher.Entladen")     \
   X(DlgPrintConf6, Fenster, "DlgPrintConf6")                                 \
   X(DlgPrintConf6_mach_freiplatzliste, Fenster, "DlgPrintConf6.mach_freiplatzliste") \
   X(DlgPrintConf6_mach_Freiplatzliste2, Fenster, "DlgPrintConf6.mach_Freiplatzliste2")
