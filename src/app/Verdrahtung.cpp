@@ -5,7 +5,9 @@
 #include "berth/FreiplatzRegistrierung.h"
 #include "berth/DlgRaumAnz.h"
 #include "core/Einstellungsdialoge.h"
+#include "berth/StatusRegistrierung.h"
 #include "plan/Registrierung.h"
+#include "tenants/Statuspruefungen.h"
 
 namespace app {
 
@@ -16,6 +18,8 @@ void DiensteVerdrahten() {
   berth::FreiplatzRegistrieren();
   berth::DatenblattRegistrieren();
   berth::ListeRegistrieren();
+  tenants::DiensteRegistrieren();
+  berth::StatusRegistrieren();
 }
 
 }  // namespace app

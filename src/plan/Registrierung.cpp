@@ -2,6 +2,7 @@
 
 #include "core/model/Programm.h"
 #include "plan/PlanHelfer.h"
+#include "plan/Statusansichten.h"
 #include "plan/frmDocument.h"
 // plan management, layer browser, overview plan, colour settings, plan printing
 #include "plan/DlgMapsPrint.h"
@@ -30,8 +31,11 @@ void DiensteRegistrieren() {
   d.registrieren(core::einstieg::TextSichtbarSetzen, [](bool zeigen) { TextSichtbarSetzen(zeigen); });
   d.registrieren(core::einstieg::HilfslinienSichtbarSetzen, [](bool zeigen) { HilfslinienSichtbarSetzen(zeigen); });
   d.registrieren(core::einstieg::AktiverLayerTyp, [] { return AktiverLayerTyp(); });
+  d.registrieren(core::einstieg::LiegeplatzOeffnenDienst, [] { return LiegeplatzOeffnen(); });
   d.registrieren(core::einstieg::LiegeplatzDatenAnlegen, [] { LiegeplatzDatenAnlegen(); });
   d.registrieren(core::einstieg::LiegeplatzZeichnenNeu, [] { LiegeplatzZeichnenNeu(); });
+  // berth status on the plans: status views, markings, selection information
+  StatusansichtenRegistrieren();
 
   // plan management, layer browser, overview plan, colour settings, plan printing
   d.registrieren(core::einstieg::dlgebene, [] { dlgebene::Zeigen(); });

@@ -1,5 +1,7 @@
 #include "plan/frmDocument.h"
 
+#include "plan/model/Schnellinfo.h"
+
 #include "core/model/Programm.h"
 #include "core/frmMain.h"
 #include "plan/PlanHelfer.h"
@@ -179,9 +181,9 @@ void frmDocument::ActivateMe() {
   core::PlanFenster* aktuell = AktuellerPlan();
   const QString titel = aktuell ? aktuell->windowTitle() : QString();
   if (core::StatusLeiste* sb = Statusleiste()) sb->setText(1, titel);
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == QStringLiteral("LP_QUICK"))
-      if (auto* l = w->findChild<QLabel*>(QStringLiteral("Label7"))) l->setText(titel);
+  // the quick-info window shows the plan's caption in its jetty line, open or not
+  SchnellinfoDaten().Label7 = titel;
+  SchnellinfoMelden();
   aktivierungLaeuft_ = false;
   if (nachAktivierungAktualisieren_) {
     nachAktivierungAktualisieren_ = false;

@@ -3,6 +3,7 @@
 #include "core/frmMain.h"
 #include "plan/PlanHelfer.h"
 #include "plan/frmDocument.h"
+#include "plan/model/Schnellinfo.h"
 #include "platform/map/Map.h"
 #include "platform/map/MapControl.h"
 #include "platform/print/Drucker.h"
@@ -362,10 +363,6 @@ TEST(PlanFenster, PrintButtonWithoutPrinterSaysSo) {
 TEST(PlanFenster, MouseOverAPlanUnderADrawingToolMakesItCurrent) {
   Hafen h;
   auto& p = h.zustand;
-  QWidget quick;
-  quick.setObjectName(QStringLiteral("LP_QUICK"));
-  auto* label = new QLabel(&quick);
-  label->setObjectName(QStringLiteral("Label7"));
   QList<int> liste;
   p.bRaumAnzOffen = true;
   p.dienste.ersetzen(core::einstieg::DlgRaumAnz_DatenAktualisieren, [&] { liste << p.iAktPlan; });
@@ -374,7 +371,7 @@ TEST(PlanFenster, MouseOverAPlanUnderADrawingToolMakesItCurrent) {
   p.bWegZeichnen = true;
   Dok(h, 0)->Map1_MouseEvent(1, 1, map::maus::Bewegt);
   EXPECT_EQ(p.iAktPlan, 0);
-  EXPECT_EQ(label->text(), QStringLiteral("Hafen Nord"));
+  EXPECT_EQ(plan::SchnellinfoDaten().Label7, QStringLiteral("Hafen Nord"));  // the quick info's jetty line
   // the plan came to the front, and the berth list followed it to this plan
   EXPECT_EQ(h.haupt()->mdiArea->activeSubWindow(), h.plan(0)->Rahmen());
   EXPECT_EQ(liste, QList<int>{0});

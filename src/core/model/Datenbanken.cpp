@@ -1,5 +1,6 @@
 #include "core/model/Datenbanken.h"
 
+#include "core/schema/ArchivSchema.h"
 #include "core/schema/MarinaSchema.h"
 #include "locking/schema/ProtocolSchema.h"
 #include "notes/schema/NotizenSchema.h"
@@ -15,6 +16,7 @@ void SchemataAnmelden() {
   waitinglist::WartelisteSchemaAnmelden();
   notes::NotizenSchemaAnmelden();
   MarinaSchemaAnmelden();
+  ArchivSchemataAnmelden();
 }
 
 std::optional<Datenbanken> DatenbankenOeffnen(const QString& datenverzeichnis, QString* fehler) {

@@ -12,12 +12,6 @@ constexpr QStringView kAlle[] = {
 
 // The parts still to come. Keep in step with the README ("What it does not do yet").
 constexpr QStringView kNochNichtGebaut[] = {
-    // berth status on the plans
-    einstieg::SelektionsInfo.name, einstieg::Command1_Click.name, einstieg::Command2_Click.name,
-    einstieg::Command3_Click.name, einstieg::Command4_Click.name, einstieg::Command5_Click.name,
-    einstieg::Command6_Click.name, einstieg::Command7_Click.name, einstieg::layACTY.name, einstieg::v2_Click.name,
-    einstieg::v4_Click.name, einstieg::LP_QUICK.name, einstieg::BenutzerFRAGE.name, einstieg::PRGstarter.name,
-    einstieg::Freisteller.name, einstieg::GeKundigt.name, einstieg::StatusViewer.name,
     // berth data sheets, berth list, free berths
     einstieg::DlgRaumProperty.name, einstieg::serienbrief.name,
     // context menus
@@ -34,6 +28,7 @@ constexpr QStringView kNochNichtGebaut[] = {
     // waiting lists, relocation, guest rental, fees, journal, crane
     einstieg::warteliste.name, einstieg::wartelisteT.name, einstieg::Warteliste3.name, einstieg::dlgplatzmiete.name,
     einstieg::PlatzTimer1.name, einstieg::PlatzTimer1_owned.name, einstieg::ProvPunktSymbolSetzen.name,
+    einstieg::SelektionsInfo_Liegeplatz_PR.name,
     einstieg::Gaesteuebersicht2.name, einstieg::Gaesteuebersicht2_Monatsauswertung.name,
     einstieg::Hafenkennzahlen1.name, einstieg::ValmVorgaben.name, einstieg::GebValm.name, einstieg::Journal.name,
     einstieg::dlgKontonummern.name, einstieg::VRSGST.name, einstieg::Kranmaske1.name, einstieg::Kranuebersicht.name,

@@ -75,6 +75,7 @@ using TextSetzen = void(QString, QString);
   X(TextSichtbarSetzen, MitSchalter, "TextSichtbarSetzen")         \
   X(HilfslinienSichtbarSetzen, MitSchalter, "HilfslinienSichtbarSetzen") \
   X(AktiverLayerTyp, LiefertZahl, "AktiverLayerTyp")               \
+  X(LiegeplatzOeffnenDienst, LiefertSchalter, "LiegeplatzOeffnen") \
   X(LiegeplatzDatenAnlegen, Fenster, "LiegeplatzDatenAnlegen")     \
   X(LiegeplatzZeichnenNeu, Fenster, "LiegeplatzZeichnenNeu")       \
   X(dlgebene, Fenster, "dlgebene")                                 \
@@ -97,6 +98,8 @@ using TextSetzen = void(QString, QString);
   X(layACTY, Fenster, "layACTY")                                   \
   X(v2_Click, Fenster, "v2_Click")                                 \
   X(v4_Click, Fenster, "v4_Click")                                 \
+  X(zeigplaverp_Click, Fenster, "zeigplaverp_Click")               \
+  X(zeigopa_Click, Fenster, "zeigopa_Click")                       \
   X(LP_QUICK, Fenster, "LP_QUICK")                                 \
   X(BenutzerFRAGE, Fenster, "BenutzerFRAGE")                       \
   X(PRGstarter, Fenster, "PRGstarter")                             \
@@ -180,6 +183,7 @@ using TextSetzen = void(QString, QString);
   X(PlatzTimer1, Fenster, "PlatzTimer1")                                      \
   X(PlatzTimer1_owned, Fenster, "PlatzTimer1.owned")                          \
   X(ProvPunktSymbolSetzen, AufPlanFenster, "ProvPunktSymbolSetzen")           \
+  X(SelektionsInfo_Liegeplatz_PR, AufPlanFenster, "SelektionsInfo.Liegeplatz_PR") \
   X(Gaesteuebersicht2, Fenster, "Gästeübersicht2")                            \
   X(Gaesteuebersicht2_Monatsauswertung, Fenster, "Gästeübersicht2.Monatsauswertung") \
   X(Hafenkennzahlen1, Fenster, "Hafenkennzahlen1")                            \

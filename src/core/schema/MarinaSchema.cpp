@@ -91,7 +91,9 @@ const Liegeplatzspalte kLiegeplatz[] = {
 static_assert(sizeof(kLiegeplatz) / sizeof(kLiegeplatz[0]) == 158);  // columns 1 to 158 after the key
 
 // ID and the 158 berth columns; the swap list PlatzTausch holds the same row.
-QList<Spalte> liegeplatzSpalten() {
+}  // namespace
+
+QList<Spalte> LiegeplatzSpalten() {
   QList<Spalte> s{Spalte::Counter(T("ID"))};
   for (const Liegeplatzspalte& c : kLiegeplatz) {
     const QString n = T(c.name);
@@ -106,6 +108,8 @@ QList<Spalte> liegeplatzSpalten() {
   }
   return s;
 }
+
+namespace {
 
 Index primaer(const QString& spalte = T("ID")) { return Index{T("PrimaryKey"), {spalte}, true}; }
 
@@ -167,7 +171,7 @@ const char* const kEigenZeile =
     "FROM Zylinder AS Z LEFT JOIN Bereich AS B ON B.ID = Z.Ebene";
 
 void berthTabellen(db::Schema& s) {
-  s.tabelle(T("Liegeplatz"), liegeplatzSpalten(),
+  s.tabelle(T("Liegeplatz"), LiegeplatzSpalten(),
             {primaer(), Index{T("RNummer"), {T("RNummer")}, true}, Index{T("BereichID"), {T("BereichID")}, false},
              Index{T("LfdNr"), {T("LfdNr")}, false}});
   // The running number (column 127) is given by the database when a row is added without
@@ -186,7 +190,7 @@ void berthTabellen(db::Schema& s) {
             {primaer()});
   s.tabelle(T("Artikel"), {Spalte::Text(T("Artikelbezeichnung")), Spalte::Text(T("PreisCHF"), 20), Spalte::Text(T("PreisEUR"), 20)});
   s.tabelle(T("Bootswerft"), {Spalte::Text(T("Kunde")), Spalte::Text(T("Ort"))});
-  s.tabelle(T("PlatzTausch"), liegeplatzSpalten(), {primaer()});
+  s.tabelle(T("PlatzTausch"), LiegeplatzSpalten(), {primaer()});
   s.tabelle(T("autotext"), {Spalte::Memo(T("Textbaustein"))});
 }
 

@@ -10,6 +10,9 @@
 namespace core {
 
 db::Schema MarinaSchema();
+// The berth row: the counter ID and the 158 berth columns (Liegeplatz, PlatzTausch and the
+// lease history take it).
+QList<db::Spalte> LiegeplatzSpalten();
 // Registers the schema for marina.mdb (db::SchemaAnmelden).
 void MarinaSchemaAnmelden();
 

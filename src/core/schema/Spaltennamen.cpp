@@ -3,6 +3,7 @@
 // position, and the table's column count. Run by the build; the header is never edited by hand.
 //
 //   velmaro_spaltennamen <output file>
+#include "core/schema/ArchivSchema.h"
 #include "core/schema/MarinaSchema.h"
 #include "locking/schema/ProtocolSchema.h"
 #include "notes/schema/NotizenSchema.h"
@@ -64,6 +65,8 @@ int main(int argc, char* argv[]) {
       {"warteliste", "warteliste.mdb and wartelisteT.mdb", waitinglist::WartelisteSchema()},
       {"protocol", "Protocol.mdb", locking::ProtocolSchema()},
       {"notizen", "notizen.mdb", notes::NotizenSchema()},
+      {"freistellung", "freistellung.mdb", core::FreistellungSchema()},
+      {"platzhistorie", "PlatzHistorie.mdb", core::PlatzHistorieSchema()},
   };
 
   QString text;

@@ -117,7 +117,9 @@ int32_t Zeichnung::layerHinzufuegen(Layer l) {
 bool Zeichnung::layerSetzen(const Layer& l) {
   for (size_t i = 0; i < layer_.size(); ++i) {
     if (layer_[i].handle != l.handle) continue;
-    if (l.aktiv && !layer_[i].aktiv) aktivSeit_[i] = ++aktivZaehler_;
+    // assigning a layer with its active flag set makes it the layer made active last, also
+    // when it already was active (the status walks rely on it)
+    if (l.aktiv) aktivSeit_[i] = ++aktivZaehler_;
     if (layer_[i] == l) return true;
     // the flags follow the plan windows' modes; switching a mode is no change of the drawing
     Layer ohneFlags = l;

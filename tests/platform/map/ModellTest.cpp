@@ -217,3 +217,22 @@ TEST(MapModell, SelectionIsReportedSynchronouslyOnEveryRealChange) {
   m.MapCommand(400);  // already empty: nothing to report
   EXPECT_EQ(meldungen, std::vector<int>{0});
 }
+
+// A layer assigned back with its active flag set becomes the one made active last, also when
+// it already was active: command 414 and new objects go there.
+TEST(Zeichnung, EinAktivZurueckgeschriebenerLayerWirdZuletztAktiv) {
+  map::Zeichnung z;
+  map::Layer a;
+  a.name = QStringLiteral("A");
+  a.aktiv = true;
+  map::Layer b;
+  b.name = QStringLiteral("B");
+  const int32_t ha = z.layerHinzufuegen(a);
+  const int32_t hb = z.layerHinzufuegen(b);
+  map::Layer lb = *z.layerNachHandle(hb);
+  lb.aktiv = true;
+  z.layerSetzen(lb);
+  EXPECT_EQ(z.zielLayer(), hb);
+  z.layerSetzen(*z.layerNachHandle(ha));  // A was active all along
+  EXPECT_EQ(z.zielLayer(), ha);
+}

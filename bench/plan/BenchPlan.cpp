@@ -1,0 +1,148 @@
+// One colour walk (plan::Umfaerben) on 31 plans x 100 berth polygons against the plain work
+// it has to do: one prepared query of RNummer and the tested column into a hash set, one pass
+// over all objects setting the selection, 414 and 400 per plan. Prints the ratios; the goal
+// is at most 3 for one walk and for eleven walks in a row (the start-up colouring).
+#include "core/model/Datenbanken.h"
+#include "core/model/Programm.h"
+#include "plan/model/Umfaerben.h"
+#include "platform/vb/Vb.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kPlaene = 31;
+constexpr int kPlaetze = 100;
+
+struct Umgebung {
+  QTemporaryDir dir;
+  core::ProgrammZustand p;
+  std::vector<std::unique_ptr<map::Zeichnung>> plaene;
+  plan::Karten karten;
+
+  Umgebung() {
+    core::SetzeProgramm(&p);
+    QString fehler;
+    auto dbs = core::DatenbankenOeffnen(dir.path(), &fehler);
+    if (!dbs) std::fprintf(stderr, "%s\n", qPrintable(fehler));
+    static_cast<core::Datenbanken&>(p) = *dbs;
+    db::Transaktion t(p.dbMarina);
+    for (int i = 0; i < kPlaene; ++i) {
+      p.dbMarina.Execute(QStringLiteral("INSERT INTO Bereich (Bezeichnung) VALUES (?)"), {db::Value(QStringLiteral("Plan %1").arg(i))});
+      const qint64 id = p.dbMarina.OpenRecordset(QStringLiteral("SELECT max(ID) FROM Bereich"))(0).toLongLong();
+      p.lPlanTabelle[static_cast<size_t>(i)][0] = static_cast<int32_t>(id);
+      auto z = std::make_unique<map::Zeichnung>();
+      map::Layer lp;
+      lp.name = QStringLiteral("Liegeplatz");
+      lp.aktiv = true;
+      const int32_t hl = z->layerHinzufuegen(lp);
+      map::Layer s;
+      s.name = QStringLiteral("Status-1");
+      z->layerHinzufuegen(s);
+      for (int k = 0; k < kPlaetze; ++k) {
+        const int nummer = 100000 + i * kPlaetze + k;
+        map::Objekt o;
+        o.layer = hl;
+        o.primaryId = QString::number(nummer);
+        o.ringe = {QPolygonF({QPointF(k, 0), QPointF(k + 1, 0), QPointF(k + 1, 5), QPointF(k, 5)})};
+        z->objektHinzufuegen(o);
+        p.dbMarina.Execute(QStringLiteral("INSERT INTO Liegeplatz (RNummer, BereichID, Status) VALUES (?, ?, ?)"),
+                           {db::Value(static_cast<double>(nummer)), db::Value(id),
+                            db::Value(k % 3 == 0 ? QStringLiteral("Einkäufer") : QStringLiteral("Gewerbler"))});
+      }
+      plaene.push_back(std::move(z));
+    }
+    t.commit();
+    p.iPlanAnzahl = kPlaene;
+    karten.anzahl = kPlaene;
+    karten.zeichnung = [this](int i) { return plaene[static_cast<size_t>(i)].get(); };
+  }
+};
+
+Umgebung& U() {
+  static Umgebung u;
+  return u;
+}
+
+void Walk() {
+  plan::Umfaerbung u;
+  u.pruefung = plan::SpalteGleich(QStringLiteral("Status"), QStringLiteral("Einkäufer"));
+  u.ziel = QStringLiteral("Status-1");
+  u.farbe = 255;
+  u.flagAmEndeLoeschen = true;
+  plan::Umfaerben(U().karten, u);
+}
+
+void Basis() {
+  Umgebung& u = U();
+  QSet<double> nummern;
+  db::Recordset rs = u.p.dbMarina.OpenRecordset(QStringLiteral("SELECT RNummer, Status FROM Liegeplatz WHERE Status = ?"),
+                                                {db::Value(QStringLiteral("Einkäufer"))}, db::Art::Snapshot);
+  for (; !rs.Eof(); rs.MoveNext()) nummern.insert(rs(0).toDouble());
+  for (auto& z : u.plaene) {
+    z->fuerJedesObjekt([&](const map::Objekt& o) {
+      if (nummern.contains(vb::Val(o.primaryId))) z->auswaehlen(o.handle, true);
+    });
+    z->auswahlAufLayer(z->layerNachName(QStringLiteral("Status-1"))->handle);
+    z->auswahlLeeren();
+  }
+}
+
+void BM_Umfaerben(benchmark::State& st) {
+  for (auto _ : st) Walk();
+}
+void BM_Basis(benchmark::State& st) {
+  for (auto _ : st) Basis();
+}
+void BM_ElfWalks(benchmark::State& st) {
+  for (auto _ : st)
+    for (int i = 0; i < 11; ++i) Walk();
+}
+void BM_ElfBasen(benchmark::State& st) {
+  for (auto _ : st)
+    for (int i = 0; i < 11; ++i) Basis();
+}
+BENCHMARK(BM_Umfaerben)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_Basis)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_ElfWalks)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_ElfBasen)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+class Sammler : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs)
+      if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+        zeiten[r.run_name.function_name] = r.GetAdjustedRealTime();
+  }
+  std::map<std::string, double> zeiten;
+};
+
+void Verhaeltnis(Sammler& s, const char* was, const char* a, const char* b, double ziel) {
+  const double v = s.zeiten[a] / s.zeiten[b];
+  std::printf("%-40s %8.3f ms / %8.3f ms = %5.2f  (goal <= %.1f: %s)\n", was, s.zeiten[a], s.zeiten[b], v, ziel,
+              v <= ziel ? "met" : "NOT met");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  U();
+  Sammler s;
+  benchmark::RunSpecifiedBenchmarks(&s);
+  std::printf("\nRatios of this run (31 plans x 100 berths; medians):\n");
+  Verhaeltnis(s, "one StatusFaerben / plain work", "BM_Umfaerben", "BM_Basis", 3.0);
+  Verhaeltnis(s, "eleven walks / eleven plain", "BM_ElfWalks", "BM_ElfBasen", 3.0);
+  benchmark::Shutdown();
+  core::SetzeProgramm(nullptr);
+  return 0;
+}

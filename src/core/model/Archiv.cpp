@@ -1,0 +1,167 @@
+#include "core/model/Archiv.h"
+
+#include "core/model/Programm.h"
+#include "core/schema/MarinaSchema.h"
+#include "db/Spalten.h"
+#include "platform/vb/Dateien.h"
+
+#include <QStringList>
+
+namespace core {
+
+namespace {
+
+namespace L = spalten::marina::Liegeplatz;
+
+const char16_t* const kMieterSpalten[] = {u"", u"PlatzNr", u"Anrede", u"Vorname", u"Name", u"Adresse", u"Plz", u"Ort",
+                                          u"Land", u"GebDatum", u"Telefon", u"Mail", u"Kennzeichen", u"SegelNr",
+                                          u"FreistellungBis"};
+
+// The berth columns of a temporary tenant in Mieter's order 2 to 13: the date of birth before
+// the phone, the e-mail before the plate, the exemption's first day last.
+const db::Spaltenname kTmQuellen[] = {L::TmAnrede,    L::TmVorname,  L::TmName,        L::TmStrasse,
+                                      L::TmPLZ,       L::TmOrt,      L::TmLand,        L::TmGebDatum,
+                                      L::TmTelefon,   L::TmEMail,    L::TmKennzeichen, L::TmSegelNr};
+
+QString Spaltenname(int ordinal) { return LiegeplatzSpalten().at(ordinal).name; }
+
+// Opens the archive file once (so a missing one is created complete from its schema) and
+// attaches it to marina.mdb's connection for the time of one action.
+class Anhang {
+ public:
+  Anhang(const QString& datei, const QString& alias) : alias_(alias) {
+    const db::Database& marina = P().dbMarina;
+    const QString pfad = vb::DateiFinden(P().sDatenverzeichnis, datei);
+    db::Database::Open(pfad).Close();
+    marina.Attach(pfad, alias);
+  }
+  ~Anhang() {
+    try {
+      P().dbMarina.Detach(alias_);
+    } catch (const db::Fehler&) {
+      // the connection keeps the attachment until it closes; nothing was written through it
+    }
+  }
+  Anhang(const Anhang&) = delete;
+  Anhang& operator=(const Anhang&) = delete;
+
+ private:
+  QString alias_;
+};
+
+bool Scheitern(QString* fehler, const QString& text) {
+  if (fehler) *fehler = text;
+  return false;
+}
+
+}  // namespace
+
+bool MieterWerteAusLiegeplatz(int64_t liegeplatzId, MieterWerte& werte) {
+  db::Recordset rs = P().dbMarina.OpenRecordset(QStringLiteral("SELECT * FROM Liegeplatz WHERE ID = ?"),
+                                                {db::Value(static_cast<qint64>(liegeplatzId))}, db::Art::Snapshot);
+  if (rs.Eof()) return false;
+  werte = {};
+  werte[1] = rs(L::PlatzNr);
+  for (int i = 0; i < 12; ++i) werte[static_cast<size_t>(2 + i)] = rs(kTmQuellen[i]);
+  werte[14] = rs(L::Freistellung);
+  return true;
+}
+
+void MieterAnhaengen(const db::Database& db, const QString& tabelle, const MieterWerte& werte, const QDate& heute) {
+  QStringList namen;
+  QList<db::Value> parameter;
+  for (size_t i = 1; i < werte.size(); ++i) {
+    const db::Value& v = werte[i];
+    if (v.isNull() || v.toString().isEmpty()) continue;
+    namen << QString::fromUtf16(kMieterSpalten[i]);
+    parameter << db::Value(v.toString());
+  }
+  namen << QStringLiteral("ArchiviertAm");
+  parameter << db::Value(heute);
+  QStringList fragen;
+  for (int i = 0; i < namen.size(); ++i) fragen << QStringLiteral("?");
+  db.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabelle, namen.join(u','), fragen.join(u',')),
+             parameter);
+}
+
+bool MieterArchivieren(const MieterWerte& werte, QString* fehler) {
+  try {
+    const db::Database fs = db::Database::Open(vb::DateiFinden(P().sDatenverzeichnis, QStringLiteral("freistellung.mdb")));
+    MieterAnhaengen(fs, QStringLiteral("Mieter"), werte, QDate::currentDate());
+    return true;
+  } catch (const db::Fehler& e) {
+    return Scheitern(fehler, e.meldung());
+  }
+}
+
+bool FreistellungBeenden(int64_t liegeplatzId, QString* fehler) {
+  try {
+    MieterWerte werte;
+    if (!MieterWerteAusLiegeplatz(liegeplatzId, werte))
+      return Scheitern(fehler, QStringLiteral("Der Liegeplatz ist in der Datenbank nicht mehr vorhanden."));
+    Anhang anhang(QStringLiteral("freistellung.mdb"), QStringLiteral("fs"));
+    const db::Database& marina = P().dbMarina;
+    db::Transaktion t(marina);
+    MieterAnhaengen(marina, QStringLiteral("fs.Mieter"), werte, QDate::currentDate());
+    QStringList setzen{Spaltenname(L::Freistellung.nr) + QStringLiteral(" = NULL")};
+    for (int i = L::TmAnrede.nr; i <= L::TmEMail.nr; ++i) setzen << Spaltenname(i) + QStringLiteral(" = NULL");
+    marina.Execute(QStringLiteral("UPDATE Liegeplatz SET %1 WHERE ID = ?").arg(setzen.join(u',')),
+                   {db::Value(static_cast<qint64>(liegeplatzId))});
+    t.commit();
+    return true;
+  } catch (const db::Fehler& e) {
+    return Scheitern(fehler, e.meldung());
+  }
+}
+
+const QList<int>& AusbuchungGeleerteSpalten() {
+  static const QList<int> spalten = [] {
+    QList<int> behalten{0, 1, 2, 3, 12, 13, 14, 17, 18, 45, 49, 51, 52, 59, 60, 63, 80, 127};
+    for (int i = 32; i <= 43; ++i) behalten << i;
+    QList<int> weg;
+    for (int i = 4; i <= 158; ++i)
+      if (!behalten.contains(i) && i != L::Belegung.nr) weg << i;
+    return weg;
+  }();
+  return spalten;
+}
+
+bool Ausbuchen(const Ausbuchung& a, QString* fehler) {
+  try {
+    const db::Database& marina = P().dbMarina;
+    const db::Value schluessel(static_cast<qint64>(a.liegeplatzId));
+    {
+      db::Recordset rs = marina.OpenRecordset(QStringLiteral("SELECT Belegung FROM Liegeplatz WHERE ID = ?"), {schluessel},
+                                              db::Art::Snapshot);
+      if (rs.Eof()) return Scheitern(fehler, QStringLiteral("Der Liegeplatz ist in der Datenbank nicht mehr vorhanden."));
+      if (a.nurVermietet && rs(0).toString() == QStringLiteral("P-Frei"))
+        return Scheitern(fehler, QStringLiteral("Platz ist derzeit nicht Vermietet!"));
+    }
+    Anhang anhang(QStringLiteral("PlatzHistorie.mdb"), QStringLiteral("ph"));
+    // the row copy: columns 1 to 158 as they are, an empty text as Null
+    QStringList ziel, quelle;
+    for (int i = 1; i <= 158; ++i) {
+      const QString n = Spaltenname(i);
+      ziel << n;
+      quelle << QStringLiteral("NULLIF(%1, '')").arg(n);
+    }
+    db::Transaktion t(marina);
+    if (a.tauschliste)
+      marina.Execute(QStringLiteral("INSERT INTO PlatzTausch (%1) SELECT %2 FROM Liegeplatz WHERE ID = ?")
+                         .arg(ziel.join(u','), quelle.join(u',')),
+                     {schluessel});
+    marina.Execute(QStringLiteral("INSERT INTO ph.Pachthistorie (%1, Ausbuchungsgrund, AusgebuchtAm) SELECT %2, ?, ? "
+                                  "FROM Liegeplatz WHERE ID = ?")
+                       .arg(ziel.join(u','), quelle.join(u',')),
+                   {db::Value(a.grund), db::Value(QDate::currentDate()), schluessel});
+    QStringList setzen{Spaltenname(L::Belegung.nr) + QStringLiteral(" = 'P-Frei'")};
+    for (int i : AusbuchungGeleerteSpalten()) setzen << Spaltenname(i) + QStringLiteral(" = NULL");
+    marina.Execute(QStringLiteral("UPDATE Liegeplatz SET %1 WHERE ID = ?").arg(setzen.join(u',')), {schluessel});
+    t.commit();
+    return true;
+  } catch (const db::Fehler& e) {
+    return Scheitern(fehler, e.meldung());
+  }
+}
+
+}  // namespace core

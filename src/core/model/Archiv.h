@@ -1,0 +1,64 @@
+// The two archives of former tenants and the routines that write them, shared by the berth
+// data sheet and the checks after login:
+//  - appending a row to Mieter of freistellung.mdb (a temporary tenant whose exemption ended);
+//  - booking a berth out: the berth row is copied into Pachthistorie of PlatzHistorie.mdb
+//    (and, for a relocation, into PlatzTausch of marina.mdb), then its tenant part is cleared
+//    and it is marked "P-Frei".
+// The archive file is attached to marina.mdb's connection, so the archive row and the
+// changed berth are written in one transaction: a failure writes nothing anywhere.
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QDate>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace core {
+
+// The values of a Mieter row by its ordinals 1 to 14 (index 0 unused); a Null value or an
+// empty text leaves the column unset. Column 15 (ArchiviertAm) is today's date.
+using MieterWerte = std::array<db::Value, 15>;
+
+// The Mieter values of the berth row with key `liegeplatzId` of marina.mdb (berth number and
+// the temporary tenant's columns 128 to 139 in Mieter's order, the exemption's key date);
+// false when the row is gone.
+bool MieterWerteAusLiegeplatz(int64_t liegeplatzId, MieterWerte& werte);
+
+// Appends a Mieter row to the table `tabelle` ("Mieter", or "alias.Mieter" of an attached
+// freistellung.mdb) of `db`; runs inside the caller's transaction when one is open.
+void MieterAnhaengen(const db::Database& db, const QString& tabelle, const MieterWerte& werte, const QDate& heute);
+
+// Appends a Mieter row to freistellung.mdb on its own (the sheet's "<").
+bool MieterArchivieren(const MieterWerte& werte, QString* fehler);
+
+// Ends an exemption that has expired: the Mieter row from the berth row and the clearing of
+// its columns 77 and 128 to 139, in one transaction over marina.mdb and freistellung.mdb.
+// False with the reason when anything fails; nothing is written then.
+bool FreistellungBeenden(int64_t liegeplatzId, QString* fehler);
+
+// The reasons of a booking out and the text each stores in Ausbuchungsgrund.
+inline constexpr char16_t kGrundUmplatzierung[] = u"wegen Umplatzierung Ausgebucht";
+inline constexpr char16_t kGrundErledigt[] = u"Mietvertrag erledigt";
+inline constexpr char16_t kGrundVerstorben[] = u"Mieter Verstorben";
+
+struct Ausbuchung {
+  int64_t liegeplatzId = 0;
+  QString grund;              // the text stored in Ausbuchungsgrund
+  bool tauschliste = false;   // also a row on the swap list PlatzTausch
+  bool nurVermietet = false;  // refuse a berth that is "P-Frei" by now
+};
+
+// Books the berth out (see above) in one transaction over marina.mdb and PlatzHistorie.mdb:
+// the history row holds the berth's columns 1 to 158 as they are (an empty text becomes
+// Null), the reason and today's date; the berth keeps columns 0 to 3, 12 to 14, 17, 18, 32 to
+// 43, 45, 49, 51, 52, 59, 60, 63, 80 and 127, all others become Null and column 23 "P-Frei".
+// False with the reason when the berth is gone, is free (nurVermietet) or a write fails;
+// nothing is written then.
+bool Ausbuchen(const Ausbuchung& a, QString* fehler);
+
+// The berth columns a booking out clears (ordinals).
+const QList<int>& AusbuchungGeleerteSpalten();
+
+}  // namespace core

@@ -1,0 +1,89 @@
+#include "tenants/model/Statuseinstellungen.h"
+
+#include "platform/vb/Dateien.h"
+#include "platform/vb/Einstellungsdatei.h"
+#include "platform/vb/Vb.h"
+
+#include <QFileInfo>
+
+namespace tenants {
+
+namespace {
+
+QString Pfad(const QString& verzeichnis, const char* name) {
+  return vb::DateiFinden(verzeichnis, QString::fromUtf8(name));
+}
+
+QString Zeilenmeldung(const QString& pfad, int zeile) {
+  return QStringLiteral("Die Datei %1 hat in Zeile %2 keinen gültigen Wert; die Zeile wird durch ihre Vorgabe ersetzt.")
+      .arg(QFileInfo(pfad).fileName())
+      .arg(zeile);
+}
+
+// The items of a file that exists; nullopt (no message) when it does not.
+std::optional<QStringList> Items(const QString& pfad, QStringList* meldungen) {
+  if (!QFileInfo::exists(pfad)) return std::nullopt;
+  QString fehler;
+  auto items = vb::Einstellungsdatei::Lesen(pfad, &fehler);
+  if (!items && meldungen) *meldungen << fehler;
+  return items;
+}
+
+template <size_t N>
+void FarbenLesen(const QString& pfad, std::array<int32_t, N>& farben, QStringList* meldungen) {
+  const auto items = Items(pfad, meldungen);
+  if (!items) return;
+  for (size_t i = 0; i < N; ++i) {
+    const auto f = static_cast<int>(i) < items->size() ? vb::FarbzahlAusText(items->at(static_cast<int>(i))) : std::nullopt;
+    if (f) farben[i] = *f;
+    else if (meldungen) *meldungen << Zeilenmeldung(pfad, static_cast<int>(i) + 1);
+  }
+}
+
+}  // namespace
+
+std::array<bool, 11> StartflagsLesen(const QString& datenverzeichnis, QStringList* meldungen) {
+  std::array<bool, 11> start{};
+  const QString pfad = Pfad(datenverzeichnis, "status.ini");
+  const auto items = Items(pfad, meldungen);
+  if (!items) return start;
+  for (int i = 0; i < 11; ++i) {
+    const int zeile = 10 + i;
+    if (zeile >= items->size()) {
+      if (meldungen) *meldungen << Zeilenmeldung(pfad, zeile + 1);
+      continue;
+    }
+    start[static_cast<size_t>(i)] = items->at(zeile) == QStringLiteral("1");
+  }
+  return start;
+}
+
+Statuseinstellungen EinstellungenLesen(const QString& datenverzeichnis, const Statuseinstellungen& vorgaben,
+                                       QStringList* meldungen) {
+  Statuseinstellungen e = vorgaben;
+  e.start = {};
+  FarbenLesen(Pfad(datenverzeichnis, "status.ini"), e.farben, meldungen);
+  e.start = StartflagsLesen(datenverzeichnis, meldungen);
+  FarbenLesen(Pfad(datenverzeichnis, "ver.ini"), e.ver, meldungen);
+  return e;
+}
+
+bool StatusIniSchreiben(const QString& datenverzeichnis, const Statuseinstellungen& e, QString* fehler) {
+  QList<vb::EinstellungsEintrag> items;
+  for (int32_t f : e.farben) items << vb::EinstellungsEintrag::Zahl(f);
+  for (bool s : e.start) items << vb::EinstellungsEintrag::Text(s ? QStringLiteral("1") : QStringLiteral("0"));
+  return vb::Einstellungsdatei::Schreiben(Pfad(datenverzeichnis, "status.ini"), items, fehler);
+}
+
+std::optional<int32_t> Status2Farbe(const QString& datenverzeichnis, QString* meldung) {
+  const QString pfad = Pfad(datenverzeichnis, "status2.ini");
+  QStringList meldungen;
+  const auto items = Items(pfad, &meldungen);
+  std::optional<int32_t> f;
+  if (items && !items->isEmpty()) f = vb::FarbzahlAusText(items->first());
+  if (items && !f) meldungen << Zeilenmeldung(pfad, 1);
+  if (meldung) *meldung = meldungen.join(u'\n');
+  return f;
+}
+
+}  // namespace tenants

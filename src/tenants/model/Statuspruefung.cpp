@@ -1,0 +1,42 @@
+#include "tenants/model/Statuspruefung.h"
+
+#include "core/model/Programm.h"
+#include "platform/db/Database.h"
+#include "platform/vb/Vb.h"
+
+namespace tenants {
+
+bool checker(QString* fehler) {
+  const db::Database& marina = core::P().dbMarina;
+  try {
+    db::Transaktion t(marina);
+    marina.Execute(QStringLiteral(
+        "UPDATE Liegeplatz SET Belegung = CASE WHEN Ad1Name IS NOT NULL THEN 'P-Belegt' ELSE 'P-Frei' END"));
+    t.commit();
+    return true;
+  } catch (const db::Fehler& e) {
+    if (fehler) *fehler = e.meldung();
+    return false;
+  }
+}
+
+Faelligkeiten FaelligePlaetze(db::Spaltenname datumsspalte, const QDate& heute) {
+  Faelligkeiten f;
+  db::Recordset rs = core::P().dbMarina.OpenRecordset(
+      QStringLiteral("SELECT ID, PlatzNr, \"%1\" FROM Liegeplatz WHERE \"%1\" IS NOT NULL ORDER BY ID")
+          .arg(datumsspalte.name.toString()),
+      db::Art::Snapshot);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const QString text = rs(2).toString();
+    const QDate datum = vb::ParseDatum(text);
+    const QString platzNr = rs(1).toString();
+    if (!datum.isValid()) {
+      f.ungueltig << platzNr;
+      continue;
+    }
+    if (datum < heute) f.faellig.append({rs(0).toLongLong(), platzNr});
+  }
+  return f;
+}
+
+}  // namespace tenants

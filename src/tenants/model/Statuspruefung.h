@@ -1,0 +1,34 @@
+// The berth checks of the tenant status part: the occupancy marker rewrite `checker` and the
+// berths whose exemption or notice date has passed (the checks after a level-2 login ask
+// about each of them, see src/tenants/Statuspruefungen.h).
+#pragma once
+
+#include "platform/db/Spaltenname.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace tenants {
+
+// Writes Liegeplatz.Belegung of every berth: "P-Belegt" when Ad1Name is not Null (an empty
+// text included), else "P-Frei". One statement in one transaction: a locked or read-only
+// database changes nothing and gives the database layer's message.
+bool checker(QString* fehler);
+
+struct FaelligerPlatz {
+  int64_t id = 0;       // Liegeplatz.ID: the record asked about is the record changed
+  QString platzNr;      // as shown in the question (empty when Null)
+};
+
+struct Faelligkeiten {
+  QList<FaelligerPlatz> faellig;   // in table order
+  QStringList ungueltig;           // berth numbers whose stored date is not a date
+};
+
+// The berths whose date column (Freistellung or Gekuendet) lies strictly before `heute`.
+Faelligkeiten FaelligePlaetze(db::Spaltenname datumsspalte, const QDate& heute);
+
+}  // namespace tenants
