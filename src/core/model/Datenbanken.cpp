@@ -1,6 +1,7 @@
 #include "core/model/Datenbanken.h"
 
 #include "core/schema/MarinaSchema.h"
+#include "fees/schema/BKPSchema.h"
 #include "locking/schema/ProtocolSchema.h"
 #include "platform/vb/Dateien.h"
 #include "waitinglist/schema/WartelisteSchema.h"
@@ -13,6 +14,7 @@ void SchemataAnmelden() {
   locking::ProtocolSchemaAnmelden();
   waitinglist::WartelisteSchemaAnmelden();
   MarinaSchemaAnmelden();
+  fees::BKPSchemaAnmelden();
 }
 
 std::optional<Datenbanken> DatenbankenOeffnen(const QString& datenverzeichnis, QString* fehler) {

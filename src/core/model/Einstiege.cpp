@@ -26,6 +26,7 @@ constexpr QStringView kNochNichtGebaut[] = {
     einstieg::DlgRaumAnz_BeiSelektierung.name, einstieg::DlgRaumAnz_DatenAktualisieren.name,
     einstieg::DlgRaumAnz_Entladen.name, einstieg::dlgfreiplatzsucher.name, einstieg::DlgPrintConf6.name,
     einstieg::DlgPrintConf6_mach_freiplatzliste.name, einstieg::DlgPrintConf6_mach_Freiplatzliste2.name,
+    einstieg::DatenblattAufSchluessel.name, einstieg::DlgRaumAnz_TrefferZeigen.name,
     // context menus
     einstieg::mousemenu_menu1.name, einstieg::mousemenu_menu3.name, einstieg::mousemenu_menu4.name,
     einstieg::mousemenu_menu5.name, einstieg::mousemenu_menu6.name, einstieg::mousemenu_menu7.name,
@@ -34,7 +35,9 @@ constexpr QStringView kNochNichtGebaut[] = {
     einstieg::mousemenu_pcmenu2.name, einstieg::mousemenu_video1.name, einstieg::mousemenu2_menu14.name,
     einstieg::mousemenu2_mnu6.name, einstieg::mousemenu2_mnu7.name, einstieg::mousemenu2_mnu8.name,
     // tenants, contracts, notes
-    einstieg::sucheStatus.name, einstieg::VetragSuche.name, einstieg::Freistellungen.name, einstieg::Notizen.name,
+    einstieg::Notizen.name,
+    // letters to berth tenants
+    einstieg::Vorlagen4.name, einstieg::Vorlagen6.name,
     // waiting lists, relocation, guest rental, fees, journal, crane
     einstieg::warteliste.name, einstieg::wartelisteT.name, einstieg::Warteliste3.name, einstieg::dlgplatzmiete.name,
     einstieg::PlatzTimer1.name, einstieg::PlatzTimer1_owned.name, einstieg::ProvPunktSymbolSetzen.name,

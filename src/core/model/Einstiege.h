@@ -111,7 +111,9 @@ using TabelleUndFarbe = void(int, int32_t);
   X(dlgfreiplatzsucher, Fenster, "dlgfreiplatzsucher")                       \
   X(DlgPrintConf6, Fenster, "DlgPrintConf6")                                 \
   X(DlgPrintConf6_mach_freiplatzliste, Fenster, "DlgPrintConf6.mach_freiplatzliste") \
-  X(DlgPrintConf6_mach_Freiplatzliste2, Fenster, "DlgPrintConf6.mach_Freiplatzliste2")
+  X(DlgPrintConf6_mach_Freiplatzliste2, Fenster, "DlgPrintConf6.mach_Freiplatzliste2") \
+  X(DatenblattAufSchluessel, AufSchluessel, "dlgLiegeplatzeigenschaft.AufSchluessel") \
+  X(DlgRaumAnz_TrefferZeigen, Fenster, "DlgRaumAnz.TrefferZeigen")
 
 // --- context menus of plans and lists -----------------------------------------------------------
 #define VELMARO_EINSTIEGE_MENUS(X)                                 \
@@ -139,7 +141,13 @@ using TabelleUndFarbe = void(int, int32_t);
   X(sucheStatus, Fenster, "sucheStatus")                           \
   X(VetragSuche, Fenster, "VetragSuche")                           \
   X(Freistellungen, Fenster, "Freistellungen")                     \
+  X(VetragSuche_starter, Fenster, "VetragSuche.starter")           \
   X(Notizen, Fenster, "Notizen")
+
+// --- letters to berth tenants -------------------------------------------------------------------
+#define VELMARO_EINSTIEGE_LETTERS(X)                               \
+  X(Vorlagen4, Fenster, "Vorlagen4")                               \
+  X(Vorlagen6, Fenster, "Vorlagen6")
 
 // --- waiting lists, relocation, guest rental, fees, journal, crane ------------------------------
 #define VELMARO_EINSTIEGE_VERWALTUNG(X)                                       \
@@ -196,6 +204,7 @@ using TabelleUndFarbe = void(int, int32_t);
   VELMARO_EINSTIEGE_BERTH(X)     \
   VELMARO_EINSTIEGE_MENUS(X)     \
   VELMARO_EINSTIEGE_TENANTS(X)   \
+  VELMARO_EINSTIEGE_LETTERS(X)   \
   VELMARO_EINSTIEGE_VERWALTUNG(X) \
   VELMARO_EINSTIEGE_LOCKING(X)
 
