@@ -8,7 +8,8 @@
 #include "platform/vb/Vb.h"
 
 #include <QDir>
-#include <QRegularExpression>
+#include <QLocale>
+#include <cmath>
 #include <unordered_map>
 
 namespace tenants {
@@ -76,7 +77,7 @@ std::vector<Datensatz> BerthsLesen() {
   for (; !rs.Eof(); rs.MoveNext()) {
     Datensatz d;
     d.zeile.reserve(kErgebnisSpalten);
-    for (int c = 0; c < kErgebnisSpalten; ++c) d.zeile << (position[c] < 0 ? QString() : rs(position[c]).toString());
+    for (int c = 0; c < kErgebnisSpalten; ++c) d.zeile << (position[c] < 0 ? QString() : FeldText(rs(position[c])));
     d.nummer = rs(position[ergebnis::Nummer]);
     for (int t = 0; t < tAnzahl; ++t) d.test[t] = rs(ersteTest + t);
     alle.push_back(std::move(d));
@@ -112,20 +113,60 @@ bool Trifft(const Suche& s, const Datensatz& d) {
   return false;
 }
 
-// A cell of the measures or the rent read in the user's number format; false for no number.
+// A cell of the measures or the rent read in the user's number format (decimal comma,
+// grouping points; a single point without a comma is a decimal point); false for no number.
+// Written out by hand: it runs for seven cells of every result row.
 bool ZahlLesen(const QString& text, double* wert) {
-  return vb::ParseBetrag(text, wert);
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return false;
+  bool ok = false;
+  double v = QLocale(QLocale::German).toDouble(t, &ok);
+  if (!ok && !t.contains(u',') && t.count(u'.') == 1) v = t.toDouble(&ok);
+  if (ok) *wert = v;
+  return ok;
 }
+
+// "0.00" with the decimal comma, as vb::Format writes it (no grouping).
+QString ZweiStellen(double v) {
+  if (v == 0) v = 0;  // no "-0,00"
+  QString t = QString::number(v, 'f', 2);
+  t.replace(u'.', u',');
+  return t;
+}
+
 
 }  // namespace
 
 const Ergebnisspalte& ErgebnisSpalte(int spalte) { return kSpalten[spalte]; }
 
+// A field as text: whole numbers as plain digits, everything else as the database layer
+// writes it.
+QString FeldText(const db::Value& v) {
+  if (v.art() == db::Value::Art::Zahl) {
+    const double d = v.toDouble();
+    if (d == std::floor(d) && std::abs(d) < 1e15) return QString::number(static_cast<qint64>(d));
+  }
+  return v.toString();
+}
+
 QDate DatumLesen(const QString& text) {
-  static const QRegularExpression muster(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"));
-  const auto m = muster.match(text.trimmed());
-  if (!m.hasMatch()) return {};
-  return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+  // d.m.yyyy or dd.mm.yyyy, read by hand: every search reads one per berth record
+  const QString t = text.trimmed();
+  int teile[3] = {0, 0, 0};
+  int stellen[3] = {0, 0, 0};
+  int k = 0;
+  for (QChar c : t) {
+    if (c == u'.') {
+      if (++k > 2) return {};
+    } else if (c.isDigit() && c.unicode() < 128) {
+      teile[k] = teile[k] * 10 + (c.unicode() - u'0');
+      ++stellen[k];
+    } else {
+      return {};
+    }
+  }
+  if (k != 2 || stellen[0] < 1 || stellen[0] > 2 || stellen[1] < 1 || stellen[1] > 2 || stellen[2] != 4) return {};
+  return QDate(teile[2], teile[1], teile[0]);
 }
 
 QString DatumFehlertext() { return QStringLiteral("Bitte geben Sie ein gültiges Datum ein (Bsp. 31.03.2015)."); }
@@ -214,7 +255,7 @@ bool Ergi(std::vector<Zeile>& zeilen, const QString& datenverzeichnis, QString* 
   for (Zeile& z : zeilen) {
     for (int c : {39, 40, 41, 42, 46, 47, 48}) {
       double v = 0;
-      if (!z[c].isEmpty() && ZahlLesen(z[c], &v)) z[c] = vb::Format(vb::Round(v, 2), QStringLiteral("0.00"));
+      if (!z[c].isEmpty() && ZahlLesen(z[c], &v)) z[c] = ZweiStellen(vb::Round(v, 2));
     }
   }
   return ok;
@@ -224,7 +265,7 @@ void Ergi2(std::vector<Zeile>& zeilen, const QList<QPair<QString, QString>>& kue
   for (Zeile& z : zeilen) {
     double v = 0;
     if (!z[ergebnis::Netto].isEmpty() && ZahlLesen(z[ergebnis::Netto], &v))
-      z[ergebnis::Netto] = vb::Format(v, QStringLiteral("0.00"));
+      z[ergebnis::Netto] = ZweiStellen(vb::Round(v, 2));
     QString& bereich = z[ergebnis::Bereich];
     if (bereich.isEmpty()) continue;
     for (const auto& [id, kurz] : kuerzel) {

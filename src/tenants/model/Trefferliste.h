@@ -67,6 +67,10 @@ struct Treffer {
   std::unordered_set<double> nummern;      // the berth numbers to mark on the plans
 };
 
+// A field as a cell shows it: Null empty, whole numbers as plain digits, other values as the
+// database layer writes them (decimal comma, dates dd.mm.yyyy).
+QString FeldText(const db::Value& v);
+
 // A date typed or stored as d.m.yyyy or dd.mm.yyyy; an invalid QDate for anything else.
 QDate DatumLesen(const QString& text);
 // The message for a date box that holds no date.

@@ -24,7 +24,7 @@ std::vector<QStringList> Lesen(const QStringList& spalten, const QStringList& te
     if (!nimmt(t)) continue;
     QStringList z;
     z.reserve(n);
-    for (int c = 0; c < n; ++c) z << rs(c).toString();
+    for (int c = 0; c < n; ++c) z << FeldText(rs(c));
     zeilen.push_back(std::move(z));
   }
   return zeilen;
