@@ -8,6 +8,7 @@
 #include "berth/StatusRegistrierung.h"
 #include "plan/Registrierung.h"
 #include "tenants/Statuspruefungen.h"
+#include "tenants/SucheRegistrierung.h"
 
 namespace app {
 
@@ -20,6 +21,7 @@ void DiensteVerdrahten() {
   berth::ListeRegistrieren();
   tenants::DiensteRegistrieren();
   berth::StatusRegistrieren();
+  tenants::SucheRegistrieren();
 }
 
 }  // namespace app

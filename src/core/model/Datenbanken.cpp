@@ -2,6 +2,7 @@
 
 #include "core/schema/ArchivSchema.h"
 #include "core/schema/MarinaSchema.h"
+#include "fees/schema/BKPSchema.h"
 #include "locking/schema/ProtocolSchema.h"
 #include "notes/schema/NotizenSchema.h"
 #include "platform/vb/Dateien.h"
@@ -17,6 +18,7 @@ void SchemataAnmelden() {
   notes::NotizenSchemaAnmelden();
   MarinaSchemaAnmelden();
   ArchivSchemataAnmelden();
+  fees::BKPSchemaAnmelden();
 }
 
 std::optional<Datenbanken> DatenbankenOeffnen(const QString& datenverzeichnis, QString* fehler) {

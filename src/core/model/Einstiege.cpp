@@ -23,8 +23,9 @@ constexpr QStringView kNochNichtGebaut[] = {
     einstieg::mousemenu2_mnu6.name, einstieg::mousemenu2_mnu7.name, einstieg::mousemenu2_mnu8.name,
     einstieg::mousemenu_mnuRaumProperty.name,
     // tenants, contracts, notes
-    einstieg::sucheStatus.name, einstieg::VetragSuche.name, einstieg::VetragSuche_starter.name,
-    einstieg::DLGAusbuchen.name, einstieg::Freistellungen.name, einstieg::Notizen.name,
+    einstieg::DLGAusbuchen.name, einstieg::Notizen.name,
+    // letters to berth tenants
+    einstieg::Vorlagen4.name, einstieg::Vorlagen6.name,
     // waiting lists, relocation, guest rental, fees, journal, crane
     einstieg::warteliste.name, einstieg::wartelisteT.name, einstieg::Warteliste3.name, einstieg::dlgplatzmiete.name,
     einstieg::PlatzTimer1.name, einstieg::PlatzTimer1_owned.name, einstieg::ProvPunktSymbolSetzen.name,

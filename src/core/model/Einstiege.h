@@ -174,6 +174,11 @@ using TextSetzen = void(QString, QString);
   X(Freistellungen, Fenster, "Freistellungen")                     \
   X(Notizen, Fenster, "Notizen")
 
+// --- letters to berth tenants -------------------------------------------------------------------
+#define VELMARO_EINSTIEGE_LETTERS(X)                               \
+  X(Vorlagen4, Fenster, "Vorlagen4")                               \
+  X(Vorlagen6, Fenster, "Vorlagen6")
+
 // --- waiting lists, relocation, guest rental, fees, journal, crane ------------------------------
 #define VELMARO_EINSTIEGE_VERWALTUNG(X)                                       \
   X(warteliste, Fenster, "warteliste")                                        \
@@ -230,6 +235,7 @@ using TextSetzen = void(QString, QString);
   VELMARO_EINSTIEGE_BERTH(X)     \
   VELMARO_EINSTIEGE_MENUS(X)     \
   VELMARO_EINSTIEGE_TENANTS(X)   \
+  VELMARO_EINSTIEGE_LETTERS(X)   \
   VELMARO_EINSTIEGE_VERWALTUNG(X) \
   VELMARO_EINSTIEGE_LOCKING(X)
 

@@ -123,6 +123,10 @@ struct ProgrammZustand : Datenbankzustand {
   QDateTime dDatum;               // invalid until the date dialog confirms a date
   int16_t iTimerZaehler = 0;
   int32_t lTuerGroesse = 0;
+
+  // --- tenant and contract search ---
+  int32_t lDatumZiel = 0;         // date box the search's date picker fills: 1 contract end, 2 begin
+  int32_t lVorlagenZeile = 0;     // result row of sucheStatus last clicked (the letter's row), 0 none
 };
 
 // The state of the running program (or of the current test).

@@ -98,13 +98,22 @@ void Printer::setOrientation(int ausrichtung) {
 int Printer::Copies() const { return drucker_->copyCount(); }
 void Printer::setCopies(int anzahl) { drucker_->setCopyCount(anzahl < 1 ? 1 : anzahl); }
 
+const QFontMetricsF& Printer::masse() const {
+  // the printer chosen in a print dialog may have another resolution
+  if (!masse_ || masseSchrift_ != schrift_ || masseAufloesung_ != drucker_->resolution()) {
+    masse_.emplace(schrift_, drucker_.get());
+    masseSchrift_ = schrift_;
+    masseAufloesung_ = drucker_->resolution();
+  }
+  return *masse_;
+}
+
 double Printer::zeilenhoeheTwips() const {
-  const QFontMetricsF fm(schrift_, drucker_.get());
-  return fm.lineSpacing() * kTwipsProZoll / drucker_->resolution();
+  return masse().lineSpacing() * kTwipsProZoll / drucker_->resolution();
 }
 
 double Printer::TextWidth(const QString& text) const {
-  const QFontMetricsF fm(schrift_, drucker_.get());
+  const QFontMetricsF& fm = masse();
   double breite = 0;
   for (const QString& zeile : text.split(u'\n')) {
     QString z = zeile;
@@ -224,20 +233,29 @@ bool Printer::EndDoc() {
   QPainter& p = auftrag.Maler();
   const double d = drucker_->resolution() / kTwipsProZoll;  // device dots per twip
   const int durchgaenge = auftrag.Durchgaenge();
+  QFont letzteSchrift;
+  bool schriftGesetzt = false;
+  double oberkante = 0;
   for (size_t n = 0; n < seiten.size() * static_cast<size_t>(durchgaenge); ++n) {
     const size_t i = n % seiten.size();
     if (n > 0) {
       drucker_->setPageOrientation(seiten[i].ausrichtung);
       auftrag.NeueSeite();
+      schriftGesetzt = false;
     }
     for (const Element& e : seiten[i].elemente) {
       switch (e.art) {
         case Element::Text: {
-          const QFont f(e.schrift, drucker_.get());
-          p.setFont(f);
+          // a list prints thousands of texts in one font: the font is set up once per change
+          if (!schriftGesetzt || e.schrift != letzteSchrift) {
+            letzteSchrift = e.schrift;
+            const QFont f(e.schrift, drucker_.get());
+            p.setFont(f);
+            oberkante = QFontMetricsF(f, drucker_.get()).ascent();
+            schriftGesetzt = true;
+          }
           p.setPen(e.farbe);
-          const QFontMetricsF fm(f, drucker_.get());
-          p.drawText(QPointF(e.a.x() * d, e.a.y() * d + fm.ascent()), e.text);
+          p.drawText(QPointF(e.a.x() * d, e.a.y() * d + oberkante), e.text);
           break;
         }
         case Element::Linie: {

@@ -28,6 +28,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QString>
 #include <cstdint>
@@ -153,6 +154,9 @@ class Printer {
   double ausTwips(double v) const { return v / twipsProEinheit(); }
   QSizeF druckbereichTwips() const;
   double zeilenhoeheTwips() const;
+  // The metrics of the current font on the printer, made again only when the font changed
+  // (list prints measure every cell).
+  const QFontMetricsF& masse() const;
   Seite& seite();
   void zeileDrucken(const QString& text);
   void zuruecksetzen();
@@ -162,6 +166,9 @@ class Printer {
   int einheit_ = vbTwips;
   double x_ = 0, y_ = 0;  // twips
   QFont schrift_;
+  mutable std::optional<QFontMetricsF> masse_;
+  mutable QFont masseSchrift_;
+  mutable int masseAufloesung_ = 0;
   int32_t farbe_ = 0;
   int linienbreite_ = 1;
   int zoom_ = 100;

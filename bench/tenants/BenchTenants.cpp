@@ -1,0 +1,244 @@
+// Speed of the tenant search on a generated harbour of 5,000 berths on 31 plans:
+//  - the contract-end search with every berth a hit, its marks on all plans and the
+//    completion of the rows (Ergi, Ergi2), against a plain prepared query of the 68 columns
+//    into a vector plus selecting the hits through Zeichnung::objekteMitId (goal: 3 times);
+//  - an expiring-contracts build against a plain query of its ten columns (goal: 2 times);
+//  - printing 2,000 rows of 10 columns to PDF through PrintRow against drawing the same
+//    texts with QPainter on a QPdfWriter (goal: 2 times).
+#include "core/model/Datenbanken.h"
+#include "core/model/Programm.h"
+#include "core/schema/MarinaSchema.h"
+#include "platform/map/Zeichnung.h"
+#include "platform/print/Drucker.h"
+#include "platform/print/Listendruck.h"
+#include "platform/print/Printer.h"
+#include "tenants/model/Trefferliste.h"
+#include "tenants/model/Uebersichten.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kBerths = 5000;
+constexpr int kPlaene = 31;
+
+struct Umgebung {
+  QTemporaryDir dir;
+  core::ProgrammZustand zustand;
+  std::vector<std::unique_ptr<map::Zeichnung>> plaene;
+  std::unique_ptr<print::PdfDrucker> drucker;
+  Umgebung() {
+    core::SetzeProgramm(&zustand);
+    core::SchemataAnmelden();
+    zustand.sDatenverzeichnis = dir.path();
+    zustand.dbMarina = db::Database::Open(dir.filePath(QStringLiteral("marina.mdb")), core::MarinaSchema());
+    db::Transaktion t(zustand.dbMarina);
+    for (int p = 0; p < kPlaene; ++p)
+      zustand.dbMarina.Execute(QStringLiteral("INSERT INTO Bereich (Bezeichnung, Kuerzel) VALUES (?, ?)"),
+                               {QStringLiteral("Plan %1").arg(p), QStringLiteral("P%1").arg(p)});
+    for (int i = 0; i < kBerths; ++i)
+      zustand.dbMarina.Execute(
+          QStringLiteral("INSERT INTO Liegeplatz (RNummer, BereichID, PlatzNr, VertragsEnde, Ad1Name, Ad1Vorname, "
+                         "Ad1Ort, BootsBreite, PlatzBreite, Netto, Status) VALUES (?,?,?,?,?,?,?,?,?,?,?)"),
+          {db::Value(100001.0 + i), db::Value(1 + i % kPlaene), QString::number(i), QStringLiteral("31.03.2015"),
+           QStringLiteral("Name%1").arg(i), QStringLiteral("Vorname"), QStringLiteral("Ort"), QStringLiteral("3,5"),
+           QStringLiteral("4"), QStringLiteral("1200"), QStringLiteral("Einheimische")});
+    t.commit();
+    db::Database bkp = db::Database::Open(dir.filePath(QStringLiteral("BKP.mdb")));
+    db::Transaktion tb(bkp);
+    for (int i = 0; i < kBerths; i += 2)
+      bkp.Execute(QStringLiteral("INSERT INTO BKP (PlatzNr, BKP, PFL, BFL, Miete, MWST, Total) VALUES (?,?,?,?,?,?,?)"),
+                  {QString::number(i), QStringLiteral("1"), QStringLiteral("2"), db::Value(3.0), QStringLiteral("4"),
+                   QStringLiteral("5"), QStringLiteral("6")});
+    tb.commit();
+    bkp.Close();
+    for (int p = 0; p < kPlaene; ++p) {
+      auto z = std::make_unique<map::Zeichnung>();
+      map::Layer l;
+      l.name = QStringLiteral("Liegeplatz");
+      const int32_t h = z->layerHinzufuegen(l);
+      for (int i = p; i < kBerths; i += kPlaene) {
+        map::Objekt o;
+        o.layer = h;
+        o.ringe << QPolygonF(QRectF(i % 100 * 10.0, i / 100 * 10.0, 8, 8));
+        o.primaryId = QString::number(100001 + i);
+        z->objektHinzufuegen(std::move(o));
+      }
+      plaene.push_back(std::move(z));
+    }
+    drucker = std::make_unique<print::PdfDrucker>(dir.filePath(QString()), QStringList{QStringLiteral("Liste")});
+  }
+};
+
+Umgebung& U() {
+  static Umgebung u;
+  return u;
+}
+
+void BM_SucheMitMarkenUndErgi(benchmark::State& st) {
+  Umgebung& u = U();
+  for (auto _ : st) {
+    tenants::Treffer t = tenants::Suchen({tenants::Kriterium::Vertragsende, QDate(2099, 1, 1), {}});
+    for (auto& z : u.plaene) {
+      z->auswahlLeeren();
+      tenants::NummernAuswaehlen(*z, t.nummern);
+    }
+    QString fehler;
+    tenants::Ergi(t.zeilen, u.dir.path(), &fehler);
+    tenants::Ergi2(t.zeilen, tenants::Bereichskuerzel());
+    benchmark::DoNotOptimize(t.zeilen.data());
+  }
+}
+
+// A plain prepared statement over the given columns into a vector of texts.
+std::vector<QStringList> Roh(const QString& spalten, int n) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(QDir(U().dir.path()).filePath(QStringLiteral("marina.mdb")).toUtf8().constData(), &db,
+                  SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, QStringLiteral("SELECT %1 FROM Liegeplatz ORDER BY ID").arg(spalten).toUtf8().constData(), -1, &st,
+                     nullptr);
+  std::vector<QStringList> zeilen;
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    QStringList z;
+    z.reserve(n);
+    for (int c = 0; c < n; ++c)
+      z << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
+    zeilen.push_back(std::move(z));
+  }
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return zeilen;
+}
+
+QString Spaltenliste68() {
+  QStringList l;
+  for (int c = 0; c < tenants::kErgebnisSpalten; ++c)
+    if (!tenants::ErgebnisSpalte(c).quelle.isEmpty()) l << QStringLiteral("\"%1\"").arg(tenants::ErgebnisSpalte(c).quelle.toString());
+  return l.join(QLatin1Char(','));
+}
+
+void BM_SucheRohMitObjekteMitId(benchmark::State& st) {
+  Umgebung& u = U();
+  const QString spalten = Spaltenliste68();
+  for (auto _ : st) {
+    std::vector<QStringList> zeilen = Roh(spalten, 68);
+    for (auto& z : u.plaene) {
+      z->auswahlLeeren();
+      map::Zeichnung::Buendel b(*z);
+      for (const QStringList& r : zeilen)
+        for (int32_t h : z->objekteMitId(r[0])) z->auswaehlen(h, true);
+    }
+    benchmark::DoNotOptimize(zeilen.data());
+  }
+}
+
+void BM_Vertragsliste(benchmark::State& st) {
+  U();
+  for (auto _ : st) benchmark::DoNotOptimize(tenants::VertragslisteBauen(tenants::Vertragsliste::BisDatum, QDate(2099, 1, 1)));
+}
+
+void BM_VertragslisteRoh(benchmark::State& st) {
+  U();
+  const QString spalten = QStringLiteral(
+      "RNummer, PlatzNr, Steg, PlatzBreite, PlatzLaenge, Ad1Vorname, Ad1Name, Status, VertragsBeginn, VertragsEnde");
+  for (auto _ : st) benchmark::DoNotOptimize(Roh(spalten, 10));
+}
+
+QString Zelle(int r, int c) { return QStringLiteral("Zelle %1/%2").arg(r).arg(c); }
+
+void BM_Listendruck(benchmark::State& st) {
+  U();
+  QString layout;
+  print::SpaltenlayoutBauen(QList<int>(10, 1000), QList<int>(10, 1), 190, &layout);
+  for (auto _ : st) {
+    print::Printer p;
+    p.setScaleMode(print::vbMillimeters);
+    p.setFontName(QStringLiteral("Arial"));
+    p.setFontSize(8);
+    for (int r = 0; r < 2000; ++r) {
+      QStringList texte;
+      for (int c = 0; c < 10; ++c) texte << Zelle(r, c);
+      print::PrintRow(p, 10, layout, texte.join(QLatin1Char('|')));
+    }
+    p.EndDoc();
+  }
+}
+
+void BM_ListendruckQPainter(benchmark::State& st) {
+  Umgebung& u = U();
+  for (auto _ : st) {
+    QPdfWriter w(u.dir.filePath(QStringLiteral("roh.pdf")));
+    w.setPageSize(QPageSize(QPageSize::A4));
+    QPainter p(&w);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(8);
+    p.setFont(f);
+    const double mm = w.resolution() / 25.4;
+    const double zeile = p.fontMetrics().height();
+    double y = 0;
+    for (int r = 0; r < 2000; ++r) {
+      if (y + zeile > w.height()) {
+        w.newPage();
+        y = 0;
+      }
+      for (int c = 0; c < 10; ++c) p.drawText(QPointF((10 + 19 * c) * mm, y + p.fontMetrics().ascent()), Zelle(r, c));
+      y += zeile;
+    }
+  }
+}
+
+BENCHMARK(BM_SucheMitMarkenUndErgi)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SucheRohMitObjekteMitId)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Vertragsliste)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_VertragslisteRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Listendruck)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ListendruckQPainter)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+class Sammler : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+      if (r.error_occurred || r.run_type != Run::RT_Aggregate || r.aggregate_name != "median") continue;
+      zeiten[r.run_name.function_name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1000.0;
+    }
+  }
+  std::map<std::string, double> zeiten;
+};
+
+void Verhaeltnis(const Sammler& s, const char* was, const std::string& a, const std::string& b, double ziel) {
+  const auto ia = s.zeiten.find(a), ib = s.zeiten.find(b);
+  if (ia == s.zeiten.end() || ib == s.zeiten.end()) return;
+  const double v = ia->second / ib->second;
+  std::printf("%-52s %8.3f ms / %8.3f ms = %5.2f  (goal <= %.1f: %s)\n", was, ia->second, ib->second, v, ziel,
+              v <= ziel ? "met" : "NOT MET");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  U();
+  Sammler s;
+  benchmark::RunSpecifiedBenchmarks(&s);
+  std::printf("\nRatios of this run (5,000 berths on 31 plans; medians of 5 repetitions):\n");
+  Verhaeltnis(s, "search + marks + Ergi/Ergi2 / plain query + objekteMitId", "BM_SucheMitMarkenUndErgi",
+              "BM_SucheRohMitObjekteMitId", 3.0);
+  Verhaeltnis(s, "expiring-contracts build / plain query of 10 columns", "BM_Vertragsliste", "BM_VertragslisteRoh", 2.0);
+  Verhaeltnis(s, "list print 2,000 x 10 to PDF / QPainter on QPdfWriter", "BM_Listendruck", "BM_ListendruckQPainter", 2.0);
+  return 0;
+}

@@ -1,0 +1,62 @@
+#include "core/Listendruck.h"
+
+#include "platform/grid/FlexGrid.h"
+#include "platform/print/Listendruck.h"
+#include "platform/print/Printer.h"
+#include "platform/ui/Dialoge.h"
+#include "platform/ui/Wartecursor.h"
+#include "platform/vb/Vb.h"
+
+namespace core {
+
+bool ListeDrucken(const grid::FlexGrid& g, const QStringList& titel) {
+  print::Printer p;
+  if (!ui::DruckDialog(p.QtDrucker())) {
+    p.KillDoc();
+    return false;
+  }
+  QList<int> breiten, ausrichtungen;
+  for (int c = g.FixedCols(); c < g.Cols(); ++c) {
+    breiten << g.ColWidth(c);
+    ausrichtungen << g.ColAlignment(c);
+  }
+  p.setScaleMode(print::vbMillimeters);
+  const int w = vb::CLng(p.ScaleWidth() - 20);
+  QString layout;
+  if (!print::SpaltenlayoutBauen(breiten, ausrichtungen, w, &layout)) {
+    p.KillDoc();
+    ui::MsgBox(QStringLiteral("Es ist keine Spalte sichtbar; es gibt nichts zu drucken."), ui::vbOKOnly);
+    return false;
+  }
+  ui::Wartecursor warten;
+  p.setFontName(QStringLiteral("Arial"));
+  p.setFontSize(12);
+  p.setCurrentX(10);
+  p.setCurrentY(10);
+  p.setFontBold(true);
+  for (const QString& t : titel) {
+    p.setCurrentX(10);
+    p.Print(t);
+  }
+  p.setFontBold(false);
+  auto zeile = [&](int r) {
+    QStringList texte;
+    for (int c = g.FixedCols(); c < g.Cols(); ++c) texte << g.TextMatrix(r, c);
+    return texte.join(QLatin1Char('|'));
+  };
+  p.setFontBold(true);
+  p.setFontSize(9);
+  print::PrintRow(p, 10, layout, zeile(0));
+  p.setFontBold(false);
+  p.setFontSize(8);
+  p.setCurrentY(p.CurrentY() + 5);
+  for (int r = g.FixedRows(); r < g.Rows(); ++r) print::PrintRow(p, 10, layout, zeile(r));
+  return p.EndDoc();
+}
+
+void BreitenAnwenden(grid::FlexGrid& g, const QStringList& items) {
+  for (int k = 0; k < items.size() && k < g.Cols(); ++k)
+    if (!items[k].isEmpty()) g.setColWidth(k, static_cast<int>(vb::Val(items[k])));
+}
+
+}  // namespace core

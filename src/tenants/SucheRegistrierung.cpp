@@ -1,0 +1,25 @@
+#include "tenants/SucheRegistrierung.h"
+
+#include "core/model/Programm.h"
+#include "tenants/Freistellungen.h"
+#include "tenants/VetragSuche.h"
+#include "tenants/sucheStatus.h"
+
+namespace tenants {
+
+void SucheRegistrieren() {
+  auto& d = core::P().dienste;
+  d.registrieren(core::einstieg::sucheStatus, [] { sucheStatus::Vorholen(); });
+  d.registrieren(core::einstieg::VetragSuche, [] { VetragSuche::Vorholen(); });
+  d.registrieren(core::einstieg::Freistellungen, [] { Freistellungen::Vorholen(); });
+  // After a save of the berth data sheet: the overview (loaded hidden when it is not) builds
+  // the list it shows again.
+  d.registrieren(core::einstieg::VetragSuche_starter, [] {
+    const bool neu = !VetragSuche::Geladen();
+    VetragSuche* w = VetragSuche::Instanz();
+    if (!neu) w->Auffrischen();
+    else w->starter();
+  });
+}
+
+}  // namespace tenants
