@@ -258,9 +258,10 @@ void dlgLiegeplatzeigenschaft::Laden(int64_t id) {
   Text10->setText(Position(*s));
   const std::optional<Planzeile> plan = daten_.Plan(s->bereichId);
   if (!plan) ui::MsgBox(kKeinPlan);
-  for (QWidget* w : {static_cast<QWidget*>(Text12), static_cast<QWidget*>(Combo9), static_cast<QWidget*>(Combo10),
-                     static_cast<QWidget*>(Combo11), static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text1)})
-    w->setEnabled(false);
+  if (plan)  // master data and plan boxes: without a plan record they answer a click with their notice
+    for (QWidget* w : {static_cast<QWidget*>(Text12), static_cast<QWidget*>(Combo9), static_cast<QWidget*>(Combo10),
+                       static_cast<QWidget*>(Combo11), static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text1)})
+      w->setEnabled(false);
   Text2->setText(plan ? plan->bezeichnung : QString());
   Text1->setText(plan ? plan->kuerzel : QString());
   Fuellen(*s, false);
@@ -408,9 +409,10 @@ bool dlgLiegeplatzeigenschaft::Nachfuellen(int64_t id, Mitglied m) {
   if (!s) return false;
   const std::optional<Planzeile> plan = daten_.Plan(s->bereichId);
   if (!plan && m != Mitglied::Actu1) ui::MsgBox(kKeinPlan);
-  for (QWidget* w : {static_cast<QWidget*>(Text12), static_cast<QWidget*>(Combo9), static_cast<QWidget*>(Combo10),
-                     static_cast<QWidget*>(Combo11), static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text1)})
-    w->setEnabled(false);
+  if (plan)  // master data and plan boxes: without a plan record they answer a click with their notice
+    for (QWidget* w : {static_cast<QWidget*>(Text12), static_cast<QWidget*>(Combo9), static_cast<QWidget*>(Combo10),
+                       static_cast<QWidget*>(Combo11), static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text1)})
+      w->setEnabled(false);
   Text2->setText(plan ? plan->bezeichnung : QString());
   Text1->setText(plan ? plan->kuerzel : QString());
   Fuellen(*s, true);
@@ -444,8 +446,8 @@ void dlgLiegeplatzeigenschaft::Wiederherstellen() {
 }
 
 void dlgLiegeplatzeigenschaft::Command6_Click() {
+  if (!boxrefresh()) return;  // the sheet stays with its edits and its change marker
   lBemerkungGeaendert = 0;
-  if (!boxrefresh()) return;
   Vorbereiten(Mitglied::Weiter);
   const qint64 n = daten_.Anzahl();
   if (bLfdNrGefunden) sLfdNr = lfdNrGezeigt_;
@@ -463,8 +465,8 @@ void dlgLiegeplatzeigenschaft::Command6_Click() {
 }
 
 void dlgLiegeplatzeigenschaft::Command7_Click() {
+  if (!boxrefresh()) return;  // the sheet stays with its edits and its change marker
   lBemerkungGeaendert = 0;
-  if (!boxrefresh()) return;
   Vorbereiten(Mitglied::Zurueck);
   const qint64 n = daten_.Anzahl();
   if (bLfdNrGefunden) sLfdNr = lfdNrGezeigt_;
@@ -606,8 +608,8 @@ void dlgLiegeplatzeigenschaft::GrafikUPDATE() {
         o.setLayer(l);
       }
       if (layer == u"Liegeplatz_BELEGT") {
-        f->MapCommand(static_cast<int>(map::MapBefehl::AufAktivenLayer));
-        f->MapCommand(400);
+        f->MapCommand(map::MapBefehl::AufAktivenLayer);
+        f->MapCommand(map::MapBefehl::BeendenUndAuswahlAufheben);
       }
     }
   }

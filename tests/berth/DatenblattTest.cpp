@@ -7,7 +7,17 @@
 #include "support/Hafen.h"
 #include "support/Responder.h"
 
+#include "core/PlanFenster.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/map/Map.h"
+
 #include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QSet>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -253,6 +263,581 @@ TEST_F(Datenblatt, SperrenNachStufe) {
     auto* w = Oeffnen(Id(QStringLiteral("1")));
     EXPECT_FALSE(w->findChild<QWidget*>(QString::fromUtf8(f.gesperrt))->isEnabled()) << f.stufe;
     EXPECT_TRUE(w->findChild<QWidget*>(QString::fromUtf8(f.offen))->isEnabled()) << f.stufe;
+    dlgLiegeplatzeigenschaft::Entladen();
+  }
+}
+
+
+// The column numbers of a list such as "4-17,19".
+QSet<int> Spaltenliste(const char* liste) {
+  QSet<int> s;
+  for (const QString& teil : QString::fromUtf8(liste).split(u',')) {
+    const QStringList grenzen = teil.split(u'-');
+    for (int c = grenzen[0].toInt(); c <= grenzen.value(1, grenzen[0]).toInt(); ++c) s.insert(c);
+  }
+  return s;
+}
+
+// The sheet on the full rows of the fixture harbour.
+class VollesDatenblatt : public Datenblatt {
+ protected:
+  Hafen::Datenblattplaetze d = hafen.VolleLiegeplaetze();
+
+  // The columns a write changed: every column but the key holds a marker of its type first,
+  // one the sheet never writes, so every column the write assigned differs from it afterwards.
+  QSet<int> Geschrieben(int64_t id, const std::function<void()>& schreiben) {
+    db::Recordset info = p.dbMarina.OpenRecordset(
+        QStringLiteral("SELECT cid, name, type FROM pragma_table_info('Liegeplatz') ORDER BY cid"), {}, db::Art::Snapshot);
+    QStringList setzen, vergleich;
+    QList<int> nummern;
+    for (; !info.Eof(); info.MoveNext()) {
+      const QString name = info(1).toString(), typ = info(2).toString();
+      if (name == u"ID") continue;
+      const QString marke = typ.startsWith(u"TEXT")  ? QStringLiteral("'§'")
+                            : typ == u"YESNO"        ? QStringLiteral("0")
+                            : typ.startsWith(u"DATE") ? QStringLiteral("'2001-02-03'")
+                                                     : QStringLiteral("4242");
+      setzen << QStringLiteral("\"%1\" = %2").arg(name, marke);
+      vergleich << QStringLiteral("(\"%1\" IS NOT %2)").arg(name, marke);
+      nummern << info(0).toInt();
+    }
+    p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET %1 WHERE ID = ?").arg(setzen.join(u',')),
+                       {db::Value(static_cast<qint64>(id))});
+    schreiben();
+    db::Recordset r = p.dbMarina.OpenRecordset(
+        QStringLiteral("SELECT %1 FROM Liegeplatz WHERE ID = ?").arg(vergleich.join(u',')),
+        {db::Value(static_cast<qint64>(id))}, db::Art::Snapshot);
+    QSet<int> geaendert;
+    for (int i = 0; i < nummern.size(); ++i)
+      if (r(i).toLongLong() != 0) geaendert.insert(nummern[i]);
+    return geaendert;
+  }
+  int64_t Angezeigt() {
+    auto* w = dlgLiegeplatzeigenschaft::Instanz();
+    return w->Schluessel().value_or(0);
+  }
+};
+
+TEST_F(VollesDatenblatt, SchreibsaetzeImZeilenvergleich) {
+  const QSet<int> rueck = Spaltenliste("4-17,19,21,23-34,38,44,46-49,53-58,61-63,71,73,74,77,80,82-84,86-126,128-139,141-155");
+  QSet<int> speichern = rueck;
+  speichern.insert(85);
+  const QSet<int> kurz = Spaltenliste("4-17,19,21,24-34,38,44,46-49,53-58,61-63,73,74,80,86-126");
+  ASSERT_EQ(speichern.size(), 120);
+  ASSERT_EQ(rueck.size(), 119);
+  ASSERT_EQ(kurz.size(), 86);
+  auto* w = Oeffnen(d.textFlags);
+  const struct {
+    const char* name;
+    std::function<void()> schreiben;
+    const QSet<int>& spalten;
+  } faelle[] = {{"Speichern", [w] { w->OKButton_Click(); }, speichern},
+                {"boxrefresh", [w] { EXPECT_TRUE(w->boxrefresh()); }, rueck},
+                {"speiQui", [w] { w->speiQui(); }, kurz}};
+  for (const auto& f : faelle) {
+    const QSet<int> geschrieben = Geschrieben(d.textFlags, f.schreiben);
+    EXPECT_EQ(geschrieben - f.spalten, QSet<int>()) << f.name << ": written beyond its set";
+    EXPECT_EQ(f.spalten - geschrieben, QSet<int>()) << f.name << ": left out of its set";
+  }
+  // the other berths keep their rows
+  EXPECT_EQ(Spalte(d.jaNein, L::Bootsname), db::Value(QStringLiteral("Möwe")));
+}
+
+TEST_F(VollesDatenblatt, FuellenAusDenVollenZeilen) {
+  auto* w = Oeffnen(d.jaNein);
+  EXPECT_TRUE(w->Check4->isChecked());    // True
+  EXPECT_FALSE(w->Check2->isChecked());   // False
+  EXPECT_TRUE(w->Check10->isChecked());   // True
+  EXPECT_FALSE(w->Check1->isChecked());   // Null
+  EXPECT_TRUE(w->Check19->isChecked());   // presence "0"
+  EXPECT_TRUE(w->Check20->isChecked());   // presence ""
+  EXPECT_FALSE(w->Check21->isChecked());  // Null
+  // 118 and 119 both set: the billing address is address 2
+  EXPECT_FALSE(w->Check15->isChecked());
+  EXPECT_TRUE(w->Check16->isChecked());
+  EXPECT_EQ(w->Combo19->currentText(), QStringLiteral("Frau"));
+  EXPECT_EQ(w->Text59->text(), QStringLiteral("Seeger-Ruf"));
+  EXPECT_EQ(w->Text62->text(), QStringLiteral("Kreuzlingen"));
+  EXPECT_EQ(w->Text80->text(), QStringLiteral("071 000 00 00"));  // never copied over
+  EXPECT_EQ(w->Combo4->currentText(), QStringLiteral("2,50"));
+  EXPECT_EQ(w->Label26->text(), QStringLiteral("Wasser- Liegeplatz"));
+  EXPECT_EQ(p.sFoto3, QStringLiteral("boot3.jpg"));
+  EXPECT_FALSE(w->Frame9->isVisibleTo(w));  // no exemption: the main tenant
+
+  Oeffnen(d.textFlags);
+  EXPECT_TRUE(w->Check4->isChecked());   // "-1"
+  EXPECT_TRUE(w->Check1->isChecked());   // "1"
+  EXPECT_TRUE(w->Check7->isChecked());   // "Wahr"
+  EXPECT_FALSE(w->Check6->isChecked());  // "0"
+  EXPECT_TRUE(w->Check17->isChecked());  // notice date given
+  EXPECT_EQ(w->Text69->text(), QStringLiteral("Gast"));
+  EXPECT_TRUE(w->Frame9->isVisibleTo(w));  // the exemption shows the temporary tenant
+  EXPECT_TRUE(w->Command3->isVisibleTo(w));
+  EXPECT_EQ(w->Label26->text(), QStringLiteral("Trocken- Liegeplatz"));
+}
+
+TEST_F(VollesDatenblatt, Check17BeimOeffnenUndNachWeiter) {
+  {
+    ScriptedResponder r;  // on open: set from its column without the guard
+    auto* w = Oeffnen(d.frei);
+    EXPECT_TRUE(w->Check17->isChecked());
+    EXPECT_TRUE(r.asked().empty()) << r.texts().join(u'|').toStdString();
+  }
+  auto* w = dlgLiegeplatzeigenschaft::Instanz();
+  {
+    ScriptedResponder r;  // after ">>" onto a berth with a notice date: no message
+    w->Command7_Click();
+    EXPECT_EQ(Angezeigt(), d.textFlags);
+    EXPECT_TRUE(w->Check17->isChecked());
+    EXPECT_TRUE(r.asked().empty()) << r.texts().join(u'|').toStdString();
+  }
+  {
+    ScriptedResponder r;  // ">>" onto the free berth without a notice date: the guard judges it
+    r.ok(QStringLiteral("steht nur zur Verfügung wenn Platz Gekündet ist !!"));
+    w->Command6_Click();
+    EXPECT_TRUE(r.allUsed());
+    EXPECT_EQ(Angezeigt(), d.frei);
+    EXPECT_FALSE(w->Check17->isChecked());
+  }
+}
+
+TEST_F(VollesDatenblatt, PlatzOhnePlan) {
+  {
+    ScriptedResponder r;
+    r.ok(QStringLiteral("Fehler (keine Plan vorhanden)"));
+    auto* w = Oeffnen(d.ohnePlan);
+    EXPECT_TRUE(r.allUsed());
+    EXPECT_EQ(w->Schluessel(), d.ohnePlan);
+    EXPECT_EQ(w->Text12->text(), QStringLiteral("30"));
+    EXPECT_EQ(w->Text10->text(), QStringLiteral("11 von 11"));
+    EXPECT_TRUE(w->Text1->text().isEmpty());
+    EXPECT_TRUE(w->Text2->text().isEmpty());
+    // no plan record: the master-data boxes stay clickable and answer with their notice
+    EXPECT_TRUE(w->Text12->isEnabled());
+    EXPECT_TRUE(w->Combo9->isEnabled());
+    EXPECT_TRUE(w->Text1->isEnabled());
+  }
+  auto* w = dlgLiegeplatzeigenschaft::Instanz();
+  Oeffnen(Id(QStringLiteral("3"), 1));  // running number 9
+  w->Command6_Click();
+  EXPECT_EQ(w->Text10->text(), QStringLiteral("10 nicht vorh."));
+  {
+    // by ">>": filled and bound all the same
+    ScriptedResponder r;
+    r.ok(QStringLiteral("Fehler (keine Plan vorhanden)"));
+    w->Command6_Click();
+    EXPECT_TRUE(r.allUsed());
+    EXPECT_EQ(w->Schluessel(), d.ohnePlan);
+    EXPECT_EQ(w->Text12->text(), QStringLiteral("30"));
+    EXPECT_TRUE(w->Text1->text().isEmpty());
+    EXPECT_TRUE(w->Text2->text().isEmpty());
+  }
+  w->Text3->setText(QStringLiteral("Kormoran"));
+  w->OKButton_Click();
+  EXPECT_EQ(Spalte(d.ohnePlan, L::Bootsname), db::Value(QStringLiteral("Kormoran")));
+}
+
+TEST_F(VollesDatenblatt, NaechsterPlatzAufSeinemMaximiertenPlanGewaehlt) {
+  hafen.auswaehlen(1, {QStringLiteral("100102")});
+  auto* w = Oeffnen(Id(QStringLiteral("6")));  // running number 6, plan 0
+  w->Command6_Click();                         // 7: "1" on plan 1
+  EXPECT_EQ(Angezeigt(), Id(QStringLiteral("1"), 1));
+  EXPECT_TRUE(hafen.plan(1)->Rahmen()->isMaximized());
+  EXPECT_TRUE(hafen.objekt(1, QStringLiteral("100101")).IsSelected());
+  EXPECT_FALSE(hafen.objekt(1, QStringLiteral("100102")).IsSelected());
+  EXPECT_TRUE(p.bSelektionMelden);
+  EXPECT_EQ(p.rsLiegeplatz(L::ID).toLongLong(), Angezeigt());
+}
+
+TEST_F(VollesDatenblatt, DoppelteNummernNiedrigsterSchluesselGewinnt) {
+  const int64_t zwei = Id(QStringLiteral("2"));
+  ASSERT_LT(zwei, d.doppelt);
+  auto* w = Oeffnen(d.jaNein);
+  const struct {
+    const char* schritt;
+    std::function<void()> tun;
+    int64_t erwartet;
+  } faelle[] = {
+      {">> from 1 onto running number 2", [w] { w->Command6_Click(); }, zwei},
+      {"\"1\" on both plans", [w] { w->PlatzSucher(QStringLiteral("1")); }, d.jaNein},
+      {"<< from 3 onto running number 2", [w] {
+         w->PlatzSucher(QStringLiteral("3"));
+         w->Command7_Click();
+       }, zwei},
+      {"the duplicate found by its own number", [w] { w->PlatzSucher(QStringLiteral("22")); }, d.doppelt},
+      {">> from the duplicate counts from its running number 2",
+       [w] { w->Command6_Click(); }, Id(QStringLiteral("3"))},
+  };
+  for (const auto& f : faelle) {
+    f.tun();
+    EXPECT_EQ(Angezeigt(), f.erwartet) << f.schritt;
+  }
+}
+
+TEST_F(VollesDatenblatt, AbgelehntesSchreibenBehaeltDieEingaben) {
+  p.dbMarina.Execute(QStringLiteral(
+      "CREATE TRIGGER weigern BEFORE UPDATE ON Liegeplatz WHEN NEW.Bootsname = 'Fehler' BEGIN SELECT RAISE(ABORT, 'Wert verweigert'); END"));
+  auto* w = Oeffnen(d.jaNein);
+  w->Text79->setText(QStringLiteral("Leine prüfen"));
+  w->Text3->setText(QStringLiteral("Fehler"));
+  {
+    ScriptedResponder r;
+    r.ok(QStringLiteral("Der Liegeplatz 1 konnte nicht gespeichert werden"));
+    w->OKButton_Click();
+    ASSERT_TRUE(r.allUsed());
+    EXPECT_TRUE(r.asked()[0].text.contains(QStringLiteral("Wert verweigert"))) << r.asked()[0].text.toStdString();
+  }
+  EXPECT_EQ(Notizzeilen(), 0);  // no note row without its berth
+  EXPECT_EQ(w->lBemerkungGeaendert, 2);
+  EXPECT_TRUE(Spalte(d.jaNein, L::NotizHM).isNull());
+  const QString position = w->Text10->text();
+  {
+    // the write-back before ">>": message, no move, the edits stay
+    ScriptedResponder r;
+    r.ok(QStringLiteral("Der Liegeplatz 1 konnte nicht gespeichert werden"));
+    w->Command6_Click();
+    EXPECT_TRUE(r.allUsed());
+  }
+  EXPECT_EQ(w->Schluessel(), d.jaNein);
+  EXPECT_EQ(w->Text10->text(), position);
+  EXPECT_EQ(w->Text3->text(), QStringLiteral("Fehler"));
+  EXPECT_EQ(w->Text79->text(), QStringLiteral("Leine prüfen"));
+  EXPECT_EQ(Spalte(d.jaNein, L::Bootsname), db::Value(QStringLiteral("Möwe")));
+  // once the value is mended, one save writes berth and note
+  w->Text3->setText(QStringLiteral("Möwe II"));
+  w->OKButton_Click();
+  EXPECT_EQ(Spalte(d.jaNein, L::Bootsname), db::Value(QStringLiteral("Möwe II")));
+  EXPECT_EQ(Notizzeilen(), 1);
+}
+
+TEST_F(VollesDatenblatt, NurDerGezeigtePlatzAendertSich) {
+  const int64_t anderer = Id(QStringLiteral("2"), 1);
+  const struct {
+    const char* wer;
+    std::function<void()> bewegen;
+  } beweger[] = {
+      {"plan selection", [this] { hafen.auswaehlen(1, {QStringLiteral("100102")}); }},
+      {"notes <<", [this, anderer] {
+         p.rsLiegeplatz.FindFirst(db::Kriterium(QStringLiteral("ID"), QStringLiteral("="), db::Value(static_cast<qint64>(anderer))));
+       }},
+      {"list refresh", [this] { p.rsLiegeplatz.Requery(); p.rsLiegeplatz.MoveLast(); }},
+  };
+  const struct {
+    const char* was;
+    std::function<void(dlgLiegeplatzeigenschaft*)> tun;
+  } aktionen[] = {{"Speichern", [](auto* w) { w->OKButton_Click(); }},
+                  {">>", [](auto* w) { w->Command6_Click(); }},
+                  {"PlatzSucher", [](auto* w) { w->PlatzSucher(QStringLiteral("3")); }}};
+  for (const auto& b : beweger)
+    for (const auto& a : aktionen) {
+      p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET Bootsname = NULL WHERE ID <> ?"),
+                         {db::Value(static_cast<qint64>(d.jaNein))});
+      auto* w = Oeffnen(d.jaNein);
+      w->Text3->setText(QStringLiteral("Albatros"));
+      b.bewegen();
+      a.tun(w);
+      EXPECT_EQ(Spalte(d.jaNein, L::Bootsname), db::Value(QStringLiteral("Albatros"))) << b.wer << " / " << a.was;
+      db::Recordset r = p.dbMarina.OpenRecordset(
+          QStringLiteral("SELECT count(*) FROM Liegeplatz WHERE Bootsname IS NOT NULL AND ID <> ?"),
+          {db::Value(static_cast<qint64>(d.jaNein))}, db::Art::Snapshot);
+      EXPECT_EQ(r(0).toLongLong(), 0) << b.wer << " / " << a.was;
+      dlgLiegeplatzeigenschaft::Entladen();
+      p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET Bootsname = 'Möwe' WHERE ID = ?"),
+                         {db::Value(static_cast<qint64>(d.jaNein))});
+    }
+}
+
+TEST_F(VollesDatenblatt, KleineHandler) {
+  auto* w = Oeffnen(d.jaNein);
+  {  // address tabs
+    w->Combo16->setEditText(QString());
+    ScriptedResponder r;
+    r.ok(QStringLiteral("kein Status angegeben!"));
+    Q_EMIT w->TabStrip1->tabBarClicked(1);
+    EXPECT_TRUE(r.allUsed());
+    EXPECT_TRUE(w->Frame5->isVisibleTo(w));
+    EXPECT_FALSE(w->Frame6->isVisibleTo(w));
+    EXPECT_FALSE(w->Frame7->isVisibleTo(w));
+    w->Combo16->setEditText(QStringLiteral("Einheimische"));
+    Q_EMIT w->TabStrip1->tabBarClicked(1);
+    EXPECT_TRUE(w->Frame6->isVisibleTo(w));
+    EXPECT_FALSE(w->Frame5->isVisibleTo(w));
+    Q_EMIT w->TabStrip1->tabBarClicked(2);
+    EXPECT_TRUE(w->Frame7->isVisibleTo(w));
+    EXPECT_FALSE(w->Frame6->isVisibleTo(w));
+    Q_EMIT w->TabStrip1->tabBarClicked(0);
+    EXPECT_TRUE(w->Frame5->isVisibleTo(w));
+    EXPECT_FALSE(w->Frame7->isVisibleTo(w));
+  }
+  {  // billing address copies; its phones, mail, fax and birth date are kept
+    w->Check15->setChecked(true);
+    EXPECT_FALSE(w->Check16->isChecked());
+    EXPECT_EQ(w->Combo19->currentText(), QStringLiteral("Herr"));
+    EXPECT_EQ(w->Text59->text(), QStringLiteral("Seeger"));
+    EXPECT_EQ(w->Text60->text(), QStringLiteral("Uferweg 1"));
+    w->Check15->setChecked(false);
+    EXPECT_TRUE(w->Combo19->currentText().isEmpty());
+    EXPECT_TRUE(w->Text59->text().isEmpty());
+    EXPECT_EQ(w->Text80->text(), QStringLiteral("071 000 00 00"));
+    EXPECT_EQ(w->Text83->text(), QStringLiteral("werft@example.ch"));
+  }
+  {  // year list of the contract end
+    const struct {
+      int zeile;
+      const char* ende;
+    } jahre[] = {{8, "31.03.2015"}, {0, ""}, {13, ""}};
+    for (const auto& j : jahre) {
+      w->Text57->setText(QStringLiteral("01.01.2000"));
+      w->List2->show();
+      Q_EMIT w->List2->itemClicked(w->List2->item(j.zeile));
+      EXPECT_EQ(w->Text57->text(), QString::fromUtf8(j.ende)) << j.zeile;
+      EXPECT_FALSE(w->List2->isVisibleTo(w));
+    }
+  }
+  {  // date key filter
+    const struct {
+      QLineEdit* box;
+      const char* tasten;
+      const char* ergebnis;
+    } filter[] = {{w->Text30, "12,03,2015", "12.03.2015"}, {w->Text66, "1a-2 .x3", "12 .3"}, {w->Text77, "ä9", "9"}};
+    for (const auto& f : filter) {
+      f.box->clear();
+      f.box->setFocus();
+      for (const QChar c : QString::fromUtf8(f.tasten)) {
+        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(f.box, &druck);
+      }
+      EXPECT_EQ(f.box->text(), QString::fromUtf8(f.ergebnis)) << f.tasten;
+    }
+    w->Text57->setText(QString());
+    QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(w->Text57, &druck);  // the contract end has no filter
+    EXPECT_EQ(w->Text57->text(), QStringLiteral("x"));
+  }
+  {  // the exemption key date one year on and back
+    const struct {
+      const char* vorher;
+      QPushButton* knopf;
+      const char* nachher;
+    } schritte[] = {{"31.12.2015", w->Command12, "31.12.2016"}, {"31.12.2015", w->Command23, "31.12.2014"},
+                    {"", w->Command12, ""},                     {"29.02.2016", w->Command12, "28.02.2017"},
+                    {"kein Datum", w->Command23, "kein Datum"}};
+    for (const auto& s : schritte) {
+      w->Text67->setText(QString::fromUtf8(s.vorher));
+      s.knopf->click();
+      EXPECT_EQ(w->Text67->text(), QString::fromUtf8(s.nachher)) << s.vorher;
+    }
+  }
+  {  // "free for letting" needs a notice date; clearing it never asks
+    w->Check17->setChecked(false);
+    w->Text30->setText(QString());
+    ScriptedResponder r;
+    r.ok(QStringLiteral("steht nur zur Verfügung wenn Platz Gekündet ist !!"));
+    w->Check17->setChecked(true);
+    EXPECT_TRUE(r.allUsed());
+    EXPECT_FALSE(w->Check17->isChecked());
+    w->Text30->setText(QStringLiteral("31.03.2016"));
+    w->Check17->setChecked(true);
+    EXPECT_TRUE(w->Check17->isChecked());
+    w->Check17->setChecked(false);
+    EXPECT_EQ(r.asked().size(), 1u);
+  }
+  {  // the remark marks 1, the note 2; the remark after the note leaves no note row
+    w->Text79->setText(QStringLiteral("Fender fehlt"));
+    w->Text19->setText(QStringLiteral("Rechnung offen"));
+    EXPECT_EQ(w->lBemerkungGeaendert, 1);
+  }
+  {  // leerer empties every text box, also the hidden ones, and writes nothing
+    w->leerer();
+    for (QLineEdit* t : w->findChildren<QLineEdit*>())
+      if (!qobject_cast<QComboBox*>(t->parentWidget())) {
+        EXPECT_TRUE(t->text().isEmpty()) << t->objectName().toStdString();
+      }
+    EXPECT_EQ(w->Combo17->currentText(), QStringLiteral("Herr"));
+    EXPECT_EQ(Spalte(d.jaNein, L::Ad1Name), db::Value(QStringLiteral("Seeger")));
+    EXPECT_EQ(Spalte(d.jaNein, L::Ad3TelP), db::Value(QStringLiteral("071 000 00 00")));
+  }
+}
+
+TEST_F(VollesDatenblatt, AusbuchenBisZurFrage) {
+  std::vector<int64_t> ausgebucht;
+  p.dienste.ersetzen(core::einstieg::DLGAusbuchen, [&ausgebucht](int64_t id) { ausgebucht.push_back(id); });
+  {
+    auto* w = Oeffnen(Id(QStringLiteral("2")));  // free: the sheet closes first, then the message
+    ScriptedResponder r;
+    r.ok(QStringLiteral("Platz ist derzeit nicht Vermietet!"));
+    w->Command18_Click();
+    EXPECT_TRUE(r.allUsed());
+    EXPECT_FALSE(dlgLiegeplatzeigenschaft::Geladen() && dlgLiegeplatzeigenschaft::Instanz()->isVisible());
+  }
+  dlgLiegeplatzeigenschaft::Entladen();
+  for (const bool ja : {false, true}) {
+    auto* w = Oeffnen(d.textFlags);
+    p.rsLiegeplatz.MoveFirst();  // the cursor elsewhere: the shown berth counts
+    ScriptedResponder r;
+    if (ja)
+      r.yes(QStringLiteral("....Sind Sie Sicher ?"));
+    else
+      r.no(QStringLiteral("....Sind Sie Sicher ?"));
+    w->Command18_Click();
+    EXPECT_TRUE(r.allUsed());
+    EXPECT_EQ(r.asked()[0].title, QStringLiteral("Mieter Ausbuchen"));
+    dlgLiegeplatzeigenschaft::Entladen();
+  }
+  EXPECT_EQ(ausgebucht, std::vector<int64_t>{d.textFlags});
+}
+
+TEST_F(Datenblatt, LiegeplatzBlaettern) {
+  const int64_t fuenf = Id(QStringLiteral("5"));
+  p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET LfdNr = 0 WHERE ID = ?"), {db::Value(static_cast<qint64>(fuenf))});
+  p.rsLiegeplatz.MoveLast();
+  p.rsLiegeplatz.MoveNext();  // no current row
+  p.dienste.aufrufen(core::einstieg::dlgLiegeplatzeigenschaft);
+  ASSERT_TRUE(dlgLiegeplatzeigenschaft::Geladen());
+  EXPECT_EQ(dlgLiegeplatzeigenschaft::Instanz()->Schluessel(), fuenf);
+  EXPECT_TRUE(dlgLiegeplatzeigenschaft::Instanz()->isVisible());
+  dlgLiegeplatzeigenschaft::Entladen();
+
+  p.dbMarina.Execute(QStringLiteral("DELETE FROM Liegeplatz"));
+  p.rsLiegeplatz.Requery();
+  ScriptedResponder r;
+  r.ok(QStringLiteral("Es ist noch kein Liegeplatz angelegt."));
+  p.dienste.aufrufen(core::einstieg::dlgLiegeplatzeigenschaft);
+  EXPECT_TRUE(r.allUsed());
+  EXPECT_FALSE(dlgLiegeplatzeigenschaft::Geladen());
+}
+
+TEST_F(Datenblatt, PlatznummerFilternUndUebernehmen) {
+  const struct {
+    int32_t rNummer;
+    const char* nummer;  // nullptr: Null
+  } nummern[] = {{100002, "10"}, {100003, "100"}, {100005, " 1"}, {100006, "a1"}, {100101, "A1"}, {100102, nullptr}};
+  for (const auto& n : nummern)
+    p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET PlatzNr = ? WHERE RNummer = ?"),
+                       {n.nummer ? db::Value(QString::fromUtf8(n.nummer)) : db::Value(), db::Value(static_cast<double>(n.rNummer))});
+  berth::Platznummer dlg;
+  auto liste = [&dlg] {
+    QStringList l;
+    for (int i = 0; i < dlg.Grid2->Rows(); ++i) l << dlg.Grid2->TextMatrix(i, 0);
+    return l;
+  };
+  EXPECT_TRUE(dlg.Text1->text().isEmpty());
+  EXPECT_TRUE(liste().isEmpty());  // empty until the first change
+  EXPECT_EQ(dlg.Grid1.size(), 8);  // the Null number left out
+  const struct {
+    const char* text;
+    QStringList treffer;
+  } faelle[] = {
+      {"1", {QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("100")}},
+      {"10", {QStringLiteral("10"), QStringLiteral("100")}},
+      {" ", {QStringLiteral(" 1")}},
+      {"a", {QStringLiteral("a1")}},
+      {"A", {QStringLiteral("A1")}},
+      {"1000", {}},
+      {"x", {}},
+  };
+  for (const auto& f : faelle) {
+    dlg.Text1->setText(QString::fromUtf8(f.text));
+    EXPECT_EQ(liste(), f.treffer) << f.text;
+  }
+  dlg.Text1->setText(QString());
+  EXPECT_EQ(liste().size(), 8);  // an empty text lists every number
+  dlg.Text1->setText(QStringLiteral("1"));
+  const int zeile = static_cast<int>(liste().indexOf(QStringLiteral("10")));
+  Q_EMIT dlg.Grid2->Click(zeile, 0);
+  EXPECT_EQ(dlg.Text1->text(), QStringLiteral("10"));
+  EXPECT_EQ(liste(), (QStringList{QStringLiteral("10"), QStringLiteral("100")}));
+  Q_EMIT dlg.Grid2->Click(7, 0);  // below the last row: nothing
+  Q_EMIT dlg.Grid2->Click(-1, 0);
+  EXPECT_EQ(dlg.Text1->text(), QStringLiteral("10"));
+}
+
+TEST_F(Datenblatt, PlatznummerBewegtDasBlatt) {
+  auto* w = Oeffnen(Id(QStringLiteral("1")));
+  QTimer::singleShot(0, [] {
+    auto* d = qobject_cast<berth::Platznummer*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    d->Text1->setText(QStringLiteral("4"));
+    d->Command1->click();
+  });
+  w->Command20->click();
+  EXPECT_EQ(w->Text12->text(), QStringLiteral("4"));
+  EXPECT_EQ(w->Schluessel(), Id(QStringLiteral("4")));
+}
+
+TEST_F(Datenblatt, GrafikUpdateMachtDieLiegeplatzlayerWaehlbar) {
+  for (int i = 0; i < 2; ++i)
+    for (const char* name : {"100001", "100004"}) {
+      map::MapObject o = hafen.objekt(0, QString::fromUtf8(name));
+      map::MapLayer l = o.layer();
+      l.setSelectable(false);
+      o.setLayer(l);
+    }
+  map::MapObject o1 = hafen.objekt(1, QStringLiteral("100101"));
+  map::MapLayer l1 = o1.layer();
+  l1.setSelectable(false);
+  o1.setLayer(l1);
+  auto* w = Oeffnen(Id(QStringLiteral("1")));
+  w->GrafikUPDATE();
+  EXPECT_TRUE(hafen.objekt(0, QStringLiteral("100001")).layer().Selectable());
+  EXPECT_TRUE(hafen.objekt(0, QStringLiteral("100004")).layer().Selectable());
+  EXPECT_TRUE(hafen.objekt(1, QStringLiteral("100101")).layer().Selectable());
+  EXPECT_TRUE(hafen.objekt(0, QStringLiteral("100001")).layer().Active());
+  EXPECT_EQ(hafen.objekt(0, QStringLiteral("100004")).layer().Name(), QStringLiteral("Liegeplatz_BELEGT"));
+  EXPECT_FALSE(hafen.objekt(0, QStringLiteral("100005")).layer().Active());  // other layers untouched
+}
+
+// The controls each level locks, by name; the load locks the berth number, the master-data
+// boxes and the plan's boxes at every level when it finds the plan.
+TEST_F(Datenblatt, SperrtabelleNachStufe) {
+  QStringList gemeinsam{QStringLiteral("Text12"), QStringLiteral("Check18"), QStringLiteral("Text10")};
+  for (const char* n : {"Combo1", "Combo2", "Text55", "Text14", "Text25", "Combo4", "Combo5", "Combo6", "Combo7", "Combo16",
+                        "Text9", "Text11", "Frame5", "Combo17", "Frame6", "Combo18", "Frame7", "Check15", "Check16", "Combo19",
+                        "Check8", "Check9", "Text56", "Combo15", "Check3", "Check1", "Check7", "Check2", "Check4", "Text64",
+                        "Command15", "Text66", "Text57", "Check17", "Command18", "Text67", "Command12", "Command23",
+                        "Command14", "Command19", "Command16", "Command17", "Text19"})
+    gemeinsam << QString::fromUtf8(n);
+  for (int n = 31; n <= 63; ++n)
+    if (n <= 54 || n >= 58) gemeinsam << QStringLiteral("Text%1").arg(n);
+  const QStringList stufe3 = gemeinsam;
+  const QStringList stufe1 = gemeinsam + QStringList{QStringLiteral("Text29"), QStringLiteral("List2"), QStringLiteral("Text30")};
+  const QStringList stufe2{QStringLiteral("Text29"), QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text56"),
+                           QStringLiteral("Combo15")};
+  ASSERT_EQ(stufe1.size(), 79);
+  ASSERT_EQ(stufe3.size(), 76);
+  const QStringList immer{QStringLiteral("Text12"), QStringLiteral("Combo9"), QStringLiteral("Combo10"),
+                          QStringLiteral("Combo11"), QStringLiteral("Text1"), QStringLiteral("Text2")};
+  // what stays usable unless a set names it; the billing boxes 80 to 85 only through their frame
+  QStringList pruefen = stufe1 + stufe2 + immer;
+  for (const char* n : {"Text3", "TabStrip1", "Check10", "Check11", "Check12", "Check13", "Check14", "Check23", "Combo12",
+                        "Text86", "Text87", "Text88", "Text89", "Check19", "Check20", "Check21", "Check22", "Text17",
+                        "Text77", "Text79", "OKButton", "CancelButton", "Command6", "Command7", "Command20"})
+    pruefen << QString::fromUtf8(n);
+  QStringList rechnung;
+  for (int n = 80; n <= 85; ++n) rechnung << QStringLiteral("Text%1").arg(n);
+  pruefen += rechnung;
+  pruefen.removeDuplicates();
+  // buttons of actions that other windows bring: disabled until they are wired
+  const QStringList spaeter{QStringLiteral("Command14"), QStringLiteral("Command15"), QStringLiteral("Command16"),
+                            QStringLiteral("Command17"), QStringLiteral("Command18"), QStringLiteral("Command19")};
+  const struct {
+    int stufe;
+    QStringList gesperrt;
+  } faelle[] = {{0, {}}, {1, stufe1 + rechnung}, {2, stufe2}, {3, stufe3 + rechnung}, {7, {}}};
+  for (const auto& f : faelle) {
+    p.lBenutzerstufe = f.stufe;
+    auto* w = Oeffnen(Id(QStringLiteral("4")));
+    w->Command6_Click();  // paging keeps every lock
+    for (const QString& name : pruefen) {
+      QWidget* c = w->findChild<QWidget*>(name);
+      ASSERT_NE(c, nullptr) << name.toStdString();
+      const bool gesperrt = f.gesperrt.contains(name) || immer.contains(name);
+      if (gesperrt) {
+        EXPECT_FALSE(c->isEnabled()) << "level " << f.stufe << ": " << name.toStdString();
+      } else if (!spaeter.contains(name)) {
+        EXPECT_TRUE(c->isEnabled()) << "level " << f.stufe << ": " << name.toStdString();
+      }
+    }
     dlgLiegeplatzeigenschaft::Entladen();
   }
 }

@@ -184,6 +184,58 @@ void Hafen::maus(int i, QEvent::Type art, Qt::MouseButton taste, const QPointF& 
   QApplication::sendEvent(karte->viewport(), &e);
 }
 
+Hafen::Datenblattplaetze Hafen::VolleLiegeplaetze() {
+  namespace L = spalten::marina::Liegeplatz;
+  db::Database& m = zustand.dbMarina;
+  auto schluessel = [&m](int32_t rNummer) {
+    db::Recordset r = m.OpenRecordset(QStringLiteral("SELECT ID FROM Liegeplatz WHERE RNummer = ?"),
+                                      {db::Value(static_cast<double>(rNummer))}, db::Art::Snapshot);
+    return static_cast<int64_t>(r(0).toLongLong());
+  };
+  auto setzen = [&m](int64_t id, const QList<std::pair<db::Spaltenname, db::Value>>& werte) {
+    for (const auto& [spalte, wert] : werte)
+      m.Execute(QStringLiteral("UPDATE Liegeplatz SET \"%1\" = ? WHERE ID = ?").arg(spalte.name.toString()),
+                {wert, db::Value(static_cast<qint64>(id))});
+  };
+  auto t = [](const char* s) { return db::Value(QString::fromUtf8(s)); };
+  Datenblattplaetze d{schluessel(100001), schluessel(100004), schluessel(100005), 0, 0};
+  setzen(d.jaNein, {{L::Bezahlt, db::Value(true)},        {L::GastBelegt, db::Value(false)},
+                    {L::SanAnlage, db::Value(true)},      {L::ReGleichAd1, db::Value(true)},
+                    {L::ReGleichAd2, db::Value(true)},    {L::Belegung, t("P-Belegt")},
+                    {L::Ad1Anrede, t("Herr")},            {L::Ad1Vorname, t("Hans")},
+                    {L::Ad1Name, t("Seeger")},            {L::Ad1Strasse, t("Uferweg 1")},
+                    {L::Ad1PLZ, t("8590")},               {L::Ad1Ort, t("Romanshorn")},
+                    {L::Ad1Land, t("CH")},                {L::Ad2Anrede, t("Frau")},
+                    {L::Ad2Vorname, t("Eva")},            {L::Ad2Name, t("Seeger-Ruf")},
+                    {L::Ad2Strasse, t("Hafenstrasse 2")}, {L::Ad2PLZ, t("8280")},
+                    {L::Ad2Ort, t("Kreuzlingen")},        {L::Ad2Land, t("CH")},
+                    {L::Ad3Anrede, t("Firma")},           {L::Ad3Name, t("Werft AG")},
+                    {L::Ad3TelP, t("071 000 00 00")},     {L::Ad3EMail, t("werft@example.ch")},
+                    {L::Foto1, t("boot1.jpg")},           {L::Foto3, t("boot3.jpg")},
+                    {L::ParkKarte1, t("0")},              {L::ParkKarte2, t("")},
+                    {L::BootsBreite, t("2.5")},           {L::Bootsname, t("Möwe")},
+                    {L::PlatzArt, t("0")},                {L::Status, t("Einheimische")}});
+  setzen(d.textFlags, {{L::Bezahlt, t("-1")},          {L::Strom, t("1")},
+                       {L::WLAN, t("Wahr")},           {L::Wasser, t("0")},
+                       {L::Schifferpatent, t("X")},    {L::Achtung, t("!")},
+                       {L::Freistellung, t("01.04.2015")}, {L::TmSegelNr, t("01.04.2015")},
+                       {L::TmAnrede, t("Herr")},       {L::TmVorname, t("Max")},
+                       {L::TmName, t("Gast")},         {L::Gekuendet, t("31.03.2016")},
+                       {L::FreiZurVermietung, t("1")}, {L::PlatzArt, t("1")}});
+  setzen(d.frei, {{L::FreiZurVermietung, t("1")}});
+  auto zeile = [&m](const char* platzNr, int32_t rNummer, int64_t bereich, int64_t lfdNr) {
+    m.Execute(QStringLiteral("INSERT INTO Liegeplatz (RNummer, BereichID, PlatzNr, Belegung, LfdNr) VALUES (?, ?, ?, ?, ?)"),
+              {db::Value(static_cast<double>(rNummer)), db::Value(static_cast<qint64>(bereich)),
+               db::Value(QString::fromUtf8(platzNr)), db::Value(QStringLiteral("P-Frei")), db::Value(static_cast<qint64>(lfdNr))});
+    db::Recordset r = m.OpenRecordset(QStringLiteral("SELECT max(ID) FROM Liegeplatz"), {}, db::Art::Snapshot);
+    return static_cast<int64_t>(r(0).toLongLong());
+  };
+  d.doppelt = zeile("22", 100022, planId(0), 2);
+  d.ohnePlan = zeile("30", 100030, 999999, 11);
+  zustand.rsLiegeplatz.Requery();
+  return d;
+}
+
 QString Hafen::zeichnungsdatei(int i) const {
   const QList<core::PlanZeile> zeilen = core::BereichZeilen();
   for (const core::PlanZeile& z : zeilen)

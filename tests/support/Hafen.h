@@ -86,6 +86,23 @@ class Hafen {
   // Makes and loads the main window (when the options left it out).
   void HauptfensterLaden();
 
+  // Full berth rows for the tests of the berth data sheets, added on request (the other
+  // tests keep the nine bare rows). Berth "1" of plan 0 gets flags of the yes/no kind, three
+  // addresses with both billing ticks (118 and 119), photos and parking cards "0"/""; berth
+  // "4" gets flags of the text kind ("-1", "1", "Wahr", "0"), an exemption with its temporary
+  // tenant, a notice date and "free for letting"; berth "5" "free for letting" without a
+  // notice date. Two rows are added: "22" on plan 0 with the running number 2 again (a
+  // duplicate, higher key), and "30" with the running number 11 (10 is a gap) on a plan that
+  // has no Bereich row. Afterwards there are 11 berths.
+  struct Datenblattplaetze {
+    int64_t jaNein;     // berth "1", plan 0
+    int64_t textFlags;  // berth "4", plan 0
+    int64_t frei;       // berth "5", plan 0
+    int64_t doppelt;    // "22", running number 2
+    int64_t ohnePlan;   // "30", running number 11
+  };
+  Datenblattplaetze VolleLiegeplaetze();
+
  private:
   void Aufbauen(const Optionen& o);
   std::unique_ptr<core::frmMain> haupt_;
