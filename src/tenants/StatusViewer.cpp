@@ -163,6 +163,12 @@ StatusViewer::StatusViewer() {
           core::Abgesichert([this] { Umplatzierung(true); }));
   connect(knopf(33, QStringLiteral("X"), 3600, 3960, 375), &QPushButton::clicked, this,
           core::Abgesichert([this] { Umplatzierung(false); }));
+  // the lines between the category rows, the contract rows, the free and relocation rows and "ACHTUNG"
+  for (int y : {2310, 3510, 4350}) {
+    auto* linie = new QFrame(this);
+    linie->setFrameShape(QFrame::HLine);
+    linie->setGeometry(px(120), px(y), px(5370), 2);
+  }
   auto* aus = knopf(7, QStringLiteral("Alle Farben Ausblenden"), 120, 5040, 2400);
   aus->setStyleSheet(QStringLiteral("background-color: #FFFFC0;"));
   connect(aus, &QPushButton::clicked, this, core::Abgesichert([this] { Command7_Click(); }));
@@ -173,6 +179,7 @@ StatusViewer::StatusViewer() {
   QList<QWidget*> verborgen;
   Combo1 = new QComboBox(this);
   Combo1->setObjectName(QStringLiteral("Combo1"));
+  Combo1->setGeometry(px(5760), px(4920), px(2400), px(315));
   connect(Combo1, &QComboBox::activated, this, core::Abgesichert([this] { Combo1_Click(); }));
   verborgen << Combo1;
   for (int k = 0; k < 6; ++k) {
@@ -187,6 +194,10 @@ StatusViewer::StatusViewer() {
             << knopf(5, QStringLiteral("Command5"), 5760, 3120) << knopf(4, QStringLiteral("Alle Farben Ausblenden"), 5760, 3480)
             << knopf(6, QStringLiteral("Neuzeichnen"), 5760, 3840) << knopf(29, QStringLiteral("Färben"), 5760, 4200)
             << knopf(32, QStringLiteral("X"), 6600, 4200) << bild(13, 6960, 4200);
+  auto* belegt = new QLabel(QStringLiteral("Belegte Plätze (mit Vertrag)"), this);
+  belegt->setObjectName(QStringLiteral("Label13"));
+  belegt->setGeometry(px(5760), px(4560), px(2000), px(315));
+  verborgen << belegt;
   Command[4]->setStyleSheet(QStringLiteral("background-color: #FFFFC0;"));
   Command[6]->setStyleSheet(QStringLiteral("background-color: #C0FFC0;"));
   connect(Command[2], &QPushButton::clicked, this, core::Abgesichert([this] { delStatus(0); }));
