@@ -112,6 +112,10 @@ StatusViewer::StatusViewer() {
   setWindowTitle(QStringLiteral("Liegeplatzmieter STATUS Zeigen"));
   setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(px(5610), px(5535));
+  // the rows were laid out for an 8 point font; a larger one would cut the long labels
+  QFont schrift = font();
+  schrift.setPointSize(8);
+  setFont(schrift);
   auto knopf = [this](int nr, const QString& text, int x, int y, int b = 735) {
     auto* k = new QPushButton(text, this);
     k->setObjectName(QStringLiteral("Command%1").arg(nr));
@@ -132,7 +136,7 @@ StatusViewer::StatusViewer() {
   auto box = [this](int nr, const QString& text, int x, int y) {
     auto* c = new QCheckBox(text, this);
     c->setObjectName(QStringLiteral("Check%1").arg(nr));
-    c->setGeometry(px(x), px(y), px(1000), px(315));
+    c->setGeometry(px(x), px(y), px(1335), px(315));
     Check[static_cast<size_t>(nr)] = c;
     return c;
   };
@@ -147,7 +151,7 @@ StatusViewer::StatusViewer() {
   for (const Reihe& r : reihen) {
     const Statuszeile& z = Statuszeilen().at(r.zeile);
     auto* l = new QLabel(z.label, this);
-    l->setGeometry(px(120), px(r.oben), px(2000), px(315));
+    l->setGeometry(px(120), px(r.oben), px(2025), px(315));
     bild(z.bild, 2160, r.oben);
     const int zeile = r.zeile;
     connect(knopf(r.faerben, QStringLiteral("Färben"), 2760, r.oben), &QPushButton::clicked, this,

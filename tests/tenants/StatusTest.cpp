@@ -449,4 +449,34 @@ TEST(StatusViewer, UmplatzierungAusDerWarteliste) {
     EXPECT_EQ(LayerVon(h, plan, id), QStringLiteral("Liegeplatz")) << id;
 }
 
+// All eleven flags: the walks run 11-16, 18, 20, 21, 17, 19, so of two states the later walk
+// decides the berth's layer.
+TEST(PRGstarter, AlleFlagsDieSpaetereFaerbungGewinnt) {
+  Hafen h;
+  h.dirs.schreiben(QStringLiteral("daten/status.ini"),
+                   "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n\"1\"\r\n\"1\"\r\n\"1\"\r\n\"1\"\r\n\"1\"\r\n\"1\"\r\n"
+                   "\"1\"\r\n\"1\"\r\n\"1\"\r\n\"1\"\r\n\"1\"\r\n");
+  const db::Value ja(QStringLiteral("1"));
+  const struct {
+    int plan;
+    int32_t nummer;
+    std::vector<std::pair<db::Spaltenname, db::Value>> werte;
+    const char* layer;
+  } faelle[] = {
+      // free berths: "Freie Plätze (ohne Vertrag)" comes after ACHTUNG and the exemptions, before notice and letting
+      {0, 100001, {{L::Gekuendet, db::Value(Tag(5))}, {L::FreiZurVermietung, ja}}, "Status-11"},
+      {0, 100002, {{L::Freistellung, db::Value(Tag(5))}, {L::Gekuendet, db::Value(Tag(5))}}, "Status-10"},
+      {0, 100003, {{L::Achtung, db::Value(QStringLiteral("!"))}}, "Status-7"},
+      // let berths: the category first, then exemption and ACHTUNG
+      {0, 100004, {{L::Status, db::Value(QStringLiteral("Einkäufer"))}, {L::Achtung, db::Value(QStringLiteral("!"))}}, "Status-13"},
+      {1, 100103, {{L::Status, db::Value(QStringLiteral("Gewerbler"))}, {L::Freistellung, db::Value(Tag(5))}}, "Status-12"},
+      {0, 100006, {{L::Status, db::Value(QStringLiteral("Auswärtiger"))}}, "Status-3"},
+  };
+  for (const auto& f : faelle)
+    for (const auto& [spalte, wert] : f.werte) Setzen(h, f.nummer, spalte, wert);
+  tenants::PRGstarter();
+  for (const auto& f : faelle)
+    EXPECT_EQ(LayerVon(h, f.plan, QString::number(f.nummer).toUtf8().constData()), QString::fromUtf8(f.layer)) << f.nummer;
+}
+
 }  // namespace
