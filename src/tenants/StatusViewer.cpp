@@ -112,6 +112,10 @@ StatusViewer::StatusViewer() {
   setWindowTitle(QStringLiteral("Liegeplatzmieter STATUS Zeigen"));
   setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(px(5610), px(5535));
+  // the rows were laid out for an 8 point font; a larger one would cut the long labels
+  QFont schrift = font();
+  schrift.setPointSize(8);
+  setFont(schrift);
   auto knopf = [this](int nr, const QString& text, int x, int y, int b = 735) {
     auto* k = new QPushButton(text, this);
     k->setObjectName(QStringLiteral("Command%1").arg(nr));
@@ -132,7 +136,7 @@ StatusViewer::StatusViewer() {
   auto box = [this](int nr, const QString& text, int x, int y) {
     auto* c = new QCheckBox(text, this);
     c->setObjectName(QStringLiteral("Check%1").arg(nr));
-    c->setGeometry(px(x), px(y), px(1000), px(315));
+    c->setGeometry(px(x), px(y), px(1335), px(315));
     Check[static_cast<size_t>(nr)] = c;
     return c;
   };
@@ -147,7 +151,7 @@ StatusViewer::StatusViewer() {
   for (const Reihe& r : reihen) {
     const Statuszeile& z = Statuszeilen().at(r.zeile);
     auto* l = new QLabel(z.label, this);
-    l->setGeometry(px(120), px(r.oben), px(2000), px(315));
+    l->setGeometry(px(120), px(r.oben), px(2025), px(315));
     bild(z.bild, 2160, r.oben);
     const int zeile = r.zeile;
     connect(knopf(r.faerben, QStringLiteral("Färben"), 2760, r.oben), &QPushButton::clicked, this,
@@ -163,6 +167,12 @@ StatusViewer::StatusViewer() {
           core::Abgesichert([this] { Umplatzierung(true); }));
   connect(knopf(33, QStringLiteral("X"), 3600, 3960, 375), &QPushButton::clicked, this,
           core::Abgesichert([this] { Umplatzierung(false); }));
+  // the lines between the category rows, the contract rows, the free and relocation rows and "ACHTUNG"
+  for (int y : {2310, 3510, 4350}) {
+    auto* linie = new QFrame(this);
+    linie->setFrameShape(QFrame::HLine);
+    linie->setGeometry(px(120), px(y), px(5370), 2);
+  }
   auto* aus = knopf(7, QStringLiteral("Alle Farben Ausblenden"), 120, 5040, 2400);
   aus->setStyleSheet(QStringLiteral("background-color: #FFFFC0;"));
   connect(aus, &QPushButton::clicked, this, core::Abgesichert([this] { Command7_Click(); }));
@@ -173,6 +183,7 @@ StatusViewer::StatusViewer() {
   QList<QWidget*> verborgen;
   Combo1 = new QComboBox(this);
   Combo1->setObjectName(QStringLiteral("Combo1"));
+  Combo1->setGeometry(px(5760), px(4920), px(2400), px(315));
   connect(Combo1, &QComboBox::activated, this, core::Abgesichert([this] { Combo1_Click(); }));
   verborgen << Combo1;
   for (int k = 0; k < 6; ++k) {
@@ -187,6 +198,10 @@ StatusViewer::StatusViewer() {
             << knopf(5, QStringLiteral("Command5"), 5760, 3120) << knopf(4, QStringLiteral("Alle Farben Ausblenden"), 5760, 3480)
             << knopf(6, QStringLiteral("Neuzeichnen"), 5760, 3840) << knopf(29, QStringLiteral("Färben"), 5760, 4200)
             << knopf(32, QStringLiteral("X"), 6600, 4200) << bild(13, 6960, 4200);
+  auto* belegt = new QLabel(QStringLiteral("Belegte Plätze (mit Vertrag)"), this);
+  belegt->setObjectName(QStringLiteral("Label13"));
+  belegt->setGeometry(px(5760), px(4560), px(2000), px(315));
+  verborgen << belegt;
   Command[4]->setStyleSheet(QStringLiteral("background-color: #FFFFC0;"));
   Command[6]->setStyleSheet(QStringLiteral("background-color: #C0FFC0;"));
   connect(Command[2], &QPushButton::clicked, this, core::Abgesichert([this] { delStatus(0); }));

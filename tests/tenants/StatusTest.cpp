@@ -6,6 +6,7 @@
 #include "db/Spalten.h"
 #include "platform/map/MapControl.h"
 #include "platform/vb/Dateien.h"
+#include "platform/vb/Vb.h"
 #include "support/Hafen.h"
 #include "support/Responder.h"
 #include "tenants/StatusViewer.h"
@@ -15,7 +16,10 @@
 #include "tenants/model/Statuspruefung.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -205,6 +209,274 @@ TEST(PRGstarter, OhneFlagLaedtNichtsMitFlagsInDerReihenfolge) {
   EXPECT_EQ(z.layerNachHandle(h.objekt(0, QStringLiteral("100002")).hLayer())->name, QStringLiteral("Status-7"));
   EXPECT_EQ(z.layerNachHandle(h.objekt(0, QStringLiteral("100001")).hLayer())->name, QStringLiteral("Status-11"));
   EXPECT_EQ(z.layerNachName(QStringLiteral("Status-11"))->fuellfarbe, 9);
+}
+
+QString LayerVon(const Hafen& h, int plan, const char* id) {
+  const map::Zeichnung& z = h.plan(plan)->Map1->zeichnung();
+  const map::Layer* l = z.layerNachHandle(h.objekt(plan, QString::fromUtf8(id)).hLayer());
+  return l ? l->name : QString();
+}
+const map::Layer* Layer(const Hafen& h, int plan, const char* name) {
+  return h.plan(plan)->Map1->zeichnung().layerNachName(QString::fromUtf8(name));
+}
+int px(int twips) { return twips / 15; }
+
+// The window in twips: the fixed client area, the twelve visible rows on their tops, read
+// from left to right, and everything the window does not offer beyond the right edge,
+// hidden and out of the tab order (a focused unseen Check1 would recolour on a space bar).
+TEST(StatusViewer, FensterNachDerTwipsTabelle) {
+  Hafen h;
+  tenants::StatusViewer* w = tenants::StatusViewer::Instanz();
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Liegeplatzmieter STATUS Zeigen"));
+  EXPECT_EQ(w->minimumSize(), QSize(px(5610), px(5535)));
+  EXPECT_EQ(w->maximumSize(), QSize(px(5610), px(5535)));
+  const struct {
+    const char* label;
+    int bild, faerben, x, start, oben;
+  } reihen[] = {{"Einkäufer", 1, 8, 9, 13, 120},
+                {"Einheimische", 2, 10, 11, 14, 480},
+                {"Auswärtige", 3, 12, 13, 15, 840},
+                {"Eignergemeinschaft EE", 4, 14, 15, 16, 1200},
+                {"Eignergemeinschaft AE", 5, 16, 17, 17, 1560},
+                {"Gewerbler", 6, 18, 19, 18, 1920},
+                {"gekündigte Plätze", 7, 20, 21, 19, 2400},
+                {"Frei zur Vermietung", 9, 24, 25, 21, 2760},
+                {"Freistellungen", 8, 22, 23, 20, 3120},
+                {"Freie Plätze (ohne Vertrag)", 11, 28, 31, 23, 3600},
+                {"Umplatzierung", 12, 30, 33, 0, 3960},
+                {"ACHTUNG", 10, 26, 27, 22, 4440}};
+  const QRect innen(0, 0, px(5610), px(5535));
+  auto sichtbarInnen = [&](QWidget* c) {
+    EXPECT_FALSE(c->isHidden()) << c->objectName().toStdString();
+    EXPECT_TRUE(innen.contains(c->geometry())) << c->objectName().toStdString();
+  };
+  for (const auto& r : reihen) {
+    SCOPED_TRACE(r.label);
+    QLabel* label = nullptr;
+    for (QLabel* l : w->findChildren<QLabel*>())
+      if (l->text() == QString::fromUtf8(r.label) && !l->isHidden()) label = l;
+    ASSERT_NE(label, nullptr);
+    QList<QWidget*> zeile{label, w->Picture[static_cast<size_t>(r.bild)], w->Command[static_cast<size_t>(r.faerben)],
+                          w->Command[static_cast<size_t>(r.x)]};
+    if (r.start) zeile << w->Check[static_cast<size_t>(r.start)];
+    for (int i = 0; i < zeile.size(); ++i) {
+      sichtbarInnen(zeile[i]);
+      EXPECT_EQ(zeile[i]->y(), px(r.oben)) << zeile[i]->objectName().toStdString();
+      if (i > 0) {
+        EXPECT_GE(zeile[i]->x(), zeile[i - 1]->geometry().right()) << zeile[i]->objectName().toStdString();
+      }
+    }
+    EXPECT_EQ(w->Command[static_cast<size_t>(r.faerben)]->text(), QStringLiteral("Färben"));
+    EXPECT_EQ(w->Command[static_cast<size_t>(r.x)]->text(), QStringLiteral("X"));
+    if (r.start) {
+      EXPECT_EQ(w->Check[static_cast<size_t>(r.start)]->text(), QStringLiteral("PrgStart"));
+    }
+  }
+  for (int nr : {7, 1}) {
+    sichtbarInnen(w->Command[static_cast<size_t>(nr)]);
+    EXPECT_EQ(w->Command[static_cast<size_t>(nr)]->y(), px(5040));
+  }
+  EXPECT_EQ(w->Command[7]->text(), QStringLiteral("Alle Farben Ausblenden"));
+  EXPECT_EQ(w->Command[1]->text(), QStringLiteral("Beenden"));
+  // three lines part the groups of rows
+  QList<int> linien;
+  for (QFrame* f : w->findChildren<QFrame*>())
+    if (f->frameShape() == QFrame::HLine && !f->isHidden()) linien << f->y();
+  std::sort(linien.begin(), linien.end());
+  ASSERT_EQ(linien.size(), 3);
+  EXPECT_TRUE(linien[0] > px(1920 + 315) && linien[0] < px(2400));
+  EXPECT_TRUE(linien[1] > px(3120 + 315) && linien[1] < px(3600));
+  EXPECT_TRUE(linien[2] > px(3960 + 315) && linien[2] < px(4440));
+
+  QList<QWidget*> verborgen{w->Combo1, w->Picture[13], w->Command[29], w->Command[32]};
+  for (int nr = 1; nr <= 12; ++nr) verborgen << w->Check[static_cast<size_t>(nr)];
+  for (int nr : {2, 3, 4, 5, 6}) verborgen << w->Command[static_cast<size_t>(nr)];
+  for (QLabel* l : w->findChildren<QLabel*>())
+    if (l->text() == QStringLiteral("Belegte Plätze (mit Vertrag)")) verborgen << l;
+  ASSERT_EQ(verborgen.size(), 22);  // Label13 is there too
+  for (QWidget* c : verborgen) {
+    EXPECT_TRUE(c->isHidden()) << c->objectName().toStdString();
+    EXPECT_EQ(c->focusPolicy(), Qt::NoFocus) << c->objectName().toStdString();
+    EXPECT_GE(c->x(), px(5760)) << c->objectName().toStdString();
+  }
+  // the tab chain offers only controls in view, so the first focus lands on one of them
+  int imBlick = 0;
+  for (QWidget* c = w->nextInFocusChain(); c != w; c = c->nextInFocusChain())
+    if ((c->focusPolicy() & Qt::TabFocus) && !c->isHidden()) {
+      EXPECT_FALSE(verborgen.contains(c)) << c->objectName().toStdString();
+      ++imBlick;
+    }
+  EXPECT_GT(imBlick, 0);
+}
+
+// Level 1 does not see the start boxes; "Beenden" still writes the flags they were loaded with.
+TEST(StatusViewer, StartboxenNurAufStufeEinsVerborgen) {
+  for (int stufe : {0, 1, 2}) {
+    SCOPED_TRACE(stufe);
+    Hafen h;
+    h.zustand.lBenutzerstufe = stufe;
+    h.dirs.schreiben(QStringLiteral("daten/status.ini"),
+                     "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n\"1\"\r\n\"0\"\r\n\"-1\"\r\n\"\"\r\n\"0\"\r\n\"0\"\r\n"
+                     "\"0\"\r\n\"0\"\r\n\"1\"\r\n\"0\"\r\n\"0\"\r\n");
+    tenants::StatusViewer* w = tenants::StatusViewer::Instanz();
+    for (int nr = 13; nr <= 23; ++nr) EXPECT_EQ(w->Check[static_cast<size_t>(nr)]->isHidden(), stufe == 1) << nr;
+    w->Command1_Click();
+    QFile f(vb::Pfad(h.dirs.daten, QStringLiteral("status.ini")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> zeilen = f.readAll().split('\n');
+    EXPECT_EQ(zeilen.at(10), QByteArray("\"1\"\r"));
+    EXPECT_EQ(zeilen.at(12), QByteArray("\"0\"\r"));  // "-1" is not set
+    EXPECT_EQ(zeilen.at(13), QByteArray("\"0\"\r"));  // nor an empty line
+    EXPECT_EQ(zeilen.at(18), QByteArray("\"1\"\r"));
+  }
+}
+
+// A colour picture recolours its row's layer on the current plan only; a cancelled colour
+// dialog changes nothing at all.
+TEST(StatusViewer, FarbwahlUndAbgebrochenerDialog) {
+  Hafen h;
+  tenants::StatusViewer* w = tenants::StatusViewer::Instanz();
+  const int32_t vorher = tenants::StatusDaten().werte.farben[7];
+  const map::Layer status12 = *Layer(h, 1, "Status-12");
+  {
+    ScriptedResponder r;
+    r.cancel(QString());
+    w->PictureClick(8);
+    EXPECT_TRUE(r.allUsed());
+  }
+  EXPECT_EQ(tenants::StatusDaten().werte.farben[7], vorher);
+  EXPECT_EQ(w->Picture[8]->palette().color(QPalette::Window), vb::FarbeAusZahl(vorher));
+  EXPECT_EQ(*Layer(h, 1, "Status-12"), status12);
+  ScriptedResponder r;
+  r.color(QString(), 0x00FF00).color(QString(), 0x0000FF);
+  w->PictureClick(8);  // "Freistellungen"
+  w->PictureClick(9);  // "Frei zur Vermietung"
+  EXPECT_TRUE(r.allUsed());
+  EXPECT_EQ(w->Picture[8]->palette().color(QPalette::Window), vb::FarbeAusZahl(0x00FF00));
+  EXPECT_EQ(Layer(h, 1, "Status-12")->fuellfarbe, 0x00FF00);
+  EXPECT_FALSE(Layer(h, 1, "Status-12")->ohneFuellung);
+  EXPECT_EQ(Layer(h, 1, "Status-11")->fuellfarbe, 0x0000FF);
+  EXPECT_NE(Layer(h, 0, "Status-12")->fuellfarbe, 0x00FF00);  // other plans wait for the next colouring
+}
+
+// "Alle Farben Ausblenden" of the current plan: the ticked category boxes are unticked with
+// their handling, the category layers go, and the berth layer takes line 1 of status2.ini or,
+// without a usable one, the colour of "Normale Ansicht".
+TEST(StatusViewer, Command4MitUndOhneStatus2) {
+  Hafen h;
+  ASSERT_EQ(h.zustand.iAktPlan, 1);
+  core::frmMain::SetzeKnopfFarbe(h.haupt()->Command3, 0x00AA00);
+  tenants::StatusViewer* w = tenants::StatusViewer::Instanz();
+  const struct {
+    const char* datei;  // nullptr: no status2.ini
+    int32_t farbe;
+    bool meldung;
+  } faelle[] = {{nullptr, 0x00AA00, false}, {"255\r\n0\r\n", 255, false}, {"rot\r\n0\r\n", 0x00AA00, true}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.datei ? f.datei : "keine Datei");
+    if (f.datei) h.dirs.schreiben(QStringLiteral("daten/status2.ini"), f.datei);
+    plan::LayerAendern(h.plan(1)->Map1->zeichnung(), QStringLiteral("Liegeplatz"), [](map::Layer& l) { l.ohneFuellung = true; });
+    w->Check[2]->setChecked(true);
+    ScriptedResponder r;
+    w->Command4_Click();
+    EXPECT_FALSE(w->Check[2]->isChecked());
+    QStringList erwartet{QStringLiteral("Kein Einheimischer im Hafen Süd gefunden!")};
+    if (f.meldung) erwartet << QStringLiteral("status2.ini");
+    ASSERT_EQ(r.texts().size(), erwartet.size()) << r.texts().join(u'|').toStdString();
+    for (int i = 0; i < erwartet.size(); ++i) EXPECT_TRUE(r.texts().at(i).contains(erwartet.at(i))) << r.texts().at(i).toStdString();
+    EXPECT_EQ(Layer(h, 1, "Liegeplatz")->fuellfarbe, f.farbe);
+    EXPECT_FALSE(Layer(h, 1, "Liegeplatz")->ohneFuellung);
+    for (const char* n : {"Status-1", "Status-2", "Status-6"}) {
+      EXPECT_EQ(Layer(h, 1, n), nullptr) << n;
+      EXPECT_NE(Layer(h, 0, n), nullptr) << n;  // the other plan keeps them
+    }
+    EXPECT_NE(Layer(h, 1, "Status-7"), nullptr);
+    EXPECT_TRUE(h.objekt(1, QStringLiteral("100103")).gueltig());  // the berth stays in the drawing
+  }
+}
+
+// "Alle Farben Ausblenden" of all plans moves every berth with a row back onto "Liegeplatz",
+// leaves the status layers with their colours and colours the berth layer by the user level.
+TEST(StatusViewer, Command7AufAllenPlaenen) {
+  for (int stufe : {0, 2}) {
+    SCOPED_TRACE(stufe);
+    Hafen h;
+    h.zustand.lBenutzerstufe = stufe;
+    core::frmMain::SetzeKnopfFarbe(h.haupt()->Command3, 0x00AA00);
+    map::Zeichnung& z = h.plan(0)->Map1->zeichnung();
+    z.setObjektLayer(h.objekt(0, QStringLiteral("100001")).hObject(), Layer(h, 0, "Status-10")->handle);
+    plan::LayerAendern(z, QStringLiteral("Status-10"), [](map::Layer& l) { l.fuellfarbe = 0x0A0A0A; });
+    plan::LayerAendern(z, QStringLiteral("Liegeplatz"), [](map::Layer& l) { l.ohneFuellung = true; });
+    h.zustand.dbMarina.Execute(QStringLiteral("DELETE FROM Liegeplatz WHERE RNummer = 100006"));
+    tenants::StatusViewer* w = tenants::StatusViewer::Instanz();
+    w->Command[7]->click();
+    EXPECT_EQ(LayerVon(h, 0, "100001"), QStringLiteral("Liegeplatz"));
+    EXPECT_EQ(LayerVon(h, 0, "100004"), QStringLiteral("Liegeplatz"));
+    EXPECT_EQ(LayerVon(h, 1, "100103"), QStringLiteral("Liegeplatz"));
+    EXPECT_EQ(LayerVon(h, 0, "100006"), QStringLiteral("Status-1"));  // no berth row: stays
+    ASSERT_NE(Layer(h, 0, "Status-10"), nullptr);
+    EXPECT_EQ(Layer(h, 0, "Status-10")->fuellfarbe, 0x0A0A0A);
+    const int32_t farbe = stufe == 2 ? 0xFFFFFF : 0x00AA00;
+    EXPECT_EQ(Layer(h, 0, "Liegeplatz")->fuellfarbe, farbe);
+    EXPECT_EQ(Layer(h, 1, "Liegeplatz")->fuellfarbe, farbe);
+    EXPECT_TRUE(Layer(h, 0, "Liegeplatz")->ohneFuellung);
+    EXPECT_EQ(h.haupt()->sbStatusBar->Text(1), QStringLiteral("Fertig !!"));
+  }
+}
+
+// "Umplatzierung" colours the present berths of the relocation tables of warteliste.mdb
+// (column 16) on all plans and takes them back; with no entry it changes nothing at all.
+TEST(StatusViewer, UmplatzierungAusDerWarteliste) {
+  Hafen h;
+  tenants::StatusViewer* w = tenants::StatusViewer::Instanz();
+  tenants::StatusDaten().werte.ver[2] = 0x0000AA;
+  h.haupt()->sbStatusBar->setText(1, QStringLiteral("alt"));
+  const map::Layer status8 = *Layer(h, 0, "Status-8");
+  w->Command[30]->click();
+  EXPECT_EQ(h.haupt()->sbStatusBar->Text(1), QStringLiteral("alt"));
+  EXPECT_EQ(*Layer(h, 0, "Status-8"), status8);
+  const db::Database& wl = h.zustand.dbWarteliste;
+  wl.Execute(QStringLiteral("INSERT INTO \"UMP-Auswärtige\" (Name, StandortJetzt) VALUES ('A', '2')"));
+  wl.Execute(QStringLiteral("INSERT INTO \"UMP-Einheimische\" (Name) VALUES ('E')"));
+  wl.Execute(QStringLiteral("INSERT INTO \"UMP-Einkauf\" (Name, StandortJetzt) VALUES ('K', '3')"));
+  w->Command[30]->click();
+  for (const auto& [plan, id] : {std::pair{0, "100002"}, {0, "100003"}, {1, "100102"}, {1, "100103"}})
+    EXPECT_EQ(LayerVon(h, plan, id), QStringLiteral("Status-8")) << id;
+  EXPECT_EQ(LayerVon(h, 0, "100001"), QStringLiteral("Liegeplatz"));
+  EXPECT_EQ(Layer(h, 1, "Status-8")->fuellfarbe, 0x0000AA);
+  w->Command[33]->click();
+  for (const auto& [plan, id] : {std::pair{0, "100002"}, {0, "100003"}, {1, "100102"}, {1, "100103"}})
+    EXPECT_EQ(LayerVon(h, plan, id), QStringLiteral("Liegeplatz")) << id;
+}
+
+// All eleven flags: the walks run 11-16, 18, 20, 21, 17, 19, so of two states the later walk
+// decides the berth's layer.
+TEST(PRGstarter, AlleFlagsDieSpaetereFaerbungGewinnt) {
+  Hafen h;
+  h.dirs.schreiben(QStringLiteral("daten/status.ini"),
+                   "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n\"1\"\r\n\"1\"\r\n\"1\"\r\n\"1\"\r\n\"1\"\r\n\"1\"\r\n"
+                   "\"1\"\r\n\"1\"\r\n\"1\"\r\n\"1\"\r\n\"1\"\r\n");
+  const db::Value ja(QStringLiteral("1"));
+  const struct {
+    int plan;
+    int32_t nummer;
+    std::vector<std::pair<db::Spaltenname, db::Value>> werte;
+    const char* layer;
+  } faelle[] = {
+      // free berths: "Freie Plätze (ohne Vertrag)" comes after ACHTUNG and the exemptions, before notice and letting
+      {0, 100001, {{L::Gekuendet, db::Value(Tag(5))}, {L::FreiZurVermietung, ja}}, "Status-11"},
+      {0, 100002, {{L::Freistellung, db::Value(Tag(5))}, {L::Gekuendet, db::Value(Tag(5))}}, "Status-10"},
+      {0, 100003, {{L::Achtung, db::Value(QStringLiteral("!"))}}, "Status-7"},
+      // let berths: the category first, then exemption and ACHTUNG
+      {0, 100004, {{L::Status, db::Value(QStringLiteral("Einkäufer"))}, {L::Achtung, db::Value(QStringLiteral("!"))}}, "Status-13"},
+      {1, 100103, {{L::Status, db::Value(QStringLiteral("Gewerbler"))}, {L::Freistellung, db::Value(Tag(5))}}, "Status-12"},
+      {0, 100006, {{L::Status, db::Value(QStringLiteral("Auswärtiger"))}}, "Status-3"},
+  };
+  for (const auto& f : faelle)
+    for (const auto& [spalte, wert] : f.werte) Setzen(h, f.nummer, spalte, wert);
+  tenants::PRGstarter();
+  for (const auto& f : faelle)
+    EXPECT_EQ(LayerVon(h, f.plan, QString::number(f.nummer).toUtf8().constData()), QString::fromUtf8(f.layer)) << f.nummer;
 }
 
 }  // namespace
