@@ -29,10 +29,21 @@ Haken& ContainerHaken() {
   return h;
 }
 
+// The edit mode of a "Layer" entry that acts (1, 3 or 6), 0 for any other entry.
+int LayerModus(const Menue& m, const Eintrag& e) {
+  const int n = LayerMenueNummer(m);
+  if (n == 0 || e.ohneAktion) return 0;
+  const QString k = QString::number(n);
+  if (e.name == QStringLiteral("mnuLayerZyl") + k) return 1;
+  if (e.name == QStringLiteral("mnuLayerHilfslinie") + k) return 3;
+  if (e.name == QStringLiteral("mnuLayerText") + k) return 6;
+  return 0;
+}
+
 QString Voll(const Menue& m, const Eintrag& e) { return m.container + u'.' + e.name; }
 
 bool Aktiv(const Menue& m, const Eintrag& e) {
-  if (e.istTrenner() || e.ohneAktion || !e.kinder.empty()) return true;
+  if (e.istTrenner() || e.ohneAktion || !e.kinder.empty() || LayerModus(m, e) != 0) return true;
   const QString name = Voll(m, e);
   const auto& eigen = EigeneAktionen();
   if (auto it = eigen.constFind(name); it != eigen.constEnd())
@@ -63,23 +74,12 @@ const Eintrag* NachPfad(const std::vector<Eintrag>& eintraege, const QStringList
   return nullptr;
 }
 
-// The "Layer" entries: their check mark and the edit mode of all plans.
-bool LayerEintrag(const Menue& m, const Eintrag& e) {
-  const int n = LayerMenueNummer(m);
-  if (n == 0) return false;
-  const QString k = QString::number(n);
-  int modus = 0;
-  if (e.name == QStringLiteral("mnuLayerZyl") + k) modus = 1;
-  else if (e.name == QStringLiteral("mnuLayerHilfslinie") + k) modus = 3;
-  else if (e.name == QStringLiteral("mnuLayerText") + k) modus = 6;
-  else return false;
-  LayerHakenSetzen(m, e.name, ContainerHaken());
-  plan::LayerModusSetzen(modus);
-  return true;
-}
-
 void Ausfuehren(const Menue& m, const Eintrag& e) {
-  if (LayerEintrag(m, e)) return;
+  if (const int modus = LayerModus(m, e)) {
+    LayerHakenSetzen(m, e.name, ContainerHaken());
+    plan::LayerModusSetzen(modus);
+    return;
+  }
   const QString name = Voll(m, e);
   const auto& eigen = EigeneAktionen();
   if (auto it = eigen.constFind(name); it != eigen.constEnd()) {
