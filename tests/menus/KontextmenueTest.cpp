@@ -9,14 +9,20 @@
 #include "menus/Kontextmenues.h"
 #include "menus/model/Menues.h"
 #include "plan/PlanHelfer.h"
+#include "plan/dlgebene.h"
+#include "plan/dlgebeneloschen.h"
 #include "plan/frmDocument.h"
 #include "plan/layerblatt1.h"
 #include "platform/map/Map.h"
 #include "platform/map/MapControl.h"
 #include "support/Hafen.h"
+#include "support/Modal.h"
 #include "support/Responder.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <gtest/gtest.h>
 
@@ -542,4 +548,39 @@ TEST(Kontextmenue, HeaderRowsOfTheCatalogueListsAreAnsweredWithAMessage) {
   EXPECT_EQ(r.texts().size(), 1);
   EXPECT_TRUE(menus::ZeilenMenue(2, core::einstieg::mousemenu2_mnu3, true));
   EXPECT_EQ(gepoppt, 1);
+}
+
+TEST(Kontextmenue, PlanListEntriesActOnThePlanChosenInThePlanManagement) {
+  Hafen h;
+  ScriptedResponder r;
+  plan::dlgebene::Zeigen();
+  plan::dlgebene* v = plan::dlgebene::Instanz();
+  // nothing chosen: "umbenennen" and "löschen" do nothing
+  for (const char* pfad : {"umbenennen", "löschen"}) {
+    r.menu(QStringLiteral("mousemenu.menu13"), QString::fromUtf8(pfad));
+    menus::Poppen(u"mousemenu.menu13");
+  }
+  EXPECT_EQ(r.asked().size(), 2u);
+  // the question names the chosen plan, each time
+  v->lblEbene->setCurrentRow(0);
+  for (int mal = 0; mal < 2; ++mal) {
+    QString frage;
+    testing_support::WennModal<plan::dlgebeneloschen>([&frage](plan::dlgebeneloschen* d) {
+      frage = d->lblloschanzeige->text();
+      d->CancelButton->click();
+    });
+    r.menu(QStringLiteral("mousemenu.menu13"), QStringLiteral("löschen"));
+    menus::Poppen(u"mousemenu.menu13");
+    EXPECT_EQ(frage, QStringLiteral("Ebene: Hafen Nord, wirklich Löschen?"));
+  }
+  // renaming with a short code alone keeps the designation
+  r.menu(QStringLiteral("mousemenu.menu13"), QStringLiteral("umbenennen"))
+      .input(QStringLiteral("Bitte neue Bezeichnung eingeben:"), QString())
+      .input(QStringLiteral("Bitte neues Kürzel eingeben:"), QStringLiteral("NN"));
+  menus::Poppen(u"mousemenu.menu13");
+  db::Recordset rs = h.zustand.dbMarina.OpenRecordset(QStringLiteral("SELECT Bezeichnung, Kuerzel FROM Bereich WHERE ID = ?"),
+                                                      {db::Value(static_cast<qint64>(h.planId(0)))}, db::Art::Snapshot);
+  EXPECT_EQ(rs(0).toString(), QStringLiteral("Hafen Nord"));
+  EXPECT_EQ(rs(1).toString(), QStringLiteral("NN"));
+  EXPECT_TRUE(r.allUsed());
 }
