@@ -53,7 +53,7 @@ void Befehl(map::MapBefehl b) {
   if (core::PlanFenster* f = plan::AktuellerPlan()) f->MapCommand(b);
 }
 
-// Step A: "Liegeplatz" selectable and active on every plan, the selections moved onto it.
+// The berth layer step: "Liegeplatz" selectable and active on every plan, the selections moved onto it.
 void LiegeplatzLayerSchritt() { plan::LiegeplatzLayerAktivieren(plan::FensterKarten(), true); }
 
 void StammdatenZeigen() {
@@ -115,7 +115,7 @@ void ImDatenblatt(bool waechter) {
   ui::MsgBox(QStringLiteral("Bitte Funktion im Datenblatt ausführen!"));
 }
 
-// Step D: the selected berths on "Liegeplatz" of the current plan, rows and polygons.
+// "löschen": the selected berths on "Liegeplatz" of the current plan, rows and polygons.
 void Loeschen() {
   if (Verweigert()) return;
   if (ui::MsgBox(QStringLiteral("Wollen Sie diesen Liegeplatz wirklich löschen?"), ui::vbYesNo + ui::vbQuestion,
@@ -131,7 +131,7 @@ void Loeschen() {
   plan::PlaeneSpeichern(false);
 }
 
-// Step E.
+// "Freigabe Aufheben": the berth is no longer released for guests.
 void FreigabeAufheben() {
   if (Verweigert()) return;
   if (!Positionieren(g_platz)) return;
@@ -153,7 +153,7 @@ void FreigabeAufheben() {
   core::P().dienste.aufrufen(e::dlgPlatzfreigabe_GrafikUPDATE2, g_platz);
 }
 
-// Step F.
+// "Platz Vermieten" of menu4: the guest rental for a berth that is free for guests.
 void PlatzVermieten() {
   if (Verweigert()) return;
   if (!Positionieren(g_platz)) return;
@@ -166,7 +166,7 @@ void PlatzVermieten() {
   p.dienste.aufrufen(e::dlgplatzmiete);
 }
 
-// Step H: GastBelegt of every berth whose number a selected object of a plan carries, in one
+// "Liegeplätze Belegen" / "Freigeben": GastBelegt of every berth whose number a selected object of a plan carries, in one
 // transaction; then the selections move onto the status layer and "Liegeplatz" is active again.
 void PlaetzeSetzen(bool belegen) {
   if (Verweigert()) return;
@@ -208,7 +208,7 @@ void PlaetzeSetzen(bool belegen) {
   plan::LiegeplatzLayerAktivieren(k, false);
 }
 
-// Step C: the berth list's row, by its key lPlatzID.
+// "Stammdaten" / "Datenblatt" of the berth list: the row, by its key lPlatzID.
 void ListeOeffnen(bool stammdaten) {
   auto& p = core::P();
   p.bOhneDatenblatt = true;
