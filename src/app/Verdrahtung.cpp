@@ -5,6 +5,7 @@
 #include "berth/FreiplatzRegistrierung.h"
 #include "berth/DlgRaumAnz.h"
 #include "core/Einstellungsdialoge.h"
+#include "menus/Kontextmenues.h"
 #include "berth/StatusRegistrierung.h"
 #include "plan/Registrierung.h"
 #include "tenants/Statuspruefungen.h"
@@ -22,6 +23,7 @@ void DiensteVerdrahten() {
   tenants::DiensteRegistrieren();
   berth::StatusRegistrieren();
   tenants::SucheRegistrieren();
+  menus::DiensteRegistrieren();
 }
 
 }  // namespace app

@@ -47,6 +47,13 @@ ScriptedResponder& ScriptedResponder::print(const QString& teil, std::function<v
   return *this;
 }
 
+ScriptedResponder& ScriptedResponder::menu(const QString& teil, const QString& pfad) {
+  ui::Reply r;
+  r.text = pfad;
+  r.accepted = !pfad.isEmpty();
+  return on(teil, r);
+}
+
 ui::Reply ScriptedResponder::answer(const ui::Prompt& p) {
   asked_.push_back(p);
   if (!script_.empty()) {

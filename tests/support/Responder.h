@@ -33,6 +33,9 @@ class ScriptedResponder : public ui::Responder {
   ScriptedResponder& file(const QString& teil, const QString& pfad);
   ScriptedResponder& color(const QString& teil, int32_t farbe);
   ScriptedResponder& print(const QString& teil = QString());
+  // The next pop-up menu whose name contains `teil` is answered with the line of the caption
+  // path `pfad` ("Mieter Zuweisen > aus Warteliste"); an empty path closes it without a choice.
+  ScriptedResponder& menu(const QString& teil, const QString& pfad);
   // A print dialog answered with OK after `waehlen` set on its printer what the user chose
   // there (printer, paper, orientation, copies, a PDF file); `auswahl`: "selection" chosen.
   ScriptedResponder& print(const QString& teil, std::function<void(QPrinter&)> waehlen, bool auswahl = false);

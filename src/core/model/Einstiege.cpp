@@ -14,16 +14,12 @@ constexpr QStringView kAlle[] = {
 constexpr QStringView kNochNichtGebaut[] = {
     // berth data sheets, berth list, free berths
     einstieg::DlgRaumProperty.name, einstieg::serienbrief.name,
-    // context menus
-    einstieg::mousemenu_menu1.name, einstieg::mousemenu_menu3.name, einstieg::mousemenu_menu4.name,
-    einstieg::mousemenu_menu5.name, einstieg::mousemenu_menu6.name, einstieg::mousemenu_menu7.name,
-    einstieg::mousemenu_menu8.name, einstieg::mousemenu_menu9.name, einstieg::mousemenu_menu11.name,
-    einstieg::mousemenu_menu13.name, einstieg::mousemenu_mousemenu10.name, einstieg::mousemenu_pcmenu.name,
-    einstieg::mousemenu_pcmenu2.name, einstieg::mousemenu_video1.name, einstieg::mousemenu2_menu14.name, einstieg::mousemenu2_mnu5.name,
-    einstieg::mousemenu2_mnu6.name, einstieg::mousemenu2_mnu7.name, einstieg::mousemenu2_mnu8.name,
-    einstieg::mousemenu_mnuRaumProperty.name,
+    // actions of context menu entries of later parts (the entries stay greyed)
+#define VELMARO_EINSTIEG_NAME(id, sig, text) QStringView(u"" text),
+    VELMARO_EINSTIEGE_MENUEINTRAEGE(VELMARO_EINSTIEG_NAME)
+#undef VELMARO_EINSTIEG_NAME
     // tenants, contracts, notes
-    einstieg::DLGAusbuchen.name, einstieg::Notizen.name,
+    einstieg::DLGAusbuchen.name, einstieg::DLGPlatzbuchung.name, einstieg::Notizen.name,
     // letters to berth tenants
     einstieg::Vorlagen4.name, einstieg::Vorlagen6.name,
     // waiting lists, relocation, guest rental, fees, journal, crane

@@ -163,7 +163,83 @@ using TextSetzen = void(QString, QString);
   X(mousemenu2_mnu6, Fenster, "mousemenu2.mnu6")                   \
   X(mousemenu2_mnu7, Fenster, "mousemenu2.mnu7")                   \
   X(mousemenu2_mnu8, Fenster, "mousemenu2.mnu8")                   \
-  X(mousemenu_mnuRaumProperty, Fenster, "mousemenu.mnuRaumProperty")
+  X(mousemenu_mnuRaumProperty, Fenster, "mousemenu.mnuRaumProperty")   \
+  X(mousemenu_SPzylinder, Fenster, "mousemenu.SPzylinder")         \
+  X(mousemenu_SPkey, Fenster, "mousemenu.SPkey")                   \
+  X(mousemenu_mnuImport, Fenster, "mousemenu.mnuImport")           \
+  X(mousemenu_mnuAllKeyG, Fenster, "mousemenu.mnuAllKeyG")         \
+  X(mousemenu_mnuZylPers, Fenster, "mousemenu.mnuZylPers")         \
+  X(mousemenu_mnuZylinderProperty, Fenster, "mousemenu.mnuZylinderProperty") \
+  X(mousemenu_mnuAbfZylKey, Fenster, "mousemenu.mnuAbfZylKey")     \
+  X(mousemenu_mnuZgwKey, Fenster, "mousemenu.mnuZgwKey")           \
+  X(mousemenu_mnuPersList, Fenster, "mousemenu.mnuPersList")       \
+  X(mousemenu2_mnu1, Fenster, "mousemenu2.mnu1")                   \
+  X(mousemenu2_mnu2, Fenster, "mousemenu2.mnu2")                   \
+  X(mousemenu2_mnu3, Fenster, "mousemenu2.mnu3")                   \
+  X(mousemenu2_mnu4, Fenster, "mousemenu2.mnu4")                   \
+  X(mousemenu2_mnu15, Fenster, "mousemenu2.mnu15")                 \
+  X(mousemenu2_mnu16, Fenster, "mousemenu2.mnu16")
+
+// --- actions of context menu entries that later parts register; an entry stays greyed until
+// --- its action is registered under "<container>.<entry>" ------------------------------------
+#define VELMARO_EINSTIEGE_MENUEINTRAEGE(X)                                        \
+  X(mousemenu_mnuAbfWegZyl1, Fenster, "mousemenu.mnuAbfWegZyl1")                  \
+  X(mousemenu_wegzylselect, Fenster, "mousemenu.wegzylselect")                    \
+  X(mousemenu_mnuMove3, Fenster, "mousemenu.mnuMove3")                            \
+  X(mousemenu_mnuDelete3, Fenster, "mousemenu.mnuDelete3")                        \
+  X(mousemenu_mnuGruppenSchluessel, Fenster, "mousemenu.mnuGruppenSchlüssel")     \
+  X(mousemenu_mnuAbfZylPers3, Fenster, "mousemenu.mnuAbfZylPers3")                \
+  X(mousemenu_mnuAbfZylKey3, Fenster, "mousemenu.mnuAbfZylKey3")                  \
+  X(mousemenu_hist, Fenster, "mousemenu.hist")                                    \
+  X(mousemenu_mnuNewKeyGroup3, Fenster, "mousemenu.mnuNewKeyGroup3")              \
+  X(mousemenu_mnuSymbolBearbeiten3, Fenster, "mousemenu.mnuSymbolBearbeiten3")    \
+  X(mousemenu_mnuProperty3, Fenster, "mousemenu.mnuProperty3")                    \
+  X(mousemenu_mnuNewKeyGroup5, Fenster, "mousemenu.mnuNewKeyGroup5")              \
+  X(mousemenu_mnuAbfZylPers5, Fenster, "mousemenu.mnuAbfZylPers5")                \
+  X(mousemenu_mnuAbfZylKey5, Fenster, "mousemenu.mnuAbfZylKey5")                  \
+  X(mousemenu_his, Fenster, "mousemenu.his")                                      \
+  X(mousemenu_keykombie, Fenster, "mousemenu.keykombie")                          \
+  X(mousemenu_mnuSPzylinderErase, Fenster, "mousemenu.mnuSPzylinderErase")        \
+  X(mousemenu_mnuSPzylinderErase2, Fenster, "mousemenu.mnuSPzylinderErase2")      \
+  X(mousemenu_mnuSPzylinderEdit, Fenster, "mousemenu.mnuSPzylinderEdit")          \
+  X(mousemenu_mnuSPkeyErase, Fenster, "mousemenu.mnuSPkeyErase")                  \
+  X(mousemenu_mnuSPkeyErase2, Fenster, "mousemenu.mnuSPkeyErase2")                \
+  X(mousemenu_mnuSPkeyEdit, Fenster, "mousemenu.mnuSPkeyEdit")                    \
+  X(mousemenu_mnuImportLoeschen, Fenster, "mousemenu.mnuImportLöschen")           \
+  X(mousemenu_mnuAllKeyPropertyGruppe, Fenster, "mousemenu.mnuAllKeyPropertyGruppe") \
+  X(mousemenu_nachbest, Fenster, "mousemenu.nachbest")                            \
+  X(mousemenu_mnuAllKeyGPersonen, Fenster, "mousemenu.mnuAllKeyGPersonen")        \
+  X(mousemenu_mnuPersonenDetailsAnzeigen1, Fenster, "mousemenu.mnuPersonenDetailsAnzeigen1") \
+  X(mousemenu_mnuZylPropertyX, Fenster, "mousemenu.mnuZylPropertyX")              \
+  X(mousemenu_mnuZylKeyHistory, Fenster, "mousemenu.mnuZylKeyHistory")            \
+  X(mousemenu_mnuZgwKeyDelete, Fenster, "mousemenu.mnuZgwKeyDelete")              \
+  X(mousemenu_mnuZgwKeyAdd, Fenster, "mousemenu.mnuZgwKeyAdd")                    \
+  X(mousemenu_mnuZgwKeyDialog, Fenster, "mousemenu.mnuZgwKeyDialog")              \
+  X(mousemenu_mnuPersonDelete, Fenster, "mousemenu.mnuPersonDelete")              \
+  X(mousemenu_mnuPShowZylinder, Fenster, "mousemenu.mnuPShowZylinder")            \
+  X(mousemenu_textzal, Fenster, "mousemenu.textzal")                              \
+  X(mousemenu_trenn4, Fenster, "mousemenu.trenn4")                                \
+  X(mousemenu_text555, Fenster, "mousemenu.text555")                              \
+  X(mousemenu_tttext, Fenster, "mousemenu.tttext")                                \
+  X(mousemenu_tttzzz, Fenster, "mousemenu.tttzzz")                                \
+  X(mousemenu_abbbruch, Fenster, "mousemenu.abbbruch")                            \
+  X(mousemenu_abb, Fenster, "mousemenu.abb")                                      \
+  X(mousemenu2_hafbez, Fenster, "mousemenu2.hafbez")                              \
+  X(mousemenu2_newentry, Fenster, "mousemenu2.newentry")                          \
+  X(mousemenu2_haflosch, Fenster, "mousemenu2.haflosch")                          \
+  X(mousemenu2_busehen, Fenster, "mousemenu2.busehen")                            \
+  X(mousemenu2_bustorno, Fenster, "mousemenu2.bustorno")                          \
+  X(mousemenu2_eaendr, Fenster, "mousemenu2.eändr")                               \
+  X(mousemenu2_neintrag2, Fenster, "mousemenu2.neintrag2")                        \
+  X(mousemenu2_elosch2, Fenster, "mousemenu2.elosch2")                            \
+  X(mousemenu2_eiaendr3, Fenster, "mousemenu2.eiändr3")                           \
+  X(mousemenu2_nkunde, Fenster, "mousemenu2.nkunde")                              \
+  X(mousemenu2_loeku, Fenster, "mousemenu2.löku")                                 \
+  X(mousemenu2_Quiseh, Fenster, "mousemenu2.Quiseh")                              \
+  X(mousemenu2_DLOE, Fenster, "mousemenu2.DLOE")                                  \
+  X(mousemenu2_MBE, Fenster, "mousemenu2.MBE")                                    \
+  X(mousemenu2_Storno, Fenster, "mousemenu2.Storno")                              \
+  X(mousemenu2_datensatzbe2, Fenster, "mousemenu2.datensatzbe2")
 
 // --- tenants, contracts, booking out, notes, start-up checks of level 1 -------------------------
 #define VELMARO_EINSTIEGE_TENANTS(X)                               \
@@ -171,6 +247,7 @@ using TextSetzen = void(QString, QString);
   X(VetragSuche, Fenster, "VetragSuche")                           \
   X(VetragSuche_starter, Fenster, "VetragSuche.starter")           \
   X(DLGAusbuchen, AufSchluessel, "DLGAusbuchen")                   \
+  X(DLGPlatzbuchung, AufSchluessel, "DLGPlatzbuchung")             \
   X(Freistellungen, Fenster, "Freistellungen")                     \
   X(Notizen, Fenster, "Notizen")
 
@@ -234,6 +311,7 @@ using TextSetzen = void(QString, QString);
   VELMARO_EINSTIEGE_STATUS(X)    \
   VELMARO_EINSTIEGE_BERTH(X)     \
   VELMARO_EINSTIEGE_MENUS(X)     \
+  VELMARO_EINSTIEGE_MENUEINTRAEGE(X) \
   VELMARO_EINSTIEGE_TENANTS(X)   \
   VELMARO_EINSTIEGE_LETTERS(X)   \
   VELMARO_EINSTIEGE_VERWALTUNG(X) \

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QCursor>
 #include <QInputDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -66,11 +68,39 @@ class QtResponder final : public Responder {
         r.selection = p.selection && p.printer->printRange() == QPrinter::Selection;
         break;
       }
+      case Prompt::Kind::Menu: {
+        QMenu menu(g_parent);
+        menuFuellen(menu, p.menue, QString());
+        QAction* a = menu.exec(QCursor::pos());
+        r.accepted = a != nullptr;
+        if (a) r.text = a->data().toString();
+        break;
+      }
     }
     return r;
   }
 
  private:
+  static void menuFuellen(QMenu& menu, const QList<MenuePunkt>& punkte, const QString& pfad) {
+    for (const MenuePunkt& m : punkte) {
+      if (m.caption == QStringLiteral("-")) {
+        menu.addSeparator();
+        continue;
+      }
+      const QString eigen = pfad.isEmpty() ? m.caption : pfad + kMenuePfadTrenner.toString() + m.caption;
+      if (!m.kinder.isEmpty()) {
+        QMenu* sub = menu.addMenu(m.caption);
+        sub->setEnabled(m.enabled);
+        menuFuellen(*sub, m.kinder, eigen);
+        continue;
+      }
+      QAction* a = menu.addAction(m.caption);
+      a->setEnabled(m.enabled);
+      a->setCheckable(m.checked);
+      a->setChecked(m.checked);
+      a->setData(eigen);
+    }
+  }
   static int messageBox(const Prompt& p) {
     QMessageBox box(g_parent);
     box.setWindowTitle(titelOderStandard(p.title));
@@ -130,8 +160,18 @@ bool Prompt::isQuestion() const { return !(kind == Kind::Message && buttons() ==
 
 QString Prompt::describe() const {
   static const char* const namen[] = {"Meldung", "Eingabe", "Datei öffnen", "Datei speichern",
-                                      "Verzeichnis", "Farbe", "Drucken"};
+                                      "Verzeichnis", "Farbe", "Drucken", "Menü"};
   return QStringLiteral("[%1] «%2» %3").arg(QString::fromUtf8(namen[static_cast<int>(kind)]), title, text);
+}
+
+QString MenuePoppen(const QString& name, const QList<MenuePunkt>& punkte) {
+  Prompt p;
+  p.kind = Prompt::Kind::Menu;
+  p.title = name;
+  p.text = name;
+  p.menue = punkte;
+  const Reply r = aktiv().answer(p);
+  return r.accepted ? r.text : QString();
 }
 
 void setResponder(Responder* r) { g_responder = r; }

@@ -20,7 +20,9 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
+#include <QStringView>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -48,9 +50,18 @@ enum Stil : int {
 };
 enum Knopf : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
 
+// One line of a pop-up menu: a caption ("-" is a separator line), greyed when not enabled, a
+// check mark, and the lines of its submenu.
+struct MenuePunkt {
+  QString caption;
+  bool enabled = true;
+  bool checked = false;
+  QList<MenuePunkt> kinder;
+};
+
 // What the program asks.
 struct Prompt {
-  enum class Kind { Message, Input, OpenFile, SaveFile, Folder, Color, Print };
+  enum class Kind { Message, Input, OpenFile, SaveFile, Folder, Color, Print, Menu };
   Kind kind = Kind::Message;
   QString title;
   QString text;        // message, prompt or dialog caption
@@ -62,6 +73,7 @@ struct Prompt {
   int32_t color = 0;   // colour dialog: colour shown first
   QPrinter* printer = nullptr;
   bool selection = false; // print dialog: "selection" offered and preset
+  QList<MenuePunkt> menue; // pop-up menu (title and text: the menu's name)
 
   int buttons() const { return style & 7; }
   bool isQuestion() const;  // anything but a plain message with an OK button
@@ -72,7 +84,8 @@ struct Prompt {
 struct Reply {
   int button = vbOK;    // message boxes
   bool accepted = true; // input, file, folder, colour and print dialogs: false when cancelled
-  QString text;         // input text, chosen path
+  QString text;         // input text, chosen path; pop-up menu: the chosen line's caption path
+                        // (submenu captions joined by " > "), accepted false when none
   int32_t color = 0;    // chosen colour
   bool selection = false; // print dialog: the user chose to print the selection only
 };
@@ -117,6 +130,13 @@ bool DruckDialog(QPrinter* drucker, const QString& titel = QString());
 // "selection" and presets it; `nurAuswahl` tells whether the user chose the selection (print
 // it) or all (print the whole text). Without a selection it is always false.
 bool DruckDialog(QPrinter* drucker, const QString& titel, bool auswahlVorhanden, bool* nurAuswahl);
+
+// Pop-up menu at the mouse position, modal: returns the caption path of the chosen line
+// ("Mieter Zuweisen > aus Warteliste"), the empty text when the menu closed without a choice.
+// A greyed line, a separator or a submenu line cannot be chosen.
+QString MenuePoppen(const QString& name, const QList<MenuePunkt>& punkte);
+// The separator of the caption path.
+inline constexpr QStringView kMenuePfadTrenner = u" > ";
 
 // "Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg" -> "Bitmap (*.bmp);;JPEG (*.jpg)"
 QString QtFilter(const QString& filter);

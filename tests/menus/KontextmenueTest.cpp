@@ -1,0 +1,586 @@
+// The context menus on the fixture harbour: the menus popped by right presses on the plans,
+// the check marks of the "Layer" submenus, greyed entries, and the entries of the drawing,
+// berth, layer and provisional-berth menus chosen through the dialog seam.
+#include "core/PlanFenster.h"
+#include "core/model/Dienste.h"
+#include "core/model/Gastfreigabe.h"
+#include "db/Spalten.h"
+#include "core/model/Programm.h"
+#include "menus/Kontextmenues.h"
+#include "menus/model/Menues.h"
+#include "plan/PlanHelfer.h"
+#include "plan/dlgebene.h"
+#include "plan/dlgebeneloschen.h"
+#include "plan/frmDocument.h"
+#include "plan/layerblatt1.h"
+#include "platform/map/Map.h"
+#include "platform/map/MapControl.h"
+#include "support/Hafen.h"
+#include "support/Modal.h"
+#include "support/Responder.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+using testing_support::Hafen;
+using testing_support::ScriptedResponder;
+
+namespace {
+
+// The pop-up menus asked through the seam, by name.
+QStringList Gepoppt(const ScriptedResponder& r) {
+  QStringList l;
+  for (const ui::Prompt& p : r.asked())
+    if (p.kind == ui::Prompt::Kind::Menu) l << p.title;
+  return l;
+}
+
+// The line of a caption path in the last menu asked.
+const ui::MenuePunkt* Punkt(const ScriptedResponder& r, const QString& pfad) {
+  const ui::Prompt* letzt = nullptr;
+  for (const ui::Prompt& p : r.asked())
+    if (p.kind == ui::Prompt::Kind::Menu) letzt = &p;
+  if (!letzt) return nullptr;
+  const QList<ui::MenuePunkt>* ebene = &letzt->menue;
+  const ui::MenuePunkt* treffer = nullptr;
+  for (const QString& teil : pfad.split(QStringLiteral(" > "))) {
+    treffer = nullptr;
+    for (const ui::MenuePunkt& m : *ebene)
+      if (m.caption == teil) treffer = &m;
+    if (!treffer) return nullptr;
+    ebene = &treffer->kinder;
+  }
+  return treffer;
+}
+
+// Chooses a line of the menu and returns the text of the last dialog asked.
+QString waehleText(ScriptedResponder& r, QStringView menue, const QString& pfad) {
+  r.menu(menue.toString(), pfad);
+  menus::Poppen(menue);
+  return r.texts().last();
+}
+
+void Rechts(const Hafen& h, int i, const QPointF& punkt) {
+  h.maus(i, QEvent::MouseButtonPress, Qt::RightButton, punkt);
+  h.maus(i, QEvent::MouseButtonRelease, Qt::RightButton, punkt);
+}
+
+QPointF Mitte(int32_t nummer) {
+  for (const Hafen::Platz& p : Hafen::Plaetze())
+    if (p.nummer == nummer) return p.flaeche.center();
+  return {};
+}
+
+// Selects every object of plan i on the layer.
+int AufLayerAuswaehlen(const Hafen& h, int i, const QString& layer) {
+  int n = 0;
+  for (map::MapObject o : h.plan(i)->Map1->Objects())
+    if (o.layer().Name() == layer) {
+      o.setIsSelected(true);
+      ++n;
+    }
+  return n;
+}
+
+db::Value Wert(const Hafen& h, const QString& spalte, int32_t nummer) {
+  db::Recordset rs = h.zustand.dbMarina.OpenRecordset(
+      QStringLiteral("SELECT ") + spalte + QStringLiteral(" FROM Liegeplatz WHERE RNummer = ?"),
+      {db::Value(static_cast<double>(nummer))}, db::Art::Snapshot);
+  return rs.Eof() ? db::Value() : rs(0);
+}
+
+int64_t Schluessel(const Hafen& h, int32_t nummer) { return Wert(h, QStringLiteral("ID"), nummer).toLongLong(); }
+
+QString LayerVon(const Hafen& h, int i, int32_t nummer) {
+  return h.objekt(i, QString::number(nummer)).layer().Name();
+}
+
+// Stand-ins for the windows of other parts, recording the berth key they get.
+struct Fenster {
+  explicit Fenster(core::Dienste& d) {
+    namespace e = core::einstieg;
+    d.ersetzen(e::DlgRaumProperty, [this] { aufrufe << QStringLiteral("DlgRaumProperty"); });
+    d.ersetzen(e::DLGAusbuchen, [this](int64_t id) { aufrufe << QStringLiteral("DLGAusbuchen %1").arg(id); });
+    d.ersetzen(e::DLGPlatzbuchung, [this](int64_t id) { aufrufe << QStringLiteral("DLGPlatzbuchung %1").arg(id); });
+    d.ersetzen(e::dlgplatzmiete, [this] { aufrufe << QStringLiteral("dlgplatzmiete"); });
+    d.ersetzen(e::dlgLiegeplatzeigenschaft_aufSchluessel, [this](int64_t id, bool modal, QWidget*) {
+      aufrufe << QStringLiteral("Datenblatt %1 %2").arg(id).arg(modal);
+    });
+    d.ersetzen(e::dlgfreiplatzsucher_PlatzVermieten, [this] { aufrufe << QStringLiteral("PlatzVermieten"); });
+  }
+  QStringList aufrufe;
+};
+
+}  // namespace
+
+TEST(Kontextmenue, EveryDeclaredEntryActionBelongsToAMenuAndEveryMenuIsRegistered) {
+  Hafen h;
+  auto& d = h.zustand.dienste;
+  for (const menus::Menue& m : menus::AlleMenues())
+    EXPECT_TRUE(d.vorhanden(QStringView(m.vollerName()))) << m.vollerName().toStdString();
+  // every declared name "<container>.<entry>" not being a menu names an entry of the tables
+  for (QStringView n : core::alleNamen()) {
+    if (!n.startsWith(u"mousemenu") || menus::MenueFinden(n)) continue;
+    const qsizetype punkt = n.indexOf(u'.');
+    bool gefunden = false;
+    for (const menus::Menue& m : menus::AlleMenues())
+      if (m.container == n.left(punkt) && menus::EintragFinden(m, n.mid(punkt + 1))) gefunden = true;
+    EXPECT_TRUE(gefunden) << n.toString().toStdString();
+  }
+}
+
+TEST(Kontextmenue, WithEveryActionRegisteredNoEntryIsGreyed) {
+  Hafen h;
+  auto& d = h.zustand.dienste;
+  Fenster f(d);
+  for (QStringView n : core::alleNamen())
+    if (n.startsWith(u"mousemenu") && !menus::MenueFinden(n)) d.ersetzen(n, [] {});
+  d.ersetzen(core::einstieg::dlgPlatzfreigabe, [] {});
+  ScriptedResponder r;
+  std::function<void(const QList<ui::MenuePunkt>&, const QString&)> pruefen = [&](const QList<ui::MenuePunkt>& l,
+                                                                                   const QString& menue) {
+    for (const ui::MenuePunkt& m : l) {
+      EXPECT_TRUE(m.enabled) << menue.toStdString() << ": " << m.caption.toStdString();
+      pruefen(m.kinder, menue);
+    }
+  };
+  for (const menus::Menue& m : menus::AlleMenues()) {
+    r.menu(m.vollerName(), QString());
+    menus::Poppen(m.vollerName());
+    ASSERT_FALSE(r.asked().empty());
+    pruefen(r.asked().back().menue, m.vollerName());
+  }
+}
+
+TEST(Kontextmenue, LaterPartsEntriesAreGreyedUntilRegisteredAndThenRun) {
+  Hafen h;
+  auto& d = h.zustand.dienste;
+  ScriptedResponder r;
+  r.menu(QStringLiteral("mousemenu.menu3"), QStringLiteral("verschieben"));
+  menus::Poppen(u"mousemenu.menu3");
+  ASSERT_NE(Punkt(r, QStringLiteral("verschieben")), nullptr);
+  EXPECT_FALSE(Punkt(r, QStringLiteral("verschieben"))->enabled);
+  EXPECT_FALSE(Punkt(r, QStringLiteral("Abfrage > History (Einzel/Gruppenabfrage)"))->enabled);
+  EXPECT_TRUE(Punkt(r, QStringLiteral("zeichnen > Raum"))->enabled);  // without action: enabled
+  // this part's entries whose dialog is missing are greyed too
+  r.menu(QStringLiteral("mousemenu.menu4"), QString());
+  menus::Poppen(u"mousemenu.menu4");
+  EXPECT_FALSE(Punkt(r, QStringLiteral("Stammdaten"))->enabled);
+  EXPECT_FALSE(Punkt(r, QStringLiteral("Mieter Zuweisen > aus Platztausch"))->enabled);
+  EXPECT_TRUE(Punkt(r, QStringLiteral("Datenblatt"))->enabled);
+  EXPECT_TRUE(Punkt(r, QStringLiteral("Mieter Zuweisen > aus Warteliste"))->enabled);
+
+  int gerufen = 0;
+  d.ersetzen(u"mousemenu.mnuMove3", [&] { ++gerufen; });
+  r.menu(QStringLiteral("mousemenu.menu3"), QStringLiteral("verschieben"));
+  menus::Poppen(u"mousemenu.menu3");
+  EXPECT_TRUE(Punkt(r, QStringLiteral("verschieben"))->enabled);
+  EXPECT_EQ(gerufen, 1);
+  EXPECT_TRUE(r.allUsed());
+}
+
+TEST(Kontextmenue, RightPressesOnThePlanPopTheChosenMenus) {
+  Hafen h;
+  auto& p = h.zustand;
+  ScriptedResponder r;
+  auto rechts = [&](const QPointF& punkt, const QStringList& erwartet) {
+    for (const QString& m : erwartet) r.menu(m, QString());
+    const size_t vorher = r.asked().size();
+    Rechts(h, 0, punkt);
+    QStringList neu;
+    for (size_t k = vorher; k < r.asked().size(); ++k) neu << r.asked()[k].title;
+    return neu;
+  };
+  const QPointF leer(300, 300);
+  EXPECT_EQ(rechts(leer, {QStringLiteral("mousemenu.menu1")}), QStringList{QStringLiteral("mousemenu.menu1")});
+  // a berth on the status layer "Status-7" at levels 1 and 2
+  h.plan(0)->Map1->LayerEntries().Add([] {
+    map::MapLayer l;
+    l.setName(QStringLiteral("Status-7"));
+    return l;
+  }());
+  map::MapObject b = h.objekt(0, QStringLiteral("100006"));
+  map::MapLayer s7;
+  for (map::MapObject e : h.plan(0)->Map1->LayerEntries())
+    if (e.layer().Name() == QStringLiteral("Status-7")) s7 = e.layer();
+  b.setLayer(s7);
+  p.lBenutzerstufe = 1;
+  EXPECT_EQ(rechts(Mitte(100006), {QStringLiteral("mousemenu.menu4")}), QStringList{QStringLiteral("mousemenu.menu4")});
+  p.lBenutzerstufe = 2;
+  EXPECT_EQ(rechts(Mitte(100006), {QStringLiteral("mousemenu2.menu14")}),
+            QStringList{QStringLiteral("mousemenu2.menu14")});
+  // two berths: menu6 at every level; a door symbol: menu3
+  h.auswaehlen(0, {QStringLiteral("100001"), QStringLiteral("100002")});
+  EXPECT_EQ(rechts(Mitte(100001), {QStringLiteral("mousemenu.menu6")}), QStringList{QStringLiteral("mousemenu.menu6")});
+  p.lBenutzerstufe = 0;
+  h.auswaehlen(0, {QStringLiteral("100001"), QStringLiteral("100002")});
+  EXPECT_EQ(rechts(Mitte(100001), {QStringLiteral("mousemenu.menu6")}), QStringList{QStringLiteral("mousemenu.menu6")});
+  r.menu(QStringLiteral("mousemenu.menu3"), QString());
+  h.auswaehlen(0, {QStringLiteral("17")});
+  const map::MapObject tuer = h.objekt(0, QStringLiteral("17"));
+  ASSERT_EQ(h.plan(0)->Map1->Selection().Count(), 1);
+  dynamic_cast<plan::frmDocument*>(h.plan(0))->Map1_MouseEvent(0, 0, map::maus::RechtsUnten);
+  EXPECT_EQ(Gepoppt(r).last(), QStringLiteral("mousemenu.menu3"));
+  (void)tuer;
+  // nothing while the plans are recoloured
+  p.bPlanUmfaerben = true;
+  EXPECT_TRUE(rechts(Mitte(100001), {}).isEmpty());
+  p.bPlanUmfaerben = false;
+  // a text awaited for a berth designation and for a cylinder: menu11, then mousemenu10
+  h.auswaehlen(0, {});
+  AufLayerAuswaehlen(h, 0, QStringLiteral("TEXT"));
+  p.bTextZylinder = true;
+  p.bTextRaumbezeichnung = true;
+  r.menu(QStringLiteral("mousemenu.menu11"), QString()).menu(QStringLiteral("mousemenu.mousemenu10"), QString());
+  const size_t vorher = r.asked().size();
+  menus::Poppen(u"mousemenu.menu11");  // the plan's choice is tested with the plan window
+  menus::Poppen(u"mousemenu.mousemenu10");
+  EXPECT_EQ(r.asked().size(), vorher + 2);
+  EXPECT_TRUE(r.allUsed());
+}
+
+TEST(Kontextmenue, OpeningStepSetsTheLayerCheckMarksPerLayerKind) {
+  struct Fall {
+    const char* menue;
+    int typ;
+    bool raumVorher;
+    bool zyl, raum, wege, text;
+  };
+  const Fall faelle[] = {
+      {"menu7", 6, true, false, false, false, true},  {"menu5", 1, true, true, false, false, false},
+      {"menu5", 2, false, false, true, false, false}, {"menu9", 3, true, false, false, true, false},
+      {"menu6", 0, true, false, false, false, false},
+      // menu1 leaves "Raum" alone for another kind, menu3 for kind 1
+      {"menu1", 0, true, false, true, false, false},  {"menu1", 2, false, false, true, false, false},
+      {"menu3", 1, true, true, true, false, false},   {"menu3", 3, true, false, false, true, false},
+  };
+  for (const Fall& f : faelle) {
+    const menus::Menue* m = menus::MenueFinden(QStringLiteral("mousemenu.") + QString::fromUtf8(f.menue));
+    ASSERT_NE(m, nullptr);
+    const QString k = m->name.mid(4);
+    menus::Haken h;
+    h.setzen(QStringLiteral("mousemenu.mnuLayerRaum") + k, f.raumVorher);
+    h.setzen(QStringLiteral("mousemenu.mnuLayerText") + k, true);
+    menus::Oeffnungsschritt(*m, f.typ, h);
+    EXPECT_EQ(h.gesetzt(QStringLiteral("mousemenu.mnuLayerZyl") + k), f.zyl) << f.menue << " " << f.typ;
+    EXPECT_EQ(h.gesetzt(QStringLiteral("mousemenu.mnuLayerRaum") + k), f.raum) << f.menue << " " << f.typ;
+    EXPECT_EQ(h.gesetzt(QStringLiteral("mousemenu.mnuLayerHilfslinie") + k), f.wege) << f.menue << " " << f.typ;
+    EXPECT_EQ(h.gesetzt(QStringLiteral("mousemenu.mnuLayerText") + k), f.text) << f.menue << " " << f.typ;
+  }
+  // menu4 has no "Layer" submenu: nothing changes
+  menus::Haken h;
+  menus::Oeffnungsschritt(*menus::MenueFinden(u"mousemenu.menu4"), 1, h);
+  EXPECT_FALSE(h.gesetzt(QStringLiteral("mousemenu.mnuLayerZyl4")));
+}
+
+TEST(Kontextmenue, LayerEntriesSwitchTheModeAndMoveTheCheckMarkRaumDoesNothing) {
+  Hafen h;
+  h.zustand.iAktPlan = 0;
+  ASSERT_TRUE(plan::LayerModusSetzen(6));
+  ScriptedResponder r;
+  r.menu(QStringLiteral("mousemenu.menu7"), QStringLiteral("Layer > Raum"));
+  menus::Poppen(u"mousemenu.menu7");
+  EXPECT_TRUE(Punkt(r, QStringLiteral("Layer > Text"))->checked);
+  EXPECT_FALSE(Punkt(r, QStringLiteral("Layer > Wege"))->checked);
+  EXPECT_EQ(plan::AktiverLayerTyp(), 6);  // "Raum" changed nothing
+
+  r.menu(QStringLiteral("mousemenu.menu7"), QStringLiteral("Layer > Wege"));
+  menus::Poppen(u"mousemenu.menu7");
+  EXPECT_EQ(plan::AktiverLayerTyp(), 3);
+  r.menu(QStringLiteral("mousemenu.menu7"), QString());
+  menus::Poppen(u"mousemenu.menu7");
+  EXPECT_TRUE(Punkt(r, QStringLiteral("Layer > Wege"))->checked);
+  EXPECT_FALSE(Punkt(r, QStringLiteral("Layer > Text"))->checked);
+  // "Text" of menu8 has no action
+  r.menu(QStringLiteral("mousemenu.menu8"), QStringLiteral("Layer > Text"));
+  menus::Poppen(u"mousemenu.menu8");
+  EXPECT_EQ(plan::AktiverLayerTyp(), 3);
+  EXPECT_TRUE(r.allUsed());
+}
+
+TEST(Kontextmenue, DrawingTextAndPathEntries) {
+  Hafen h;
+  h.zustand.iAktPlan = 0;
+  auto& p = h.zustand;
+  ScriptedResponder r;
+  // text delete: "Nein" keeps it, "Ja" removes it
+  ASSERT_EQ(AufLayerAuswaehlen(h, 0, QStringLiteral("TEXT")), 1);
+  r.menu(QStringLiteral("mousemenu.menu8"), QStringLiteral("löschen")).no(QStringLiteral("Wollen Sie diesen Text wirklich löschen?"));
+  menus::Poppen(u"mousemenu.menu8");
+  EXPECT_EQ(AufLayerAuswaehlen(h, 0, QStringLiteral("TEXT")), 1);
+  r.menu(QStringLiteral("mousemenu.menu8"), QStringLiteral("löschen")).yes(QStringLiteral("Wollen Sie diesen Text wirklich löschen?"));
+  menus::Poppen(u"mousemenu.menu8");
+  EXPECT_EQ(AufLayerAuswaehlen(h, 0, QStringLiteral("TEXT")), 0);
+  EXPECT_EQ(r.asked()[1].title, QStringLiteral("Sicherheitsabfrage"));
+
+  // "alle löschen": every path of every plan, no question
+  r.menu(QStringLiteral("mousemenu.menu7"), QStringLiteral("alle löschen"));
+  menus::Poppen(u"mousemenu.menu7");
+  EXPECT_EQ(AufLayerAuswaehlen(h, 0, QStringLiteral("Hilfslinien")), 0);
+  EXPECT_EQ(AufLayerAuswaehlen(h, 1, QStringLiteral("Hilfslinien")), 0);
+
+  // "Weg" and "Text" first switch the mode, then start their tool
+  r.menu(QStringLiteral("mousemenu.menu1"), QStringLiteral("zeichnen > Weg"));
+  menus::Poppen(u"mousemenu.menu1");
+  EXPECT_EQ(plan::AktiverLayerTyp(), 3);
+  EXPECT_TRUE(p.bWegZeichnen);
+  plan::ZeichenModusBeenden(false);
+  r.menu(QStringLiteral("mousemenu.menu1"), QStringLiteral("zeichnen > Text"));
+  menus::Poppen(u"mousemenu.menu1");
+  EXPECT_EQ(plan::AktiverLayerTyp(), 6);
+  plan::ZeichenModusBeenden(false);
+
+  // "Zylinder" is the provisional berth point, refused without right 13
+  p.Berechtigung[13] = false;
+  r.menu(QStringLiteral("mousemenu.menu1"), QStringLiteral("zeichnen > Zylinder"));
+  menus::Poppen(u"mousemenu.menu1");
+  EXPECT_FALSE(p.bProvPunktSetzen);
+  EXPECT_TRUE(r.texts().last().contains(QStringLiteral("Ihnen fehlt die Berechtigung")));
+  EXPECT_TRUE(r.allUsed());
+}
+
+TEST(Kontextmenue, BerthEntriesRefuseLevelThreeAndShowTheirMessages) {
+  Hafen h;
+  h.zustand.iAktPlan = 0;
+  auto& p = h.zustand;
+  Fenster f(p.dienste);
+  ScriptedResponder r;
+  auto waehle = [&](const QString& menue, const QString& pfad) {
+    r.menu(menue, pfad);
+    menus::Poppen(menue);
+    return r.texts().last();
+  };
+  h.auswaehlen(0, {QStringLiteral("100002")});
+  p.lBenutzerstufe = 3;
+  for (const char* pfad : {"Bearbeiten > Ecke Zupfen", "Bearbeiten > verschieben", "Bearbeiten > löschen",
+                           "Neuen Liegeplatz zeichnen", "Platz Vermieten", "Freigabe Aufheben",
+                           "Mieter Ausbuchen/Freistellung", "Mieter Zuweisen > aus Warteliste",
+                           "Mieter Zuweisen > aus Umplazierungstabelle", "Mieter Zuweisen > aus Platztausch"})
+    EXPECT_EQ(waehle(QStringLiteral("mousemenu.menu4"), QString::fromUtf8(pfad)), QStringLiteral("keine Berechtigung !!"))
+        << pfad;
+  EXPECT_EQ(waehle(QStringLiteral("mousemenu.menu6"), QStringLiteral("Platzbelegung > Liegeplätze Belegen")),
+            QStringLiteral("keine Berechtigung !!"));
+  EXPECT_TRUE(f.aufrufe.isEmpty());
+  EXPECT_EQ(h.objekt(0, QStringLiteral("100002")).layer().Name(), QStringLiteral("Liegeplatz"));
+
+  // level 3 may still see the ID and open the sheet
+  p.sGrafikID = QStringLiteral("100002");
+  EXPECT_EQ(waehle(QStringLiteral("mousemenu.menu4"), QStringLiteral("ID-Anzeigen")), QStringLiteral("Graphik ID: 100002"));
+  waehle(QStringLiteral("mousemenu.menu4"), QStringLiteral("Datenblatt"));
+  EXPECT_EQ(f.aufrufe.last(), QStringLiteral("Datenblatt %1 1").arg(Schluessel(h, 100002)));
+
+  p.lBenutzerstufe = 1;
+  EXPECT_EQ(waehle(QStringLiteral("mousemenu.menu4"), QStringLiteral("Mieter Zuweisen > aus Umplazierungstabelle")),
+            QStringLiteral("Bitte Funktion im Datenblatt ausführen!"));
+  // a free berth: no booking out; the swap list opens on its key
+  EXPECT_EQ(waehle(QStringLiteral("mousemenu.menu4"), QStringLiteral("Mieter Ausbuchen/Freistellung")),
+            QStringLiteral("Platz ist derzeit nicht Vermietet!"));
+  waehle(QStringLiteral("mousemenu.menu4"), QStringLiteral("Mieter Zuweisen > aus Platztausch"));
+  EXPECT_EQ(f.aufrufe.last(), QStringLiteral("DLGPlatzbuchung %1").arg(Schluessel(h, 100002)));
+  // a Null occupancy: two blanks in the message, the booking out asks
+  p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET Belegung = NULL WHERE RNummer = 100002"));
+  EXPECT_EQ(waehle(QStringLiteral("mousemenu.menu4"), QStringLiteral("Mieter Zuweisen > aus Platztausch")),
+            QStringLiteral("Platz ist derzeit an  Vermietet ...Bitte zuerst Ausbuchen!"));
+  r.menu(QStringLiteral("mousemenu.menu4"), QStringLiteral("Mieter Ausbuchen/Freistellung"))
+      .yes(QStringLiteral("....Sind Sie Sicher ?"));
+  menus::Poppen(u"mousemenu.menu4");
+  EXPECT_EQ(r.asked().back().title, QStringLiteral("Mieter Ausbuchen"));
+  EXPECT_EQ(f.aufrufe.last(), QStringLiteral("DLGAusbuchen %1").arg(Schluessel(h, 100002)));
+  EXPECT_TRUE(r.allUsed());
+}
+
+TEST(Kontextmenue, FreigabeAufhebenRefusesTrueAsksOnFalseAndKeepsTheEndDate) {
+  Hafen h;
+  h.zustand.iAktPlan = 0;
+  auto& p = h.zustand;
+  p.dienste.ersetzen(core::einstieg::dlgPlatzfreigabe_GrafikUPDATE2, [](int64_t) {});
+  ScriptedResponder r;
+  h.auswaehlen(0, {QStringLiteral("100003")});
+  p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET GastBelegt = -1, FreigabeBis = '1.8.2030' WHERE RNummer = 100003"));
+  r.menu(QStringLiteral("mousemenu.menu4"), QStringLiteral("Freigabe Aufheben"));
+  menus::Poppen(u"mousemenu.menu4");
+  EXPECT_EQ(r.texts().last(), QStringLiteral("Freigabe für Platz Nr: 3 bereits aufgehoben !"));
+
+  p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET GastBelegt = 0 WHERE RNummer = 100003"));
+  r.menu(QStringLiteral("mousemenu.menu4"), QStringLiteral("Freigabe Aufheben"))
+      .no(QStringLiteral("Wollen Sie die Freigabe für Platz Nr: 3 wirklich aufheben?"));
+  menus::Poppen(u"mousemenu.menu4");
+  EXPECT_FALSE(core::GastBelegtLesen(Wert(h, QStringLiteral("GastBelegt"), 100003)));
+  r.menu(QStringLiteral("mousemenu.menu4"), QStringLiteral("Freigabe Aufheben"))
+      .yes(QStringLiteral("Wollen Sie die Freigabe für Platz Nr: 3 wirklich aufheben?"));
+  menus::Poppen(u"mousemenu.menu4");
+  EXPECT_EQ(r.asked().back().title, QStringLiteral("Hinweis"));
+  EXPECT_TRUE(core::GastBelegtLesen(Wert(h, QStringLiteral("GastBelegt"), 100003)));
+  EXPECT_EQ(Wert(h, QStringLiteral("FreigabeBis"), 100003).toString(), QStringLiteral("1.8.2030"));
+  EXPECT_TRUE(r.allUsed());
+}
+
+TEST(Kontextmenue, BelegenAndFreigebenWriteEverySelectedBerthAndMoveTheLayers) {
+  Hafen h;
+  h.zustand.iAktPlan = 0;
+  auto& p = h.zustand;
+  ScriptedResponder r;
+  h.auswaehlen(0, {QStringLiteral("100001"), QStringLiteral("100002")});
+  r.menu(QStringLiteral("mousemenu.menu6"), QStringLiteral("Platzbelegung > Liegeplätze Belegen"));
+  menus::Poppen(u"mousemenu.menu6");
+  for (int32_t n : {100001, 100002}) {
+    EXPECT_TRUE(core::GastBelegtLesen(Wert(h, QStringLiteral("GastBelegt"), n))) << n;
+    EXPECT_EQ(LayerVon(h, 0, n), QStringLiteral("Liegeplatz_BELEGT")) << n;
+  }
+  EXPECT_FALSE(core::GastBelegtLesen(Wert(h, QStringLiteral("GastBelegt"), 100003)));
+  EXPECT_EQ(h.plan(0)->Map1->Selection().Count(), 0);
+
+  h.auswaehlen(0, {QStringLiteral("100001"), QStringLiteral("100002")});
+  r.menu(QStringLiteral("mousemenu.menu6"), QStringLiteral("Platzbelegung > Liegeplätze Freigeben"));
+  menus::Poppen(u"mousemenu.menu6");
+  for (int32_t n : {100001, 100002}) {
+    EXPECT_FALSE(core::GastBelegtLesen(Wert(h, QStringLiteral("GastBelegt"), n))) << n;
+    EXPECT_EQ(LayerVon(h, 0, n), QStringLiteral("Liegeplatz_FREI")) << n;
+  }
+  EXPECT_EQ(plan::AktiverLayerTyp(), 2);  // "Liegeplatz" active again
+  (void)p;
+}
+
+TEST(Kontextmenue, TheRememberedBerthIsUsedEvenWhenTheCursorMovedAndAMissingOneIsReported) {
+  Hafen h;
+  h.zustand.iAktPlan = 0;
+  auto& p = h.zustand;
+  Fenster f(p.dienste);
+  h.auswaehlen(0, {QStringLiteral("100001")});
+  // the cursor moves while the menu is open
+  struct Verschieber : ScriptedResponder {
+    core::ProgrammZustand* z = nullptr;
+    ui::Reply answer(const ui::Prompt& pr) override {
+      if (pr.kind == ui::Prompt::Kind::Menu) {
+        z->rsLiegeplatz.setIndex(QStringLiteral("RNummer"));
+        z->rsLiegeplatz.Seek(QStringLiteral("="), {db::Value(100003.0)});
+      }
+      return ScriptedResponder::answer(pr);
+    }
+  } r;
+  r.z = &p;
+  r.menu(QStringLiteral("mousemenu.menu4"), QStringLiteral("Mieter Zuweisen > aus Platztausch"));
+  menus::Poppen(u"mousemenu.menu4");
+  EXPECT_EQ(f.aufrufe.last(), QStringLiteral("DLGPlatzbuchung %1").arg(Schluessel(h, 100001)));
+
+  // the berth list's row with a key no row has: the message and no dialog
+  p.lPlatzID = 999999;
+  f.aufrufe.clear();
+  for (const char* pfad : {"Stammdaten", "Datenblatt"}) {
+    r.menu(QStringLiteral("mousemenu.mnuRaumProperty"), QString::fromUtf8(pfad));
+    menus::Poppen(u"mousemenu.mnuRaumProperty");
+    EXPECT_EQ(r.texts().last(), QStringLiteral("Fehler (Liegeplatz ist in der DB nicht vorhanden)"));
+  }
+  EXPECT_TRUE(f.aufrufe.isEmpty());
+  // with a key: the master data, and the flag is back at 0 afterwards
+  p.lPlatzID = static_cast<int32_t>(Schluessel(h, 100002));
+  r.menu(QStringLiteral("mousemenu.mnuRaumProperty"), QStringLiteral("Stammdaten"));
+  menus::Poppen(u"mousemenu.mnuRaumProperty");
+  EXPECT_EQ(f.aufrufe, QStringList{QStringLiteral("DlgRaumProperty")});
+  EXPECT_TRUE(p.bOhneDatenblatt);
+  EXPECT_FALSE(p.bStammdatenZeigen);
+  EXPECT_EQ(p.rsLiegeplatz(spalten::marina::Liegeplatz::ID).toLongLong(), Schluessel(h, 100002));
+}
+
+TEST(Kontextmenue, DeletingABerthOnAStatusLayerDeletesNothing) {
+  Hafen h;
+  h.zustand.iAktPlan = 0;
+  ScriptedResponder r;
+  h.auswaehlen(0, {QStringLiteral("100006")});
+  r.menu(QStringLiteral("mousemenu.menu4"), QStringLiteral("Bearbeiten > löschen"))
+      .yes(QStringLiteral("Wollen Sie diesen Liegeplatz wirklich löschen?"));
+  menus::Poppen(u"mousemenu.menu4");
+  EXPECT_NE(Schluessel(h, 100006), 0);
+  EXPECT_EQ(LayerVon(h, 0, 100006), QStringLiteral("Status-1"));
+
+  h.auswaehlen(0, {QStringLiteral("100003")});
+  r.menu(QStringLiteral("mousemenu.menu4"), QStringLiteral("Bearbeiten > löschen"))
+      .yes(QStringLiteral("Wollen Sie diesen Liegeplatz wirklich löschen?"));
+  menus::Poppen(u"mousemenu.menu4");
+  EXPECT_EQ(Schluessel(h, 100003), 0);
+  EXPECT_TRUE(h.objekt(0, QStringLiteral("100003")).layer().Name().isEmpty());
+  EXPECT_TRUE(r.allUsed());
+}
+
+TEST(Kontextmenue, Menu14EntriesAndTheFinderMenu) {
+  Hafen h;
+  h.zustand.iAktPlan = 0;
+  auto& p = h.zustand;
+  ScriptedResponder r;
+  h.auswaehlen(0, {QStringLiteral("100006")});  // a tenant's berth on "Status-1"
+  // greyed without their windows
+  r.menu(QStringLiteral("mousemenu2.menu14"), QString());
+  menus::Poppen(u"mousemenu2.menu14");
+  EXPECT_FALSE(Punkt(r, QStringLiteral("Stammdaten"))->enabled);
+  EXPECT_FALSE(Punkt(r, QStringLiteral("Mieter Ausbuchen"))->enabled);
+  Fenster f(p.dienste);
+  // "Stammdaten": the berth back on "Liegeplatz", the master data alone, the flag cleared after
+  r.menu(QStringLiteral("mousemenu2.menu14"), QStringLiteral("Stammdaten"));
+  menus::Poppen(u"mousemenu2.menu14");
+  EXPECT_EQ(f.aufrufe, QStringList{QStringLiteral("DlgRaumProperty")});
+  EXPECT_EQ(LayerVon(h, 0, 100006), QStringLiteral("Liegeplatz"));
+  EXPECT_TRUE(p.bOhneDatenblatt);
+  EXPECT_FALSE(p.bStammdatenZeigen);
+  EXPECT_EQ(waehleText(r, u"mousemenu2.menu14", QStringLiteral("Mieter Zuweisen > aus Platztauschliste")),
+            QStringLiteral("Platz ist derzeit an P-Belegt Vermietet ...Bitte zuerst Ausbuchen!"));
+  r.menu(QStringLiteral("mousemenu2.menu14"), QStringLiteral("Mieter Ausbuchen")).no(QStringLiteral("....Sind Sie Sicher ?"));
+  menus::Poppen(u"mousemenu2.menu14");
+  EXPECT_EQ(f.aufrufe.size(), 1);
+  // mnu5 runs the finder's own "Platz Vermieten"
+  r.menu(QStringLiteral("mousemenu2.mnu5"), QStringLiteral("Platz Vermieten"));
+  menus::Poppen(u"mousemenu2.mnu5");
+  EXPECT_EQ(f.aufrufe.last(), QStringLiteral("PlatzVermieten"));
+  EXPECT_TRUE(r.allUsed());
+}
+
+TEST(Kontextmenue, HeaderRowsOfTheCatalogueListsAreAnsweredWithAMessage) {
+  Hafen h;
+  ScriptedResponder r;
+  int gepoppt = 0;
+  h.zustand.dienste.ersetzen(core::einstieg::mousemenu2_mnu3, [&] { ++gepoppt; });
+  EXPECT_FALSE(menus::ZeilenMenue(0, core::einstieg::mousemenu2_mnu3, true));
+  EXPECT_EQ(r.texts(), QStringList{QStringLiteral("Diese Zeile kann nicht gelöscht werden!")});
+  EXPECT_FALSE(menus::ZeilenMenue(0, core::einstieg::mousemenu2_mnu3, false));
+  EXPECT_EQ(r.texts().size(), 1);
+  EXPECT_TRUE(menus::ZeilenMenue(2, core::einstieg::mousemenu2_mnu3, true));
+  EXPECT_EQ(gepoppt, 1);
+}
+
+TEST(Kontextmenue, PlanListEntriesActOnThePlanChosenInThePlanManagement) {
+  Hafen h;
+  ScriptedResponder r;
+  plan::dlgebene::Zeigen();
+  plan::dlgebene* v = plan::dlgebene::Instanz();
+  // nothing chosen: "umbenennen" and "löschen" do nothing
+  for (const char* pfad : {"umbenennen", "löschen"}) {
+    r.menu(QStringLiteral("mousemenu.menu13"), QString::fromUtf8(pfad));
+    menus::Poppen(u"mousemenu.menu13");
+  }
+  EXPECT_EQ(r.asked().size(), 2u);
+  // the question names the chosen plan, each time
+  v->lblEbene->setCurrentRow(0);
+  for (int mal = 0; mal < 2; ++mal) {
+    QString frage;
+    testing_support::WennModal<plan::dlgebeneloschen>([&frage](plan::dlgebeneloschen* d) {
+      frage = d->lblloschanzeige->text();
+      d->CancelButton->click();
+    });
+    r.menu(QStringLiteral("mousemenu.menu13"), QStringLiteral("löschen"));
+    menus::Poppen(u"mousemenu.menu13");
+    EXPECT_EQ(frage, QStringLiteral("Ebene: Hafen Nord, wirklich Löschen?"));
+  }
+  // renaming with a short code alone keeps the designation
+  r.menu(QStringLiteral("mousemenu.menu13"), QStringLiteral("umbenennen"))
+      .input(QStringLiteral("Bitte neue Bezeichnung eingeben:"), QString())
+      .input(QStringLiteral("Bitte neues Kürzel eingeben:"), QStringLiteral("NN"));
+  menus::Poppen(u"mousemenu.menu13");
+  db::Recordset rs = h.zustand.dbMarina.OpenRecordset(QStringLiteral("SELECT Bezeichnung, Kuerzel FROM Bereich WHERE ID = ?"),
+                                                      {db::Value(static_cast<qint64>(h.planId(0)))}, db::Art::Snapshot);
+  EXPECT_EQ(rs(0).toString(), QStringLiteral("Hafen Nord"));
+  EXPECT_EQ(rs(1).toString(), QStringLiteral("NN"));
+  EXPECT_TRUE(r.allUsed());
+}
