@@ -13,7 +13,7 @@ constexpr QStringView kAlle[] = {
 // The parts still to come. Keep in step with the README ("What it does not do yet").
 constexpr QStringView kNochNichtGebaut[] = {
     // berth data sheets, berth list, free berths
-    einstieg::DlgRaumProperty.name, einstieg::serienbrief.name,
+    einstieg::serienbrief.name,
     // context menus
     einstieg::mousemenu_menu1.name, einstieg::mousemenu_menu3.name, einstieg::mousemenu_menu4.name,
     einstieg::mousemenu_menu5.name, einstieg::mousemenu_menu6.name, einstieg::mousemenu_menu7.name,

@@ -119,6 +119,10 @@ using TextSetzen = void(QString, QString);
   X(dlgLiegeplatzeigenschaft_Lesen, TextLesen, "dlgLiegeplatzeigenschaft.Lesen") \
   X(dlgLiegeplatzeigenschaft_Setzen, TextSetzen, "dlgLiegeplatzeigenschaft.Setzen") \
   X(DlgRaumProperty, Fenster, "DlgRaumProperty")                             \
+  X(dlgLiegeplatzeigenschaft2, Fenster, "dlgLiegeplatzeigenschaft2")         \
+  X(DlgRaumBezEinst, Fenster, "DlgRaumBezEinst")                             \
+  X(mousemenu_textraum, Fenster, "mousemenu.textraum")                       \
+  X(mousemenu_abb, Fenster, "mousemenu.abb")                                 \
   X(DlgRaumAnz, Fenster, "DlgRaumAnz")                                       \
   X(DlgRaumAnz_platznummernsuche1, Fenster, "DlgRaumAnz.platznummernsuche1") \
   X(DlgRaumAnz_platzsuche1, Fenster, "DlgRaumAnz.platzsuche1")               \
