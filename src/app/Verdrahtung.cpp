@@ -1,6 +1,7 @@
 #include "app/Verdrahtung.h"
 
 #include "berth/AktionenRegistrierung.h"
+#include "berth/DatenbankblattRegistrierung.h"
 #include "berth/DatenblattRegistrierung.h"
 #include "berth/FreiplatzRegistrierung.h"
 #include "berth/DlgRaumAnz.h"
@@ -19,6 +20,7 @@ void DiensteVerdrahten() {
   berth::AktionenRegistrieren();
   berth::FreiplatzRegistrieren();
   berth::DatenblattRegistrieren();
+  berth::DatenbankblattRegistrieren();
   berth::ListeRegistrieren();
   tenants::DiensteRegistrieren();
   berth::StatusRegistrieren();

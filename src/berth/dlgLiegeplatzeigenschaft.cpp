@@ -1,5 +1,6 @@
 #include "berth/dlgLiegeplatzeigenschaft.h"
 
+#include "berth/Belegungslayer.h"
 #include "berth/model/Gebuehren.h"
 
 #include "core/PlanFenster.h"
@@ -594,26 +595,7 @@ void dlgLiegeplatzeigenschaft::speiQui() {
     ui::MsgBox(QStringLiteral("Der Liegeplatz %1 konnte nicht gespeichert werden: %2").arg(platzNrGezeigt_, fehler));
 }
 
-void dlgLiegeplatzeigenschaft::GrafikUPDATE() {
-  auto& p = core::P();
-  for (const QString& layer : {QStringLiteral("Liegeplatz_BELEGT"), QStringLiteral("Liegeplatz")}) {
-    for (int i = 0; i < p.iPlanAnzahl; ++i) {
-      core::PlanFenster* f = p.frmPlan[static_cast<size_t>(i)];
-      if (!f || !f->Map1) continue;
-      for (map::MapObject o : f->Map1->Objects()) {
-        map::MapLayer l = o.layer();
-        if (l.Name() != layer) continue;
-        l.setSelectable(true);
-        l.setActive(true);
-        o.setLayer(l);
-      }
-      if (layer == u"Liegeplatz_BELEGT") {
-        f->MapCommand(map::MapBefehl::AufAktivenLayer);
-        f->MapCommand(map::MapBefehl::BeendenUndAuswahlAufheben);
-      }
-    }
-  }
-}
+void dlgLiegeplatzeigenschaft::GrafikUPDATE() { BelegungslayerAuffrischen(); }
 
 void dlgLiegeplatzeigenschaft::leerer() {
   for (QLineEdit* t : findChildren<QLineEdit*>())

@@ -390,7 +390,15 @@ void frmMain::MenuesAnlegen() {
          S("x50", "H"),
          E("mnuZylinderDef", "Zylinder-Typen", "HD"),
          E("mnuTürbezeichnung", "Tür Bezeichnungen", "HD"),
-         E("mnuRaumBezeichnung", "Raum Bezeichungen", "HD"),
+         E("mnuRaumBezeichnung", "Raum Bezeichungen", "",
+           [this] {
+             if (stufe12()) {
+               keineBerechtigungKurz();
+             } else {
+               Fenster(einstieg::DlgRaumBezEinst);
+             }
+           },
+           einstieg::DlgRaumBezEinst.name),
          E("mnuKeyBezeichnung", "Schlüssel Bezeichnungen", "HD"),
          S("x52"),
          E("mnuProjectHead", "Projekt-Kopf editieren", "HD"),
@@ -401,7 +409,16 @@ void frmMain::MenuesAnlegen() {
          S("x51", "H"),
          E("mnuBerechtigungen", "Berechtigungen", "HD")}),
       U("datenbank", "Datenbank", "",
-        {E("Liegeblättern", "Liegeplätze Blättern", "HD"),
+        {E("Liegeblättern", "Liegeplätze Blättern", "",
+           [this] {
+             // levels 1 and 3 are locked out of nearly every column this sheet writes
+             if (P().lBenutzerstufe == 1 || P().lBenutzerstufe == 3) {
+               ui::MsgBox(QStringLiteral("keine Berechtigung !!"));
+             } else {
+               Fenster(einstieg::dlgLiegeplatzeigenschaft2);
+             }
+           },
+           einstieg::dlgLiegeplatzeigenschaft2.name),
          E("personenfestlegen", "Personen", "HD",
            [this] {
              ListenFenster(einstieg::DlgPersAnz, P().bPersAnzOffen, true, true, 7, -1);

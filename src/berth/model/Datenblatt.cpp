@@ -159,6 +159,53 @@ const Bindung kBindungen[] = {
 
 QString text(const db::Value& v) { return v.isNull() ? QString() : v.toString(); }
 
+void tabelleOeffnen(const db::Database& marina, db::Recordset& tabelle) {
+  if (tabelle.isOpen()) return;
+  tabelle = marina.OpenRecordset(QStringLiteral("Liegeplatz"));
+  tabelle.setIndex(QStringLiteral("PrimaryKey"));
+}
+
+// The controls' values by the fill rules of the table, from the row the recordset stands on.
+void werteFuellen(const db::Recordset& r, std::span<const Bindung> tabelle, Blattwerte& w) {
+  w.text.reserve(static_cast<qsizetype>(tabelle.size()));
+  for (const Bindung& b : tabelle) {
+    const db::Value v = r(b.spalte.nr);
+    const QString name = b.steuerelement.toString();
+    switch (b.fuellen) {
+      case F::Text: w.text.insert(name, text(v)); break;
+      case F::Zahl: w.text.insert(name, ZweiStellen(text(v))); break;
+      case F::Wahr: w.haken.insert(name, IstWahr(v)); break;
+      case F::Vorhanden: w.haken.insert(name, !v.isNull()); break;
+    }
+  }
+}
+
+// Assigns the bindings of the set into the edit buffer. `gefuellt` decides the bindings
+// written only when changed (without it they are written like the others).
+void werteSetzen(db::Recordset& r, std::span<const Bindung> tabelle, unsigned satz, const Blattwerte& w,
+                 const Blattwerte* gefuellt) {
+  auto geaendert = [&](const Bindung& b, const QString& name) {
+    return b.istHaken() ? w.haken.value(name) != gefuellt->haken.value(name)
+                        : w.text.value(name) != gefuellt->text.value(name);
+  };
+  QHash<int, const Bindung*> zuletzt;  // per column: the changed control changed last
+  for (const Bindung& b : tabelle) {
+    if (!(b.saetze & satz)) continue;
+    const QString name = b.steuerelement.toString();
+    if (b.nurGeaendert && gefuellt) {
+      if (!geaendert(b, name)) continue;
+      const Bindung* bisher = zuletzt.value(b.spalte.nr);
+      if (!bisher || w.stand.value(name) >= w.stand.value(bisher->steuerelement.toString())) zuletzt.insert(b.spalte.nr, &b);
+      continue;
+    }
+    r.setValue(b.spalte.nr, Speicherwert(b.speichern, w.text.value(name), w.haken.value(name)));
+  }
+  for (const Bindung* b : zuletzt) {
+    const QString name = b->steuerelement.toString();
+    r.setValue(b->spalte.nr, Speicherwert(b->speichern, w.text.value(name), w.haken.value(name)));
+  }
+}
+
 }  // namespace
 
 std::span<const Bindung> Datenblattbindungen() { return kBindungen; }
@@ -212,10 +259,14 @@ db::Value Speicherwert(Speicherregel regel, const QString& text, bool haken) {
 Datenblattdaten::Datenblattdaten(db::Database marina) : marina_(std::move(marina)) {}
 
 std::optional<Liegeplatzsatz> Datenblattdaten::Lesen(int64_t id) const {
-  if (!tabelle_.isOpen()) {
-    tabelle_ = marina_.OpenRecordset(QStringLiteral("Liegeplatz"));
-    tabelle_.setIndex(QStringLiteral("PrimaryKey"));
-  }
+  std::optional<Liegeplatzsatz> s = Lesen(id, kBindungen);
+  if (s && s->werte.text.value(QStringLiteral("Text14")).isEmpty())
+    s->werte.text.insert(QStringLiteral("Text14"), QStringLiteral("TG"));
+  return s;
+}
+
+std::optional<Liegeplatzsatz> Datenblattdaten::Lesen(int64_t id, std::span<const Bindung> tabelle) const {
+  tabelleOeffnen(marina_, tabelle_);
   tabelle_.Seek(QStringLiteral("="), {db::Value(static_cast<qint64>(id))});
   if (tabelle_.NoMatch()) return std::nullopt;
   Liegeplatzsatz s;
@@ -229,19 +280,7 @@ std::optional<Liegeplatzsatz> Datenblattdaten::Lesen(int64_t id) const {
   const db::Spaltenname fotos[] = {L::Foto1, L::Foto2, L::Foto3, L::Foto4, L::Foto5};
   for (size_t i = 0; i < 5; ++i) s.fotos[i] = text(tabelle_(fotos[i]));
   s.belegung = text(tabelle_(L::Belegung));
-  s.werte.text.reserve(110);
-  s.werte.haken.reserve(30);
-  for (const Bindung& b : kBindungen) {
-    const db::Value v = tabelle_(b.spalte.nr);
-    const QString name = b.steuerelement.toString();
-    switch (b.fuellen) {
-      case F::Text: s.werte.text.insert(name, text(v)); break;
-      case F::Zahl: s.werte.text.insert(name, ZweiStellen(text(v))); break;
-      case F::Wahr: s.werte.haken.insert(name, IstWahr(v)); break;
-      case F::Vorhanden: s.werte.haken.insert(name, !v.isNull()); break;
-    }
-  }
-  if (s.werte.text.value(QStringLiteral("Text14")).isEmpty()) s.werte.text.insert(QStringLiteral("Text14"), QStringLiteral("TG"));
+  werteFuellen(tabelle_, tabelle, s.werte);
   return s;
 }
 
@@ -305,10 +344,7 @@ Datenblattdaten::Ergebnis Datenblattdaten::Schreiben(int64_t id, const Blattwert
       marina_.Attach(pfad, alias);
       angehaengt = true;
     }
-    if (!tabelle_.isOpen()) {
-      tabelle_ = marina_.OpenRecordset(QStringLiteral("Liegeplatz"));
-      tabelle_.setIndex(QStringLiteral("PrimaryKey"));
-    }
+    tabelleOeffnen(marina_, tabelle_);
     Ergebnis e = Ergebnis::Geschrieben;
     {
       db::Transaktion t(marina_);
@@ -322,11 +358,7 @@ Datenblattdaten::Ergebnis Datenblattdaten::Schreiben(int64_t id, const Blattwert
             tabelle_.setValue(L::Belegung, db::Value(w.text.value(QStringLiteral("Text32")).isEmpty()
                                                          ? QStringLiteral("P-Frei")
                                                          : QStringLiteral("P-Belegt")));
-          for (const Bindung& b : kBindungen) {
-            if (!(b.saetze & satz)) continue;
-            const QString name = b.steuerelement.toString();
-            tabelle_.setValue(b.spalte.nr, Speicherwert(b.speichern, w.text.value(name), w.haken.value(name)));
-          }
+          werteSetzen(tabelle_, kBindungen, satz, w, nullptr);
           tabelle_.Update();
         } catch (...) {
           if (tabelle_.EditMode() != db::Recordset::EditModus::Keiner) tabelle_.CancelUpdate();
@@ -350,6 +382,30 @@ Datenblattdaten::Ergebnis Datenblattdaten::Schreiben(int64_t id, const Blattwert
       } catch (const db::Fehler&) {
       }
     }
+    return Ergebnis::Fehler;
+  }
+}
+
+Datenblattdaten::Ergebnis Datenblattdaten::Schreiben(int64_t id, std::span<const Bindung> tabelle, unsigned satz,
+                                                     const Blattwerte& w, const Blattwerte& gefuellt,
+                                                     QString* fehler) const {
+  try {
+    tabelleOeffnen(marina_, tabelle_);
+    db::Transaktion t(marina_);
+    tabelle_.Seek(QStringLiteral("="), {db::Value(static_cast<qint64>(id))});
+    if (tabelle_.NoMatch()) return Ergebnis::Fehlt;
+    tabelle_.Edit();
+    try {
+      werteSetzen(tabelle_, tabelle, satz, w, &gefuellt);
+      tabelle_.Update();
+    } catch (...) {
+      if (tabelle_.EditMode() != db::Recordset::EditModus::Keiner) tabelle_.CancelUpdate();
+      throw;
+    }
+    t.commit();
+    return Ergebnis::Geschrieben;
+  } catch (const db::Fehler& f) {
+    if (fehler) *fehler = f.meldung();
     return Ergebnis::Fehler;
   }
 }

@@ -47,6 +47,10 @@ struct Bindung {
   Fuellregel fuellen;
   Speicherregel speichern;
   unsigned saetze;            // Schreibsatz bits
+  // Written only when the control's text differs from what the fill put there; several
+  // such controls on one column: the one changed last (Blattwerte::stand) wins, and with none
+  // changed the column keeps its value.
+  bool nurGeaendert = false;
   bool istHaken() const { return fuellen == Fuellregel::Wahr || fuellen == Fuellregel::Vorhanden; }
 };
 
@@ -69,6 +73,7 @@ db::Value Speicherwert(Speicherregel regel, const QString& text, bool haken);
 struct Blattwerte {
   QHash<QString, QString> text;
   QHash<QString, bool> haken;
+  QHash<QString, quint64> stand;  // when a control was last changed (a rising counter)
 };
 
 // The berth row behind a sheet, read by its key.
@@ -104,8 +109,10 @@ class Datenblattdaten {
  public:
   explicit Datenblattdaten(db::Database marina);
 
-  // The row with this key; nullopt when there is none.
+  // The row with this key, filled by this sheet's binding table; nullopt when there is none.
   std::optional<Liegeplatzsatz> Lesen(int64_t id) const;
+  // The same by any binding table (the fill rules of its rows, in its order).
+  std::optional<Liegeplatzsatz> Lesen(int64_t id, std::span<const Bindung> tabelle) const;
   // The plan row; nullopt when there is none.
   std::optional<Planzeile> Plan(int64_t bereichId) const;
   // The number of berth rows.
@@ -128,6 +135,11 @@ class Datenblattdaten {
   // workstation, a value refused); nothing written; `fehler` says why.
   Ergebnis Schreiben(int64_t id, const Blattwerte& w, Schreibsatz satz, const std::optional<Notizzeile>& notiz,
                      const QString& datenverzeichnis, QString* fehler) const;
+  // Writes the bindings of `tabelle` that take part in `satz` into the row with this key in
+  // one transaction; `gefuellt` is what the fill put into the controls (for the bindings
+  // written only when changed). Fehlt and Fehler as above.
+  Ergebnis Schreiben(int64_t id, std::span<const Bindung> tabelle, unsigned satz, const Blattwerte& w,
+                     const Blattwerte& gefuellt, QString* fehler) const;
 
  private:
   db::Database marina_;

@@ -119,6 +119,10 @@ using TextSetzen = void(QString, QString);
   X(dlgLiegeplatzeigenschaft_Lesen, TextLesen, "dlgLiegeplatzeigenschaft.Lesen") \
   X(dlgLiegeplatzeigenschaft_Setzen, TextSetzen, "dlgLiegeplatzeigenschaft.Setzen") \
   X(DlgRaumProperty, Fenster, "DlgRaumProperty")                             \
+  X(dlgLiegeplatzeigenschaft2, Fenster, "dlgLiegeplatzeigenschaft2")         \
+  X(DlgRaumBezEinst, Fenster, "DlgRaumBezEinst")                             \
+  X(mousemenu_textraum, Fenster, "mousemenu.textraum")                       \
+  X(mousemenu_abb, Fenster, "mousemenu.abb")                                 \
   X(DlgRaumAnz, Fenster, "DlgRaumAnz")                                       \
   X(DlgRaumAnz_platznummernsuche1, Fenster, "DlgRaumAnz.platznummernsuche1") \
   X(DlgRaumAnz_platzsuche1, Fenster, "DlgRaumAnz.platzsuche1")               \
@@ -223,7 +227,6 @@ using TextSetzen = void(QString, QString);
   X(mousemenu_tttext, Fenster, "mousemenu.tttext")                                \
   X(mousemenu_tttzzz, Fenster, "mousemenu.tttzzz")                                \
   X(mousemenu_abbbruch, Fenster, "mousemenu.abbbruch")                            \
-  X(mousemenu_abb, Fenster, "mousemenu.abb")                                      \
   X(mousemenu2_hafbez, Fenster, "mousemenu2.hafbez")                              \
   X(mousemenu2_newentry, Fenster, "mousemenu2.newentry")                          \
   X(mousemenu2_haflosch, Fenster, "mousemenu2.haflosch")                          \

@@ -1,0 +1,53 @@
+// The berth master data "Liegeplatz Stammdaten" (number, dimensions, effective width, kind,
+// jetty of one berth, bound to its key) and the designation catalogue RAUMBezeichnung whose
+// entries it offers as berth numbers.
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace berth {
+
+// What the dialog shows and writes of a berth.
+struct Stammdaten {
+  int64_t id = 0;
+  int64_t bereichId = 0;
+  QString rNummer;
+  QString platzNr;    // column 3
+  QString breite;     // 35
+  QString laenge;     // 36
+  QString tiefgang;   // 37
+  QString zone;       // 80, the effective width
+  QString steg;       // 51
+  QString platzArt;   // 45 as stored ("" for Null)
+  std::array<QString, 5> fotos;
+};
+
+// The effective width for a width text: the width minus 0,2 in the general number form
+// ("2,50" gives "2,3"); nullopt when the width is empty or no number (the box stays as it is).
+std::optional<QString> EffektiveBreite(const QString& breite);
+// Column 45 from the kind boxes: "0", "1" dry berth, "2" catamaran berth.
+QString PlatzArtWert(bool trocken, bool katamaran);
+
+std::optional<Stammdaten> StammdatenLesen(const db::Database& marina, int64_t id);
+enum class StammdatenErgebnis { Geschrieben, Fehlt, Fehler };
+// Writes columns 3, 35, 36, 37, 45, 51 and 80 of the berth with the key `d.id` (empty texts
+// as Null) in one transaction.
+StammdatenErgebnis StammdatenSchreiben(const db::Database& marina, const Stammdaten& d, QString* fehler);
+
+// The harbour designations of kennzahlen (field 1, empty and Null skipped), in table order.
+QStringList Hafenbezeichnungen(const db::Database& marina);
+
+// The catalogue on the recordset rsRAUMBezeichnung: every designation in recordset order
+// (Null rows skipped); adding a row; deleting the first row equal to the text (exact, case
+// counts). Loeschen: false when no row holds the text.
+QStringList Raumbezeichnungen(db::Recordset& rs);
+void RaumbezeichnungAnfuegen(db::Recordset& rs, const QString& text);
+bool RaumbezeichnungLoeschen(db::Recordset& rs, const QString& text);
+
+}  // namespace berth

@@ -1,0 +1,299 @@
+// The database berth sheet, the berth master data and the designation catalogue on the
+// fixture harbour, checked in marina.mdb.
+#include "berth/DlgRaumProperty.h"
+#include "berth/dlgLiegeplatzeigenschaft2.h"
+#include "berth/model/Datenbankblatt.h"
+#include "berth/model/Stammdaten.h"
+#include "core/model/Programm.h"
+#include "db/Spalten.h"
+#include "platform/grid/FlexGrid.h"
+#include "support/Hafen.h"
+#include "support/Responder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace L = spalten::marina::Liegeplatz;
+using berth::dlgLiegeplatzeigenschaft2;
+using berth::DlgRaumBezEinst;
+using berth::DlgRaumProperty;
+using testing_support::Hafen;
+using testing_support::ScriptedResponder;
+
+TEST(DatenbankblattRegeln, SpaltenListenUndPlatzart) {
+  const QList<int> spalten = berth::DatenbankblattSpalten(berth::kDatenbankOK);
+  EXPECT_EQ(spalten.size(), 44);
+  EXPECT_EQ(berth::DatenbankblattSpalten(berth::kDatenbankBlaettern), spalten);
+  for (int c : {3, 18, 22, 35, 45, 51}) EXPECT_FALSE(spalten.contains(c)) << c;
+  for (int c : {20, 23, 47, 49, 53, 63}) EXPECT_TRUE(spalten.contains(c)) << c;
+  EXPECT_EQ(berth::Motorleistungen().size(), 25);
+  EXPECT_EQ(berth::Motorleistungen().at(5), QStringLiteral("10PS"));
+  EXPECT_EQ(berth::Bootslaengen().size(), 81);
+  EXPECT_EQ(berth::Bootslaengen().last(), QStringLiteral("10,00"));
+  for (const char* t : {"1", "-1"}) EXPECT_TRUE(berth::IstTrockenplatz(QString::fromLatin1(t)));
+  for (const char* t : {"0", "2", "", "Wahr"}) EXPECT_FALSE(berth::IstTrockenplatz(QString::fromLatin1(t)));
+}
+
+TEST(StammdatenRegeln, EffektiveBreiteUndPlatzart) {
+  const struct {
+    const char* breite;
+    std::optional<QString> eff;
+  } faelle[] = {{"2,50", QStringLiteral("2,3")}, {"3,00", QStringLiteral("2,8")}, {"0,00", QStringLiteral("-0,2")},
+                {"", std::nullopt},              {"breit", std::nullopt}};
+  for (const auto& f : faelle) EXPECT_EQ(berth::EffektiveBreite(QString::fromLatin1(f.breite)), f.eff) << f.breite;
+  EXPECT_EQ(berth::PlatzArtWert(false, false), QStringLiteral("0"));
+  EXPECT_EQ(berth::PlatzArtWert(true, false), QStringLiteral("1"));
+  EXPECT_EQ(berth::PlatzArtWert(false, true), QStringLiteral("2"));
+}
+
+class Datenbankblatt : public ::testing::Test {
+ protected:
+  Hafen hafen;
+  core::ProgrammZustand& p = hafen.zustand;
+
+  db::Value Spalte(int64_t id, db::Spaltenname s) {
+    db::Recordset r = p.dbMarina.OpenRecordset(QStringLiteral("SELECT \"%1\" FROM Liegeplatz WHERE ID = ?").arg(s.name.toString()),
+                                               {db::Value(static_cast<qint64>(id))}, db::Art::Snapshot);
+    return r(0);
+  }
+  void Setzen(int64_t id, db::Spaltenname s, const db::Value& v) {
+    p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET \"%1\" = ? WHERE ID = ?").arg(s.name.toString()),
+                       {v, db::Value(static_cast<qint64>(id))});
+  }
+  QList<int64_t> Folge() { return berth::Blaetterfolge(p.dbMarina, QStringLiteral("PrimaryKey")); }
+  dlgLiegeplatzeigenschaft2* Oeffnen() {
+    p.rsLiegeplatz.setIndex(QStringLiteral("PrimaryKey"));
+    auto* w = dlgLiegeplatzeigenschaft2::Instanz();
+    EXPECT_TRUE(w->Laden());
+    return w;
+  }
+  void TearDown() override {
+    dlgLiegeplatzeigenschaft2::Entladen();
+    DlgRaumProperty::Entladen();
+    DlgRaumBezEinst::Entladen();
+  }
+};
+
+TEST_F(Datenbankblatt, FuellenUndSpeichernNachDenRegeln) {
+  const int64_t a = Folge().at(0), b = Folge().at(1);
+  Setzen(a, L::Strom, db::Value(QStringLiteral("1")));
+  Setzen(a, L::Wasser, db::Value(QStringLiteral("0")));
+  Setzen(a, L::Bezahlt, db::Value(QStringLiteral("-1")));
+  Setzen(a, L::Schifferpatent, db::Value(QStringLiteral("Ja")));
+  Setzen(a, L::AbgNr, db::Value(QStringLiteral("A20")));
+  Setzen(a, L::GebAbzug, db::Value(QStringLiteral("G47")));
+  Setzen(a, L::TarifBez, db::Value(QStringLiteral("B")));
+  Setzen(a, L::Bootsname, db::Value(QStringLiteral("Möwe")));
+  Setzen(a, L::PlatzArt, db::Value(QStringLiteral("1")));
+  Setzen(a, L::Steg, db::Value(QStringLiteral("Steg 1")));
+  auto* w = Oeffnen();
+  EXPECT_TRUE(w->Haken(QStringLiteral("Check1")));
+  EXPECT_FALSE(w->Haken(QStringLiteral("Check6")));
+  EXPECT_TRUE(w->Haken(QStringLiteral("Check4")));
+  EXPECT_TRUE(w->Haken(QStringLiteral("Check8")));
+  EXPECT_EQ(w->Wert(QStringLiteral("Text17")), QStringLiteral("G47"));
+  EXPECT_EQ(w->Wert(QStringLiteral("Combo15")), QStringLiteral("B"));
+  EXPECT_EQ(w->Wert(QStringLiteral("Text22")), QStringLiteral("B"));
+  EXPECT_EQ(w->Label26->text(), QStringLiteral("Trocken- Liegeplatz"));
+  EXPECT_EQ(w->Text10->text(), QStringLiteral("1 von %1 Datensätzen").arg(Folge().size()));
+  EXPECT_EQ(w->findChild<QComboBox*>(QStringLiteral("Combo1"))->itemText(0), QStringLiteral("SY"));
+
+  w->WertSetzen(QStringLiteral("Text3"), QString());
+  w->WertSetzen(QStringLiteral("Text29"), QStringLiteral("anders"));
+  w->WertSetzen(QStringLiteral("Text27"), QStringLiteral("071 111"));
+  w->WertSetzen(QStringLiteral("Combo15"), QStringLiteral("A"));
+  // the status bar moves the shared cursor meanwhile
+  p.rsLiegeplatz.FindFirst(db::Kriterium(QStringLiteral("ID"), QStringLiteral("="), db::Value(static_cast<qint64>(b))));
+  w->OKButton_Click();
+  EXPECT_EQ(Spalte(a, L::Strom), db::Value(QStringLiteral("-1")));  // "1" read as true, saved "-1"
+  EXPECT_TRUE(Spalte(a, L::Wasser).isNull());
+  EXPECT_EQ(Spalte(a, L::Schifferpatent), db::Value(QStringLiteral("X")));
+  EXPECT_TRUE(Spalte(a, L::Bootsname).isNull());
+  EXPECT_EQ(Spalte(a, L::AbgNr), db::Value(QStringLiteral("A20")));  // Text17 unchanged: kept
+  EXPECT_EQ(Spalte(a, L::GebAbzug), db::Value(QStringLiteral("G47")));
+  EXPECT_EQ(Spalte(a, L::TarifBez), db::Value(QStringLiteral("A")));
+  EXPECT_EQ(Spalte(a, L::PTelG), db::Value(QStringLiteral("071 111")));
+  EXPECT_EQ(Spalte(a, L::Steg), db::Value(QStringLiteral("Steg 1")));
+  EXPECT_EQ(Spalte(a, L::PlatzArt), db::Value(QStringLiteral("1")));
+  EXPECT_TRUE(Spalte(b, L::PTelG).isNull());
+  EXPECT_EQ(p.rsLiegeplatz(L::ID).toLongLong(), a);  // closing leaves the cursor on the berth shown
+}
+
+TEST_F(Datenbankblatt, BlaetternSpeichertAlleSpaltenUndDieLetzteAenderungVon49) {
+  const QList<int64_t> folge = Folge();
+  const int64_t a = folge.at(0);
+  Setzen(a, L::TarifBez, db::Value(QStringLiteral("B")));
+  Setzen(a, L::AbgNr, db::Value(QStringLiteral("A20")));
+  auto* w = Oeffnen();
+  w->WertSetzen(QStringLiteral("Text27"), QStringLiteral("071 222"));
+  w->HakenSetzen(QStringLiteral("Check9"), true);
+  w->WertSetzen(QStringLiteral("Combo15"), QStringLiteral("A"));
+  w->WertSetzen(QStringLiteral("Text22"), QStringLiteral("3"));  // the fee calculation, later
+  w->WertSetzen(QStringLiteral("Text17"), QStringLiteral("neu"));
+  w->Command5_Click();
+  EXPECT_EQ(Spalte(a, L::PTelG), db::Value(QStringLiteral("071 222")));
+  EXPECT_EQ(Spalte(a, L::Schiffsausweis), db::Value(QStringLiteral("X")));
+  EXPECT_EQ(Spalte(a, L::TarifBez), db::Value(QStringLiteral("3")));
+  EXPECT_EQ(Spalte(a, L::AbgNr), db::Value(QStringLiteral("neu")));
+  EXPECT_EQ(Spalte(a, L::GebAbzug), db::Value(QStringLiteral("neu")));
+  EXPECT_EQ(w->Text10->text(), QStringLiteral("2 von %1 Datensätzen").arg(folge.size()));
+  EXPECT_EQ(w->Schluessel(), folge.at(1));
+  EXPECT_EQ(w->findChild<QComboBox*>(QStringLiteral("Combo1"))->itemText(0), QStringLiteral("Segelboot"));
+  w->Command6_Click();
+  EXPECT_EQ(w->Text10->text(), QStringLiteral("Pos. %1 von %2 Datensätzen").arg(folge.at(1)).arg(folge.size()));
+  EXPECT_EQ(w->Schluessel(), a);
+}
+
+TEST_F(Datenbankblatt, EndenTastenUndGeloeschteZeilen) {
+  const QList<int64_t> folge = Folge();
+  auto* w = Oeffnen();
+  {
+    ScriptedResponder r;
+    r.ok(QStringLiteral("Erste Position in der Datenbank!"));
+    w->Command6_Click();
+    EXPECT_TRUE(r.allUsed());
+  }
+  // a key step: no save, the counter alone
+  w->WertSetzen(QStringLiteral("Text3"), QStringLiteral("nicht gespeichert"));
+  w->Command5_KeyPress();
+  EXPECT_EQ(w->Text10->text(), QStringLiteral("2"));
+  EXPECT_NE(Spalte(folge.at(0), L::Bootsname), db::Value(QStringLiteral("nicht gespeichert")));
+  // a row deleted meanwhile is passed over
+  p.dbMarina.Execute(QStringLiteral("DELETE FROM Liegeplatz WHERE ID = ?"), {db::Value(static_cast<qint64>(folge.at(2)))});
+  w->Command5_Click();
+  EXPECT_EQ(w->Schluessel(), folge.at(3));
+  EXPECT_EQ(w->lDatensatzZaehler, 4);
+  while (w->Schluessel() != folge.last()) w->Command5_Click();
+  ScriptedResponder r;
+  r.ok(QStringLiteral("Letzte Position in Datenbank!"));
+  w->Command5_Click();
+  EXPECT_TRUE(r.allUsed());
+  EXPECT_EQ(w->Schluessel(), folge.last());
+}
+
+TEST_F(Datenbankblatt, PlanschrittWaehltNurDenPlatz) {
+  const QList<int64_t> folge = Folge();
+  auto* w = Oeffnen();
+  w->Command5_Click();
+  const QString rNummer = Spalte(folge.at(1), L::RNummer).toString();
+  const int plan = Spalte(folge.at(1), L::BereichID).toLongLong() == hafen.planId(0) ? 0 : 1;
+  EXPECT_TRUE(hafen.objekt(plan, rNummer).IsSelected());
+  EXPECT_FALSE(hafen.objekt(plan, Spalte(folge.at(0), L::RNummer).toString()).IsSelected());
+}
+
+TEST_F(Datenbankblatt, GebuehrFehltOderWirdBerechnet) {
+  auto* w = Oeffnen();
+  w->WertSetzen(QStringLiteral("Text7"), QStringLiteral("D"));
+  w->WertSetzen(QStringLiteral("Text6"), QStringLiteral("Bern"));
+  w->WertSetzen(QStringLiteral("Combo8"), QStringLiteral("73"));
+  w->WertSetzen(QStringLiteral("Combo4"), QStringLiteral("2,50"));
+  w->WertSetzen(QStringLiteral("Combo5"), QStringLiteral("8,00"));
+  {
+    ScriptedResponder r;
+    r.ok(QStringLiteral("gebuehren.def"));
+    w->Command1_Click();
+    EXPECT_TRUE(r.allUsed());
+    EXPECT_TRUE(w->Wert(QStringLiteral("Text18")).isEmpty());
+  }
+  QStringList items;
+  for (int i = 1; i <= 30; ++i) items << QStringLiteral("0");
+  items[2] = QStringLiteral("10");
+  items[9] = QStringLiteral("250");
+  for (int k = 0; k < 9; ++k) items[12 + k] = QString::number(71 + k);
+  w->sGebuehren = items;
+  ScriptedResponder r;
+  r.ok(QStringLiteral("Mindestgebühr für Selegelboote mit €200 nicht erreicht!")).ok(QStringLiteral("+150% Ausländeraufschlag"));
+  w->Command1_Click();
+  EXPECT_TRUE(r.allUsed());
+  EXPECT_EQ(w->Wert(QStringLiteral("Text18")), QStringLiteral("625"));
+  EXPECT_EQ(w->Wert(QStringLiteral("Text22")), QStringLiteral("3"));
+}
+
+TEST_F(Datenbankblatt, LeereTabelleOeffnetNicht) {
+  p.dbMarina.Execute(QStringLiteral("DELETE FROM Liegeplatz"));
+  ScriptedResponder r;
+  r.ok(QStringLiteral("Es sind keine Liegeplätze in der Datenbank."));
+  EXPECT_FALSE(dlgLiegeplatzeigenschaft2::Instanz()->Laden());
+  EXPECT_TRUE(r.allUsed());
+}
+
+TEST_F(Datenbankblatt, PaechtersucheFuelltDasGitter) {
+  auto* w = Oeffnen();
+  w->Text24->setText(QStringLiteral("zz-niemand"));
+  EXPECT_EQ(w->grid1->Rows(), 2);
+  EXPECT_EQ(w->grid1->TextMatrix(0, 2), QStringLiteral("Liegeplatznummer"));
+  const Hafen::Platz* mit = nullptr;
+  for (const Hafen::Platz& pl : Hafen::Plaetze())
+    if (!pl.mieter.isEmpty()) mit = &pl;
+  ASSERT_TRUE(mit);
+  w->Text24->setText(mit->mieter.left(2));
+  EXPECT_GE(w->grid1->Rows(), 2);
+  EXPECT_EQ(w->grid1->TextMatrix(1, 0).left(2), mit->mieter.left(2));
+}
+
+TEST_F(Datenbankblatt, StammdatenSchreibenDenGeoeffnetenPlatz) {
+  const QList<int64_t> folge = Folge();
+  const int64_t a = folge.at(0), b = folge.at(1);
+  Setzen(a, L::PlatzBreite, db::Value());
+  Setzen(a, L::PlatzArt, db::Value(QStringLiteral("2")));
+  auto* d = DlgRaumProperty::Instanz();
+  ASSERT_TRUE(d->Laden(a));
+  EXPECT_TRUE(d->Text1->text().isEmpty());  // no width, no effective width
+  EXPECT_TRUE(d->Check3->isChecked());
+  d->Check1->setChecked(true);
+  EXPECT_FALSE(d->Check3->isChecked());
+  d->Combo3->setEditText(QStringLiteral("2,50"));
+  EXPECT_EQ(d->Text1->text(), QStringLiteral("2,3"));
+  d->Combo3->setEditText(QStringLiteral("breit"));
+  EXPECT_EQ(d->Text1->text(), QStringLiteral("2,3"));
+  d->Combo3->setEditText(QStringLiteral("2,50"));
+  d->Combo2->setEditText(QStringLiteral("A-7"));
+  // a pick on the plans is pending: a new request is refused, the cursor moves meanwhile
+  p.bStammdatenZeigen = true;
+  d->Command3_Click();
+  {
+    ScriptedResponder r;
+    r.ok(QStringLiteral("Bitte zuerst die Auswahl der Platznummer auf dem Plan beenden."));
+    DlgRaumProperty::Oeffnen();
+    EXPECT_TRUE(r.allUsed());
+  }
+  p.rsLiegeplatz.FindFirst(db::Kriterium(QStringLiteral("ID"), QStringLiteral("="), db::Value(static_cast<qint64>(b))));
+  d->AuswahlBeenden(std::nullopt);
+  EXPECT_FALSE(p.bTextRaumbezeichnung);
+  // the berth's object on its plan, selected, gets the new number as its label
+  const QString rA = Spalte(a, L::RNummer).toString(), rB = Spalte(b, L::RNummer).toString();
+  const int plan = Spalte(a, L::BereichID).toLongLong() == hafen.planId(0) ? 0 : 1;
+  hafen.auswaehlen(plan, {rA, rB});
+  d->Command1_Click();
+  EXPECT_EQ(Spalte(a, L::PlatzNr), db::Value(QStringLiteral("A-7")));
+  EXPECT_EQ(Spalte(a, L::PlatzBreite), db::Value(QStringLiteral("2,50")));
+  EXPECT_EQ(Spalte(a, L::Zone), db::Value(QStringLiteral("2,3")));
+  EXPECT_EQ(Spalte(a, L::PlatzArt), db::Value(QStringLiteral("1")));
+  EXPECT_NE(Spalte(b, L::PlatzNr), db::Value(QStringLiteral("A-7")));
+  EXPECT_EQ(hafen.objekt(plan, rA).Beschriftung(), QStringLiteral("A-7"));
+  EXPECT_NE(hafen.objekt(plan, rB).Beschriftung(), QStringLiteral("A-7"));
+}
+
+TEST_F(Datenbankblatt, KatalogMitDoppeltenEintraegen) {
+  auto* k = DlgRaumBezEinst::Instanz();
+  for (const char* t : {"Steg", "steg", "Steg"}) {
+    k->Text1->setText(QString::fromLatin1(t));
+    k->Command1_Click();
+  }
+  k->Text1->clear();
+  k->Command1_Click();  // empty: nothing
+  EXPECT_EQ(berth::Raumbezeichnungen(p.rsRAUMBezeichnung), (QStringList{QStringLiteral("Steg"), QStringLiteral("steg"), QStringLiteral("Steg")}));
+  k->List1->setCurrentRow(2);
+  k->Command2_Click();
+  EXPECT_EQ(berth::Raumbezeichnungen(p.rsRAUMBezeichnung), (QStringList{QStringLiteral("steg"), QStringLiteral("Steg")}));
+  EXPECT_EQ(k->List1->count(), 2);
+  EXPECT_EQ(k->List1->item(0)->text(), QStringLiteral("Steg"));
+}
+
+}  // namespace
