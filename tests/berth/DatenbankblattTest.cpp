@@ -4,12 +4,14 @@
 #include "berth/dlgLiegeplatzeigenschaft2.h"
 #include "berth/model/Datenbankblatt.h"
 #include "berth/model/Stammdaten.h"
+#include "core/frmMain.h"
 #include "core/model/Programm.h"
 #include "db/Spalten.h"
 #include "platform/grid/FlexGrid.h"
 #include "support/Hafen.h"
 #include "support/Responder.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -297,3 +299,36 @@ TEST_F(Datenbankblatt, KatalogMitDoppeltenEintraegen) {
 }
 
 }  // namespace
+
+// The two main-menu entries of these windows refuse the levels their lock sets or neighbours
+// refuse, and open the window for the others.
+TEST_F(Datenbankblatt, MenueeintraegeNachStufe) {
+  struct Fall {
+    const char* eintrag;
+    int stufe;
+    const char* meldung;  // nullptr: the window opens
+  } faelle[] = {
+      {"Liegeblättern", 0, nullptr},           {"Liegeblättern", 1, "keine Berechtigung !!"},
+      {"Liegeblättern", 2, nullptr},           {"Liegeblättern", 3, "keine Berechtigung !!"},
+      {"mnuRaumBezeichnung", 0, nullptr},      {"mnuRaumBezeichnung", 1, "keine Berechtigung"},
+      {"mnuRaumBezeichnung", 2, "keine Berechtigung"}, {"mnuRaumBezeichnung", 3, nullptr},
+  };
+  for (const Fall& f : faelle) {
+    p.lBenutzerstufe = f.stufe;
+    QStringList geoeffnet;
+    p.dienste.ersetzen(core::einstieg::dlgLiegeplatzeigenschaft2, [&] { geoeffnet << QStringLiteral("Blatt"); });
+    p.dienste.ersetzen(core::einstieg::DlgRaumBezEinst, [&] { geoeffnet << QStringLiteral("Katalog"); });
+    ScriptedResponder r;
+    QAction* a = hafen.haupt()->Menue(QString::fromUtf8(f.eintrag));
+    ASSERT_NE(a, nullptr) << f.eintrag;
+    ASSERT_TRUE(a->isEnabled()) << f.eintrag;
+    a->trigger();
+    if (f.meldung) {
+      EXPECT_EQ(r.texts(), QStringList{QString::fromUtf8(f.meldung)}) << f.eintrag << " " << f.stufe;
+      EXPECT_TRUE(geoeffnet.isEmpty()) << f.eintrag << " " << f.stufe;
+    } else {
+      EXPECT_TRUE(r.texts().isEmpty()) << f.eintrag << " " << f.stufe;
+      EXPECT_EQ(geoeffnet.size(), 1) << f.eintrag << " " << f.stufe;
+    }
+  }
+}
