@@ -9,6 +9,7 @@
 #include "plan/Registrierung.h"
 #include "tenants/Statuspruefungen.h"
 #include "tenants/SucheRegistrierung.h"
+#include "tenants/AusbuchungRegistrierung.h"
 
 namespace app {
 
@@ -22,6 +23,7 @@ void DiensteVerdrahten() {
   tenants::DiensteRegistrieren();
   berth::StatusRegistrieren();
   tenants::SucheRegistrieren();
+  tenants::AusbuchungRegistrieren();
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "berth/dlgLiegeplatzeigenschaft.h"
 
+#include "berth/BereKarte.h"
+#include "berth/Liegeplatzdatendruck.h"
 #include "berth/model/Gebuehren.h"
 
 #include "core/PlanFenster.h"
@@ -70,9 +72,13 @@ dlgLiegeplatzeigenschaft::dlgLiegeplatzeigenschaft() : daten_(core::P().dbMarina
   Command3->hide();
   Command22->hide();
   // buttons of windows and actions that come later
-  for (QPushButton* k : {Command1, Command2, Command4, Command10, Command11, Command13, Command14, Command15, Command16,
-                         Command17, Command18, Command19, Command24, Command25})
-    k->setEnabled(false);
+  for (QPushButton* k : {Command13, Command14, Command16, Command17, Command19, Command25}) k->setEnabled(false);
+  // windows of other parts: greyed until they are there
+  const core::Dienste& dienste = core::P().dienste;
+  Command15->setEnabled(dienste.vorhanden(core::einstieg::Tarifrechner));
+  Command18->setEnabled(dienste.vorhanden(core::einstieg::DLGAusbuchen));
+  Command11->setEnabled(dienste.vorhanden(core::einstieg::DlgPachtHistorie));
+  Command4->setEnabled(dienste.vorhanden(core::einstieg::DLGliegefoto));
   Verbinden();
 }
 
@@ -97,6 +103,16 @@ void dlgLiegeplatzeigenschaft::Verbinden() {
   connect(Command6, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::Command6_Click);
   connect(Command7, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::Command7_Click);
   connect(Command18, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::Command18_Click);
+  connect(Command1, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::Command1_Click);
+  connect(Command2, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::Command2_Click);
+  connect(Command4, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::Command4_Click);
+  connect(Command11, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::Command11_Click);
+  connect(Command24, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::Command24_Click);
+  connect(Command10, &QPushButton::clicked, this, [] { ui::MsgBox(QStringLiteral("noch nicht Aktiviert")); });
+  connect(Command15, &QPushButton::clicked, this, [] { core::P().dienste.aufrufen(core::einstieg::Tarifrechner); });
+  connect(Combo8, &QComboBox::activated, this, [this] {
+    if (const std::optional<QString> nr = TarifNummer(Combo8->currentText())) Text22->setText(*nr);
+  });
   connect(Check1, &QCheckBox::toggled, this, [this](bool an) { Combo12->setVisible(an); });
   connect(Check15, &QCheckBox::toggled, this, &dlgLiegeplatzeigenschaft::Check15_Click);
   connect(Check16, &QCheckBox::toggled, this, &dlgLiegeplatzeigenschaft::Check16_Click);
@@ -671,6 +687,74 @@ void dlgLiegeplatzeigenschaft::Command18_Click() {
   }
   if (ui::MsgBox(QStringLiteral("....Sind Sie Sicher ?"), ui::vbYesNo, QStringLiteral("Mieter Ausbuchen")) != ui::vbYes) return;
   core::P().dienste.aufrufen(core::einstieg::DLGAusbuchen, *id);
+}
+
+// --- fee, print, card, photos, history -------------------------------------------------------
+
+void dlgLiegeplatzeigenschaft::Command1_Click() {
+  GebuehrenEingabe e{Text7->text(), Text6->text(), Combo8->currentText(), Combo4->currentText(), Combo5->currentText(),
+                     !Image5->isHidden()};
+  const GebuehrenErgebnis r = GebuehrenBerechnen(e, QStringList(sGebuehren.begin(), sGebuehren.end()));
+  for (const QString& m : r.meldungen) ui::MsgBox(m);
+  if (r.Text22) Text22->setText(*r.Text22);
+  if (r.Text18) Text18->setText(*r.Text18);
+}
+
+QStringList dlgLiegeplatzeigenschaft::DruckWerte() const {
+  return {QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+          Text2->text(),
+          Text29->text(),
+          Text12->text(),
+          Combo9->currentText(),
+          Combo10->currentText(),
+          Combo11->currentText(),
+          Ausstattung(Check1->checkState() == Qt::Checked),
+          Ausstattung(Check6->checkState() == Qt::Checked),
+          Ausstattung(Check7->checkState() == Qt::Checked),
+          Text19->text(),
+          Combo1->currentText(),
+          Combo2->currentText(),
+          Text55->text(),
+          Text3->text(),
+          Text14->text(),
+          Text25->text(),
+          Combo4->currentText(),
+          Combo5->currentText(),
+          Combo6->currentText(),
+          Combo7->currentText(),
+          Combo17->currentText() + QStringLiteral(" ") + Text31->text() + QStringLiteral(" ") + Text32->text(),
+          Text33->text(),
+          Text34->text(),
+          Text35->text(),
+          Text36->text(),
+          Text37->text(),
+          Text38->text(),
+          Text39->text(),
+          Text40->text(),
+          Text41->text(),
+          Text42->text(),
+          JaNein(Check8->checkState() == Qt::Checked),
+          JaNein(Check9->checkState() == Qt::Checked),
+          Combo14->currentText(),
+          Text64->text()};
+}
+
+void dlgLiegeplatzeigenschaft::Command2_Click() {
+  LiegeplatzdatenDrucken(this, PlatzhalterZuordnen(PlatzhalterDatenblatt(), DruckWerte()));
+}
+
+void dlgLiegeplatzeigenschaft::Command4_Click() {
+  if (!schluessel_) return;
+  core::P().dienste.aufrufen(core::einstieg::DLGliegefoto, *schluessel_,
+                             QStringLiteral("Liegeplatz: ") + Text12->text() + QStringLiteral(" beim ") + Text2->text());
+}
+
+void dlgLiegeplatzeigenschaft::Command11_Click() {
+  core::P().dienste.aufrufen(core::einstieg::DlgPachtHistorie, Text12->text());
+}
+
+void dlgLiegeplatzeigenschaft::Command24_Click() {
+  BKarteErstellen(Text12->text(), {Text86->text(), Text87->text(), Text88->text(), Text89->text()});
 }
 
 // --- small handlers --------------------------------------------------------------------------

@@ -68,6 +68,13 @@ class dlgLiegeplatzeigenschaft : public QDialog,
   void Command6_Click();  // ">>"
   void Command7_Click();  // "<<"
   void Command18_Click();  // "Ausbuchen"
+  void Command1_Click();   // "Berechnen"
+  void Command2_Click();   // "Drucken"
+  void Command4_Click();   // "Fotos  >>"
+  void Command11_Click();  // "Historie"
+  void Command24_Click();  // "B. Karte"
+  // The values of the printed sheet, in the order of its placeholders.
+  QStringList DruckWerte() const;
 
   // The text of a bound control, and setting it as other windows do (letters, Tarifrechner,
   // HafenDatum); false for a name that is no box of the sheet.
