@@ -3,6 +3,7 @@
 #include "berth/BereKarte.h"
 #include "berth/Liegeplatzdatendruck.h"
 #include "berth/model/Gebuehren.h"
+#include "berth/model/Pachtersuche.h"
 
 #include "core/PlanFenster.h"
 #include "core/frmMain.h"
@@ -17,6 +18,7 @@
 #include "platform/vb/Vb.h"
 
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
@@ -71,8 +73,24 @@ dlgLiegeplatzeigenschaft::dlgLiegeplatzeigenschaft() : daten_(core::P().dbMarina
   Frame8->layout()->addWidget(Command3);
   Command3->hide();
   Command22->hide();
+  // the tenant search where the user sees it: under the main tenant's boxes
+  Verborgen->layout()->removeWidget(Text24);
+  Verborgen->layout()->removeWidget(Grid1Platz);
+  Frame2->layout()->addWidget(Text24);
+  Frame2->layout()->addWidget(Grid1Platz);
+  Text24->setPlaceholderText(QStringLiteral("Pächter suchen"));
+  // the temporary tenant's own buttons, below its boxes
+  auto* frame9Knoepfe = new QHBoxLayout;
+  Command21 = new QPushButton(QStringLiteral("Zeige Daten vom Hauptmieter"), Frame9);
+  Command21->setObjectName(QStringLiteral("Command21"));
+  Command9 = new QPushButton(QStringLiteral("Speichern"), Frame9);
+  Command9->setObjectName(QStringLiteral("Command9"));
+  Command8 = new QPushButton(QStringLiteral("Abbruch"), Frame9);
+  Command8->setObjectName(QStringLiteral("Command8"));
+  for (QPushButton* k : {Command21, Command9, Command8}) frame9Knoepfe->addWidget(k);
+  if (auto* raster = qobject_cast<QGridLayout*>(Frame9->layout())) raster->addLayout(frame9Knoepfe, 12, 0, 1, 2);
   // buttons of windows and actions that come later
-  for (QPushButton* k : {Command13, Command14, Command16, Command17, Command19, Command25}) k->setEnabled(false);
+  for (QPushButton* k : {Command13, Command16, Command17, Command25}) k->setEnabled(false);
   // windows of other parts: greyed until they are there
   const core::Dienste& dienste = core::P().dienste;
   Command15->setEnabled(dienste.vorhanden(core::einstieg::Tarifrechner));
@@ -121,6 +139,12 @@ void dlgLiegeplatzeigenschaft::Verbinden() {
   connect(Text79, &QLineEdit::textChanged, this, [this] { lBemerkungGeaendert = 2; });
   for (QLineEdit* t : {Text71, Text72, Text73, Text74, Text78})
     connect(t, &QLineEdit::textChanged, this, [this] { GridX->hide(); });
+  // look-ups run on what the user types, not on the sheet's own fills
+  connect(Text24, &QLineEdit::textEdited, this, &dlgLiegeplatzeigenschaft::Text24_Change);
+  connect(Text69, &QLineEdit::textEdited, this, [this] { FruehereMieter(false); });
+  connect(Text76, &QLineEdit::textEdited, this, [this] { FruehereMieter(true); });
+  connect(Grid1, &grid::FlexGrid::Click, this, [this](int r, int) { Grid1_Click(r); });
+  connect(GridX, &grid::FlexGrid::Click, this, [this](int r, int) { GridX_Click(r); });
   connect(TabStrip1, &QTabBar::tabBarClicked, this, &dlgLiegeplatzeigenschaft::TabStrip1_Click);
   connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
     Text57->setText(i->text() == u"<<<<" ? QString() : QStringLiteral("31.03.") + i->text());
@@ -128,12 +152,11 @@ void dlgLiegeplatzeigenschaft::Verbinden() {
   });
   connect(Command12, &QPushButton::clicked, this, [this] { JahrVerschieben(1); });
   connect(Command23, &QPushButton::clicked, this, [this] { JahrVerschieben(-1); });
-  connect(Command3, &QPushButton::clicked, this, [this] {
-    Command3->hide();
-    Frame2->show();
-    Frame9->hide();
-    Command22->show();
-  });
+  connect(Command3, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::HauptmieterZeigen);
+  connect(Command14, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::Command14_Click);
+  connect(Command19, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::Command19_Click);
+  connect(Command21, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::HauptmieterZeigen);
+  connect(Command9, &QPushButton::clicked, this, [this] { Command21->show(); });
   connect(Command22, &QPushButton::clicked, this, [this] {
     Command22->hide();
     Frame2->hide();
@@ -162,6 +185,7 @@ void dlgLiegeplatzeigenschaft::Verbinden() {
     ui::MsgBox(QStringLiteral("Gefunden an Stelle : ") + QString::number(gefunden));
     if (schluessel_) CursorSetzen(*schluessel_);
   });
+  for (QWidget* w : {Text24, Text68, Text69, Text70, Text71, Text72, Text73, Text76, Text78}) w->installEventFilter(this);
   for (QWidget* w : {static_cast<QWidget*>(Text57), static_cast<QWidget*>(Text30), static_cast<QWidget*>(Text66),
                      static_cast<QWidget*>(Text77), static_cast<QWidget*>(Text12), static_cast<QWidget*>(Text1),
                      static_cast<QWidget*>(Text2)})
@@ -171,6 +195,10 @@ void dlgLiegeplatzeigenschaft::Verbinden() {
 bool dlgLiegeplatzeigenschaft::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::MouseButtonPress) {
     if (o == Text57) List2->show();
+    if (o == Text24) Grid1->show();
+    if (o == Text68 || o == Text69 || o == Text70 || o == Text71 || o == Text72 || o == Text73 || o == Text76 ||
+        o == Text78)
+      GridX->hide();
     if (o == Text12) ui::MsgBox(QStringLiteral("nur über Stammdaten Editierbar!"));
     if (o == Text1 || o == Text2) ui::MsgBox(QStringLiteral("nur in der Planverwaltung Editierbar!"));
   }
@@ -320,6 +348,7 @@ void dlgLiegeplatzeigenschaft::HakenSetzen(const QString& name, bool an) {
 }
 
 void dlgLiegeplatzeigenschaft::Fuellen(const Liegeplatzsatz& s, bool waechter) {
+  archivAusstehend.reset();  // the row's values again: an exemption ended unsaved stays
   fuellt_ = !waechter;
   for (const Bindung& b : Datenblattbindungen()) {
     const QString name = b.steuerelement.toString();
@@ -586,7 +615,9 @@ Blattwerte dlgLiegeplatzeigenschaft::Werte() const {
 bool dlgLiegeplatzeigenschaft::boxrefresh() {
   if (!schluessel_) return true;
   QString fehler;
-  const auto e = daten_.Schreiben(*schluessel_, Werte(), kRueckschreiben, std::nullopt, core::P().sDatenverzeichnis, &fehler);
+  const auto e = daten_.Schreiben(*schluessel_, Werte(), kRueckschreiben, std::nullopt, core::P().sDatenverzeichnis,
+                                  &fehler, archivAusstehend);
+  if (e == Datenblattdaten::Ergebnis::Geschrieben) archivAusstehend.reset();
   if (e == Datenblattdaten::Ergebnis::Fehlt) {
     ui::MsgBox(QStringLiteral("Der Liegeplatz %1 ist nicht mehr in der Datenbank; es wurde nichts gespeichert.")
                    .arg(platzNrGezeigt_));
@@ -648,7 +679,8 @@ void dlgLiegeplatzeigenschaft::OKButton_Click() {
   std::optional<Notizzeile> notiz;
   if (lBemerkungGeaendert == 2) notiz = Notizzeile{Text12->text(), Text79->text(), QDate::currentDate()};
   QString fehler;
-  const auto e = daten_.Schreiben(*schluessel_, Werte(), kSpeichern, notiz, p.sDatenverzeichnis, &fehler);
+  const auto e = daten_.Schreiben(*schluessel_, Werte(), kSpeichern, notiz, p.sDatenverzeichnis, &fehler, archivAusstehend);
+  if (e == Datenblattdaten::Ergebnis::Geschrieben) archivAusstehend.reset();
   if (e == Datenblattdaten::Ergebnis::Fehlt) {
     ui::MsgBox(QStringLiteral("Der Liegeplatz %1 ist nicht mehr in der Datenbank; es wurde nichts gespeichert.")
                    .arg(platzNrGezeigt_));
@@ -755,6 +787,122 @@ void dlgLiegeplatzeigenschaft::Command11_Click() {
 
 void dlgLiegeplatzeigenschaft::Command24_Click() {
   BKarteErstellen(Text12->text(), {Text86->text(), Text87->text(), Text88->text(), Text89->text()});
+}
+
+// --- the temporary tenant --------------------------------------------------------------------
+
+void dlgLiegeplatzeigenschaft::HauptmieterZeigen() {
+  Command3->hide();
+  Frame2->show();
+  Frame9->hide();
+  Command22->show();
+}
+
+void dlgLiegeplatzeigenschaft::Command14_Click() {
+  const QDate heute = QDate::currentDate();
+  Text67->setText(QDate(heute.year(), 12, 31).toString(QStringLiteral("dd.MM.yyyy")));
+  Frame2->hide();
+  Frame9->show();
+  Command3->show();
+  Text77->setText(heute.toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+void dlgLiegeplatzeigenschaft::Command19_Click() {
+  if (Text67->text().isEmpty()) return;
+  if (ui::MsgBox(QStringLiteral("Sind Sie Sicher, daß die Freistellung aufgehoben wird?"), ui::vbYesNo,
+                 QStringLiteral("Hinweis")) != ui::vbYes)
+    return;
+  // Mieter's order: the date of birth before the phone, the e-mail before the plate
+  core::MieterWerte w;
+  const QString texte[] = {Text12->text(), Combo20->currentText(), Text68->text(), Text69->text(), Text70->text(),
+                           Text71->text(), Text72->text(),         Text73->text(), Text75->text(), Text74->text(),
+                           Text78->text(), Text76->text(),         Text77->text(), Text67->text()};
+  for (size_t i = 0; i < std::size(texte); ++i) w[i + 1] = db::Value(texte[i]);
+  archivAusstehend = w;
+  Text67->clear();
+  Combo20->setEditText(QString());
+  for (int n = 68; n <= 78; ++n) TextSetzen(QStringLiteral("Text%1").arg(n), QString());
+  Frame9->hide();
+  Frame2->show();
+  Command22->hide();
+  Command3->hide();
+  GridX->hide();
+}
+
+// --- look-ups --------------------------------------------------------------------------------
+
+void dlgLiegeplatzeigenschaft::Text24_Change() {
+  if (core::P().iPlanAnzahl == 0) return;
+  const QList<Pachtertreffer> treffer = PaechterSuchen(core::P().dbMarina, Text24->text());
+  Grid1->Clear();
+  Grid1->setCols(3);
+  Grid1->setRows(static_cast<int>(treffer.size()) + 1);
+  Grid1->setFixedRows(1);
+  for (int c = 0; c < 3; ++c) Grid1->setColAlignment(c, grid::flexAlignLeftCenter);
+  Grid1->setTextMatrix(0, 0, QStringLiteral("Name"));
+  Grid1->setTextMatrix(0, 1, QStringLiteral("Kennz."));
+  Grid1->setTextMatrix(0, 2, QStringLiteral("Platznummer"));
+  const double breite = Grid1->Width() / 100.0;
+  Grid1->setColWidth(0, static_cast<int>(std::lround(breite * 50)));
+  Grid1->setColWidth(1, static_cast<int>(std::lround(breite * 20)));
+  Grid1->setColWidth(2, static_cast<int>(std::lround(breite * 30)));
+  Grid1Schluessel.clear();
+  for (int r = 1; r <= treffer.size(); ++r) {
+    const Pachtertreffer& t = treffer.at(r - 1);
+    Grid1->setTextMatrix(r, 0, t.name);
+    Grid1->setTextMatrix(r, 1, t.kennzeichen);
+    Grid1->setTextMatrix(r, 2, t.platzNr);
+    Grid1Schluessel << t.schluessel;
+  }
+}
+
+void dlgLiegeplatzeigenschaft::Grid1_Click(int zeile) {
+  if (zeile < 1 || zeile > Grid1Schluessel.size()) return;
+  const int64_t id = Grid1Schluessel.at(zeile - 1);
+  if (!boxrefresh()) return;  // the edits stay, the message said why
+  datenbanklesen(id);
+  Grid1->hide();
+}
+
+void dlgLiegeplatzeigenschaft::FruehereMieter(bool nachKennzeichen) {
+  static const char16_t* const kKoepfe[] = {u"",        u"",      u"Anrede",   u"Vorname", u"Name",
+                                           u"Adresse", u"Plz",   u"Ort",      u"Land",    u"Geb.Dat.",
+                                           u"Telefon", u"Mail",  u"Kennz.",   u"SegelNr."};
+  QList<QStringList> treffer;
+  FruehereMieterSuchen(core::P().sDatenverzeichnis, (nachKennzeichen ? Text76 : Text69)->text(), nachKennzeichen,
+                       treffer, nullptr);  // an unreadable archive lists nothing
+  GridX->Clear();
+  GridX->setCols(14);
+  GridX->setRows(static_cast<int>(treffer.size()) + 1);  // exactly the hits
+  GridX->setFixedRows(treffer.isEmpty() ? 0 : 1);
+  GridX->show();
+  const int drittel = static_cast<int>(std::lround(GridX->Width() / 3.0));
+  for (int c = 0; c < 14; ++c) {
+    GridX->setTextMatrix(0, c, QString::fromUtf16(kKoepfe[c]));
+    GridX->setColAlignment(c, grid::flexAlignLeftCenter);
+    GridX->setColWidth(c, c <= 1 ? 0 : (c == 3 || c == 4 || c == 12) ? drittel : grid::FlexGrid::kStandardSpaltenbreite);
+  }
+  for (int r = 1; r <= treffer.size(); ++r)
+    for (int c = 0; c < 14; ++c) GridX->setTextMatrix(r, c, treffer.at(r - 1).at(c));
+}
+
+void dlgLiegeplatzeigenschaft::GridX_Click(int zeile) {
+  if (GridX->Rows() > 1 && zeile == 0) return;
+  if (zeile >= 1 && zeile < GridX->Rows()) {
+    const auto zelle = [&](int c) { return GridX->TextMatrix(zeile, c); };
+    Combo20->setEditText(zelle(2));
+    Text68->setText(zelle(3));
+    Text69->setText(zelle(4));
+    Text70->setText(zelle(5));
+    Text71->setText(zelle(6));
+    Text72->setText(zelle(7));
+    Text73->setText(zelle(8));
+    Text75->setText(zelle(9));
+    Text74->setText(zelle(10));
+    Text78->setText(zelle(11));
+    Text76->setText(zelle(12));
+  }
+  GridX->hide();
 }
 
 // --- small handlers --------------------------------------------------------------------------

@@ -73,6 +73,13 @@ class dlgLiegeplatzeigenschaft : public QDialog,
   void Command4_Click();   // "Fotos  >>"
   void Command11_Click();  // "Historie"
   void Command24_Click();  // "B. Karte"
+  void Command14_Click();  // "Freistellung"
+  void Command19_Click();  // "<": ends the exemption, archived by the next store
+  // --- look-ups ---
+  void Text24_Change();            // tenants of all berths into Grid1
+  void Grid1_Click(int zeile);     // stores the sheet, shows the hit's berth
+  void FruehereMieter(bool nachKennzeichen);  // former temporary tenants into GridX
+  void GridX_Click(int zeile);     // copies the person into Frame9
   // The values of the printed sheet, in the order of its placeholders.
   QStringList DruckWerte() const;
 
@@ -89,6 +96,13 @@ class dlgLiegeplatzeigenschaft : public QDialog,
   std::array<QString, 21> sTarif;  // sTarif1 .. sTarif21 at index 0 .. 20
   QString sPlatzArt;
   QPushButton* Command3 = nullptr;  // "Zeige Hauptmieter"
+  QPushButton* Command21 = nullptr;  // "Zeige Daten vom Hauptmieter" (in Frame9)
+  QPushButton* Command9 = nullptr;   // "Speichern" of Frame9
+  QPushButton* Command8 = nullptr;   // "Abbruch" of Frame9
+  // The temporary tenant "<" took off the sheet: written to freistellung.mdb with the next
+  // store of the sheet, in its transaction; dropped when the sheet is refilled unsaved.
+  std::optional<core::MieterWerte> archivAusstehend;
+  QList<int64_t> Grid1Schluessel;  // the berth key of each hit of Grid1 (row 1 at index 0)
   QTabBar* TabStrip1 = nullptr;
   grid::FlexGrid* Grid1 = nullptr;
   grid::FlexGrid* GridX = nullptr;
@@ -122,6 +136,7 @@ class dlgLiegeplatzeigenschaft : public QDialog,
   void Check16_Click();
   void Check17_Click();
   void TabStrip1_Click(int index);
+  void HauptmieterZeigen();
   void JahrVerschieben(int jahre);
   QString Position(const Liegeplatzsatz& s) const;
 
