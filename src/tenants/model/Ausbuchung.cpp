@@ -143,8 +143,9 @@ bool PachtHistorieLesen(const QString& platzNr, QList<Historienzeile>& zeilen, Q
   try {
     const db::Database ph = Historie();
     db::Recordset rs = ph.OpenRecordset(
-        QStringLiteral("SELECT ID, Ad1Name, Ad1Vorname, AusgebuchtAm, Ausbuchungsgrund FROM Pachthistorie "
-                       "WHERE PlatzNr = ? ORDER BY ID"),
+        // a read-only list of computed columns: the file's table catalogue is not read for it
+        QStringLiteral("SELECT CAST(ID AS TEXT), Ad1Name || '', Ad1Vorname || '', AusgebuchtAm || '', "
+                       "Ausbuchungsgrund || '' FROM Pachthistorie WHERE PlatzNr = ? ORDER BY ID"),
         {db::Value(platzNr)}, db::Art::Snapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
       Historienzeile z;
@@ -152,7 +153,9 @@ bool PachtHistorieLesen(const QString& platzNr, QList<Historienzeile>& zeilen, Q
       z.schluessel = text(0);
       z.name = text(1);
       if (!rs(2).isNull()) z.name += QStringLiteral(" ") + text(2);
-      z.ausgebucht = text(3);
+      // the stored form of a date column is yyyy-mm-dd
+      const QDate tag = QDate::fromString(text(3), Qt::ISODate);
+      z.ausgebucht = tag.isValid() ? tag.toString(QStringLiteral("dd.MM.yyyy")) : text(3);
       z.grund = text(4);
       zeilen << z;
     }
