@@ -230,7 +230,9 @@ DlgPachtHistorie::DlgPachtHistorie(const QString& platzNr, QWidget* eltern) : QD
 }
 
 void DlgPachtHistorie::Zeigen(const QString& platzNr) {
+  // over the window whose button opened it (the data sheet)
   QWidget* eltern = QApplication::activeModalWidget();
+  if (!eltern) eltern = QApplication::activeWindow();
   DlgPachtHistorie d(platzNr, eltern ? eltern : core::Hauptfenster());
   d.doIt();
   d.exec();
