@@ -245,6 +245,7 @@ void dlgLiegeplatzeigenschaft::ListenFuellen() {
 void dlgLiegeplatzeigenschaft::GebuehrenLesen() {
   // a missing or short gebuehren.def leaves the missing items empty, without a message
   const QStringList items = berth::GebuehrenLesen(core::P().sDatenverzeichnis);
+  gebuehrenGelesen = static_cast<int>(std::min<qsizetype>(items.size(), static_cast<qsizetype>(sGebuehren.size())));
   for (size_t i = 0; i < sGebuehren.size(); ++i) sGebuehren[i] = items.value(static_cast<int>(i));
   for (size_t i = 0; i < 21; ++i) sTarif[i] = sGebuehren[i];  // TarifeUebernehmen
   Combo8->clear();
@@ -726,7 +727,9 @@ void dlgLiegeplatzeigenschaft::Command18_Click() {
 void dlgLiegeplatzeigenschaft::Command1_Click() {
   GebuehrenEingabe e{Text7->text(), Text6->text(), Combo8->currentText(), Combo4->currentText(), Combo5->currentText(),
                      !Image5->isHidden()};
-  const GebuehrenErgebnis r = GebuehrenBerechnen(e, QStringList(sGebuehren.begin(), sGebuehren.end()));
+  // only the items the file held: a missing or short gebuehren.def is refused with its message
+  const GebuehrenErgebnis r =
+      GebuehrenBerechnen(e, QStringList(sGebuehren.begin(), sGebuehren.begin() + gebuehrenGelesen));
   for (const QString& m : r.meldungen) ui::MsgBox(m);
   if (r.Text22) Text22->setText(*r.Text22);
   if (r.Text18) Text18->setText(*r.Text18);

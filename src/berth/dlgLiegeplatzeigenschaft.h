@@ -93,6 +93,7 @@ class dlgLiegeplatzeigenschaft : public QDialog,
   bool bLfdNrGefunden = true;
   QString sLfdNr;
   std::array<QString, 30> sGebuehren;
+  int gebuehrenGelesen = 0;  // how many items gebuehren.def held at the last load or refill
   std::array<QString, 21> sTarif;  // sTarif1 .. sTarif21 at index 0 .. 20
   QString sPlatzArt;
   QPushButton* Command3 = nullptr;  // "Zeige Hauptmieter"

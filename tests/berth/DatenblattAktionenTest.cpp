@@ -111,6 +111,25 @@ TEST_F(DatenblattAktionen, GebuehrenwerkzeugeAufDemBlatt) {
   b->close();
 }
 
+TEST_F(DatenblattAktionen, BerechnenOhneGebuehrendateiAendertNichts) {
+  auto* b = Oeffnen(100004);  // no gebuehren.def in the data directory
+  b->Text7->setText(QStringLiteral("A"));
+  b->Text6->setText(QStringLiteral("Tolm"));
+  b->Combo8->setCurrentText(QStringLiteral("75"));
+  b->Combo4->setCurrentText(QStringLiteral("2,5"));
+  b->Combo5->setCurrentText(QStringLiteral("8"));
+  b->Text18->setText(QStringLiteral("000"));
+  b->Text22->clear();
+  ScriptedResponder r;
+  r.ok(QStringLiteral("Die Gebühreneinstellungen (gebuehren.def) fehlen oder sind unvollständig."));
+  b->Command1->click();
+  EXPECT_TRUE(r.allUsed());
+  EXPECT_EQ(r.asked().size(), 1u);
+  EXPECT_EQ(b->Text18->text(), QStringLiteral("000"));
+  EXPECT_TRUE(b->Text22->text().isEmpty());
+  b->close();
+}
+
 TEST_F(DatenblattAktionen, DruckwerteAusDenSteuerelementenDesBlatts) {
   auto* b = Oeffnen(100004);
   b->Text12->setText(QStringLiteral("4"));
