@@ -4,7 +4,10 @@
 //    into a vector plus selecting the hits through Zeichnung::objekteMitId (goal: 3 times);
 //  - an expiring-contracts build against a plain query of its ten columns (goal: 2 times);
 //  - printing 2,000 rows of 10 columns to PDF through PrintRow against drawing the same
-//    texts with QPainter on a QPdfWriter (goal: 2 times).
+//    texts with QPainter on a QPdfWriter (goal: 2 times);
+//  - the lease history of one berth from 20,000 Pachthistorie rows, as DlgPachtHistorie
+//    fills it, against a plain indexed prepared query of its columns into a vector, both
+//    opening PlatzHistorie.mdb (goal: 2 times).
 #include "core/model/Datenbanken.h"
 #include "core/model/Programm.h"
 #include "core/schema/MarinaSchema.h"
@@ -12,6 +15,7 @@
 #include "platform/print/Drucker.h"
 #include "platform/print/Listendruck.h"
 #include "platform/print/Printer.h"
+#include "tenants/model/Ausbuchung.h"
 #include "tenants/model/Trefferliste.h"
 #include "tenants/model/Uebersichten.h"
 
@@ -199,12 +203,67 @@ void BM_ListendruckQPainter(benchmark::State& st) {
   }
 }
 
+constexpr int kHistorie = 20000;
+constexpr int kHistorienPlaetze = 500;
+
+// PlatzHistorie.mdb with 20,000 rows: 40 former tenants for each of 500 berth numbers.
+void HistorieAnlegen() {
+  static bool angelegt = false;
+  if (angelegt) return;
+  angelegt = true;
+  db::Database ph = db::Database::Open(QDir(U().dir.path()).filePath(QStringLiteral("PlatzHistorie.mdb")));
+  db::Transaktion t(ph);
+  for (int i = 0; i < kHistorie; ++i)
+    ph.Execute(QStringLiteral("INSERT INTO Pachthistorie (PlatzNr, Ad1Name, Ad1Vorname, Ausbuchungsgrund, AusgebuchtAm) "
+                              "VALUES (?, ?, ?, ?, ?)"),
+               {QString::number(i % kHistorienPlaetze), QStringLiteral("Name%1").arg(i), QStringLiteral("Vorname"),
+                QStringLiteral("Mietvertrag erledigt"), db::Value(QDate(2010, 1, 1).addDays(i % 3000))});
+  t.commit();
+}
+
+void BM_PachtHistorie(benchmark::State& state) {
+  HistorieAnlegen();
+  QList<tenants::Historienzeile> zeilen;
+  for (auto _ : state) {
+    tenants::PachtHistorieLesen(QStringLiteral("123"), zeilen, nullptr);
+    benchmark::DoNotOptimize(zeilen.data());
+  }
+  if (zeilen.size() != kHistorie / kHistorienPlaetze) state.SkipWithError("wrong number of rows");
+}
+
+void BM_PachtHistorieRoh(benchmark::State& state) {
+  HistorieAnlegen();
+  const QByteArray pfad = QDir(U().dir.path()).filePath(QStringLiteral("PlatzHistorie.mdb")).toUtf8();
+  for (auto _ : state) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(pfad.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT ID, Ad1Name, Ad1Vorname, AusgebuchtAm, Ausbuchungsgrund FROM Pachthistorie "
+                       "WHERE PlatzNr = ? ORDER BY ID",
+                       -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, "123", -1, SQLITE_STATIC);
+    std::vector<QStringList> zeilen;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      QStringList z;
+      for (int c = 0; c < 5; ++c)
+        z << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
+      zeilen.push_back(std::move(z));
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    benchmark::DoNotOptimize(zeilen.data());
+  }
+}
+
 BENCHMARK(BM_SucheMitMarkenUndErgi)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SucheRohMitObjekteMitId)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Vertragsliste)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_VertragslisteRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Listendruck)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ListendruckQPainter)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PachtHistorie)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PachtHistorieRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 class Sammler : public benchmark::ConsoleReporter {
  public:
@@ -240,5 +299,6 @@ int main(int argc, char** argv) {
               "BM_SucheRohMitObjekteMitId", 3.0);
   Verhaeltnis(s, "expiring-contracts build / plain query of 10 columns", "BM_Vertragsliste", "BM_VertragslisteRoh", 2.0);
   Verhaeltnis(s, "list print 2,000 x 10 to PDF / QPainter on QPdfWriter", "BM_Listendruck", "BM_ListendruckQPainter", 2.0);
+  Verhaeltnis(s, "lease history of one berth of 20,000 / plain query", "BM_PachtHistorie", "BM_PachtHistorieRoh", 2.0);
   return 0;
 }

@@ -11,6 +11,7 @@
 #include "plan/Registrierung.h"
 #include "tenants/Statuspruefungen.h"
 #include "tenants/SucheRegistrierung.h"
+#include "tenants/AusbuchungRegistrierung.h"
 
 namespace app {
 
@@ -26,6 +27,7 @@ void DiensteVerdrahten() {
   berth::StatusRegistrieren();
   tenants::SucheRegistrieren();
   menus::DiensteRegistrieren();
+  tenants::AusbuchungRegistrieren();
 }
 
 }  // namespace app

@@ -1,7 +1,10 @@
 #include "berth/dlgLiegeplatzeigenschaft.h"
 
 #include "berth/Belegungslayer.h"
+#include "berth/BereKarte.h"
+#include "berth/Liegeplatzdatendruck.h"
 #include "berth/model/Gebuehren.h"
+#include "berth/model/Pachtersuche.h"
 
 #include "core/PlanFenster.h"
 #include "core/frmMain.h"
@@ -16,6 +19,7 @@
 #include "platform/vb/Vb.h"
 
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
@@ -70,10 +74,30 @@ dlgLiegeplatzeigenschaft::dlgLiegeplatzeigenschaft() : daten_(core::P().dbMarina
   Frame8->layout()->addWidget(Command3);
   Command3->hide();
   Command22->hide();
+  // the tenant search where the user sees it: under the main tenant's boxes
+  Verborgen->layout()->removeWidget(Text24);
+  Verborgen->layout()->removeWidget(Grid1Platz);
+  Frame2->layout()->addWidget(Text24);
+  Frame2->layout()->addWidget(Grid1Platz);
+  Text24->setPlaceholderText(QStringLiteral("Pächter suchen"));
+  // the temporary tenant's own buttons, below its boxes
+  auto* frame9Knoepfe = new QHBoxLayout;
+  Command21 = new QPushButton(QStringLiteral("Zeige Daten vom Hauptmieter"), Frame9);
+  Command21->setObjectName(QStringLiteral("Command21"));
+  Command9 = new QPushButton(QStringLiteral("Speichern"), Frame9);
+  Command9->setObjectName(QStringLiteral("Command9"));
+  Command8 = new QPushButton(QStringLiteral("Abbruch"), Frame9);
+  Command8->setObjectName(QStringLiteral("Command8"));
+  for (QPushButton* k : {Command21, Command9, Command8}) frame9Knoepfe->addWidget(k);
+  if (auto* raster = qobject_cast<QGridLayout*>(Frame9->layout())) raster->addLayout(frame9Knoepfe, 12, 0, 1, 2);
   // buttons of windows and actions that come later
-  for (QPushButton* k : {Command1, Command2, Command4, Command10, Command11, Command13, Command14, Command15, Command16,
-                         Command17, Command18, Command19, Command24, Command25})
-    k->setEnabled(false);
+  for (QPushButton* k : {Command13, Command16, Command17, Command25}) k->setEnabled(false);
+  // windows of other parts: greyed until they are there
+  const core::Dienste& dienste = core::P().dienste;
+  Command15->setEnabled(dienste.vorhanden(core::einstieg::Tarifrechner));
+  Command18->setEnabled(dienste.vorhanden(core::einstieg::DLGAusbuchen));
+  Command11->setEnabled(dienste.vorhanden(core::einstieg::DlgPachtHistorie));
+  Command4->setEnabled(dienste.vorhanden(core::einstieg::DLGliegefoto));
   Verbinden();
 }
 
@@ -98,6 +122,16 @@ void dlgLiegeplatzeigenschaft::Verbinden() {
   connect(Command6, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::Command6_Click);
   connect(Command7, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::Command7_Click);
   connect(Command18, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::Command18_Click);
+  connect(Command1, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::Command1_Click);
+  connect(Command2, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::Command2_Click);
+  connect(Command4, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::Command4_Click);
+  connect(Command11, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::Command11_Click);
+  connect(Command24, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::Command24_Click);
+  connect(Command10, &QPushButton::clicked, this, [] { ui::MsgBox(QStringLiteral("noch nicht Aktiviert")); });
+  connect(Command15, &QPushButton::clicked, this, [] { core::P().dienste.aufrufen(core::einstieg::Tarifrechner); });
+  connect(Combo8, &QComboBox::activated, this, [this] {
+    if (const std::optional<QString> nr = TarifNummer(Combo8->currentText())) Text22->setText(*nr);
+  });
   connect(Check1, &QCheckBox::toggled, this, [this](bool an) { Combo12->setVisible(an); });
   connect(Check15, &QCheckBox::toggled, this, &dlgLiegeplatzeigenschaft::Check15_Click);
   connect(Check16, &QCheckBox::toggled, this, &dlgLiegeplatzeigenschaft::Check16_Click);
@@ -106,6 +140,12 @@ void dlgLiegeplatzeigenschaft::Verbinden() {
   connect(Text79, &QLineEdit::textChanged, this, [this] { lBemerkungGeaendert = 2; });
   for (QLineEdit* t : {Text71, Text72, Text73, Text74, Text78})
     connect(t, &QLineEdit::textChanged, this, [this] { GridX->hide(); });
+  // look-ups run on what the user types, not on the sheet's own fills
+  connect(Text24, &QLineEdit::textEdited, this, &dlgLiegeplatzeigenschaft::Text24_Change);
+  connect(Text69, &QLineEdit::textEdited, this, [this] { FruehereMieter(false); });
+  connect(Text76, &QLineEdit::textEdited, this, [this] { FruehereMieter(true); });
+  connect(Grid1, &grid::FlexGrid::Click, this, [this](int r, int) { Grid1_Click(r); });
+  connect(GridX, &grid::FlexGrid::Click, this, [this](int r, int) { GridX_Click(r); });
   connect(TabStrip1, &QTabBar::tabBarClicked, this, &dlgLiegeplatzeigenschaft::TabStrip1_Click);
   connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
     Text57->setText(i->text() == u"<<<<" ? QString() : QStringLiteral("31.03.") + i->text());
@@ -113,12 +153,11 @@ void dlgLiegeplatzeigenschaft::Verbinden() {
   });
   connect(Command12, &QPushButton::clicked, this, [this] { JahrVerschieben(1); });
   connect(Command23, &QPushButton::clicked, this, [this] { JahrVerschieben(-1); });
-  connect(Command3, &QPushButton::clicked, this, [this] {
-    Command3->hide();
-    Frame2->show();
-    Frame9->hide();
-    Command22->show();
-  });
+  connect(Command3, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::HauptmieterZeigen);
+  connect(Command14, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::Command14_Click);
+  connect(Command19, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::Command19_Click);
+  connect(Command21, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::HauptmieterZeigen);
+  connect(Command9, &QPushButton::clicked, this, [this] { Command21->show(); });
   connect(Command22, &QPushButton::clicked, this, [this] {
     Command22->hide();
     Frame2->hide();
@@ -147,6 +186,7 @@ void dlgLiegeplatzeigenschaft::Verbinden() {
     ui::MsgBox(QStringLiteral("Gefunden an Stelle : ") + QString::number(gefunden));
     if (schluessel_) CursorSetzen(*schluessel_);
   });
+  for (QWidget* w : {Text24, Text68, Text69, Text70, Text71, Text72, Text73, Text76, Text78}) w->installEventFilter(this);
   for (QWidget* w : {static_cast<QWidget*>(Text57), static_cast<QWidget*>(Text30), static_cast<QWidget*>(Text66),
                      static_cast<QWidget*>(Text77), static_cast<QWidget*>(Text12), static_cast<QWidget*>(Text1),
                      static_cast<QWidget*>(Text2)})
@@ -156,6 +196,10 @@ void dlgLiegeplatzeigenschaft::Verbinden() {
 bool dlgLiegeplatzeigenschaft::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::MouseButtonPress) {
     if (o == Text57) List2->show();
+    if (o == Text24) Grid1->show();
+    if (o == Text68 || o == Text69 || o == Text70 || o == Text71 || o == Text72 || o == Text73 || o == Text76 ||
+        o == Text78)
+      GridX->hide();
     if (o == Text12) ui::MsgBox(QStringLiteral("nur über Stammdaten Editierbar!"));
     if (o == Text1 || o == Text2) ui::MsgBox(QStringLiteral("nur in der Planverwaltung Editierbar!"));
   }
@@ -202,6 +246,7 @@ void dlgLiegeplatzeigenschaft::ListenFuellen() {
 void dlgLiegeplatzeigenschaft::GebuehrenLesen() {
   // a missing or short gebuehren.def leaves the missing items empty, without a message
   const QStringList items = berth::GebuehrenLesen(core::P().sDatenverzeichnis);
+  gebuehrenGelesen = static_cast<int>(std::min<qsizetype>(items.size(), static_cast<qsizetype>(sGebuehren.size())));
   for (size_t i = 0; i < sGebuehren.size(); ++i) sGebuehren[i] = items.value(static_cast<int>(i));
   for (size_t i = 0; i < 21; ++i) sTarif[i] = sGebuehren[i];  // TarifeUebernehmen
   Combo8->clear();
@@ -306,6 +351,7 @@ void dlgLiegeplatzeigenschaft::HakenSetzen(const QString& name, bool an) {
 }
 
 void dlgLiegeplatzeigenschaft::Fuellen(const Liegeplatzsatz& s, bool waechter) {
+  archivAusstehend.reset();  // the row's values again: an exemption ended unsaved stays
   fuellt_ = !waechter;
   for (const Bindung& b : Datenblattbindungen()) {
     const QString name = b.steuerelement.toString();
@@ -573,7 +619,9 @@ Blattwerte dlgLiegeplatzeigenschaft::Werte() const {
 bool dlgLiegeplatzeigenschaft::boxrefresh() {
   if (!schluessel_) return true;
   QString fehler;
-  const auto e = daten_.Schreiben(*schluessel_, Werte(), kRueckschreiben, std::nullopt, core::P().sDatenverzeichnis, &fehler);
+  const auto e = daten_.Schreiben(*schluessel_, Werte(), kRueckschreiben, std::nullopt, core::P().sDatenverzeichnis,
+                                  &fehler, archivAusstehend);
+  if (e == Datenblattdaten::Ergebnis::Geschrieben) archivAusstehend.reset();
   if (e == Datenblattdaten::Ergebnis::Fehlt) {
     ui::MsgBox(QStringLiteral("Der Liegeplatz %1 ist nicht mehr in der Datenbank; es wurde nichts gespeichert.")
                    .arg(platzNrGezeigt_));
@@ -616,7 +664,8 @@ void dlgLiegeplatzeigenschaft::OKButton_Click() {
   std::optional<Notizzeile> notiz;
   if (lBemerkungGeaendert == 2) notiz = Notizzeile{Text12->text(), Text79->text(), QDate::currentDate()};
   QString fehler;
-  const auto e = daten_.Schreiben(*schluessel_, Werte(), kSpeichern, notiz, p.sDatenverzeichnis, &fehler);
+  const auto e = daten_.Schreiben(*schluessel_, Werte(), kSpeichern, notiz, p.sDatenverzeichnis, &fehler, archivAusstehend);
+  if (e == Datenblattdaten::Ergebnis::Geschrieben) archivAusstehend.reset();
   if (e == Datenblattdaten::Ergebnis::Fehlt) {
     ui::MsgBox(QStringLiteral("Der Liegeplatz %1 ist nicht mehr in der Datenbank; es wurde nichts gespeichert.")
                    .arg(platzNrGezeigt_));
@@ -655,6 +704,192 @@ void dlgLiegeplatzeigenschaft::Command18_Click() {
   }
   if (ui::MsgBox(QStringLiteral("....Sind Sie Sicher ?"), ui::vbYesNo, QStringLiteral("Mieter Ausbuchen")) != ui::vbYes) return;
   core::P().dienste.aufrufen(core::einstieg::DLGAusbuchen, *id);
+}
+
+// --- fee, print, card, photos, history -------------------------------------------------------
+
+void dlgLiegeplatzeigenschaft::Command1_Click() {
+  GebuehrenEingabe e{Text7->text(), Text6->text(), Combo8->currentText(), Combo4->currentText(), Combo5->currentText(),
+                     !Image5->isHidden()};
+  // only the items the file held: a missing or short gebuehren.def is refused with its message
+  const GebuehrenErgebnis r =
+      GebuehrenBerechnen(e, QStringList(sGebuehren.begin(), sGebuehren.begin() + gebuehrenGelesen));
+  for (const QString& m : r.meldungen) ui::MsgBox(m);
+  if (r.Text22) Text22->setText(*r.Text22);
+  if (r.Text18) Text18->setText(*r.Text18);
+}
+
+QStringList dlgLiegeplatzeigenschaft::DruckWerte() const {
+  return {QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+          Text2->text(),
+          Text29->text(),
+          Text12->text(),
+          Combo9->currentText(),
+          Combo10->currentText(),
+          Combo11->currentText(),
+          Ausstattung(Check1->checkState() == Qt::Checked),
+          Ausstattung(Check6->checkState() == Qt::Checked),
+          Ausstattung(Check7->checkState() == Qt::Checked),
+          Text19->text(),
+          Combo1->currentText(),
+          Combo2->currentText(),
+          Text55->text(),
+          Text3->text(),
+          Text14->text(),
+          Text25->text(),
+          Combo4->currentText(),
+          Combo5->currentText(),
+          Combo6->currentText(),
+          Combo7->currentText(),
+          Combo17->currentText() + QStringLiteral(" ") + Text31->text() + QStringLiteral(" ") + Text32->text(),
+          Text33->text(),
+          Text34->text(),
+          Text35->text(),
+          Text36->text(),
+          Text37->text(),
+          Text38->text(),
+          Text39->text(),
+          Text40->text(),
+          Text41->text(),
+          Text42->text(),
+          JaNein(Check8->checkState() == Qt::Checked),
+          JaNein(Check9->checkState() == Qt::Checked),
+          Combo14->currentText(),
+          Text64->text()};
+}
+
+void dlgLiegeplatzeigenschaft::Command2_Click() {
+  LiegeplatzdatenDrucken(this, PlatzhalterZuordnen(PlatzhalterDatenblatt(), DruckWerte()));
+}
+
+void dlgLiegeplatzeigenschaft::Command4_Click() {
+  if (!schluessel_) return;
+  core::P().dienste.aufrufen(core::einstieg::DLGliegefoto, *schluessel_,
+                             QStringLiteral("Liegeplatz: ") + Text12->text() + QStringLiteral(" beim ") + Text2->text());
+}
+
+void dlgLiegeplatzeigenschaft::Command11_Click() {
+  core::P().dienste.aufrufen(core::einstieg::DlgPachtHistorie, Text12->text());
+}
+
+void dlgLiegeplatzeigenschaft::Command24_Click() {
+  BKarteErstellen(Text12->text(), {Text86->text(), Text87->text(), Text88->text(), Text89->text()});
+}
+
+// --- the temporary tenant --------------------------------------------------------------------
+
+void dlgLiegeplatzeigenschaft::HauptmieterZeigen() {
+  Command3->hide();
+  Frame2->show();
+  Frame9->hide();
+  Command22->show();
+}
+
+void dlgLiegeplatzeigenschaft::Command14_Click() {
+  const QDate heute = QDate::currentDate();
+  Text67->setText(QDate(heute.year(), 12, 31).toString(QStringLiteral("dd.MM.yyyy")));
+  Frame2->hide();
+  Frame9->show();
+  Command3->show();
+  Text77->setText(heute.toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+void dlgLiegeplatzeigenschaft::Command19_Click() {
+  if (Text67->text().isEmpty()) return;
+  if (ui::MsgBox(QStringLiteral("Sind Sie Sicher, daß die Freistellung aufgehoben wird?"), ui::vbYesNo,
+                 QStringLiteral("Hinweis")) != ui::vbYes)
+    return;
+  // Mieter's order: the date of birth before the phone, the e-mail before the plate
+  core::MieterWerte w;
+  const QString texte[] = {Text12->text(), Combo20->currentText(), Text68->text(), Text69->text(), Text70->text(),
+                           Text71->text(), Text72->text(),         Text73->text(), Text75->text(), Text74->text(),
+                           Text78->text(), Text76->text(),         Text77->text(), Text67->text()};
+  for (size_t i = 0; i < std::size(texte); ++i) w[i + 1] = db::Value(texte[i]);
+  archivAusstehend = w;
+  Text67->clear();
+  Combo20->setEditText(QString());
+  for (int n = 68; n <= 78; ++n) TextSetzen(QStringLiteral("Text%1").arg(n), QString());
+  Frame9->hide();
+  Frame2->show();
+  Command22->hide();
+  Command3->hide();
+  GridX->hide();
+}
+
+// --- look-ups --------------------------------------------------------------------------------
+
+void dlgLiegeplatzeigenschaft::Text24_Change() {
+  if (core::P().iPlanAnzahl == 0) return;
+  const QList<Pachtertreffer> treffer = PaechterSuchen(core::P().dbMarina, Text24->text());
+  Grid1->Clear();
+  Grid1->setCols(3);
+  Grid1->setRows(static_cast<int>(treffer.size()) + 1);
+  Grid1->setFixedRows(1);
+  for (int c = 0; c < 3; ++c) Grid1->setColAlignment(c, grid::flexAlignLeftCenter);
+  Grid1->setTextMatrix(0, 0, QStringLiteral("Name"));
+  Grid1->setTextMatrix(0, 1, QStringLiteral("Kennz."));
+  Grid1->setTextMatrix(0, 2, QStringLiteral("Platznummer"));
+  const double breite = Grid1->Width() / 100.0;
+  Grid1->setColWidth(0, static_cast<int>(std::lround(breite * 50)));
+  Grid1->setColWidth(1, static_cast<int>(std::lround(breite * 20)));
+  Grid1->setColWidth(2, static_cast<int>(std::lround(breite * 30)));
+  Grid1Schluessel.clear();
+  for (int r = 1; r <= treffer.size(); ++r) {
+    const Pachtertreffer& t = treffer.at(r - 1);
+    Grid1->setTextMatrix(r, 0, t.name);
+    Grid1->setTextMatrix(r, 1, t.kennzeichen);
+    Grid1->setTextMatrix(r, 2, t.platzNr);
+    Grid1Schluessel << t.schluessel;
+  }
+}
+
+void dlgLiegeplatzeigenschaft::Grid1_Click(int zeile) {
+  if (zeile < 1 || zeile > Grid1Schluessel.size()) return;
+  const int64_t id = Grid1Schluessel.at(zeile - 1);
+  if (!boxrefresh()) return;  // the edits stay, the message said why
+  datenbanklesen(id);
+  Grid1->hide();
+}
+
+void dlgLiegeplatzeigenschaft::FruehereMieter(bool nachKennzeichen) {
+  static const char16_t* const kKoepfe[] = {u"",        u"",      u"Anrede",   u"Vorname", u"Name",
+                                           u"Adresse", u"Plz",   u"Ort",      u"Land",    u"Geb.Dat.",
+                                           u"Telefon", u"Mail",  u"Kennz.",   u"SegelNr."};
+  QList<QStringList> treffer;
+  FruehereMieterSuchen(core::P().sDatenverzeichnis, (nachKennzeichen ? Text76 : Text69)->text(), nachKennzeichen,
+                       treffer, nullptr);  // an unreadable archive lists nothing
+  GridX->Clear();
+  GridX->setCols(14);
+  GridX->setRows(static_cast<int>(treffer.size()) + 1);  // exactly the hits
+  GridX->setFixedRows(treffer.isEmpty() ? 0 : 1);
+  GridX->show();
+  const int drittel = static_cast<int>(std::lround(GridX->Width() / 3.0));
+  for (int c = 0; c < 14; ++c) {
+    GridX->setTextMatrix(0, c, QString::fromUtf16(kKoepfe[c]));
+    GridX->setColAlignment(c, grid::flexAlignLeftCenter);
+    GridX->setColWidth(c, c <= 1 ? 0 : (c == 3 || c == 4 || c == 12) ? drittel : grid::FlexGrid::kStandardSpaltenbreite);
+  }
+  for (int r = 1; r <= treffer.size(); ++r)
+    for (int c = 0; c < 14; ++c) GridX->setTextMatrix(r, c, treffer.at(r - 1).at(c));
+}
+
+void dlgLiegeplatzeigenschaft::GridX_Click(int zeile) {
+  if (GridX->Rows() > 1 && zeile == 0) return;
+  if (zeile >= 1 && zeile < GridX->Rows()) {
+    const auto zelle = [&](int c) { return GridX->TextMatrix(zeile, c); };
+    Combo20->setEditText(zelle(2));
+    Text68->setText(zelle(3));
+    Text69->setText(zelle(4));
+    Text70->setText(zelle(5));
+    Text71->setText(zelle(6));
+    Text72->setText(zelle(7));
+    Text73->setText(zelle(8));
+    Text75->setText(zelle(9));
+    Text74->setText(zelle(10));
+    Text78->setText(zelle(11));
+    Text76->setText(zelle(12));
+  }
+  GridX->hide();
 }
 
 // --- small handlers --------------------------------------------------------------------------

@@ -68,6 +68,20 @@ class dlgLiegeplatzeigenschaft : public QDialog,
   void Command6_Click();  // ">>"
   void Command7_Click();  // "<<"
   void Command18_Click();  // "Ausbuchen"
+  void Command1_Click();   // "Berechnen"
+  void Command2_Click();   // "Drucken"
+  void Command4_Click();   // "Fotos  >>"
+  void Command11_Click();  // "Historie"
+  void Command24_Click();  // "B. Karte"
+  void Command14_Click();  // "Freistellung"
+  void Command19_Click();  // "<": ends the exemption, archived by the next store
+  // --- look-ups ---
+  void Text24_Change();            // tenants of all berths into Grid1
+  void Grid1_Click(int zeile);     // stores the sheet, shows the hit's berth
+  void FruehereMieter(bool nachKennzeichen);  // former temporary tenants into GridX
+  void GridX_Click(int zeile);     // copies the person into Frame9
+  // The values of the printed sheet, in the order of its placeholders.
+  QStringList DruckWerte() const;
 
   // The text of a bound control, and setting it as other windows do (letters, Tarifrechner,
   // HafenDatum); false for a name that is no box of the sheet.
@@ -79,9 +93,17 @@ class dlgLiegeplatzeigenschaft : public QDialog,
   bool bLfdNrGefunden = true;
   QString sLfdNr;
   std::array<QString, 30> sGebuehren;
+  int gebuehrenGelesen = 0;  // how many items gebuehren.def held at the last load or refill
   std::array<QString, 21> sTarif;  // sTarif1 .. sTarif21 at index 0 .. 20
   QString sPlatzArt;
   QPushButton* Command3 = nullptr;  // "Zeige Hauptmieter"
+  QPushButton* Command21 = nullptr;  // "Zeige Daten vom Hauptmieter" (in Frame9)
+  QPushButton* Command9 = nullptr;   // "Speichern" of Frame9
+  QPushButton* Command8 = nullptr;   // "Abbruch" of Frame9
+  // The temporary tenant "<" took off the sheet: written to freistellung.mdb with the next
+  // store of the sheet, in its transaction; dropped when the sheet is refilled unsaved.
+  std::optional<core::MieterWerte> archivAusstehend;
+  QList<int64_t> Grid1Schluessel;  // the berth key of each hit of Grid1 (row 1 at index 0)
   QTabBar* TabStrip1 = nullptr;
   grid::FlexGrid* Grid1 = nullptr;
   grid::FlexGrid* GridX = nullptr;
@@ -115,6 +137,7 @@ class dlgLiegeplatzeigenschaft : public QDialog,
   void Check16_Click();
   void Check17_Click();
   void TabStrip1_Click(int index);
+  void HauptmieterZeigen();
   void JahrVerschieben(int jahre);
   QString Position(const Liegeplatzsatz& s) const;
 

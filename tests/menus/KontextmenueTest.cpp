@@ -168,6 +168,7 @@ TEST(Kontextmenue, LaterPartsEntriesAreGreyedUntilRegisteredAndThenRun) {
   EXPECT_TRUE(Punkt(r, QStringLiteral("zeichnen > Raum"))->enabled);  // without action: enabled
   // this part's entries whose dialog is missing are greyed too
   d.entfernen(core::einstieg::DlgRaumProperty);
+  d.entfernen(core::einstieg::DLGPlatzbuchung);
   r.menu(QStringLiteral("mousemenu.menu4"), QString());
   menus::Poppen(u"mousemenu.menu4");
   EXPECT_FALSE(Punkt(r, QStringLiteral("Stammdaten"))->enabled);
@@ -515,6 +516,8 @@ TEST(Kontextmenue, Menu14EntriesAndTheFinderMenu) {
   h.auswaehlen(0, {QStringLiteral("100006")});  // a tenant's berth on "Status-1"
   // greyed without their windows
   p.dienste.entfernen(core::einstieg::DlgRaumProperty);
+  p.dienste.entfernen(core::einstieg::DLGAusbuchen);
+  p.dienste.entfernen(core::einstieg::DLGPlatzbuchung);
   r.menu(QStringLiteral("mousemenu2.menu14"), QString());
   menus::Poppen(u"mousemenu2.menu14");
   EXPECT_FALSE(Punkt(r, QStringLiteral("Stammdaten"))->enabled);

@@ -147,8 +147,11 @@ void Hafen::HauptfensterLaden() {
 Hafen::~Hafen() {
   haupt_.reset();
   // windows of the parts that the tests opened without an owner
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (!w->parentWidget()) delete w;
+  // (guarded: deleting one window also deletes the child windows it owns, such as popups)
+  QList<QPointer<QWidget>> offen;
+  for (QWidget* w : QApplication::topLevelWidgets()) offen << w;
+  for (const QPointer<QWidget>& w : offen)
+    if (w && !w->parentWidget()) delete w.data();
   zustand.AllesSchliessen();
   core::SetzeProgramm(nullptr);
 }

@@ -333,9 +333,19 @@ QStringList Datenblattdaten::Platznummern() const {
 
 Datenblattdaten::Ergebnis Datenblattdaten::Schreiben(int64_t id, const Blattwerte& w, Schreibsatz satz,
                                                      const std::optional<Notizzeile>& notiz,
-                                                     const QString& datenverzeichnis, QString* fehler) const {
+                                                     const QString& datenverzeichnis, QString* fehler,
+                                                     const std::optional<core::MieterWerte>& archiv) const {
   const QString alias = QStringLiteral("notizen");
+  const QString archivAlias = QStringLiteral("fs");
   bool angehaengt = false;
+  bool archivAngehaengt = false;
+  const auto abhaengen = [&] {
+    try {
+      if (angehaengt) marina_.Detach(alias);
+      if (archivAngehaengt) marina_.Detach(archivAlias);
+    } catch (const db::Fehler&) {
+    }
+  };
   try {
     if (notiz) {
       // notizen.mdb is created complete when missing, then joins marina.mdb's transaction
@@ -343,6 +353,12 @@ Datenblattdaten::Ergebnis Datenblattdaten::Schreiben(int64_t id, const Blattwert
       db::Database::Open(pfad).Close();
       marina_.Attach(pfad, alias);
       angehaengt = true;
+    }
+    if (archiv) {
+      const QString pfad = vb::DateiFinden(datenverzeichnis, QStringLiteral("freistellung.mdb"));
+      db::Database::Open(pfad).Close();
+      marina_.Attach(pfad, archivAlias);
+      archivAngehaengt = true;
     }
     tabelleOeffnen(marina_, tabelle_);
     Ergebnis e = Ergebnis::Geschrieben;
@@ -364,6 +380,7 @@ Datenblattdaten::Ergebnis Datenblattdaten::Schreiben(int64_t id, const Blattwert
           if (tabelle_.EditMode() != db::Recordset::EditModus::Keiner) tabelle_.CancelUpdate();
           throw;
         }
+        if (archiv) core::MieterAnhaengen(marina_, archivAlias + QStringLiteral(".Mieter"), *archiv, QDate::currentDate());
         if (notiz) {
           marina_.Execute(QStringLiteral("INSERT INTO notizen.Protokoll (PlatzNr, Wer, Notiz, Datum) VALUES (?, ?, ?, ?)"),
                           {notiz->platzNr.isEmpty() ? db::Value() : db::Value(notiz->platzNr), db::Value(QStringLiteral("HM")),
@@ -372,16 +389,11 @@ Datenblattdaten::Ergebnis Datenblattdaten::Schreiben(int64_t id, const Blattwert
         t.commit();
       }
     }
-    if (angehaengt) marina_.Detach(alias);
+    abhaengen();
     return e;
   } catch (const db::Fehler& f) {
     if (fehler) *fehler = f.meldung();
-    if (angehaengt && marina_.TransaktionsTiefe() == 0) {
-      try {
-        marina_.Detach(alias);
-      } catch (const db::Fehler&) {
-      }
-    }
+    if (marina_.TransaktionsTiefe() == 0) abhaengen();
     return Ergebnis::Fehler;
   }
 }

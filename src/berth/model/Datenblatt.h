@@ -16,6 +16,8 @@
 //  - save "-1", "X", "!", "1": that text when the box is ticked, Null when not.
 #pragma once
 
+#include "core/model/Archiv.h"
+
 #include "platform/db/Database.h"
 #include "platform/db/Spaltenname.h"
 
@@ -132,9 +134,12 @@ class Datenblattdaten {
   // column 23 from Text32 where the set writes it; with a note row (into notizen.mdb of the
   // data directory, created complete when missing) in the same transaction. Fehlt: the row
   // is gone, nothing written. Fehler: the database refused (locked, changed by another
-  // workstation, a value refused); nothing written; `fehler` says why.
+  // workstation, a value refused); nothing written; `fehler` says why. `archiv`: a former
+  // temporary tenant ("<" on the sheet) appended to Mieter of freistellung.mdb in the same
+  // transaction.
   Ergebnis Schreiben(int64_t id, const Blattwerte& w, Schreibsatz satz, const std::optional<Notizzeile>& notiz,
-                     const QString& datenverzeichnis, QString* fehler) const;
+                     const QString& datenverzeichnis, QString* fehler,
+                     const std::optional<core::MieterWerte>& archiv = std::nullopt) const;
   // Writes the bindings of `tabelle` that take part in `satz` into the row with this key in
   // one transaction; `gefuellt` is what the fill put into the controls (for the bindings
   // written only when changed). Fehlt and Fehler as above.

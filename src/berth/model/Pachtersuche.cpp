@@ -1,6 +1,8 @@
 #include "berth/model/Pachtersuche.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Fehler.h"
+#include "platform/vb/Dateien.h"
 
 namespace berth {
 
@@ -11,6 +13,26 @@ QList<Pachtertreffer> PaechterSuchen(const db::Database& dbMarina, const QString
   for (db::Recordset rs = abfrage.OpenRecordset(db::Art::Snapshot); !rs.Eof(); rs.MoveNext())
     treffer.append({rs(4).toString(), rs(6).toString(), rs(0).toString(), rs(2).toLongLong()});
   return treffer;
+}
+
+bool FruehereMieterSuchen(const QString& datenverzeichnis, const QString& text, bool nachKennzeichen,
+                          QList<QStringList>& treffer, QString* fehler) {
+  treffer.clear();
+  try {
+    const db::Database fs =
+        db::Database::Open(vb::DateiFinden(datenverzeichnis, QStringLiteral("freistellung.mdb")));
+    db::QueryDef abfrage = fs.QueryDefs(nachKennzeichen ? QStringLiteral("ABFKennz") : QStringLiteral("ABFName"));
+    for (int i = 0; i < abfrage.ParameterCount(); ++i) abfrage.setParameter(i, db::Value(text));
+    for (db::Recordset rs = abfrage.OpenRecordset(db::Art::Snapshot); !rs.Eof(); rs.MoveNext()) {
+      QStringList zeile;
+      for (int c = 0; c < 14; ++c) zeile << rs(c).toString();
+      treffer << zeile;
+    }
+    return true;
+  } catch (const db::Fehler& e) {
+    if (fehler) *fehler = e.meldung();
+    return false;
+  }
 }
 
 }  // namespace berth

@@ -1,9 +1,11 @@
-// The tenant search of the berth data sheet: the tenants of all berths whose surname begins
-// with the typed text, through the saved query Abfplatzsuchepächter of marina.mdb.
+// The look-ups of the berth data sheet: the tenants of all berths whose surname begins with
+// the typed text, through the saved query Abfplatzsuchepächter of marina.mdb, and the former
+// temporary tenants of freistellung.mdb.
 #pragma once
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace db {
@@ -23,5 +25,12 @@ struct Pachtertreffer {
 // The hits for `text` in the query's order; every parameter of the query gets the text
 // (bound, never spliced into the SQL). A Null field gives the empty text.
 QList<Pachtertreffer> PaechterSuchen(const db::Database& dbMarina, const QString& text);
+
+// The former temporary tenants of freistellung.mdb (in `datenverzeichnis`) for the sheet's
+// list `GridX`: by surname (query ABFName) or, `nachKennzeichen`, by plate (ABFKennz). Each hit
+// holds columns 0 to 13 of Mieter as text (a Null column gives the empty text). False with
+// the reason when the archive cannot be read.
+bool FruehereMieterSuchen(const QString& datenverzeichnis, const QString& text, bool nachKennzeichen,
+                          QList<QStringList>& treffer, QString* fehler);
 
 }  // namespace berth

@@ -19,7 +19,7 @@ constexpr QStringView kNochNichtGebaut[] = {
     VELMARO_EINSTIEGE_MENUEINTRAEGE(VELMARO_EINSTIEG_NAME)
 #undef VELMARO_EINSTIEG_NAME
     // tenants, contracts, notes
-    einstieg::DLGAusbuchen.name, einstieg::DLGPlatzbuchung.name, einstieg::Notizen.name,
+    einstieg::Notizen.name,
     // letters to berth tenants
     einstieg::Vorlagen4.name, einstieg::Vorlagen6.name,
     // waiting lists, relocation, guest rental, fees, journal, crane
@@ -27,7 +27,7 @@ constexpr QStringView kNochNichtGebaut[] = {
     einstieg::PlatzTimer1.name, einstieg::PlatzTimer1_owned.name, einstieg::ProvPunktSymbolSetzen.name,
     einstieg::SelektionsInfo_Liegeplatz_PR.name,
     einstieg::Gaesteuebersicht2.name, einstieg::Gaesteuebersicht2_Monatsauswertung.name,
-    einstieg::Hafenkennzahlen1.name, einstieg::ValmVorgaben.name, einstieg::GebValm.name, einstieg::Journal.name,
+    einstieg::Hafenkennzahlen1.name, einstieg::ValmVorgaben.name, einstieg::GebValm.name, einstieg::Tarifrechner.name, einstieg::Journal.name,
     einstieg::dlgKontonummern.name, einstieg::VRSGST.name, einstieg::Kranmaske1.name, einstieg::Kranuebersicht.name,
     einstieg::Kranabrechnung.name, einstieg::Artikel.name, einstieg::Awerft.name, einstieg::kostenausgabe4.name,
     einstieg::DB_Optimieren.name,

@@ -251,6 +251,7 @@ using TextSetzen = void(QString, QString);
   X(VetragSuche_starter, Fenster, "VetragSuche.starter")           \
   X(DLGAusbuchen, AufSchluessel, "DLGAusbuchen")                   \
   X(DLGPlatzbuchung, AufSchluessel, "DLGPlatzbuchung")             \
+  X(DlgPachtHistorie, MitText, "DlgPachtHistorie")                 \
   X(Freistellungen, Fenster, "Freistellungen")                     \
   X(Notizen, Fenster, "Notizen")
 
@@ -274,6 +275,7 @@ using TextSetzen = void(QString, QString);
   X(Hafenkennzahlen1, Fenster, "Hafenkennzahlen1")                            \
   X(ValmVorgaben, Fenster, "ValmVorgaben")                                    \
   X(GebValm, Fenster, "GebValm")                                              \
+  X(Tarifrechner, Fenster, "Tarifrechner")                                    \
   X(Journal, Fenster, "Journal")                                              \
   X(dlgKontonummern, Fenster, "dlgKontonummern")                              \
   X(VRSGST, Fenster, "VRSGST")                                                \

@@ -1,0 +1,17 @@
+#include "tenants/AusbuchungRegistrierung.h"
+
+#include "core/model/Programm.h"
+#include "tenants/Ausbuchung.h"
+
+namespace tenants {
+
+void AusbuchungRegistrieren() {
+  core::Dienste& d = core::P().dienste;
+  // owned by the window that opens it: the sheet has closed itself, so the main window
+  d.registrieren(core::einstieg::DLGAusbuchen,
+                 [](int64_t id) { DLGAusbuchen::Zeigen(id, core::Hauptfenster()); });
+  d.registrieren(core::einstieg::DLGPlatzbuchung, [](int64_t zielId) { DLGPlatzbuchung::Zeigen(zielId); });
+  d.registrieren(core::einstieg::DlgPachtHistorie, [](QString platzNr) { DlgPachtHistorie::Zeigen(platzNr); });
+}
+
+}  // namespace tenants

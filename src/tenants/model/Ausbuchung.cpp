@@ -1,0 +1,177 @@
+#include "tenants/model/Ausbuchung.h"
+
+#include "core/model/Archiv.h"
+#include "core/model/Programm.h"
+#include "core/schema/MarinaSchema.h"
+#include "db/Spalten.h"
+#include "platform/vb/Dateien.h"
+
+#include <QDate>
+
+namespace tenants {
+
+namespace {
+
+namespace L = spalten::marina::Liegeplatz;
+
+const QString kHistorie = QStringLiteral("PlatzHistorie.mdb");
+const QString kGone = QStringLiteral("Der Liegeplatz ist in der Datenbank nicht mehr vorhanden.");
+
+bool Scheitern(QString* fehler, const QString& text) {
+  if (fehler) *fehler = text;
+  return false;
+}
+
+db::Value Schluessel(int64_t id) { return db::Value(static_cast<qint64>(id)); }
+
+QString Spaltenname(int ordinal) { return core::LiegeplatzSpalten().at(ordinal).name; }
+
+// The Yes/No columns of the tenant part a booking in writes.
+bool JaNeinSpalte(int i) { return i == L::Bezahlt.nr || (i >= 113 && i <= 119); }
+
+// The berth columns a booking in writes from the swap row (23 and 64 get their own values).
+bool Eingebucht(int i) {
+  if (i < 4 || i > 158) return false;
+  for (int behalten : {12, 13, 14, 17, 18, 44, 45, 49, 51, 52, 59, 60, 63, 80, 127})
+    if (i == behalten) return false;
+  if (i >= 32 && i <= 43) return false;
+  return i != L::Belegung.nr && i != L::EinbuchDatum.nr;
+}
+
+db::Database Historie() {
+  return db::Database::Open(vb::DateiFinden(core::P().sDatenverzeichnis, kHistorie));
+}
+
+}  // namespace
+
+QString GrundText(Ausbuchungsgrund grund, const QString& bemerkung) {
+  switch (grund) {
+    case Ausbuchungsgrund::Umplatzierung: return QString::fromUtf16(core::kGrundUmplatzierung);
+    case Ausbuchungsgrund::Erledigt: return QString::fromUtf16(core::kGrundErledigt);
+    case Ausbuchungsgrund::Verstorben: return QString::fromUtf16(core::kGrundVerstorben);
+    case Ausbuchungsgrund::Andere: return bemerkung;
+    case Ausbuchungsgrund::Keiner: break;
+  }
+  return QString();
+}
+
+Ausbuchungsergebnis MieterAusbuchen(int64_t liegeplatzId, Ausbuchungsgrund grund, const QString& bemerkung,
+                                    QString* meldung) {
+  if (grund == Ausbuchungsgrund::Keiner) return Ausbuchungsergebnis::Nichts;
+  if (grund == Ausbuchungsgrund::Andere && bemerkung.isEmpty()) {
+    if (meldung) *meldung = QStringLiteral("Bitte Grund angeben :");
+    return Ausbuchungsergebnis::Abgelehnt;
+  }
+  core::Ausbuchung a;
+  a.liegeplatzId = liegeplatzId;
+  a.grund = GrundText(grund, bemerkung);
+  a.tauschliste = grund == Ausbuchungsgrund::Umplatzierung;
+  a.nurVermietet = true;
+  return core::Ausbuchen(a, meldung) ? Ausbuchungsergebnis::Ausgebucht : Ausbuchungsergebnis::Abgelehnt;
+}
+
+QList<Tauschzeile> TauschlisteLesen() {
+  QList<Tauschzeile> zeilen;
+  db::Recordset rs = core::P().dbMarina.OpenRecordset(QStringLiteral("SELECT * FROM PlatzTausch ORDER BY ID"),
+                                                      db::Art::Snapshot);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    Tauschzeile z;
+    z.schluessel = rs(0).toLongLong();
+    z.texte.reserve(159);
+    z.texte << QString();
+    for (int i = 1; i <= 158; ++i) z.texte << (rs(i).isNull() ? QString() : rs(i).toString());
+    zeilen << z;
+  }
+  return zeilen;
+}
+
+std::optional<QString> ZielPruefen(int64_t zielId) {
+  db::Recordset rs = core::P().dbMarina.OpenRecordset(QStringLiteral("SELECT Belegung FROM Liegeplatz WHERE ID = ?"),
+                                                      {Schluessel(zielId)}, db::Art::Snapshot);
+  if (rs.Eof()) return kGone;
+  const QString belegung = rs(0).isNull() ? QString() : rs(0).toString();
+  if (belegung == u"Gastliegeplatz" || belegung == u"P-Frei") return std::nullopt;
+  return QStringLiteral("Platz ist derzeit an ") + belegung + QStringLiteral(" Vermietet ...Bitte zuerst Ausbuchen!");
+}
+
+QString EinbuchenFrage(const Tauschzeile& zeile, int64_t zielId) {
+  QString platz;
+  db::Recordset rs = core::P().dbMarina.OpenRecordset(QStringLiteral("SELECT PlatzNr, Steg FROM Liegeplatz WHERE ID = ?"),
+                                                      {Schluessel(zielId)}, db::Art::Snapshot);
+  if (!rs.Eof()) platz = QStringLiteral("Nr: ") + rs(0).toString() + QStringLiteral(" bei ") + rs(1).toString();
+  return zeile.texte.value(L::Ad1Vorname.nr) + QStringLiteral(" ") + zeile.texte.value(L::Ad1Name.nr) +
+         QStringLiteral(" wird auf Platz Nr. ") + platz + QStringLiteral(" eingebucht");
+}
+
+bool Einbuchen(int64_t tauschId, int64_t zielId, QString* fehler) {
+  try {
+    const db::Database& marina = core::P().dbMarina;
+    db::Transaktion t(marina);
+    if (const std::optional<QString> nein = ZielPruefen(zielId)) return Scheitern(fehler, *nein);
+    db::Recordset rs = marina.OpenRecordset(QStringLiteral("SELECT * FROM PlatzTausch WHERE ID = ?"),
+                                            {Schluessel(tauschId)}, db::Art::Snapshot);
+    if (rs.Eof()) return Scheitern(fehler, QStringLiteral("Der markierte Pächter steht nicht mehr auf der Tauschliste."));
+    QStringList setzen;
+    QList<db::Value> werte;
+    for (int i = 4; i <= 158; ++i) {
+      if (i == L::Belegung.nr) {
+        setzen << Spaltenname(i) + QStringLiteral(" = ?");
+        werte << db::Value(QStringLiteral("P-Belegt"));
+      } else if (i == L::EinbuchDatum.nr) {
+        setzen << Spaltenname(i) + QStringLiteral(" = ?");
+        werte << db::Value(QDate::currentDate());
+      } else if (Eingebucht(i)) {
+        const db::Value v = rs(i);
+        // an empty cell leaves the berth's value; a Yes/No column only when the row has one
+        if (v.isNull() || (!JaNeinSpalte(i) && v.toString().isEmpty())) continue;
+        setzen << Spaltenname(i) + QStringLiteral(" = ?");
+        werte << v;
+      }
+    }
+    werte << Schluessel(zielId);
+    marina.Execute(QStringLiteral("UPDATE Liegeplatz SET %1 WHERE ID = ?").arg(setzen.join(u',')), werte);
+    marina.Execute(QStringLiteral("DELETE FROM PlatzTausch WHERE ID = ?"), {Schluessel(tauschId)});
+    t.commit();
+    return true;
+  } catch (const db::Fehler& e) {
+    return Scheitern(fehler, e.meldung());
+  }
+}
+
+bool PachtHistorieLesen(const QString& platzNr, QList<Historienzeile>& zeilen, QString* fehler) {
+  zeilen.clear();
+  try {
+    const db::Database ph = Historie();
+    db::Recordset rs = ph.OpenRecordset(
+        // a read-only list of computed columns: the file's table catalogue is not read for it
+        QStringLiteral("SELECT CAST(ID AS TEXT), Ad1Name || '', Ad1Vorname || '', AusgebuchtAm || '', "
+                       "Ausbuchungsgrund || '' FROM Pachthistorie WHERE PlatzNr = ? ORDER BY ID"),
+        {db::Value(platzNr)}, db::Art::Snapshot);
+    for (; !rs.Eof(); rs.MoveNext()) {
+      Historienzeile z;
+      const auto text = [&](int i) { return rs(i).isNull() ? QString() : rs(i).toString(); };
+      z.schluessel = text(0);
+      z.name = text(1);
+      if (!rs(2).isNull()) z.name += QStringLiteral(" ") + text(2);
+      // the stored form of a date column is yyyy-mm-dd
+      const QDate tag = QDate::fromString(text(3), Qt::ISODate);
+      z.ausgebucht = tag.isValid() ? tag.toString(QStringLiteral("dd.MM.yyyy")) : text(3);
+      z.grund = text(4);
+      zeilen << z;
+    }
+    return true;
+  } catch (const db::Fehler& e) {
+    return Scheitern(fehler, e.meldung());
+  }
+}
+
+bool PachtHistorieLoeschen(const QString& schluessel, QString* fehler) {
+  try {
+    Historie().Execute(QStringLiteral("DELETE FROM Pachthistorie WHERE CAST(ID AS TEXT) = ?"), {db::Value(schluessel)});
+    return true;
+  } catch (const db::Fehler& e) {
+    return Scheitern(fehler, e.meldung());
+  }
+}
+
+}  // namespace tenants

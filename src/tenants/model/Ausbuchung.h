@@ -1,0 +1,83 @@
+// Booking a tenant out and in again, and the lease history of a berth:
+//  - the reasons of the booking-out dialog and the text each stores;
+//  - the swap list PlatzTausch (tenants booked out for relocation) and booking one of its rows
+//    in on a free berth;
+//  - the lease history Pachthistorie of PlatzHistorie.mdb: the entries of one berth number
+//    and deleting one entry.
+// The writes go through the shared booking-out routine of core/model/Archiv or run in one
+// transaction of their own; a failure writes nothing and returns its reason.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+namespace tenants {
+
+// The options of "Grund für Ausbuchung".
+enum class Ausbuchungsgrund { Keiner, Umplatzierung, Erledigt, Verstorben, Andere };
+
+// The text stored in Ausbuchungsgrund: the fixed texts, or `bemerkung` exactly as typed.
+QString GrundText(Ausbuchungsgrund grund, const QString& bemerkung);
+
+enum class Ausbuchungsergebnis {
+  Nichts,      // no option chosen: nothing happens, nothing is shown
+  Abgelehnt,   // nothing written; `meldung` says why
+  Ausgebucht,  // written
+};
+
+// "Weiter >>" of the booking-out dialog for the berth with key `liegeplatzId`: the berth row
+// is read again (gone, or "P-Frei" by now, refuses), then the history row, the swap row for a
+// relocation and the cleared berth are written in one transaction.
+Ausbuchungsergebnis MieterAusbuchen(int64_t liegeplatzId, Ausbuchungsgrund grund, const QString& bemerkung,
+                                    QString* meldung);
+
+// --- the swap list ---------------------------------------------------------------------------
+
+// One row of PlatzTausch: its key and the text forms of columns 1 to 158 (index i = column i,
+// index 0 unused; a Null column gives the empty text).
+struct Tauschzeile {
+  int64_t schluessel = 0;
+  QStringList texte;
+};
+
+// Every row of the swap list in stored order.
+QList<Tauschzeile> TauschlisteLesen();
+
+// The openers' test of a target berth: nullopt when it is "Gastliegeplatz" or "P-Frei", else
+// the message "Platz ist derzeit an " + value + " Vermietet ...Bitte zuerst Ausbuchen!" (a
+// berth gone gives its own message).
+std::optional<QString> ZielPruefen(int64_t zielId);
+
+// The question before booking in: first name, " ", surname, " wird auf Platz Nr. ", the
+// target's label "Nr: " + PlatzNr + " bei " + Steg, " eingebucht".
+QString EinbuchenFrage(const Tauschzeile& zeile, int64_t zielId);
+
+// Books the swap row with key `tauschId` in on the berth `zielId` in one transaction: the
+// target is tested again (ZielPruefen), the row's tenant columns are written where they hold a
+// value (a Yes/No column only when the row's column is set), column 23 "P-Belegt", column 64
+// today; then that swap row is removed. False with the reason when anything refuses; nothing
+// is written then.
+bool Einbuchen(int64_t tauschId, int64_t zielId, QString* fehler);
+
+// --- the lease history ----------------------------------------------------------------------
+
+// One entry as DlgPachtHistorie lists it.
+struct Historienzeile {
+  QString name;        // surname, a blank and the first name (see PachtHistorieLesen)
+  QString ausgebucht;  // AusgebuchtAm as text
+  QString grund;       // Ausbuchungsgrund
+  QString schluessel;  // the row's key as text
+};
+
+// The entries whose berth number equals `platzNr` exactly, in stored order. The name is
+// surname + " " + first name; a Null surname gives " " + first name, a Null first name the
+// surname alone. False with the reason when PlatzHistorie.mdb cannot be read.
+bool PachtHistorieLesen(const QString& platzNr, QList<Historienzeile>& zeilen, QString* fehler);
+
+// Deletes the entries whose key equals `schluessel`; true also when none is left to delete.
+bool PachtHistorieLoeschen(const QString& schluessel, QString* fehler);
+
+}  // namespace tenants

@@ -1,0 +1,341 @@
+// Booking out through its dialog, booking in from the swap list, the lease history window.
+#include "berth/dlgLiegeplatzeigenschaft.h"
+#include "core/model/Archiv.h"
+#include "core/model/Programm.h"
+#include "core/schema/MarinaSchema.h"
+#include "db/Spalten.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/vb/Dateien.h"
+#include "support/Hafen.h"
+#include "support/Responder.h"
+#include "tenants/Ausbuchung.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace L = spalten::marina::Liegeplatz;
+using testing_support::Hafen;
+using testing_support::ScriptedResponder;
+
+class Ausbuchung : public ::testing::Test {
+ protected:
+  Hafen h;
+  core::ProgrammZustand& p = h.zustand;
+
+  int64_t Id(int32_t nummer) {
+    db::Recordset rs = p.dbMarina.OpenRecordset(QStringLiteral("SELECT ID FROM Liegeplatz WHERE RNummer = ?"),
+                                                {db::Value(static_cast<double>(nummer))}, db::Art::Snapshot);
+    return rs(0).toLongLong();
+  }
+  void Setzen(int32_t nummer, db::Spaltenname s, const db::Value& v) {
+    p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET \"%1\" = ? WHERE RNummer = ?").arg(s.name.toString()),
+                       {v, db::Value(static_cast<double>(nummer))});
+  }
+  db::Value Lesen(int32_t nummer, int spalte) {
+    db::Recordset rs = p.dbMarina.OpenRecordset(QStringLiteral("SELECT * FROM Liegeplatz WHERE RNummer = ?"),
+                                                {db::Value(static_cast<double>(nummer))}, db::Art::Snapshot);
+    return rs(spalte);
+  }
+  QList<db::Value> Zeile(int32_t nummer) {
+    QList<db::Value> z;
+    for (int i = 0; i <= 158; ++i) z << Lesen(nummer, i);
+    return z;
+  }
+  db::Database Historie() { return db::Database::Open(vb::Pfad(h.dirs.daten, QStringLiteral("PlatzHistorie.mdb"))); }
+  int Anzahl(const db::Database& db, const QString& tabelle) {
+    return db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM ") + tabelle, db::Art::Snapshot)(0).toInt();
+  }
+  // A let berth with values of every kind the copy must keep.
+  void Mieter(int32_t nummer, const QString& name) {
+    Setzen(nummer, L::Ad1Name, db::Value(name));
+    Setzen(nummer, L::Ad1Vorname, db::Value(QStringLiteral("Hans")));
+    Setzen(nummer, L::Belegung, db::Value(QStringLiteral("P-Belegt")));
+    Setzen(nummer, L::Bezahlt, db::Value(true));
+    Setzen(nummer, L::Bemerkung, db::Value(QStringLiteral("Wahr")));
+    Setzen(nummer, L::BootsBreite, db::Value(QStringLiteral("2,50")));
+    Setzen(nummer, L::Kennzeichen, db::Value(QString()));
+    Setzen(nummer, L::VertragsBeginn, db::Value(QDate(2015, 3, 1)));
+    Setzen(nummer, L::GastBelegt, db::Value(true));
+    Setzen(nummer, L::LfdNr, db::Value(QStringLiteral("44")));
+    Setzen(nummer, L::Steg, db::Value(QStringLiteral("A")));
+    Setzen(nummer, L::Freistellung, db::Value(QStringLiteral("01.01.2030")));
+    Setzen(nummer, L::TmName, db::Value(QStringLiteral("Temporär")));
+    Setzen(nummer, L::PKWKennz1, db::Value(QStringLiteral("SG 5")));
+  }
+  QPointer<tenants::DLGAusbuchen> Dialog(int32_t nummer) {
+    return tenants::DLGAusbuchen::Zeigen(Id(nummer), nullptr);
+  }
+};
+
+TEST_F(Ausbuchung, JederGrundSchreibtSeineZeilen) {
+  const struct {
+    tenants::Ausbuchungsgrund grund;
+    QString text;      // typed for "andere Bemerkung"
+    QString gespeichert;
+    bool tausch;
+  } faelle[] = {
+      {tenants::Ausbuchungsgrund::Umplatzierung, {}, QStringLiteral("wegen Umplatzierung Ausgebucht"), true},
+      {tenants::Ausbuchungsgrund::Erledigt, {}, QStringLiteral("Mietvertrag erledigt"), false},
+      {tenants::Ausbuchungsgrund::Verstorben, {}, QStringLiteral("Mieter Verstorben"), false},
+      {tenants::Ausbuchungsgrund::Andere, QStringLiteral("  umgezogen "), QStringLiteral("  umgezogen "), false},
+  };
+  int historie = 0;
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.gespeichert.toStdString());
+    Mieter(100004, QStringLiteral("Muster"));
+    const QList<db::Value> vorher = Zeile(100004);
+    const int tauschVorher = Anzahl(p.dbMarina, QStringLiteral("PlatzTausch"));
+    QPointer<tenants::DLGAusbuchen> d = Dialog(100004);
+    QRadioButton* o = f.grund == tenants::Ausbuchungsgrund::Umplatzierung ? d->Option1
+                      : f.grund == tenants::Ausbuchungsgrund::Erledigt   ? d->Option2
+                      : f.grund == tenants::Ausbuchungsgrund::Verstorben ? d->Option3
+                                                                         : d->Option4;
+    o->click();
+    EXPECT_EQ(d->Text1->isVisible(), f.grund == tenants::Ausbuchungsgrund::Andere);
+    d->Text1->setText(f.text);
+    d->Command1->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(d.isNull() || !d->isVisible());
+
+    db::Recordset ph = Historie().OpenRecordset(QStringLiteral("SELECT * FROM Pachthistorie ORDER BY ID DESC"),
+                                                db::Art::Snapshot);
+    ASSERT_EQ(Anzahl(Historie(), QStringLiteral("Pachthistorie")), ++historie);
+    for (int i = 1; i <= 158; ++i) {
+      const bool leer = vorher[i].isNull() || vorher[i].toString().isEmpty();
+      if (leer)
+        EXPECT_TRUE(ph(i).isNull()) << i;
+      else
+        EXPECT_EQ(ph(i).toString(), vorher[i].toString()) << i;
+    }
+    EXPECT_EQ(ph(L::Bemerkung.nr).toString(), QStringLiteral("Wahr"));  // a text stays a text
+    EXPECT_TRUE(ph(159).isNull());
+    EXPECT_EQ(ph(160).toString(), f.gespeichert);
+    EXPECT_EQ(ph(161).toDate(), QDate::currentDate());
+    EXPECT_EQ(Anzahl(p.dbMarina, QStringLiteral("PlatzTausch")), tauschVorher + (f.tausch ? 1 : 0));
+
+    const QList<db::Value> nachher = Zeile(100004);
+    EXPECT_EQ(nachher[L::Belegung.nr].toString(), QStringLiteral("P-Frei"));
+    for (int i : core::AusbuchungGeleerteSpalten()) EXPECT_TRUE(nachher[i].isNull()) << i;
+    for (int i : {0, 1, 2, 3, 14, 51, 127}) EXPECT_EQ(nachher[i], vorher[i]) << i;
+  }
+}
+
+TEST_F(Ausbuchung, WeiterSchreibtNurMitGrundUndAufDemEigenenPlatz) {
+  Mieter(100004, QStringLiteral("Muster"));
+  QPointer<tenants::DLGAusbuchen> d = Dialog(100004);
+  {
+    ScriptedResponder r;  // no option: nothing, not even a message
+    d->Command1->click();
+    EXPECT_TRUE(r.asked().empty());
+  }
+  d->Option4->click();
+  ScriptedResponder r;
+  r.ok(QStringLiteral("Bitte Grund angeben :"));
+  d->Command1->click();
+  EXPECT_TRUE(r.allUsed());
+  ASSERT_FALSE(d.isNull());
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_EQ(Anzahl(Historie(), QStringLiteral("Pachthistorie")), 0);
+
+  // another berth selected on a plan meanwhile: the dialog stays on its own
+  p.rsLiegeplatz.FindFirst(db::Kriterium(QStringLiteral("ID"), QStringLiteral("="), db::Value(static_cast<qint64>(Id(100006)))));
+  d->Option2->click();
+  d->Command1->click();
+  EXPECT_EQ(Lesen(100004, L::Belegung.nr).toString(), QStringLiteral("P-Frei"));
+  EXPECT_EQ(Lesen(100006, L::Ad1Name.nr).toString(), QStringLiteral("Brändli"));
+  EXPECT_EQ(p.rsLiegeplatz(L::ID).toLongLong(), Id(100004));
+}
+
+TEST_F(Ausbuchung, FreiGewordenOderArchivUnbrauchbarSchreibtNichts) {
+  Mieter(100004, QStringLiteral("Muster"));
+  QPointer<tenants::DLGAusbuchen> d = Dialog(100004);
+  d->Option2->click();
+  Setzen(100004, L::Belegung, db::Value(QStringLiteral("P-Frei")));
+  {
+    ScriptedResponder r;
+    r.ok(QStringLiteral("Platz ist derzeit nicht Vermietet!"));
+    d->Command1->click();
+    EXPECT_TRUE(r.allUsed());
+  }
+  Setzen(100004, L::Belegung, db::Value(QStringLiteral("P-Belegt")));
+  h.dirs.schreiben(QStringLiteral("daten/PlatzHistorie.mdb"), "keine Datenbank");
+  d->Option1->click();
+  ScriptedResponder r;
+  r.ok(QStringLiteral("PlatzHistorie.mdb"));
+  d->Command1->click();
+  EXPECT_TRUE(r.allUsed());
+  ASSERT_FALSE(d.isNull());
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_EQ(Lesen(100004, L::Ad1Name.nr).toString(), QStringLiteral("Muster"));
+  EXPECT_EQ(Anzahl(p.dbMarina, QStringLiteral("PlatzTausch")), 0);
+}
+
+TEST_F(Ausbuchung, DatenblattAusbuchenOeffnetDenDialogAufSeinemPlatz) {
+  Mieter(100004, QStringLiteral("Muster"));
+  berth::dlgLiegeplatzeigenschaft::Zeigen(Id(100004), false, nullptr);
+  auto* blatt = berth::dlgLiegeplatzeigenschaft::Instanz();
+  ASSERT_TRUE(blatt->Command18->isEnabled());
+  ScriptedResponder r;
+  r.yes(QStringLiteral("....Sind Sie Sicher ?"));
+  blatt->Command18->click();
+  EXPECT_TRUE(r.allUsed());
+  tenants::DLGAusbuchen* d = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* a = qobject_cast<tenants::DLGAusbuchen*>(w); a && a->isVisible()) d = a;
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->Schluessel(), Id(100004));
+  EXPECT_EQ(d->windowTitle(), QStringLiteral("Grund für Ausbuchung"));
+  EXPECT_FALSE(d->isModal());
+  d->close();
+}
+
+TEST_F(Ausbuchung, EinbuchenAusDerTauschliste) {
+  // two tenants booked out of berth 4 at different times, the second without a Bezahlt value
+  Mieter(100004, QStringLiteral("Erster"));
+  ASSERT_EQ(tenants::MieterAusbuchen(Id(100004), tenants::Ausbuchungsgrund::Umplatzierung, {}, nullptr),
+            tenants::Ausbuchungsergebnis::Ausgebucht);
+  Mieter(100004, QStringLiteral("Zweiter"));
+  Setzen(100004, L::Bezahlt, db::Value());
+  Setzen(100004, L::Bemerkung, db::Value());
+  ASSERT_EQ(tenants::MieterAusbuchen(Id(100004), tenants::Ausbuchungsgrund::Umplatzierung, {}, nullptr),
+            tenants::Ausbuchungsergebnis::Ausgebucht);
+  // the target: free, with its own remark, paid flag and running number
+  Setzen(100005, L::Steg, db::Value(QStringLiteral("B")));
+  Setzen(100005, L::Bemerkung, db::Value(QStringLiteral("eigene")));
+  Setzen(100005, L::Bezahlt, db::Value(true));
+  Setzen(100005, L::LfdNr, db::Value(QStringLiteral("77")));
+
+  tenants::DLGPlatzbuchung::Zeigen(Id(100005));
+  auto* w = tenants::DLGPlatzbuchung::Instanz();
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Übersicht Ausgebuchte Pächter"));
+  ASSERT_EQ(w->Grid1->Rows(), 3);
+  EXPECT_EQ(w->Grid1->TextMatrix(0, 88), QStringLiteral("Name"));
+  EXPECT_EQ(w->Grid1->TextMatrix(2, 88), QStringLiteral("Zweiter"));
+  EXPECT_EQ(w->Grid1->ColWidth(1), 0);
+  EXPECT_FALSE(w->Command1->isVisible());
+  {
+    ScriptedResponder r;
+    r.ok(QStringLiteral("keine Auswahl"));
+    w->Command1_Click();
+    EXPECT_TRUE(r.allUsed());
+  }
+  w->Grid1->Click(0, 1);  // the header marks nothing
+  EXPECT_FALSE(w->Command1->isVisible());
+  w->Grid1->Click(2, 1);
+  EXPECT_TRUE(w->Command1->isVisible());
+  EXPECT_EQ(w->Grid2->TextMatrix(0, 88), QStringLiteral("Zweiter"));
+  {
+    ScriptedResponder r;
+    r.no(QStringLiteral("Hans Zweiter wird auf Platz Nr. Nr: 5 bei B eingebucht"));
+    w->Command1->click();
+    EXPECT_TRUE(r.allUsed());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(Lesen(100005, L::Belegung.nr).toString(), QStringLiteral("P-Frei"));
+  }
+  {
+    ScriptedResponder r;
+    r.yes(QStringLiteral("Mieter Einbuchen"));
+    w->Command1->click();
+    EXPECT_TRUE(r.allUsed());
+  }
+  EXPECT_EQ(Lesen(100005, L::Belegung.nr).toString(), QStringLiteral("P-Belegt"));
+  EXPECT_EQ(Lesen(100005, L::EinbuchDatum.nr).toDate(), QDate::currentDate());
+  EXPECT_EQ(Lesen(100005, L::Ad1Name.nr).toString(), QStringLiteral("Zweiter"));
+  EXPECT_EQ(Lesen(100005, L::VertragsBeginn.nr).toDate(), QDate(2015, 3, 1));
+  EXPECT_EQ(Lesen(100005, L::Bemerkung.nr).toString(), QStringLiteral("eigene"));  // Null keeps the target's
+  EXPECT_TRUE(Lesen(100005, L::Bezahlt.nr).toBool());                                // Null Yes/No: untouched
+  EXPECT_EQ(Lesen(100005, L::LfdNr.nr).toString(), QStringLiteral("77"));
+  EXPECT_EQ(Lesen(100005, L::PlatzNr.nr).toString(), QStringLiteral("5"));
+  db::Recordset rest = p.dbMarina.OpenRecordset(QStringLiteral("SELECT Ad1Name FROM PlatzTausch"), db::Art::Snapshot);
+  ASSERT_FALSE(rest.Eof());
+  EXPECT_EQ(rest(0).toString(), QStringLiteral("Erster"));  // the marked row went, not the first of its berth
+  rest.MoveNext();
+  EXPECT_TRUE(rest.Eof());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(tenants::DLGPlatzbuchung::Geladen());
+
+  // the next target is let meanwhile: refused with the openers' message, nothing written
+  tenants::DLGPlatzbuchung::Zeigen(Id(100003));
+  w = tenants::DLGPlatzbuchung::Instanz();
+  w->Grid1->Click(1, 1);
+  Setzen(100003, L::Belegung, db::Value(QStringLiteral("P-Belegt")));
+  ScriptedResponder r;
+  r.ok(QStringLiteral("Platz ist derzeit an P-Belegt Vermietet ...Bitte zuerst Ausbuchen!"));
+  w->Command1->click();
+  EXPECT_TRUE(r.allUsed());
+  EXPECT_EQ(Anzahl(p.dbMarina, QStringLiteral("PlatzTausch")), 1);
+  EXPECT_TRUE(Lesen(100003, L::Ad1Name.nr).isNull());
+  w->close();
+}
+
+TEST_F(Ausbuchung, PachtHistorieListetLoeschtUndFragt) {
+  {
+    const db::Database ph = Historie();
+    const struct {
+      const char* platz;
+      const char* name;
+      const char* vorname;
+      const char* grund;
+    } zeilen[] = {{"1", "Muster", "Hans", "Mietvertrag erledigt"},
+                  {"10", "Muster", "Hans", "Mieter Verstorben"},
+                  {"1", nullptr, "Hans", "andere"},
+                  {"1", "Meier", nullptr, "wegen Umplatzierung Ausgebucht"}};
+    for (const auto& z : zeilen)
+      ph.Execute(QStringLiteral("INSERT INTO Pachthistorie (PlatzNr, Ad1Name, Ad1Vorname, Ausbuchungsgrund, AusgebuchtAm) "
+                                "VALUES (?, ?, ?, ?, ?)"),
+                 {db::Value(QString::fromUtf8(z.platz)), z.name ? db::Value(QString::fromUtf8(z.name)) : db::Value(),
+                  z.vorname ? db::Value(QString::fromUtf8(z.vorname)) : db::Value(), db::Value(QString::fromUtf8(z.grund)),
+                  db::Value(QDate(2016, 4, 1))});
+  }
+  tenants::DlgPachtHistorie d(QStringLiteral("1"));
+  d.doIt();
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("Übersicht der vorigen Mieter auf PlatzNr. 1"));
+  ASSERT_EQ(d.Grid1->Rows(), 4);
+  EXPECT_EQ(d.Grid1->TextMatrix(0, 1), QStringLiteral("Ausgebucht am"));
+  EXPECT_EQ(d.Grid1->TextMatrix(1, 0), QStringLiteral("Muster Hans"));
+  EXPECT_EQ(d.Grid1->TextMatrix(1, 1), QStringLiteral("01.04.2016"));
+  EXPECT_EQ(d.Grid1->TextMatrix(2, 0), QStringLiteral(" Hans"));
+  EXPECT_EQ(d.Grid1->TextMatrix(3, 0), QStringLiteral("Meier"));
+  EXPECT_EQ(d.Grid1->TextMatrix(3, 2), QStringLiteral("wegen Umplatzierung Ausgebucht"));
+  {
+    ScriptedResponder r;
+    r.ok(QStringLiteral("kein Eintrag zum Löschen gewählt!"));
+    d.Command1->click();
+    EXPECT_TRUE(r.allUsed());
+  }
+  d.Grid1->Click(1, 0);
+  {
+    ScriptedResponder r;
+    r.no(QStringLiteral("Wollen Sie wirklich den Eintrag: Muster Hans/01.04.2016 Löschen?"));
+    d.Command1->click();
+    EXPECT_TRUE(r.allUsed());
+    EXPECT_EQ(d.Grid1->Rows(), 4);
+  }
+  d.Grid1->Click(0, 0);  // the header: no marking, and the button does nothing
+  {
+    ScriptedResponder r;
+    d.Command1->click();
+    EXPECT_TRUE(r.asked().empty());
+  }
+  d.Grid1->Click(1, 0);
+  {
+    ScriptedResponder r;
+    r.yes(QStringLiteral("Hinweis"));
+    d.Command1->click();
+    EXPECT_TRUE(r.allUsed());
+  }
+  ASSERT_EQ(d.Grid1->Rows(), 3);
+  EXPECT_EQ(d.Grid1->TextMatrix(1, 0), QStringLiteral(" Hans"));
+  EXPECT_EQ(Anzahl(Historie(), QStringLiteral("Pachthistorie")), 3);  // the berth 10 row stays
+  ScriptedResponder r;
+  r.ok(QStringLiteral("kein Eintrag zum Löschen gewählt!"));
+  d.Command1->click();
+  EXPECT_TRUE(r.allUsed());
+}
+
+}  // namespace
