@@ -1,6 +1,7 @@
 #include "tenants/Listenhilfen.h"
 
 #include "core/Aktion.h"
+#include "core/Listenhilfen.h"
 #include "core/model/Programm.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Dialoge.h"
@@ -38,7 +39,7 @@ void UebersichtFuellen(grid::FlexGrid& g, const QStringList& koepfe, const QList
 
 QString UebersichtKlick(grid::FlexGrid& g, int zeile, int spalte) {
   if (zeile == 0) {
-    KopfSortieren(g, spalte);
+    core::KopfSortieren(&g, spalte);
     return QString();
   }
   if (zeile < 1 || zeile >= g.Rows()) return QString();
@@ -46,13 +47,6 @@ QString UebersichtKlick(grid::FlexGrid& g, int zeile, int spalte) {
   double n = 0;
   if (!nummer.isEmpty() && vb::ParseBetrag(nummer, &n)) NummerAufPlaenen(n);
   return nummer;
-}
-
-void KopfSortieren(grid::FlexGrid& g, int spalte) {
-  if (spalte < 0 || spalte >= g.Cols() || g.Rows() <= g.FixedRows()) return;
-  g.setCol(spalte);
-  g.setColSel(spalte);
-  g.Sort(grid::flexSortGenericAscending);
 }
 
 void ZeilenEintragen(grid::FlexGrid& g, const std::vector<QStringList>& zeilen) {

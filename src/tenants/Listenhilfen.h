@@ -23,9 +23,6 @@ void UebersichtFuellen(grid::FlexGrid& g, const QStringList& koepfe, const QList
 // row the rows are sorted by the column.
 QString UebersichtKlick(grid::FlexGrid& g, int zeile, int spalte);
 
-// A click on the header row: the clicked column becomes current and the data rows are sorted
-// ascending by it with the generic sort.
-void KopfSortieren(grid::FlexGrid& g, int spalte);
 // Fills a grid below its header row: one row per entry (at least the header and an empty
 // spare row stay when there is none, with Rows then 1).
 void ZeilenEintragen(grid::FlexGrid& g, const std::vector<QStringList>& zeilen);

@@ -2,6 +2,7 @@
 
 #include "core/PlanFenster.h"
 #include "core/model/Programm.h"
+#include "plan/Markierung.h"
 #include "platform/map/MapControl.h"
 #include "tenants/model/Trefferliste.h"
 
@@ -30,22 +31,18 @@ void Zoomen(core::PlanFenster* f) {
 }  // namespace
 
 void TrefferMarkieren(const std::unordered_set<double>& nummern) {
-  for (core::PlanFenster* f : PlaeneDerBereiche()) {
-    f->MapCommand(static_cast<int>(map::MapBefehl::BeendenUndAuswahlAufheben));
-    NummernAuswaehlen(f->Map1->zeichnung(), nummern);
-    Zoomen(f);
-  }
-}
-
-void MarkierungenAufheben() {
-  for (core::PlanFenster* f : PlaeneDerBereiche())
-    f->MapCommand(static_cast<int>(map::MapBefehl::BeendenUndAuswahlAufheben));
+  plan::Markierlauf lauf;
+  lauf.aufheben = true;
+  lauf.zoom = plan::Zoom::Immer;
+  lauf.sperren = false;
+  plan::ObjekteMarkieren(lauf, [&](int, const plan::Nummernindex& index) { return plan::ObjekteMitZahlen(index, nummern); });
 }
 
 void NummerAufPlaenen(double nummer) {
-  auto& p = core::P();
-  for (int i = 0; i < p.iPlanAnzahl; ++i)
-    if (p.frmPlan[i] && p.frmPlan[i]->Map1) NurNummerAuswaehlen(p.frmPlan[i]->Map1->zeichnung(), nummer);
+  plan::Markierlauf lauf;
+  lauf.abwahl = plan::Abwahl::Nummerierte;
+  lauf.sperren = false;
+  plan::ObjekteMarkieren(lauf, [&](int, const plan::Nummernindex& index) { return index.objekte(nummer); });
 }
 
 QList<double> AusgewaehlteNummernAufPlaenen() {

@@ -2,6 +2,8 @@
 
 #include "platform/vb/Vb.h"
 
+#include <QSet>
+
 namespace plan {
 
 double FuehrendeZahl(const QString& text) { return vb::Val(text); }
@@ -35,6 +37,23 @@ std::vector<int32_t> Nummernindex::objekteMitText(const QString& text) const {
     if (o && o->primaryId.trimmed() == gesucht) ergebnis.push_back(h);
   }
   return ergebnis;
+}
+
+void AuswahlSetzen(map::Zeichnung& z, const Nummernindex& index, const std::vector<int32_t>& diese, Abwahl abwahl) {
+  if (abwahl != Abwahl::Keine) {
+    const QSet<int32_t> ja(diese.begin(), diese.end());
+    std::vector<int32_t> weg;
+    if (abwahl == Abwahl::Nummerierte) {
+      for (int32_t h : index.alle())
+        if (!ja.contains(h)) weg.push_back(h);
+    } else {
+      z.fuerJedesObjekt([&](const map::Objekt& o) {
+        if (o.ausgewaehlt && !ja.contains(o.handle)) weg.push_back(o.handle);
+      });
+    }
+    for (int32_t h : weg) z.auswaehlen(h, false);
+  }
+  for (int32_t h : diese) z.auswaehlen(h, true);
 }
 
 }  // namespace plan

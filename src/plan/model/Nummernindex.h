@@ -36,4 +36,27 @@ class Nummernindex {
   std::vector<int32_t> alle_;
 };
 
+// What a marking does with the objects it does not select.
+enum class Abwahl {
+  Keine,        // every other object keeps its state
+  Nummerierte,  // the other numbered objects of the index are deselected
+  Alle,         // every other object of the drawing is deselected
+};
+
+// One plan's step of a marking: selects the objects `diese` and treats the others as `abwahl`
+// says. The caller bundles the changes (map::Zeichnung::Buendel).
+void AuswahlSetzen(map::Zeichnung& z, const Nummernindex& index, const std::vector<int32_t>& diese, Abwahl abwahl);
+
+// The objects of the index whose leading number is among `zahlen` (any container of double),
+// number after number.
+template <class Zahlen>
+std::vector<int32_t> ObjekteMitZahlen(const Nummernindex& index, const Zahlen& zahlen) {
+  std::vector<int32_t> l;
+  for (double n : zahlen) {
+    const std::vector<int32_t>& o = index.objekte(n);
+    l.insert(l.end(), o.begin(), o.end());
+  }
+  return l;
+}
+
 }  // namespace plan

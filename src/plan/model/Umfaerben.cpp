@@ -175,13 +175,13 @@ void Umfaerben(const Karten& karten, const Umfaerbung& u) {
     for (int i = 0; i < karten.anzahl; ++i) {
       map::Zeichnung* z = Zeichnung(karten, i);
       if (!z) continue;
-      LayerAendern(*z, ziel, [&](map::Layer& l) {
+      const bool gefunden = LayerAendern(*z, ziel, [&](map::Layer& l) {
         if (u.farbe) l.fuellfarbe = *u.farbe;
         if (u.fuellungAn) l.ohneFuellung = false;
         l.auswaehlbar = true;
         l.aktiv = true;
       });
-      Befehl(karten, i, static_cast<int>(map::MapBefehl::AufAktivenLayer));
+      if (gefunden || !u.nurMitZiel) Befehl(karten, i, static_cast<int>(map::MapBefehl::AufAktivenLayer));
       Befehl(karten, i, static_cast<int>(map::MapBefehl::BeendenUndAuswahlAufheben));
     }
   }

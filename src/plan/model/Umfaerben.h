@@ -69,6 +69,7 @@ struct Umfaerbung {
   Pruefung pruefung;               // the selection pass
   bool markieren = true;           // false: no selection pass
   QString ziel;                    // target layer of the layer pass; empty: no layer pass
+  bool nurMitZiel = false;         // a plan without the target layer gets no 414 (its marks stay put)
   std::optional<int32_t> farbe;    // fill colour given to the target layer
   bool fuellungAn = false;         // switch the target layer's fill on
   bool zurueckZumLiegeplatz = false;  // clear walk: "Liegeplatz" active, 414, 400
