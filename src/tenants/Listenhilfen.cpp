@@ -9,6 +9,9 @@
 #include "tenants/Trefferplan.h"
 #include "tenants/model/Trefferliste.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+
 namespace tenants {
 
 void DatenblattZuNummer(const QString& nummer) {
@@ -47,6 +50,16 @@ QString UebersichtKlick(grid::FlexGrid& g, int zeile, int spalte) {
   double n = 0;
   if (!nummer.isEmpty() && vb::ParseBetrag(nummer, &n)) NummerAufPlaenen(n);
   return nummer;
+}
+
+void UebersichtZeileKlicken(grid::FlexGrid& g, int zeile, int spalte, QLineEdit* nummernfeld, QPushButton* knopf) {
+  knopf->hide();
+  nummernfeld->clear();
+  const QString nummer = UebersichtKlick(g, zeile, spalte);
+  if (zeile > 0) {
+    nummernfeld->setText(nummer);
+    if (!nummer.isEmpty()) knopf->show();
+  }
 }
 
 void ZeilenEintragen(grid::FlexGrid& g, const std::vector<QStringList>& zeilen) {

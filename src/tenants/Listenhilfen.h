@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <vector>
 
+class QLineEdit;
+class QPushButton;
+
 namespace grid {
 class FlexGrid;
 }
@@ -22,6 +25,10 @@ void UebersichtFuellen(grid::FlexGrid& g, const QStringList& koepfe, const QList
 // berth is then selected on every plan, the empty text when the row has none); on the header
 // row the rows are sorted by the column.
 QString UebersichtKlick(grid::FlexGrid& g, int zeile, int spalte);
+// The overview windows' click handler: hides the data sheet button, empties the number box,
+// runs UebersichtKlick and, on a data row, shows the row's number in the box and the button
+// when there is one.
+void UebersichtZeileKlicken(grid::FlexGrid& g, int zeile, int spalte, QLineEdit* nummernfeld, QPushButton* knopf);
 
 // Fills a grid below its header row: one row per entry (at least the header and an empty
 // spare row stay when there is none, with Rows then 1).

@@ -1,34 +1,12 @@
 #include "tenants/Trefferplan.h"
 
-#include "core/PlanFenster.h"
 #include "core/model/Programm.h"
 #include "plan/Markierung.h"
-#include "platform/map/MapControl.h"
+#include "plan/Statusansichten.h"
+#include "platform/map/Map.h"
 #include "tenants/model/Trefferliste.h"
 
 namespace tenants {
-
-namespace {
-
-// The plan windows of the plan records, in the order of Bereich (the last registry entry of
-// a plan id wins); a record without a window is left out.
-QList<core::PlanFenster*> PlaeneDerBereiche() {
-  auto& p = core::P();
-  QList<core::PlanFenster*> l;
-  for (const core::PlanZeile& z : core::BereichZeilen()) {
-    int index = -1;
-    for (int i = 0; i < p.iPlanAnzahl; ++i)
-      if (p.lPlanTabelle[i][0] == z.id) index = i;
-    if (index >= 0 && p.frmPlan[index] && p.frmPlan[index]->Map1) l << p.frmPlan[index];
-  }
-  return l;
-}
-
-void Zoomen(core::PlanFenster* f) {
-  if (core::P().bZoomAufAuswahl) f->MapCommand(static_cast<int>(map::MapBefehl::ZoomAufAuswahl));
-}
-
-}  // namespace
 
 void TrefferMarkieren(const std::unordered_set<double>& nummern) {
   plan::Markierlauf lauf;
@@ -46,10 +24,13 @@ void NummerAufPlaenen(double nummer) {
 }
 
 QList<double> AusgewaehlteNummernAufPlaenen() {
+  const plan::Karten k = plan::RegistrierteKarten();
   QList<double> l;
-  for (core::PlanFenster* f : PlaeneDerBereiche()) {
-    l << AusgewaehlteNummern(f->Map1->zeichnung());
-    Zoomen(f);
+  for (int i : plan::PlanReihenfolge(k)) {
+    const map::Zeichnung* z = k.zeichnung(i);
+    if (!z) continue;
+    l << AusgewaehlteNummern(*z);
+    if (core::P().bZoomAufAuswahl) k.befehl(i, static_cast<int>(map::MapBefehl::ZoomAufAuswahl));
   }
   return l;
 }

@@ -38,6 +38,10 @@ struct Karten {
 Karten FensterKarten();
 void SetzeFensterKarten(std::function<Karten()> quelle);
 
+// The plan index of every plan row (Bereich), in the rows' order: the last plan carrying the
+// row's id; a row without a plan is passed over.
+QList<int> PlanReihenfolge(const Karten& k);
+
 // Map commands 400 and 414 done on a bare drawing (for Karten without windows).
 void ZeichnungsBefehl(map::Zeichnung& z, int befehl);
 
