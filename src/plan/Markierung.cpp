@@ -60,14 +60,10 @@ void ObjekteMarkieren(const Markierlauf& lauf, const Objektwahl& wahl) {
 }
 
 void NummernMarkieren(const QSet<QString>& nummern, const Markierlauf& lauf) {
-  ObjekteMarkieren(lauf, [&](int, const Nummernindex& index) {
-    std::vector<int32_t> l;
-    for (const QString& n : nummern) {
-      const std::vector<int32_t> o = index.objekteMitText(n);
-      l.insert(l.end(), o.begin(), o.end());
-    }
-    return l;
-  });
+  QSet<QString> getrimmt;
+  for (const QString& n : nummern)
+    if (const QString t = n.trimmed(); !t.isEmpty()) getrimmt.insert(t);
+  ObjekteMarkieren(lauf, [&](int, const Nummernindex& index) { return index.objekteMitTexten(getrimmt); });
 }
 
 void MarkierungAufheben() {

@@ -10,6 +10,7 @@
 #include "platform/map/Zeichnung.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -21,19 +22,32 @@ double FuehrendeZahl(const QString& text);
 
 class Nummernindex {
  public:
+  // Only notes the layers whose objects are never filed; the numbers are filed on first use.
   explicit Nummernindex(const map::Zeichnung& z);
+
+  const map::Zeichnung& zeichnung() const { return z_; }
+  // True for an object that is filed: a PrimaryID that is not blank, not on "TUER" or
+  // "Liegeplatz_PR".
+  bool gefuehrt(const map::Objekt& o) const;
 
   // The objects whose PrimaryID has this leading number, in list order.
   const std::vector<int32_t>& objekte(double nummer) const;
   // The objects whose trimmed PrimaryID equals the trimmed text exactly.
   std::vector<int32_t> objekteMitText(const QString& text) const;
+  // The objects whose trimmed PrimaryID is one of these texts (already trimmed), in list
+  // order: one pass over the drawing.
+  std::vector<int32_t> objekteMitTexten(const QSet<QString>& getrimmt) const;
   // Every filed object, in list order.
-  const std::vector<int32_t>& alle() const { return alle_; }
+  const std::vector<int32_t>& alle() const;
 
  private:
+  void aufbauen() const;
+
   const map::Zeichnung& z_;
-  QHash<double, std::vector<int32_t>> nachZahl_;
-  std::vector<int32_t> alle_;
+  std::vector<int32_t> ohne_;  // the layers whose objects are never filed
+  mutable bool gebaut_ = false;
+  mutable QHash<double, std::vector<int32_t>> nachZahl_;
+  mutable std::vector<int32_t> alle_;
 };
 
 // What a marking does with the objects it does not select.
