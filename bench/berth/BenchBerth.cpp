@@ -5,9 +5,11 @@
 //  - the berth search by number;
 //  - the number search dialog's cache of every berth number (AbfRAUMsuche).
 // The ratios model / plain are printed at the end; the goal is at most 2.
+#include "BenchPlaene.h"
 #include "berth/model/Datenblatt.h"
 #include "core/schema/MarinaSchema.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -180,6 +182,9 @@ class Sammler : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);  // the plan windows and the berth list are widgets
+  PlanbenchmarksAnmelden();
   benchmark::Initialize(&argc, argv);
   Sammler s;
   benchmark::RunSpecifiedBenchmarks(&s);
@@ -187,5 +192,6 @@ int main(int argc, char** argv) {
     const double m = s.zeiten[std::string("BM_") + paar + "_Modell"], q = s.zeiten[std::string("BM_") + paar + "_SQLite"];
     if (q > 0) std::printf("%s: Modell / SQLite = %.2f (Ziel <= 2)\n", paar, m / q);
   }
+  PlanverhaeltnisseDrucken(s.zeiten);
   return 0;
 }

@@ -11,6 +11,7 @@
 #include "core/model/Datenbanken.h"
 #include "core/model/Programm.h"
 #include "core/schema/MarinaSchema.h"
+#include "plan/model/Nummernindex.h"
 #include "platform/map/Zeichnung.h"
 #include "platform/print/Drucker.h"
 #include "platform/print/Listendruck.h"
@@ -96,7 +97,8 @@ void BM_SucheMitMarkenUndErgi(benchmark::State& st) {
     tenants::Treffer t = tenants::Suchen({tenants::Kriterium::Vertragsende, QDate(2099, 1, 1), {}});
     for (auto& z : u.plaene) {
       z->auswahlLeeren();
-      tenants::NummernAuswaehlen(*z, t.nummern);
+      map::Zeichnung::Buendel b(*z);
+      for (int32_t h : plan::ObjekteMitZahlen(plan::Nummernindex(*z), t.nummern)) z->auswaehlen(h, true);
     }
     QString fehler;
     tenants::Ergi(t.zeilen, u.dir.path(), &fehler);

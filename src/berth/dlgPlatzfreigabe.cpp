@@ -1,10 +1,11 @@
 #include "berth/dlgPlatzfreigabe.h"
 
-#include "berth/Freiplatzplan.h"
 #include "core/frmMain.h"
 #include "core/model/Gastfreigabe.h"
 #include "core/model/Programm.h"
 #include "db/Spalten.h"
+#include "plan/Markierung.h"
+#include "plan/Statusansichten.h"
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Vb.h"
 
@@ -49,6 +50,24 @@ QString Nummer(int64_t id) {
   db::Recordset rs = d.OpenRecordset(QStringLiteral("SELECT RNummer FROM Liegeplatz WHERE ID = ?"), {db::Value(id)},
                                      db::Art::Snapshot);
   return rs.Eof() || rs(0).isNull() ? QString() : QString::number(rs(0).toLongLong());
+}
+
+// The layer move: on every plan the marking is cleared and the objects of the berth's number
+// (trimmed PrimaryID equal to it) are selected; then they go onto the layer `ziel` with the
+// recolouring walk's layer pass (a plan without that layer keeps them where they are) and
+// "Liegeplatz" is made selectable and active again.
+void LayerVerschieben(const QString& ziel, const QString& nummer) {
+  plan::Markierlauf lauf;
+  lauf.aufheben = true;
+  lauf.sperren = false;
+  plan::NummernMarkieren({nummer}, lauf);
+  plan::Umfaerbung u;
+  u.wartehinweis = false;
+  u.fertig = false;
+  u.markieren = false;
+  u.ziel = ziel;
+  u.nurMitZiel = true;
+  plan::Umfaerben(plan::RegistrierteKarten(), u);
 }
 
 }  // namespace
@@ -176,13 +195,11 @@ void dlgPlatzfreigabe::OKButton_Click() {
 }
 
 void dlgPlatzfreigabe::GrafikUPDATE(int64_t id) {
-  const QString n = Nummer(id);
-  LayerVerschieben(QStringLiteral("Liegeplatz_FREI"), n.isEmpty() ? QSet<QString>{} : QSet<QString>{n});
+  LayerVerschieben(QStringLiteral("Liegeplatz_FREI"), Nummer(id));
 }
 
 void dlgPlatzfreigabe::GrafikUPDATE2(int64_t id) {
-  const QString n = Nummer(id);
-  LayerVerschieben(QStringLiteral("Liegeplatz"), n.isEmpty() ? QSet<QString>{} : QSet<QString>{n});
+  LayerVerschieben(QStringLiteral("Liegeplatz"), Nummer(id));
 }
 
 }  // namespace berth

@@ -1,11 +1,12 @@
 #include "berth/dlgfreiplatzsucher.h"
 
-#include "berth/Freiplatzplan.h"
 #include "berth/model/Freiplatz.h"
 #include "core/frmMain.h"
 #include "core/model/Programm.h"
 #include "db/Spalten.h"
 #include "platform/grid/FlexGrid.h"
+#include "plan/Markierung.h"
+#include "plan/Statusansichten.h"
 #include "platform/ui/Dialoge.h"
 
 #include <QCalendarWidget>
@@ -20,6 +21,15 @@ namespace berth {
 namespace {
 
 constexpr int kPixel(int twips) { return twips / 15; }
+
+// On every plan exactly the objects whose trimmed PrimaryID equals the trimmed number are
+// selected, every other object is deselected; no plan zooms.
+void NurNummerMarkieren(const QString& nummer) {
+  plan::Markierlauf lauf;
+  lauf.sperren = false;
+  lauf.abwahl = plan::Abwahl::Alle;
+  plan::NummernMarkieren({nummer}, lauf);
+}
 
 template <class W>
 W* Benannt(W* w, const char* name, int x, int y, int b, int h) {
@@ -57,7 +67,7 @@ dlgfreiplatzsucher::dlgfreiplatzsucher(QWidget* parent) : QDialog(parent ? paren
   auto& p = core::P();
   // opening
   MonthView1->setSelectedDate(QDate::currentDate());
-  NormaleAnsicht();
+  normAnsi();
   Text3->setText(LpsMargeLesen(p.sProgrammverzeichnis));
   p.bFreiplatzsucherOffen = true;
   Groesse(kNormalBreite, kNormalHoehe);
@@ -134,17 +144,23 @@ void dlgfreiplatzsucher::Zeilen(const QList<QStringList>& zeilen, bool leereZeil
     for (int c = 0; c < 6; ++c) Grid1->setTextMatrix(r + 1, c, zeilen[r].value(c));
 }
 
+void dlgfreiplatzsucher::normAnsi() { plan::ansiNorm(); }
+
 void dlgfreiplatzsucher::Markieren() {
   QSet<QString> nummern;
   for (int r = 1; r < Grid1->Rows(); ++r)
     if (const QString n = Grid1->TextMatrix(r, kSNummer).trimmed(); !n.isEmpty()) nummern.insert(n);
   auto& p = core::P();
   Progre1->setMaximum(std::max(1, static_cast<int>(p.iPlanAnzahl)));
-  NummernMarkieren(nummern, [this](int i) { Progre1->setValue(i + 1); });
+  // each number is selected where an object's trimmed PrimaryID equals it; nothing else changes
+  plan::Markierlauf lauf;
+  lauf.sperren = false;
+  lauf.nachPlan = [this](int i) { Progre1->setValue(i + 1); };
+  plan::NummernMarkieren(nummern, lauf);
 }
 
 void dlgfreiplatzsucher::suchBreite2() {
-  MarkierungAufheben();
+  plan::MarkierungAufheben();
   const QList<QStringList> treffer = BreitenSuche(master_, Text5->text(), Text3->text());
   // no hit: the header and one empty row
   Zeilen(treffer, false);
@@ -171,7 +187,7 @@ void dlgfreiplatzsucher::Marge(double schritt) {
 void dlgfreiplatzsucher::DatumFiltern(const QDate& datum) {
   Groesse(breite_, kNormalHoehe);
   Zeilen(DatumsFilter(master_, datum), true);  // the trailing empty row stays
-  MarkierungAufheben();
+  plan::MarkierungAufheben();
   Markieren();
 }
 

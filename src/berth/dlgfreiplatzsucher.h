@@ -55,6 +55,8 @@ class dlgfreiplatzsucher : public QDialog,
   const QList<QStringList>& Master() const { return master_; }
 
   void suchBreite2();                 // the width search on the visible box
+  // The normal plan view, run at opening: the main window's normal view step.
+  static void normAnsi();
   void DatumFiltern(const QDate& datum);
   void ZeileKlicken(int zeile);
   void ZeileMarkieren(int zeile);     // selection change: the row's berth marked alone

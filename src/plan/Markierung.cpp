@@ -36,9 +36,43 @@ int PlanPosition(int32_t planId) {
   return -1;
 }
 
+void ObjekteMarkieren(const Markierlauf& lauf, const Objektwahl& wahl) {
+  auto& p = core::P();
+  std::optional<SelektionsSperre> sperre;
+  if (lauf.sperren) sperre.emplace();
+  for (int i = 0; i < p.iPlanAnzahl; ++i) {
+    map::MapControl* karte = Karte(i);
+    if (!karte) continue;
+    bool etwas = false;
+    {
+      map::Zeichnung& z = karte->zeichnung();
+      map::Zeichnung::Buendel buendel(z);
+      if (lauf.aufheben) Befehl(i, map::MapBefehl::BeendenUndAuswahlAufheben);
+      const Nummernindex index(z);
+      const std::vector<int32_t> diese = wahl(i, index);
+      etwas = !diese.empty();
+      AuswahlSetzen(z, index, diese, lauf.abwahl);
+    }
+    if (p.bZoomAufAuswahl && (lauf.zoom == Zoom::Immer || (lauf.zoom == Zoom::WennAuswahl && etwas)))
+      Befehl(i, map::MapBefehl::ZoomAufAuswahl);
+    if (lauf.nachPlan) lauf.nachPlan(i);
+  }
+}
+
+void NummernMarkieren(const QSet<QString>& nummern, const Markierlauf& lauf) {
+  QSet<QString> getrimmt;
+  for (const QString& n : nummern)
+    if (const QString t = n.trimmed(); !t.isEmpty()) getrimmt.insert(t);
+  ObjekteMarkieren(lauf, [&](int, const Nummernindex& index) { return index.objekteMitTexten(getrimmt); });
+}
+
+void MarkierungAufheben() {
+  for (int i = 0; i < core::P().iPlanAnzahl; ++i)
+    if (Karte(i)) Befehl(i, map::MapBefehl::BeendenUndAuswahlAufheben);
+}
+
 void TrefferMarkieren(const std::vector<Markiertreffer>& treffer) {
   auto& p = core::P();
-  SelektionsSperre sperre;
   // the leading numbers per plan id, and those that hold on every plan
   QHash<int32_t, QSet<double>> nachPlan;
   QSet<double> ueberall;
@@ -49,43 +83,22 @@ void TrefferMarkieren(const std::vector<Markiertreffer>& treffer) {
       ueberall.insert(FuehrendeZahl(t.nummer));
     }
   }
-  for (int i = 0; i < p.iPlanAnzahl; ++i) {
-    map::MapControl* karte = Karte(i);
-    if (!karte) continue;
-    {
-      map::Zeichnung& z = karte->zeichnung();
-      map::Zeichnung::Buendel buendel(z);
-      Befehl(i, map::MapBefehl::BeendenUndAuswahlAufheben);
-      const Nummernindex index(z);
-      auto waehlen = [&](const QSet<double>& zahlen) {
-        for (double n : zahlen)
-          for (int32_t h : index.objekte(n)) z.auswaehlen(h, true);
-      };
-      waehlen(nachPlan.value(p.lPlanTabelle[static_cast<size_t>(i)][0]));
-      waehlen(ueberall);
-    }
-    if (p.bZoomAufAuswahl) Befehl(i, map::MapBefehl::ZoomAufAuswahl);
-  }
+  Markierlauf lauf;
+  lauf.aufheben = true;
+  lauf.zoom = Zoom::Immer;
+  ObjekteMarkieren(lauf, [&](int i, const Nummernindex& index) {
+    std::vector<int32_t> l = ObjekteMitZahlen(index, nachPlan.value(p.lPlanTabelle[static_cast<size_t>(i)][0]));
+    const std::vector<int32_t> u = ObjekteMitZahlen(index, ueberall);
+    l.insert(l.end(), u.begin(), u.end());
+    return l;
+  });
 }
 
 void NurNummerAuswaehlen(const QString& nummer) {
-  auto& p = core::P();
-  SelektionsSperre sperre;
-  for (int i = 0; i < p.iPlanAnzahl; ++i) {
-    map::MapControl* karte = Karte(i);
-    if (!karte) continue;
-    bool etwas = false;
-    {
-      map::Zeichnung& z = karte->zeichnung();
-      map::Zeichnung::Buendel buendel(z);
-      const Nummernindex index(z);
-      const std::vector<int32_t> diese = index.objekteMitText(nummer);
-      const QSet<int32_t> ja(diese.begin(), diese.end());
-      for (int32_t h : index.alle()) z.auswaehlen(h, ja.contains(h));
-      etwas = !diese.empty();
-    }
-    if (etwas && p.bZoomAufAuswahl) Befehl(i, map::MapBefehl::ZoomAufAuswahl);
-  }
+  Markierlauf lauf;
+  lauf.abwahl = Abwahl::Nummerierte;
+  lauf.zoom = Zoom::WennAuswahl;
+  ObjekteMarkieren(lauf, [&](int, const Nummernindex& index) { return index.objekteMitText(nummer); });
 }
 
 void NummerAufPlanSetzen(int i, const QString& nummer, bool ja) {

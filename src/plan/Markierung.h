@@ -7,8 +7,12 @@
 // so the plans' selection-changed event does not call back into the list that asked.
 #pragma once
 
+#include "plan/model/Nummernindex.h"
+
+#include <QSet>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -56,5 +60,31 @@ struct Nummernstand {
   bool ausgewaehlt;
 };
 std::vector<Nummernstand> NummernAufLayer(int i, const QString& layer);
+
+// Clears the marking of every plan (map command 400).
+void MarkierungAufheben();
+
+// The general marking pass the functions above and the other plan-coupled windows share. On
+// every plan of the registry, inside one bundle (and with bSelektionMelden cleared unless
+// `sperren` is false): the objects `wahl` picks
+// from the plan's number index are selected, the others treated as `abwahl` says
+// (AuswahlSetzen), and the plan zooms as `zoom` says.
+enum class Zoom {
+  Nie,
+  Immer,        // 434 when bZoomAufAuswahl is set
+  WennAuswahl,  // 434 when bZoomAufAuswahl is set and the plan selected something
+};
+struct Markierlauf {
+  bool aufheben = false;  // map command 400 on the plan first
+  Abwahl abwahl = Abwahl::Keine;
+  Zoom zoom = Zoom::Nie;
+  bool sperren = true;                // bSelektionMelden cleared during the pass
+  std::function<void(int)> nachPlan;  // hears the plan position after each plan
+};
+// The objects to select on plan position i.
+using Objektwahl = std::function<std::vector<int32_t>(int i, const Nummernindex& index)>;
+void ObjekteMarkieren(const Markierlauf& lauf, const Objektwahl& wahl);
+// The pass with the objects whose trimmed PrimaryID equals one of the trimmed numbers.
+void NummernMarkieren(const QSet<QString>& nummern, const Markierlauf& lauf);
 
 }  // namespace plan

@@ -170,15 +170,7 @@ void Freistellungen::JahrSchritt(int jahre) {
   starter3();
 }
 
-void Freistellungen::Grid1_Click(int zeile, int spalte) {
-  Command3->hide();
-  Text2->clear();
-  const QString nummer = UebersichtKlick(*Grid1, zeile, spalte);
-  if (zeile > 0) {
-    Text2->setText(nummer);
-    if (!nummer.isEmpty()) Command3->show();
-  }
-}
+void Freistellungen::Grid1_Click(int zeile, int spalte) { UebersichtZeileKlicken(*Grid1, zeile, spalte, Text2, Command3); }
 
 QStringList Freistellungen::Titel() const {
   if (sListenArt == QStringLiteral("1")) return {QStringLiteral("Freistellungen bis zum ") + Text1->text()};

@@ -1,12 +1,16 @@
 #include "tenants/Listenhilfen.h"
 
 #include "core/Aktion.h"
+#include "core/Listenhilfen.h"
 #include "core/model/Programm.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Vb.h"
 #include "tenants/Trefferplan.h"
 #include "tenants/model/Trefferliste.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace tenants {
 
@@ -38,7 +42,7 @@ void UebersichtFuellen(grid::FlexGrid& g, const QStringList& koepfe, const QList
 
 QString UebersichtKlick(grid::FlexGrid& g, int zeile, int spalte) {
   if (zeile == 0) {
-    KopfSortieren(g, spalte);
+    core::KopfSortieren(&g, spalte);
     return QString();
   }
   if (zeile < 1 || zeile >= g.Rows()) return QString();
@@ -48,11 +52,14 @@ QString UebersichtKlick(grid::FlexGrid& g, int zeile, int spalte) {
   return nummer;
 }
 
-void KopfSortieren(grid::FlexGrid& g, int spalte) {
-  if (spalte < 0 || spalte >= g.Cols() || g.Rows() <= g.FixedRows()) return;
-  g.setCol(spalte);
-  g.setColSel(spalte);
-  g.Sort(grid::flexSortGenericAscending);
+void UebersichtZeileKlicken(grid::FlexGrid& g, int zeile, int spalte, QLineEdit* nummernfeld, QPushButton* knopf) {
+  knopf->hide();
+  nummernfeld->clear();
+  const QString nummer = UebersichtKlick(g, zeile, spalte);
+  if (zeile > 0) {
+    nummernfeld->setText(nummer);
+    if (!nummer.isEmpty()) knopf->show();
+  }
 }
 
 void ZeilenEintragen(grid::FlexGrid& g, const std::vector<QStringList>& zeilen) {

@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <vector>
 
+class QLineEdit;
+class QPushButton;
+
 namespace grid {
 class FlexGrid;
 }
@@ -22,10 +25,11 @@ void UebersichtFuellen(grid::FlexGrid& g, const QStringList& koepfe, const QList
 // berth is then selected on every plan, the empty text when the row has none); on the header
 // row the rows are sorted by the column.
 QString UebersichtKlick(grid::FlexGrid& g, int zeile, int spalte);
+// The overview windows' click handler: hides the data sheet button, empties the number box,
+// runs UebersichtKlick and, on a data row, shows the row's number in the box and the button
+// when there is one.
+void UebersichtZeileKlicken(grid::FlexGrid& g, int zeile, int spalte, QLineEdit* nummernfeld, QPushButton* knopf);
 
-// A click on the header row: the clicked column becomes current and the data rows are sorted
-// ascending by it with the generic sort.
-void KopfSortieren(grid::FlexGrid& g, int spalte);
 // Fills a grid below its header row: one row per entry (at least the header and an empty
 // spare row stay when there is none, with Rows then 1).
 void ZeilenEintragen(grid::FlexGrid& g, const std::vector<QStringList>& zeilen);

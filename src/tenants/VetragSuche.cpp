@@ -162,15 +162,7 @@ void VetragSuche::Box_Click(QCheckBox* box) {
   }
 }
 
-void VetragSuche::Grid1_Click(int zeile, int spalte) {
-  Command3->hide();
-  Text2->clear();
-  const QString nummer = UebersichtKlick(*Grid1, zeile, spalte);
-  if (zeile > 0) {
-    Text2->setText(nummer);
-    if (!nummer.isEmpty()) Command3->show();
-  }
-}
+void VetragSuche::Grid1_Click(int zeile, int spalte) { UebersichtZeileKlicken(*Grid1, zeile, spalte, Text2, Command3); }
 
 QStringList VetragSuche::Titel() const {
   QStringList t;

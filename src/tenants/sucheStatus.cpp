@@ -2,9 +2,11 @@
 
 #include "core/Aktion.h"
 #include "core/Listendruck.h"
+#include "core/Listenhilfen.h"
 #include "core/frmMain.h"
 #include "core/model/Breitendatei.h"
 #include "core/model/Programm.h"
+#include "plan/Markierung.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/office/ExcelListe.h"
 #include "platform/ui/Dialoge.h"
@@ -387,7 +389,7 @@ void sucheStatus::suchen(const Suche& s) {
 
 void sucheStatus::leeren() {
   core::AktionAusfuehren([&] {
-    MarkierungenAufheben();
+    plan::MarkierungAufheben();
     core::StatusText(QStringLiteral(" Fertig "));
     ErgiUndErgi2();
   });
@@ -532,7 +534,7 @@ void sucheStatus::Grid1_Click(int zeile, int spalte) {
     double nummer = 0;
     if (!key.isEmpty() && vb::ParseBetrag(key, &nummer)) NummerAufPlaenen(nummer);
   } else if (zeile == 0) {
-    KopfSortieren(*Grid1, spalte);
+    core::KopfSortieren(Grid1, spalte);
   }
 }
 

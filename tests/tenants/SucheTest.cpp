@@ -5,6 +5,7 @@
 #include "support/Hafen.h"
 #include "support/Responder.h"
 #include "tenants/HafenDatum2.h"
+#include "plan/Markierung.h"
 #include "tenants/Trefferplan.h"
 #include "tenants/model/Trefferliste.h"
 #include "tenants/sucheStatus.h"
@@ -193,7 +194,7 @@ TEST_F(SucheTest, MarkierenWaehltNurLiegeplaetzeNieTuerOderProvPunkt) {
   NummerAufPlaenen(100102);
   EXPECT_TRUE(Markiert(0).empty());
   EXPECT_EQ(Markiert(1), std::set<QString>({QStringLiteral("100102")}));
-  MarkierungenAufheben();
+  plan::MarkierungAufheben();
   EXPECT_TRUE(Markiert(0).empty() && Markiert(1).empty());
 }
 

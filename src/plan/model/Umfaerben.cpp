@@ -50,8 +50,13 @@ void Befehl(const Karten& k, int i, int befehl) {
   }
 }
 
-// The plan window index of every plan row, in the rows' order (the last window carrying the
-// row's id; a row without a window is passed over).
+QString Q(const QString& spalte) { return QStringLiteral("\"%1\"").arg(spalte); }
+
+}  // namespace
+
+Karten FensterKarten() { return Quelle() ? Quelle()() : Karten{}; }
+void SetzeFensterKarten(std::function<Karten()> quelle) { Quelle() = std::move(quelle); }
+
 QList<int> PlanReihenfolge(const Karten& k) {
   const auto& p = core::P();
   QList<int> reihe;
@@ -68,13 +73,6 @@ QList<int> PlanReihenfolge(const Karten& k) {
   }
   return reihe;
 }
-
-QString Q(const QString& spalte) { return QStringLiteral("\"%1\"").arg(spalte); }
-
-}  // namespace
-
-Karten FensterKarten() { return Quelle() ? Quelle()() : Karten{}; }
-void SetzeFensterKarten(std::function<Karten()> quelle) { Quelle() = std::move(quelle); }
 
 void ZeichnungsBefehl(map::Zeichnung& z, int befehl) {
   if (befehl == static_cast<int>(map::MapBefehl::BeendenUndAuswahlAufheben)) {
@@ -175,13 +173,13 @@ void Umfaerben(const Karten& karten, const Umfaerbung& u) {
     for (int i = 0; i < karten.anzahl; ++i) {
       map::Zeichnung* z = Zeichnung(karten, i);
       if (!z) continue;
-      LayerAendern(*z, ziel, [&](map::Layer& l) {
+      const bool gefunden = LayerAendern(*z, ziel, [&](map::Layer& l) {
         if (u.farbe) l.fuellfarbe = *u.farbe;
         if (u.fuellungAn) l.ohneFuellung = false;
         l.auswaehlbar = true;
         l.aktiv = true;
       });
-      Befehl(karten, i, static_cast<int>(map::MapBefehl::AufAktivenLayer));
+      if (gefunden || !u.nurMitZiel) Befehl(karten, i, static_cast<int>(map::MapBefehl::AufAktivenLayer));
       Befehl(karten, i, static_cast<int>(map::MapBefehl::BeendenUndAuswahlAufheben));
     }
   }

@@ -38,6 +38,10 @@ struct Karten {
 Karten FensterKarten();
 void SetzeFensterKarten(std::function<Karten()> quelle);
 
+// The plan index of every plan row (Bereich), in the rows' order: the last plan carrying the
+// row's id; a row without a plan is passed over.
+QList<int> PlanReihenfolge(const Karten& k);
+
 // Map commands 400 and 414 done on a bare drawing (for Karten without windows).
 void ZeichnungsBefehl(map::Zeichnung& z, int befehl);
 
@@ -69,6 +73,7 @@ struct Umfaerbung {
   Pruefung pruefung;               // the selection pass
   bool markieren = true;           // false: no selection pass
   QString ziel;                    // target layer of the layer pass; empty: no layer pass
+  bool nurMitZiel = false;         // a plan without the target layer gets no 414 (its marks stay put)
   std::optional<int32_t> farbe;    // fill colour given to the target layer
   bool fuellungAn = false;         // switch the target layer's fill on
   bool zurueckZumLiegeplatz = false;  // clear walk: "Liegeplatz" active, 414, 400

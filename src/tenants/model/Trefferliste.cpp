@@ -2,6 +2,7 @@
 
 #include "core/model/Programm.h"
 #include "fees/schema/BKPSchema.h"
+#include "plan/model/Nummernindex.h"
 #include "platform/db/Database.h"
 #include "platform/map/Zeichnung.h"
 #include "platform/vb/Dateien.h"
@@ -277,49 +278,11 @@ void Ergi2(std::vector<Zeile>& zeilen, const QList<QPair<QString, QString>>& kue
   }
 }
 
-bool IstFremderLayer(const QString& layername) {
-  return layername == QStringLiteral("TUER") || layername == QStringLiteral("Liegeplatz_PR");
-}
-
-double PrimaryNummer(const QString& primaryId) { return vb::Val(primaryId); }
-
-namespace {
-// The handles of the objects that a berth number may select, with their numbers.
-template <class F>
-void BerthObjekte(const map::Zeichnung& z, F&& f) {
-  QHash<int32_t, bool> fremd;
-  for (const map::Layer& l : z.layer()) fremd.insert(l.handle, IstFremderLayer(l.name));
-  z.fuerJedesObjekt([&](const map::Objekt& o) {
-    if (o.primaryId.isEmpty()) return;
-    f(o, fremd.value(o.layer, false));
-  });
-}
-}  // namespace
-
-int NummernAuswaehlen(map::Zeichnung& z, const std::unordered_set<double>& nummern) {
-  std::vector<int32_t> treffer;
-  BerthObjekte(z, [&](const map::Objekt& o, bool fremd) {
-    if (!fremd && nummern.count(PrimaryNummer(o.primaryId))) treffer.push_back(o.handle);
-  });
-  map::Zeichnung::Buendel b(z);
-  for (int32_t h : treffer) z.auswaehlen(h, true);
-  return static_cast<int>(treffer.size());
-}
-
-void NurNummerAuswaehlen(map::Zeichnung& z, double nummer) {
-  std::vector<std::pair<int32_t, bool>> setzen;
-  BerthObjekte(z, [&](const map::Objekt& o, bool fremd) {
-    setzen.emplace_back(o.handle, !fremd && PrimaryNummer(o.primaryId) == nummer);
-  });
-  map::Zeichnung::Buendel b(z);
-  for (const auto& [h, ja] : setzen) z.auswaehlen(h, ja);
-}
-
 QList<double> AusgewaehlteNummern(const map::Zeichnung& z) {
   QList<double> l;
-  BerthObjekte(z, [&](const map::Objekt& o, bool fremd) {
-    if (!fremd && o.ausgewaehlt) l << PrimaryNummer(o.primaryId);
-  });
+  const plan::Nummernindex index(z);
+  for (int32_t h : index.alle())
+    if (const map::Objekt* o = z.objekt(h); o && o->ausgewaehlt) l << plan::FuehrendeZahl(o->primaryId);
   return l;
 }
 

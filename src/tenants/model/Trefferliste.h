@@ -100,18 +100,8 @@ bool Ergi(std::vector<Zeile>& zeilen, const QString& datenverzeichnis, QString* 
 // Ergi2: column 49 written "0.00", column 72's plan id replaced by the plan's short code.
 void Ergi2(std::vector<Zeile>& zeilen, const QList<QPair<QString, QString>>& kuerzel);
 
-// Objects on these layers carry other numbers (doors, provisional points) and are never
-// selected by a berth number.
-bool IstFremderLayer(const QString& layername);
-// The leading number of a PrimaryID (as the plans' ids are read).
-double PrimaryNummer(const QString& primaryId);
-// Selects every object of the drawing whose PrimaryID's leading number is among `nummern`,
-// in one bundle of changes; nothing is deselected. Returns how many objects were selected.
-int NummernAuswaehlen(map::Zeichnung& z, const std::unordered_set<double>& nummern);
-// Selects exactly the objects with the number and deselects every other object that has a
-// PrimaryID (row click), in one bundle.
-void NurNummerAuswaehlen(map::Zeichnung& z, double nummer);
-// The numbers of the selected objects, in the order of the drawing's objects.
+// The numbers of the selected berth objects (objects on "TUER" and "Liegeplatz_PR" carry other
+// numbers and are left out), in the order of the drawing's objects.
 QList<double> AusgewaehlteNummern(const map::Zeichnung& z);
 
 }  // namespace tenants

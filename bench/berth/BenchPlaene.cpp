@@ -1,0 +1,338 @@
+// The berth windows that work on the plans, on a generated harbour of 5,000 berths on 31 plan
+// windows (about 160 berth objects each), against the plain work they cannot avoid:
+//  - the free-berth finder's list and the free-berth overview against a plain prepared
+//    query of the same columns into a vector (goal: 2 times each);
+//  - marking 1,000 width-search hits of the finder on all plans against one plain pass over
+//    every plan object setting the selection from a hash set (goal: 2 times);
+//  - the berth list's refill with "alle Pläne" (query, list and row marks) against the same
+//    query with plain prepared statements into a vector of texts (goal: 2 times);
+//  - "Zeige auf Plan" of the number search with an empty term (every berth marked) against
+//    that query plus selecting the same objects through Zeichnung::objekteMitId (goal: 3 times);
+//  - "Platzdaten Drucken" of 5,000 rows against a plain query of its nine columns (goal: 2 times).
+#include "BenchPlaene.h"
+
+#include "berth/DlgRaumAnz.h"
+#include "berth/model/Freiplatz.h"
+#include "core/DlgRVPrint.h"
+#include "core/PlanFenster.h"
+#include "core/model/Datenbanken.h"
+#include "core/model/Programm.h"
+#include "plan/Markierung.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/map/MapControl.h"
+#include "platform/print/Drucker.h"
+#include "platform/ui/Dialoge.h"
+
+#include <QComboBox>
+#include <QCheckBox>
+#include <QDir>
+#include <QHash>
+#include <QSet>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kPlaetze = 5000;
+constexpr int kPlaene = 31;
+
+// Answers every dialog with its first button (none is expected).
+class Antworten : public ui::Responder {
+ public:
+  ui::Reply answer(const ui::Prompt&) override { return {}; }
+};
+
+struct Hafen {
+  QTemporaryDir dir;
+  core::ProgrammZustand zustand;
+  std::vector<std::unique_ptr<core::PlanFenster>> fenster;
+  std::unique_ptr<print::PdfDrucker> drucker;
+  Antworten antworten;
+
+  Hafen() {
+    ui::setResponder(&antworten);
+    drucker = std::make_unique<print::PdfDrucker>(dir.filePath(QString()), QStringList{QStringLiteral("Liste")});
+    core::SetzeProgramm(&zustand);
+    zustand.sDatenverzeichnis = dir.path();
+    zustand.sProgrammverzeichnis = dir.path();
+    QString fehler;
+    auto dbs = core::DatenbankenOeffnen(dir.path(), &fehler);
+    if (!dbs) {
+      std::fprintf(stderr, "%s\n", qPrintable(fehler));
+      std::abort();
+    }
+    static_cast<core::Datenbanken&>(zustand) = *dbs;
+    {
+      db::Transaktion t(zustand.dbMarina);
+      for (int p = 0; p < kPlaene; ++p)
+        zustand.dbMarina.Execute(QStringLiteral("INSERT INTO Bereich (Bezeichnung, Kuerzel) VALUES (?, ?)"),
+                                 {QStringLiteral("Plan %1").arg(p), QStringLiteral("P%1").arg(p)});
+      for (int i = 0; i < kPlaetze; ++i)
+        zustand.dbMarina.Execute(
+            QStringLiteral("INSERT INTO Liegeplatz (RNummer, BereichID, PlatzNr, Steg, PlatzBreite, PlatzLaenge, "
+                           "GastBelegt, FreigabeBis, Ad1Name, Ad1Ort, BootsType, Kennzeichen) "
+                           "VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"),
+            {db::Value(100001.0 + i), db::Value(1 + i % kPlaene), QString::number(i + 1),
+             QStringLiteral("Steg %1").arg(i % 40), QStringLiteral("%1,5").arg(2 + i % 5),
+             QStringLiteral("%1,0").arg(8 + i % 7), db::Value(i % 2 == 1),
+             i % 3 == 0 ? db::Value() : db::Value(QStringLiteral("31.12.2030")), QStringLiteral("Mieter %1").arg(i),
+             QStringLiteral("Ort"), QStringLiteral("Jolle"), QStringLiteral("BE %1").arg(i)});
+      t.commit();
+    }
+    zustand.RecordsetsOeffnen();
+    zustand.Berechtigung.fill(true);
+    zustand.bAngemeldet = true;
+    for (int p = 0; p < kPlaene; ++p) {
+      auto f = std::make_unique<core::PlanFenster>();
+      map::Zeichnung& z = f->Map1->zeichnung();
+      map::Layer l;
+      l.name = QStringLiteral("Liegeplatz");
+      l.aktiv = true;
+      l.auswaehlbar = true;
+      const int32_t h = z.layerHinzufuegen(l);
+      for (int i = p; i < kPlaetze; i += kPlaene) {
+        map::Objekt o;
+        o.layer = h;
+        o.ringe << QPolygonF(QRectF(i % 100 * 10.0, i / 100 * 10.0, 8, 8));
+        o.primaryId = QString::number(100001 + i);
+        z.objektHinzufuegen(std::move(o));
+      }
+      zustand.frmPlan[static_cast<size_t>(p)] = f.get();
+      zustand.lPlanTabelle[static_cast<size_t>(p)][0] = p + 1;
+      fenster.push_back(std::move(f));
+    }
+    zustand.iPlanAnzahl = kPlaene;
+    zustand.iAktPlan = 0;
+  }
+
+  void AuswahlLeeren() {
+    for (auto& f : fenster) f->Map1->zeichnung().auswahlLeeren();
+  }
+};
+
+Hafen& H() {
+  static Hafen h;
+  return h;
+}
+
+QString Zelle(sqlite3_stmt* s, int c) {
+  const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+  return t ? QString::fromUtf8(t, sqlite3_column_bytes(s, c)) : QString();
+}
+
+// A plain prepared statement into a vector of texts.
+std::vector<QStringList> Roh(const char* sql) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(QDir(H().dir.path()).filePath(QStringLiteral("marina.mdb")).toUtf8().constData(), &db,
+                  SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+  std::vector<QStringList> zeilen;
+  const int n = sqlite3_column_count(st);
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    QStringList z;
+    z.reserve(n);
+    for (int c = 0; c < n; ++c) z << Zelle(st, c);
+    zeilen.push_back(std::move(z));
+  }
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return zeilen;
+}
+
+const char* const kFreieSql =
+    "SELECT ID, RNummer, PlatzNr, Steg, PlatzBreite, PlatzLaenge, FreigabeBis FROM Liegeplatz "
+    "WHERE IFNULL(GastBelegt, 0) = 0 ORDER BY rowid";
+
+void BM_SucherListe(benchmark::State& st) {
+  H();
+  for (auto _ : st) {
+    QList<QStringList> master;
+    for (const berth::FreiplatzZeile& z : berth::FreiePlaetze()) master << berth::SucherZellen(z);
+    benchmark::DoNotOptimize(master.data());
+  }
+}
+
+void BM_Uebersicht(benchmark::State& st) {
+  H();
+  for (auto _ : st) benchmark::DoNotOptimize(berth::UebersichtZeilen());
+}
+
+void BM_FreieRoh(benchmark::State& st) {
+  H();
+  for (auto _ : st) benchmark::DoNotOptimize(Roh(kFreieSql));
+}
+
+// The width search's hits: two of the five widths, about 1,000 free berths.
+QSet<QString> Breitentreffer() {
+  QList<QStringList> master;
+  for (const berth::FreiplatzZeile& z : berth::FreiePlaetze()) master << berth::SucherZellen(z);
+  QSet<QString> nummern;
+  for (const QStringList& r : berth::BreitenSuche(master, QStringLiteral("3,5"), QStringLiteral("1")))
+    nummern.insert(r[berth::kSNummer].trimmed());
+  return nummern;
+}
+
+void BM_TrefferMarkieren(benchmark::State& st) {
+  Hafen& h = H();
+  const QSet<QString> nummern = Breitentreffer();
+  st.counters["treffer"] = nummern.size();
+  for (auto _ : st) {
+    st.PauseTiming();
+    h.AuswahlLeeren();
+    st.ResumeTiming();
+    // as the finder marks its rows: nothing deselected, progress after each plan
+    plan::Markierlauf lauf;
+    lauf.sperren = false;
+    int fortschritt = 0;
+    lauf.nachPlan = [&](int i) { fortschritt = i + 1; };
+    plan::NummernMarkieren(nummern, lauf);
+    benchmark::DoNotOptimize(fortschritt);
+  }
+}
+
+void BM_TrefferRoh(benchmark::State& st) {
+  Hafen& h = H();
+  const QSet<QString> nummern = Breitentreffer();
+  for (auto _ : st) {
+    st.PauseTiming();
+    h.AuswahlLeeren();
+    st.ResumeTiming();
+    for (auto& f : h.fenster) {
+      map::Zeichnung& z = f->Map1->zeichnung();
+      map::Zeichnung::Buendel b(z);
+      std::vector<int32_t> ja;
+      z.fuerJedesObjekt([&](const map::Objekt& o) {
+        if (nummern.contains(o.primaryId)) ja.push_back(o.handle);
+      });
+      for (int32_t o : ja) z.auswaehlen(o, true);
+    }
+  }
+}
+
+berth::DlgRaumAnz* Liste() {
+  H();
+  static berth::DlgRaumAnz* w = berth::DlgRaumAnz::Zeigen();
+  return w;
+}
+
+void BM_ListeAllePlaene(benchmark::State& st) {
+  berth::DlgRaumAnz* w = Liste();
+  w->Check1->setChecked(true);
+  for (auto _ : st) w->DatenAktualisieren();
+  st.counters["zeilen"] = w->Grid1->Rows() - 1;
+}
+
+std::vector<QStringList> AlleRaeumeRoh() {
+  const db::QueryDef q = H().zustand.dbMarina.QueryDefs(QStringLiteral("AbfAllRoom"));
+  return Roh(q.SQL().toUtf8().constData());
+}
+
+void BM_ListeRoh(benchmark::State& st) {
+  H();
+  for (auto _ : st) benchmark::DoNotOptimize(AlleRaeumeRoh());
+}
+
+void BM_ZeigeAufPlan30(benchmark::State& st) {
+  berth::DlgRaumAnz* w = Liste();
+  w->Combo1->setEditText(QString());
+  w->sSuchart = QStringLiteral("30");
+  for (auto _ : st) w->Command4_Click();
+  int markiert = 0;
+  for (auto& f : H().fenster)
+    f->Map1->zeichnung().fuerJedesObjekt([&](const map::Objekt& o) { markiert += o.ausgewaehlt ? 1 : 0; });
+  st.counters["markiert"] = markiert;
+}
+
+void BM_ZeigeAufPlanRoh(benchmark::State& st) {
+  Hafen& h = H();
+  const db::QueryDef q = h.zustand.dbMarina.QueryDefs(QStringLiteral("Abfraumsuche"));
+  const QByteArray sql = q.SQL().toUtf8();
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(QDir(h.dir.path()).filePath(QStringLiteral("marina.mdb")).toUtf8().constData(), &db,
+                  SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr);
+  for (auto _ : st) {
+    for (int p = 1; p <= sqlite3_bind_parameter_count(s); ++p) sqlite3_bind_text(s, p, "", 0, SQLITE_STATIC);
+    std::vector<QStringList> zeilen;
+    const int n = sqlite3_column_count(s);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      QStringList z;
+      for (int c = 0; c < n; ++c) z << Zelle(s, c);
+      zeilen.push_back(std::move(z));
+    }
+    sqlite3_reset(s);
+    QHash<int32_t, std::vector<QString>> nachPlan;
+    for (const QStringList& z : zeilen) nachPlan[z.value(4).toInt()].push_back(z.value(3));
+    for (int i = 0; i < kPlaene; ++i) {
+      map::Zeichnung& z = h.fenster[static_cast<size_t>(i)]->Map1->zeichnung();
+      map::Zeichnung::Buendel b(z);
+      z.auswahlLeeren();
+      for (const QString& id : nachPlan.value(i + 1))
+        for (int32_t o : z.objekteMitId(id)) z.auswaehlen(o, true);
+    }
+  }
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+}
+
+void BM_Platzdatendruck(benchmark::State& st) {
+  berth::DlgRaumAnz* w = Liste();
+  w->Check1->setChecked(true);
+  w->DatenAktualisieren();
+  st.counters["zeilen"] = w->Grid1->Rows() - 1;
+  for (auto _ : st) w->platzdruck_Click();
+}
+
+void BM_PlatzdatendruckRoh(benchmark::State& st) {
+  H();
+  for (auto _ : st)
+    benchmark::DoNotOptimize(Roh("SELECT L.PlatzNr, B.Bezeichnung, L.Belegung, L.PStrasse, L.PNation, L.PPlz, "
+                                 "L.POrt, L.Schiffsart, L.Kennzeichen FROM Liegeplatz AS L LEFT JOIN Bereich AS B "
+                                 "ON B.ID = L.BereichID ORDER BY L.ID"));
+}
+
+}  // namespace
+
+void PlanbenchmarksAnmelden() {
+  for (auto* b : {benchmark::RegisterBenchmark("BM_SucherListe", BM_SucherListe),
+                  benchmark::RegisterBenchmark("BM_Uebersicht", BM_Uebersicht),
+                  benchmark::RegisterBenchmark("BM_FreieRoh", BM_FreieRoh),
+                  benchmark::RegisterBenchmark("BM_TrefferMarkieren", BM_TrefferMarkieren),
+                  benchmark::RegisterBenchmark("BM_TrefferRoh", BM_TrefferRoh),
+                  benchmark::RegisterBenchmark("BM_ListeAllePlaene", BM_ListeAllePlaene),
+                  benchmark::RegisterBenchmark("BM_ListeRoh", BM_ListeRoh),
+                  benchmark::RegisterBenchmark("BM_ZeigeAufPlan30", BM_ZeigeAufPlan30),
+                  benchmark::RegisterBenchmark("BM_ZeigeAufPlanRoh", BM_ZeigeAufPlanRoh),
+                  benchmark::RegisterBenchmark("BM_Platzdatendruck", BM_Platzdatendruck),
+                  benchmark::RegisterBenchmark("BM_PlatzdatendruckRoh", BM_PlatzdatendruckRoh)})
+    b->Unit(benchmark::kMillisecond);
+}
+
+void PlanverhaeltnisseDrucken(const std::map<std::string, double>& zeiten) {
+  struct Paar {
+    const char* was;
+    const char* a;
+    const char* b;
+    double ziel;
+  };
+  static const Paar kPaare[] = {
+      {"finder list / plain query", "BM_SucherListe", "BM_FreieRoh", 2.0},
+      {"free-berth overview / plain query", "BM_Uebersicht", "BM_FreieRoh", 2.0},
+      {"marking 1,000 finder hits / one plain pass", "BM_TrefferMarkieren", "BM_TrefferRoh", 2.0},
+      {"berth list refill, all plans / plain query", "BM_ListeAllePlaene", "BM_ListeRoh", 2.0},
+      {"show on plan, kind 30, empty term / query + objekteMitId", "BM_ZeigeAufPlan30", "BM_ZeigeAufPlanRoh", 3.0},
+      {"berth data print, 5,000 rows / plain query", "BM_Platzdatendruck", "BM_PlatzdatendruckRoh", 2.0},
+  };
+  for (const Paar& p : kPaare) {
+    const auto ia = zeiten.find(p.a), ib = zeiten.find(p.b);
+    if (ia == zeiten.end() || ib == zeiten.end() || ib->second <= 0) continue;
+    const double v = ia->second / ib->second;
+    std::printf("%-58s %5.2f  (goal <= %.0f: %s)\n", p.was, v, p.ziel, v <= p.ziel ? "met" : "NOT MET");
+  }
+}
