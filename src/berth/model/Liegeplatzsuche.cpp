@@ -274,14 +274,15 @@ std::optional<int32_t> PlanVonPlatz(const QString& id) {
 
 std::vector<Druckzeile> PlatzdatenDruck(const std::vector<QString>& ids) {
   QHash<qint64, Druckzeile> nachId;
+  nachId.reserve(static_cast<qsizetype>(ids.size()));
   db::Recordset rs = Marina().OpenRecordset(
       QStringLiteral("SELECT L.ID, L.PlatzNr, B.Bezeichnung, L.Belegung, L.PStrasse, L.PNation, L.PPlz, L.POrt, "
                      "L.Schiffsart, L.Kennzeichen FROM Liegeplatz AS L LEFT JOIN Bereich AS B ON B.ID = L.BereichID"),
-      {});
+      {}, db::Art::Snapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     Druckzeile z;
     for (int c = 0; c < 9; ++c) z[static_cast<size_t>(c)] = Text(rs, c + 1);
-    nachId.insert(rs(0).toLongLong(), z);
+    nachId.insert(rs(0).toLongLong(), std::move(z));
   }
   std::vector<Druckzeile> zeilen;
   zeilen.reserve(ids.size());

@@ -4,6 +4,7 @@
 #include "platform/vb/Vb.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
@@ -201,6 +202,21 @@ void Tabellensatz::setzen(int t) {
     for (const auto& gz : tab.gruppenzeilen)
       s.gruppenHoehe += std::max(gz.hoehe, fmGruppe.lineSpacing() + 2 * kPadY);
 
+  // Most cells fit their column by far. Summing the advances of their characters (kept per
+  // character) tells that much faster than shaping the text; only a cell whose sum comes near
+  // its width is measured exactly. Kerning narrows a text, so the sum errs on the safe side;
+  // the margin covers the rare pair that kerning widens.
+  QHash<char16_t, double> zeichenbreite;
+  const auto passtSicher = [&](const QString& text, double breite) {
+    double summe = 0;
+    for (QChar z : text) {
+      auto it = zeichenbreite.constFind(z.unicode());
+      if (it == zeichenbreite.constEnd()) it = zeichenbreite.insert(z.unicode(), fmZelle.horizontalAdvance(z));
+      summe += *it;
+      if (summe > breite * 0.95) return false;
+    }
+    return true;
+  };
   const int zeilen = tab.Zeilen();
   const double zeile = fmZelle.lineSpacing();
   s.zeilenHoehe.assign(zeilen, zeile + 2 * kPadY);
@@ -212,7 +228,7 @@ void Tabellensatz::setzen(int t) {
       if (i >= zellen) break;
       const QString& text = tab.zellen[i];
       if (text.isEmpty() || innen[c] <= 0) continue;
-      if (text.contains(u'\n') || fmZelle.horizontalAdvance(text) > innen[c]) {
+      if (text.contains(u'\n') || (!passtSicher(text, innen[c]) && fmZelle.horizontalAdvance(text) > innen[c])) {
         QStringList z = Umbrechen(fmZelle, text, innen[c]);
         if (z.size() > 1) {
           hoechste = std::max(hoechste, z.size());
