@@ -10,6 +10,8 @@
 #include "core/schema/MarinaSchema.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -21,8 +23,16 @@ namespace {
 
 constexpr int kPlaetze = 5000;
 
+// The files lie in memory where the machine offers it (/dev/shm): both sides flush the same
+// pages, and on a disk the time of those flushes varies more than the work compared.
+QString Vorlage() {
+  const QString shm = QStringLiteral("/dev/shm");
+  return QFileInfo(shm).isDir() && QFileInfo(shm).isWritable() ? shm + QStringLiteral("/velmaro-bench-XXXXXX")
+                                                               : QString();
+}
+
 struct Umgebung {
-  QTemporaryDir dir;
+  QTemporaryDir dir{Vorlage().isEmpty() ? QDir::tempPath() + QStringLiteral("/velmaro-bench-XXXXXX") : Vorlage()};
   QString pfad;
   db::Database db;
   sqlite3* roh = nullptr;

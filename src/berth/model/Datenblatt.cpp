@@ -170,7 +170,7 @@ void werteFuellen(const db::Recordset& r, std::span<const Bindung> tabelle, Blat
   w.text.reserve(static_cast<qsizetype>(tabelle.size()));
   for (const Bindung& b : tabelle) {
     const db::Value v = r(b.spalte.nr);
-    const QString name = b.steuerelement.toString();
+    const QString name = b.name();
     switch (b.fuellen) {
       case F::Text: w.text.insert(name, text(v)); break;
       case F::Zahl: w.text.insert(name, ZweiStellen(text(v))); break;
@@ -191,17 +191,17 @@ void werteSetzen(db::Recordset& r, std::span<const Bindung> tabelle, unsigned sa
   QHash<int, const Bindung*> zuletzt;  // per column: the changed control changed last
   for (const Bindung& b : tabelle) {
     if (!(b.saetze & satz)) continue;
-    const QString name = b.steuerelement.toString();
+    const QString name = b.name();
     if (b.nurGeaendert && gefuellt) {
       if (!geaendert(b, name)) continue;
       const Bindung* bisher = zuletzt.value(b.spalte.nr);
-      if (!bisher || w.stand.value(name) >= w.stand.value(bisher->steuerelement.toString())) zuletzt.insert(b.spalte.nr, &b);
+      if (!bisher || w.stand.value(name) >= w.stand.value(bisher->name())) zuletzt.insert(b.spalte.nr, &b);
       continue;
     }
     r.setValue(b.spalte.nr, Speicherwert(b.speichern, w.text.value(name), w.haken.value(name)));
   }
   for (const Bindung* b : zuletzt) {
-    const QString name = b->steuerelement.toString();
+    const QString name = b->name();
     r.setValue(b->spalte.nr, Speicherwert(b->speichern, w.text.value(name), w.haken.value(name)));
   }
 }

@@ -44,7 +44,10 @@ enum Schreibsatz : unsigned {
 };
 
 struct Bindung {
-  QStringView steuerelement;  // the control's name on the sheet
+  QStringView steuerelement;  // the control's name on the sheet (a literal: static storage)
+  // The name as a QString over the literal, without copying it (fills and saves run for every
+  // binding on every step of the sheet).
+  QString name() const { return QString::fromRawData(steuerelement.data(), steuerelement.size()); }
   db::Spaltenname spalte;     // the berth column
   Fuellregel fuellen;
   Speicherregel speichern;
