@@ -10,6 +10,7 @@
 #include "platform/ui/Dialoge.h"
 #include "platform/ui/Wartecursor.h"
 #include "platform/vb/Dateien.h"
+#include "core/Fensterhilfen.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -20,7 +21,6 @@ namespace berth {
 
 namespace {
 
-constexpr int kPixel(int twips) { return twips / 15; }
 
 void KeineMelden() { ui::MsgBox(QStringLiteral("keine freien Liegeplätze gefunden !")); }
 
@@ -29,20 +29,20 @@ void KeineMelden() { ui::MsgBox(QStringLiteral("keine freien Liegeplätze gefund
 DlgPrintConf6::DlgPrintConf6(QWidget* parent) : QDialog(parent ? parent : core::Hauptfenster()) {
   setWindowFlag(Qt::Window);
   core::DialogEinrichten(this, "DlgPrintConf6", QStringLiteral("Übersicht FREIE Liegeplätze"));
-  setFixedSize(kPixel(10500), kPixel(6165));
+  setFixedSize(core::Pixel(10500), core::Pixel(6165));
   grid1 = new grid::FlexGrid(this);
   grid1->setObjectName(QStringLiteral("grid1"));
-  grid1->setGeometry(kPixel(120), kPixel(120), kPixel(8295), kPixel(5655));
+  grid1->setGeometry(core::Pixel(120), core::Pixel(120), core::Pixel(8295), core::Pixel(5655));
   Label1 = new QLabel(this);
   Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setGeometry(kPixel(120), kPixel(5880), kPixel(3375), kPixel(255));
+  Label1->setGeometry(core::Pixel(120), core::Pixel(5880), core::Pixel(3375), core::Pixel(255));
   Command6 = core::Knopf(this, "Command6", "Liste Drucken");
-  Command6->setGeometry(kPixel(8520), kPixel(120), kPixel(1815), kPixel(495));
+  Command6->setGeometry(core::Pixel(8520), core::Pixel(120), core::Pixel(1815), core::Pixel(495));
   Command7 = core::Knopf(this, "Command7", "Liste an MS-Excel");
-  Command7->setGeometry(kPixel(8520), kPixel(720), kPixel(1815), kPixel(495));
+  Command7->setGeometry(core::Pixel(8520), core::Pixel(720), core::Pixel(1815), core::Pixel(495));
   Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(kPixel(8520), kPixel(4920), kPixel(1815), kPixel(975));
+  Image1->setGeometry(core::Pixel(8520), core::Pixel(4920), core::Pixel(1815), core::Pixel(975));
   Image1->setAlignment(Qt::AlignCenter);
   Image1->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(48, 48));
 

@@ -42,7 +42,6 @@ constexpr int kHoehe = 4950;
 constexpr int kHoeheLaden = 5220;
 constexpr int kMinInnen = 3000;
 
-int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 
 
 QString Titel() { return QStringLiteral("Liegeplätze anzeigen                           > Abfragefunktionen:"); }
@@ -71,7 +70,7 @@ DlgRaumAnz::DlgRaumAnz() : QWidget(core::Hauptfenster(), Qt::Window) {
   voreinst = optionen->addAction(QStringLiteral("Voreinstellungen"));
   serienbiref3->setEnabled(core::P().dienste.vorhanden(core::einstieg::serienbrief));
   const int oben = menu->sizeHint().height();
-  auto setze = [oben](QWidget* w, int l, int t, int b, int h) { w->setGeometry(px(l), px(t) + oben, px(b), px(h)); };
+  auto setze = [oben](QWidget* w, int l, int t, int b, int h) { w->setGeometry(core::Pixel(l), core::Pixel(t) + oben, core::Pixel(b), core::Pixel(h)); };
 
   Grid1 = new grid::FlexGrid(this);
   Grid1->setObjectName(QStringLiteral("Grid1"));
@@ -95,8 +94,7 @@ DlgRaumAnz::DlgRaumAnz() : QWidget(core::Hauptfenster(), Qt::Window) {
   for (const char* t : {"Allgemein", "Detailsuche", "Bootsdaten", "Mieter"}) TabStrip1->addTab(QString::fromUtf8(t));
   setze(TabStrip1, 3240, 0, 3975, 360);
   auto rahmen = [&](const char* name, const char* titel) {
-    auto* g = new QGroupBox(QString::fromUtf8(titel), this);
-    g->setObjectName(QString::fromUtf8(name));
+    auto* g = core::Element<QGroupBox>(this, name, QString::fromUtf8(titel));
     setze(g, 3360, 360, 3735, 3015);
     return g;
   };
@@ -113,27 +111,24 @@ DlgRaumAnz::DlgRaumAnz() : QWidget(core::Hauptfenster(), Qt::Window) {
 
   // frame contents (positions relative to the frame)
   auto box = [](QWidget* eltern, const char* name, int l, int t, int b) {
-    auto* c = new QComboBox(eltern);
-    c->setObjectName(QString::fromUtf8(name));
+    auto* c = core::Element<QComboBox>(eltern, name);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
-    c->setGeometry(px(l), px(t), px(b), px(315));
+    c->setGeometry(core::Pixel(l), core::Pixel(t), core::Pixel(b), core::Pixel(315));
     return c;
   };
   auto beschriftung = [](QWidget* eltern, const char* text, int l, int t) {
     auto* la = new QLabel(QString::fromUtf8(text), eltern);
-    la->setGeometry(px(l), px(t), px(1300), px(255));
+    la->setGeometry(core::Pixel(l), core::Pixel(t), core::Pixel(1300), core::Pixel(255));
   };
   auto haken = [](QWidget* eltern, const char* name, const char* text, int l, int t) {
-    auto* c = new QCheckBox(QString::fromUtf8(text), eltern);
-    c->setObjectName(QString::fromUtf8(name));
-    c->setGeometry(px(l), px(t), px(1700), px(255));
+    auto* c = core::Element<QCheckBox>(eltern, name, QString::fromUtf8(text));
+    c->setGeometry(core::Pixel(l), core::Pixel(t), core::Pixel(1700), core::Pixel(255));
     return c;
   };
   auto zeile = [](QWidget* eltern, const char* name, int l, int t) {
-    auto* e = new QLineEdit(eltern);
-    e->setObjectName(QString::fromUtf8(name));
-    e->setGeometry(px(l), px(t), px(1000), px(285));
+    auto* e = core::Element<QLineEdit>(eltern, name);
+    e->setGeometry(core::Pixel(l), core::Pixel(t), core::Pixel(1000), core::Pixel(285));
     return e;
   };
   beschriftung(allgemein, "Hafen:", 120, 300);
@@ -164,7 +159,7 @@ DlgRaumAnz::DlgRaumAnz() : QWidget(core::Hauptfenster(), Qt::Window) {
   int t = 600;
   for (const MassZeile& m : masse) {
     *m.c = core::Knopf(Platzdaten, m.cn, "C");
-    (*m.c)->setGeometry(px(120), px(t), px(300), px(315));
+    (*m.c)->setGeometry(core::Pixel(120), core::Pixel(t), core::Pixel(300), core::Pixel(315));
     *m.op = box(Platzdaten, m.opn, 480, t, 1300);
     *m.wert = box(Platzdaten, m.wn, 1840, t, 800);
     beschriftung(Platzdaten, m.text, 2700, t + 30);
@@ -188,7 +183,7 @@ DlgRaumAnz::DlgRaumAnz() : QWidget(core::Hauptfenster(), Qt::Window) {
   beschriftung(Bootsdaten, "Treffer:", 120, 1500);
   List2 = new QListWidget(Bootsdaten);
   List2->setObjectName(QStringLiteral("List2"));
-  List2->setGeometry(px(1440), px(1470), px(2100), px(900));
+  List2->setGeometry(core::Pixel(1440), core::Pixel(1470), core::Pixel(2100), core::Pixel(900));
   beschriftung(Bootsdaten, "Kennzeichen:", 120, 2500);
   Combo15 = box(Bootsdaten, "Combo15", 1440, 2470, 2100);
   Text3 = zeile(Bootsdaten, "Text3", 120, 4000);
@@ -200,7 +195,7 @@ DlgRaumAnz::DlgRaumAnz() : QWidget(core::Hauptfenster(), Qt::Window) {
   beschriftung(Pachter, "Treffer:", 120, 700);
   List1 = new QListWidget(Pachter);
   List1->setObjectName(QStringLiteral("List1"));
-  List1->setGeometry(px(1440), px(670), px(2100), px(2100));
+  List1->setGeometry(core::Pixel(1440), core::Pixel(670), core::Pixel(2100), core::Pixel(2100));
 
   // on creation: current cell row 1, column 0, selection to column 2, row 1 on top
   Grid1->setRow(1);
@@ -281,8 +276,8 @@ void DlgRaumAnz::Verbinden() {
 
 int DlgRaumAnz::BreiteTwips() const { return width() * 15; }
 int DlgRaumAnz::HoeheTwips() const { return height() * 15; }
-void DlgRaumAnz::Breite(int twips) { resize(px(twips), height()); }
-void DlgRaumAnz::Hoehe(int twips) { resize(width(), px(twips)); }
+void DlgRaumAnz::Breite(int twips) { resize(core::Pixel(twips), height()); }
+void DlgRaumAnz::Hoehe(int twips) { resize(width(), core::Pixel(twips)); }
 
 void DlgRaumAnz::Meldung(const QString& text) { ui::MsgBox(text, ui::vbOKOnly); }
 
@@ -348,7 +343,7 @@ void DlgRaumAnz::Laden() {
   for (QWidget* w : {static_cast<QWidget*>(allgemein), static_cast<QWidget*>(Platzdaten),
                      static_cast<QWidget*>(Bootsdaten), static_cast<QWidget*>(Pachter)})
     w->hide();
-  resize(px(kSchmal), px(kHoehe));
+  resize(core::Pixel(kSchmal), core::Pixel(kHoehe));
   Grid1->setCols(4);
   Grid1->setRows(2);
   // 16. - 17.
@@ -361,11 +356,11 @@ void DlgRaumAnz::Laden() {
 void DlgRaumAnz::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   if (width() * 15 < kMinInnen) {
-    resize(px(kMinInnen), height());
+    resize(core::Pixel(kMinInnen), height());
     return;
   }
   const int oben = menu->sizeHint().height();
-  Grid1->move(px(100), px(100) + oben);
+  Grid1->move(core::Pixel(100), core::Pixel(100) + oben);
   menu->setGeometry(0, 0, width(), oben);
   const int b = Grid1->Width();
   Grid1->setColWidth(0, static_cast<int>(vb::Round(b * 4.0 / 10.0)));

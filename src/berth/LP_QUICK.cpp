@@ -7,6 +7,7 @@
 #include "plan/model/Schnellinfo.h"
 #include "plan/model/Umfaerben.h"
 #include "platform/vb/Vb.h"
+#include "core/Fensterhilfen.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -15,7 +16,6 @@ namespace berth {
 
 namespace {
 
-int px(int twips) { return twips / 15; }
 
 // The frame around the client area of a tool window, in twips (outer height minus client).
 constexpr int kRahmen = 2985 - 2640;
@@ -31,16 +31,13 @@ LP_QUICK::LP_QUICK() {
   pal.setColor(QPalette::Window, QColor(192, 192, 255));
   setPalette(pal);
   auto label = [this](const char* name, const QString& text, int x, int y, int b, int h) {
-    auto* l = new QLabel(text, this);
-    l->setObjectName(QString::fromUtf8(name));
-    l->setGeometry(px(x), px(y), px(b), px(h));
-    return l;
+    return core::Platziert(new QLabel(text, this), name, x, y, b, h);
   };
   label("Label1", QStringLiteral("PlatzNR:"), 480, 120, 1215, 255);
   Label6 = label("Label6", {}, 1200, 120, 975, 255);
   Shape1 = new QFrame(this);
   Shape1->setObjectName(QStringLiteral("Shape1"));
-  Shape1->setGeometry(px(2280), px(120), px(255), px(255));
+  Shape1->setGeometry(core::Pixel(2280), core::Pixel(120), core::Pixel(255), core::Pixel(255));
   Shape1->setAutoFillBackground(true);
   Label11 = label("Label11", {}, 2520, 120, 735, 255);
   label("Label2", QStringLiteral("auf Steg:"), 450, 480, 855, 255);
@@ -55,14 +52,14 @@ LP_QUICK::LP_QUICK() {
   for (int y : {720, 1440, 2040}) {
     auto* linie = new QFrame(this);
     linie->setFrameShape(QFrame::HLine);
-    linie->setGeometry(0, px(y), px(3240), 2);
+    linie->setGeometry(0, core::Pixel(y), core::Pixel(3240), 2);
   }
   Command1 = new QPushButton(QStringLiteral("Datenblatt Einsehen"), this);
   Command1->setObjectName(QStringLiteral("Command1"));
-  Command1->setGeometry(px(120), px(2160), px(3135), px(375));
+  Command1->setGeometry(core::Pixel(120), core::Pixel(2160), core::Pixel(3135), core::Pixel(375));
   Command2 = new QPushButton(QStringLiteral("Platzvermietung"), this);
   Command2->setObjectName(QStringLiteral("Command2"));
-  Command2->setGeometry(px(120), px(2640), px(3135), px(375));
+  Command2->setGeometry(core::Pixel(120), core::Pixel(2640), core::Pixel(3135), core::Pixel(375));
   Command2->setEnabled(core::P().dienste.vorhanden(core::einstieg::dlgplatzmiete));
   connect(Command1, &QPushButton::clicked, this, core::Abgesichert([this] { Command1_Click(); }));
   connect(Command2, &QPushButton::clicked, this, core::Abgesichert([this] { Command2_Click(); }));
@@ -85,7 +82,7 @@ void LP_QUICK::Anzeigen() {
   QPalette pal = Shape1->palette();
   pal.setColor(QPalette::Window, vb::FarbeAusZahl(d.Shape1));
   Shape1->setPalette(pal);
-  setFixedSize(px(3360), px(d.hoehe - kRahmen));
+  setFixedSize(core::Pixel(3360), core::Pixel(d.hoehe - kRahmen));
 }
 
 void LP_QUICK::Command1_Click() {

@@ -8,6 +8,7 @@
 #include "plan/Statusansichten.h"
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Vb.h"
+#include "core/Fensterhilfen.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -37,8 +38,7 @@ QPixmap Ampel(const QColor& farbe) {
 }
 
 QLineEdit* Feld(QWidget* eltern, const char* name, bool nurLesen) {
-  auto* e = new QLineEdit(eltern);
-  e->setObjectName(QString::fromUtf8(name));
+  auto* e = core::Element<QLineEdit>(eltern, name);
   e->setReadOnly(nurLesen);
   return e;
 }

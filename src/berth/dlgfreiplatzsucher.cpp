@@ -8,6 +8,7 @@
 #include "plan/Markierung.h"
 #include "plan/Statusansichten.h"
 #include "platform/ui/Dialoge.h"
+#include "core/Fensterhilfen.h"
 
 #include <QCalendarWidget>
 #include <QGroupBox>
@@ -20,7 +21,6 @@ namespace berth {
 
 namespace {
 
-constexpr int kPixel(int twips) { return twips / 15; }
 
 // On every plan exactly the objects whose trimmed PrimaryID equals the trimmed number are
 // selected, every other object is deselected; no plan zooms.
@@ -31,36 +31,29 @@ void NurNummerMarkieren(const QString& nummer) {
   plan::NummernMarkieren({nummer}, lauf);
 }
 
-template <class W>
-W* Benannt(W* w, const char* name, int x, int y, int b, int h) {
-  w->setObjectName(QString::fromUtf8(name));
-  w->setGeometry(kPixel(x), kPixel(y), kPixel(b), kPixel(h));
-  return w;
-}
-
 }  // namespace
 
 dlgfreiplatzsucher::dlgfreiplatzsucher(QWidget* parent) : QDialog(parent ? parent : core::Hauptfenster()) {
   setWindowFlag(Qt::Window);
   core::DialogEinrichten(this, "dlgfreiplatzsucher", QStringLiteral("Freien Liegeplatz Finden"));
-  Label6 = Benannt(new QLabel(QStringLiteral("Bootsbreite"), this), "Label6", 120, 120, 1200, 255);
-  Text5 = Benannt(new QLineEdit(this), "Text5", 120, 420, 900, 315);
-  Command5 = Benannt(new QPushButton(QStringLiteral("X"), this), "Command5", 1080, 420, 315, 315);
-  Grid1 = Benannt(new grid::FlexGrid(this), "Grid1", 1560, 120, 6855, 3855);
-  Progre1 = Benannt(new QProgressBar(this), "Progre1", 1560, 4080, 6855, 255);
+  Label6 = core::Platziert(new QLabel(QStringLiteral("Bootsbreite"), this), "Label6", 120, 120, 1200, 255);
+  Text5 = core::Platziert(new QLineEdit(this), "Text5", 120, 420, 900, 315);
+  Command5 = core::Platziert(new QPushButton(QStringLiteral("X"), this), "Command5", 1080, 420, 315, 315);
+  Grid1 = core::Platziert(new grid::FlexGrid(this), "Grid1", 1560, 120, 6855, 3855);
+  Progre1 = core::Platziert(new QProgressBar(this), "Progre1", 1560, 4080, 6855, 255);
   Progre1->setTextVisible(false);
-  Command2 = Benannt(new QPushButton(QStringLiteral("Erweiterte Suche >>"), this), "Command2", 120, 3600, 1335, 735);
-  Frame1 = Benannt(new QGroupBox(QStringLiteral("Optionen für die Suche"), this), "Frame1", 8520, 0, 3135, 3975);
-  Label3 = Benannt(new QLabel(QStringLiteral("SchiffsBreite +(m)"), Frame1), "Label3", 120, 300, 1800, 255);
-  Text3 = Benannt(new QLineEdit(QStringLiteral("0,00"), Frame1), "Text3", 120, 600, 1200, 315);
-  Command3 = Benannt(new QPushButton(QStringLiteral("▲"), Frame1), "Command3", 1380, 540, 315, 210);
-  Command4 = Benannt(new QPushButton(QStringLiteral("▼"), Frame1), "Command4", 1380, 750, 315, 210);
-  Label4 = Benannt(new QLabel(QStringLiteral("Zeige nur Plätze die frei sind bis zum:"), Frame1), "Label4", 120, 1080,
+  Command2 = core::Platziert(new QPushButton(QStringLiteral("Erweiterte Suche >>"), this), "Command2", 120, 3600, 1335, 735);
+  Frame1 = core::Platziert(new QGroupBox(QStringLiteral("Optionen für die Suche"), this), "Frame1", 8520, 0, 3135, 3975);
+  Label3 = core::Platziert(new QLabel(QStringLiteral("SchiffsBreite +(m)"), Frame1), "Label3", 120, 300, 1800, 255);
+  Text3 = core::Platziert(new QLineEdit(QStringLiteral("0,00"), Frame1), "Text3", 120, 600, 1200, 315);
+  Command3 = core::Platziert(new QPushButton(QStringLiteral("▲"), Frame1), "Command3", 1380, 540, 315, 210);
+  Command4 = core::Platziert(new QPushButton(QStringLiteral("▼"), Frame1), "Command4", 1380, 750, 315, 210);
+  Label4 = core::Platziert(new QLabel(QStringLiteral("Zeige nur Plätze die frei sind bis zum:"), Frame1), "Label4", 120, 1080,
                    2900, 255);
-  MonthView1 = Benannt(new QCalendarWidget(Frame1), "MonthView1", 120, 1380, 2900, 2500);
-  Command1 = Benannt(new QPushButton(QStringLiteral("<< Normale Suche"), this), "Command1", 8520, 4080, 3135, 315);
-  Command6 = Benannt(new QPushButton(QStringLiteral("Platz Vermieten"), this), "Command6", 120, 4560, 1800, 375);
-  Text4 = Benannt(new QLineEdit(this), "Text4", 2040, 4560, 6375, 375);
+  MonthView1 = core::Platziert(new QCalendarWidget(Frame1), "MonthView1", 120, 1380, 2900, 2500);
+  Command1 = core::Platziert(new QPushButton(QStringLiteral("<< Normale Suche"), this), "Command1", 8520, 4080, 3135, 315);
+  Command6 = core::Platziert(new QPushButton(QStringLiteral("Platz Vermieten"), this), "Command6", 120, 4560, 1800, 375);
+  Text4 = core::Platziert(new QLineEdit(this), "Text4", 2040, 4560, 6375, 375);
   Text4->setReadOnly(true);
   for (QPushButton* k : {Command5, Command2, Command3, Command4, Command1, Command6}) k->setAutoDefault(false);
 
@@ -117,7 +110,7 @@ void dlgfreiplatzsucher::Groesse(int breiteTwips, int hoeheTwips) {
   hoehe_ = hoeheTwips;
   Frame1->setVisible(breiteTwips == kErweitertBreite);
   Command1->setVisible(breiteTwips == kErweitertBreite);
-  setFixedSize(kPixel(breiteTwips), kPixel(hoeheTwips));
+  setFixedSize(core::Pixel(breiteTwips), core::Pixel(hoeheTwips));
 }
 
 void dlgfreiplatzsucher::Spaltenbreiten() {

@@ -1,5 +1,7 @@
 #include "core/Fensterhilfen.h"
 
+#include <cmath>
+
 #include "core/model/Programm.h"
 #include "core/frmMain.h"
 
@@ -23,6 +25,12 @@ void DialogEinrichten(QDialog* dialog, const char* name, const QString& titel) {
   dialog->setObjectName(QString::fromUtf8(name));
   dialog->setWindowTitle(titel);
   dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+}
+
+int Pixel(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+
+void TwipsSetzen(QWidget* w, int x, int y, int breite, int hoehe) {
+  w->setGeometry(Pixel(x), Pixel(y), Pixel(breite), Pixel(hoehe));
 }
 
 QPushButton* Knopf(QWidget* eltern, const char* name, const char* text) {

@@ -33,6 +33,18 @@ T* Element(QWidget* eltern, const char* name, Argumente&&... argumente) {
   return w;
 }
 
+// Twips of a window's design (1440 per inch) as screen pixels, 15 twips a pixel as the
+// windows were laid out; and a control placed at a position and size given in twips.
+int Pixel(double twips);
+void TwipsSetzen(QWidget* w, int x, int y, int breite, int hoehe);
+// A control made elsewhere, given its control name and placed in twips.
+template <typename T>
+T* Platziert(T* w, const char* name, int x, int y, int breite, int hoehe) {
+  w->setObjectName(QString::fromUtf8(name));
+  TwipsSetzen(w, x, y, breite, hoehe);
+  return w;
+}
+
 // A push button with its control name and caption; it is never the default button.
 QPushButton* Knopf(QWidget* eltern, const char* name, const char* text);
 // The buttons at the right end of a row.

@@ -11,6 +11,7 @@
 #include "platform/vb/Vb.h"
 #include "tenants/model/Statusfarben.h"
 #include "tenants/model/Statuspruefung.h"
+#include "core/Fensterhilfen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +25,6 @@ namespace tenants {
 namespace {
 
 constexpr int32_t kWeiss = 16777215;
-int px(int twips) { return twips / 15; }
 
 core::PlanFenster* AktuellerPlan() {
   const auto& p = core::P();
@@ -111,7 +111,7 @@ StatusViewer::StatusViewer() {
   setObjectName(QStringLiteral("StatusViewer"));
   setWindowTitle(QStringLiteral("Liegeplatzmieter STATUS Zeigen"));
   setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(px(5610), px(5535));
+  setFixedSize(core::Pixel(5610), core::Pixel(5535));
   // the rows were laid out for an 8 point font; a larger one would cut the long labels
   QFont schrift = font();
   schrift.setPointSize(8);
@@ -119,14 +119,14 @@ StatusViewer::StatusViewer() {
   auto knopf = [this](int nr, const QString& text, int x, int y, int b = 735) {
     auto* k = new QPushButton(text, this);
     k->setObjectName(QStringLiteral("Command%1").arg(nr));
-    k->setGeometry(px(x), px(y), px(b), px(315));
+    k->setGeometry(core::Pixel(x), core::Pixel(y), core::Pixel(b), core::Pixel(315));
     Command[static_cast<size_t>(nr)] = k;
     return k;
   };
   auto bild = [this](int nr, int x, int y) {
     auto* l = new QLabel(this);
     l->setObjectName(QStringLiteral("Picture%1").arg(nr));
-    l->setGeometry(px(x), px(y), px(495), px(315));
+    l->setGeometry(core::Pixel(x), core::Pixel(y), core::Pixel(495), core::Pixel(315));
     l->setAutoFillBackground(true);
     l->setFrameShape(QFrame::Box);
     Picture[static_cast<size_t>(nr)] = l;
@@ -136,7 +136,7 @@ StatusViewer::StatusViewer() {
   auto box = [this](int nr, const QString& text, int x, int y) {
     auto* c = new QCheckBox(text, this);
     c->setObjectName(QStringLiteral("Check%1").arg(nr));
-    c->setGeometry(px(x), px(y), px(1335), px(315));
+    c->setGeometry(core::Pixel(x), core::Pixel(y), core::Pixel(1335), core::Pixel(315));
     Check[static_cast<size_t>(nr)] = c;
     return c;
   };
@@ -151,7 +151,7 @@ StatusViewer::StatusViewer() {
   for (const Reihe& r : reihen) {
     const Statuszeile& z = Statuszeilen().at(r.zeile);
     auto* l = new QLabel(z.label, this);
-    l->setGeometry(px(120), px(r.oben), px(2025), px(315));
+    l->setGeometry(core::Pixel(120), core::Pixel(r.oben), core::Pixel(2025), core::Pixel(315));
     bild(z.bild, 2160, r.oben);
     const int zeile = r.zeile;
     connect(knopf(r.faerben, QStringLiteral("Färben"), 2760, r.oben), &QPushButton::clicked, this,
@@ -161,7 +161,7 @@ StatusViewer::StatusViewer() {
     box(r.start, QStringLiteral("PrgStart"), 4200, r.oben);
   }
   auto* ump = new QLabel(QStringLiteral("Umplatzierung"), this);
-  ump->setGeometry(px(120), px(3960), px(2000), px(315));
+  ump->setGeometry(core::Pixel(120), core::Pixel(3960), core::Pixel(2000), core::Pixel(315));
   bild(12, 2160, 3960);
   connect(knopf(30, QStringLiteral("Färben"), 2760, 3960), &QPushButton::clicked, this,
           core::Abgesichert([this] { Umplatzierung(true); }));
@@ -171,7 +171,7 @@ StatusViewer::StatusViewer() {
   for (int y : {2310, 3510, 4350}) {
     auto* linie = new QFrame(this);
     linie->setFrameShape(QFrame::HLine);
-    linie->setGeometry(px(120), px(y), px(5370), 2);
+    linie->setGeometry(core::Pixel(120), core::Pixel(y), core::Pixel(5370), 2);
   }
   auto* aus = knopf(7, QStringLiteral("Alle Farben Ausblenden"), 120, 5040, 2400);
   aus->setStyleSheet(QStringLiteral("background-color: #FFFFC0;"));
@@ -183,7 +183,7 @@ StatusViewer::StatusViewer() {
   QList<QWidget*> verborgen;
   Combo1 = new QComboBox(this);
   Combo1->setObjectName(QStringLiteral("Combo1"));
-  Combo1->setGeometry(px(5760), px(4920), px(2400), px(315));
+  Combo1->setGeometry(core::Pixel(5760), core::Pixel(4920), core::Pixel(2400), core::Pixel(315));
   connect(Combo1, &QComboBox::activated, this, core::Abgesichert([this] { Combo1_Click(); }));
   verborgen << Combo1;
   for (int k = 0; k < 6; ++k) {
@@ -200,7 +200,7 @@ StatusViewer::StatusViewer() {
             << knopf(32, QStringLiteral("X"), 6600, 4200) << bild(13, 6960, 4200);
   auto* belegt = new QLabel(QStringLiteral("Belegte Plätze (mit Vertrag)"), this);
   belegt->setObjectName(QStringLiteral("Label13"));
-  belegt->setGeometry(px(5760), px(4560), px(2000), px(315));
+  belegt->setGeometry(core::Pixel(5760), core::Pixel(4560), core::Pixel(2000), core::Pixel(315));
   verborgen << belegt;
   Command[4]->setStyleSheet(QStringLiteral("background-color: #FFFFC0;"));
   Command[6]->setStyleSheet(QStringLiteral("background-color: #C0FFC0;"));
