@@ -4,21 +4,11 @@
 #include "core/frmMain.h"
 #include "core/model/Programm.h"
 #include "platform/ui/Dialoge.h"
+#include "core/model/Datenbankzustand.h"
 
 namespace berth {
 
 namespace {
-
-// The key of the row rsLiegeplatz stands on; none without a current row.
-std::optional<int64_t> AktuellerSchluessel() {
-  auto& rs = core::P().rsLiegeplatz;
-  if (!rs.isOpen() || rs.Eof() || rs.Bof()) return std::nullopt;
-  try {
-    return rs(QStringLiteral("ID")).toLongLong();
-  } catch (const db::Fehler&) {
-    return std::nullopt;
-  }
-}
 
 dlgLiegeplatzeigenschaft* OffenesBlatt() {
   return dlgLiegeplatzeigenschaft::Geladen() ? dlgLiegeplatzeigenschaft::Instanz() : nullptr;
@@ -30,10 +20,10 @@ void DatenblattRegistrieren() {
   auto& d = core::P().dienste;
   using namespace core::einstieg;
   d.registrieren(dlgLiegeplatzeigenschaft_modal, [] {
-    if (const auto id = AktuellerSchluessel()) dlgLiegeplatzeigenschaft::Zeigen(*id, true, core::P().frmHaupt);
+    if (const auto id = core::AktuellerLiegeplatzSchluessel()) dlgLiegeplatzeigenschaft::Zeigen(*id, true, core::P().frmHaupt);
   });
   d.registrieren(core::einstieg::dlgLiegeplatzeigenschaft, [] {
-    std::optional<int64_t> id = AktuellerSchluessel();
+    std::optional<int64_t> id = core::AktuellerLiegeplatzSchluessel();
     if (!id) id = Datenblattdaten(core::P().dbMarina).Erster();
     if (!id) {
       ui::MsgBox(QStringLiteral("Es ist noch kein Liegeplatz angelegt."));

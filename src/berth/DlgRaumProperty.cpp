@@ -11,6 +11,7 @@
 #include "platform/map/Map.h"
 #include "platform/map/MapControl.h"
 #include "platform/ui/Dialoge.h"
+#include "core/model/Datenbankzustand.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,16 +33,6 @@ QComboBox* Auswahl(QWidget* eltern, const char* name) {
   c->setEditable(true);
   c->setInsertPolicy(QComboBox::NoInsert);
   return c;
-}
-
-std::optional<int64_t> AktuellerSchluessel() {
-  auto& rs = core::P().rsLiegeplatz;
-  if (!rs.isOpen() || rs.Eof() || rs.Bof()) return std::nullopt;
-  try {
-    return rs(QStringLiteral("ID")).toLongLong();
-  } catch (const db::Fehler&) {
-    return std::nullopt;
-  }
 }
 
 }  // namespace
@@ -115,7 +106,7 @@ void DlgRaumProperty::Oeffnen() {
     return;
   }
   if (!p.bStammdatenZeigen) return;
-  const std::optional<int64_t> id = AktuellerSchluessel();
+  const std::optional<int64_t> id = core::AktuellerLiegeplatzSchluessel();
   if (!id) return;
   if (!Instanz()->Laden(*id)) {
     Entladen();

@@ -894,26 +894,20 @@ void dlgLiegeplatzeigenschaft::GridX_Click(int zeile) {
 
 // --- small handlers --------------------------------------------------------------------------
 
-void dlgLiegeplatzeigenschaft::Check15_Click() {
-  if (Check15->isChecked()) {
-    Check16->setChecked(false);
-    Combo19->setEditText(Combo17->currentText());
-    for (int i = 0; i < 6; ++i) TextSetzen(QStringLiteral("Text%1").arg(58 + i), Steuerelement(QStringLiteral("Text%1").arg(31 + i))->property("text").toString());
-  } else {
-    Combo19->setEditText(QString());
-    for (int i = 0; i < 6; ++i) TextSetzen(QStringLiteral("Text%1").arg(58 + i), QString());
-  }
-}
+void dlgLiegeplatzeigenschaft::Check15_Click() { RechnungsadresseUebernehmen(Check15, Check16, Combo17, 31); }
 
-void dlgLiegeplatzeigenschaft::Check16_Click() {
-  if (Check16->isChecked()) {
-    Check15->setChecked(false);
-    Combo19->setEditText(Combo18->currentText());
-    for (int i = 0; i < 6; ++i) TextSetzen(QStringLiteral("Text%1").arg(58 + i), Steuerelement(QStringLiteral("Text%1").arg(43 + i))->property("text").toString());
-  } else {
-    Combo19->setEditText(QString());
-    for (int i = 0; i < 6; ++i) TextSetzen(QStringLiteral("Text%1").arg(58 + i), QString());
-  }
+void dlgLiegeplatzeigenschaft::Check16_Click() { RechnungsadresseUebernehmen(Check16, Check15, Combo18, 43); }
+
+// The billing address (Combo19, Text58–Text63) is a copy of address 2 or 3 while its box is
+// ticked, which unticks the other box; unticked, the billing boxes are emptied.
+void dlgLiegeplatzeigenschaft::RechnungsadresseUebernehmen(QCheckBox* box, QCheckBox* andere, QComboBox* anrede,
+                                                           int ersteSpalte) {
+  const bool an = box->isChecked();
+  if (an) andere->setChecked(false);
+  Combo19->setEditText(an ? anrede->currentText() : QString());
+  for (int i = 0; i < 6; ++i)
+    TextSetzen(QStringLiteral("Text%1").arg(58 + i),
+               an ? Steuerelement(QStringLiteral("Text%1").arg(ersteSpalte + i))->property("text").toString() : QString());
 }
 
 void dlgLiegeplatzeigenschaft::Check17_Click() {

@@ -135,6 +135,7 @@ class dlgLiegeplatzeigenschaft : public QDialog,
   void HakenSetzen(const QString& name, bool an);
   void Check15_Click();
   void Check16_Click();
+  void RechnungsadresseUebernehmen(QCheckBox* box, QCheckBox* andere, QComboBox* anrede, int ersteSpalte);
   void Check17_Click();
   void TabStrip1_Click(int index);
   void HauptmieterZeigen();

@@ -82,4 +82,14 @@ QList<PlanZeile> BereichZeilen() {
   return zeilen;
 }
 
+std::optional<int64_t> AktuellerLiegeplatzSchluessel() {
+  auto& rs = P().rsLiegeplatz;
+  if (!rs.isOpen() || rs.Eof() || rs.Bof()) return std::nullopt;
+  try {
+    return rs(spalten::marina::Liegeplatz::ID).toLongLong();
+  } catch (const db::Fehler&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace core

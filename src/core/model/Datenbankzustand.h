@@ -2,6 +2,8 @@
 // start-up opens them. Part of the program state; every window reaches them through P().
 #pragma once
 
+#include <optional>
+
 #include "core/model/Datenbanken.h"
 #include "platform/db/Database.h"
 
@@ -72,5 +74,9 @@ struct Datenbankzustand : Datenbanken {
 
 // The rows of the plan table in their stored order.
 QList<PlanZeile> BereichZeilen();
+
+// The key (Liegeplatz.ID) of the row the shared berth cursor rsLiegeplatz stands on; none
+// without a current row.
+std::optional<int64_t> AktuellerLiegeplatzSchluessel();
 
 }  // namespace core
