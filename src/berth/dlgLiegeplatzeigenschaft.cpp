@@ -499,16 +499,7 @@ void dlgLiegeplatzeigenschaft::Command6_Click() {
   const qint64 n = daten_.Anzahl();
   if (bLfdNrGefunden) sLfdNr = lfdNrGezeigt_;
   sLfdNr = Nr(static_cast<int64_t>(vb::Val(sLfdNr)) + 1);
-  const std::optional<int64_t> id = daten_.NachLfdNr(vb::Val(sLfdNr));
-  if (!id) {
-    bLfdNrGefunden = false;
-    Text10->setText(sLfdNr + QStringLiteral(" nicht vorh."));
-    Wiederherstellen();
-    return;
-  }
-  bLfdNrGefunden = true;
-  Text10->setText(sLfdNr + QStringLiteral(" von ") + Nr(n));
-  Nachfuellen(*id, Mitglied::Weiter);
+  ZurLaufnummer(n, Mitglied::Weiter);
 }
 
 void dlgLiegeplatzeigenschaft::Command7_Click() {
@@ -524,6 +515,12 @@ void dlgLiegeplatzeigenschaft::Command7_Click() {
     return;
   }
   sLfdNr = Nr(static_cast<int64_t>(vb::Val(sLfdNr)) - 1);
+  ZurLaufnummer(n, Mitglied::Zurueck);
+}
+
+// The step's end: the berth with the running number sLfdNr fills the sheet, else
+// "<n> nicht vorh." and the sheet shows its own berth again.
+void dlgLiegeplatzeigenschaft::ZurLaufnummer(qint64 anzahl, Mitglied m) {
   const std::optional<int64_t> id = daten_.NachLfdNr(vb::Val(sLfdNr));
   if (!id) {
     bLfdNrGefunden = false;
@@ -532,8 +529,8 @@ void dlgLiegeplatzeigenschaft::Command7_Click() {
     return;
   }
   bLfdNrGefunden = true;
-  Text10->setText(sLfdNr + QStringLiteral(" von ") + Nr(n));
-  Nachfuellen(*id, Mitglied::Zurueck);
+  Text10->setText(sLfdNr + QStringLiteral(" von ") + Nr(anzahl));
+  Nachfuellen(*id, m);
 }
 
 void dlgLiegeplatzeigenschaft::Suchen(const QString& platzNr) {

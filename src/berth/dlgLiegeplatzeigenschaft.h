@@ -125,6 +125,7 @@ class dlgLiegeplatzeigenschaft : public QDialog,
   void Vorbereiten(Mitglied m);
   // Runs the family's steps after its berth is found; false when the berth is gone.
   bool Nachfuellen(int64_t id, Mitglied m);
+  void ZurLaufnummer(qint64 anzahl, Mitglied m);
   // A move that ended without a fill: the shown berth's values again.
   void Wiederherstellen();
   void CursorSetzen(int64_t id);
