@@ -18,6 +18,8 @@
 #include <QJsonDocument>
 #include <QPainter>
 #include <QTemporaryDir>
+#include "../Verhaeltnisse.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -180,27 +182,6 @@ BENCHMARK(BM_LadenPlan)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAg
 BENCHMARK(BM_LadenNurQJsonDocument)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_AufAktivenLayer)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-class Sammler : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.error_occurred || r.run_type != Run::RT_Aggregate || r.aggregate_name != "median") continue;
-      const std::string name = r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args);
-      zeiten[name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1000.0;
-    }
-  }
-  std::map<std::string, double> zeiten;  // milliseconds, median of the repetitions
-};
-
-void Verhaeltnis(const Sammler& s, const char* was, const std::string& a, const std::string& b, double ziel) {
-  const auto ia = s.zeiten.find(a), ib = s.zeiten.find(b);
-  if (ia == s.zeiten.end() || ib == s.zeiten.end()) return;
-  const double v = ia->second / ib->second;
-  std::printf("%-44s %8.3f ms / %8.3f ms = %5.2f  (goal <= %.1f: %s)\n", was, ia->second, ib->second, v, ziel,
-              v <= ziel ? "met" : "NOT MET");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -208,7 +189,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   U();  // generate and save the plan before timing
-  Sammler s;
+  Medianreporter s;
   benchmark::RunSpecifiedBenchmarks(&s);
   std::printf("\nRatios of this run (2,000 berths, 20 layers; medians of 5 repetitions):\n");
   Verhaeltnis(s, "draw whole plan / plain QPainter loop", "BM_DarstellungPlan", "BM_DarstellungQPainterSchleife", 1.5);

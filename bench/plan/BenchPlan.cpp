@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include "../Verhaeltnisse.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -114,30 +116,13 @@ BENCHMARK(BM_Basis)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_ElfWalks)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_ElfBasen)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
-class Sammler : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-        zeiten[r.run_name.function_name] = r.GetAdjustedRealTime();
-  }
-  std::map<std::string, double> zeiten;
-};
-
-void Verhaeltnis(Sammler& s, const char* was, const char* a, const char* b, double ziel) {
-  const double v = s.zeiten[a] / s.zeiten[b];
-  std::printf("%-40s %8.3f ms / %8.3f ms = %5.2f  (goal <= %.1f: %s)\n", was, s.zeiten[a], s.zeiten[b], v, ziel,
-              v <= ziel ? "met" : "NOT met");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   U();
-  Sammler s;
+  Medianreporter s;
   benchmark::RunSpecifiedBenchmarks(&s);
   std::printf("\nRatios of this run (31 plans x 100 berths; medians):\n");
   Verhaeltnis(s, "one StatusFaerben / plain work", "BM_Umfaerben", "BM_Basis", 3.0);

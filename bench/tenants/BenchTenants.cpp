@@ -25,6 +25,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include "../Verhaeltnisse.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -267,26 +269,6 @@ BENCHMARK(BM_ListendruckQPainter)->Unit(benchmark::kMillisecond)->Repetitions(5)
 BENCHMARK(BM_PachtHistorie)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PachtHistorieRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-class Sammler : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.error_occurred || r.run_type != Run::RT_Aggregate || r.aggregate_name != "median") continue;
-      zeiten[r.run_name.function_name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1000.0;
-    }
-  }
-  std::map<std::string, double> zeiten;
-};
-
-void Verhaeltnis(const Sammler& s, const char* was, const std::string& a, const std::string& b, double ziel) {
-  const auto ia = s.zeiten.find(a), ib = s.zeiten.find(b);
-  if (ia == s.zeiten.end() || ib == s.zeiten.end()) return;
-  const double v = ia->second / ib->second;
-  std::printf("%-52s %8.3f ms / %8.3f ms = %5.2f  (goal <= %.1f: %s)\n", was, ia->second, ib->second, v, ziel,
-              v <= ziel ? "met" : "NOT MET");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -294,7 +276,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   U();
-  Sammler s;
+  Medianreporter s;
   benchmark::RunSpecifiedBenchmarks(&s);
   std::printf("\nRatios of this run (5,000 berths on 31 plans; medians of 5 repetitions):\n");
   Verhaeltnis(s, "search + marks + Ergi/Ergi2 / plain query + objekteMitId", "BM_SucheMitMarkenUndErgi",

@@ -1,0 +1,34 @@
+// What the benchmark binaries share: a console reporter that also keeps the median real time
+// of every benchmark run with repetitions (in milliseconds, by the benchmark's name), and the
+// printed ratio of two of them against their goal.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+class Medianreporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+      if (r.error_occurred || r.run_type != Run::RT_Aggregate || r.aggregate_name != "median") continue;
+      const std::string name = r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args);
+      zeiten[name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1000.0;
+    }
+  }
+  std::map<std::string, double> zeiten;  // milliseconds, median of the repetitions
+};
+
+// Prints "<was>  a ms / b ms = ratio  (goal <= ziel: met)"; nothing when one of them did not run.
+inline void Verhaeltnis(const Medianreporter& s, const char* was, const std::string& a, const std::string& b,
+                        double ziel) {
+  const auto ia = s.zeiten.find(a), ib = s.zeiten.find(b);
+  if (ia == s.zeiten.end() || ib == s.zeiten.end()) return;
+  const double v = ia->second / ib->second;
+  std::printf("%-56s %8.3f ms / %8.3f ms = %5.2f  (goal <= %.1f: %s)\n", was, ia->second, ib->second, v, ziel,
+              v <= ziel ? "met" : "NOT MET");
+}
