@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, running and testing Velmaro needs.
 # Idempotent: packages already present are left as they are.
+# LibreOffice Writer (without a desktop) converts old .doc templates and prints documents without
+# showing them; the tests run against it as the program does.
 set -euo pipefail
 
 SUDO=""
@@ -17,6 +19,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-translations-l10n poppler-utils unzip xvfb xauth fonts-dejavu-core
   fonts-liberation
+  libreoffice-writer-nogui
 )
 
 missing=()

@@ -186,6 +186,18 @@ TEST(StatusViewer, KategorieDesAktuellenPlansOhnePlaetzeMeldetSich) {
   EXPECT_EQ(layer("100001"), QStringLiteral("Status-2"));
 }
 
+TEST(StatusDaten, JederNeueProgrammzustandBeginntOhneGeladeneEinstellungen) {
+  // Two harbours one after the other usually lie at the same address: the viewer's loaded
+  // settings and start flags of the first must not reach the second.
+  for (int lauf = 0; lauf < 2; ++lauf) {
+    Hafen h;
+    EXPECT_FALSE(tenants::StatusDaten().geladen) << lauf;
+    EXPECT_FALSE(tenants::StatusDaten().werte.start[0]) << lauf;
+    tenants::StatusDaten().geladen = true;
+    tenants::StatusDaten().werte.start[0] = true;
+  }
+}
+
 TEST(PRGstarter, OhneFlagLaedtNichtsMitFlagsInDerReihenfolge) {
   Hafen h;
   Setzen(h, 100002, L::Belegung, db::Value(QStringLiteral("Gastliegeplatz")));

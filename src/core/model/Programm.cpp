@@ -7,6 +7,7 @@ namespace core {
 
 namespace {
 ProgrammZustand* g_programm = nullptr;
+uint64_t g_lauf = 0;
 }
 
 ProgrammZustand& P() {
@@ -18,7 +19,11 @@ ProgrammZustand& P() {
   return *g_programm;
 }
 
-void SetzeProgramm(ProgrammZustand* p) { g_programm = p; }
+void SetzeProgramm(ProgrammZustand* p) {
+  g_programm = p;
+  if (p) ++g_lauf;
+}
+uint64_t Programmlauf() { return g_lauf; }
 bool ProgrammGesetzt() { return g_programm != nullptr; }
 
 }  // namespace core

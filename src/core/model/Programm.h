@@ -134,5 +134,22 @@ ProgrammZustand& P();
 // Installs the state; the caller keeps it alive while it is installed. nullptr uninstalls.
 void SetzeProgramm(ProgrammZustand* p);
 bool ProgrammGesetzt();
+// Counts the installations of a program state: every SetzeProgramm with a state gives a new
+// number, also when the new state lies where the previous one lay.
+uint64_t Programmlauf();
+
+// State a part of the program keeps for as long as one program state is installed (the status
+// viewer's settings, the quick info): a fresh T for every newly installed state, so nothing of
+// an earlier run (or test) carries over.
+template <class T>
+T& Laufzustand() {
+  static T daten{};
+  static uint64_t lauf = 0;
+  if (lauf != Programmlauf()) {
+    lauf = Programmlauf();
+    daten = T{};
+  }
+  return daten;
+}
 
 }  // namespace core

@@ -4,15 +4,7 @@
 
 namespace plan {
 
-Schnellinfo& SchnellinfoDaten() {
-  static Schnellinfo daten;
-  static const core::ProgrammZustand* besitzer = nullptr;
-  if (besitzer != &core::P()) {
-    besitzer = &core::P();
-    daten = Schnellinfo{};
-  }
-  return daten;
-}
+Schnellinfo& SchnellinfoDaten() { return core::Laufzustand<Schnellinfo>(); }
 
 void SchnellinfoMelden() {
   Schnellinfo& d = SchnellinfoDaten();

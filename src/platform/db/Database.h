@@ -19,7 +19,8 @@
 // keeps the file locked between two calls of this layer. A write that still finds the file
 // locked, or a read-only file, throws db::Fehler; nothing is half-written. A connection is
 // used from one thread only (the user-interface thread; SQLite does no locking per call)
-// and keeps up to 32 MiB of the file in memory.
+// and keeps up to 32 MiB of the file in memory. SQL's LIKE ignores the case of every letter
+// (umlauts and accented letters too, by Unicode case folding; "%", "_" and ESCAPE as usual).
 //
 // Table recordsets (a table opened with Art::Standard) are cursors on the table itself:
 // with no index set they walk the stored order (the order rows were added), with an index
@@ -87,7 +88,7 @@ enum class Art {
 
 // A criterion for FindFirst/FindNext/FindLast/FindPrevious: conditions on columns (by name)
 // with an operator and a value, joined by AND (und) or by OR (oder), never by text spliced
-// into SQL. Operators: "=", "<>", "<", "<=", ">", ">=", "Like" (pattern with * and ?),
+// into SQL. Operators: "=", "<>", "<", "<=", ">", ">=", "Like" (pattern with *, ? and #),
 // "Is Null", "Is Not Null". Texts compare without regard to case, numbers by value, dates
 // by date; Null meets only "Is Null".
 class Kriterium {

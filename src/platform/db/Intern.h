@@ -18,6 +18,15 @@
 
 namespace db::detail {
 
+// The case-free LIKE (Muster.cpp). Patterns of SQL: "%" any run of characters, "_" one
+// character, `escape` (when not 0) makes the next character plain. Patterns of search criteria:
+// "*" any run, "?" one character, "#" one digit 0-9. Letters match whatever their case (Unicode
+// case folding: "Ä" is "ä", "ẞ" is "ß"; "ß" is not "ss", "é" is not "e").
+enum class Musterart { Sql, Kriterium };
+bool PasstMuster(QStringView text, QStringView muster, Musterart art, char32_t escape = 0);
+// Registers it as SQL's LIKE on the connection.
+void LikeAnmelden(sqlite3* db);
+
 struct SpaltenInfo {
   QString name;
   Typ typ = Typ::Ohne;

@@ -5,7 +5,6 @@
 
 #include "platform/vb/Vb.h"
 
-#include <QRegularExpression>
 #include <cstring>
 
 namespace db::detail {
@@ -46,25 +45,11 @@ int vergleichen(const Value& a, const Value& b, bool* vergleichbar) {
   return a.toString().compare(b.toString(), Qt::CaseInsensitive);
 }
 
-bool wieMuster(const QString& text, const QString& muster) {
-  QString re;
-  for (QChar c : muster) {
-    if (c == u'*') re += QStringLiteral(".*");
-    else if (c == u'?') re += u'.';
-    else if (c == u'#') re += QStringLiteral("[0-9]");
-    else re += QRegularExpression::escape(QString(c));
-  }
-  return QRegularExpression(QRegularExpression::anchoredPattern(re),
-                            QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption)
-      .match(text)
-      .hasMatch();
-}
-
 bool bedingungErfuellt(const Value& feld, const QString& op, const Value& wert) {
   const QString o = op.trimmed().toLower();
   if (o == u"is null") return feld.isNull();
   if (o == u"is not null") return !feld.isNull();
-  if (o == u"like") return !feld.isNull() && wieMuster(feld.toString(), wert.toString());
+  if (o == u"like") return !feld.isNull() && PasstMuster(feld.toString(), wert.toString(), Musterart::Kriterium);
   bool ok = false;
   const int c = vergleichen(feld, wert, &ok);
   if (!ok) return false;

@@ -173,6 +173,7 @@ void funktionenAnmelden(sqlite3* db) {
   const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
   sqlite3_create_function(db, "vm_datum", 1, flags, nullptr, vmDatum, nullptr, nullptr);
   sqlite3_create_function(db, "vm_zeit", 1, flags, nullptr, vmZeit, nullptr, nullptr);
+  LikeAnmelden(db);
 }
 
 // Creates the file complete under a temporary name and moves it into place, so a failed

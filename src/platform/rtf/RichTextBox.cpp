@@ -243,6 +243,7 @@ std::unique_ptr<QTextDocument> RichTextBox::AuswahlDokument() const {
   auto auswahl = std::make_unique<QTextDocument>();
   auswahl->setDefaultFont(document()->defaultFont());
   rtf::SeiteSetzen(auswahl.get(), rtf::SeiteVon(*document()));
+  rtf::KopfzeilenSetzen(auswahl.get(), rtf::KopfzeilenVon(*document()));  // the letterhead prints too
   QTextCursor(auswahl.get()).insertFragment(textCursor().selection());
   rtf::BilderUebernehmen(*document(), auswahl.get());
   return auswahl;

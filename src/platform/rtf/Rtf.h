@@ -11,8 +11,12 @@
 // table. The text of text frames (\shptxt) stands in the flow where the frame is anchored, in
 // paragraphs of its own. Of two copies of a text (\upr) the Unicode one is read; a SYMBOL
 // field without a result shows its character. Destinations it does not know (marked "\*", and
-// the stylesheet, info, headers, footers, footnotes, field instructions, the text for readers
-// without nested tables) are skipped. Hidden text (\v) is left out. As word processors read
+// the stylesheet, info, footnotes, field instructions, the text for readers without nested
+// tables) are skipped. Headers and footers (\header, \footer and their left, right and
+// first-page kinds) are read into Kopfzeilen beside the text, written back and printed on every
+// page. A font of the ANSI character set (\fcharset0) reads as Windows-1252 whatever the
+// document's \ansicpg; Macintosh documents (\mac, \ansicpg10000 to 10008) read in their code
+// pages. Old-style paragraph numbering ({\*\pn ...}) shows its bullets and numbers. Hidden text (\v) is left out. As word processors read
 // it, the \par before the document's closing brace ends the last paragraph and begins no empty
 // one. Not shown: WMF and EMF pictures
 // (Qt cannot draw them; a PNG copy beside them is used, else a frame of the picture's size
@@ -36,6 +40,7 @@
 #include <QMetaType>
 #include <QString>
 #include <QTextFormat>
+#include <array>
 
 class QTextDocument;
 class QTextCursor;
@@ -56,6 +61,28 @@ struct Seite {
 
 Seite SeiteVon(const QTextDocument& doc);
 void SeiteSetzen(QTextDocument* doc, const Seite& seite);
+
+// The headers and footers of a document (a letter's letterhead), each an RTF document of its
+// own (empty: none): for every page, for left and right pages (used when the document has
+// facing pages, \facingp) and for the first page (used when it has a first page of its own,
+// \titlepg). Their distances from the paper's top and bottom edge in twips (\headery,
+// \footery). Like Seite they belong to the document: reading sets them, writing and printing
+// use them.
+struct Kopfzeilen {
+  enum Art { Kopf, KopfLinks, KopfRechts, KopfErste, Fuss, FussLinks, FussRechts, FussErste, kArten };
+  std::array<QByteArray, kArten> rtf;
+  bool ersteSeiteEigen = false;
+  bool gegenueber = false;
+  int kopfAbstand = 720;
+  int fussAbstand = 720;
+  bool leer() const;
+  // The header (kopf) or footer of page `seite` (from 0); empty when that page has none.
+  QByteArray FuerSeite(bool kopf, int seite) const;
+  bool operator==(const Kopfzeilen&) const = default;
+};
+
+Kopfzeilen KopfzeilenVon(const QTextDocument& doc);
+void KopfzeilenSetzen(QTextDocument* doc, const Kopfzeilen& kopfzeilen);
 
 // True when the bytes begin (after blanks) with "{\rtf".
 bool IstRtf(const QByteArray& daten);
@@ -90,3 +117,4 @@ inline int PixelZuTwips(double pixel) { return static_cast<int>(pixel * kTwipsPr
 }  // namespace rtf
 
 Q_DECLARE_METATYPE(rtf::Seite)
+Q_DECLARE_METATYPE(rtf::Kopfzeilen)

@@ -27,8 +27,12 @@ QImage& Layoutgeraet() {
 }
 }  // namespace
 
-Seiten::Seiten(const QTextDocument& doc, int papierBreite, int papierHoehe) : doc_(doc.clone()) {
+Seiten::Seiten(const QTextDocument& doc, int papierBreite, int papierHoehe)
+    : doc_(doc.clone()), kz_(std::make_unique<Kopfzeilen>(KopfzeilenVon(doc))) {
   const Seite s = SeiteVon(doc);
+  papierHoehe_ = TwipsZuPixel(papierHoehe);
+  kopfAbstand_ = TwipsZuPixel(kz_->kopfAbstand);
+  fussAbstand_ = TwipsZuPixel(kz_->fussAbstand);
   links_ = TwipsZuPixel(s.randLinks);
   oben_ = TwipsZuPixel(s.randOben);
   breite_ = std::max(72.0, TwipsZuPixel(papierBreite - s.randLinks - s.randRechts));
@@ -37,6 +41,20 @@ Seiten::Seiten(const QTextDocument& doc, int papierBreite, int papierHoehe) : do
   doc_->setDocumentMargin(0);
   doc_->documentLayout()->setPaintDevice(&Layoutgeraet());
   doc_->setPageSize(QSizeF(breite_, hoehe_));
+  for (const QByteArray& rtf : kz_->rtf) {
+    if (rtf.isEmpty() || kopfzeilen_.count(rtf)) continue;
+    auto teil = std::make_unique<QTextDocument>();
+    if (!Lesen(rtf, teil.get())) continue;
+    teil->setDocumentMargin(0);
+    teil->documentLayout()->setPaintDevice(&Layoutgeraet());
+    teil->setTextWidth(breite_);
+    kopfzeilen_.emplace(rtf, std::move(teil));
+  }
+}
+
+const QTextDocument* Seiten::kopfzeile(bool kopf, int seite) const {
+  const auto it = kopfzeilen_.find(kz_->FuerSeite(kopf, seite));
+  return it == kopfzeilen_.end() ? nullptr : it->second.get();
 }
 
 Seiten::~Seiten() { delete doc_; }
@@ -61,6 +79,18 @@ void Seiten::Zeichnen(QPainter& maler, int seite, double pixelProZoll) const {
   ctx.palette.setColor(QPalette::Text, Qt::black);
   doc_->documentLayout()->draw(&maler, ctx);
   maler.restore();
+  for (const bool kopf : {true, false}) {
+    const QTextDocument* teil = kopfzeile(kopf, seite);
+    if (!teil) continue;
+    const double hoehe = teil->documentLayout()->documentSize().height();
+    maler.save();
+    maler.scale(faktor, faktor);
+    maler.translate(links_, kopf ? kopfAbstand_ : std::max(0.0, papierHoehe_ - fussAbstand_ - hoehe));
+    QAbstractTextDocumentLayout::PaintContext teilCtx;
+    teilCtx.palette.setColor(QPalette::Text, Qt::black);
+    teil->documentLayout()->draw(&maler, teilCtx);
+    maler.restore();
+  }
 }
 
 bool Drucken(const QTextDocument& doc, const QString& drucker, QString* fehler) {

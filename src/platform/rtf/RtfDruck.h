@@ -1,15 +1,22 @@
 // Printing an RTF page: the document is laid out on the printer's paper with the document's
 // own margins (Seite), split into pages where the text runs over and where a paragraph asks
-// for a new page, and sent as one print job.
+// for a new page, and sent as one print job. Every page shows the document's header and footer
+// for it (Kopfzeilen): the header from its distance below the paper's top edge, the footer
+// ending at its distance above the bottom edge, both across the text's width.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <map>
+#include <memory>
 
 class QPainter;
 class QPrinter;
 class QTextDocument;
 
 namespace rtf {
+
+struct Kopfzeilen;
 
 // Prints the whole document as one job on the named printer (the program's current printer
 // when the name is empty), with the paper and orientation the printer has for new jobs.
@@ -35,9 +42,15 @@ class Seiten {
   void Zeichnen(QPainter& maler, int seite, double pixelProZoll) const;
 
  private:
+  // The header or footer of a page laid out for the text's width; nullptr when it has none.
+  const QTextDocument* kopfzeile(bool kopf, int seite) const;
+
   QTextDocument* doc_;
   double links_, oben_, breite_, hoehe_;  // 96-dpi pixels
-  double papierBreite_;
+  double papierBreite_, papierHoehe_;
+  double kopfAbstand_, fussAbstand_;
+  std::map<QByteArray, std::unique_ptr<QTextDocument>> kopfzeilen_;  // by their RTF
+  std::unique_ptr<Kopfzeilen> kz_;
 };
 
 }  // namespace rtf

@@ -34,7 +34,7 @@ constexpr int kMaxBildBytes = 64 << 20;
 // Numbers of control words are clamped to this range, so no arithmetic overflows.
 constexpr int kMaxZahl = 1 << 24;
 
-enum class Ziel { Text, Schriften, Farben, Bild, Feldbefehl, Listen, Listentext, Ueberspringen };
+enum class Ziel { Text, Schriften, Farben, Bild, Feldbefehl, Listen, Listentext, Absatznummer, Absatznummertext, Ueberspringen };
 
 struct Zeichen {
   int schrift = -1;      // -1: the default font (\deff)
@@ -55,6 +55,18 @@ struct Tab {
   QTextOption::TabType typ = QTextOption::LeftTab;
 };
 
+// The old-style numbering of a paragraph ({\*\pn ...}, before list tables existed): a bullet
+// (\pnlvlblt) or a number (\pnlvlbody, \pnlvlN) with the texts before and after it (\pntxtb,
+// \pntxta); a continuation paragraph (\pnlvlcont) has no label.
+struct Absatznummer {
+  enum Art { Keine, Aufzaehlung, Nummer, Fortsetzung } art = Keine;
+  int format = 0;    // as Zahlformat: 0 decimal, 1 and 2 Roman, 3 and 4 letters
+  int start = 1;     // \pnstart
+  int ebene = 0;     // \pnlvlN, 0 for the body level
+  int schrift = -1;  // \pnf: the font of the texts
+  QString vor, nach;
+};
+
 struct Absatz {
   Qt::Alignment ausrichtung = Qt::AlignLeft;
   int links = 0, rechts = 0, ersteZeile = 0, davor = 0, danach = 0;  // twips
@@ -64,6 +76,7 @@ struct Absatz {
   bool inTabelle = false;
   int liste = 0;  // \ls: the list (by its override number), 0: none
   int ebene = 0;  // \ilvl
+  Absatznummer pn;
   QList<Tab> tabs;
   QTextOption::TabType naechsterTab = QTextOption::LeftTab;
 };
@@ -82,6 +95,8 @@ struct Zustand {
   Ziel uprZiel = Ziel::Text;
   bool feldBeginn = false;      // this group opened a field
   int feld = -1;                // the innermost field, index into the reader's fields
+  bool pnNach = false;          // Ziel::Absatznummertext: the text after the number (\pntxta)
+  qsizetype anfang = 0;         // where the group's "{" stands in the input
 };
 
 // Fonts whose characters are pictures; lists take their bullets from them.
@@ -126,9 +141,13 @@ QChar SymbolZeichen(Symbolschrift art, unsigned char b) {
 
 // Code pages of two bytes per character (Japanese, simplified Chinese, Korean, traditional
 // Chinese) and their lead bytes.
-bool IstDoppelbyte(int cp) { return cp == 932 || cp == 936 || cp == 949 || cp == 950; }
+// The Macintosh ones (Japanese 10001, traditional Chinese 10002, Korean 10003, simplified Chinese
+// 10008) share the lead bytes of their Windows twins.
+bool IstDoppelbyte(int cp) {
+  return cp == 932 || cp == 936 || cp == 949 || cp == 950 || cp == 10001 || cp == 10002 || cp == 10003 || cp == 10008;
+}
 bool IstFuehrByte(int cp, unsigned char b) {
-  if (cp == 932) return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+  if (cp == 932 || cp == 10001) return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
   return b >= 0x81 && b <= 0xFE;
 }
 
@@ -212,9 +231,23 @@ int HexWert(char c) {
   return -1;
 }
 
-int CodepageVonZeichensatz(int charset) {
+// The code page of a font's character set. The ANSI character set is Windows-1252 whatever the
+// document's \ansicpg says (as Word reads it), except in a Macintosh document (\mac), whose
+// fonts use the Macintosh character set.
+int CodepageVonZeichensatz(int charset, bool macDokument) {
   switch (charset) {
+    case 0: return macDokument ? 0 : 1252;
     case 77: return 10000;
+    case 78: return 10001;
+    case 79: return 10003;
+    case 80: return 10008;
+    case 81: return 10002;
+    case 83: return 10005;
+    case 84: return 10004;
+    case 85: return 10006;
+    case 86: return 10081;
+    case 88: return 10029;
+    case 89: return 10007;
     case 161: return 1253;
     case 162: return 1254;
     case 177: return 1255;
@@ -227,7 +260,7 @@ int CodepageVonZeichensatz(int charset) {
     case 129: return 949;
     case 134: return 936;
     case 136: return 950;
-    default: return 0;  // ANSI, default and symbol fonts use the document's code page
+    default: return 0;  // default and symbol fonts use the document's code page
   }
 }
 
@@ -241,16 +274,23 @@ class Codepages {
     auto t = std::make_unique<std::array<QChar, 256>>();
     QByteArray alle(256, 0);
     for (int i = 0; i < 256; ++i) alle[i] = static_cast<char>(i);
-    QString text;
-    if (cp != 1252 && cp != 0) {
-      QStringDecoder dec(cp == 10000 ? "macintosh" : ("windows-" + QByteArray::number(cp)).constData());
-      if (dec.isValid()) {
-        text = dec.decode(alle);
-        if (dec.hasError() || text.size() != 256) text.clear();
-      }
+    const QString windows = vb::AusWindows1252(alle);
+    if (cp == 10004 || cp == 10005) {
+      MacArabischHebraeisch(cp, *t);
+      return *tabellen_.emplace(cp, std::move(t)).first->second;
     }
-    if (text.isEmpty()) text = vb::AusWindows1252(alle);
-    for (int i = 0; i < 256; ++i) (*t)[i] = text.at(i);
+    QStringDecoder dec;
+    if (cp != 1252 && cp != 0) dec = QStringDecoder(EinbyteName(cp).constData(), QStringConverter::Flag::Stateless);
+    // Byte by byte: a byte the code page leaves undefined keeps its Windows-1252 character.
+    for (int i = 0; i < 256; ++i) {
+      QString c;
+      if (dec.isValid()) {
+        c = dec.decode(alle.mid(i, 1));
+        if (dec.hasError()) c.clear();
+        dec.resetState();
+      }
+      (*t)[i] = c.size() == 1 && c.at(0) != QChar::ReplacementCharacter ? c.at(0) : windows.at(i);
+    }
     return *tabellen_.emplace(cp, std::move(t)).first->second;
   }
 
@@ -277,7 +317,53 @@ class Codepages {
       case 936: return {"GBK", "windows-936", "GB18030"};
       case 949: return {"windows-949", "EUC-KR"};
       case 950: return {"windows-950", "Big5"};
+      case 10001: return {"x-mac-japanese", "Shift_JIS", "windows-31j"};
+      case 10002: return {"x-mac-chinesetrad", "Big5", "windows-950"};
+      case 10003: return {"x-mac-korean", "EUC-KR", "windows-949"};
+      case 10008: return {"x-mac-chinesesimp", "GB2312", "GBK"};
       default: return {};
+    }
+  }
+
+  // The Macintosh Arabic and Hebrew code pages, which the converters here do not know. Hebrew
+  // shares the Latin letters of Mac Roman from 0x80 to 0x9F (but for its ligature at 0x81), has
+  // right-to-left copies of the ASCII punctuation from 0xA0 to 0xBF and its letters from 0xE0
+  // to 0xFA; the rest of it reads as Mac Roman.
+  static void MacArabischHebraeisch(int cp, std::array<QChar, 256>& t) {
+    static const char16_t kArabisch[128] = {
+        0x00C4, 0x00A0, 0x00C7, 0x00C9, 0x00D1, 0x00D6, 0x00DC, 0x00E1, 0x00E0, 0x00E2, 0x00E4, 0x06BA, 0x00AB,
+        0x00E7, 0x00E9, 0x00E8, 0x00EA, 0x00EB, 0x00ED, 0x2026, 0x00EE, 0x00EF, 0x00F1, 0x00F3, 0x00BB, 0x00F4,
+        0x00F6, 0x00F7, 0x00FA, 0x00F9, 0x00FB, 0x00FC, 0x0020, 0x0021, 0x0022, 0x0023, 0x0024, 0x066A, 0x0026,
+        0x0027, 0x0028, 0x0029, 0x002A, 0x002B, 0x060C, 0x002D, 0x002E, 0x002F, 0x0660, 0x0661, 0x0662, 0x0663,
+        0x0664, 0x0665, 0x0666, 0x0667, 0x0668, 0x0669, 0x003A, 0x061B, 0x003C, 0x003D, 0x003E, 0x061F, 0x274A,
+        0x0621, 0x0622, 0x0623, 0x0624, 0x0625, 0x0626, 0x0627, 0x0628, 0x0629, 0x062A, 0x062B, 0x062C, 0x062D,
+        0x062E, 0x062F, 0x0630, 0x0631, 0x0632, 0x0633, 0x0634, 0x0635, 0x0636, 0x0637, 0x0638, 0x0639, 0x063A,
+        0x005B, 0x005C, 0x005D, 0x005E, 0x005F, 0x0640, 0x0641, 0x0642, 0x0643, 0x0644, 0x0645, 0x0646, 0x0647,
+        0x0648, 0x0649, 0x064A, 0x064B, 0x064C, 0x064D, 0x064E, 0x064F, 0x0650, 0x0651, 0x0652, 0x067E, 0x0679,
+        0x0686, 0x06D5, 0x06A4, 0x06AF, 0x0688, 0x0691, 0x007B, 0x007C, 0x007D, 0x0698, 0x06D2};
+    QByteArray alle(256, 0);
+    for (int i = 0; i < 256; ++i) alle[i] = static_cast<char>(i);
+    QStringDecoder roman("macintosh", QStringConverter::Flag::Stateless);
+    const QString mac = roman.isValid() ? roman.decode(alle) : QString();
+    const QString windows = vb::AusWindows1252(alle);
+    for (int i = 0; i < 256; ++i) {
+      char16_t c = i < 0x80 ? char16_t(i) : (mac.size() == 256 ? mac.at(i).unicode() : windows.at(i).unicode());
+      if (i >= 0x80 && cp == 10004) c = kArabisch[i - 0x80];
+      if (i == 0x81 && cp == 10005) c = 0xFB1F;
+      if (i >= 0xA0 && i < 0xC0 && cp == 10005) c = char16_t(i - 0x80);
+      if (i >= 0xE0 && i <= 0xFA && cp == 10005) c = char16_t(0x05D0 + i - 0xE0);
+      t[static_cast<size_t>(i)] = QChar(c);
+    }
+  }
+
+  static QByteArray EinbyteName(int cp) {
+    switch (cp) {
+      case 10000: return "macintosh";
+      case 10006: return "x-mac-greek";
+      case 10007: return "x-mac-cyrillic";
+      case 10029: return "x-mac-centraleurroman";
+      case 10081: return "x-mac-turkish";
+      default: return "windows-" + QByteArray::number(cp);
     }
   }
 
@@ -593,7 +679,9 @@ class Ausgabe {
 
 class Leser {
  public:
-  Leser(const QByteArray& daten, QTextDocument* doc) : d_(daten), doc_(doc), aus_(doc) {}
+  // A header or footer is read by a reader of its own, which reads no headers itself.
+  Leser(const QByteArray& daten, QTextDocument* doc, bool kopfzeilenLesen = true)
+      : d_(daten), doc_(doc), aus_(doc), kopfzeilenLesen_(kopfzeilenLesen) {}
 
   void lesen() {
     stapel_.reserve(64);
@@ -608,13 +696,14 @@ class Leser {
       if (c == '{') {
         ++i;
         ueberspringenUc_ = 0;
-        gruppeAuf();
+        gruppeAuf(i - 1);
         begonnen = true;
         continue;
       }
       if (c == '}') {
         ++i;
         ueberspringenUc_ = 0;
+        pos_ = i;
         if (!gruppeZu(begonnen)) break;
         continue;
       }
@@ -638,10 +727,12 @@ class Leser {
       }
       textByte(static_cast<unsigned char>(c));
     }
+    pos_ = n;
     while (stapel_.size() > 1) gruppeZu(true);
     textLeeren();
     aus_.ende(endeAbsatz_, endeZeichen_);
     SeiteSetzen(doc_, seite_);
+    KopfzeilenSetzen(doc_, kopfzeilen_);
     QFont standard = doc_->defaultFont();
     auto s = aus_.schriften.find(aus_.standardSchrift);
     if (s != aus_.schriften.end() && !s->second.name.isEmpty()) standard.setFamilies(QStringList{s->second.name});
@@ -652,7 +743,7 @@ class Leser {
  private:
   Zustand& z() { return stapel_.back(); }
 
-  void gruppeAuf() {
+  void gruppeAuf(qsizetype anfang) {
     textLeeren();
     if (ueberlauf_ > 0 || static_cast<int>(stapel_.size()) >= kMaxTiefe) {
       // Groups deeper than the stack share the deepest state, whose copies are kept for the
@@ -665,6 +756,7 @@ class Leser {
     neu.bildBeginn = false;
     neu.upr = false;
     neu.feldBeginn = false;
+    neu.anfang = anfang;
     stapel_.push_back(neu);
   }
 
@@ -687,6 +779,11 @@ class Leser {
       endeZeichen_ = alt.zeichen;
     }
     if (alt.ziel == Ziel::Schriften) schriftnameAbschliessen();
+    // The font and colour tables as they stand in the input, for the headers and footers.
+    if (alt.ziel == Ziel::Schriften && z().ziel != Ziel::Schriften) schriftTabelle_ = d_.mid(alt.anfang, pos_ - alt.anfang);
+    if (alt.ziel == Ziel::Farben && z().ziel != Ziel::Farben) farbTabelle_ = d_.mid(alt.anfang, pos_ - alt.anfang);
+    // The numbering of a paragraph is read in groups of its own and holds for the paragraph.
+    if (alt.ziel == Ziel::Absatznummer || alt.ziel == Ziel::Absatznummertext) z().absatz.pn = alt.absatz.pn;
     if (alt.bildBeginn) bildAbschliessen();
     // The frame's last paragraph ends with the frame; the text after it begins a new one.
     if (alt.rahmenText && !z().rahmenText) aus_.absatzEndeWennBegonnen(alt.absatz, alt.zeichen);
@@ -723,7 +820,12 @@ class Leser {
         --ueberspringenUc_;
         return j;
       }
+      pos_ = j;
       steuerwort(wort, hatZahl, zahl);
+      if (sprung_ >= 0) {
+        j = sprung_;
+        sprung_ = -1;
+      }
       return j;
     }
     if (c == '\'') {
@@ -854,6 +956,32 @@ class Leser {
       absatzHatMarke_ = true;  // the paragraph brings its bullet or number along
       return;
     }
+    if (const int art = KopfzeilenArt(w); art >= 0) {
+      textLeeren();
+      if (s.ziel == Ziel::Text && kopfzeilenLesen_) kopfzeileLesen(art);
+      ueberspringen();
+      return;
+    }
+    if (w == "pn") {
+      textLeeren();
+      if (s.ziel != Ziel::Text) return ueberspringen();
+      s.ziel = Ziel::Absatznummer;
+      s.absatz.pn = Absatznummer();
+      s.absatz.pn.art = Absatznummer::Nummer;
+      return;
+    }
+    if (w == "pntxta" || w == "pntxtb") {
+      if (s.ziel != Ziel::Absatznummer) return ueberspringen();
+      s.ziel = Ziel::Absatznummertext;
+      s.pnNach = w == "pntxta";
+      QString& text = s.pnNach ? s.absatz.pn.nach : s.absatz.pn.vor;
+      text.clear();
+      return;
+    }
+    if (s.ziel == Ziel::Absatznummer || s.ziel == Ziel::Absatznummertext) {
+      absatznummerWort(w, hatZahl, zahl);
+      return;
+    }
     if (s.ziel == Ziel::Listen || s.ziel == Ziel::Listentext) {
       listenWort(w, zahl);
       return;
@@ -889,9 +1017,8 @@ class Leser {
       return;  // their text is shown (a picture's Word 97 form, a field's result)
     }
     static const char* const kUeberspringen[] = {
-        "stylesheet", "info",     "header",   "headerl",  "headerr",  "headerf",  "footer",   "footerl",
-        "footerr",    "footerf",  "footnote", "annotation", "fldinst", "nonshppict", "objdata", "objclass",
-        "objname",    "pn",       "pntxta",   "pntxtb",   "shprslt",  "xe",       "tc",       "txe",
+        "stylesheet", "info",     "footnote", "annotation", "fldinst", "nonshppict", "objdata", "objclass",
+        "objname",    "shprslt",  "xe",       "tc",       "txe",
         "ftnsep",     "ftnsepc",  "ftncn",    "aftnsep",  "aftnsepc", "aftncn",   "template", "do",
         "revtbl", "rsidtbl", "generator", "datafield", "atnid", "atnauthor",
         "pgdsctbl",   "filetbl",  "falt",     "panose",   "bkmkstart", "bkmkend", "sp",      "picprop",
@@ -934,7 +1061,7 @@ class Leser {
         schriftNummer_ = zahl;
         aus_.schriften[zahl];
       } else if (w == "fcharset") {
-        aus_.schriften[schriftNummer_].codepage = CodepageVonZeichensatz(zahl);
+        aus_.schriften[schriftNummer_].codepage = CodepageVonZeichensatz(zahl, macDokument_);
         aus_.schriften[schriftNummer_].zeichensatzSymbol = zahl == 2;
       } else if (w == "cpg") {
         aus_.schriften[schriftNummer_].codepage = zahl;
@@ -945,7 +1072,14 @@ class Leser {
     // Document.
     if (w == "ansi") return void(codepage_ = 1252);
     if (w == "ansicpg") return void(codepage_ = zahl > 0 ? zahl : 1252);
-    if (w == "mac") return void(codepage_ = 10000);
+    if (w == "mac") {
+      macDokument_ = true;
+      return void(codepage_ = 10000);
+    }
+    if (w == "facingp") return void(kopfzeilen_.gegenueber = true);
+    if (w == "titlepg") return void(kopfzeilen_.ersteSeiteEigen = true);
+    if (w == "headery" && hatZahl) return void(kopfzeilen_.kopfAbstand = std::clamp(zahl, 0, 14400));
+    if (w == "footery" && hatZahl) return void(kopfzeilen_.fussAbstand = std::clamp(zahl, 0, 14400));
     if (w == "pc") return void(codepage_ = 437);
     if (w == "pca") return void(codepage_ = 850);
     if (w == "deff") return void(aus_.standardSchrift = zahl);
@@ -1045,6 +1179,7 @@ class Leser {
     if (w == "par" || w == "nestrow") {
       textLeeren();
       absatzHatMarke_ = false;
+      if (a.pn.art != Absatznummer::Nummer && a.pn.art != Absatznummer::Fortsetzung) pnZaehler_.begonnen.fill(false);
       abschnittsbeginnPruefen();
       aus_.absatzEnde(a, ch);
       return;
@@ -1183,6 +1318,123 @@ class Leser {
     return marke;
   }
 
+  // The kind of a header or footer destination (Kopfzeilen::Art), -1 for any other word.
+  static int KopfzeilenArt(const QByteArray& w) {
+    static const char* const kNamen[Kopfzeilen::kArten] = {"header",  "headerl",  "headerr",  "headerf",
+                                                            "footer",  "footerl",  "footerr",  "footerf"};
+    for (int i = 0; i < Kopfzeilen::kArten; ++i)
+      if (w == kNamen[i]) return i;
+    return -1;
+  }
+
+  // Where the group that is open at `ab` closes: the index of its "}" (the input's end when it
+  // never closes). Escaped braces and binary data (\binN) do not count.
+  qsizetype gruppenEnde(qsizetype ab) const {
+    const qsizetype n = d_.size();
+    int tiefe = 1;
+    for (qsizetype i = ab; i < n; ++i) {
+      const char c = d_[i];
+      if (c == '\\') {
+        if (i + 1 < n && !std::isalpha(static_cast<unsigned char>(d_[i + 1]))) {
+          ++i;
+          continue;
+        }
+        if (d_.mid(i + 1, 3) == "bin" && i + 4 < n && std::isdigit(static_cast<unsigned char>(d_[i + 4]))) {
+          qsizetype j = i + 4;
+          long long anzahl = 0;
+          while (j < n && std::isdigit(static_cast<unsigned char>(d_[j])) && anzahl < kMaxBildBytes)
+            anzahl = anzahl * 10 + (d_[j++] - '0');
+          if (j < n && d_[j] == ' ') ++j;
+          i = std::min<qsizetype>(n, j + anzahl) - 1;
+        }
+        continue;
+      }
+      if (c == '{') ++tiefe;
+      if (c == '}' && --tiefe == 0) return i;
+    }
+    return n;
+  }
+
+  // A header or footer: its group, with the document's code page and its font and colour
+  // tables, is read as a document of its own and kept as RTF; the first of each kind counts.
+  // The main reader goes on after the group.
+  void kopfzeileLesen(int art) {
+    const qsizetype ende = gruppenEnde(pos_);
+    sprung_ = ende;
+    QByteArray& ziel = kopfzeilen_.rtf[static_cast<size_t>(art)];
+    if (!ziel.isEmpty()) return;
+    QByteArray teil = QByteArray(macDokument_ ? "{\\rtf1\\mac" : "{\\rtf1\\ansi") + "\\ansicpg" +
+                      QByteArray::number(codepage_) + "\\deff" + QByteArray::number(aus_.standardSchrift) + "\n" +
+                      schriftTabelle_ + farbTabelle_ + "\n\\pard\\plain " + d_.mid(pos_, ende - pos_) + "\n}";
+    QTextDocument doc;
+    Leser leser(teil, &doc, false);
+    leser.lesen();
+    if (!doc.isEmpty()) ziel = Schreiben(doc);
+  }
+
+  // The control words of an old-style paragraph numbering.
+  void absatznummerWort(const QByteArray& w, bool hatZahl, int zahl) {
+    Absatznummer& pn = z().absatz.pn;
+    if (w == "pnlvlblt") pn.art = Absatznummer::Aufzaehlung;
+    else if (w == "pnlvlbody") pn.art = Absatznummer::Nummer, pn.ebene = 0;
+    else if (w == "pnlvlcont") pn.art = Absatznummer::Fortsetzung;
+    else if (w == "pnlvl" && hatZahl) pn.art = Absatznummer::Nummer, pn.ebene = std::clamp(zahl, 0, 9);
+    else if (w == "pndec" || w == "pnord" || w == "pncard" || w == "pnordt" || w == "pncardt") pn.format = 0;
+    else if (w == "pnucrm") pn.format = 1;
+    else if (w == "pnlcrm") pn.format = 2;
+    else if (w == "pnucltr") pn.format = 3;
+    else if (w == "pnlcltr") pn.format = 4;
+    else if (w == "pnstart" && hatZahl) pn.start = std::clamp(zahl, 0, 32767);
+    else if (w == "pnf" && hatZahl) pn.schrift = zahl;
+    else if (w == "u" && hatZahl && z().ziel == Ziel::Absatznummertext) {
+      absatznummerZeichen(0, zahl < 0 ? zahl + 65536 : zahl);
+      ueberspringenUc_ = z().uc;
+    }
+  }
+
+  // A character of the text before or after the number: a byte in the numbering's font (`code`
+  // below 0), else a Unicode character.
+  void absatznummerZeichen(unsigned char b, int code) {
+    Zustand& s = z();
+    QString& text = s.pnNach ? s.absatz.pn.nach : s.absatz.pn.vor;
+    if (text.size() >= 32) return;
+    Zeichen zeichen = s.zeichen;
+    if (s.absatz.pn.schrift >= 0) zeichen.schrift = s.absatz.pn.schrift;
+    const Schrift* f = schrift(zeichen);
+    const Symbolschrift art = f ? f->symbol() : Symbolschrift::Keine;
+    QChar c;
+    if (code < 0) {
+      if (art != Symbolschrift::Keine) c = SymbolZeichen(art, b);
+      if (c.isNull()) c = b < 0x80 ? QChar(char16_t(b)) : codepages_.tabelle(f && f->codepage != 0 ? f->codepage : codepage_)[b];
+    } else {
+      if (code >= 0xF020 && code <= 0xF0FF) c = SymbolZeichen(art, static_cast<unsigned char>(code & 0xFF));
+      if (c.isNull() && code > 0 && code <= 0xFFFF) c = QChar(char16_t(code));
+    }
+    if (!c.isNull() && IstText(c.unicode())) text += c;
+  }
+
+  // The label of a paragraph with old-style numbering: the bullet, or the number counted over
+  // the numbered paragraphs that follow each other (continuation paragraphs in between keep
+  // the count, a number of another format or text begins anew), each followed by a tab.
+  QString absatznummerMarke(const Absatznummer& pn) {
+    QString marke;
+    if (pn.art == Absatznummer::Aufzaehlung) {
+      marke = pn.vor + pn.nach;
+      if (marke.isEmpty()) marke = QString(QChar(0x2022));
+    } else if (pn.art == Absatznummer::Nummer) {
+      const auto e = static_cast<size_t>(pn.ebene);
+      // A number of another kind begins a list of its own.
+      const QString art = QString::number(pn.format) + u'|' + pn.vor + u'|' + pn.nach;
+      if (pnZaehler_.art[e] != art) pnZaehler_.begonnen[e] = false;
+      pnZaehler_.art[e] = art;
+      pnZaehler_.wert[e] = pnZaehler_.begonnen[e] ? pnZaehler_.wert[e] + 1 : pn.start;
+      pnZaehler_.begonnen[e] = true;
+      for (size_t k = e + 1; k < pnZaehler_.begonnen.size(); ++k) pnZaehler_.begonnen[k] = false;
+      marke = pn.vor + Zahlformat(pnZaehler_.wert[e], pn.format) + pn.nach;
+    }
+    return marke.isEmpty() ? marke : marke + u'\t';
+  }
+
   template <class F>
   void format(F aendern) {
     textLeeren();
@@ -1312,6 +1564,7 @@ class Leser {
       return;
     }
     if (s.ziel == Ziel::Listentext) return listenByte(b);
+    if (s.ziel == Ziel::Absatznummertext) return absatznummerZeichen(b, -1);
     if (s.ziel != Ziel::Text && s.ziel != Ziel::Feldbefehl) return;
     const int cp = aktuelleCodepage();
     const Schrift* f = schrift(s.zeichen);
@@ -1372,9 +1625,9 @@ class Leser {
     const Zustand& s = z();
     if (!s.zeichen.versteckt) {
       abschnittsbeginnPruefen();
-      if (s.absatz.liste > 0 && !absatzHatMarke_) {
+      if ((s.absatz.liste > 0 || s.absatz.pn.art != Absatznummer::Keine) && !absatzHatMarke_) {
         absatzHatMarke_ = true;
-        const QString marke = listenMarke(s.absatz);
+        const QString marke = s.absatz.liste > 0 ? listenMarke(s.absatz) : absatznummerMarke(s.absatz.pn);
         if (!marke.isEmpty()) aus_.text(marke, s.zeichen, s.absatz);
       }
       aus_.text(text_, s.zeichen, s.absatz);
@@ -1460,6 +1713,17 @@ class Leser {
   Seite seite_;
   Absatz endeAbsatz_;
   Zeichen endeZeichen_;
+  qsizetype pos_ = 0;       // the input position after the last control word or "}"
+  qsizetype sprung_ = -1;   // set by a control word: go on reading there
+  bool kopfzeilenLesen_ = true;
+  Kopfzeilen kopfzeilen_;
+  QByteArray schriftTabelle_, farbTabelle_;
+  bool macDokument_ = false;
+  struct {
+    std::array<int, 10> wert{};
+    std::array<bool, 10> begonnen{};
+    std::array<QString, 10> art;
+  } pnZaehler_;
 };
 
 }  // namespace
@@ -1497,5 +1761,29 @@ Seite SeiteVon(const QTextDocument& doc) {
 }
 
 void SeiteSetzen(QTextDocument* doc, const Seite& seite) { doc->setProperty("velmaroRtfSeite", QVariant::fromValue(seite)); }
+
+bool Kopfzeilen::leer() const {
+  return std::all_of(rtf.begin(), rtf.end(), [](const QByteArray& r) { return r.isEmpty(); });
+}
+
+QByteArray Kopfzeilen::FuerSeite(bool kopf, int seite) const {
+  const int basis = kopf ? Kopf : Fuss;
+  auto teil = [&](int art) -> const QByteArray& { return rtf[static_cast<size_t>(basis + art)]; };
+  if (seite == 0 && ersteSeiteEigen) return teil(KopfErste);
+  if (gegenueber) {
+    const QByteArray& eigen = teil(seite % 2 == 0 ? KopfRechts : KopfLinks);  // page 1 is a right page
+    return eigen.isEmpty() ? teil(Kopf) : eigen;
+  }
+  return teil(Kopf).isEmpty() ? teil(KopfRechts) : teil(Kopf);
+}
+
+Kopfzeilen KopfzeilenVon(const QTextDocument& doc) {
+  const QVariant v = doc.property("velmaroRtfKopfzeilen");
+  return v.canConvert<Kopfzeilen>() ? v.value<Kopfzeilen>() : Kopfzeilen();
+}
+
+void KopfzeilenSetzen(QTextDocument* doc, const Kopfzeilen& kopfzeilen) {
+  doc->setProperty("velmaroRtfKopfzeilen", QVariant::fromValue(kopfzeilen));
+}
 
 }  // namespace rtf

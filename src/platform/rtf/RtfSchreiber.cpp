@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace rtf {
 
@@ -25,16 +26,28 @@ int Runden(double v) { return static_cast<int>(std::lround(v)); }
 
 class Schreiber {
  public:
-  explicit Schreiber(const QTextDocument& doc) : doc_(doc) {
+  explicit Schreiber(const QTextDocument& doc) : doc_(&doc) {
     standardFamilie_ = doc.defaultFont().family();
     standardGroesse_ = doc.defaultFont().pointSizeF() > 0 ? doc.defaultFont().pointSizeF() : 12.0;
     schriften_.append(standardFamilie_);
   }
 
   QByteArray schreiben() {
-    const Seite seite = SeiteVon(doc_);
+    const Seite seite = SeiteVon(*doc_);
     textbreite_ = std::max(1440, seite.papierBreite - seite.randLinks - seite.randRechts);
-    rahmen(doc_.rootFrame(), false);
+    rahmen(doc_->rootFrame(), false);
+    // Headers and footers in the section's head, in the font and colour tables of the whole.
+    const Kopfzeilen kz = KopfzeilenVon(*doc_);
+    static const char* const kNamen[Kopfzeilen::kArten] = {"header", "headerl", "headerr", "headerf",
+                                                            "footer", "footerl", "footerr", "footerf"};
+    QByteArray kopfzeilen;
+    for (int art = 0; art < Kopfzeilen::kArten; ++art) {
+      const QByteArray& rtf = kz.rtf[static_cast<size_t>(art)];
+      if (rtf.isEmpty()) continue;
+      QTextDocument teil;
+      if (!Lesen(rtf, &teil)) continue;
+      kopfzeilen += QByteArray("{\\") + kNamen[art] + "\n" + rumpfVon(teil) + "}\n";
+    }
 
     QByteArray kopf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
     for (int i = 0; i < schriften_.size(); ++i) {
@@ -50,7 +63,11 @@ class Schreiber {
     kopf += "\\paperw" + QByteArray::number(seite.papierBreite) + "\\paperh" + QByteArray::number(seite.papierHoehe) +
             "\\margl" + QByteArray::number(seite.randLinks) + "\\margr" + QByteArray::number(seite.randRechts) +
             "\\margt" + QByteArray::number(seite.randOben) + "\\margb" + QByteArray::number(seite.randUnten) +
-            "\\sectd\\sbknone\n";
+            (kz.gegenueber ? "\\facingp" : "") + "\\sectd\\sbknone";
+    if (!kopfzeilen.isEmpty())
+      kopf += (kz.ersteSeiteEigen ? "\\titlepg" : "") + QByteArray("\\headery") + QByteArray::number(kz.kopfAbstand) +
+              "\\footery" + QByteArray::number(kz.fussAbstand) + "\n" + kopfzeilen;
+    kopf += "\n";
     return kopf + rumpf_ + "}\n";
   }
 
@@ -73,6 +90,16 @@ class Schreiber {
       if (!inTabelle) rumpf_ += "\\par\n";
       if (inTabelle && !istLetzterBlockDerZelle(b)) rumpf_ += "\\par\n";
     }
+  }
+
+  // The blocks and tables of another document (a header), written as this document's.
+  QByteArray rumpfVon(const QTextDocument& teil) {
+    const QTextDocument* vorher = doc_;
+    QByteArray eigen = std::exchange(rumpf_, QByteArray());
+    doc_ = &teil;
+    rahmen(teil.rootFrame(), false);
+    doc_ = vorher;
+    return std::exchange(rumpf_, std::move(eigen));
   }
 
   bool istLetzterBlockDerZelle(const QTextBlock& b) const { return b.position() + b.length() > zellenEnde_; }
@@ -146,7 +173,7 @@ class Schreiber {
       const int tw = PixelZuTwips(px);
       if (tw != 0) a += QByteArray(wort) + QByteArray::number(tw);
     };
-    laenge("\\li", f.leftMargin() + f.indent() * doc_.indentWidth());
+    laenge("\\li", f.leftMargin() + f.indent() * doc_->indentWidth());
     laenge("\\ri", f.rightMargin());
     laenge("\\fi", f.textIndent());
     laenge("\\sb", f.topMargin());
@@ -216,7 +243,7 @@ class Schreiber {
       rumpf_ += "}";
       return;
     }
-    const QVariant r = doc_.resource(QTextDocument::ImageResource, QUrl(f.name()));
+    const QVariant r = doc_->resource(QTextDocument::ImageResource, QUrl(f.name()));
     QImage img;
     if (r.canConvert<QImage>()) img = r.value<QImage>();
     if (img.isNull() && r.canConvert<QPixmap>()) img = r.value<QPixmap>().toImage();
@@ -290,7 +317,7 @@ class Schreiber {
     return out;
   }
 
-  const QTextDocument& doc_;
+  const QTextDocument* doc_;
   QString standardFamilie_;
   double standardGroesse_ = 12;
   QStringList schriften_;

@@ -61,15 +61,7 @@ const QList<Startfaerbung>& Startreihenfolge() {
   return reihe;
 }
 
-Statuszustand& StatusDaten() {
-  static Statuszustand daten;
-  static const core::ProgrammZustand* besitzer = nullptr;
-  if (besitzer != &core::P()) {
-    besitzer = &core::P();
-    daten = Statuszustand{};
-  }
-  return daten;
-}
+Statuszustand& StatusDaten() { return core::Laufzustand<Statuszustand>(); }
 
 bool StatusLaden(const Statuseinstellungen& vorgaben, QStringList* meldungen, QString* fehler) {
   Statuszustand& z = StatusDaten();

@@ -212,3 +212,63 @@ TEST(Abfrage, BookmarkUndFind) {
   EXPECT_TRUE(rs.NoMatch());
   EXPECT_EQ(rs(0).toString(), T("3"));
 }
+
+TEST(Abfrage, LikeOhneRuecksichtAufGrossUndKleinschreibungAuchBeiUmlauten) {
+  TestDb t;
+  struct Fall {
+    const char* text;    // nullptr: Null
+    const char* muster;  // nullptr: Null
+    const char* escape;  // nullptr: without ESCAPE
+    int erwartet;        // 1, 0, or -1 for Null
+  };
+  const Fall faelle[] = {
+      {"Müller", "MÜLLER", nullptr, 1},   {"MÜLLER", "müller", nullptr, 1},  {"Brändli", "BRÄ%", nullptr, 1},
+      {"brändli", "Brä%", nullptr, 1},    {"Öl", "öL", nullptr, 1},          {"Übung", "üB%", nullptr, 1},
+      {"Straße", "STRAẞE", nullptr, 1},   {"Straße", "STRASSE", nullptr, 0}, {"Café", "CAFÉ", nullptr, 1},
+      {"Cafe", "CAFÉ", nullptr, 0},       {"Mueller", "Müller", nullptr, 0}, {"abc", "A_C", nullptr, 1},
+      {"ac", "a_c", nullptr, 0},          {"Anna", "%N_A", nullptr, 1},      {"", "%", nullptr, 1},
+      {"x", "", nullptr, 0},              {"ab%c", "AB!%C", "!", 1},         {"abXc", "ab!%c", "!", 0},
+      {"a_b", "a!_b", "!", 1},            {"axb", "a!_b", "!", 0},           {"Zoë", "%Ë", nullptr, 1},
+      {nullptr, "%", nullptr, -1},        {"Müller", nullptr, nullptr, -1},
+  };
+  auto wert = [](const char* s) { return s ? Value(QString::fromUtf8(s)) : Value(); };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.text ? f.text : "<Null>") + " LIKE " + (f.muster ? f.muster : "<Null>"));
+    const QString sql = f.escape ? T("SELECT ?1 LIKE ?2 ESCAPE ?3") : T("SELECT ?1 LIKE ?2");
+    QList<Value> parameter{wert(f.text), wert(f.muster)};
+    if (f.escape) parameter << wert(f.escape);
+    db::Recordset rs = t.db.OpenRecordset(sql, parameter, db::Art::Snapshot);
+    ASSERT_FALSE(rs.Eof());
+    if (f.erwartet < 0) EXPECT_TRUE(rs(0).isNull());
+    else EXPECT_EQ(rs(0).toLongLong(), f.erwartet);
+  }
+  // A saved query with LIKE finds the name whatever case the user types.
+  t.platz(100001, T("1"), T("Müller"));
+  t.platz(100002, T("2"), T("Mühle"));
+  t.platz(100003, T("3"), T("Muster"));
+  for (const char* eingabe : {"MÜ", "mü", "Mü"}) {
+    db::QueryDef q = t.db.QueryDefs(T("AbfPlatzNachName"));
+    q.setParameter(0, T(eingabe));
+    EXPECT_EQ(testdb::werte(q.OpenRecordset(), 0), QStringList({T("2"), T("1")})) << eingabe;
+  }
+  // The criteria's "Like" with "*", "?" and "#": the same folding; "%" and "_" are plain there.
+  t.platz(100004, T("4"), T("Platz7"));
+  t.platz(100005, T("5"), T("PlatzA"));
+  t.platz(100006, T("6"), T("100%_"));
+  t.platz(100007, T("7"), Value());
+  struct Kriteriumfall {
+    const char* muster;
+    QStringList treffer;  // PlatzNr in stored order
+  };
+  const Kriteriumfall kriterien[] = {
+      {"*ÜLL*", {T("1")}},      {"M?HLE", {T("2")}},        {"platz#", {T("4")}},
+      {"100%_", {T("6")}},      {"1000*", {}},              {"*", {T("1"), T("2"), T("3"), T("4"), T("5"), T("6")}},
+  };
+  db::Recordset rs = t.db.OpenRecordset(T("Platz"));
+  for (const Kriteriumfall& k : kriterien) {
+    QStringList gefunden;
+    const db::Kriterium kr(T("Name"), T("Like"), T(k.muster));
+    for (rs.FindFirst(kr); !rs.NoMatch(); rs.FindNext(kr)) gefunden << rs(2).toString();
+    EXPECT_EQ(gefunden, k.treffer) << k.muster;
+  }
+}

@@ -54,6 +54,16 @@ class Geoeffnet {
   office::Oeffner vorher_;
 };
 
+// Points the office layer at another LibreOffice program (a missing one switches it off) for
+// as long as it lives; afterwards the program is looked up on the PATH again.
+class Buero {
+ public:
+  explicit Buero(const QString& programm) { office::SetzeLibreOfficeProgramm(programm); }
+  ~Buero() { office::SetzeLibreOfficeProgramm(QString()); }
+  Buero(const Buero&) = delete;
+  Buero& operator=(const Buero&) = delete;
+};
+
 // --- Word ----------------------------------------------------------------------------------
 
 // The paragraphs of a Word part as text, and whether a text stands in a bold run.
@@ -145,6 +155,19 @@ void PruefeGefuellt(const QString& dokument) {
   EXPECT_FALSE(Teil(dokument, QStringLiteral("[Content_Types].xml")).contains("template.main+xml"));
 }
 
+// A letter from an old .doc template that is converted on the way: the conversion's message
+// names the copy, the letter is written into `verzeichnis` and opened. Returns its path.
+QString BriefAusDoc(const QString& doc, const QString& kopie, const QString& verzeichnis) {
+  Geoeffnet geoeffnet;
+  ScriptedResponder r;
+  r.ok(QStringLiteral("einmalig in %1 umgewandelt").arg(kopie));
+  const QString pfad = office::BriefErstellen(doc, kWerte, verzeichnis);
+  EXPECT_FALSE(pfad.isEmpty());
+  EXPECT_TRUE(r.allUsed());
+  EXPECT_EQ(geoeffnet.pfade, QStringList{pfad});
+  return pfad;
+}
+
 }  // namespace
 
 TEST(WordVorlage, FuelltBeideFamilienUndLaesstDieVorlageUnveraendert) {
@@ -176,6 +199,10 @@ TEST(WordVorlage, FuelltBeideFamilienUndLaesstDieVorlageUnveraendert) {
 }
 
 TEST(WordVorlage, AlteDocDateiUndFremdeDateienWerdenAbgelehnt) {
+  // Without LibreOffice (switched off before any call, whether or not this machine has it) an
+  // old .doc cannot be converted and is refused.
+  QTemporaryDir tmp;
+  const Buero ohne(tmp.filePath(QStringLiteral("fehlt")));
   struct Fall {
     QString datei;
     QString meldung;
@@ -191,10 +218,8 @@ TEST(WordVorlage, AlteDocDateiUndFremdeDateienWerdenAbgelehnt) {
     EXPECT_FALSE(v.Laden(f.datei, &fehler));
     EXPECT_TRUE(fehler.contains(f.meldung)) << fehler.toStdString();
   }
-  // The letter shows the message and writes no document (LibreOffice, which would convert
-  // the .doc, is switched off here).
-  QTemporaryDir tmp;
-  office::SetzeLibreOfficeProgramm(tmp.filePath(QStringLiteral("fehlt")));
+  EXPECT_FALSE(QFileInfo::exists(QFileInfo(faelle[0].datei).path() + QStringLiteral("/alt.docx")));
+  // The letter shows the message and writes no document.
   Geoeffnet geoeffnet;
   ScriptedResponder r;
   r.ok(QStringLiteral("altes Word-Dokument"));
@@ -202,7 +227,20 @@ TEST(WordVorlage, AlteDocDateiUndFremdeDateienWerdenAbgelehnt) {
   EXPECT_TRUE(r.allUsed());
   EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Files).isEmpty());
   EXPECT_TRUE(geoeffnet.pfade.isEmpty());
-  office::SetzeLibreOfficeProgramm(QString());
+}
+
+TEST(WordVorlage, AlteDocDateiWirdMitLibreOfficeUmgewandelt) {
+  // The real LibreOffice converts the .doc once into a .docx beside it, which is filled.
+  if (office::LibreOfficeProgramm().isEmpty()) GTEST_SKIP() << "LibreOffice ist nicht installiert";
+  QTemporaryDir tmp;
+  const QString doc = Fixture(QStringLiteral("alt.doc"));
+  const QByteArray original = DateiInhalt(doc);
+  const QString pfad = BriefAusDoc(doc, QStringLiteral("alt.docx"), tmp.path());
+  ASSERT_FALSE(pfad.isEmpty());
+  const Wordtext text(Teil(pfad, QStringLiteral("word/document.xml")));
+  EXPECT_TRUE(text.absaetze.contains(QStringLiteral("Liegeplatz 100123 am Steg A"))) << text.absaetze.join(u'|').toStdString();
+  EXPECT_TRUE(QFileInfo(QFileInfo(doc).path() + QStringLiteral("/alt.docx")).isFile());
+  EXPECT_EQ(DateiInhalt(doc), original);
 }
 
 TEST(WordVorlage, BriefWirdNeuesDokumentUndGeoeffnet) {
@@ -780,15 +818,9 @@ TEST(WordVorlage, DocWirdEinmalMitLibreOfficeUmgewandelt) {
       QStringLiteral("soffice"),
       "while [ $# -gt 1 ]; do [ \"$1\" = --outdir ] && aus=\"$2\"; shift; done\n"
       "cp '" + Fixture(QStringLiteral("vorlage.docx")).toUtf8() + "' \"$aus/$(basename \"$1\" .doc).docx\"\n"));
-  {
-    Geoeffnet geoeffnet;
-    ScriptedResponder r;
-    r.ok(QStringLiteral("einmalig in BereKarte.docx umgewandelt"));
-    const QString pfad = office::BriefErstellen(doc, kWerte, tmp.path());
-    ASSERT_FALSE(pfad.isEmpty());
-    EXPECT_TRUE(r.allUsed());
-    PruefeGefuellt(pfad);
-  }
+  const QString pfad = BriefAusDoc(doc, QStringLiteral("BereKarte.docx"), tmp.path());
+  ASSERT_FALSE(pfad.isEmpty());
+  PruefeGefuellt(pfad);
   EXPECT_TRUE(QFileInfo(tmp.filePath(QStringLiteral("BereKarte.docx"))).isFile());
   EXPECT_EQ(DateiInhalt(doc), original);
   const QStringList aufrufe = QString::fromUtf8(DateiInhalt(protokoll)).split(u'\n', Qt::SkipEmptyParts);

@@ -309,3 +309,70 @@ TEST(RtfDruck, EinePdfSeiteEnthaeltNurIhrenText) {
     for (int k = 0; k < 3; ++k) EXPECT_EQ(text.contains(seiten[k]), k == i) << "page " << i + 1 << ": " << text.toStdString();
   }
 }
+
+// A letter keeps its letterhead: saved through the box and printed, every page shows the header
+// and the footer, and the text of its own page only.
+TEST(RtfDruck, BriefkopfUndFusszeileAufJederSeite) {
+  QTemporaryDir tmp;
+  print::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
+  RichTextBox geladen;
+  ASSERT_TRUE(geladen.LoadFile(Fixture(QStringLiteral("briefkopf.rtf"))));
+  const QString gespeichert = tmp.filePath(QStringLiteral("brief.rtf"));
+  ASSERT_TRUE(geladen.SaveFile(gespeichert));
+  RichTextBox box;
+  ASSERT_TRUE(box.LoadFile(gespeichert));
+  ASSERT_TRUE(box.SelPrint());
+  const QString pdf = drucker.LetzterAuftrag(QStringLiteral("Liste"));
+  ASSERT_EQ(testing_support::PdfInfo(pdf).seiten, 2);
+  for (int seite = 1; seite <= 2; ++seite) {
+    const QString text = testing_support::PdfText(pdf, seite);
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_TRUE(text.contains(QStringLiteral("Hafenverwaltung Seewinkel")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Hafenstrasse 1, 8000 Zürich")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Seebank Zürich, Konto 80-1234-5")));
+    EXPECT_EQ(text.contains(QStringLiteral("Sehr geehrte Frau Müller")), seite == 1);
+    EXPECT_EQ(text.contains(QStringLiteral("Zweite Seite des Briefes")), seite == 2);
+    // The header stands above the text, the footer below it.
+    const auto kopf = text.indexOf(QStringLiteral("Hafenverwaltung")), fuss = text.indexOf(QStringLiteral("Seebank"));
+    const auto brief = text.indexOf(seite == 1 ? QStringLiteral("Erika") : QStringLiteral("Zweite Seite"));
+    EXPECT_LT(kopf, brief);
+    EXPECT_GT(fuss, brief);
+  }
+}
+
+// Headers of the first page (\titlepg) and of left and right pages (\facingp).
+TEST(RtfDruck, KopfzeilenDerErstenUndDerLinkenUndRechtenSeiten) {
+  const QByteArray kopf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}";
+  const QByteArray seiten = "\\pard Eins\\par\\page Zwei\\par\\page Drei\\par}";
+  struct Fall {
+    QByteArray rtf;
+    QStringList erwartet;  // the header of pages 1 to 3
+  };
+  const Fall faelle[] = {
+      {kopf + "\\sectd\\titlepg{\\headerf KopfErste\\par}{\\header KopfAlle\\par}" + seiten,
+       {QStringLiteral("KopfErste"), QStringLiteral("KopfAlle"), QStringLiteral("KopfAlle")}},
+      {kopf + "\\facingp\\sectd{\\headerl KopfLinks\\par}{\\headerr KopfRechts\\par}" + seiten,
+       {QStringLiteral("KopfRechts"), QStringLiteral("KopfLinks"), QStringLiteral("KopfRechts")}},
+      {kopf + "\\sectd\\titlepg{\\header KopfAlle\\par}" + seiten,
+       {QString(), QStringLiteral("KopfAlle"), QStringLiteral("KopfAlle")}},
+  };
+  QTemporaryDir tmp;
+  print::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.rtf.toStdString());
+    RichTextBox box;
+    box.TextRTF(f.rtf);
+    // Written and read again, the kinds stay.
+    RichTextBox zurueck;
+    zurueck.TextRTF(box.TextRTF());
+    ASSERT_TRUE(zurueck.SelPrint());
+    const QString pdf = drucker.LetzterAuftrag(QStringLiteral("Liste"));
+    ASSERT_EQ(testing_support::PdfInfo(pdf).seiten, 3);
+    for (int i = 0; i < 3; ++i) {
+      const QString text = testing_support::PdfText(pdf, i + 1);
+      for (const QString& k : {QStringLiteral("KopfErste"), QStringLiteral("KopfAlle"), QStringLiteral("KopfLinks"),
+                               QStringLiteral("KopfRechts")})
+        EXPECT_EQ(text.contains(k), k == f.erwartet[i]) << "page " << i + 1 << ": " << text.toStdString();
+    }
+  }
+}

@@ -568,3 +568,84 @@ TEST(RtfFremd, ListenOhneEigeneMarkeAusDerListentabelle) {
       "{\\listtext\\f1 \\'b7\\tab}\\pard\\ls1\\ilvl0 Mit eigener\\par}";
   EXPECT_EQ(GelesenerText(rtf), QStringLiteral("•\tEins\na)\tUnter\nb)\tUnter2\n•\tZwei\n3. Drei\n4. Vier\nNormal\n•\tMit eigener"));
 }
+
+TEST(RtfFremd, CodepagesDerSchriftenUndDesMacintosh) {
+  struct Fall {
+    const char* rtf;
+    const char16_t* text;
+  };
+  const Fall faelle[] = {
+      // A font of the ANSI character set is Windows-1252 whatever \ansicpg says.
+      {"{\\rtf1\\ansi\\ansicpg932\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}J\\'e4rvi}", u"Järvi"},
+      {"{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset204 Arial Cyr;}}"
+       "\\'e4{\\f1 \\'e4}}",
+       u"äд"},
+      {"{\\rtf1\\ansi\\ansicpg932\\deff0{\\fonttbl{\\f0\\fnil Arial;}}\\'93\\'fa}", u"日"},  // no character set
+      // Macintosh documents and fonts.
+      {"{\\rtf1\\mac\\deff0{\\fonttbl{\\f0\\fnil Times;}}M\\'9fller \\'80\\'a7}", u"Müller Äß"},
+      {"{\\rtf1\\mac\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Times;}}M\\'9fller}", u"Müller"},
+      {"{\\rtf1\\ansi\\ansicpg10000 M\\'9fller}", u"Müller"},
+      {"{\\rtf1\\ansi\\ansicpg10001 \\'93\\'fa\\'96\\'7b}", u"日本"},
+      {"{\\rtf1\\ansi\\ansicpg10002 \\'a4\\'a4\\'a4\\'e5}", u"中文"},
+      {"{\\rtf1\\ansi\\ansicpg10003 \\'c7\\'d1\\'b1\\'b9}", u"한국"},
+      {"{\\rtf1\\ansi\\ansicpg10004 \\'c7\\'c8}", u"اب"},
+      {"{\\rtf1\\ansi\\ansicpg10005 \\'e0\\'e1}", u"אב"},
+      {"{\\rtf1\\ansi\\ansicpg10006 \\'e1\\'e2}", u"αβ"},
+      {"{\\rtf1\\ansi\\ansicpg10007 \\'8c\\'ee\\'f1\\'ea\\'e2\\'e0}", u"Москва"},
+      {"{\\rtf1\\ansi\\ansicpg10008 \\'d6\\'d0\\'ce\\'c4}", u"中文"},
+      {"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fcharset89 Times CY;}}\\'8c\\'ee}", u"Мо"},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(GelesenerText(f.rtf), QString::fromUtf16(f.text)) << f.rtf;
+}
+
+TEST(RtfFremd, AlteAbsatznummernZeigenAufzaehlungUndZahlen) {
+  const QByteArray rtf =
+      "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}\n"
+      "\\pard{\\*\\pn\\pnlvlblt\\pnf1\\pnindent360{\\pntxtb\\'b7}}\\fi-360\\li360 Apfel\\par"
+      "\\pard{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'b7}}Birne\\par"
+      "\\pard{\\*\\pn\\pnlvlblt{\\pntxtb\\u8211 ?}}Strich\\par"
+      "\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta .}}Eins\\par"
+      "\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta .}}Zwei\\par"
+      "\\pard{\\*\\pn\\pnlvlcont}weiter\\par"
+      "\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta .}}Drei\\par"
+      "\\pard Normal\\par"
+      "\\pard{\\*\\pn\\pnlvlbody\\pnlcltr\\pnstart1{\\pntxtb (}{\\pntxta )}}Punkt\\par"
+      "\\pard{\\*\\pn\\pnlvlbody\\pnlcltr\\pnstart1{\\pntxtb (}{\\pntxta )}}Punkt\\par"
+      "\\pard{\\*\\pn\\pnlvlbody\\pnucrm\\pnstart4{\\pntxta .}}R\\'f6misch\\par"
+      "{\\pntext\\f0 9.\\tab}\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta .}}Eigene\\par}";
+  // Numbers count over numbered and continuation paragraphs; a paragraph of its own label
+  // (\pntext) keeps it.
+  EXPECT_EQ(GelesenerText(rtf), QStringLiteral("•\tApfel\n•\tBirne\n–\tStrich\n1.\tEins\n2.\tZwei\nweiter\n3.\tDrei\n"
+                                               "Normal\n(a)\tPunkt\n(b)\tPunkt\nIV.\tRömisch\n9.\tEigene"));
+}
+
+TEST(RtfFremd, KopfUndFusszeilenBleibenBeimLesenUndSchreiben) {
+  QTextDocument doc;
+  ASSERT_TRUE(rtf::Lesen(DateiInhalt(Fixture(QStringLiteral("briefkopf.rtf"))), &doc));
+  EXPECT_FALSE(doc.toPlainText().contains(QStringLiteral("Hafenverwaltung")));  // not in the letter's text
+  auto pruefen = [](const QTextDocument& d) {
+    const rtf::Kopfzeilen k = rtf::KopfzeilenVon(d);
+    QTextDocument kopf, fuss;
+    ASSERT_TRUE(rtf::Lesen(k.rtf[rtf::Kopfzeilen::Kopf], &kopf));
+    ASSERT_TRUE(rtf::Lesen(k.rtf[rtf::Kopfzeilen::Fuss], &fuss));
+    EXPECT_EQ(kopf.toPlainText(), QStringLiteral("Hafenverwaltung Seewinkel\nHafenstrasse 1, 8000 Zürich"));
+    EXPECT_EQ(fuss.toPlainText(), QStringLiteral("Seebank Zürich, Konto 80-1234-5"));
+    const QTextCharFormat f = FormatVon(kopf, QStringLiteral("Hafenverwaltung"));
+    EXPECT_GE(f.fontWeight(), QFont::Bold);
+    EXPECT_EQ(f.foreground().color(), QColor(0, 0, 128));
+    EXPECT_EQ(Familie(f), QStringLiteral("Arial"));
+    EXPECT_EQ(BlockMit(kopf, QStringLiteral("Hafenstrasse")).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignRight);
+    EXPECT_EQ(k.kopfAbstand, 709);
+    EXPECT_EQ(k.fussAbstand, 567);
+    EXPECT_TRUE(d.toPlainText().startsWith(QStringLiteral("Frau\nErika Müller")));
+  };
+  pruefen(doc);
+  QTextDocument zurueck;
+  ASSERT_TRUE(rtf::Lesen(rtf::Schreiben(doc), &zurueck));
+  pruefen(zurueck);
+  EXPECT_EQ(rtf::KopfzeilenVon(zurueck), rtf::KopfzeilenVon(doc));
+  // Reading a document without them leaves none behind.
+  ASSERT_TRUE(rtf::Lesen("{\\rtf1 ohne}", &zurueck));
+  EXPECT_TRUE(rtf::KopfzeilenVon(zurueck).leer());
+}
