@@ -1,5 +1,6 @@
 // What the benchmark binaries share: a console reporter that also keeps the median real time
-// of every benchmark run with repetitions (in milliseconds, by the benchmark's name), and the
+// of every benchmark run with repetitions, and the time of every one run without them (in
+// milliseconds, by the benchmark's name), and the
 // printed ratio of two of them against their goal.
 #pragma once
 
@@ -15,7 +16,10 @@ class Medianreporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
-      if (r.error_occurred || r.run_type != Run::RT_Aggregate || r.aggregate_name != "median") continue;
+      // The median of a benchmark with repetitions; the one run of a benchmark without them.
+      const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+      const bool einzeln = r.run_type == Run::RT_Iteration && r.repetitions <= 1;
+      if (r.error_occurred || (!median && !einzeln)) continue;
       const std::string name = r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args);
       zeiten[name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1000.0;
     }

@@ -6,6 +6,7 @@
 //  - the number search dialog's cache of every berth number (AbfRAUMsuche).
 // The ratios model / plain are printed at the end; the goal is at most 2.
 #include "BenchPlaene.h"
+#include "../Verhaeltnisse.h"
 #include "berth/model/Datenblatt.h"
 #include "core/schema/MarinaSchema.h"
 
@@ -180,15 +181,6 @@ BENCHMARK(BM_Suche_SQLite);
 BENCHMARK(BM_Nummern_Modell);
 BENCHMARK(BM_Nummern_SQLite);
 
-class Sammler : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) zeiten[r.benchmark_name()] = r.GetAdjustedRealTime();
-  }
-  std::map<std::string, double> zeiten;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -196,7 +188,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);  // the plan windows and the berth list are widgets
   PlanbenchmarksAnmelden();
   benchmark::Initialize(&argc, argv);
-  Sammler s;
+  Medianreporter s;
   benchmark::RunSpecifiedBenchmarks(&s);
   for (const char* paar : {"Schritt", "Suche", "Nummern"}) {
     const double m = s.zeiten[std::string("BM_") + paar + "_Modell"], q = s.zeiten[std::string("BM_") + paar + "_SQLite"];

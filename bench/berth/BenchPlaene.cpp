@@ -1,7 +1,8 @@
 // The berth windows that work on the plans, on a generated harbour of 5,000 berths on 31 plan
 // windows (about 160 berth objects each), against the plain work they cannot avoid:
 //  - the free-berth finder's list and the free-berth overview against a plain prepared
-//    query of the same columns into a vector (goal: 2 times each);
+//    query of the same columns into a vector, both warmed up, the median of seven runs
+//    (goal: 2 times each);
 //  - marking 1,000 width-search hits of the finder on all plans against one plain pass over
 //    every plan object setting the selection from a hash set (goal: 2 times);
 //  - the berth list's refill with "alle Pläne" (query, list and row marks) against the same
@@ -162,9 +163,30 @@ void BM_Uebersicht(benchmark::State& st) {
   for (auto _ : st) benchmark::DoNotOptimize(berth::UebersichtZeilen());
 }
 
+// The plain side of the finder list and the overview, warmed up as the program's side is: one
+// connection with its page cache and one prepared statement for all runs, as the program's
+// connection keeps its statements.
 void BM_FreieRoh(benchmark::State& st) {
   H();
-  for (auto _ : st) benchmark::DoNotOptimize(Roh(kFreieSql));
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(QDir(H().dir.path()).filePath(QStringLiteral("marina.mdb")).toUtf8().constData(), &db,
+                  SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, kFreieSql, -1, &s, nullptr);
+  const int n = sqlite3_column_count(s);
+  for (auto _ : st) {
+    std::vector<QStringList> zeilen;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      QStringList z;
+      z.reserve(n);
+      for (int c = 0; c < n; ++c) z << Zelle(s, c);
+      zeilen.push_back(std::move(z));
+    }
+    sqlite3_reset(s);
+    benchmark::DoNotOptimize(zeilen.data());
+  }
+  sqlite3_finalize(s);
+  sqlite3_close(db);
 }
 
 // The width search's hits: two of the five widths, about 1,000 free berths.
@@ -300,10 +322,13 @@ void BM_PlatzdatendruckRoh(benchmark::State& st) {
 }  // namespace
 
 void PlanbenchmarksAnmelden() {
+  // The free-berth pairs are short and close to their goal: both sides are warmed up and the
+  // median of repetitions counts.
   for (auto* b : {benchmark::RegisterBenchmark("BM_SucherListe", BM_SucherListe),
                   benchmark::RegisterBenchmark("BM_Uebersicht", BM_Uebersicht),
-                  benchmark::RegisterBenchmark("BM_FreieRoh", BM_FreieRoh),
-                  benchmark::RegisterBenchmark("BM_TrefferMarkieren", BM_TrefferMarkieren),
+                  benchmark::RegisterBenchmark("BM_FreieRoh", BM_FreieRoh)})
+    b->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5)->Repetitions(7)->ReportAggregatesOnly(true);
+  for (auto* b : {benchmark::RegisterBenchmark("BM_TrefferMarkieren", BM_TrefferMarkieren),
                   benchmark::RegisterBenchmark("BM_TrefferRoh", BM_TrefferRoh),
                   benchmark::RegisterBenchmark("BM_ListeAllePlaene", BM_ListeAllePlaene),
                   benchmark::RegisterBenchmark("BM_ListeRoh", BM_ListeRoh),

@@ -190,6 +190,12 @@ TEST_F(MarinaSchema, Liegeplatzsuchen) {
   EXPECT_EQ(testdb::werte(p, 6), QStringList({T("TG"), T("TG")}));
   EXPECT_EQ(testdb::werte(p, 7), QStringList({T("Hans"), T("Hans")}));
   EXPECT_EQ(testdb::werte(abfrage(d, T("Abfplatzsuchebootsname"), {T("möwe 1")}), 4), QStringList({T("Möwe 10"), T("Möwe 120")}));
+  // Letter case is ignored for umlauts too; a typed "_" is no wildcard either.
+  for (const char* text : {"MÖWE 1", "Möwe 1", "möWE 1"})
+    EXPECT_EQ(testdb::werte(abfrage(d, T("Abfplatzsuchebootsname"), {T(text)}), 4), QStringList({T("Möwe 10"), T("Möwe 120")}))
+        << text;
+  EXPECT_EQ(testdb::werte(abfrage(d, T("abfliegeplatznummer"), {T("SÜDSTEG")}), 0), QStringList({T("3"), T("120")}));
+  EXPECT_EQ(testdb::werte(abfrage(d, T("Abfplatzsuchebootsname"), {T("M_we")}), 4), QStringList());
   EXPECT_EQ(testdb::werte(abfrage(d, T("ABFZone"), {T("2.50")}), 6).size(), 5);
   EXPECT_EQ(testdb::werte(abfrage(d, T("ABF-Boot")), 1).first(), T("TG 10"));
 

@@ -28,7 +28,7 @@ const char* const kMieterSpalten =
 }  // namespace
 
 db::Schema FreistellungSchema() {
-  db::Schema s(T("freistellung"), 1);
+  db::Schema s(T("freistellung"), 2);  // 2: the searches use the case-free LIKE
   QList<Spalte> spalten{Spalte::Counter(T("ID"))};
   for (const char* n : {"PlatzNr", "Anrede", "Vorname", "Name", "Adresse", "Plz", "Ort", "Land", "GebDatum", "Telefon",
                         "Mail", "Kennzeichen", "SegelNr", "FreistellungBis"})
@@ -36,12 +36,12 @@ db::Schema FreistellungSchema() {
   spalten << Spalte::Date(T("ArchiviertAm"));
   s.tabelle(T("Mieter"), spalten, {db::Index{T("PrimaryKey"), {T("ID")}, true}});
   s.abfrage(T("ABFName"),
-            T(kMieterSpalten) + T(" WHERE IFNULL(?1, '') = '' OR substr(IFNULL(Name, ''), 1, length(?1)) = ?1 "
-                                  "COLLATE NOCASE ORDER BY Name COLLATE NOCASE, ID"),
+            T(kMieterSpalten) + T(" WHERE IFNULL(?1, '') = '' OR ") + SuchtextBedingung(T("IFNULL(Name, '')")) +
+                T(" ORDER BY Name COLLATE NOCASE, ID"),
             T("Mieter"));
   s.abfrage(T("ABFKennz"),
-            T(kMieterSpalten) + T(" WHERE IFNULL(?1, '') = '' OR instr(lower(IFNULL(Kennzeichen, '')), lower(?1)) > 0 "
-                                  "ORDER BY Kennzeichen COLLATE NOCASE, ID"),
+            T(kMieterSpalten) + T(" WHERE IFNULL(?1, '') = '' OR ") + SuchtextBedingung(T("IFNULL(Kennzeichen, '')"), true) +
+                T(" ORDER BY Kennzeichen COLLATE NOCASE, ID"),
             T("Mieter"));
   return s;
 }

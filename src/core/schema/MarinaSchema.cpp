@@ -10,7 +10,8 @@
 //  - A search text finds what begins with it (berth number, harbour, boat name, tenant,
 //    person, key group, cylinder); the empty text finds all. The registration search finds
 //    the text anywhere in the registration, since users type the plate or only the number.
-//    Searches use substr/instr, not LIKE, so "%" and "_" typed by a user are plain text.
+//    Searches use the case-free LIKE with the typed text's "%" and "_" escaped, so they are
+//    plain text, and letter case is ignored for umlauts too (SuchtextBedingung).
 //  - A berth's harbour is its jetty column (Liegeplatz.Steg), which the master data fill
 //    from the harbour designations of the table kennzahlen.
 //  - A boat's registration is the plate and the sail number joined by a blank (the serial
@@ -127,7 +128,7 @@ QString berth(const char* weitereSpalten, const QString& bedingung, const char* 
 
 // A text column that begins with parameter ?1; the empty text (or none) finds every row.
 QString beginntMit(const char* spalte) {
-  return QStringLiteral(" WHERE (IFNULL(?1, '') = '' OR substr(%1, 1, length(?1)) = ?1 COLLATE NOCASE)").arg(T(spalte));
+  return QStringLiteral(" WHERE (IFNULL(?1, '') = '' OR %1)").arg(SuchtextBedingung(T(spalte)));
 }
 
 // A flag column ("-1" when set) tested against a filter parameter: "-1" only rows with the
@@ -240,7 +241,7 @@ void berthAbfragen(db::Schema& s) {
   // 4 plan id, 5 the registration.
   s.abfrage(T("AbfVnummer"),
             T(kBerthKopf) + T(", L.BereichID, ") + T(kRegistrierung) + T(kBerthVon) +
-                QStringLiteral(" WHERE IFNULL(?1, '') = '' OR instr(lower(%1), lower(?1)) > 0").arg(T(kRegistrierung)) +
+                QStringLiteral(" WHERE IFNULL(?1, '') = '' OR %1").arg(SuchtextBedingung(T(kRegistrierung), true)) +
                 T(kBerthOrdnung));
   // ABFZone, ?1 zone: 0-3, 4 plan id, 5 berth width, 6 berth length ("PlatzLänge");
   // the empty text finds the berths without zone.
@@ -426,8 +427,15 @@ void schliessAbfragen(db::Schema& s) {
 
 }  // namespace
 
+QString SuchtextBedingung(const QString& ausdruck, bool irgendwo) {
+  // "!" escapes the user's own wildcards (and itself).
+  return QStringLiteral("%1 LIKE %2replace(replace(replace(?1, '!', '!!'), '%', '!%'), '_', '!_') || '%' ESCAPE '!'")
+      .arg(ausdruck, irgendwo ? QStringLiteral("'%' || ") : QString());
+}
+
 db::Schema MarinaSchema() {
-  db::Schema s(T("marina"), 1);
+  // Version 2: the searches use the case-free LIKE.
+  db::Schema s(T("marina"), 2);
   berthTabellen(s);
   schliessTabellen(s);
   berthAbfragen(s);

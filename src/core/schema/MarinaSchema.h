@@ -16,6 +16,11 @@ QList<db::Spalte> LiegeplatzSpalten();
 // Registers the schema for marina.mdb (db::SchemaAnmelden).
 void MarinaSchemaAnmelden();
 
+// The condition of a search on a typed text (parameter ?1): `ausdruck` begins with the text
+// (anywhere: contains it). The database's LIKE ignores case, umlauts too ("BRÄ" finds
+// "Brändli"); a "%" or "_" the user typed is a plain character.
+QString SuchtextBedingung(const QString& ausdruck, bool irgendwo = false);
+
 // The constants of every column of every table (names and positions) are generated from this
 // declaration at build time: db/Spalten.h, namespace spalten::marina::<table>.
 

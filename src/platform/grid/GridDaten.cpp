@@ -3,6 +3,7 @@
 #include "platform/vb/Vb.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QLocale>
 #include <algorithm>
 #include <numeric>
@@ -142,6 +143,16 @@ void GridDaten::sortieren(int ersteZeile, int ersteSpalte, int letzteSpalte, int
   std::vector<QCollatorSortKey> textSchluessel;
   QCollator kollator{QLocale(QLocale::German, QLocale::Germany)};
   kollator.setCaseSensitivity(art >= flexSortStringAscending ? Qt::CaseSensitive : Qt::CaseInsensitive);
+  // A text that recurs (a jetty, a town) gets its collation key once.
+  QHash<QString, int> schluesselVon;
+  auto textNummer = [&](const QString& t) {
+    const auto it = schluesselVon.constFind(t);
+    if (it != schluesselVon.constEnd()) return *it;
+    const int nr = static_cast<int>(textSchluessel.size());
+    textSchluessel.push_back(kollator.sortKey(t));
+    schluesselVon.insert(t, nr);
+    return nr;
+  };
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < k; ++j) {
       const size_t s = static_cast<size_t>(i) * k + j;
@@ -154,8 +165,7 @@ void GridDaten::sortieren(int ersteZeile, int ersteSpalte, int letzteSpalte, int
             continue;
           }
           if (!AlsZahl(t, &v)) {
-            textNr[s] = static_cast<int>(textSchluessel.size());
-            textSchluessel.push_back(kollator.sortKey(t));
+            textNr[s] = textNummer(t);
             continue;
           }
         } else if (!AlsZahl(t, &v)) {
@@ -164,8 +174,7 @@ void GridDaten::sortieren(int ersteZeile, int ersteSpalte, int letzteSpalte, int
         klasse[s] = 1;
         zahl[s] = v;
       } else {
-        textNr[s] = static_cast<int>(textSchluessel.size());
-        textSchluessel.push_back(kollator.sortKey(t));
+        textNr[s] = textNummer(t);
       }
     }
   }

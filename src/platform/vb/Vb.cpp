@@ -183,6 +183,9 @@ QString CStr(int64_t v) { return QString::number(v); }
 QString CStr(double v) {
   if (std::isnan(v)) return QStringLiteral("NaN");
   if (v == 0) return QStringLiteral("0");
+  // A whole number of up to 15 digits reads as its digits (lists show thousands of them: berth
+  // and drawing numbers), without the way through the decimal digits below.
+  if (std::fabs(v) < 1e15 && v == std::trunc(v)) return QString::number(static_cast<qint64>(v));
   const Dezimal d = zerlegen(v);
   QString out;
   if (d.exp >= 15 || d.exp < -4) {
