@@ -125,13 +125,8 @@ QString Zelle(sqlite3_stmt* s, int c) {
   return t ? QString::fromUtf8(t, sqlite3_column_bytes(s, c)) : QString();
 }
 
-// A plain prepared statement into a vector of texts.
-std::vector<QStringList> Roh(const char* sql) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(QDir(H().dir.path()).filePath(QStringLiteral("marina.mdb")).toUtf8().constData(), &db,
-                  SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+// The rows of a prepared statement as texts; the statement is reset for its next run.
+std::vector<QStringList> Zeilen(sqlite3_stmt* st) {
   std::vector<QStringList> zeilen;
   const int n = sqlite3_column_count(st);
   while (sqlite3_step(st) == SQLITE_ROW) {
@@ -140,6 +135,18 @@ std::vector<QStringList> Roh(const char* sql) {
     for (int c = 0; c < n; ++c) z << Zelle(st, c);
     zeilen.push_back(std::move(z));
   }
+  sqlite3_reset(st);
+  return zeilen;
+}
+
+// A plain prepared statement into a vector of texts.
+std::vector<QStringList> Roh(const char* sql) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(QDir(H().dir.path()).filePath(QStringLiteral("marina.mdb")).toUtf8().constData(), &db,
+                  SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+  std::vector<QStringList> zeilen = Zeilen(st);
   sqlite3_finalize(st);
   sqlite3_close(db);
   return zeilen;
@@ -173,18 +180,7 @@ void BM_FreieRoh(benchmark::State& st) {
                   SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* s = nullptr;
   sqlite3_prepare_v2(db, kFreieSql, -1, &s, nullptr);
-  const int n = sqlite3_column_count(s);
-  for (auto _ : st) {
-    std::vector<QStringList> zeilen;
-    while (sqlite3_step(s) == SQLITE_ROW) {
-      QStringList z;
-      z.reserve(n);
-      for (int c = 0; c < n; ++c) z << Zelle(s, c);
-      zeilen.push_back(std::move(z));
-    }
-    sqlite3_reset(s);
-    benchmark::DoNotOptimize(zeilen.data());
-  }
+  for (auto _ : st) benchmark::DoNotOptimize(Zeilen(s));
   sqlite3_finalize(s);
   sqlite3_close(db);
 }
