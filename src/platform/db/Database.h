@@ -73,6 +73,8 @@
 
 namespace db {
 
+class Zeilenwache;
+
 namespace detail {
 class RecordsetImpl;
 class Sitzung;
@@ -273,6 +275,7 @@ class Database {
   static bool Compact(const QString& quelle, const QString& ziel, QString* fehler);
 
  private:
+  friend class Zeilenwache;
   explicit Database(std::shared_ptr<detail::Sitzung> s) : s_(std::move(s)) {}
   detail::Sitzung& sitzung() const;
   std::shared_ptr<detail::Sitzung> s_;
