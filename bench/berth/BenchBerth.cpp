@@ -1,6 +1,7 @@
 // The berth data sheet's steps without widgets against plain prepared SQLite doing the same
 // work on the same generated marina.mdb (5,000 berths):
-//  - a ">>" step: the write-back of the shown berth by key (119 columns), the look-up of the
+//  - a ">>" step: the write-back of the shown berth by key (119 columns, compared with the
+//    fill's copy inside the write's transaction and read again after it), the look-up of the
 //    next running number, the row read into the binding model;
 //  - the berth search by number;
 //  - the number search dialog's cache of every berth number (AbfRAUMsuche).
@@ -84,11 +85,13 @@ void BM_Schritt_Modell(benchmark::State& state) {
   Umgebung& u = U();
   berth::Datenblattdaten d(u.db);
   size_t i = 0;
+  std::optional<berth::Liegeplatzsatz> satz = d.Lesen(u.ids[0]);
   for (auto _ : state) {
-    const qint64 id = u.ids[i++ % u.ids.size()];
-    d.Schreiben(id, u.werte, berth::kRueckschreiben, std::nullopt, QString(), nullptr);
+    const qint64 id = satz->id;
+    ++i;
+    d.Schreiben(satz->stand, u.werte, berth::kRueckschreiben, std::nullopt, QString(), nullptr);
     auto naechster = d.NachLfdNr(static_cast<int64_t>(i % kPlaetze) + 1);
-    auto satz = d.Lesen(naechster.value_or(id));
+    satz = d.Lesen(naechster.value_or(id));
     benchmark::DoNotOptimize(satz);
   }
 }
@@ -109,23 +112,30 @@ void BM_Schritt_SQLite(benchmark::State& state) {
   size_t i = 0;
   for (auto _ : state) {
     const qint64 id = u.ids[i++ % u.ids.size()];
+    // the same work as the sheet's write: the row compared with the fill's copy, written, and
+    // read again for the copy of the next write
+    const auto zeileLesen = [&](qint64 schluessel) {
+      QStringList werte;
+      sqlite3_bind_int64(zeile, 1, schluessel);
+      if (sqlite3_step(zeile) == SQLITE_ROW)
+        for (int c = 0; c < sqlite3_column_count(zeile); ++c) werte << Spaltentext(zeile, c);
+      sqlite3_reset(zeile);
+      return werte;
+    };
     sqlite3_exec(u.roh, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    benchmark::DoNotOptimize(zeileLesen(id));
     sqlite3_bind_text(up, 1, "P-Belegt", -1, SQLITE_STATIC);
     for (int p = 2; p < spalten; ++p) sqlite3_bind_text(up, p, "Wert", -1, SQLITE_STATIC);
     sqlite3_bind_int64(up, spalten, id);
     sqlite3_step(up);
     sqlite3_reset(up);
+    benchmark::DoNotOptimize(zeileLesen(id));
     sqlite3_exec(u.roh, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_bind_int64(lfd, 1, static_cast<qint64>(i % kPlaetze) + 1);
     qint64 naechster = id;
     if (sqlite3_step(lfd) == SQLITE_ROW) naechster = sqlite3_column_int64(lfd, 0);
     sqlite3_reset(lfd);
-    sqlite3_bind_int64(zeile, 1, naechster);
-    QStringList werte;
-    if (sqlite3_step(zeile) == SQLITE_ROW)
-      for (int c = 0; c < sqlite3_column_count(zeile); ++c) werte << Spaltentext(zeile, c);
-    sqlite3_reset(zeile);
-    benchmark::DoNotOptimize(werte);
+    benchmark::DoNotOptimize(zeileLesen(naechster));
   }
   sqlite3_finalize(up);
   sqlite3_finalize(lfd);

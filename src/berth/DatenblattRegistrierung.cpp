@@ -44,14 +44,7 @@ void DatenblattRegistrieren() {
     if (auto* w = OffenesBlatt()) w->Actu1(id);
   });
   d.registrieren(dlgLiegeplatzeigenschaft_PlatzSucher2, [](QString platzNr) {
-    if (auto* w = OffenesBlatt()) {
-      w->PlatzSucher2(platzNr);
-      return;
-    }
-    // a closed sheet opens on the berth with that number, when there is one
-    if (const auto id = Datenblattdaten(core::P().dbMarina).NachPlatzNr(platzNr)) {
-      dlgLiegeplatzeigenschaft::Instanz()->Laden(*id);
-    }
+    if (auto* w = OffenesBlatt()) w->PlatzSucher2(platzNr);  // a closed sheet stays closed
   });
   d.registrieren(dlgLiegeplatzeigenschaft_Lesen, [](QString name) -> QString {
     auto* w = OffenesBlatt();

@@ -356,8 +356,13 @@ void DlgRaumAnz::Laden() {
 void DlgRaumAnz::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   if (width() * 15 < kMinInnen) {
-    resize(core::Pixel(kMinInnen), height());
-    return;
+    // the outer width (frame included) becomes 3000 twips; the inner width then stays below
+    const int rand = frameGeometry().width() - width();
+    const int innen = std::max(1, core::Pixel(kMinInnen) - rand);
+    if (innen != width()) {
+      resize(innen, height());
+      return;
+    }
   }
   const int oben = menu->sizeHint().height();
   Grid1->move(core::Pixel(100), core::Pixel(100) + oben);

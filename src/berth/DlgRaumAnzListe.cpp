@@ -157,6 +157,18 @@ void DlgRaumAnz::Grid1_Click(int row, int col) {
   }
   const int r = Grid1->RowSel();
   if (r < 1 || r >= Grid1->Rows()) return;
+  // The click of a mouse drag's release works on the end row; the dragged range stays
+  // selected for "Auswahl Markieren" (making a row current would collapse it).
+  struct Bereich {
+    grid::FlexGrid* g;
+    int anker, ende, spalteSel;
+    ~Bereich() {
+      if (anker == ende || anker < 1 || anker >= g->Rows() || ende >= g->Rows()) return;
+      g->setRow(anker);
+      g->setRowSel(ende);
+      g->setColSel(spalteSel);
+    }
+  } bereich{Grid1, Grid1->Row(), r, Grid1->ColSel()};
   Grid1->setRow(r);
   const bool rot = !core::ZeileMarkiert(Grid1, r);
   core::ZeileMarkieren(Grid1, r, rot);

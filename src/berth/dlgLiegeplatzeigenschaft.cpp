@@ -6,6 +6,7 @@
 #include "berth/model/Gebuehren.h"
 #include "berth/model/Pachtersuche.h"
 
+#include "core/Meldungen.h"
 #include "core/PlanFenster.h"
 #include "core/frmMain.h"
 #include "core/model/Programm.h"
@@ -369,6 +370,7 @@ void dlgLiegeplatzeigenschaft::Fuellen(const Liegeplatzsatz& s, bool waechter) {
   p.sFoto5 = s.fotos[4];
   sPlatzArt = s.platzArt;
   schluessel_ = s.id;
+  stand_ = s.stand;
   lfdNrGezeigt_ = s.lfdNr ? Nr(*s.lfdNr) : QString();
   platzNrGezeigt_ = s.platzNr;
   text30Gefuellt_ = Text30->text();
@@ -613,31 +615,44 @@ Blattwerte dlgLiegeplatzeigenschaft::Werte() const {
   return w;
 }
 
+Datenblattdaten::Ergebnis dlgLiegeplatzeigenschaft::Schreiben(Schreibsatz satz, const std::optional<Notizzeile>& notiz) {
+  QString fehler;
+  const auto e = daten_.Schreiben(stand_, Werte(), satz, notiz, core::P().sDatenverzeichnis, &fehler,
+                                  satz == kKurz ? std::nullopt : archivAusstehend);
+  switch (e) {
+    case Datenblattdaten::Ergebnis::Geschrieben:
+      if (satz != kKurz) archivAusstehend.reset();
+      break;
+    case Datenblattdaten::Ergebnis::Fehlt:
+      if (satz == kKurz) break;
+      ui::MsgBox(QStringLiteral("Der Liegeplatz %1 ist nicht mehr in der Datenbank; es wurde nichts gespeichert.")
+                     .arg(platzNrGezeigt_));
+      schluessel_.reset();
+      stand_.Vergessen();
+      break;
+    case Datenblattdaten::Ergebnis::Konflikt:
+      // another workstation changed the berth since the fill: its values stay, the user's too
+      if (core::KonfliktMelden(fehler)) {
+        Wiederherstellen();
+        lBemerkungGeaendert = 0;
+      }
+      break;
+    case Datenblattdaten::Ergebnis::Fehler:
+      ui::MsgBox(QStringLiteral("Der Liegeplatz %1 konnte nicht gespeichert werden: %2").arg(platzNrGezeigt_, fehler));
+      break;
+  }
+  return e;
+}
+
 bool dlgLiegeplatzeigenschaft::boxrefresh() {
   if (!schluessel_) return true;
-  QString fehler;
-  const auto e = daten_.Schreiben(*schluessel_, Werte(), kRueckschreiben, std::nullopt, core::P().sDatenverzeichnis,
-                                  &fehler, archivAusstehend);
-  if (e == Datenblattdaten::Ergebnis::Geschrieben) archivAusstehend.reset();
-  if (e == Datenblattdaten::Ergebnis::Fehlt) {
-    ui::MsgBox(QStringLiteral("Der Liegeplatz %1 ist nicht mehr in der Datenbank; es wurde nichts gespeichert.")
-                   .arg(platzNrGezeigt_));
-    schluessel_.reset();
-    return true;
-  }
-  if (e == Datenblattdaten::Ergebnis::Fehler) {
-    ui::MsgBox(QStringLiteral("Der Liegeplatz %1 konnte nicht gespeichert werden: %2").arg(platzNrGezeigt_, fehler));
-    return false;
-  }
-  return true;
+  const auto e = Schreiben(kRueckschreiben, std::nullopt);
+  return e == Datenblattdaten::Ergebnis::Geschrieben || e == Datenblattdaten::Ergebnis::Fehlt;
 }
 
 void dlgLiegeplatzeigenschaft::speiQui() {
   if (!schluessel_) return;
-  QString fehler;
-  if (daten_.Schreiben(*schluessel_, Werte(), kKurz, std::nullopt, core::P().sDatenverzeichnis, &fehler) ==
-      Datenblattdaten::Ergebnis::Fehler)
-    ui::MsgBox(QStringLiteral("Der Liegeplatz %1 konnte nicht gespeichert werden: %2").arg(platzNrGezeigt_, fehler));
+  Schreiben(kKurz, std::nullopt);
 }
 
 void dlgLiegeplatzeigenschaft::GrafikUPDATE() { BelegungslayerAuffrischen(); }
@@ -654,25 +669,22 @@ void dlgLiegeplatzeigenschaft::OKButton_Click() {
     ui::MsgBox(QStringLiteral("Fehler bei Datumseingabe > Kündigungsdatum > Bsp. 01.03.2015 < !!"));
     return;
   }
+  // a birth date typed as a date must be a day that exists (31.02.2015 is none)
+  for (QLineEdit* box : {Text42, Text54, Text85, Text75}) {
+    const Bindung* b = BindungZu(box->objectName());
+    if (b && box->text() != stand_.Wert(b->spalte.name.toString()).toString() && !GeburtsdatumGueltig(box->text())) {
+      ui::MsgBox(QStringLiteral("Fehler bei Datumseingabe > Geb.Datum > Bsp. 01.03.2015 < !!"));
+      box->setFocus();
+      return;
+    }
+  }
   if (!schluessel_) {
     ui::MsgBox(QStringLiteral("Es ist kein Liegeplatz geladen; es wurde nichts gespeichert."));
     return;
   }
   std::optional<Notizzeile> notiz;
   if (lBemerkungGeaendert == 2) notiz = Notizzeile{Text12->text(), Text79->text(), QDate::currentDate()};
-  QString fehler;
-  const auto e = daten_.Schreiben(*schluessel_, Werte(), kSpeichern, notiz, p.sDatenverzeichnis, &fehler, archivAusstehend);
-  if (e == Datenblattdaten::Ergebnis::Geschrieben) archivAusstehend.reset();
-  if (e == Datenblattdaten::Ergebnis::Fehlt) {
-    ui::MsgBox(QStringLiteral("Der Liegeplatz %1 ist nicht mehr in der Datenbank; es wurde nichts gespeichert.")
-                   .arg(platzNrGezeigt_));
-    schluessel_.reset();
-    return;
-  }
-  if (e == Datenblattdaten::Ergebnis::Fehler) {
-    ui::MsgBox(QStringLiteral("Der Liegeplatz %1 konnte nicht gespeichert werden: %2").arg(platzNrGezeigt_, fehler));
-    return;
-  }
+  if (Schreiben(kSpeichern, notiz) != Datenblattdaten::Ergebnis::Geschrieben) return;
   if (notiz) lBemerkungGeaendert = 0;
   text30Gefuellt_ = Text30->text();
   const int64_t id = *schluessel_;
@@ -963,7 +975,15 @@ void dlgLiegeplatzeigenschaft::Zeigen(int64_t id, bool modal, QWidget* besitzer)
   const bool offen = Geladen();
   dlgLiegeplatzeigenschaft* w = Instanz();
   if (!offen) {
-    w->Laden(id);
+    try {
+      w->Laden(id);
+    } catch (...) {
+      // a load the database refused (a lock) leaves no hidden sheet behind that a later
+      // refill could fill and the next opening write back into its berth
+      core::P().bDatenblattOffen = false;
+      Entladen();
+      throw;
+    }
   } else if (w->schluessel_ != id) {
     // open on another berth: write it back, then move the sheet
     if (!w->boxrefresh()) return;

@@ -131,6 +131,9 @@ class dlgLiegeplatzeigenschaft : public QDialog,
   void CursorSetzen(int64_t id);
   void Suchen(const QString& platzNr);
   Blattwerte Werte() const;
+  // One write of the sheet into its berth with the result's message (a berth gone unbinds
+  // the sheet; a conflict offers the stored values).
+  Datenblattdaten::Ergebnis Schreiben(Schreibsatz satz, const std::optional<Notizzeile>& notiz);
   QWidget* Steuerelement(const QString& name) const;
   void TextSetzen(const QString& name, const QString& text);
   void HakenSetzen(const QString& name, bool an);
@@ -145,6 +148,7 @@ class dlgLiegeplatzeigenschaft : public QDialog,
 
   Datenblattdaten daten_;
   std::optional<int64_t> schluessel_;
+  Satzstand stand_;  // the berth as the fill showed it (the columns the sheet writes)
   QString lfdNrGezeigt_;   // running number of the shown berth, as text
   QString platzNrGezeigt_;
   QString text30Gefuellt_;

@@ -6,6 +6,7 @@
 #include "berth/model/Gebuehren.h"
 #include "berth/model/Liegeplatzsuche.h"
 #include "berth/model/Pachtersuche.h"
+#include "core/Meldungen.h"
 #include "core/Fensterhilfen.h"
 #include "core/PlanFenster.h"
 #include "core/model/Einstiege.h"
@@ -426,6 +427,7 @@ void dlgLiegeplatzeigenschaft2::Fuellen(const Liegeplatzsatz& s, bool planschrit
   Label26->setText(Platzartbeschriftung(s.platzArt));
   Steuerelement(QStringLiteral("Combo12"))->setVisible(Haken(QStringLiteral("Check1")));
   schluessel_ = s.id;
+  satzstand_ = s.stand;
   stand_.clear();
   fuellt_ = false;
   gefuellt_ = Werte();
@@ -456,14 +458,23 @@ bool dlgLiegeplatzeigenschaft2::Speichern(unsigned satz) {
   if (!schluessel_) return true;
   const Blattwerte w = Werte();
   QString fehler;
-  switch (daten_.Schreiben(*schluessel_, Datenbankblattbindungen(), satz, w, gefuellt_, &fehler)) {
+  switch (daten_.Schreiben(satzstand_, Datenbankblattbindungen(), satz, w, gefuellt_, &fehler)) {
     case Datenblattdaten::Ergebnis::Geschrieben:
       gefuellt_ = w;
       stand_.clear();
       return true;
     case Datenblattdaten::Ergebnis::Fehlt:
+      // deleted by another workstation: said once, then the sheet is unbound, so a paging
+      // step passes the row over as it passes other deleted rows
       ui::MsgBox(QStringLiteral("Der Liegeplatz %1 ist nicht mehr in der Datenbank; die Eingaben wurden nicht gespeichert.")
                      .arg(Platzname(w)));
+      schluessel_.reset();
+      satzstand_.Vergessen();
+      return satz == kDatenbankBlaettern;
+    case Datenblattdaten::Ergebnis::Konflikt:
+      // another workstation changed the berth since the fill: its values stay, the user's
+      // too; Yes shows the stored ones, and the step does not move either way
+      if (core::KonfliktMelden(fehler)) Gehe(pos_, +1, false);
       return false;
     case Datenblattdaten::Ergebnis::Fehler:
       ui::MsgBox(QStringLiteral("Der Liegeplatz %1 konnte nicht gespeichert werden.\r%2").arg(Platzname(w), fehler));
@@ -542,13 +553,13 @@ void dlgLiegeplatzeigenschaft2::Command5_KeyPress() {
 }
 
 void dlgLiegeplatzeigenschaft2::Command6_Click() {
+  const int64_t idVorher = schluessel_.value_or(0);
   if (!boxrefresh()) return;
   if (pos_ <= 0) {
     ui::MsgBox(QStringLiteral("Erste Position in der Datenbank!"));
     return;
   }
   const int vorher = pos_;
-  const int64_t idVorher = schluessel_.value_or(0);
   Schrittlisten(false);
   if (!Gehe(pos_ - 1, -1, true)) {
     ui::MsgBox(QStringLiteral("Erste Position in der Datenbank!"));

@@ -34,6 +34,20 @@ QStringList lesenOderLeer(const QString& pfad) {
   return vb::Einstellungsdatei::Lesen(pfad).value_or(QStringList());
 }
 
+// The items of a settings file the dialog shows and writes back: a missing file has none; a
+// file that is there but cannot be read (too large, unreadable) is named in a message and
+// marked in *unlesbar, so the dialog never writes it back empty.
+QStringList lesenOderMelden(const QString& pfad, bool* unlesbar) {
+  *unlesbar = false;
+  if (!QFileInfo::exists(pfad)) return {};
+  QString fehler;
+  std::optional<QStringList> items = vb::Einstellungsdatei::Lesen(pfad, &fehler);
+  if (items) return *items;
+  *unlesbar = true;
+  FehlerMelden(fehler + QStringLiteral(" Die Datei wird nicht überschrieben."));
+  return {};
+}
+
 }  // namespace
 
 // --- Verzeichnisse -------------------------------------------------------------
@@ -156,11 +170,11 @@ DlgEigenschaften::DlgEigenschaften(QWidget* parent) : QDialog(parent ? parent : 
 
   // load
   Check3->setChecked(p.bSchluesselMarkieren);
-  const QStringList kopfzeilen = lesenOderLeer(vb::DateiFinden(p.sDatenverzeichnis, QStringLiteral("ph.ini")));
+  const QStringList kopfzeilen = lesenOderMelden(vb::DateiFinden(p.sDatenverzeichnis, QStringLiteral("ph.ini")), &phUnlesbar_);
   for (int i = 0; i < 7; ++i) Text[i]->setText(kopfzeilen.value(i));
-  spIni_ = lesenOderLeer(vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("sp.ini")));
+  spIni_ = lesenOderMelden(vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("sp.ini")), &spUnlesbar_);
   spIni_ << QString();
-  veIni_ = lesenOderLeer(vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("ve.ini")));
+  veIni_ = lesenOderMelden(vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("ve.ini")), &veUnlesbar_);
   const bool zoom = vb::CLng(vb::Val(veIni_.value(0))) != 0;
   if (veIni_.isEmpty()) veIni_ << QStringLiteral("0");
   Check1->setChecked(zoom);
@@ -179,6 +193,7 @@ void DlgEigenschaften::FarbeWaehlen(QPushButton* knopf, int item, int tabelle) {
 }
 
 bool DlgEigenschaften::SPINIspeichern() {
+  if (spUnlesbar_) return true;  // named at the load; never written back empty
   QList<vb::EinstellungsEintrag> items;
   for (int i = 0; i < 26; ++i) items << vb::EinstellungsEintrag::Zahl(spIni_.value(i));
   QString fehler;
@@ -191,6 +206,7 @@ bool DlgEigenschaften::SPINIspeichern() {
 }
 
 bool DlgEigenschaften::VEspeichern() {
+  if (veUnlesbar_) return true;  // named at the load; never written back empty
   QString fehler;
   if (!vb::Einstellungsdatei::Schreiben(vb::DateiFinden(P().sProgrammverzeichnis, QStringLiteral("ve.ini")),
                                         {vb::EinstellungsEintrag::Zahl(veIni_.value(0))}, &fehler)) {
@@ -207,7 +223,8 @@ void DlgEigenschaften::OKButton_Click() {
   QStringList kopf;
   for (auto* t : Text) kopf << t->text();
   QString fehler;
-  if (!vb::Einstellungsdatei::SchreibenTexte(vb::DateiFinden(p.sDatenverzeichnis, QStringLiteral("ph.ini")), kopf,
+  if (!phUnlesbar_ &&
+      !vb::Einstellungsdatei::SchreibenTexte(vb::DateiFinden(p.sDatenverzeichnis, QStringLiteral("ph.ini")), kopf,
                                              &fehler)) {
     FehlerMelden(fehler);
     return;
@@ -228,7 +245,8 @@ dlgAusgaben::dlgAusgaben(QWidget* parent) : QDialog(parent ? parent : Hauptfenst
                                  "Drucker für Serienbriefe:"};
   auto* lay = new QVBoxLayout(this);
   const QStringList drucker = print::DruckerNamen();
-  const QStringList items = lesenOderLeer(vb::DateiFinden(P().sProgrammverzeichnis, QStringLiteral("printer.ini")));
+  const QStringList items =
+      lesenOderMelden(vb::DateiFinden(P().sProgrammverzeichnis, QStringLiteral("printer.ini")), &unlesbar_);
   for (int i = 0; i < 5; ++i) {
     Combo[i] = new QComboBox(this);
     Combo[i]->setObjectName(QStringLiteral("Combo%1").arg(i + 1));
@@ -252,6 +270,10 @@ void dlgAusgaben::OKButton_Click() {
   QStringList namen;
   for (auto* c : Combo) namen << c->currentText();
   const QString pfad = vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("printer.ini"));
+  if (unlesbar_) {  // named at the load; never written back empty
+    close();
+    return;
+  }
   QString fehler;
   if (!vb::Einstellungsdatei::SchreibenTexte(pfad, namen, &fehler)) {
     FehlerMelden(fehler);

@@ -61,6 +61,10 @@ class DlgEigenschaften : public QDialog, public EinzelFenster<DlgEigenschaften> 
   void OKButton_Click();
   QStringList spIni_;
   QStringList veIni_;
+  // files that are there but could not be read: never written back
+  bool phUnlesbar_ = false;
+  bool spUnlesbar_ = false;
+  bool veUnlesbar_ = false;
 };
 
 class dlgAusgaben : public QDialog, public EinzelFenster<dlgAusgaben> {
@@ -73,6 +77,7 @@ class dlgAusgaben : public QDialog, public EinzelFenster<dlgAusgaben> {
 
  private:
   void OKButton_Click();
+  bool unlesbar_ = false;  // printer.ini is there but could not be read: never written back
 };
 
 // Registers the settings dialogs and the other windows of the main part with the entry

@@ -14,4 +14,13 @@ void KeineBerechtigung() { ui::MsgBox(KeineBerechtigungText(), ui::vbOKOnly, QSt
 
 void FehlerMelden(const QString& text) { ui::FehlerAnzeigen(text); }
 
+QString KonfliktFrage() {
+  return QStringLiteral("Sollen die gespeicherten Werte jetzt angezeigt werden? Ihre Eingaben gehen dabei verloren.");
+}
+
+bool KonfliktMelden(const QString& meldung) {
+  return ui::MsgBox(meldung + QStringLiteral("\r\r") + KonfliktFrage(), ui::vbYesNo + ui::vbExclamation,
+                    QStringLiteral("Datensatz geändert")) == ui::vbYes;
+}
+
 }  // namespace core

@@ -15,4 +15,11 @@ QString KeineBerechtigungText();
 // Shows a database or file error of an action in the program's style ("Fehler!").
 void FehlerMelden(const QString& text);
 
+// After a record window's write was refused because another workstation changed the record
+// (db::Konflikt): the layer's message `meldung` with the offer to show the stored values,
+// title "Datensatz geändert", Yes/No. True: the user wants the stored values (the window
+// fills itself from the record again); false: the window stays with the user's entries.
+bool KonfliktMelden(const QString& meldung);
+QString KonfliktFrage();  // the offer's text after the message
+
 }  // namespace core

@@ -8,6 +8,7 @@
 #include "core/model/Programm.h"
 #include "db/Spalten.h"
 #include "platform/grid/FlexGrid.h"
+#include "support/Arbeitsplatz.h"
 #include "support/Hafen.h"
 #include "support/Responder.h"
 
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,6 +27,7 @@ namespace L = spalten::marina::Liegeplatz;
 using berth::dlgLiegeplatzeigenschaft2;
 using berth::DlgRaumBezEinst;
 using berth::DlgRaumProperty;
+using testing_support::AndererArbeitsplatz;
 using testing_support::Hafen;
 using testing_support::ScriptedResponder;
 
@@ -177,6 +180,84 @@ TEST_F(Datenbankblatt, EndenTastenUndGeloeschteZeilen) {
   w->Command5_Click();
   EXPECT_TRUE(r.allUsed());
   EXPECT_EQ(w->Schluessel(), folge.last());
+}
+
+// Another workstation changes the berth the sheet shows: "OK", ">>" and "<<" are refused with
+// the conflict message naming the berth; the row stays byte for byte as the other left it, the
+// entries stay and the step does not move (No), or the sheet shows the stored values (Yes).
+// Then the write goes through, and the sheet's own earlier save is no conflict.
+TEST_F(Datenbankblatt, FremdeAenderungWirdNieUeberschrieben) {
+  const QList<int64_t> folge = Folge();
+  const int64_t b = folge.at(1);
+  AndererArbeitsplatz anderer(p.dbMarina.path());
+  const QList<QVariant> schluessel{QVariant(static_cast<qlonglong>(b))};
+  const QString zeile = QStringLiteral("SELECT * FROM Liegeplatz WHERE ID = ?");
+  const QString konflikt =
+      QStringLiteral("an einem anderen Arbeitsplatz geändert (Liegeplatz %1)").arg(Spalte(b, L::PlatzNr).toString());
+  const struct {
+    const char* name;
+    std::function<void(dlgLiegeplatzeigenschaft2*)> schreiben;
+  } faelle[] = {{"OK", [](auto* w) { w->OKButton_Click(); }},
+                {">>", [](auto* w) { w->Command5_Click(); }},
+                {"<<", [](auto* w) { w->Command6_Click(); }}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    anderer.Ausfuehren(QStringLiteral("UPDATE Liegeplatz SET Bootsname = 'Möwe', PTelG = NULL WHERE ID = ?"), schluessel);
+    auto* w = Oeffnen();
+    w->Command5_Click();  // the first berth saved, the second shown
+    ASSERT_EQ(w->Schluessel(), b);
+    const QString position = w->Text10->text();
+    w->WertSetzen(QStringLiteral("Text27"), QStringLiteral("071 333"));
+    anderer.Ausfuehren(QStringLiteral("UPDATE Liegeplatz SET Bootsname = 'Kormoran' WHERE ID = ?"), schluessel);
+    const QByteArray vorher = anderer.Abdruck(zeile, schluessel);
+    testing_support::KonfliktBeantworten(konflikt, false, [&] { f.schreiben(w); });
+    EXPECT_EQ(anderer.Abdruck(zeile, schluessel), vorher);
+    EXPECT_EQ(w->Schluessel(), b);
+    EXPECT_EQ(w->Text10->text(), position);
+    EXPECT_EQ(w->Wert(QStringLiteral("Text27")), QStringLiteral("071 333"));
+    EXPECT_EQ(w->Wert(QStringLiteral("Text3")), QStringLiteral("Möwe"));
+    testing_support::KonfliktBeantworten(konflikt, true, [&] { f.schreiben(w); });
+    EXPECT_EQ(anderer.Abdruck(zeile, schluessel), vorher);
+    EXPECT_EQ(w->Schluessel(), b);
+    EXPECT_EQ(w->Wert(QStringLiteral("Text3")), QStringLiteral("Kormoran"));
+    EXPECT_EQ(w->Wert(QStringLiteral("Text27")), QString());
+    // the sheet's own save, then the write under test: no question asked
+    w->WertSetzen(QStringLiteral("Text27"), QStringLiteral("071 333"));
+    EXPECT_TRUE(w->Speichern(berth::kDatenbankBlaettern));
+    w->WertSetzen(QStringLiteral("Text3"), QStringLiteral("Seeadler"));
+    f.schreiben(w);
+    EXPECT_EQ(Spalte(b, L::PTelG), db::Value(QStringLiteral("071 333")));
+    EXPECT_EQ(Spalte(b, L::Bootsname), db::Value(QStringLiteral("Seeadler")));
+    dlgLiegeplatzeigenschaft2::Entladen();
+  }
+}
+
+// The berth shown is deleted by another workstation: a paging step says so once and moves on.
+TEST_F(Datenbankblatt, GezeigterPlatzAnderswoGeloescht) {
+  const QList<int64_t> folge = Folge();
+  const struct {
+    const char* name;
+    void (dlgLiegeplatzeigenschaft2::*schritt)();
+    int64_t geloescht, ziel;  // the second step's berth (the first case deletes folge[2])
+  } faelle[] = {{">>", &dlgLiegeplatzeigenschaft2::Command5_Click, folge.at(2), folge.at(3)},
+                {"<<", &dlgLiegeplatzeigenschaft2::Command6_Click, folge.at(3), folge.at(1)}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    auto* w = Oeffnen();
+    w->Command5_Click();
+    w->Command5_Click();
+    const int64_t geloescht = w->Schluessel().value_or(0);
+    ASSERT_EQ(geloescht, f.geloescht);
+    AndererArbeitsplatz(p.dbMarina.path())
+        .Ausfuehren(QStringLiteral("DELETE FROM Liegeplatz WHERE ID = ?"), {QVariant(static_cast<qlonglong>(geloescht))});
+    ScriptedResponder r;
+    r.ok(QStringLiteral("nicht mehr in der Datenbank"));
+    (w->*f.schritt)();
+    EXPECT_TRUE(r.allUsed());
+    EXPECT_EQ(r.asked().size(), 1u) << r.texts().join(u'|').toStdString();
+    EXPECT_EQ(w->Schluessel(), f.ziel);
+    dlgLiegeplatzeigenschaft2::Entladen();
+  }
 }
 
 TEST_F(Datenbankblatt, PlanschrittWaehltNurDenPlatz) {

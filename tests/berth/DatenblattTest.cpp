@@ -4,6 +4,7 @@
 #include "berth/model/Datenblatt.h"
 #include "core/model/Programm.h"
 #include "db/Spalten.h"
+#include "support/Arbeitsplatz.h"
 #include "support/Hafen.h"
 #include "support/Responder.h"
 
@@ -24,6 +25,7 @@ namespace {
 
 namespace L = spalten::marina::Liegeplatz;
 using berth::dlgLiegeplatzeigenschaft;
+using testing_support::AndererArbeitsplatz;
 using testing_support::Hafen;
 using testing_support::ScriptedResponder;
 
@@ -221,6 +223,36 @@ TEST_F(Datenblatt, Kuendigungsdatum) {
   EXPECT_EQ(Spalte(id, L::Bootsname), db::Value(QStringLiteral("Möwe")));
 }
 
+TEST_F(Datenblatt, GeburtsdatumMussEsGeben) {
+  const struct {
+    const char* text;
+    bool gut;
+  } faelle[] = {{"", true},          {"01.03.1965", true},  {"1.3.65", true},     {"29.02.2000", true},
+                {"1965", true},      {"unbekannt", true},   {"31.02.2015", false}, {"29.02.2015", false},
+                {"32.1.1980", false}, {"12.13.1980", false}, {"30.02.80", false}};
+  for (const auto& f : faelle) EXPECT_EQ(berth::GeburtsdatumGueltig(QString::fromUtf8(f.text)), f.gut) << f.text;
+
+  const int64_t id = Id(QStringLiteral("1"));
+  Setzen(id, L::Ad2GebDatum, db::Value(QStringLiteral("31.02.2015")));  // stored: never blocks
+  auto* w = Oeffnen(id);
+  w->Text3->setText(QStringLiteral("Möwe"));
+  w->OKButton_Click();
+  EXPECT_EQ(Spalte(id, L::Bootsname), db::Value(QStringLiteral("Möwe")));
+  for (QLineEdit* box : {w->Text42, w->Text85, w->Text75}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    box->setText(QStringLiteral("31.02.2015"));
+    w->Text3->setText(QStringLiteral("Adler"));
+    ScriptedResponder r;
+    r.ok(QStringLiteral("Fehler bei Datumseingabe > Geb.Datum > Bsp. 01.03.2015 < !!"));
+    w->OKButton_Click();
+    EXPECT_TRUE(r.allUsed());
+    EXPECT_EQ(Spalte(id, L::Bootsname), db::Value(QStringLiteral("Möwe")));
+    box->setText(QStringLiteral("28.02.2015"));
+  }
+  w->OKButton_Click();
+  EXPECT_EQ(Spalte(id, L::Ad1GebDatum), db::Value(QStringLiteral("28.02.2015")));
+}
+
 TEST_F(Datenblatt, GeloeschterPlatzWirdNichtGeschrieben) {
   const int64_t id = Id(QStringLiteral("1"));
   auto* w = Oeffnen(id);
@@ -232,10 +264,87 @@ TEST_F(Datenblatt, GeloeschterPlatzWirdNichtGeschrieben) {
   EXPECT_EQ(w->Text10->text(), QStringLiteral("2 von 8"));
 }
 
+// Another workstation sets Bootsname and Ad1Ort while the sheet is open; the sheet's user
+// changed Kennzeichen. Each write of the sheet is refused with the conflict message naming the
+// berth: the row stays byte for byte as the other left it, the sheet keeps the entries and its
+// berth (No), or shows the stored values (Yes). Then the write goes through, and the sheet's
+// own earlier save is no conflict for the next write.
+TEST_F(Datenblatt, FremdeAenderungWirdNieUeberschrieben) {
+  const int64_t id = Id(QStringLiteral("1"));
+  AndererArbeitsplatz anderer(p.dbMarina.path());
+  const QList<QVariant> schluessel{QVariant(static_cast<qlonglong>(id))};
+  const QString zeile = QStringLiteral("SELECT * FROM Liegeplatz WHERE ID = ?");
+  const QString konflikt = QStringLiteral("an einem anderen Arbeitsplatz geändert (Liegeplatz 1)");
+  const struct {
+    const char* name;
+    std::function<void(dlgLiegeplatzeigenschaft*)> schreiben;
+  } faelle[] = {{"Speichern", [](auto* w) { w->OKButton_Click(); }},
+                {"boxrefresh (>>)", [](auto* w) { w->Command6_Click(); }},
+                {"speiQui", [](auto* w) { w->speiQui(); }}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    anderer.Ausfuehren(QStringLiteral("UPDATE Liegeplatz SET Bootsname = 'Möwe', Ad1Ort = NULL, Kennzeichen = NULL WHERE ID = ?"),
+                       schluessel);
+    auto* w = Oeffnen(id);
+    const QString position = w->Text10->text();
+    w->Text14->setText(QStringLiteral("SG 12"));
+    anderer.Ausfuehren(QStringLiteral("UPDATE Liegeplatz SET Bootsname = 'Kormoran', Ad1Ort = 'Rorschach' WHERE ID = ?"),
+                       schluessel);
+    const QByteArray vorher = anderer.Abdruck(zeile, schluessel);
+    testing_support::KonfliktBeantworten(konflikt, false, [&] { f.schreiben(w); });
+    EXPECT_EQ(anderer.Abdruck(zeile, schluessel), vorher);
+    EXPECT_EQ(w->Schluessel(), id);
+    EXPECT_EQ(w->Text10->text(), position);
+    EXPECT_EQ(w->Text14->text(), QStringLiteral("SG 12"));
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("Möwe"));
+    testing_support::KonfliktBeantworten(konflikt, true, [&] { f.schreiben(w); });
+    EXPECT_EQ(anderer.Abdruck(zeile, schluessel), vorher);
+    EXPECT_EQ(w->Text10->text(), position);
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("Kormoran"));
+    EXPECT_EQ(w->Text35->text(), QStringLiteral("Rorschach"));
+    EXPECT_EQ(w->Text14->text(), QStringLiteral("TG"));  // Kennzeichen empty as stored
+    // after the refill: the sheet's own save, then the write under test, no question asked
+    w->Text14->setText(QStringLiteral("SG 12"));
+    w->OKButton_Click();
+    w->Text3->setText(QStringLiteral("Seeadler"));
+    f.schreiben(w);
+    EXPECT_EQ(Spalte(id, L::Kennzeichen), db::Value(QStringLiteral("SG 12")));
+    EXPECT_EQ(Spalte(id, L::Bootsname), db::Value(QStringLiteral("Seeadler")));
+    EXPECT_EQ(Spalte(id, L::Ad1Ort), db::Value(QStringLiteral("Rorschach")));
+    dlgLiegeplatzeigenschaft::Entladen();
+  }
+}
+
+// A change another workstation made in a column the write leaves alone is no conflict for
+// that write (speiQui does not write Netto), but stays one for "Speichern".
+TEST_F(Datenblatt, FremdeAenderungAusserhalbDesSchreibsatzes) {
+  const int64_t id = Id(QStringLiteral("1"));
+  auto* w = Oeffnen(id);
+  w->Text3->setText(QStringLiteral("Albatros"));
+  AndererArbeitsplatz(p.dbMarina.path())
+      .Ausfuehren(QStringLiteral("UPDATE Liegeplatz SET Netto = '12' WHERE ID = ?"), {QVariant(static_cast<qlonglong>(id))});
+  w->speiQui();
+  EXPECT_EQ(Spalte(id, L::Bootsname), db::Value(QStringLiteral("Albatros")));
+  testing_support::KonfliktBeantworten(QStringLiteral("an einem anderen Arbeitsplatz geändert"), false,
+                                       [w] { w->OKButton_Click(); });
+  EXPECT_EQ(Spalte(id, L::Netto), db::Value(QStringLiteral("12")));
+}
+
 TEST_F(Datenblatt, GeschlossenesBlattBleibtZu) {
   const int64_t id = Id(QStringLiteral("1"));
+  {
+    // the load meets another workstation's lock: no hidden sheet stays behind
+    p.dbMarina.setWartezeit(100);
+    AndererArbeitsplatz anderer(p.dbMarina.path());
+    anderer.Sperren(true);
+    EXPECT_THROW(dlgLiegeplatzeigenschaft::Zeigen(id, false, nullptr), db::Fehler);
+    EXPECT_FALSE(p.bDatenblattOffen);
+  }
+  p.dbMarina.setWartezeit(10000);
+  EXPECT_FALSE(dlgLiegeplatzeigenschaft::Geladen());
   p.dienste.aufrufen(core::einstieg::dlgLiegeplatzeigenschaft_boxxer, id);
   p.dienste.aufrufen(core::einstieg::dlgLiegeplatzeigenschaft_Actu1, id);
+  p.dienste.aufrufen(core::einstieg::dlgLiegeplatzeigenschaft_PlatzSucher2, QStringLiteral("1"));
   EXPECT_FALSE(dlgLiegeplatzeigenschaft::Geladen());
   EXPECT_EQ(p.dienste.rufen(core::einstieg::dlgLiegeplatzeigenschaft_Schluessel), int64_t{0});
 }

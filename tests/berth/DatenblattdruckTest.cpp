@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -67,7 +68,11 @@ TEST(Datenblattdruck, ListenDerBeidenBlaetter) {
   EXPECT_EQ(berth::PlatzhalterDatenbankblatt().at(30), QStringLiteral("$betriebsbewilligung"));
   EXPECT_EQ(berth::PlatzhalterDatenblatt().back(), QStringLiteral("$jahresgeb"));
   const Platzhalterwerte p = berth::PlatzhalterZuordnen({QStringLiteral("$a"), QStringLiteral("$b")}, {QStringLiteral("1")});
-  EXPECT_EQ(p, (Platzhalterwerte{{QStringLiteral("$a"), QStringLiteral("1")}, {QStringLiteral("$b"), QString()}}));
+  EXPECT_EQ(p.mid(0, 2), (Platzhalterwerte{{QStringLiteral("$a"), QStringLiteral("1")}, {QStringLiteral("$b"), QString()}}));
+  // then every placeholder of both sheets once, empty
+  EXPECT_EQ(p.size(), 2 + 36 + 2);  // the database sheet adds $telefon and $betriebsbewilligung
+  EXPECT_TRUE(p.contains({QStringLiteral("$telefon"), QString()}));
+  EXPECT_TRUE(p.contains({QStringLiteral("$telefonP"), QString()}));
   EXPECT_EQ(berth::Ausstattung(true), QStringLiteral("vorhanden"));
   EXPECT_EQ(berth::Ausstattung(false), QStringLiteral("nein"));
   EXPECT_EQ(berth::JaNein(false), QStringLiteral("Nein"));
@@ -125,9 +130,14 @@ TEST_F(DatenblattDruckFenster, FehlendeVorlageWirdAngelegtUndGemeldet) {
   const QString text = DruckenUndLesen(berth::PlatzhalterZuordnen(berth::PlatzhalterDatenblatt(), werte));
   EXPECT_TRUE(r.allUsed());
   EXPECT_TRUE(QFileInfo::exists(daten.filePath(QStringLiteral("liegeplatzdaten.rtf"))));
-  // every placeholder of the plans' sheet is in the shipped template, the database sheet's own stay
+  // every placeholder of the plans' sheet is in the shipped template; the database sheet's
+  // own print empty, a placeholder of neither list stays as written
   for (const QString& w : werte) EXPECT_TRUE(text.contains(w)) << w.toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("$betriebsbewilligung")));
+  for (const char* anderer : {"$telefon", "$betriebsbewilligung", "$strom"})
+    EXPECT_FALSE(QRegularExpression(QRegularExpression::escape(QString::fromUtf8(anderer)) + QStringLiteral("\\b"))
+                     .match(text)
+                     .hasMatch())
+        << anderer << "\n" << text.toStdString();
   RichTextBox box;
   box.TextRTF(berth::StandardvorlageLiegeplatzdaten());
   for (const QString& p : berth::PlatzhalterDatenbankblatt())

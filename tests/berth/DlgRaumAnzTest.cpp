@@ -3,6 +3,7 @@
 #include "berth/DlgRaumAnz.h"
 
 #include "core/DlgRVPrint.h"
+#include "core/Fensterhilfen.h"
 #include "core/Listenhilfen.h"
 #include "core/frmMain.h"
 #include "core/model/Einstiege.h"
@@ -145,6 +146,32 @@ TEST_F(RaumAnz, PlanauswahlUndZeilenklick) {
   w->Grid1_Click(r, 0);
   EXPECT_EQ(Ausgewaehlt(h, 1), QStringList{S("100101")});
   EXPECT_TRUE(Ausgewaehlt(h, 0).isEmpty());
+}
+
+// A mouse drag over rows 1 to 3: the click of the release toggles row 3 and keeps the range,
+// so "Auswahl Markieren" marks and selects every dragged row.
+TEST_F(RaumAnz, GezogenerBereichBleibtFuerAuswahlMarkieren) {
+  ASSERT_GE(w->Grid1->Rows(), 4);
+  QStringList gezogen = Spalte(w->Grid1, 2).mid(0, 3);
+  w->Grid1->setRow(1);
+  w->Grid1->setRowSel(3);  // as the drag left it
+  w->Grid1_Click(3, 0);
+  EXPECT_EQ(std::min(w->Grid1->Row(), w->Grid1->RowSel()), 1);
+  EXPECT_EQ(std::max(w->Grid1->Row(), w->Grid1->RowSel()), 3);
+  h.zustand.dienste.aufrufen(core::einstieg::DlgRaumAnz_AuswahlMarkieren);
+  QStringList rote = Rote(w->Grid1);
+  rote.sort();
+  gezogen.sort();
+  EXPECT_EQ(rote, gezogen);
+  QStringList ausgewaehlt = Ausgewaehlt(h, 0) + Ausgewaehlt(h, 1);
+  ausgewaehlt.sort();
+  EXPECT_EQ(ausgewaehlt, gezogen);
+}
+
+TEST_F(RaumAnz, SchmalGezogenAufAussenbreite3000) {
+  w->show();
+  w->resize(20, w->height());
+  EXPECT_EQ(w->frameGeometry().width(), core::Pixel(3000));
 }
 
 TEST_F(RaumAnz, Abfragesuchen) {

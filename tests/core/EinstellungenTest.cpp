@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QListWidget>
@@ -120,6 +121,34 @@ TEST_F(EinstellungenTest, PreferencesKeepEveryItemOrRefuseWhatTheFilesCannotHold
   EXPECT_EQ(items->at(1), QStringLiteral("Breite, Höhe"));
   EXPECT_EQ(items->at(2), QStringLiteral("3"));
   EXPECT_EQ(items->at(17), QStringLiteral("1e20")) << "written back as read";
+}
+
+// A settings file that is there but cannot be read (here: larger than any settings file) is
+// named in a message, and OK never writes it back empty.
+TEST_F(EinstellungenTest, UnreadableSettingsFilesAreNamedAndNeverWrittenBackEmpty) {
+  const qint64 gross = vb::Einstellungsdatei::kHoechstGroesse + 1;
+  const QStringList dateien{dirs.daten + QStringLiteral("/ph.ini"), dirs.programm + QStringLiteral("/sp.ini"),
+                            dirs.programm + QStringLiteral("/ve.ini"), dirs.programm + QStringLiteral("/printer.ini")};
+  for (const QString& d : dateien) {
+    QFile f(d);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(gross));
+  }
+  {
+    ScriptedResponder r;
+    r.ok(QStringLiteral("ph.ini")).ok(QStringLiteral("sp.ini")).ok(QStringLiteral("ve.ini"));
+    core::DlgEigenschaften dlg;
+    dlg.OKButton->click();
+    EXPECT_TRUE(r.allUsed()) << r.unused().join(u'|').toStdString();
+  }
+  {
+    ScriptedResponder r;
+    r.ok(QStringLiteral("printer.ini"));
+    core::dlgAusgaben dlg;
+    dlg.OKButton->click();
+    EXPECT_TRUE(r.allUsed());
+  }
+  for (const QString& d : dateien) EXPECT_EQ(QFileInfo(d).size(), gross) << d.toStdString();
 }
 
 TEST_F(EinstellungenTest, PrinterDialogListsInstalledPrintersAndStoresFiveNames) {

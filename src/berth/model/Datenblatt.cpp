@@ -6,6 +6,9 @@
 #include "platform/vb/Vb.h"
 
 #include <QDir>
+#include <QRegularExpression>
+#include <functional>
+#include <vector>
 
 namespace berth {
 
@@ -180,27 +183,73 @@ void werteFuellen(const db::Recordset& r, std::span<const Bindung> tabelle, Blat
   }
 }
 
-// Assigns the bindings of the set into the edit buffer. `gefuellt` decides the bindings
-// written only when changed (without it they are written like the others).
-void werteSetzen(db::Recordset& r, std::span<const Bindung> tabelle, unsigned satz, const Blattwerte& w,
-                 const Blattwerte* gefuellt) {
+// The bindings a write of the set writes. `gefuellt` decides the bindings written only when
+// changed (without it they are written like the others): of several on one column the one
+// changed last.
+std::vector<const Bindung*> zuSchreiben(std::span<const Bindung> tabelle, unsigned satz, const Blattwerte& w,
+                                        const Blattwerte* gefuellt) {
   auto geaendert = [&](const Bindung& b, const QString& name) {
     return b.istHaken() ? w.haken.value(name) != gefuellt->haken.value(name)
                         : w.text.value(name) != gefuellt->text.value(name);
   };
+  std::vector<const Bindung*> liste;
   QHash<int, const Bindung*> zuletzt;  // per column: the changed control changed last
   for (const Bindung& b : tabelle) {
     if (!(b.saetze & satz)) continue;
-    const QString name = b.name();
     if (b.nurGeaendert && gefuellt) {
+      const QString name = b.name();
       if (!geaendert(b, name)) continue;
       const Bindung* bisher = zuletzt.value(b.spalte.nr);
       if (!bisher || w.stand.value(name) >= w.stand.value(bisher->name())) zuletzt.insert(b.spalte.nr, &b);
       continue;
     }
-    r.setValue(b.spalte.nr, Speicherwert(b.speichern, w.text.value(name), w.haken.value(name)));
+    liste.push_back(&b);
   }
-  for (const Bindung* b : zuletzt) {
+  for (const Bindung* b : zuletzt) liste.push_back(b);
+  return liste;
+}
+
+// The columns of the copy a sheet keeps: every column a binding of the table saves, and
+// column 23.
+QStringList kopieSpalten(std::span<const Bindung> tabelle) {
+  QStringList spalten{L::Belegung.name.toString()};
+  for (const Bindung& b : tabelle)
+    if (b.saetze) spalten << b.spalte.name.toString();
+  spalten.removeDuplicates();
+  return spalten;
+}
+
+// The write of one berth row inside the caller's transaction: the row of `stand` found by
+// its key, the written columns compared with the copy, the values assigned by `setzen`,
+// Update; `neu` then holds the copy with the written columns as stored.
+Datenblattdaten::Ergebnis zeileSchreiben(const db::Database& marina, db::Recordset& tabelle, const Satzstand& stand,
+                                         const QStringList& spalten, const std::function<void()>& setzen,
+                                         Satzstand* neu) {
+  tabelle.Seek(QStringLiteral("="), {stand.Schluessel()});
+  if (tabelle.NoMatch()) return Datenblattdaten::Ergebnis::Fehlt;
+  if (!stand.Pruefen(marina, QStringLiteral("Liegeplatz ") + text(tabelle(L::PlatzNr)), spalten))
+    return Datenblattdaten::Ergebnis::Fehlt;
+  tabelle.Edit();
+  try {
+    setzen();
+    tabelle.Update();
+  } catch (...) {
+    if (tabelle.EditMode() != db::Recordset::EditModus::Keiner) tabelle.CancelUpdate();
+    throw;
+  }
+  *neu = stand.Nachgelesen(marina, spalten);
+  return Datenblattdaten::Ergebnis::Geschrieben;
+}
+
+QStringList spaltenVon(const std::vector<const Bindung*>& bindungen) {
+  QStringList spalten;
+  for (const Bindung* b : bindungen) spalten << b->spalte.name.toString();
+  spalten.removeDuplicates();
+  return spalten;
+}
+
+void werteSetzen(db::Recordset& r, const std::vector<const Bindung*>& bindungen, const Blattwerte& w) {
+  for (const Bindung* b : bindungen) {
     const QString name = b->name();
     r.setValue(b->spalte.nr, Speicherwert(b->speichern, w.text.value(name), w.haken.value(name)));
   }
@@ -281,6 +330,8 @@ std::optional<Liegeplatzsatz> Datenblattdaten::Lesen(int64_t id, std::span<const
   for (size_t i = 0; i < 5; ++i) s.fotos[i] = text(tabelle_(fotos[i]));
   s.belegung = text(tabelle_(L::Belegung));
   werteFuellen(tabelle_, tabelle, s.werte);
+  s.stand = Satzstand(QStringLiteral("Liegeplatz"), L::ID.name.toString(), kopieSpalten(tabelle));
+  s.stand.Merken(marina_, tabelle_, db::Value(static_cast<qint64>(id)));
   return s;
 }
 
@@ -331,7 +382,7 @@ QStringList Datenblattdaten::Platznummern() const {
   return nummern;
 }
 
-Datenblattdaten::Ergebnis Datenblattdaten::Schreiben(int64_t id, const Blattwerte& w, Schreibsatz satz,
+Datenblattdaten::Ergebnis Datenblattdaten::Schreiben(Satzstand& stand, const Blattwerte& w, Schreibsatz satz,
                                                      const std::optional<Notizzeile>& notiz,
                                                      const QString& datenverzeichnis, QString* fehler,
                                                      const std::optional<core::MieterWerte>& archiv) const {
@@ -361,25 +412,21 @@ Datenblattdaten::Ergebnis Datenblattdaten::Schreiben(int64_t id, const Blattwert
       archivAngehaengt = true;
     }
     tabelleOeffnen(marina_, tabelle_);
+    const std::vector<const Bindung*> bindungen = zuSchreiben(kBindungen, satz, w, nullptr);
+    QStringList spalten = spaltenVon(bindungen);
+    if (satz != kKurz) spalten << L::Belegung.name.toString();
     Ergebnis e = Ergebnis::Geschrieben;
+    Satzstand neu;
     {
       db::Transaktion t(marina_);
-      tabelle_.Seek(QStringLiteral("="), {db::Value(static_cast<qint64>(id))});
-      if (tabelle_.NoMatch()) {
-        e = Ergebnis::Fehlt;
-      } else {
-        tabelle_.Edit();
-        try {
-          if (satz != kKurz)
-            tabelle_.setValue(L::Belegung, db::Value(w.text.value(QStringLiteral("Text32")).isEmpty()
-                                                         ? QStringLiteral("P-Frei")
-                                                         : QStringLiteral("P-Belegt")));
-          werteSetzen(tabelle_, kBindungen, satz, w, nullptr);
-          tabelle_.Update();
-        } catch (...) {
-          if (tabelle_.EditMode() != db::Recordset::EditModus::Keiner) tabelle_.CancelUpdate();
-          throw;
-        }
+      e = zeileSchreiben(marina_, tabelle_, stand, spalten, [&] {
+        if (satz != kKurz)
+          tabelle_.setValue(L::Belegung, db::Value(w.text.value(QStringLiteral("Text32")).isEmpty()
+                                                       ? QStringLiteral("P-Frei")
+                                                       : QStringLiteral("P-Belegt")));
+        werteSetzen(tabelle_, bindungen, w);
+      }, &neu);
+      if (e == Ergebnis::Geschrieben) {
         if (archiv) core::MieterAnhaengen(marina_, archivAlias + QStringLiteral(".Mieter"), *archiv, QDate::currentDate());
         if (notiz) {
           marina_.Execute(QStringLiteral("INSERT INTO notizen.Protokoll (PlatzNr, Wer, Notiz, Datum) VALUES (?, ?, ?, ?)"),
@@ -387,6 +434,7 @@ Datenblattdaten::Ergebnis Datenblattdaten::Schreiben(int64_t id, const Blattwert
                            notiz->notiz.isEmpty() ? db::Value() : db::Value(notiz->notiz), db::Value(notiz->datum)});
         }
         t.commit();
+        stand = std::move(neu);
       }
     }
     abhaengen();
@@ -394,28 +442,27 @@ Datenblattdaten::Ergebnis Datenblattdaten::Schreiben(int64_t id, const Blattwert
   } catch (const db::Fehler& f) {
     if (fehler) *fehler = f.meldung();
     if (marina_.TransaktionsTiefe() == 0) abhaengen();
-    return Ergebnis::Fehler;
+    return dynamic_cast<const db::Konflikt*>(&f) ? Ergebnis::Konflikt : Ergebnis::Fehler;
   }
 }
 
-Datenblattdaten::Ergebnis Datenblattdaten::Schreiben(int64_t id, std::span<const Bindung> tabelle, unsigned satz,
+Datenblattdaten::Ergebnis Datenblattdaten::Schreiben(Satzstand& stand, std::span<const Bindung> tabelle, unsigned satz,
                                                      const Blattwerte& w, const Blattwerte& gefuellt,
                                                      QString* fehler) const {
   try {
     tabelleOeffnen(marina_, tabelle_);
+    const std::vector<const Bindung*> bindungen = zuSchreiben(tabelle, satz, w, &gefuellt);
+    Satzstand neu;
     db::Transaktion t(marina_);
-    tabelle_.Seek(QStringLiteral("="), {db::Value(static_cast<qint64>(id))});
-    if (tabelle_.NoMatch()) return Ergebnis::Fehlt;
-    tabelle_.Edit();
-    try {
-      werteSetzen(tabelle_, tabelle, satz, w, &gefuellt);
-      tabelle_.Update();
-    } catch (...) {
-      if (tabelle_.EditMode() != db::Recordset::EditModus::Keiner) tabelle_.CancelUpdate();
-      throw;
-    }
+    const Ergebnis e = zeileSchreiben(marina_, tabelle_, stand, spaltenVon(bindungen),
+                                      [&] { werteSetzen(tabelle_, bindungen, w); }, &neu);
+    if (e != Ergebnis::Geschrieben) return e;
     t.commit();
+    stand = std::move(neu);
     return Ergebnis::Geschrieben;
+  } catch (const db::Konflikt& k) {
+    if (fehler) *fehler = k.meldung();
+    return Ergebnis::Konflikt;
   } catch (const db::Fehler& f) {
     if (fehler) *fehler = f.meldung();
     return Ergebnis::Fehler;
@@ -428,6 +475,17 @@ bool KuendigungsdatumGueltig(const QString& text) {
   for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
     if (!text[i].isDigit()) return false;
   return QDate(text.mid(6, 4).toInt(), text.mid(3, 2).toInt(), text.left(2).toInt()).isValid();
+}
+
+bool GeburtsdatumGueltig(const QString& text) {
+  static const QRegularExpression datum(QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{2}|\\d{4})\\s*$"));
+  const QRegularExpressionMatch m = datum.match(text);
+  if (!m.hasMatch()) return true;
+  const int tag = m.captured(1).toInt(), monat = m.captured(2).toInt();
+  const int jahr = m.captured(3).toInt();
+  if (m.captured(3).size() == 4) return QDate(jahr, monat, tag).isValid();
+  // a two-digit year: the day must exist in one of the two centuries it may mean
+  return QDate(1900 + jahr, monat, tag).isValid() || QDate(2000 + jahr, monat, tag).isValid();
 }
 
 }  // namespace berth

@@ -16,6 +16,7 @@
 //  - save "-1", "X", "!", "1": that text when the box is ticked, Null when not.
 #pragma once
 
+#include "berth/model/Satzstand.h"
 #include "core/model/Archiv.h"
 
 #include "platform/db/Database.h"
@@ -92,6 +93,9 @@ struct Liegeplatzsatz {
   std::array<QString, 5> fotos;  // columns 39 to 43
   QString belegung;              // column 23
   Blattwerte werte;              // every bound control, by its fill rule (numbers formatted)
+  // The stored values of the columns the sheet writes (the saved bindings and column 23) as
+  // the fill read them: the copy every write of the sheet compares the stored row with.
+  Satzstand stand;
 };
 
 // The plan of a berth (Bereich row): name and short code.
@@ -132,21 +136,26 @@ class Datenblattdaten {
   // AbfRAUMsuche (every row, Null numbers skipped).
   QStringList Platznummern() const;
 
-  enum class Ergebnis { Geschrieben, Fehlt, Fehler };
-  // Writes the sheet's values of the set into the row with this key in one transaction;
-  // column 23 from Text32 where the set writes it; with a note row (into notizen.mdb of the
-  // data directory, created complete when missing) in the same transaction. Fehlt: the row
-  // is gone, nothing written. Fehler: the database refused (locked, changed by another
-  // workstation, a value refused); nothing written; `fehler` says why. `archiv`: a former
+  enum class Ergebnis { Geschrieben, Fehlt, Konflikt, Fehler };
+  // Writes the sheet's values of the set into the row of `stand` (the copy the sheet's fill
+  // took) in one transaction; column 23 from Text32 where the set writes it; with a note row
+  // (into notizen.mdb of the data directory, created complete when missing) in the same
+  // transaction. Inside the transaction the columns the set writes are compared with the
+  // copy first. Fehlt: the row is gone, nothing written. Konflikt: another workstation
+  // changed one of them since the fill; nothing written, `fehler` holds the layer's conflict
+  // message naming the berth. Fehler: the database refused (locked, a value refused);
+  // nothing written; `fehler` says why. Written: the copy takes the written columns as
+  // stored, so the sheet's next write is no conflict with this one. `archiv`: a former
   // temporary tenant ("<" on the sheet) appended to Mieter of freistellung.mdb in the same
   // transaction.
-  Ergebnis Schreiben(int64_t id, const Blattwerte& w, Schreibsatz satz, const std::optional<Notizzeile>& notiz,
+  Ergebnis Schreiben(Satzstand& stand, const Blattwerte& w, Schreibsatz satz, const std::optional<Notizzeile>& notiz,
                      const QString& datenverzeichnis, QString* fehler,
                      const std::optional<core::MieterWerte>& archiv = std::nullopt) const;
-  // Writes the bindings of `tabelle` that take part in `satz` into the row with this key in
-  // one transaction; `gefuellt` is what the fill put into the controls (for the bindings
-  // written only when changed). Fehlt and Fehler as above.
-  Ergebnis Schreiben(int64_t id, std::span<const Bindung> tabelle, unsigned satz, const Blattwerte& w,
+  // Writes the bindings of `tabelle` that take part in `satz` into the row of `stand` in one
+  // transaction, after comparing the columns it writes with the copy; `gefuellt` is what the
+  // fill put into the controls (for the bindings written only when changed). Results as
+  // above.
+  Ergebnis Schreiben(Satzstand& stand, std::span<const Bindung> tabelle, unsigned satz, const Blattwerte& w,
                      const Blattwerte& gefuellt, QString* fehler) const;
 
  private:
@@ -156,6 +165,9 @@ class Datenblattdaten {
 
 // The notice date check of "Speichern": empty, or a real date written dd.mm.yyyy.
 bool KuendigungsdatumGueltig(const QString& text);
+// The birth date check of "Speichern": a text written as a date (d.m.yy to dd.mm.yyyy) must
+// be a day that exists; any other text (empty, "1965", "unbekannt") passes as before.
+bool GeburtsdatumGueltig(const QString& text);
 
 // The paging state of a sheet.
 struct Blaettern {

@@ -46,7 +46,18 @@ const QStringList& PlatzhalterDatenbankblatt() {
 
 Platzhalterwerte PlatzhalterZuordnen(const QStringList& platzhalter, const QStringList& werte) {
   Platzhalterwerte paare;
-  for (int i = 0; i < platzhalter.size(); ++i) paare.append({platzhalter.at(i), werte.value(i)});
+  QStringList bekannt;
+  for (int i = 0; i < platzhalter.size(); ++i) {
+    paare.append({platzhalter.at(i), werte.value(i)});
+    bekannt << platzhalter.at(i).toLower();
+  }
+  // the one template holds the placeholders of both sheets: the other sheet's print empty
+  for (const QStringList* liste : {&PlatzhalterDatenblatt(), &PlatzhalterDatenbankblatt()})
+    for (const QString& p : *liste)
+      if (!bekannt.contains(p.toLower())) {
+        paare.append({p, QString()});
+        bekannt << p.toLower();
+      }
   return paare;
 }
 

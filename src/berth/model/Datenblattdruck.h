@@ -28,7 +28,9 @@ const QStringList& PlatzhalterDatenblatt();
 // The 33 placeholders of the database berth sheet, in their order.
 const QStringList& PlatzhalterDatenbankblatt();
 
-// Pairs the placeholders with the values given in the same order (missing values are empty).
+// Pairs the placeholders with the values given in the same order (missing values are empty),
+// followed by every placeholder of the two sheets' lists not among them, with an empty value:
+// the sheets share one template, so the other sheet's placeholders print empty.
 Platzhalterwerte PlatzhalterZuordnen(const QStringList& platzhalter, const QStringList& werte);
 
 // The words of the check boxes: equipment "vorhanden"/"nein", licences "Ja"/"Nein"; a box

@@ -74,6 +74,8 @@
 
 namespace db {
 
+class Zeilenwache;
+
 namespace detail {
 class RecordsetImpl;
 class Sitzung;
@@ -274,6 +276,7 @@ class Database {
   static bool Compact(const QString& quelle, const QString& ziel, QString* fehler);
 
  private:
+  friend class Zeilenwache;
   explicit Database(std::shared_ptr<detail::Sitzung> s) : s_(std::move(s)) {}
   detail::Sitzung& sitzung() const;
   std::shared_ptr<detail::Sitzung> s_;

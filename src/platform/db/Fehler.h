@@ -32,6 +32,13 @@ class Fehler : public std::runtime_error {
 class Konflikt : public Fehler {
  public:
   explicit Konflikt(const QString& meldung) : Fehler(meldung) {}
+  // The conflict with the layer's message naming the record (a table name, "Liegeplatz A-12").
+  static Konflikt Bei(const QString& wobei) {
+    return Konflikt(QStringLiteral("Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert (%1). Ihre "
+                                   "Änderung wurde nicht gespeichert; Ihre Eingaben bleiben erhalten. Laden Sie den "
+                                   "Datensatz neu, um den geänderten Stand zu sehen.")
+                        .arg(wobei));
+  }
 };
 
 }  // namespace db

@@ -71,6 +71,19 @@ struct Bearbeitung {
   bool konflikt = false;    // another workstation changed the row
 };
 
+// A watch over some columns of one row (db::Zeilenwache): their stored forms as the watch
+// began or this connection last wrote, and which of them another workstation changed since.
+struct Wache {
+  std::shared_ptr<TabellenInfo> t;
+  qint64 rowid = 0;
+  QList<int> spalten;            // ordinals in t
+  QList<QByteArray> werte;       // stored form per watched column
+  QList<QByteArray> sperrWerte;  // the same when this connection's transaction took the file
+  qint64 stand = 0;              // PRAGMA data_version when werte was valid
+  bool ausstehend = false;       // begun inside a transaction: taken when it ends
+  QList<int> geaendert;          // ordinals another workstation changed
+};
+
 class Verbindung {
  public:
   // Opens (with `schema`, or else the one registered for the file's name: creates or
@@ -94,6 +107,8 @@ class Verbindung {
   // that finds a new value counts up fremdEpoche(), so rows read at an older count may be
   // out of date.
   qint64 datenStand();
+  // The same for one file of the connection ("main" or an attached file's alias).
+  qint64 datenStandVon(const QString& schema);
   qint64 fremdEpoche() const { return fremdEpoche_; }
   // Nonzero while this connection holds the file in a transaction (a number per transaction):
   // rows read under it cannot be changed by another workstation until it ends.
@@ -103,6 +118,11 @@ class Verbindung {
   // `rowid` in `t` and notes the row as it is now.
   void bearbeitungBeginnen(Bearbeitung* b, std::shared_ptr<TabellenInfo> t, qint64 rowid);
   void bearbeitungBeenden(Bearbeitung* b);
+  // Watches under way (see Wache): beginnen() notes the watched columns as they are now.
+  void wacheBeginnen(Wache* w);
+  void wacheBeenden(Wache* w);
+  // The stored forms of the columns of the row; empty when the row is gone.
+  QList<QByteArray> spaltenAbdruck(const TabellenInfo& t, qint64 rowid, const QList<int>& spalten);
 
   // A prepared statement kept for reuse; the caller resets it after use (Lauf).
   sqlite3_stmt* anweisung(const QString& sql);
@@ -122,7 +142,9 @@ class Verbindung {
   void setWartezeit(int ms);
 
   // The error of a failed SQLite call, as a German message naming the file and `wobei`.
+  // A lock or a read-only file names the file concerned, an attached one where it is that.
   Fehler fehler(int rc, const QString& wobei) const;
+  QString betroffeneDatei(int basis) const;
 
   std::shared_ptr<TabellenInfo> tabelle(const QString& name);  // nullptr when missing
   const AbfrageInfo* abfrage(const QString& name);             // nullptr when missing
@@ -143,6 +165,9 @@ class Verbindung {
   void metaLaden();
   std::shared_ptr<TabellenInfo> tabelleLaden(const QString& schema, const QString& name);
   QByteArray abdruck(const TabellenInfo& t, qint64 rowid);
+  void wachenNachSperre();
+  void wachenNachEigenemSchreiben();
+  void wachenNachEnde(bool zurueck);  // the transaction ends: committed, or rolled back
   void nachSperre();            // the file was just taken for writing
   void nachEigenemSchreiben();  // this connection wrote; still holding the file
   void vorCommit();
@@ -159,6 +184,7 @@ class Verbindung {
   qint64 letzterStand_ = -1;
   qint64 fremdEpoche_ = 0;
   std::vector<Bearbeitung*> bearbeitungen_;
+  std::vector<Wache*> waechter_;
   QHash<QString, sqlite3_stmt*> anweisungen_;
   bool metaGeladen_ = false;
   QHash<QString, QString> tabellenNamen_;  // lower-case ("alias.name" for attached) -> schema + '\n' + name

@@ -88,10 +88,7 @@ std::pair<int, qint64> schreiben(Verbindung& v, sqlite3_stmt* s, const QMap<int,
   std::pair<int, qint64> ergebnis{0, 0};
   v.schreibend([&] {
     if (b && b->konflikt)
-      throw Konflikt(QStringLiteral("Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert (%1). Ihre "
-                                    "Änderung wurde nicht gespeichert; Ihre Eingaben bleiben erhalten. Laden Sie den "
-                                    "Datensatz neu, um den geänderten Stand zu sehen.")
-                         .arg(wobei));
+      throw Konflikt::Bei(wobei);
     Lauf l(v, s, wobei);
     int i = 0;
     for (const Value& w : werte) binden(s, ++i, w);

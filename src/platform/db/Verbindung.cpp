@@ -489,7 +489,108 @@ void Verbindung::bearbeitungBeenden(Bearbeitung* b) {
   b->t.reset();
 }
 
+QList<QByteArray> Verbindung::spaltenAbdruck(const TabellenInfo& t, qint64 rowid, const QList<int>& spalten) {
+  QStringList namen;
+  for (int c : spalten) namen << Bezeichner(t.spalten[static_cast<size_t>(c)].name);
+  sqlite3_stmt* s = anweisung(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
+                                  .arg(namen.isEmpty() ? QStringLiteral("1") : namen.join(u','), t.qualifiziert));
+  Lauf l(*this, s, t.name);
+  sqlite3_bind_int64(s, 1, rowid);
+  QList<QByteArray> werte;
+  if (!l.schritt()) return werte;
+  for (int i = 0; i < spalten.size(); ++i) {
+    const Roh r = rohLesen(s, i);
+    QByteArray b(1, static_cast<char>(r.klasse));
+    if (r.klasse == SQLITE_INTEGER) b.append(reinterpret_cast<const char*>(&r.i), sizeof r.i);
+    else if (r.klasse == SQLITE_FLOAT) b.append(reinterpret_cast<const char*>(&r.d), sizeof r.d);
+    else if (r.klasse != SQLITE_NULL) b.append(r.p, r.n);
+    werte << b;
+  }
+  return werte;
+}
+
+qint64 Verbindung::datenStandVon(const QString& schema) {
+  // every file of the connection counts its own commits
+  if (schema.isEmpty() || schema.compare(u"main", Qt::CaseInsensitive) == 0) return datenStand();
+  sqlite3_stmt* s = anweisung(QStringLiteral("PRAGMA %1.data_version").arg(Bezeichner(schema)));
+  Lauf l(*this, s, QString());
+  return l.schritt() ? sqlite3_column_int64(s, 0) : 0;
+}
+
+void Verbindung::wacheBeginnen(Wache* w) {
+  w->geaendert.clear();
+  w->ausstehend = sperre() != 0;
+  w->werte.clear();
+  w->sperrWerte.clear();
+  if (!w->ausstehend) {
+    w->stand = datenStandVon(w->t->schema);
+    w->werte = spaltenAbdruck(*w->t, w->rowid, w->spalten);
+  }
+  if (std::find(waechter_.begin(), waechter_.end(), w) == waechter_.end()) waechter_.push_back(w);
+}
+
+void Verbindung::wacheBeenden(Wache* w) {
+  waechter_.erase(std::remove(waechter_.begin(), waechter_.end(), w), waechter_.end());
+}
+
+// Watches: a column that differs from the watch's copy when this connection takes the file
+// after another workstation committed is that workstation's change; this connection's own
+// writes become the copy, except in columns already changed by another.
+void Verbindung::wachenNachSperre() {
+  for (Wache* w : waechter_) {
+    if (w->ausstehend) continue;
+    qint64 stand = w->stand;
+    try {
+      stand = datenStandVon(w->t->schema);
+    } catch (const Fehler&) {
+      stand = w->stand + 1;  // cannot be read: compared below, which refuses
+    }
+    if (w->stand != stand) {
+      try {
+        const QList<QByteArray> jetzt = spaltenAbdruck(*w->t, w->rowid, w->spalten);
+        // a row deleted meanwhile is reported by the write itself
+        for (int i = 0; i < jetzt.size() && i < w->werte.size(); ++i)
+          if (jetzt[i] != w->werte[i] && !w->geaendert.contains(w->spalten[i])) w->geaendert << w->spalten[i];
+      } catch (const Fehler&) {
+        w->geaendert = w->spalten;  // the table is gone (a file detached): a write is refused, never guessed
+      }
+    }
+    w->stand = stand;
+    w->sperrWerte = w->werte;
+  }
+}
+
+void Verbindung::wachenNachEigenemSchreiben() {
+  for (Wache* w : waechter_) {
+    if (w->ausstehend) continue;
+    try {
+      const QList<QByteArray> jetzt = spaltenAbdruck(*w->t, w->rowid, w->spalten);
+      for (int i = 0; i < jetzt.size() && i < w->werte.size(); ++i)
+        if (!w->geaendert.contains(w->spalten[i])) w->werte[i] = jetzt[i];
+    } catch (const Fehler&) {
+      w->geaendert = w->spalten;
+    }
+  }
+}
+
+void Verbindung::wachenNachEnde(bool zurueck) {
+  for (Wache* w : waechter_) {
+    try {
+      if (w->ausstehend) {
+        w->ausstehend = false;
+        w->stand = datenStandVon(w->t->schema);
+        w->werte = spaltenAbdruck(*w->t, w->rowid, w->spalten);
+      } else if (zurueck) {
+        w->werte = w->sperrWerte;
+      }
+    } catch (const Fehler&) {
+      w->geaendert = w->spalten;  // cannot be read: a write is refused rather than guessed
+    }
+  }
+}
+
 void Verbindung::nachSperre() {
+  wachenNachSperre();
   if (bearbeitungen_.empty()) return;
   const qint64 stand = datenStand();
   for (Bearbeitung* b : bearbeitungen_) {
@@ -505,11 +606,13 @@ void Verbindung::nachSperre() {
 }
 
 void Verbindung::nachEigenemSchreiben() {
+  wachenNachEigenemSchreiben();
   for (Bearbeitung* b : bearbeitungen_)
     if (!b->ausstehend && !b->konflikt) b->abdruck = abdruck(*b->t, b->rowid);
 }
 
 void Verbindung::vorCommit() {
+  wachenNachEnde(false);
   for (Bearbeitung* b : bearbeitungen_) {
     if (!b->ausstehend) continue;
     b->stand = datenStand();
@@ -519,6 +622,7 @@ void Verbindung::vorCommit() {
 }
 
 void Verbindung::nachRollback() {
+  wachenNachEnde(true);
   for (Bearbeitung* b : bearbeitungen_) {
     try {
       if (b->ausstehend) {
@@ -534,6 +638,36 @@ void Verbindung::nachRollback() {
   }
 }
 
+QString Verbindung::betroffeneDatei(int basis) const {
+  if (!db_ || anhaenge_.isEmpty()) return dateiname_;
+  const auto name = [&](const QString& alias) {
+    return QFileInfo(utf8(sqlite3_db_filename(db_, alias.toUtf8().constData()))).fileName();
+  };
+  if (basis == SQLITE_READONLY || basis == SQLITE_PERM) {
+    if (sqlite3_db_readonly(db_, "main") == 1) return dateiname_;
+    for (const QString& alias : anhaenge_)
+      if (sqlite3_db_readonly(db_, alias.toUtf8().constData()) == 1) return name(alias);
+    return dateiname_;
+  }
+  // A lock: an attached file this connection does not hold for writing, which another
+  // connection holds now, is the one; otherwise the main file.
+  for (const QString& alias : anhaenge_) {
+    const QByteArray a = alias.toUtf8();
+    if (sqlite3_txn_state(db_, a.constData()) == SQLITE_TXN_WRITE) continue;
+    const char* pfad = sqlite3_db_filename(db_, a.constData());
+    if (!pfad || !*pfad) continue;
+    sqlite3* probe = nullptr;
+    bool gesperrt = false;
+    if (sqlite3_open_v2(pfad, &probe, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+      gesperrt = (sqlite3_exec(probe, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) & 0xFF) == SQLITE_BUSY;
+      sqlite3_exec(probe, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(probe);
+    if (gesperrt) return name(alias);
+  }
+  return dateiname_;
+}
+
 Fehler Verbindung::fehler(int rc, const QString& wobei) const {
   const int basis = rc & 0xFF;
   const QString wo = wobei.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(wobei);
@@ -543,12 +677,12 @@ Fehler Verbindung::fehler(int rc, const QString& wobei) const {
     case SQLITE_LOCKED:
       return Fehler(QStringLiteral("Die Datenbank %1 ist gesperrt, weil ein anderer Arbeitsplatz sie gerade ändert%2. "
                                    "Bitte versuchen Sie es in einem Moment noch einmal; es wurde nichts gespeichert.")
-                        .arg(dateiname_, wo),
+                        .arg(betroffeneDatei(basis), wo),
                     basis);
     case SQLITE_READONLY:
     case SQLITE_PERM:
       return Fehler(QStringLiteral("Die Datenbank %1 ist schreibgeschützt%2; die Änderung wurde nicht gespeichert.")
-                        .arg(dateiname_, wo),
+                        .arg(betroffeneDatei(basis), wo),
                     basis);
     case SQLITE_CONSTRAINT:
       if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)

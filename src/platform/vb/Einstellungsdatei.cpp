@@ -6,7 +6,11 @@
 
 namespace vb {
 
-QStringList Einstellungsdatei::ItemsAusText(const QString& text) {
+QStringList Einstellungsdatei::ItemsAusText(const QString& roh) {
+  // a line end of CR alone (old Mac editors) is a line end as well
+  QString text = roh;
+  for (qsizetype k = 0; k < text.size(); ++k)
+    if (text[k] == u'\r' && (k + 1 == text.size() || text[k + 1] != u'\n')) text[k] = u'\n';
   QStringList items;
   const int n = text.size();
   int i = 0;

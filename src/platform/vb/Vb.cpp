@@ -163,8 +163,15 @@ double Round(double v, int stellen) {
   if (!std::isfinite(v) || v == 0.0) return v;
   stellen = std::max(stellen, 0);
   const Dezimal d = zerlegen(v);
-  // Beyond the 15 digits the double holds there is nothing left to round.
-  if (stellen >= 15 - d.exp - 1) return v;
+  if (stellen >= 15 - d.exp - 1) {
+    // The 15 digits shown do not reach the place. Below 15 integer digits there is nothing
+    // left to round; from 15 on the double itself still carries the places up to 2^53.
+    if (d.exp < 14) return v;
+    const double faktor = std::pow(10.0, stellen);
+    const double skaliert = v * faktor;
+    if (!std::isfinite(skaliert) || std::abs(skaliert) >= 9007199254740992.0) return v;
+    return std::nearbyint(skaliert) / faktor;
+  }
   QString ganz, bruch;
   runden(d, stellen, &ganz, &bruch, true);
   QString text = ganz;

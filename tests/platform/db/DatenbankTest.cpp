@@ -1,6 +1,7 @@
 // Database files: creation from a schema, refusing foreign files, upgrades, transactions
 // (also over two files), compaction, several processes on one file.
 #include "DbTestHilfe.h"
+#include "support/Arbeitsplatz.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -410,6 +411,32 @@ TEST(Datenbank, GesperrteDateiMeldetOderWartet) {
   rs.MoveFirst();
   EXPECT_EQ(rs(2).toString(), T("meins"));
   EXPECT_EQ(rs(3).toString(), T("vom Helfer"));
+}
+
+// A lock held on an attached file is reported with that file's name, a lock on the main file
+// with the main file's.
+TEST(Datenbank, SperreEinerAngehaengtenDateiNenntDiese) {
+  TestDb t;
+  t.platz(1, T("a"), T("A"));
+  const QString zweite = t.datei(T("notizen.mdb"));
+  db::Database::Open(zweite, testdb::TestSchema()).Close();
+  t.db.Attach(zweite, T("n"));
+  t.db.setWartezeit(50);
+  for (const QString& gesperrt : {zweite, t.pfad}) {
+    testing_support::AndererArbeitsplatz anderer(gesperrt);
+    anderer.Sperren();
+    try {
+      db::Transaktion tr(t.db);
+      t.db.Execute(T("INSERT INTO n.Katalog (Bezeichnung) VALUES ('x')"));
+      tr.commit();
+      ADD_FAILURE() << "written through a lock";
+    } catch (const db::Fehler& e) {
+      EXPECT_TRUE(e.gesperrt());
+      EXPECT_TRUE(e.meldung().startsWith(T("Die Datenbank %1 ist gesperrt").arg(QFileInfo(gesperrt).fileName())))
+          << e.meldung().toStdString();
+    }
+  }
+  t.db.Detach(T("n"));
 }
 
 TEST(Datenbank, ZweiProzesseAendernAbwechselndUndBeideGelingen) {

@@ -24,6 +24,9 @@ TEST(Einstellungsdatei, ReadsItemsAsTheOldInputStatementDid) {
       {"\"open\r\nnext\r\n", {QStringLiteral("open"), QStringLiteral("next")}},
       {"last", {QStringLiteral("last")}},
       {"", {}},
+      // line ends of CR alone
+      {"\"a\"\r\"b\"\r3\r", {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("3")}},
+      {"\r\"x\"\r\n7", {QString(), QStringLiteral("x"), QStringLiteral("7")}},
   };
   for (const auto& f : faelle)
     EXPECT_EQ(Einstellungsdatei::ItemsAusText(QString::fromUtf8(f.text)), f.items) << f.text;

@@ -69,6 +69,10 @@ TEST(Rounding, RoundTiesToEvenOnTheDecimalValueShown) {
       {1.005, 2, 1.0},   {1.015, 2, 1.02},   {0.1251, 2, 0.13},   {-0.125, 2, -0.12}, {2.675, 2, 2.68},
       {1234.5, 0, 1234}, {0.0005, 3, 0.0},   {0.0015, 3, 0.002},  {9.995, 2, 10.0},   {1.23456, 9, 1.23456},
       {17, -1, 17},      {0, 2, 0},
+      // 15 and more integer digits: the double still has its halves and tenths
+      {123456789012345.6, 0, 123456789012346.0}, {123456789012345.5, 0, 123456789012346.0},
+      {-123456789012344.5, 0, -123456789012344.0}, {1234567890123456.5, 0, 1234567890123456.0},
+      {123456789012345.25, 1, 123456789012345.2}, {9007199254740993.0, 0, 9007199254740993.0},
   };
   for (const auto& f : faelle) EXPECT_DOUBLE_EQ(Round(f.v, f.stellen), f.erwartet) << f.v << " / " << f.stellen;
   // Round first, then Format: the amount shown is the one rounded half to even.

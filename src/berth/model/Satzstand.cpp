@@ -1,0 +1,125 @@
+#include "berth/model/Satzstand.h"
+
+#include "platform/db/Schema.h"
+
+#include <optional>
+
+namespace berth {
+
+namespace {
+
+// "Liegeplatz" -> "\"Liegeplatz\"", "notizen.Protokoll" -> "\"notizen\".\"Protokoll\"".
+QString tabellenname(const QString& tabelle) {
+  const qsizetype punkt = tabelle.indexOf(u'.');
+  if (punkt < 0) return db::Bezeichner(tabelle);
+  return db::Bezeichner(tabelle.left(punkt)) + u'.' + db::Bezeichner(tabelle.mid(punkt + 1));
+}
+
+}  // namespace
+
+Satzstand::Satzstand(QString tabelle, QString schluesselspalte, QStringList spalten)
+    : tabelle_(std::move(tabelle)), schluesselspalte_(std::move(schluesselspalte)), spalten_(std::move(spalten)) {
+  spalten_.removeDuplicates();
+}
+
+bool Satzstand::lesen(const db::Database& db, const QStringList& spalten, QList<db::Value>* werte) const {
+  QStringList namen;
+  namen.reserve(spalten.size());
+  for (const QString& s : spalten) namen << db::Bezeichner(s);
+  const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1 LIMIT 1")
+                          .arg(namen.isEmpty() ? QStringLiteral("1") : namen.join(QStringLiteral(", ")),
+                               tabellenname(tabelle_), db::Bezeichner(schluesselspalte_));
+  db::Recordset r = db.OpenRecordset(sql, {schluessel_}, db::Art::Snapshot);
+  if (r.Eof()) return false;
+  werte->clear();
+  for (int i = 0; i < spalten.size(); ++i) werte->append(r(i));
+  return true;
+}
+
+bool Satzstand::Merken(const db::Database& db, const db::Value& schluessel) {
+  Vergessen();
+  // the watch first: a commit between the two reads is then a change, never a lost one
+  wache_ = db::Zeilenwache::Beginnen(db, tabelle_, schluesselspalte_, schluessel, spalten_);
+  schluessel_ = schluessel;
+  QList<db::Value> werte;
+  if (!wache_.Laeuft() || !lesen(db, spalten_, &werte)) {
+    Vergessen();
+    return false;
+  }
+  for (int i = 0; i < spalten_.size(); ++i) werte_.insert(spalten_[i].toLower(), werte[i]);
+  gemerkt_ = true;
+  return true;
+}
+
+void Satzstand::Merken(const db::Database& db, const db::Recordset& zeile, const db::Value& schluessel) {
+  Vergessen();
+  for (const QString& s : spalten_) werte_.insert(s.toLower(), zeile(s));
+  schluessel_ = schluessel;
+  wache_ = db::Zeilenwache::Beginnen(db, tabelle_, schluesselspalte_, schluessel, spalten_);
+  // What differs between the window's row and the stored one now came from another
+  // workstation in between (nothing of this program ran meanwhile).
+  QList<db::Value> jetzt;
+  if (wache_.Laeuft() && lesen(db, spalten_, &jetzt)) {
+    for (int i = 0; i < spalten_.size(); ++i)
+      if (jetzt[i] != werte_.value(spalten_[i].toLower())) schonAnders_ << spalten_[i].toLower();
+  } else {
+    schonAnders_ = spalten_;  // gone already: the write finds that out
+  }
+  gemerkt_ = true;
+}
+
+void Satzstand::Vergessen() {
+  werte_.clear();
+  schonAnders_.clear();
+  schluessel_ = db::Value();
+  wache_ = db::Zeilenwache();
+  gemerkt_ = false;
+}
+
+db::Value Satzstand::Wert(const QString& spalte) const { return werte_.value(spalte.toLower()); }
+
+QStringList Satzstand::auswahl(const QStringList& nur) const {
+  if (!gemerkt_)
+    throw db::Fehler(QStringLiteral("Der Datensatz aus %1 wurde nicht geladen; es wurde nichts gespeichert.").arg(tabelle_));
+  if (nur.isEmpty()) return spalten_;
+  for (const QString& s : nur)
+    if (!werte_.contains(s.toLower()))
+      throw db::Fehler(QStringLiteral("Das Feld %1 gehört nicht zum geladenen Stand von %2; es wurde nichts gespeichert.")
+                           .arg(s, tabelle_));
+  return nur;
+}
+
+bool Satzstand::Pruefen(const db::Database& db, const QString& bezeichnung, const QStringList& nur) const {
+  const QStringList spalten = auswahl(nur);
+  std::optional<db::Transaktion> t;
+  if (db.TransaktionsTiefe() == 0) t.emplace(db);  // taking the file runs the watch's comparison
+  QList<db::Value> schluessel;
+  if (!lesen(db, {}, &schluessel)) return false;
+  if (!wache_.Geaendert(spalten).isEmpty()) throw db::Konflikt::Bei(bezeichnung);
+  for (const QString& s : spalten)
+    if (schonAnders_.contains(s.toLower())) throw db::Konflikt::Bei(bezeichnung);
+  return true;
+}
+
+Satzstand Satzstand::Nachgelesen(const db::Database& db, const QStringList& nur) const {
+  const QStringList spalten = auswahl(nur);
+  QList<db::Value> jetzt;
+  if (!lesen(db, spalten, &jetzt))
+    throw db::Fehler(QStringLiteral("Der Datensatz ist in %1 nicht mehr vorhanden.").arg(tabelle_));
+  Satzstand neu = *this;
+  for (int i = 0; i < spalten.size(); ++i) neu.werte_.insert(spalten[i].toLower(), jetzt[i]);
+  return neu;
+}
+
+Satzstand::Ergebnis Satzstand::Zurueckschreiben(const db::Database& db, const QString& bezeichnung,
+                                                const QStringList& spalten, const std::function<void()>& schreiben) {
+  db::Transaktion t(db);
+  if (!Pruefen(db, bezeichnung, spalten)) return Ergebnis::Fehlt;
+  schreiben();
+  Satzstand neu = Nachgelesen(db, spalten);
+  t.commit();
+  *this = std::move(neu);
+  return Ergebnis::Geschrieben;
+}
+
+}  // namespace berth

@@ -1,0 +1,94 @@
+// The state of one row as a record window showed it, so that a later write of the window
+// never overwrites what another workstation committed meanwhile. One piece for every window
+// that shows a row of a table and writes it back later (both berth sheets, and any other
+// record window): no widgets, any table (also "alias.Table" of an attached file), any key
+// column, a key of any kind (a 64-bit number, a text).
+//
+// How a window uses it:
+//  1. At the fill: a Satzstand for the table, its key column and the columns the window
+//     writes, filled with Merken() (best from the very recordset row the controls were filled
+//     from, so the copy is exactly what the window shows).
+//  2. At the write, inside the write's transaction, before anything is written: Pruefen()
+//     with the columns this write writes. Another workstation changed one of them since the
+//     fill: db::Konflikt with the layer's message naming the record, nothing written (the
+//     caller's transaction rolls back); the window keeps the user's entries and offers to
+//     show the stored values (a refill takes a new copy). The row is gone: false.
+//  3. After the write, still inside the transaction: Nachgelesen() gives the copy with the
+//     written columns as stored now; take it over once the transaction committed.
+// Zurueckschreiben() does 2 and 3 around the caller's writing in a transaction of its own.
+//
+// What counts as a change: the row's stored columns are watched from the fill on through the
+// database layer (db::Zeilenwache). Another workstation's commit that changes a watched
+// column is a change, even one that later changes it back; this program's own writes (the
+// window's earlier save, another window of this workstation) are none. A change of a column
+// the write does not write is no conflict for that write; it stays one for a later write of
+// that column.
+#pragma once
+
+#include "platform/db/Database.h"
+#include "platform/db/Zeilenwache.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace berth {
+
+class Satzstand {
+ public:
+  Satzstand() = default;
+  // `tabelle`: a table of the database ("Liegeplatz", "notizen.Protokoll"); `schluesselspalte`:
+  // the column that identifies one row; `spalten`: the columns the window writes back (names
+  // as in the table, without regard to case).
+  Satzstand(QString tabelle, QString schluesselspalte, QStringList spalten);
+
+  // Remembers the stored values of the row with this key and begins watching it; false (and
+  // nothing remembered) when there is no such row.
+  bool Merken(const db::Database& db, const db::Value& schluessel);
+  // The same with the values of the row `zeile` (a recordset of `db`) stands on: the row the
+  // window was filled from.
+  void Merken(const db::Database& db, const db::Recordset& zeile, const db::Value& schluessel);
+  void Vergessen();
+
+  bool Gemerkt() const { return gemerkt_; }
+  const QString& Tabelle() const { return tabelle_; }
+  const db::Value& Schluessel() const { return schluessel_; }
+  const QStringList& Spalten() const { return spalten_; }
+  // The remembered value of a column (Null when not remembered).
+  db::Value Wert(const QString& spalte) const;
+
+  // Before writing, inside the write's transaction (outside one it takes the file briefly):
+  // true when the columns `nur` (empty: every remembered column) may be written; false when
+  // the row is gone. Throws db::Konflikt naming `bezeichnung` ("Liegeplatz A-12") when
+  // another workstation changed one of them, and db::Fehler when nothing was remembered or a
+  // column is not among the remembered ones.
+  bool Pruefen(const db::Database& db, const QString& bezeichnung, const QStringList& nur = {}) const;
+  // After the write, inside its transaction: this copy with the columns `nur` (empty: all)
+  // as stored now. Throws db::Fehler when the row is gone.
+  Satzstand Nachgelesen(const db::Database& db, const QStringList& nur = {}) const;
+
+  enum class Ergebnis { Geschrieben, Fehlt };
+  // In one transaction (a savepoint inside the caller's when one is open): Pruefen(`spalten`),
+  // then `schreiben` (the caller's writes of the row), then the copy refreshed from the stored
+  // row once the transaction committed. Fehlt: the row is gone, nothing written. A conflict
+  // or a database error throws, nothing written, the copy unchanged.
+  Ergebnis Zurueckschreiben(const db::Database& db, const QString& bezeichnung, const QStringList& spalten,
+                            const std::function<void()>& schreiben);
+
+ private:
+  // The stored values of `spalten` of the row; false when there is none.
+  bool lesen(const db::Database& db, const QStringList& spalten, QList<db::Value>* werte) const;
+  QStringList auswahl(const QStringList& nur) const;
+
+  QString tabelle_;
+  QString schluesselspalte_;
+  QStringList spalten_;
+  db::Value schluessel_;
+  QHash<QString, db::Value> werte_;  // by column name in lower case
+  QStringList schonAnders_;          // changed by another between the window's read and the watch's start
+  db::Zeilenwache wache_;
+  bool gemerkt_ = false;
+};
+
+}  // namespace berth

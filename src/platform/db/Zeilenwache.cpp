@@ -1,0 +1,66 @@
+#include "platform/db/Zeilenwache.h"
+
+#include "platform/db/Intern.h"
+
+namespace db {
+
+namespace detail {
+
+// Keeps the watch registered with its connection for as long as a copy of it lives.
+struct WacheHalter {
+  std::weak_ptr<Verbindung> v;
+  Wache w;
+  ~WacheHalter() {
+    if (auto verbindung = v.lock()) verbindung->wacheBeenden(&w);
+  }
+};
+
+}  // namespace detail
+
+using detail::Verbindung;
+
+Zeilenwache Zeilenwache::Beginnen(const Database& db, const QString& tabelle, const QString& schluesselspalte,
+                                  const Value& schluessel, const QStringList& spalten) {
+  db.sitzung().v();  // a closed database throws
+  const std::shared_ptr<Verbindung>& v = db.sitzung().verbindung();
+  std::shared_ptr<detail::TabellenInfo> t = v->tabelle(tabelle);
+  if (!t) throw Fehler(QStringLiteral("Die Tabelle %1 gibt es in %2 nicht.").arg(tabelle, v->dateiname()));
+  auto ordinal = [&](const QString& name) {
+    const int c = t->spalte(name);
+    if (c < 0) throw Fehler(QStringLiteral("Das Feld %1 gibt es in %2 nicht.").arg(name, tabelle));
+    return c;
+  };
+  const int schluesselOrdinal = ordinal(schluesselspalte);
+  Recordset r = db.OpenRecordset(QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ?1 LIMIT 1")
+                                     .arg(t->qualifiziert, Bezeichner(t->spalten[static_cast<size_t>(schluesselOrdinal)].name)),
+                                 {schluessel}, Art::Snapshot);
+  Zeilenwache z;
+  if (r.Eof()) return z;
+  auto h = std::make_shared<detail::WacheHalter>();
+  h->v = v;
+  h->w.t = t;
+  h->w.rowid = r(0).toLongLong();
+  for (const QString& s : spalten) {
+    const int c = ordinal(s);
+    if (!h->w.spalten.contains(c)) h->w.spalten << c;
+  }
+  v->wacheBeginnen(&h->w);
+  z.h_ = std::move(h);
+  return z;
+}
+
+QStringList Zeilenwache::Geaendert(const QStringList& spalten) const {
+  QStringList geaendert;
+  if (!h_) return geaendert;
+  if (h_->v.expired()) throw Fehler(QStringLiteral("Die Datenbank ist geschlossen."));
+  const detail::TabellenInfo& t = *h_->w.t;
+  if (spalten.isEmpty()) {
+    for (int c : h_->w.geaendert) geaendert << t.spalten[static_cast<size_t>(c)].name;
+    return geaendert;
+  }
+  for (const QString& s : spalten)
+    if (h_->w.geaendert.contains(t.spalte(s))) geaendert << s;
+  return geaendert;
+}
+
+}  // namespace db
