@@ -215,9 +215,8 @@ void Printer::KillDoc() { zuruecksetzen(); }
 
 bool Printer::EndDoc() {
   if (seiten_.empty()) return true;
-  if (!Druckziel(*drucker_)) {
+  if (!ZielSichern(*drucker_)) {  // no printer and no PDF file chosen: nothing is printed
     zuruecksetzen();
-    KeinDruckerMelden();
     return false;
   }
   const std::vector<Seite> seiten = std::move(seiten_);
