@@ -160,9 +160,10 @@ DlgRaumAnz::DlgRaumAnz() : QWidget(core::Hauptfenster(), Qt::Window) {
   for (const MassZeile& m : masse) {
     *m.c = core::Knopf(Platzdaten, m.cn, "C");
     (*m.c)->setGeometry(core::Pixel(120), core::Pixel(t), core::Pixel(300), core::Pixel(315));
-    *m.op = box(Platzdaten, m.opn, 480, t, 1300);
-    *m.wert = box(Platzdaten, m.wn, 1840, t, 800);
-    beschriftung(Platzdaten, m.text, 2700, t + 30);
+    // the operator lists give the labels at the frame's edge room for "mögl. Tiefgang"
+    *m.op = box(Platzdaten, m.opn, 480, t, 1200);
+    *m.wert = box(Platzdaten, m.wn, 1740, t, 800);
+    beschriftung(Platzdaten, m.text, 2600, t + 30);
     t += 390;
   }
   Check7 = haken(Platzdaten, "Check7", "Miete BEZAHLT", 120, 1800);

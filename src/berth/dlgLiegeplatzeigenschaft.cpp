@@ -55,6 +55,7 @@ dlgLiegeplatzeigenschaft::dlgLiegeplatzeigenschaft() : daten_(core::P().dbMarina
   TabStrip1->addTab(QStringLiteral("1. Adresse"));
   TabStrip1->addTab(QStringLiteral("2. Adresse"));
   TabStrip1->addTab(QStringLiteral("3. Adresse"));
+  TabStrip1->setMinimumWidth(TabStrip1->sizeHint().width());  // all three tabs whole
   TabPlatz->layout()->addWidget(TabStrip1);
   Grid1 = new grid::FlexGrid(Grid1Platz);
   Grid1->setObjectName(QStringLiteral("Grid1"));

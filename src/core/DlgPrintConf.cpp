@@ -51,9 +51,11 @@ void DlgPrintConf::Command1_Click() {
   QString fehler;
   {
     print::DruckerWechsel wechsel(P().sDruckerAllgemein);
-    if (!wechsel.ok()) return;  // "Kein Drucker installiert." was shown; the window stays
+    if (!wechsel.ok()) return;
+    // without a printer "Kein Drucker installiert." was shown and the page goes into a PDF file
     if (!RTB->SelPrint(print::AktuellerDrucker(), &fehler)) {
-      ui::MsgBox(fehler, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Hinweis"));
+      // cancelled question for the file: nothing printed, the window stays
+      if (!fehler.isEmpty()) ui::MsgBox(fehler, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Hinweis"));
       return;
     }
   }

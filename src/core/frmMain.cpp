@@ -29,6 +29,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace core {
@@ -43,14 +44,30 @@ double twips(int pixel) { return pixel * kTwipsProPixel; }
 // --- status bar ---------------------------------------------------------------
 
 namespace {
-// A panel that asks for its width in the status bar but gives way on a narrow screen.
+// A panel that asks for its width in the status bar but gives way on a narrow screen. A status
+// text it cannot show whole ends in "…" and is shown whole as its tool tip; Text() is always
+// the whole text.
 class Panel : public QLabel {
  public:
   Panel(int breite, int mindestens, QWidget* parent) : QLabel(parent), breite_(breite), mindestens_(mindestens) {}
   QSize sizeHint() const override { return {breite_, QLabel::sizeHint().height()}; }
   QSize minimumSizeHint() const override { return {mindestens_, QLabel::minimumSizeHint().height()}; }
+  const QString& Text() const { return text_; }
+  void Setzen(const QString& text) {
+    text_ = text;
+    setToolTip(text);
+    zeigen();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QLabel::resizeEvent(e);
+    zeigen();
+  }
 
  private:
+  void zeigen() { setText(fontMetrics().elidedText(text_, Qt::ElideRight, std::max(0, contentsRect().width()))); }
+  QString text_;
   int breite_;
   int mindestens_;
 };
@@ -72,17 +89,17 @@ StatusLeiste::StatusLeiste(QWidget* parent) : QWidget(parent) {
     lay->addWidget(l, i == 0 ? 1 : 0);
     panels_[i] = l;
   }
-  panels_[0]->setText(QStringLiteral("Status"));
+  static_cast<Panel*>(panels_[0])->Setzen(QStringLiteral("Status"));
 }
 
 QString StatusLeiste::Text(int panel) const {
   if (panel < 1 || panel > 5) return {};
-  return panels_[panel - 1]->text();
+  return static_cast<const Panel*>(panels_[panel - 1])->Text();
 }
 
 void StatusLeiste::setText(int panel, const QString& text) {
   if (panel < 1 || panel > 5) return;
-  panels_[panel - 1]->setText(text);
+  static_cast<Panel*>(panels_[panel - 1])->Setzen(text);
 }
 
 void StatusText(const QString& text) {

@@ -178,14 +178,14 @@ void DlgMapsPrint::Map1_MouseEvent(double x, double y, int nachricht) {
 void DlgMapsPrint::MouseWheel(int32_t&, int32_t& Rotation, int32_t&, int32_t&) { Map1->ZoomStep(Rotation > 1); }
 
 void DlgMapsPrint::OKButton_Click() {
-  // a PDF file chosen under "Drucker einrichten" needs no installed printer
+  // a PDF file chosen under "Drucker einrichten" needs no installed printer; without one and
+  // without such a file the print asks for a PDF file, for this print only
   QPrinter& drucker = Map1->Drucker();
-  if (!print::Druckziel(drucker)) {
-    print::KeinDruckerMelden();
-    return;
-  }
+  const bool gefragt = !print::Druckziel(drucker);
+  if (!print::ZielSichern(drucker)) return;
   print::Quelle().AuftragBeginnen(drucker, print::GewaehlterDrucker(drucker, drucker_));
   Map1->MapCommand(map::MapBefehl::Drucken);
+  if (gefragt) drucker.setOutputFileName(QString());
 }
 
 void DlgMapsPrint::Command5_Click() {

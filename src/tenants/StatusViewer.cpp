@@ -112,10 +112,6 @@ StatusViewer::StatusViewer() {
   setWindowTitle(QStringLiteral("Liegeplatzmieter STATUS Zeigen"));
   setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(core::Pixel(5610), core::Pixel(5535));
-  // the rows were laid out for an 8 point font; a larger one would cut the long labels
-  QFont schrift = font();
-  schrift.setPointSize(8);
-  setFont(schrift);
   auto knopf = [this](int nr, const QString& text, int x, int y, int b = 735) {
     auto* k = new QPushButton(text, this);
     k->setObjectName(QStringLiteral("Command%1").arg(nr));

@@ -117,13 +117,15 @@ sucheStatus::sucheStatus() : QDialog(core::Hauptfenster()) {
   Beschriftung(this, QStringLiteral("Zeige Plätze mit Vertragsende bis"), 120, 1800, 3500);
   Text1 = zeile("Text1");
   Setzen(Text1, 120, 2070, 2175, 315);
+  // the two "Kalender" buttons and Command29 are parked right of the window, never seen;
+  // the keyboard still reaches them
   Command1 = core::Knopf(this, "Command1", "Kalender");
-  Setzen(Command1, 2400, 2070, 1215, 315);
+  Setzen(Command1, 13920, 240, 1215, 315);
   Beschriftung(this, QStringLiteral("Zeige Plätze mit Vertragbeginn vor"), 120, 2460, 3500);
   Text2 = zeile("Text2");
   Setzen(Text2, 120, 2730, 2175, 315);
   Command2 = core::Knopf(this, "Command2", "Kalender");
-  Setzen(Command2, 2400, 2730, 1215, 315);
+  Setzen(Command2, 13920, 600, 1215, 315);
   List1 = liste("List1");
   Setzen(List1, 120, 2385, 2175, 1500);
   List2 = liste("List2");
@@ -149,13 +151,15 @@ sucheStatus::sucheStatus() : QDialog(core::Hauptfenster()) {
   Command9 = core::Knopf(this, "Command9", "Einstellungen");
   Command7 = core::Knopf(this, "Command7", "Liste an MS-Excel");
   Command29 = core::Knopf(this, "Command29", "Command29");
+  Setzen(Command29, 13800, 6840, 1335, 315);
   Command25 = core::Knopf(this, "Command25", "Drucken");
   Command8 = core::Knopf(this, "Command8", "Vorlagen");
   Command28 = core::Knopf(this, "Command28", "Serienbrief");
+  // the row under the result list fills its width (3840 to 13335)
   int x = 3840;
-  for (QPushButton* k : {Command5, Command9, Command7, Command29, Command25, Command8, Command28}) {
-    Setzen(k, x, 4080, 1335, 315);
-    x += 1365;
+  for (QPushButton* k : {Command5, Command9, Command7, Command25, Command8, Command28}) {
+    Setzen(k, x, 4080, 1500, 315);
+    x += 1599;
   }
   // --- the look-up grid of the plans' short codes, never shown ---
   gridxxx = new grid::FlexGrid(this);

@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QDir>
 #include <gtest/gtest.h>
 
 using berth::Platzhalterwerte;
@@ -120,6 +121,29 @@ TEST_F(DatenblattDruckFenster, VorlageDesDatenverzeichnissesGedrucktUndUnveraend
   QFile f(pfad);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), vorlage);
+}
+
+TEST_F(DatenblattDruckFenster, OhneDruckerNachDerMeldungInEinePdfDatei) {
+  ASSERT_TRUE(vb::DateiSchreiben(daten.filePath(QStringLiteral("LiegeplatzDaten.rtf")),
+                                 "{\\rtf1\\ansi Platz: $PLATZNUMMER\\par}"));
+  QTemporaryDir ablage;
+  print::PdfDrucker keiner(ablage.path(), {});
+  const QString datei = ablage.filePath(QStringLiteral("blatt.pdf"));
+  ScriptedResponder r;
+  // cancelled: nothing printed, the window stays open; then the page goes into the file
+  r.ok(QStringLiteral("Kein Drucker installiert.")).cancel(QStringLiteral("In PDF-Datei drucken"));
+  r.ok(QStringLiteral("Kein Drucker installiert.")).file(QStringLiteral("In PDF-Datei drucken"), datei);
+  bool offen = false;
+  testing_support::WennModal<core::DlgPrintConf>([&](core::DlgPrintConf* d) {
+    d->Command1->click();
+    offen = d->isVisible();
+    d->Command1->click();
+  });
+  EXPECT_TRUE(berth::LiegeplatzdatenDrucken(nullptr, {{QStringLiteral("$platznummer"), QStringLiteral("17")}}));
+  EXPECT_TRUE(offen);
+  EXPECT_TRUE(r.allUsed()) << r.unused().join(u'|').toStdString();
+  EXPECT_TRUE(testing_support::PdfText(datei).contains(QStringLiteral("Platz: 17")));
+  EXPECT_EQ(QDir(ablage.path()).entryList(QDir::Files), QStringList{QStringLiteral("blatt.pdf")});
 }
 
 TEST_F(DatenblattDruckFenster, FehlendeVorlageWirdAngelegtUndGemeldet) {

@@ -519,7 +519,7 @@ TEST_F(Listendruck, TemplateMarkersAndPrinterName) {
   EXPECT_TRUE(r.asked()[0].text.contains(QStringLiteral("#z2-, #z2a, #z2b, #z2c"))) << r.asked()[0].text.toStdString();
 }
 
-TEST_F(Listendruck, DefaultTemplateIsWrittenAndNoPrinterStopsAtOnce) {
+TEST_F(Listendruck, DefaultTemplateIsWrittenAndWithoutPrinterTheListGoesIntoAPdfFile) {
   berthen(3);
   const QString pfad = hafen.dirs.daten + QStringLiteral("/Liste_PL-Frei.rtf");
   ASSERT_FALSE(QFile::exists(pfad));
@@ -537,10 +537,14 @@ TEST_F(Listendruck, DefaultTemplateIsWrittenAndNoPrinterStopsAtOnce) {
   {
     QTemporaryDir pdf;
     print::PdfDrucker keiner(pdf.path(), {});
+    const QString datei = pdf.filePath(QStringLiteral("frei.pdf"));
     ScriptedResponder r;
+    r.ok(QStringLiteral("Kein Drucker installiert.")).file(QStringLiteral("In PDF-Datei drucken"), datei);
     berth::DlgPrintConf6::Instanz()->mach_freiplatzliste();
     aufraeumen();
-    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("Kein Drucker installiert.")});
+    EXPECT_TRUE(r.allUsed()) << r.unused().join(u'|').toStdString();
+    const QString text = testing_support::PdfText(datei);
+    EXPECT_TRUE(text.contains(QStringLiteral("P1")) && text.contains(QStringLiteral("P3"))) << text.toStdString();
   }
   EXPECT_TRUE(QFile::exists(pfad));
 }

@@ -103,12 +103,13 @@ TEST_F(DlgPrintConfTest, DrucktNurDieAuswahl) {
   EXPECT_FALSE(text.contains(QStringLiteral("Liegeplatz")));
 }
 
-TEST_F(DlgPrintConfTest, OhneDruckerMeldungUndFensterBleibt) {
+TEST_F(DlgPrintConfTest, OhneDruckerMeldungDannPdfDateiAbgebrochenFensterBleibt) {
   print::PdfDrucker keine(tmp.path(), {});
   ScriptedResponder r;
-  r.ok(QStringLiteral("Kein Drucker installiert."));
+  r.ok(QStringLiteral("Kein Drucker installiert.")).cancel(QStringLiteral("In PDF-Datei drucken"));
   Gefuellt()->Command1->click();
   EXPECT_TRUE(r.allUsed());
+  EXPECT_EQ(r.texts().size(), 2);  // no further message after the cancelled question
   EXPECT_FALSE(Geschlossen());
 }
 

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QDir>
 #include <gtest/gtest.h>
 
 using plan::DlgMapsPrint;
@@ -136,12 +137,20 @@ TEST(PlanDruck, WithoutRightPrinterOrPlanRowNothingIsPrinted) {
   menue->trigger();
   EXPECT_FALSE(DlgMapsPrint::Geladen());
   p.Berechtigung[10] = true;
-  r.ok(QStringLiteral("Kein Drucker installiert.")).ok(QStringLiteral("Kein Drucker installiert."));
+  // without a printer "Drucken" asks for a PDF file; "Ansicht Drucken" says so first
+  r.cancel(QStringLiteral("In PDF-Datei drucken"));
+  r.ok(QStringLiteral("Kein Drucker installiert.")).cancel(QStringLiteral("In PDF-Datei drucken"));
   menue->trigger();
   ASSERT_TRUE(DlgMapsPrint::Geladen());
   DlgMapsPrint* d = DlgMapsPrint::Instanz();
   d->OKButton->click();
   d->Command8->click();
+  EXPECT_TRUE(QDir(h.dirs.wurzel() + QStringLiteral("/pdf")).entryList(QDir::Files).isEmpty());
+  const QString datei = h.dirs.wurzel() + QStringLiteral("/plan.pdf");
+  r.file(QStringLiteral("In PDF-Datei drucken"), datei);
+  d->Command7->click();  // "Ganze Seite"
+  d->OKButton->click();
+  EXPECT_TRUE(testing_support::PdfText(datei).contains(QStringLiteral("Steg B")));  // the current plan
   d->close();
   Aufraeumen();
 
@@ -188,14 +197,15 @@ TEST(PlanDruck, APdfFileChosenUnderPrinterSetupIsPrintedWithoutAnyPrinter) {
   DlgMapsPrint* d = DlgMapsPrint::Instanz();
   d->Command7->click();
   ScriptedResponder r;
+  r.cancel(QStringLiteral("In PDF-Datei drucken"));
   d->OKButton->click();
-  EXPECT_EQ(r.texts(), QStringList{print::KeinDruckerText()}) << "no printer and no file yet";
+  EXPECT_EQ(r.texts(), QStringList{QStringLiteral("In PDF-Datei drucken")}) << "no printer and no file yet";
 
   const QString datei = h.dirs.wurzel() + QStringLiteral("/plan.pdf");
   r.print(QStringLiteral("Drucker einrichten"), [&](QPrinter& q) { q.setOutputFileName(datei); });
   d->Command1->click();
   d->OKButton->click();
   EXPECT_TRUE(testing_support::PdfText(datei).contains(QStringLiteral("Steg A")));
-  EXPECT_EQ(r.texts().count(print::KeinDruckerText()), 1);
+  EXPECT_EQ(r.texts().count(QStringLiteral("In PDF-Datei drucken")), 1);  // the file chosen there holds
   EXPECT_TRUE(r.allUsed());
 }

@@ -349,15 +349,20 @@ TEST(PlanFenster, PrintButtonPrintsOnThePlanPrinterAndSwitchesBack) {
   EXPECT_FALSE(h.plan(0)->Map1->ScrollBarsShown());
 }
 
-TEST(PlanFenster, PrintButtonWithoutPrinterSaysSo) {
+TEST(PlanFenster, PrintButtonWithoutPrinterSaysSoAndPrintsIntoAPdfFile) {
   Hafen h;
   QTemporaryDir ablage;
   print::PdfDrucker keine(ablage.path(), {});
   ScriptedResponder r;
-  r.ok(QStringLiteral("Kein Drucker installiert."));
+  r.ok(QStringLiteral("Kein Drucker installiert.")).cancel(QStringLiteral("In PDF-Datei drucken"));
   Dok(h, 0)->Command2->click();
   EXPECT_TRUE(r.allUsed());
   EXPECT_TRUE(QDir(ablage.path()).entryList(QDir::Files).isEmpty());
+  const QString datei = ablage.filePath(QStringLiteral("plan.pdf"));
+  r.ok(QStringLiteral("Kein Drucker installiert.")).file(QStringLiteral("In PDF-Datei drucken"), datei);
+  Dok(h, 0)->Command2->click();
+  EXPECT_TRUE(r.allUsed());
+  EXPECT_EQ(testing_support::PdfInfo(datei).seiten, 1);
 }
 
 TEST(PlanFenster, MouseOverAPlanUnderADrawingToolMakesItCurrent) {

@@ -138,6 +138,22 @@ TEST_F(ListendruckTest, AbgebrochenOderAllesVerstecktDrucktNichts) {
   EXPECT_TRUE(drucker.Auftraege(QStringLiteral("Liste")).isEmpty());
 }
 
+TEST_F(ListendruckTest, OhneDruckerInEinePdfDateiOderGarNicht) {
+  Fuellen(3);
+  QTemporaryDir pdf;
+  print::PdfDrucker keiner(pdf.path(), {});
+  ScriptedResponder r;
+  r.print().cancel(QStringLiteral("In PDF-Datei drucken"));
+  EXPECT_FALSE(core::ListeDrucken(g, {QStringLiteral("Titel")}));
+  EXPECT_TRUE(QDir(pdf.path()).entryList(QDir::Files).isEmpty());
+  const QString datei = pdf.filePath(QStringLiteral("liste.pdf"));
+  r.print().file(QStringLiteral("In PDF-Datei drucken"), datei);
+  ASSERT_TRUE(core::ListeDrucken(g, {QStringLiteral("Titel")}));
+  const QString text = testing_support::PdfText(datei);
+  EXPECT_TRUE(text.contains(QStringLiteral("Name3")) && text.contains(QStringLiteral("Ort1"))) << text.toStdString();
+  EXPECT_TRUE(r.allUsed());
+}
+
 TEST(Breitendatei, LesenSchreibenUndSpeichernRegel) {
   QTemporaryDir dir;
   const QString pfad = dir.filePath(QStringLiteral("wmelvo1.ini"));

@@ -191,15 +191,12 @@ print::Tabellendruck CellGrid::Druckinhalt() const {
 bool CellGrid::PrintOut(bool mitDialog) {
   QString name = print::AktuellerDrucker();
   auto drucker = print::DruckerOeffnen(name);
-  // without an installed printer the dialog can still send the print into a PDF file
+  // without an installed printer the print goes into a PDF file (the dialog offers one too)
   if (mitDialog) {
     if (!ui::DruckDialog(drucker.get(), QStringLiteral("Drucken"))) return false;
     name = print::GewaehlterDrucker(*drucker, name);
   }
-  if (!print::Druckziel(*drucker)) {
-    print::KeinDruckerMelden();
-    return false;
-  }
+  if (!print::ZielSichern(*drucker)) return false;  // no printer and no PDF file chosen
   const print::Tabellendruck inhalt = Druckinhalt();
   if (print::TabellenDrucken(inhalt, *drucker, name)) return true;
   ui::MsgBox(QStringLiteral("Der Druck auf \"") + name + QStringLiteral("\" ist fehlgeschlagen."),

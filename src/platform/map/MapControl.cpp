@@ -5,6 +5,7 @@
 #include "platform/map/MapDialoge.h"
 #include "platform/map/MpdDatei.h"
 #include "platform/map/Werkzeuge.h"
+#include "platform/print/Drucker.h"
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Vb.h"
 
@@ -15,7 +16,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -253,14 +253,16 @@ QPrinter& MapControl::Drucker() {
 
 bool MapControl::Drucken() {
   QPrinter& d = Drucker();
-  if (d.outputFileName().isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty()) {
-    ui::MsgBox(QStringLiteral("Kein Drucker installiert."));
-    return false;
-  }
+  // without a printer and without a file chosen for it, the print asks for a PDF file (for
+  // this print only)
+  const bool gefragt = d.outputFileName().isEmpty() && print::DruckerAnzahl() == 0;
+  if (gefragt && !print::ZielSichern(d)) return false;
   // the paper and orientation the printer has now (set up by the caller, 429 or 430) hold
   seite_.seite = d.pageLayout();
   QString fehler;
-  if (Renderer::Drucken(&d, z_, ansicht_.sichtbar(), seite_, &fehler)) return true;
+  const bool ok = Renderer::Drucken(&d, z_, ansicht_.sichtbar(), seite_, &fehler);
+  if (gefragt) d.setOutputFileName(QString());
+  if (ok) return true;
   ui::MsgBox(fehler, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Fehler!"));
   return false;
 }

@@ -100,16 +100,13 @@ void CrvPrint::PrinterSetup() {
 void CrvPrint::PrintPages() {
   if (PageCount() == 0) return;
   const bool eingerichtet = eingerichtet_ && Druckziel(*eingerichtet_);
-  if (!eingerichtet && DruckerAnzahl() == 0) {
-    KeinDruckerMelden();
-    return;
-  }
   bool ok;
   if (eingerichtet) {
     ok = TabellenDrucken(druck_, *eingerichtet_, eingerichtetName_);
   } else {
     const QString name = AktuellerDrucker();
     auto drucker = DruckerOeffnen(name);
+    if (!ZielSichern(*drucker)) return;  // no printer and no PDF file chosen: nothing printed
     ok = TabellenDrucken(druck_, *drucker, name);
   }
   if (!ok)

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -41,6 +43,7 @@ struct Zustand {
 };
 
 Zustand g_zustand;
+QString g_pdfVerzeichnis;  // folder of the PDF file chosen last
 QHash<QString, QPageLayout> g_layouts;  // page settings per printer of the installed source
 QHash<QString, QPageLayout> g_eingerichtet;  // paper and orientation from "Drucker einrichten"
 
@@ -135,6 +138,24 @@ bool Druckziel(const QPrinter& p) {
   return !name.isEmpty() && DruckerIndex(name) >= 0;
 }
 
+QString PdfVerzeichnis() {
+  if (!g_pdfVerzeichnis.isEmpty()) return g_pdfVerzeichnis;
+  const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return dokumente.isEmpty() ? QDir::homePath() : dokumente;
+}
+
+bool ZielSichern(QPrinter& p) {
+  if (Druckziel(p)) return true;
+  QString datei = ui::DateiSpeichern(QStringLiteral("In PDF-Datei drucken"), QStringLiteral("PDF-Datei (*.pdf)|*.pdf"),
+                                     PdfVerzeichnis(), QStringLiteral("Druck.pdf"));
+  if (datei.isEmpty()) return false;
+  if (!datei.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) datei += QStringLiteral(".pdf");
+  g_pdfVerzeichnis = QFileInfo(datei).absolutePath();
+  p.setOutputFormat(QPrinter::PdfFormat);
+  p.setOutputFileName(datei);
+  return true;
+}
+
 bool DruckerEinrichten(const QString& titel) {
   if (DruckerAnzahl() == 0) {
     KeinDruckerMelden();
@@ -157,6 +178,8 @@ DruckerWechsel::DruckerWechsel(const QString& name) {
   const int n = DruckerAnzahl();
   if (n == 0) {
     KeinDruckerMelden();
+    ok_ = true;  // the print asks for a PDF file; there is no printer to switch
+    ohneDrucker_ = true;
     return;
   }
   const int vorher = DruckerIndex(AktuellerDrucker());
@@ -167,7 +190,7 @@ DruckerWechsel::DruckerWechsel(const QString& name) {
 }
 
 DruckerWechsel::~DruckerWechsel() {
-  if (ok_) SetzeAktuellenDrucker(vorher_);
+  if (ok_ && !ohneDrucker_) SetzeAktuellenDrucker(vorher_);
 }
 
 // --- Druckauftrag ------------------------------------------------------------

@@ -11,6 +11,10 @@
 // given another. When no printer is installed, the current printer is the empty name and the
 // message is "Kein Drucker installiert.".
 //
+// A machine without a printer still prints: every job with nowhere to go asks for a PDF file
+// (ZielSichern) and prints into it. Where a window first tells "Kein Drucker installiert.",
+// that message stays and the question for the file follows it.
+//
 // "Drucker einrichten" (DruckerEinrichten) sets up the current printer for the whole program:
 // the printer chosen there becomes current and keeps the paper and orientation chosen, and
 // every later job on it starts with them (DruckerOeffnen, Seitenlayout).
@@ -87,6 +91,15 @@ QString GewaehlterDrucker(const QPrinter& p, const QString& bisher);
 // Whether a job on `p` has somewhere to go: a file the user chose, or an installed printer.
 bool Druckziel(const QPrinter& p);
 
+// Gives a job on `p` somewhere to go: when it has nowhere (no printer installed, no file chosen
+// in a print dialog) a save dialog asks for a PDF file ("*.pdf", opened in the folder of the
+// PDF file chosen last, ".pdf" added to a name without it) and the job prints into that file.
+// False when the dialog was cancelled: nothing is to be printed then, and nothing is shown.
+bool ZielSichern(QPrinter& p);
+// The folder the question for a PDF file opens in: the folder of the last file chosen there,
+// at first the user's documents folder.
+QString PdfVerzeichnis();
+
 // The program-wide printer set-up: the print dialog titled `titel` on the current printer.
 // On OK the printer chosen there becomes the current printer, and its paper and orientation
 // hold for every later job on it. False when cancelled (nothing changes) or when no printer is
@@ -97,7 +110,8 @@ bool DruckerEinrichten(const QString& titel = QStringLiteral("Drucker einrichten
 // printer (the first installed printer when none has that exact name), and the printer that
 // was current before is current again when it goes. The one before is found the same way:
 // by its device name in the list, the first printer when it is not there. With no printer
-// installed it shows "Kein Drucker installiert.", changes nothing and ok() is false.
+// installed it shows "Kein Drucker installiert." and changes nothing; ok() is true all the
+// same, for the print that follows asks for a PDF file instead (ZielSichern).
 class DruckerWechsel {
  public:
   explicit DruckerWechsel(const QString& name);
@@ -108,6 +122,7 @@ class DruckerWechsel {
 
  private:
   bool ok_ = false;
+  bool ohneDrucker_ = false;
   QString vorher_;
 };
 

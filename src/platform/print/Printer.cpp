@@ -215,11 +215,18 @@ void Printer::KillDoc() { zuruecksetzen(); }
 
 bool Printer::EndDoc() {
   if (seiten_.empty()) return true;
-  if (!Druckziel(*drucker_)) {
+  const bool gefragt = !Druckziel(*drucker_);
+  if (!ZielSichern(*drucker_)) {  // no printer and no PDF file chosen: nothing is printed
     zuruecksetzen();
-    KeinDruckerMelden();
     return false;
   }
+  // a PDF file asked for holds for this job only: the next one asks again
+  struct Zuruecksetzen {
+    QPrinter* d;
+    ~Zuruecksetzen() {
+      if (d) d->setOutputFileName(QString());
+    }
+  } nurDieserAuftrag{gefragt ? drucker_.get() : nullptr};
   const std::vector<Seite> seiten = std::move(seiten_);
   zuruecksetzen();
 

@@ -78,8 +78,9 @@ class RichTextBox : public QTextEdit {
   void SelAlignment(int ausrichtung);
 
   // Prints the selection, or the whole text when nothing is selected, as one job on the
-  // named printer (the program's current printer when empty). False, with an error text, when
-  // no printer is installed or the job fails.
+  // named printer (the program's current printer when empty); without a printer into a PDF file
+  // the user is asked for. False, with an error text, when the job fails; false with an empty
+  // text when the question for the file was cancelled.
   bool SelPrint(const QString& drucker = QString(), QString* fehler = nullptr) const;
   // Prints on `drucker` as the print dialog left it (printer, paper, orientation, copies, or a
   // PDF file), as one job: the selection when `nurAuswahl` (the dialog's choice) and text is

@@ -95,16 +95,12 @@ void Seiten::Zeichnen(QPainter& maler, int seite, double pixelProZoll) const {
 
 bool Drucken(const QTextDocument& doc, const QString& drucker, QString* fehler) {
   const QString name = drucker.isEmpty() ? print::AktuellerDrucker() : drucker;
-  if (print::DruckerAnzahl() == 0 || name.isEmpty()) {
-    if (fehler) *fehler = print::KeinDruckerText();
-    return false;
-  }
   return Drucken(doc, *print::DruckerOeffnen(name), name, fehler);
 }
 
 bool Drucken(const QTextDocument& doc, QPrinter& geraet, const QString& drucker, QString* fehler) {
-  if (!print::Druckziel(geraet)) {
-    if (fehler) *fehler = print::KeinDruckerText();
+  if (!print::ZielSichern(geraet)) {  // no printer, and the question for a PDF file was cancelled
+    if (fehler) fehler->clear();
     return false;
   }
   const QString name = print::GewaehlterDrucker(geraet, drucker);

@@ -20,7 +20,8 @@ struct Kopfzeilen;
 
 // Prints the whole document as one job on the named printer (the program's current printer
 // when the name is empty), with the paper and orientation the printer has for new jobs.
-// False, with the German error text, when no printer is installed or the job fails.
+// Without a printer the job asks for a PDF file (print::ZielSichern). False, with the German
+// error text, when the job fails; false with an empty text when the question was cancelled.
 bool Drucken(const QTextDocument& doc, const QString& drucker = QString(), QString* fehler = nullptr);
 // Prints the whole document as one job on `drucker` as a print dialog left it: the printer
 // chosen there (else `name`, the printer it was opened for), its paper and orientation, the

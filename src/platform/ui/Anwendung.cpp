@@ -2,6 +2,9 @@
 
 #include "platform/ui/Dialoge.h"
 
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QtGlobal>
 #include <stdexcept>
 
@@ -20,7 +23,58 @@ QString UnbekannteAusnahmeText() {
 
 void FehlerAnzeigen(const QString& text) { MsgBox(text, vbCritical, QStringLiteral("Fehler!")); }
 
-Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {}
+QFont StandardSchrift() {
+  QFont f;
+  f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+  f.setStyleHint(QFont::SansSerif);
+  f.setPixelSize(11);
+  return f;
+}
+
+bool BeschriftungUmbrechen(const QFontMetrics& fm, const QString& text, const QRect& raum) {
+  return !text.contains(u'\n') && fm.size(Qt::TextShowMnemonic, text).width() > raum.width() &&
+         raum.height() >= 2 * fm.height();
+}
+
+namespace {
+
+// The platform's style, with captions of tall buttons and check boxes wrapped at spaces where
+// one line is too wide (BeschriftungUmbrechen), and narrow tabs.
+class Fensterstil final : public QProxyStyle {
+ public:
+  // tabs as narrow as the forms' tab strips: the caption with a few pixels on either side
+  int pixelMetric(PixelMetric metrik, const QStyleOption* option, const QWidget* widget) const override {
+    if (metrik == PM_TabBarTabHSpace) return 12;
+    return QProxyStyle::pixelMetric(metrik, option, widget);
+  }
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* maler,
+                   const QWidget* widget) const override {
+    const auto* knopf = qstyleoption_cast<const QStyleOptionButton*>(option);
+    const bool beschriftung =
+        element == CE_PushButtonLabel || element == CE_CheckBoxLabel || element == CE_RadioButtonLabel;
+    if (!beschriftung || !knopf || !knopf->icon.isNull() ||
+        !BeschriftungUmbrechen(knopf->fontMetrics, knopf->text, knopf->rect)) {
+      QProxyStyle::drawControl(element, option, maler, widget);
+      return;
+    }
+    int ausrichtung = Qt::TextWordWrap | Qt::TextShowMnemonic;
+    ausrichtung |= element == CE_PushButtonLabel ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+    if (!proxy()->styleHint(SH_UnderlineShortcut, knopf, widget)) ausrichtung |= Qt::TextHideMnemonic;
+    QRect raum = knopf->rect;
+    if (element == CE_PushButtonLabel && (knopf->state & (State_On | State_Sunken)))
+      raum.translate(proxy()->pixelMetric(PM_ButtonShiftHorizontal, option, widget),
+                     proxy()->pixelMetric(PM_ButtonShiftVertical, option, widget));
+    proxy()->drawItemText(maler, raum, ausrichtung, knopf->palette, knopf->state & State_Enabled, knopf->text,
+                          element == CE_PushButtonLabel ? QPalette::ButtonText : QPalette::WindowText);
+  }
+};
+
+}  // namespace
+
+Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
+  QApplication::setFont(StandardSchrift());
+  QApplication::setStyle(new Fensterstil);
+}
 
 bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {
   // While the message of one error is open, a further error (e.g. from a paint event the

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QRect>
 #include <QString>
 #include <exception>
 
@@ -19,6 +22,19 @@ QString UnbekannteAusnahmeText();
 // Shows such a text as the program shows errors (critical, title "Fehler!").
 void FehlerAnzeigen(const QString& text);
 
+// The program's font for every window: the windows are laid out in twips for an 8-point sans
+// serif as a screen of 96 dots per inch shows it (11 pixels, 15 twips a pixel); Liberation
+// Sans has the widths of that font. Given in pixels, so that it keeps its size against the
+// twips of the layout whatever the screen's dots per inch.
+QFont StandardSchrift();
+
+// Whether a caption wraps onto further lines in a button or check box of this size: as in the
+// forms' own windowing system, a caption wider than its room breaks at spaces when the control
+// is tall enough for more than one line. `raum` is the room for the text.
+bool BeschriftungUmbrechen(const QFontMetrics& fm, const QString& text, const QRect& raum);
+
+// The program's application object; it sets the program's font (StandardSchrift) and the
+// style that wraps captions of tall buttons and check boxes (BeschriftungUmbrechen).
 class Anwendung : public QApplication {
  public:
   Anwendung(int& argc, char** argv);

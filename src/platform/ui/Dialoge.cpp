@@ -60,6 +60,7 @@ class QtResponder final : public Responder {
       case Prompt::Kind::Print: {
         QPrintDialog dlg(p.printer, g_parent);
         if (!p.text.isEmpty()) dlg.setWindowTitle(p.text);
+        dlg.setOption(QAbstractPrintDialog::PrintToFile, true);  // always offers a PDF file
         dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
         dlg.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
         dlg.setOption(QAbstractPrintDialog::PrintSelection, p.selection);

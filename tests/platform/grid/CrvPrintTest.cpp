@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QDir>
 #include <gtest/gtest.h>
 
 using print::CrvPrint;
@@ -263,24 +264,25 @@ TEST_F(CrvPrintTest, PagesAreCountedForTheCurrentPrinterOrTheOneSetUp) {
   EXPECT_TRUE(antworten.allUsed());
 }
 
-TEST_F(CrvPrintTest, WithoutPrintersThePreviewStillCountsAndPrintsOnlyIntoAChosenFile) {
+TEST_F(CrvPrintTest, WithoutPrintersThePreviewStillCountsAndPrintsIntoAPdfFile) {
   QTemporaryDir leer;
   print::PdfDrucker keine(leer.path(), {});
   testing_support::ScriptedResponder antworten;
   Liste(10);
   EXPECT_EQ(rv.PageCount(), 1);
+  antworten.cancel(QStringLiteral("In PDF-Datei drucken"));
+  rv.PrintPages();  // cancelled: nothing printed
+  EXPECT_TRUE(QDir(leer.path()).entryList(QDir::Files).isEmpty());
+  const QString gefragt = leer.filePath(QStringLiteral("gefragt.pdf"));
+  antworten.file(QStringLiteral("In PDF-Datei drucken"), gefragt);
   rv.PrintPages();
-  antworten.cancel(QStringLiteral("Drucker einrichten"));
-  rv.PrinterSetup();
-  rv.PrintPages();
-  EXPECT_EQ(antworten.texts(), (QStringList{QStringLiteral("Kein Drucker installiert."),
-                                            QStringLiteral("Drucker einrichten"),
-                                            QStringLiteral("Kein Drucker installiert.")}));
-  // the set-up dialog offers a PDF file, and the print goes there
+  EXPECT_EQ(testing_support::PdfInfo(gefragt).seiten, 1);
+  // a PDF file chosen in the set-up dialog takes the print without a question
   const QString datei = leer.filePath(QStringLiteral("liste.pdf"));
   antworten.print(QStringLiteral("Drucker einrichten"), [&](QPrinter& q) { q.setOutputFileName(datei); });
   rv.PrinterSetup();
   rv.PrintPages();
   EXPECT_EQ(testing_support::PdfInfo(datei).seiten, 1);
-  EXPECT_EQ(antworten.texts().count(QStringLiteral("Kein Drucker installiert.")), 2);
+  EXPECT_EQ(antworten.texts(), (QStringList{QStringLiteral("In PDF-Datei drucken"), QStringLiteral("In PDF-Datei drucken"),
+                                            QStringLiteral("Drucker einrichten")}));
 }

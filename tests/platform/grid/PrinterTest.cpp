@@ -187,21 +187,43 @@ TEST(Drucker, ChoosingAndSwitchingTheCurrentPrinter) {
   EXPECT_EQ(AktuellerDrucker(), QStringLiteral("Liste"));
 }
 
-TEST(Drucker, NoPrinterInstalledGivesTheMessage) {
+// Without a printer a print still comes out: every job asks for a PDF file; a window's own
+// "Kein Drucker installiert." comes first; a cancelled question prints nothing.
+TEST(Drucker, WithoutAPrinterEveryJobAsksForAPdfFile) {
   QTemporaryDir tmp;
-  PdfDrucker keine(tmp.path(), {});
+  PdfDrucker keine(tmp.path() + QStringLiteral("/drucker"), {});
+  const QString ablage = tmp.filePath(QStringLiteral("ablage"));
+  ASSERT_TRUE(QDir().mkpath(ablage));
   testing_support::ScriptedResponder antworten;
   EXPECT_EQ(AktuellerDrucker(), QString());
+  antworten.cancel(QStringLiteral("In PDF-Datei drucken"));
   {
     DruckerWechsel w(QStringLiteral("Liste"));
-    EXPECT_FALSE(w.ok());
+    EXPECT_TRUE(w.ok());  // the print that follows goes into a file
+    Printer p;
+    p.Print(QStringLiteral("x"));
+    EXPECT_FALSE(p.EndDoc());
   }
-  Printer p;
-  p.Print(QStringLiteral("x"));
-  EXPECT_FALSE(p.EndDoc());
-  EXPECT_EQ(antworten.texts(), (QStringList{QStringLiteral("Kein Drucker installiert."),
-                                            QStringLiteral("Kein Drucker installiert.")}));
+  EXPECT_EQ(AktuellerDrucker(), QString());
+  EXPECT_EQ(antworten.texts(),
+            (QStringList{QStringLiteral("Kein Drucker installiert."), QStringLiteral("In PDF-Datei drucken")}));
+  EXPECT_TRUE(antworten.asked().back().filter.contains(QStringLiteral("*.pdf")));
   EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Files).isEmpty());
+  EXPECT_TRUE(QDir(ablage).entryList(QDir::Files).isEmpty());
+
+  // the name gets ".pdf"; the next question opens in the folder chosen last
+  antworten.file(QStringLiteral("In PDF-Datei drucken"), ablage + QStringLiteral("/Fehlerprotokoll"));
+  Printer p;
+  p.Print(QStringLiteral("Fehlerprotokoll"));
+  EXPECT_TRUE(p.EndDoc());
+  EXPECT_TRUE(testing_support::PdfText(ablage + QStringLiteral("/Fehlerprotokoll.pdf"))
+                  .contains(QStringLiteral("Fehlerprotokoll")));
+  antworten.cancel(QStringLiteral("In PDF-Datei drucken"));
+  p.Print(QStringLiteral("y"));
+  EXPECT_FALSE(p.EndDoc());
+  EXPECT_EQ(antworten.asked().back().directory, ablage);
+  EXPECT_EQ(QDir(ablage).entryList(QDir::Files), QStringList{QStringLiteral("Fehlerprotokoll.pdf")});
+  EXPECT_TRUE(antworten.allUsed());
 }
 
 TEST(Drucker, PdfPrintersPutBackWhatWasThereBefore) {

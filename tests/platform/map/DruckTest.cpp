@@ -5,8 +5,11 @@
 #include "support/Modal.h"
 #include "support/Responder.h"
 #include "support/TestVerzeichnisse.h"
+#include "platform/print/Drucker.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QDialog>
 #include <QPrinter>
@@ -80,13 +83,23 @@ TEST(MapDruck, ThePrintAreaFillsThePageOrIsPrintedAtTheScaleOfThePageSetup) {
   EXPECT_NEAR(karte.width(), 10500, 1e-6);
 }
 
-TEST(MapDruck, WithoutPrinterOrFileThePrintIsRefusedWithTheProgramsMessage) {
-  if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed here";
+TEST(MapDruck, WithoutPrinterOrFileThePrintAsksForAPdfFileEachTime) {
+  QTemporaryDir tmp;
+  print::PdfDrucker keine(tmp.path(), {});
   map::MapControl m;
   KleinerPlan(m.zeichnung());
   ScriptedResponder r;
+  r.cancel(QStringLiteral("In PDF-Datei drucken"));
   EXPECT_FALSE(m.Drucken());
-  EXPECT_EQ(r.texts(), QStringList{QStringLiteral("Kein Drucker installiert.")});
+  EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Files).isEmpty());
+  const QString datei = tmp.filePath(QStringLiteral("plan.pdf"));
+  r.file(QStringLiteral("In PDF-Datei drucken"), datei);
+  EXPECT_TRUE(m.Drucken());
+  EXPECT_EQ(testing_support::PdfInfo(datei).seiten, 1);
+  EXPECT_TRUE(m.Drucker().outputFileName().isEmpty());  // the next print asks again
+  r.cancel(QStringLiteral("In PDF-Datei drucken"));
+  EXPECT_FALSE(m.Drucken());
+  EXPECT_TRUE(r.allUsed());
 }
 
 TEST(MapDruck, PageSetupAndPrinterSetupAreTheMapsOwnDialogs) {

@@ -8,6 +8,7 @@
 #include "platform/rtf/Textmarken.h"
 #include "platform/vb/Vb.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -227,9 +228,17 @@ TEST(RichTextBox, DruckenOhneDrucker) {
   print::PdfDrucker keine(tmp.path(), {});
   RichTextBox box;
   box.Text(QStringLiteral("x"));
-  QString fehler;
+  testing_support::ScriptedResponder antworten;
+  antworten.cancel(QStringLiteral("In PDF-Datei drucken"));
+  QString fehler = QStringLiteral("alt");
   EXPECT_FALSE(box.SelPrint(QString(), &fehler));
-  EXPECT_EQ(fehler, QStringLiteral("Kein Drucker installiert."));
+  EXPECT_EQ(fehler, QString());  // cancelled: nothing printed, nothing to report
+  EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Files).isEmpty());
+  const QString datei = tmp.filePath(QStringLiteral("brief.pdf"));
+  antworten.file(QStringLiteral("In PDF-Datei drucken"), datei);
+  EXPECT_TRUE(box.SelPrint(QString(), &fehler));
+  EXPECT_EQ(testing_support::PdfText(datei).trimmed(), QStringLiteral("x"));
+  EXPECT_TRUE(antworten.allUsed());
 }
 
 // The print dialog's choices hold for the rich-text print: paper, orientation and copies in

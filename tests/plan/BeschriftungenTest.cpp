@@ -1,0 +1,323 @@
+// Every caption fits its control: each window the registry of entry points opens (and the main
+// window with its plan windows) is shown on the fixture harbour in the program's font, and every
+// visible button, label, check box, option button, frame title and tab caption is measured
+// against the room its control gives it on screen. Controls parked outside their window are
+// not on screen and are not measured.
+#include "app/Verdrahtung.h"
+#include "core/frmMain.h"
+#include "core/model/Dienste.h"
+#include "core/model/Einstiege.h"
+#include "platform/ui/Anwendung.h"
+#include "platform/ui/Dialoge.h"
+#include "support/Hafen.h"
+#include "support/Modal.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+namespace {
+
+using testing_support::Hafen;
+
+// Answers every question with No / Cancel and cancels every file, print and input dialog, so
+// that opening a window changes nothing and asks nobody.
+class Ablehnen final : public ui::Responder {
+ public:
+  Ablehnen() : vorher_(ui::responder()) { ui::setResponder(this); }
+  ~Ablehnen() override { ui::setResponder(vorher_); }
+  ui::Reply answer(const ui::Prompt& p) override {
+    ui::Reply r;
+    r.accepted = false;
+    r.button = p.buttons() == ui::vbYesNo ? ui::vbNo : p.buttons() == ui::vbOKOnly ? ui::vbOK : ui::vbCancel;
+    return r;
+  }
+
+ private:
+  ui::Responder* vorher_;
+};
+
+QString Name(const QWidget* w) {
+  return w->objectName().isEmpty() ? QString::fromUtf8(w->metaObject()->className()) : w->objectName();
+}
+
+// The part of `r` (in w's coordinates) that is on screen: clipped by w's parents up to its window.
+QRect Sichtbar(const QWidget* w, QRect r) {
+  r &= w->rect();
+  QPoint versatz;
+  for (const QWidget* p = w; p && !p->isWindow(); p = p->parentWidget()) {
+    versatz += p->pos();
+    const QWidget* eltern = p->parentWidget();
+    if (!eltern) break;
+    r &= eltern->rect().translated(-versatz);
+  }
+  return r;
+}
+
+int TextBreite(const QWidget* w, const QString& text) {
+  return w->fontMetrics().size(Qt::TextShowMnemonic, text).width();
+}
+
+struct Befund {
+  QString fenster, element, text;
+  int braucht = 0, hat = 0;
+  bool operator<(const Befund& b) const {
+    return std::tie(fenster, element, text) < std::tie(b.fenster, b.element, b.text);
+  }
+};
+
+class Pruefer {
+ public:
+  std::set<Befund> befunde;
+  QStringList gepruefteFenster;
+
+  void Fenster(QWidget* fenster) {
+    if (!fenster->isVisible()) return;
+    const QString fname = Name(fenster) + QStringLiteral(" \"") + fenster->windowTitle() + u'"';
+    if (!gepruefteFenster.contains(fname)) gepruefteFenster << fname;
+    for (QWidget* w : fenster->findChildren<QWidget*>()) {
+      if (!w->isVisibleTo(fenster) || w->window() != fenster) continue;
+      const QRect sichtbar = Sichtbar(w, w->rect());
+      if (sichtbar.isEmpty()) continue;  // parked outside the window
+      if (auto* k = qobject_cast<QPushButton*>(w)) Knopf(fname, k);
+      else if (auto* c = qobject_cast<QCheckBox*>(w)) Schalter(fname, c, QStyle::SE_CheckBoxContents);
+      else if (auto* o = qobject_cast<QRadioButton*>(w)) Schalter(fname, o, QStyle::SE_RadioButtonContents);
+      else if (auto* l = qobject_cast<QLabel*>(w)) Beschriftung(fname, l);
+      else if (auto* g = qobject_cast<QGroupBox*>(w)) Rahmen(fname, g);
+      else if (auto* t = qobject_cast<QTabBar*>(w)) Reiter(fname, t);
+    }
+  }
+
+ private:
+  void Melden(const QString& fenster, const QWidget* w, const QString& text, int braucht, int hat) {
+    if (braucht > hat) befunde.insert({fenster, Name(w), text, braucht, hat});
+  }
+  void Knopf(const QString& f, QPushButton* k) {
+    if (k->text().isEmpty()) return;
+    QStyleOptionButton opt;
+    opt.initFrom(k);
+    opt.text = k->text();
+    opt.icon = k->icon();
+    opt.iconSize = k->iconSize();
+    if (k->isFlat()) opt.features |= QStyleOptionButton::Flat;
+    if (k->autoDefault() || k->isDefault()) opt.features |= QStyleOptionButton::AutoDefaultButton;
+    if (k->menu()) opt.features |= QStyleOptionButton::HasMenu;
+    const QRect inhalt = k->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, k);
+    if (k->icon().isNull() && Umgebrochen(f, k, k->text(), inhalt)) return;
+    int braucht = TextBreite(k, k->text());
+    if (!k->icon().isNull()) braucht += k->iconSize().width() + 4;
+    Melden(f, k, k->text(), braucht, Sichtbar(k, inhalt).width());
+  }
+  // A caption the program's style wraps in a tall control: each line must fit, and all lines
+  // must fit in the height.
+  bool Umgebrochen(const QString& f, const QWidget* w, const QString& text, const QRect& inhalt) {
+    if (!ui::BeschriftungUmbrechen(w->fontMetrics(), text, inhalt)) return false;
+    const QRect sichtbar = Sichtbar(w, inhalt);
+    const QRect noetig = w->fontMetrics().boundingRect(QRect(0, 0, inhalt.width(), 100000),
+                                                      Qt::TextWordWrap | Qt::TextShowMnemonic, text);
+    Melden(f, w, text, noetig.width(), sichtbar.width());
+    Melden(f, w, text + QStringLiteral(" (height)"), noetig.height(), sichtbar.height());
+    return true;
+  }
+  void Schalter(const QString& f, QAbstractButton* s, QStyle::SubElement inhaltArt) {
+    if (s->text().isEmpty()) return;
+    QStyleOptionButton opt;
+    opt.initFrom(s);
+    opt.text = s->text();
+    opt.icon = s->icon();
+    opt.iconSize = s->iconSize();
+    const QRect inhalt = s->style()->subElementRect(inhaltArt, &opt, s);
+    if (s->icon().isNull() && Umgebrochen(f, s, s->text(), inhalt)) return;
+    Melden(f, s, s->text(), TextBreite(s, s->text()), Sichtbar(s, inhalt).width());
+  }
+  void Beschriftung(const QString& f, QLabel* l) {
+    if (l->text().isEmpty()) return;
+    const int rand = 2 * l->margin() + std::max(0, l->indent());
+    const QRect inhalt = Sichtbar(l, l->contentsRect()).adjusted(0, 0, -rand, 0);
+    const bool reich = l->textFormat() == Qt::RichText ||
+                       (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+    if (reich) {
+      QTextDocument doc;
+      doc.setDefaultFont(l->font());
+      doc.setDocumentMargin(0);
+      doc.setHtml(l->text());
+      if (l->wordWrap()) {
+        doc.setTextWidth(inhalt.width());
+        Melden(f, l, l->text(), qCeil(doc.size().height()), l->contentsRect().height());
+      } else {
+        Melden(f, l, l->text(), qCeil(doc.idealWidth()), inhalt.width());
+      }
+      return;
+    }
+    const int mnemonik = l->buddy() ? Qt::TextShowMnemonic : 0;
+    if (l->wordWrap()) {
+      // a wrapped caption is cut when its lines need more height than the label has, or when
+      // one word alone is wider than the label
+      const QRect noetig = l->fontMetrics().boundingRect(QRect(0, 0, std::max(1, inhalt.width()), 100000),
+                                                        Qt::TextWordWrap | mnemonik, l->text());
+      Melden(f, l, l->text(), noetig.width(), inhalt.width());
+      Melden(f, l, l->text() + QStringLiteral(" (height)"), noetig.height(), Sichtbar(l, l->contentsRect()).height());
+      return;
+    }
+    Melden(f, l, l->text(), l->fontMetrics().size(mnemonik, l->text()).width(), inhalt.width());
+  }
+  void Rahmen(const QString& f, QGroupBox* g) {
+    if (g->title().isEmpty()) return;
+    QStyleOptionGroupBox opt;
+    opt.initFrom(g);
+    opt.text = g->title();
+    opt.lineWidth = 1;
+    opt.midLineWidth = 0;
+    opt.textAlignment = g->alignment();
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (g->isCheckable()) opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (g->isFlat()) opt.features |= QStyleOptionFrame::Flat;
+    const QRect titel = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+    // the title needs its own width from where it starts; the frame gives what lies on screen
+    const QRect platz = Sichtbar(g, QRect(titel.left(), titel.top(), g->width() - titel.left(), titel.height()));
+    Melden(f, g, g->title(), TextBreite(g, g->title()), platz.width());
+  }
+  void Reiter(const QString& f, QTabBar* t) {
+    for (int i = 0; i < t->count(); ++i) {
+      if (t->tabText(i).isEmpty() || !t->isTabVisible(i)) continue;
+      QStyleOptionTab opt;
+      opt.initFrom(t);
+      opt.rect = t->tabRect(i);
+      opt.text = t->tabText(i);
+      opt.shape = t->shape();
+      opt.documentMode = t->documentMode();
+      opt.iconSize = t->iconSize();
+      const QRect text = t->style()->subElementRect(QStyle::SE_TabBarTabText, &opt, t);
+      Melden(f, t, t->tabText(i), TextBreite(t, t->tabText(i)), Sichtbar(t, text).width());
+    }
+  }
+};
+
+// Checks and closes every modal window while an entry runs (a modal window blocks the call).
+class ModalWaechter {
+ public:
+  explicit ModalWaechter(Pruefer& p) : pruefer_(p) {
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      QWidget* m = QApplication::activeModalWidget();
+      if (!m || !m->isVisible()) return;
+      pruefer_.Fenster(m);
+      if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
+      else m->close();
+    });
+    timer_.start();
+  }
+
+ private:
+  Pruefer& pruefer_;
+  QTimer timer_;
+};
+
+void OffeneFensterPruefen(Pruefer& p) {
+  testing_support::Ereignisse(30);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) p.Fenster(w);
+}
+
+void OffeneFensterSchliessen(QWidget* haupt) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w != haupt) w->close();
+  testing_support::Ereignisse(10);
+}
+
+// Calls a registered entry with arguments the fixture offers: a berth's key, its number, a title.
+struct Aufruf {
+  QString name;
+  std::function<bool(const core::Dienste&)> rufen;
+};
+
+// Collects the entries that open something: those without arguments, on a berth's key, or on
+// a berth's number; the plan services and value readers are left out.
+struct Sammler {
+  std::vector<Aufruf>& out;
+  int64_t schluessel;
+  QString platzNr;
+  template <class E, class... A>
+  void mit(E e, A... a) {
+    out.push_back({e.name.toString(), [e, a...](const core::Dienste& d) { return d.aufrufen(e, a...); }});
+  }
+  void operator()(core::Einstieg<core::signatur::Fenster> e) { mit(e); }
+  void operator()(core::Einstieg<core::signatur::AufSchluessel> e) { mit(e, schluessel); }
+  void operator()(core::Einstieg<core::signatur::AufSchluesselZeigen> e) {
+    mit(e, schluessel, false, static_cast<QWidget*>(nullptr));
+  }
+  void operator()(core::Einstieg<core::signatur::AufSchluesselMitTitel> e) {
+    mit(e, schluessel, QStringLiteral("Liegeplatz"));
+  }
+  void operator()(core::Einstieg<core::signatur::MitText> e) { mit(e, platzNr); }
+  template <class E>
+  void operator()(E) {}
+};
+
+std::vector<Aufruf> FensterEinstiege(int64_t schluessel, const QString& platzNr) {
+  std::vector<Aufruf> out;
+  Sammler sammeln{out, schluessel, platzNr};
+#define VELMARO_SAMMELN(id, sig, text) sammeln(core::einstieg::id);
+  VELMARO_EINSTIEGE(VELMARO_SAMMELN)
+#undef VELMARO_SAMMELN
+  return out;
+}
+
+TEST(Beschriftungen, DasProgrammZeigtSeineFensterInDerSchriftIhrerMasse) {
+  // the font the forms were designed for; both the program and the tests get it from their
+  // application object
+  const QFontInfo schrift(QApplication::font());
+  EXPECT_EQ(schrift.family(), QStringLiteral("Liberation Sans"));
+  EXPECT_EQ(schrift.pixelSize(), 11);
+  EXPECT_EQ(ui::StandardSchrift(), QApplication::font());
+}
+
+TEST(Beschriftungen, JedeBeschriftungPasstInIhrElement) {
+  Hafen h;
+  const int64_t platz = h.VolleLiegeplaetze().jaNein;
+  Ablehnen ablehnen;
+  h.haupt()->show();
+  h.auswaehlen(0, {QStringLiteral("100001")});
+  Pruefer pruefer;
+  OffeneFensterPruefen(pruefer);
+
+  int gerufen = 0;
+  for (const Aufruf& a : FensterEinstiege(platz, QStringLiteral("1"))) {
+    if (!h.zustand.dienste.vorhanden(QStringView(a.name))) continue;  // a part still to come
+    {
+      ModalWaechter waechter(pruefer);
+      a.rufen(h.zustand.dienste);
+      OffeneFensterPruefen(pruefer);
+    }
+    OffeneFensterSchliessen(h.haupt());
+    ++gerufen;
+  }
+  EXPECT_GT(gerufen, 0);
+
+  QStringList zeilen;
+  for (const Befund& b : pruefer.befunde)
+    zeilen << QStringLiteral("window %1, control %2: caption \"%3\" needs %4 px, the control shows %5 px")
+                  .arg(b.fenster, b.element, b.text)
+                  .arg(b.braucht)
+                  .arg(b.hat);
+  EXPECT_TRUE(zeilen.isEmpty()) << zeilen.size() << " captions do not fit:\n"
+                                << zeilen.join(u'\n').toStdString() << "\n\nwindows checked:\n"
+                                << pruefer.gepruefteFenster.join(u'\n').toStdString();
+}
+
+}  // namespace
