@@ -10,7 +10,6 @@ namespace journal {
 
 namespace {
 
-QString Dokumentnummer(int n) { return QString::number(n).rightJustified(6, u'0'); }
 QString Satznummer(int n) { return QString::number(n).rightJustified(5, u'0'); }
 
 // True when Windows-1252 holds the character (it survives the way there and back; '?' is '?').
@@ -53,6 +52,8 @@ bool Pruefen(const ExportDokument& d, QString* fehler) {
 }
 
 }  // namespace
+
+QString Dokumentnummer(int n) { return QString::number(n).rightJustified(6, u'0'); }
 
 QString ExportZahl(double wert) { return vb::Format(wert, QStringLiteral("0.0000")).replace(u',', u'.'); }
 

@@ -39,6 +39,9 @@ struct ExportDokument {
   QList<ExportPosition> positionen;
 };
 
+// The document number: the counter with "0" in front up to six digits; more digits are kept.
+QString Dokumentnummer(int n);
+
 // A number for the file: four decimals with a decimal point ("33,7" -> "33.7000"); a text
 // that is no number keeps its characters but for commas, which become points; empty stays
 // empty.
