@@ -1,5 +1,8 @@
 #include "core/model/Einstiege.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace core {
 
 namespace {
@@ -27,7 +30,7 @@ constexpr QStringView kNochNichtGebaut[] = {
     einstieg::PlatzTimer1.name, einstieg::PlatzTimer1_owned.name, einstieg::ProvPunktSymbolSetzen.name,
     einstieg::SelektionsInfo_Liegeplatz_PR.name,
     einstieg::Gaesteuebersicht2.name, einstieg::Gaesteuebersicht2_Monatsauswertung.name,
-    einstieg::Hafenkennzahlen1.name, einstieg::ValmVorgaben.name, einstieg::GebValm.name, einstieg::Tarifrechner.name, einstieg::Journal.name,
+    einstieg::Hafenkennzahlen1.name, einstieg::ValmVorgaben.name, einstieg::GebValm.name, einstieg::Tarifrechner.name,
     einstieg::dlgKontonummern.name, einstieg::VRSGST.name, einstieg::Kranmaske1.name, einstieg::Kranuebersicht.name,
     einstieg::Kranabrechnung.name, einstieg::Artikel.name, einstieg::Awerft.name, einstieg::kostenausgabe4.name,
     einstieg::DB_Optimieren.name,
@@ -45,6 +48,18 @@ constexpr QStringView kNochNichtGebaut[] = {
 }  // namespace
 
 std::span<const QStringView> alleNamen() { return kAlle; }
-std::span<const QStringView> nochNichtGebaut() { return kNochNichtGebaut; }
+// The context menu entries already built, left out of the list of the parts still to come.
+constexpr QStringView kGebauteMenueeintraege[] = {einstieg::mousemenu2_DLOE.name};
+
+std::span<const QStringView> nochNichtGebaut() {
+  static const std::vector<QStringView> offen = [] {
+    std::vector<QStringView> v;
+    for (QStringView n : kNochNichtGebaut)
+      if (std::find(std::begin(kGebauteMenueeintraege), std::end(kGebauteMenueeintraege), n) == std::end(kGebauteMenueeintraege))
+        v.push_back(n);
+    return v;
+  }();
+  return offen;
+}
 
 }  // namespace core
