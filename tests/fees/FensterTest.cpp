@@ -16,6 +16,8 @@
 #include "fees/schema/BKPSchema.h"
 #include "platform/db/Database.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/office/Dokumente.h"
+#include "platform/office/Zip.h"
 #include "platform/print/Drucker.h"
 #include "platform/rtf/RichTextBox.h"
 #include "platform/vb/Dateien.h"
@@ -65,6 +67,17 @@ class GebuehrenFenster : public ::testing::Test {
     core::SetzeProgramm(nullptr);
   }
 
+  // The parts of an .xlsx file joined, and its workbook part.
+  static QString Mappe(const QString& pfad, QString* arbeitsmappe) {
+    const auto teile = office::ZipLesen(pfad);
+    QString alles;
+    if (!teile) return alles;
+    for (const auto& [name, inhalt] : *teile) {
+      if (name == QStringLiteral("xl/workbook.xml")) *arbeitsmappe = QString::fromUtf8(inhalt);
+      alles += QString::fromUtf8(inhalt);
+    }
+    return alles;
+  }
   QString Datei(const char* name) const { return p.sDatenverzeichnis + u'/' + QString::fromUtf8(name); }
   QByteArray Inhalt(const char* name) const {
     QByteArray b;
@@ -251,9 +264,15 @@ TEST_F(GebuehrenFenster, JahreslisteRechnenDruckenExportieren) {
   EXPECT_TRUE(text.contains(QStringLiteral("Seite 1 von"))) << text.toStdString();
 
   QTemporaryDir xl;
+  const office::Oeffner vorher = office::SetzeOeffner([](const QString&) { return true; });
   const QString datei = w->ExcelExport(xl.path());
+  office::SetzeOeffner(vorher);
   ASSERT_FALSE(datei.isEmpty());
-  EXPECT_TRUE(QFile::exists(datei));
+  QString mappe;
+  const QString alles = Mappe(datei, &mappe);
+  EXPECT_TRUE(mappe.contains(QStringLiteral("Jahresgebühren-Liegeplätze-Tolm"))) << mappe.toStdString();
+  EXPECT_TRUE(alles.contains(QStringLiteral("Tarifbemerkung")));
+  EXPECT_TRUE(alles.contains(QStringLiteral("Tarif für Segeljollen - 25%")));
 }
 
 TEST_F(GebuehrenFenster, TarifrechnerUeberDemDatenblatt) {
@@ -388,6 +407,18 @@ TEST_F(GebuehrenFenster, MelvoSpaltenFilterUndRechne) {
   EXPECT_EQ(w->Grid1->ColWidth(2), 500);
   ASSERT_TRUE(w->colSave());
   EXPECT_EQ(fees::AbreLesen(p.sDatenverzeichnis, nullptr)[7], QStringLiteral("500"));
+
+  // the Excel sheet: visible columns only, page texts and zoom
+  QTemporaryDir xl;
+  const office::Oeffner vorher = office::SetzeOeffner([](const QString&) { return true; });
+  const QString datei = w->ExcelExport(xl.path());
+  office::SetzeOeffner(vorher);
+  QString mappe;
+  const QString alles = Mappe(datei, &mappe);
+  EXPECT_TRUE(mappe.contains(QStringLiteral("Auszug Jahresgebühren"))) << mappe.toStdString();
+  EXPECT_TRUE(alles.contains(QStringLiteral("Hafenverwaltung der Stadt Valmsee"))) << alles.toStdString();
+  EXPECT_TRUE(alles.contains(QStringLiteral("Seite: &amp;P von &amp;N"))) << alles.toStdString();
+  EXPECT_TRUE(alles.contains(QStringLiteral("scale=\"85\""))) << alles.toStdString();
 
   w->Text14->setText(QStringLiteral("10"));
   for (int z = 1; z < w->Grid1->Rows(); ++z) EXPECT_TRUE(w->Grid1->TextMatrix(z, 17).startsWith(QStringLiteral("10")));
