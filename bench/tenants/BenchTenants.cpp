@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include "../RohAbfrage.h"
 #include "../Verhaeltnisse.h"
 
 #include <benchmark/benchmark.h>
@@ -111,23 +112,7 @@ void BM_SucheMitMarkenUndErgi(benchmark::State& st) {
 
 // A plain prepared statement over the given columns into a vector of texts.
 std::vector<QStringList> Roh(const QString& spalten, int n) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(QDir(U().dir.path()).filePath(QStringLiteral("marina.mdb")).toUtf8().constData(), &db,
-                  SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(db, QStringLiteral("SELECT %1 FROM Liegeplatz ORDER BY ID").arg(spalten).toUtf8().constData(), -1, &st,
-                     nullptr);
-  std::vector<QStringList> zeilen;
-  while (sqlite3_step(st) == SQLITE_ROW) {
-    QStringList z;
-    z.reserve(n);
-    for (int c = 0; c < n; ++c)
-      z << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
-    zeilen.push_back(std::move(z));
-  }
-  sqlite3_finalize(st);
-  sqlite3_close(db);
-  return zeilen;
+  return RohAbfrage(QDir(U().dir.path()).filePath(QStringLiteral("marina.mdb")), spalten, n);
 }
 
 QString Spaltenliste68() {

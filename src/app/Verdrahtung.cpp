@@ -7,6 +7,7 @@
 #include "berth/DlgRaumAnz.h"
 #include "core/Einstellungsdialoge.h"
 #include "journal/Journal.h"
+#include "fees/GebuehrenRegistrierung.h"
 #include "menus/Kontextmenues.h"
 #include "berth/StatusRegistrierung.h"
 #include "plan/Registrierung.h"
@@ -30,6 +31,7 @@ void DiensteVerdrahten() {
   menus::DiensteRegistrieren();
   tenants::AusbuchungRegistrieren();
   journal::JournalRegistrieren();
+  fees::GebuehrenRegistrieren();
 }
 
 }  // namespace app

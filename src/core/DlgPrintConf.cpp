@@ -4,7 +4,9 @@
 #include "platform/print/Drucker.h"
 #include "platform/rtf/RichTextBox.h"
 #include "platform/ui/Dialoge.h"
+#include "platform/vb/Dateien.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -77,5 +79,34 @@ void DlgPrintConf::Command2_Click() {
 }
 
 void DlgPrintConf::Command3_Click() { close(); }
+
+bool VorlageZeigen(QWidget* besitzer, const QString& name, const QByteArray& standard,
+                   const std::function<void(QTextDocument*)>& fuellen, const QString& titel) {
+  const QString pfad = vb::DateiFinden(P().sDatenverzeichnis, name);
+  if (!QFileInfo::exists(pfad)) {
+    QString fehler;
+    if (!vb::DateiSchreiben(pfad, standard, &fehler)) {
+      ui::MsgBox(QStringLiteral("Die Vorlage %1 fehlt im Datenverzeichnis und konnte nicht angelegt werden.\r%2")
+                     .arg(name, fehler));
+      return false;
+    }
+    ui::MsgBox(QStringLiteral("Die Vorlage %1 fehlte im Datenverzeichnis; sie wurde aus der mitgelieferten Vorlage "
+                              "angelegt und wird nun verwendet.")
+                   .arg(name));
+  }
+  DlgPrintConf* d = DlgPrintConf::Instanz();
+  QString fehler;
+  if (!d->RTB->LoadFile(pfad, RichTextBox::rtfRTF, &fehler)) {
+    DlgPrintConf::Entladen();
+    ui::MsgBox(fehler);
+    return false;
+  }
+  fuellen(d->RTB->document());
+  d->RTB->SelStart(0);
+  if (!titel.isEmpty()) d->setWindowTitle(titel);
+  if (besitzer) d->setParent(besitzer, d->windowFlags());
+  DlgPrintConf::ModalZeigen();
+  return true;
+}
 
 }  // namespace core

@@ -17,8 +17,10 @@
 #include "core/Fenster.h"
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
+class QTextDocument;
 class QPushButton;
 class RichTextBox;
 
@@ -42,5 +44,13 @@ class DlgPrintConf : public QDialog, public EinzelFenster<DlgPrintConf> {
   // The path "Speichern unter" writes for a typed name: ".rtf" added unless it ends with it.
   static QString RtfDateiname(const QString& eingabe);
 };
+
+// Loads the template `name` of the data directory into the preview, lets `fuellen` replace its
+// placeholders, gives the preview the caption `titel` (its own when empty) and shows it
+// modally over `besitzer`; returns once it is closed. A template missing in the data
+// directory is first written there from `standard`, and the user is told so. False, with a
+// message, when the template cannot be written or read (no preview opens then).
+bool VorlageZeigen(QWidget* besitzer, const QString& name, const QByteArray& standard,
+                   const std::function<void(QTextDocument*)>& fuellen, const QString& titel = QString());
 
 }  // namespace core

@@ -106,8 +106,8 @@ TEST_F(DatenblattAktionen, GebuehrenwerkzeugeAufDemBlatt) {
   r.ok(QStringLiteral("noch nicht Aktiviert"));
   b->Command10->click();
   EXPECT_TRUE(r.allUsed());
-  EXPECT_FALSE(b->Command15->isEnabled());  // no tariff calculator yet
-  EXPECT_FALSE(b->Command25->isEnabled());  // nor single invoice
+  EXPECT_TRUE(b->Command15->isEnabled());  // the tariff calculator is registered
+  EXPECT_FALSE(b->Command25->isEnabled());  // the single invoice is not built yet
   b->close();
 }
 

@@ -10,18 +10,7 @@ namespace {
 
 const QString kDatei = QStringLiteral("gebuehren.def");
 
-// A box or settings text as a number; nullopt when it is none. Beside the forms users type
-// it reads the exponent form the general number form writes for very large or small values.
-std::optional<double> Zahl(const QString& text) {
-  double v = 0;
-  if (vb::ParseBetrag(text, &v)) return v;
-  if (!vb::IsNumeric(text)) return std::nullopt;
-  QString s = text.trimmed();
-  s.remove(u'.').replace(u',', u'.');
-  bool ok = false;
-  v = s.toDouble(&ok);
-  return ok ? std::optional<double>(v) : std::nullopt;
-}
+std::optional<double> Zahl(const QString& text) { return GebuehrenZahl(text); }
 
 // A number written as the sheet shows it, and read back as the next step reads the box.
 QString Text(double v) { return vb::CStr(v); }
@@ -44,6 +33,28 @@ GebuehrenErgebnis NurMeldung(const QString& m) {
 }
 
 }  // namespace
+
+// Beside the forms users type it reads the exponent form the general number form writes for
+// very large or small values.
+std::optional<double> GebuehrenZahl(const QString& text) {
+  double v = 0;
+  if (vb::ParseBetrag(text, &v)) return v;
+  if (!vb::IsNumeric(text)) return std::nullopt;
+  QString s = text.trimmed();
+  s.remove(u'.').replace(u',', u'.');
+  bool ok = false;
+  v = s.toDouble(&ok);
+  return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+bool GebuehrenSchreiben(const QString& datenverzeichnis, const QStringList& items, QString* fehler) {
+  QStringList texte;
+  for (int i = 0; i < kGebuehrenEintraege; ++i) {
+    const QString t = items.value(i);
+    texte << (t.isEmpty() ? QStringLiteral("0") : t);
+  }
+  return vb::Einstellungsdatei::SchreibenTexte(vb::DateiFinden(datenverzeichnis, kDatei), texte, fehler);
+}
 
 QStringList GebuehrenLesen(const QString& datenverzeichnis, QString* fehler) {
   const QString pfad = vb::DateiFinden(datenverzeichnis, kDatei);

@@ -25,6 +25,15 @@ constexpr int kGebuehrenEintraege = 30;
 // refuses with a message).
 QStringList GebuehrenLesen(const QString& datenverzeichnis, QString* fehler = nullptr);
 
+// `GebuehrenSchreiben`: writes the 30 items (item k at index k - 1, missing ones empty) as
+// gebuehren.def, one quoted item per line with CR LF, an empty item as "0"; whole or not at
+// all. False with the reason when an item holds a double quote or the file cannot be written.
+bool GebuehrenSchreiben(const QString& datenverzeichnis, const QStringList& items, QString* fehler = nullptr);
+
+// A box or settings text as a number (decimal comma, a single point as decimal separator,
+// the exponent form of very large or small values); nullopt when it is none.
+std::optional<double> GebuehrenZahl(const QString& text);
+
 // The boxes "Berechnen" reads: `Text7` nationality code, `Text6` town, `Combo8` fee code,
 // `Combo4` boat width, `Combo5` boat length; `trocken`: the berth is a dry berth (its fee
 // is the percentage of item 12). The database sheet, which has no dry-berth reduction,

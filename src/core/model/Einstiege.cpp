@@ -30,9 +30,9 @@ constexpr QStringView kNochNichtGebaut[] = {
     einstieg::PlatzTimer1.name, einstieg::PlatzTimer1_owned.name, einstieg::ProvPunktSymbolSetzen.name,
     einstieg::SelektionsInfo_Liegeplatz_PR.name,
     einstieg::Gaesteuebersicht2.name, einstieg::Gaesteuebersicht2_Monatsauswertung.name,
-    einstieg::Hafenkennzahlen1.name, einstieg::ValmVorgaben.name, einstieg::GebValm.name, einstieg::Tarifrechner.name,
+    einstieg::Hafenkennzahlen1.name, einstieg::ValmVorgaben.name, einstieg::GebValm.name,
     einstieg::dlgKontonummern.name, einstieg::VRSGST.name, einstieg::Kranmaske1.name, einstieg::Kranuebersicht.name,
-    einstieg::Kranabrechnung.name, einstieg::Artikel.name, einstieg::Awerft.name, einstieg::kostenausgabe4.name,
+    einstieg::Kranabrechnung.name, einstieg::Artikel.name, einstieg::Awerft.name,
     einstieg::DB_Optimieren.name,
     // locking system
     einstieg::DlgPersAnz.name, einstieg::DlgPersAnz_Entladen.name, einstieg::DlgZylAnz.name,

@@ -276,6 +276,12 @@ using TextSetzen = void(QString, QString);
   X(ValmVorgaben, Fenster, "ValmVorgaben")                                    \
   X(GebValm, Fenster, "GebValm")                                              \
   X(Tarifrechner, Fenster, "Tarifrechner")                                    \
+  X(Kostenangaben, Fenster, "Kostenangaben")                                  \
+  X(Gebuehrenberechnung, Fenster, "Gebührenberechnung")                       \
+  X(kostenausgabe3, Fenster, "kostenausgabe3")                                \
+  X(TarifMelvo2, Fenster, "TarifMelvo2")                                      \
+  X(TarifMelvo, Fenster, "TarifMelvo")                                        \
+  X(AbrechnungMelvo, Fenster, "AbrechnungMelvo")                              \
   X(Journal, Fenster, "Journal")                                              \
   X(dlgKontonummern, Fenster, "dlgKontonummern")                              \
   X(VRSGST, Fenster, "VRSGST")                                                \

@@ -1,0 +1,77 @@
+// "Tarifberechnung     ( Jahresabrechnung ) Stadt Melvo": every berth record in one list with
+// its tenant, boat and berth, priced by the Melvo tariff, coloured by tenant category, rows
+// with missing data marked red. Filters narrow the list from the snapshot taken at opening;
+// columns are shown, hidden and sized (abre.ini); the list prints and goes to Excel. After
+// loading the window asks whether the rents are to be stored in the berth records and in
+// BKP.mdb; nothing is written unless the user says yes.
+#pragma once
+
+#include "core/Fenster.h"
+#include "core/Mausrad.h"
+#include "fees/model/Melvotarif.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace grid {
+class FlexGrid;
+}
+
+namespace fees {
+
+class AbrechnungMelvo : public QDialog, public core::EinzelFenster<AbrechnungMelvo>, public core::MausradFenster {
+  Q_OBJECT
+ public:
+  AbrechnungMelvo();
+
+  void starter();
+  void starter4();
+  void Berechnung();
+  void Sortierung();
+  void Rechne();                  // "Rechne"
+  void Neuladen();                // "Zeige Alle" and the "X" buttons
+  void FilterSchritt(int spalte, const QString& wert, bool praefix);
+  void Grid1_Click(int zeile, int spalte);
+  void Einstellungen();           // "Einstellungen >>"
+  void EinstellungenSpeichern();  // "Speichern" of the panel
+  bool colSave();                 // abre.ini from the widths; false (with a message) when not written
+  bool TabelleDrucken();
+  QString ExcelExport(const QString& verzeichnis = QString());
+  void MouseWheel(int32_t& MouseKeys, int32_t& Rotation, int32_t& Xpos, int32_t& Ypos) override;
+
+  // The rows as the last starter4 and Berechnung left them, with their berth keys.
+  const std::vector<MelvoZeile>& Zeilen() const { return zeilen_; }
+  const std::vector<MelvoZeile>& Snapshot() const { return snapshot_; }
+  int32_t Kategoriefarbe(int kategorie) const { return farben_[kategorie]; }
+
+  grid::FlexGrid* Grid1;
+  QGroupBox *Frame1, *Frame2;
+  QComboBox *Combo1, *Combo2, *Combo3;
+  QLineEdit *Text13, *Text14, *Text15;
+  QLineEdit* Rate[25];  // the rate boxes Text3 .. Text24 at their numbers
+  QPushButton *Command1, *Command4, *Command5, *Command6, *Command8, *Command9, *Command10, *Command11, *Command12,
+      *Command13;
+  QCheckBox* Check[29];  // Check1 .. Check28 at 1 .. 28
+  QLabel* Shape[8];      // Shape1 .. Shape7 at 1 .. 7
+
+ private:
+  void farBe1();
+  void ZeilenZeigen(const std::vector<MelvoZeile>& zeilen, bool farbig);
+  MelvoSaetze Saetze() const;
+  void Meldungen(const QStringList& m);
+
+  QStringList sSpaltenBreite;
+  std::vector<MelvoZeile> zeilen_, snapshot_;
+  std::array<int32_t, 6> farben_{};
+};
+
+}  // namespace fees

@@ -1,0 +1,454 @@
+#include "fees/model/Melvotarif.h"
+
+#include "fees/model/Zahlen.h"
+#include "fees/schema/BKPSchema.h"
+#include "platform/db/Database.h"
+#include "platform/db/Fehler.h"
+#include "platform/vb/Dateien.h"
+#include "platform/vb/Vb.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+namespace fees {
+
+namespace {
+
+const QString kKA = QStringLiteral("k.A.");
+const QString kT = QStringLiteral("T");
+const QString kP = QStringLiteral("P");
+const QString kFehlend = QStringLiteral("Fehlende Angaben");
+
+// The class factor's box of the calculator, or empty for a class without one.
+QString Faktorbox(const QString& klasse) {
+  if (klasse == QStringLiteral("2.00 K")) return QStringLiteral("Text2");
+  if (klasse == QStringLiteral("2.25 K")) return QStringLiteral("Text3");
+  if (klasse == QStringLiteral("2.50 K")) return QStringLiteral("Text4");
+  if (klasse == kP) return QStringLiteral("Text5");
+  return {};
+}
+
+// The pile berths' band of an area: under 40, 40 up to under 50, 50 and more.
+int Band(double flaeche) { return flaeche < 40 ? 0 : (flaeche < 50 ? 1 : 2); }
+
+// The rent of a base amount by the category's factor, in the order of operations of the
+// tariff: twice, the mean of twice and once, or once.
+double Miete(double basis, double faktor) {
+  if (faktor == 2) return basis * 2;
+  if (faktor == 1.5) return (basis * 2 + basis) / 2;
+  return basis;
+}
+
+}  // namespace
+
+const QStringList& Kategorien() {
+  static const QStringList k = {QStringLiteral("Einkäufer"),          QStringLiteral("Einheimischer"),
+                                QStringLiteral("Auswärtiger"),        QStringLiteral("Eignergemeinschaft EE"),
+                                QStringLiteral("Eignergemeinschaft AE"), QStringLiteral("Gewerbler")};
+  return k;
+}
+
+std::optional<double> Kategoriefaktor(const QString& kategorie) {
+  static const double f[6] = {2, 1, 2, 1, 1.5, 1};
+  const qsizetype i = Kategorien().indexOf(kategorie);
+  if (i < 0) return std::nullopt;
+  return f[i];
+}
+
+QString Boxbeschriftung(const QString& box) {
+  static const QHash<QString, QString> l = {
+      {QStringLiteral("Text1"), QStringLiteral("Mietzins/m2 WasserPlatzfläche generell:")},
+      {QStringLiteral("Text2"), QStringLiteral("2.00 m Kettenplatz")},
+      {QStringLiteral("Text3"), QStringLiteral("2.25 m Kettenplatz")},
+      {QStringLiteral("Text4"), QStringLiteral("2.50 m Kettenplatz")},
+      {QStringLiteral("Text5"), QStringLiteral("sämtliche Pfahlplätze")},
+      {QStringLiteral("Text6"), QStringLiteral("Trockenliegeplätze/cm Bootsbreite")},
+      {QStringLiteral("Text8"), QStringLiteral("Betriebspauschale für Kettenliegeplätze")},
+      {QStringLiteral("Text12"), QStringLiteral("PlatzLänge:")},
+      {QStringLiteral("Text13"), QStringLiteral("PlatzBreite:")},
+      {QStringLiteral("Text20"), QStringLiteral("Bootsbreite")},
+      {QStringLiteral("Text24"), QStringLiteral("Betriebspauschale Pfahlplätze 0-39,99m2")},
+      {QStringLiteral("Text39"), QStringLiteral("Betriebspauschale Pfahlplätze 40-49,99m2")},
+      {QStringLiteral("Text40"), QStringLiteral("Betriebspauschale Pfahlplätze 50-55,99m2")},
+      {QStringLiteral("Text27"), QStringLiteral("Total exkl. MwSt.")},
+      {QStringLiteral("Text29"), QStringLiteral("Gesamt ohne BP.")},
+      {QStringLiteral("Text38"), QStringLiteral("MwSt in %")},
+  };
+  return l.value(box, box);
+}
+
+QString Ortsangabe(const QString& ort) {
+  if (ort.isEmpty()) return kKA;
+  return ort == QStringLiteral("Valmsee") ? QStringLiteral("Einheimisch") : QStringLiteral("Auswärtig");
+}
+
+RechnerErgebnis Berechne(Boxen& b) {
+  RechnerErgebnis r;
+  auto nur = [&r](const QString& m) {
+    r.meldungen << m;
+    return r;
+  };
+  const QString klasse = b.value(QStringLiteral("Text18"));
+  if (klasse == kKA) return nur(kFehlendeAngaben);
+  QString noetig;
+  if (klasse == kT) {
+    noetig = QStringLiteral("Text20");
+  } else {
+    if (b.value(QStringLiteral("Text25")) == kKA || b.value(QStringLiteral("Text12")) == kKA)
+      return nur(kFehlendeAngaben);
+    noetig = QStringLiteral("Text13");
+  }
+  if (b.value(noetig) == kKA) return nur(kFehlendeAngaben);
+
+  const QString kategorie = b.value(QStringLiteral("Text25"));
+  const std::optional<double> faktor = Kategoriefaktor(kategorie);
+  const QString faktorbox = Faktorbox(klasse);
+  const bool bekannt = klasse == kT || !faktorbox.isEmpty();
+
+  // every box the rule reads must hold a number before anything changes
+  QHash<QString, double> n;
+  auto zahlen = [&](const QStringList& boxen) -> bool {
+    for (const QString& box : boxen) {
+      const std::optional<double> v = N(b.value(box));
+      if (!v) {
+        r.meldungen << QStringLiteral("Bei \"%1\" steht keine Zahl (\"%2\"); es wurde nichts berechnet.")
+                           .arg(Boxbeschriftung(box), b.value(box));
+        return false;
+      }
+      n[box] = *v;
+    }
+    return true;
+  };
+  const QStringList flaechenboxen = {QStringLiteral("Text13"), QStringLiteral("Text12")};
+  static const QString kBand[3] = {QStringLiteral("Text24"), QStringLiteral("Text39"), QStringLiteral("Text40")};
+  if (klasse == kT) {
+    if (faktor && !zahlen({QStringLiteral("Text6"), QStringLiteral("Text20")})) return r;
+  } else if (!faktorbox.isEmpty()) {
+    if ((klasse == kP || faktor) && !zahlen(flaechenboxen)) return r;
+    if (faktor && !zahlen({QStringLiteral("Text1"), faktorbox})) return r;
+    if (klasse == kP) {
+      if (!zahlen({kBand[Band(n[QStringLiteral("Text13")] * n[QStringLiteral("Text12")])]})) return r;
+    } else if (faktor && !zahlen({QStringLiteral("Text8")})) {
+      return r;
+    }
+  }
+
+  if (klasse == kT) {
+    double miete = 0;
+    if (faktor) {
+      const double d = n[QStringLiteral("Text6")], w = n[QStringLiteral("Text20")] * 100;
+      miete = Miete(d * w, *faktor);
+      b[QStringLiteral("Text27")] = T(miete);
+      b[QStringLiteral("Text19")] = b.value(QStringLiteral("Text6"));
+      b[QStringLiteral("Text21")] = T(w);
+      b[QStringLiteral("Text22")] = T(d * w);
+    }
+    b[QStringLiteral("Text29")] = T(miete);
+  } else if (!faktorbox.isEmpty()) {
+    b[QStringLiteral("Label32")] = QStringLiteral("(+ Faktor ") + b.value(faktorbox) + u')';
+    double pauschale = 0;
+    if (klasse == kP) {
+      const int band = Band(n[QStringLiteral("Text13")] * n[QStringLiteral("Text12")]);
+      r.band = band;
+      pauschale = n[kBand[band]];
+    } else if (faktor) {
+      pauschale = n[QStringLiteral("Text8")];
+    }
+    if (faktor) {
+      const double a = n[QStringLiteral("Text13")] * n[QStringLiteral("Text12")];
+      const double satz = n[QStringLiteral("Text1")];
+      double miete = 0;
+      if (*faktor == 2) miete = a * (2 * satz);
+      else if (*faktor == 1.5) miete = (a * (2 * satz) + a * satz) / 2;
+      else miete = a * satz;
+      miete *= n[faktorbox];
+      b[QStringLiteral("Text29")] = T(miete);
+      b[QStringLiteral("Text27")] = T(pauschale + miete);
+      b[QStringLiteral("Text14")] = T(a);
+      b[QStringLiteral("Text15")] = b.value(QStringLiteral("Text1"));
+      b[QStringLiteral("Text16")] = b.value(QStringLiteral("Text14"));
+      b[QStringLiteral("Text17")] =
+          T(N(b.value(QStringLiteral("Text16"))).value_or(0) * N(b.value(QStringLiteral("Text15"))).value_or(0));
+    }
+  }
+  if (bekannt && !faktor)
+    r.meldungen << QStringLiteral("Für die Kategorie \"%1\" gibt es keinen Tarif.").arg(kategorie);
+
+  if (b.value(QStringLiteral("Text27")).isEmpty()) return r;
+  if (!zahlen({QStringLiteral("Text29"), QStringLiteral("Text27"), QStringLiteral("Text38")})) return r;
+  auto runden = [&b](const QString& box, int stellen) {
+    b[box] = T(vb::Round(N(b.value(box)).value_or(0), stellen));
+  };
+  runden(QStringLiteral("Text29"), 2);
+  runden(QStringLiteral("Text27"), 2);
+  runden(QStringLiteral("Text27"), 0);
+  runden(QStringLiteral("Text29"), 0);
+  const double netto = N(b.value(QStringLiteral("Text27"))).value_or(0);
+  QString brutto = T(n[QStringLiteral("Text38")] * (netto / 100));
+  brutto = T(N(brutto).value_or(0) + netto);
+  b[QStringLiteral("Text28")] = brutto;
+  runden(QStringLiteral("Text28"), 0);
+  return r;
+}
+
+// --- the yearly list ----------------------------------------------------------------------
+
+QStringList MelvoKopf() {
+  return {QString(),
+          QStringLiteral("Kategorie"),
+          QStringLiteral("Anrede"),
+          QStringLiteral("Name"),
+          QStringLiteral("Vorname"),
+          QStringLiteral("Strasse"),
+          QStringLiteral("PLZ"),
+          QStringLiteral("Ort"),
+          QStringLiteral("Kanton"),
+          QStringLiteral("Boots-Nr."),
+          QStringLiteral("Bootsart"),
+          QStringLiteral("Bootstype"),
+          QStringLiteral("BootsBreite"),
+          QStringLiteral("PS"),
+          QStringLiteral("Lage"),
+          QStringLiteral("Zone"),
+          QStringLiteral("Steg"),
+          QStringLiteral("Platz-NR"),
+          QStringLiteral("PlatzBreite"),
+          QStringLiteral("PlatzLänge"),
+          QStringLiteral("Fläche"),
+          QStringLiteral("Miete"),
+          QStringLiteral("BK-P"),
+          QStringLiteral("MwSt"),
+          QStringLiteral("Total"),
+          QStringLiteral("T.Kennz."),
+          QStringLiteral("Bemerkung"),
+          QStringLiteral("Berechnung"),
+          QStringLiteral("BootsLänge")};
+}
+
+std::vector<MelvoZeile> MelvoZeilenLesen(const db::Database& marina) {
+  db::Recordset rs = marina.OpenRecordset(
+      QStringLiteral("SELECT ID, Status, Ad1Anrede, Ad1Name, Ad1Vorname, Ad1Strasse, Ad1PLZ, Ad1Ort, Kennzeichen, "
+                     "SegelNr, Schiffsart, BootsType, BootsBreite, PS, Lage, Zone, Steg, PlatzNr, PlatzBreite, "
+                     "PlatzLaenge, TarifBez, Bemerkung2, BootsLaenge FROM Liegeplatz ORDER BY ID"),
+      db::Art::Snapshot);
+  static const int kSpalte[23] = {-1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 25, 26, 28};
+  std::vector<MelvoZeile> l;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    MelvoZeile z;
+    z.id = rs(0).toLongLong();
+    z.zellen.resize(kMelvoSpalten);
+    z.zellen[0] = QString::number(l.size() + 1);
+    for (int i = 1; i < 23; ++i) {
+      const db::Value v = rs(i);
+      if (!v.isNull()) z.zellen[kSpalte[i]] = v.toString();
+    }
+    l.push_back(std::move(z));
+  }
+  return l;
+}
+
+QStringList Berechnung(std::vector<MelvoZeile>& zeilen, const MelvoSaetze& s, bool ganzzahlig) {
+  QStringList meldungen;
+  QSet<QString> gemeldet;
+  auto melden = [&](const QString& m) {
+    if (!gemeldet.contains(m)) {
+      gemeldet.insert(m);
+      meldungen << m;
+    }
+  };
+  // a rate of melvo2.ini by its item number; nullopt (and one message) when it is no number
+  static const char16_t* const kSatzname[19] = {
+      u"Mietzins/m2 WasserPlatzfläche generell:", u"2.00 m Kettenplatz", u"2.25 m Kettenplatz",
+      u"2.50 m Kettenplatz", u"sämtliche Pfahlplätze", u"Trockenliegeplätze/cm Bootsbreite",
+      u"Aufschlagfaktor für Aufschlag bei der Liegeplatzmiete", u"Betriebspauschale für Kettenliegeplätze",
+      u"Betriebspauschale für Pfahlplatze 0 - 40m2", u"Betriebspauschale für Pfahlplätze 40 - 50m2",
+      u"Betriebspauschale für Pfahlplätze 50 < qm", u"Vorbereitet", u"Vorbereitet", u"Vorbereitet",
+      u"Vorbereitet", u"Vorbereitet", u"Vorbereitet", u"Vorbereitet", u"MwSt in %"};
+  auto satz = [&](int item) -> std::optional<double> {
+    const QString t = s.items.value(item - 1);
+    const std::optional<double> v = N(t);
+    if (!v)
+      melden(QStringLiteral("Eintrag %1 von melvo2.ini (\"%2\") ist keine Zahl: \"%3\".")
+                 .arg(item)
+                 .arg(QString::fromUtf16(kSatzname[item - 1]), t));
+    return v;
+  };
+  const QStringList kopf = MelvoKopf();
+  // a cell as a number, empty as 0; nullopt (and a message) when it is no number
+  auto zelle = [&](const MelvoZeile& z, int spalte) -> std::optional<double> {
+    const QString t = z.zellen.value(spalte);
+    if (t.isEmpty()) return 0.0;
+    const std::optional<double> v = N(t);
+    if (!v)
+      melden(QStringLiteral("Zeile %1, Spalte \"%2\": \"%3\" ist keine Zahl; die Zeile wurde nicht berechnet.")
+                 .arg(z.zellen.value(0), kopf[spalte], t));
+    return v;
+  };
+
+  for (MelvoZeile& z : zeilen) {
+    QStringList& c = z.zellen;
+    auto markieren = [&](int spalte) {
+      if (!z.rot.contains(spalte)) z.rot << spalte;
+      if (!z.rot.contains(0)) z.rot << 0;
+      c[melvo::Berechnung] = kFehlend;
+    };
+    const bool trocken = c[melvo::TKennz] == kT;
+    if (c[melvo::PlatzBreite].isEmpty() && !trocken) markieren(melvo::PlatzBreite);
+    if (c[melvo::PlatzLaenge].isEmpty() && !trocken) markieren(melvo::PlatzLaenge);
+    if (c[melvo::Kategorie].isEmpty()) markieren(melvo::Kategorie);
+    if (c[melvo::TKennz].isEmpty()) markieren(melvo::TKennz);
+    if (trocken && c[melvo::BootsBreite].isEmpty()) markieren(melvo::BootsBreite);
+  }
+  for (MelvoZeile& z : zeilen) {
+    const std::optional<double> b = zelle(z, melvo::PlatzBreite), l = zelle(z, melvo::PlatzLaenge);
+    if (b && l) z.zellen[melvo::Flaeche] = T(*b * *l);
+  }
+  for (MelvoZeile& z : zeilen) {
+    QStringList& c = z.zellen;
+    if (c[melvo::Berechnung] == kFehlend) continue;
+    const std::optional<double> faktor = Kategoriefaktor(c[melvo::Kategorie]);
+    const QString klasse = c[melvo::TKennz];
+    static const QHash<QString, int> kFaktorItem = {{QStringLiteral("2.00 K"), 2},
+                                                    {QStringLiteral("2.25 K"), 3},
+                                                    {QStringLiteral("2.50 K"), 4},
+                                                    {kP, 5}};
+    if (!faktor || (klasse != kT && !kFaktorItem.contains(klasse))) continue;
+    double miete = 0;
+    QString bkp;
+    if (klasse == kT) {
+      const std::optional<double> d = satz(6), bb = zelle(z, melvo::BootsBreite);
+      if (!d || !bb) continue;
+      const double w = *bb * 100;
+      if (*faktor == 1.5) miete = (*d * 3 / 2) * w;
+      else miete = (*d * w) * *faktor;
+      bkp = QStringLiteral("0");
+    } else {
+      const std::optional<double> r = satz(1), f = satz(kFaktorItem.value(klasse)), pb = zelle(z, melvo::PlatzBreite),
+                                  pl = zelle(z, melvo::PlatzLaenge);
+      if (!r || !f || !pb || !pl) continue;
+      const double a = *pl * *pb;
+      if (*faktor == 1.5) miete = *f * ((*r * 3 / 2) * a);
+      else miete = (*f * (*r * a)) * *faktor;
+      if (klasse == kP && ganzzahlig) {
+        bkp = s.items.value(8);  // "Rechne" knows one pile fee, whatever the area
+      } else if (klasse == kP) {
+        const std::optional<double> p = satz(9 + Band(a));
+        if (!p) continue;
+        bkp = T(*p);
+      } else {
+        if (!satz(8)) continue;
+        bkp = s.items.value(7);
+      }
+    }
+    c[melvo::Miete] = T(miete);
+    c[melvo::BKP] = bkp;
+    c[melvo::Berechnung] = QStringLiteral("Berechnet");
+  }
+  const std::optional<double> mwst = satz(19);
+  for (MelvoZeile& z : zeilen) {
+    QStringList& c = z.zellen;
+    if (!c[melvo::Miete].isEmpty()) {
+      const std::optional<double> m = N(c[melvo::Miete]);
+      if (m) c[melvo::Miete] = T(vb::Round(*m, 0));
+    }
+    if (!mwst) continue;
+    const std::optional<double> m = zelle(z, melvo::Miete), b = zelle(z, melvo::BKP);
+    if (!m || !b) continue;
+    if (ganzzahlig) {
+      const double mg = vb::Round(*m, 0), bg = vb::Round(*b, 0), summe = bg + mg;
+      const double steuer = vb::Round(*mwst * (summe / 100), 0);
+      c[melvo::MwSt] = T(steuer);
+      c[melvo::Total] = T(summe + steuer);
+    } else {
+      const double steuer = *mwst * ((*b + *m) / 100);
+      c[melvo::MwSt] = T(steuer);
+      c[melvo::Total] = T((*m + steuer) + *b);
+    }
+  }
+  if (!ganzzahlig) {
+    static const int kFormat[] = {18, 19, 12, 28, 20, 21, 22, 23, 24};
+    for (MelvoZeile& z : zeilen)
+      for (int spalte : kFormat) {
+        QString& t = z.zellen[spalte];
+        if (t.isEmpty()) continue;
+        if (const std::optional<double> v = N(t)) t = vb::FormatBetrag(vb::Round(*v, 2));
+      }
+  }
+  return meldungen;
+}
+
+std::vector<MelvoZeile> Filtern(const std::vector<MelvoZeile>& snapshot, int spalte, const QString& wert,
+                                bool praefix) {
+  std::vector<MelvoZeile> l;
+  for (const MelvoZeile& z : snapshot) {
+    const QString& t = z.zellen.value(spalte);
+    if (praefix ? !t.startsWith(wert) : t != wert) continue;
+    MelvoZeile k = z;
+    k.rot.clear();
+    k.zellen[0] = QString::number(l.size() + 1);
+    l.push_back(std::move(k));
+  }
+  return l;
+}
+
+QString Klassencode(const QString& eintrag) {
+  static const QHash<QString, QString> c = {{QStringLiteral("2.00 m Kettenplatz"), QStringLiteral("2.00 K")},
+                                            {QStringLiteral("2.25 m Kettenplatz"), QStringLiteral("2.25 K")},
+                                            {QStringLiteral("2.50 m Kettenplatz"), QStringLiteral("2.50 K")},
+                                            {QStringLiteral("Pfahlplatz"), QStringLiteral("P")},
+                                            {QStringLiteral("Trockenliegeplatz"), QStringLiteral("T")}};
+  return c.value(eintrag);
+}
+
+bool MelvoSpeichern(const db::Database& marina, const QString& datenverzeichnis, const std::vector<MelvoZeile>& zeilen,
+                    QString* fehler) {
+  const QString pfad = vb::DateiFinden(datenverzeichnis, QStringLiteral("BKP.mdb"));
+  const QString alias = QStringLiteral("bkpdatei");
+  bool angehaengt = false;
+  try {
+    // a data directory without BKP.mdb gets it with its table
+    if (!QFileInfo::exists(pfad)) {
+      db::Database neu = db::Database::Open(pfad, BKPSchema());
+      neu.Close();
+    }
+    marina.Attach(pfad, alias);
+    angehaengt = true;
+    {
+      db::Transaktion t(marina);
+      for (const MelvoZeile& z : zeilen) {
+        const QString& miete = z.zellen.value(melvo::Miete);
+        if (miete.isEmpty()) continue;
+        marina.Execute(QStringLiteral("UPDATE Liegeplatz SET Netto = ? WHERE ID = ?"), {db::Value(miete), db::Value(z.id)});
+      }
+      marina.Execute(QStringLiteral("DELETE FROM %1.BKP").arg(alias));
+      const QString einfuegen =
+          QStringLiteral("INSERT INTO %1.BKP (PlatzNr, Kategorie, BKP, PFL, BFL, Miete, MWST, Total) "
+                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+              .arg(alias);
+      auto text = [](const QString& t) { return t.isEmpty() ? db::Value() : db::Value(t); };
+      for (const MelvoZeile& z : zeilen) {
+        const QStringList& c = z.zellen;
+        const double bfl = vb::Round(N(c[melvo::BootsBreite]).value_or(0) * N(c[melvo::BootsLaenge]).value_or(0), 2);
+        marina.Execute(einfuegen, {text(c[melvo::PlatzNr]), text(c[melvo::Kategorie]), text(c[melvo::BKP]),
+                                   text(c[melvo::Flaeche]), db::Value(bfl), text(c[melvo::Miete]),
+                                   text(c[melvo::MwSt]), text(c[melvo::Total])});
+      }
+      t.commit();
+    }
+    marina.Detach(alias);
+    return true;
+  } catch (const db::Fehler& e) {
+    if (angehaengt) {
+      try {
+        marina.Detach(alias);
+      } catch (const db::Fehler&) {
+      }
+    }
+    if (fehler)
+      *fehler = QStringLiteral("Die Mieten konnten nicht übernommen werden; es wurde nichts gespeichert.\n%1")
+                    .arg(e.meldung());
+    return false;
+  }
+}
+
+}  // namespace fees

@@ -1,0 +1,71 @@
+#include "fees/model/Tarifdateien.h"
+
+#include "core/model/Breitendatei.h"
+#include "platform/vb/Dateien.h"
+#include "platform/vb/Einstellungsdatei.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace fees {
+
+QStringList TarifdateiLesen(const QString& datenverzeichnis, const QString& name, int anzahl, QString* meldung) {
+  const QString pfad = vb::DateiFinden(datenverzeichnis, name);
+  QStringList items;
+  if (QFileInfo::exists(pfad)) {
+    QString f;
+    if (std::optional<QStringList> l = vb::Einstellungsdatei::Lesen(pfad, &f)) {
+      items = l->mid(0, anzahl);
+      if (items.size() < anzahl && meldung)
+        *meldung = QStringLiteral("Die Datei %1 enthält nur %2 von %3 Einträgen; die fehlenden bleiben leer.")
+                       .arg(QDir::toNativeSeparators(pfad))
+                       .arg(items.size())
+                       .arg(anzahl);
+    } else if (meldung) {
+      *meldung = f;
+    }
+  }
+  while (items.size() < anzahl) items << QString();
+  return items;
+}
+
+bool TarifdateiSchreiben(const QString& datenverzeichnis, const QString& name, const QStringList& texte,
+                         QString* fehler) {
+  return vb::Einstellungsdatei::SchreibenTexte(vb::DateiFinden(datenverzeichnis, name), texte, fehler);
+}
+
+std::optional<QString> AnfuehrungszeichenPruefen(const QList<QPair<QString, QString>>& boxen) {
+  for (const auto& [name, text] : boxen)
+    if (text.contains(u'"'))
+      return QStringLiteral("Das Feld \"%1\" enthält ein Anführungszeichen (\"), das die Datei nicht aufnehmen kann.\n"
+                            "Bitte entfernen Sie es; es wurde nichts gespeichert.")
+          .arg(name);
+  return std::nullopt;
+}
+
+QStringList AbreLesen(const QString& datenverzeichnis, QString* meldung) {
+  const QString pfad = vb::DateiFinden(datenverzeichnis, QStringLiteral("abre.ini"));
+  QStringList items;
+  const bool da = QFileInfo::exists(pfad);
+  const bool ok = da && core::BreitenLesen(pfad, kAbreEintraege, &items);
+  while (items.size() < kAbreEintraege) items << QString();
+  for (QString& i : items)
+    if (i.isEmpty()) i = QString::number(kAbreVorgabe);
+  if (da && !ok && meldung)
+    *meldung = QStringLiteral("Die Datei %1 ist unvollständig oder enthält keine gültigen Spaltenbreiten; "
+                              "fehlende Breiten werden vorgegeben.")
+                   .arg(QDir::toNativeSeparators(pfad));
+  return items;
+}
+
+bool AbreSchreiben(const QString& datenverzeichnis, const QList<int>& breiten, QString* fehler) {
+  return core::BreitenSchreiben(vb::DateiFinden(datenverzeichnis, QStringLiteral("abre.ini")), breiten, fehler);
+}
+
+int AbreSpalte(int item) {
+  if (item >= 2 && item <= 6) return item + 1;  // items 3-7: columns 3-7
+  if (item == 7) return 2;                      // item 8: column 2 ("Anrede")
+  return item;
+}
+
+}  // namespace fees
