@@ -6,6 +6,7 @@
 #include "berth/FreiplatzRegistrierung.h"
 #include "berth/DlgRaumAnz.h"
 #include "core/Einstellungsdialoge.h"
+#include "guests/GaesteRegistrierung.h"
 #include "menus/Kontextmenues.h"
 #include "berth/StatusRegistrierung.h"
 #include "plan/Registrierung.h"
@@ -26,6 +27,7 @@ void DiensteVerdrahten() {
   tenants::DiensteRegistrieren();
   berth::StatusRegistrieren();
   tenants::SucheRegistrieren();
+  guests::DiensteRegistrieren();
   menus::DiensteRegistrieren();
   tenants::AusbuchungRegistrieren();
 }
