@@ -8,6 +8,7 @@
 #include "core/Einstellungsdialoge.h"
 #include "journal/Journal.h"
 #include "fees/GebuehrenRegistrierung.h"
+#include "guests/GaesteRegistrierung.h"
 #include "menus/Kontextmenues.h"
 #include "berth/StatusRegistrierung.h"
 #include "plan/Registrierung.h"
@@ -28,6 +29,7 @@ void DiensteVerdrahten() {
   tenants::DiensteRegistrieren();
   berth::StatusRegistrieren();
   tenants::SucheRegistrieren();
+  guests::DiensteRegistrieren();
   menus::DiensteRegistrieren();
   tenants::AusbuchungRegistrieren();
   journal::JournalRegistrieren();

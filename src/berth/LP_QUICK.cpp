@@ -95,7 +95,8 @@ void LP_QUICK::Command1_Click() {
 void LP_QUICK::Command2_Click() {
   auto& p = core::P();
   if (p.bFreiplatzsucherOffen) p.dienste.aufrufen(core::einstieg::dlgfreiplatzsucher_Entladen);
-  p.dienste.aufrufen(core::einstieg::dlgplatzmiete);
+  p.dienste.aufrufen(core::einstieg::dlgplatzmiete, core::AktuellerLiegeplatzSchluessel().value_or(0), false,
+                    core::Hauptfenster());
 }
 
 void StatusRegistrieren() {

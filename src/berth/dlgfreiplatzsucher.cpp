@@ -225,8 +225,10 @@ void dlgfreiplatzsucher::PlatzVermieten() {
       QStringLiteral("SELECT B.Bezeichnung FROM Liegeplatz AS L JOIN Bereich AS B ON B.ID = L.BereichID WHERE L.ID = ?"),
       {db::Value(gewaehlt_)}, db::Art::Snapshot);
   if (!rs.Eof() && p.frmHaupt) p.frmHaupt->sbStatusBar->setText(2, rs(0).toString());
+  const int64_t platz = gewaehlt_;
   Entladen();
-  if (p.dienste.vorhanden(core::einstieg::dlgplatzmiete)) p.dienste.aufrufen(core::einstieg::dlgplatzmiete);
+  if (p.dienste.vorhanden(core::einstieg::dlgplatzmiete))
+    p.dienste.aufrufen(core::einstieg::dlgplatzmiete, platz, true, core::Hauptfenster());
 }
 
 void dlgfreiplatzsucher::MouseWheel(int32_t& MouseKeys, int32_t& Rotation, int32_t& Xpos, int32_t& Ypos) {

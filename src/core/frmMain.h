@@ -141,6 +141,10 @@ class frmMain : public QMainWindow {
   bool erinnerungAn_ = false;
 };
 
+// The berth the plan selection stands on (Liegeplatz.ID) when status panel 3 shows a berth
+// ("Nr: ..."), else 0.
+int64_t PlanAuswahlSchluessel();
+
 // Panel 1 of the main window's status bar.
 void StatusText(const QString& text);
 

@@ -72,6 +72,17 @@ Eintrag H(Eintrag e) {
   return e;
 }
 
+}  // namespace
+
+int64_t PlanAuswahlSchluessel() {
+  const auto& p = P();
+  if (!p.frmHaupt || !p.frmHaupt->sbStatusBar) return 0;
+  if (!p.frmHaupt->sbStatusBar->Text(3).startsWith(QStringLiteral("Nr: "))) return 0;
+  return AktuellerLiegeplatzSchluessel().value_or(0);
+}
+
+namespace {
+
 void keineBerechtigungKurz() { ui::MsgBox(QStringLiteral("keine Berechtigung")); }
 bool stufe12() { return P().lBenutzerstufe == 1 || P().lBenutzerstufe == 2; }
 
@@ -468,7 +479,9 @@ void frmMain::MenuesAnlegen() {
          E("WListe", "Warteliste", "", browsen(einstieg::warteliste)),
          E("umplii", "Umplatzierung", "", browsen(einstieg::Warteliste3)),
          S("h1"),
-         E("platzvermietung", "Platzvermietung", "", fenster(einstieg::dlgplatzmiete)),
+         E("platzvermietung", "Platzvermietung", "",
+           [] { P().dienste.aufrufen(einstieg::dlgplatzmiete, PlanAuswahlSchluessel(), true, Hauptfenster()); },
+           einstieg::dlgplatzmiete.name),
          E("Platzpunkt", "Provisorische Platzvermietung", "",
            [this, werkzeug] {
              sbStatusBar->setText(1, QStringLiteral("Zeige Punkt für Provisorischen Liegeplatz"));

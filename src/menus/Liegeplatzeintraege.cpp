@@ -163,7 +163,7 @@ void PlatzVermieten() {
     return;
   }
   if (p.bFreiplatzsucherOffen) p.dienste.aufrufen(e::dlgfreiplatzsucher_Entladen);
-  p.dienste.aufrufen(e::dlgplatzmiete);
+  p.dienste.aufrufen(e::dlgplatzmiete, g_platz, false, Hauptfenster());
 }
 
 // "Liegeplätze Belegen" / "Freigeben": GastBelegt of every berth whose number a selected object of a plan carries, in one
@@ -283,7 +283,9 @@ void LiegeplatzEintraege(Aktionen& a) {
   // the berth list
   setze("mousemenu.ausentf", [] { core::P().dienste.aufrufen(e::DlgRaumAnz_AuswahlMarkieren); },
         e::DlgRaumAnz_AuswahlMarkieren.name);
-  setze("mousemenu.platzverm", [] { core::P().dienste.aufrufen(e::dlgplatzmiete); }, e::dlgplatzmiete.name);
+  setze("mousemenu.platzverm", [] {
+    core::P().dienste.aufrufen(e::dlgplatzmiete, core::AktuellerLiegeplatzSchluessel().value_or(0), false, Hauptfenster());
+  }, e::dlgplatzmiete.name);
   setze("mousemenu.mnuRaumPropertyX", [] { ListeOeffnen(true); }, e::DlgRaumProperty.name);
   setze("mousemenu.Raumdetails", [] { ListeOeffnen(false); }, e::dlgLiegeplatzeigenschaft_modal.name);
   // the free-berth finder: its own "Platz Vermieten"

@@ -101,6 +101,9 @@ void TexteLoeschen();
 // Detaches the cylinder rows from the selected door symbols of the current plan; returns the
 // PrimaryID of the last symbol handled (empty when none).
 QString ZylinderVomPlanLoesen();
+// Removes the provisional berth points numbered `nummer` (objects on "Liegeplatz_PR" only)
+// from every plan and saves the plans that lost one; returns how many were removed.
+int ProvPunktEntfernen(const QString& nummer);
 // Sets the size of the provisional berth point symbols on every plan.
 void ProvPunktGroesseSetzen(int16_t groesse);
 // The size of the door symbols: always 12.

@@ -56,6 +56,26 @@ void HilfslinienLoeschen(bool alle) {
   }
 }
 
+int ProvPunktEntfernen(const QString& nummer) {
+  int entfernt = 0;
+  for (const core::PlanEintrag& eintrag : core::Plaene()) {
+    core::PlanFenster* f = eintrag.fenster;
+    if (!f) continue;
+    const int32_t layer = LayerHandle(f->Map1, QStringLiteral("Liegeplatz_PR"));
+    if (layer == 0) continue;
+    map::MapObjects objekte = f->Map1->Objects();
+    QList<int32_t> weg;
+    for (const map::MapObject& o : objekte)
+      if (o.hLayer() == layer && !o.PrimaryID().trimmed().isEmpty() && vb::Val(o.PrimaryID()) == vb::Val(nummer))
+        weg << o.hObject();
+    for (int32_t h : weg) objekte.Remove(h);
+    entfernt += static_cast<int>(weg.size());
+  }
+  // the drawings save only what changed
+  if (entfernt > 0) PlaeneSpeichern(true);
+  return entfernt;
+}
+
 void TexteLoeschen() {
   core::PlanFenster* f = AktuellerPlan();
   if (!f) return;

@@ -307,7 +307,7 @@ TEST_F(FreiplatzTest, FinderListsSearchesMarksAndKeepsTheMargin) {
   EXPECT_TRUE(hafen.zustand.bFreiplatzsucherOffen);
   EXPECT_EQ(f->Text3->text(), QStringLiteral("0,00"));
   EXPECT_EQ(f->width(), 8610 / 15);
-  EXPECT_FALSE(f->Command6->isEnabled());  // no guest rental yet
+  EXPECT_TRUE(f->Command6->isEnabled());  // the guest rental is registered
   // opening: sorted by number, numbers as numbers; "ständig" for no end date
   EXPECT_EQ(spalte(f->Grid1, 1), (QStringList{QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12")}));
   EXPECT_EQ(f->Grid1->TextMatrix(1, 5), QStringLiteral("ständig"));

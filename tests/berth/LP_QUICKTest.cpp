@@ -35,8 +35,8 @@ TEST(LP_QUICK, ZeigtDieLetzteAuswahlUndFolgtIhr) {
   plan::SchnellinfoMelden();
   EXPECT_EQ(w->Label6->text(), QStringLiteral("13"));
   EXPECT_LT(w->height(), w->Command2->geometry().bottom());
-  // no guest rental registered: the button stays greyed
-  EXPECT_FALSE(w->Command2->isEnabled());
+  // the guest rental is registered: the button is enabled
+  EXPECT_TRUE(w->Command2->isEnabled());
 }
 
 // "Datenblatt Einsehen" on a berth that a status view left on a status layer: the berth goes

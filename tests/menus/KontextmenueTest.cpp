@@ -106,7 +106,7 @@ struct Fenster {
     d.ersetzen(e::DlgRaumProperty, [this] { aufrufe << QStringLiteral("DlgRaumProperty"); });
     d.ersetzen(e::DLGAusbuchen, [this](int64_t id) { aufrufe << QStringLiteral("DLGAusbuchen %1").arg(id); });
     d.ersetzen(e::DLGPlatzbuchung, [this](int64_t id) { aufrufe << QStringLiteral("DLGPlatzbuchung %1").arg(id); });
-    d.ersetzen(e::dlgplatzmiete, [this] { aufrufe << QStringLiteral("dlgplatzmiete"); });
+    d.ersetzen(e::dlgplatzmiete, [this](int64_t, bool, QWidget*) { aufrufe << QStringLiteral("dlgplatzmiete"); });
     d.ersetzen(e::dlgLiegeplatzeigenschaft_aufSchluessel, [this](int64_t id, bool modal, QWidget*) {
       aufrufe << QStringLiteral("Datenblatt %1 %2").arg(id).arg(modal);
     });

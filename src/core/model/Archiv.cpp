@@ -1,5 +1,6 @@
 #include "core/model/Archiv.h"
 
+#include "core/model/Anhang.h"
 #include "core/model/Programm.h"
 #include "core/schema/MarinaSchema.h"
 #include "db/Spalten.h"
@@ -24,30 +25,6 @@ const db::Spaltenname kTmQuellen[] = {L::TmAnrede,    L::TmVorname,  L::TmName, 
                                       L::TmTelefon,   L::TmEMail,    L::TmKennzeichen, L::TmSegelNr};
 
 QString Spaltenname(int ordinal) { return LiegeplatzSpalten().at(ordinal).name; }
-
-// Opens the archive file once (so a missing one is created complete from its schema) and
-// attaches it to marina.mdb's connection for the time of one action.
-class Anhang {
- public:
-  Anhang(const QString& datei, const QString& alias) : alias_(alias) {
-    const db::Database& marina = P().dbMarina;
-    const QString pfad = vb::DateiFinden(P().sDatenverzeichnis, datei);
-    db::Database::Open(pfad).Close();
-    marina.Attach(pfad, alias);
-  }
-  ~Anhang() {
-    try {
-      P().dbMarina.Detach(alias_);
-    } catch (const db::Fehler&) {
-      // the connection keeps the attachment until it closes; nothing was written through it
-    }
-  }
-  Anhang(const Anhang&) = delete;
-  Anhang& operator=(const Anhang&) = delete;
-
- private:
-  QString alias_;
-};
 
 bool Scheitern(QString* fehler, const QString& text) {
   if (fehler) *fehler = text;

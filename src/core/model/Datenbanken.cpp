@@ -4,6 +4,7 @@
 #include "core/schema/MarinaSchema.h"
 #include "fees/schema/BKPSchema.h"
 #include "journal/schema/VrsgSchema.h"
+#include "guests/schema/GaesteSchema.h"
 #include "locking/schema/ProtocolSchema.h"
 #include "notes/schema/NotizenSchema.h"
 #include "platform/vb/Dateien.h"
@@ -21,6 +22,7 @@ void SchemataAnmelden() {
   ArchivSchemataAnmelden();
   fees::BKPSchemaAnmelden();
   journal::VrsgSchemaAnmelden();
+  guests::GaesteSchemataAnmelden();
 }
 
 std::optional<Datenbanken> DatenbankenOeffnen(const QString& datenverzeichnis, QString* fehler) {

@@ -26,7 +26,7 @@ constexpr QStringView kNochNichtGebaut[] = {
     // letters to berth tenants
     einstieg::Vorlagen4.name, einstieg::Vorlagen6.name,
     // waiting lists, relocation, guest rental, fees, journal, crane
-    einstieg::warteliste.name, einstieg::wartelisteT.name, einstieg::Warteliste3.name, einstieg::dlgplatzmiete.name,
+    einstieg::warteliste.name, einstieg::wartelisteT.name, einstieg::Warteliste3.name,
     einstieg::PlatzTimer1.name, einstieg::PlatzTimer1_owned.name, einstieg::ProvPunktSymbolSetzen.name,
     einstieg::SelektionsInfo_Liegeplatz_PR.name,
     einstieg::Gaesteuebersicht2.name, einstieg::Gaesteuebersicht2_Monatsauswertung.name,

@@ -238,7 +238,6 @@ using TextSetzen = void(QString, QString);
   X(mousemenu2_eiaendr3, Fenster, "mousemenu2.eiändr3")                           \
   X(mousemenu2_nkunde, Fenster, "mousemenu2.nkunde")                              \
   X(mousemenu2_loeku, Fenster, "mousemenu2.löku")                                 \
-  X(mousemenu2_Quiseh, Fenster, "mousemenu2.Quiseh")                              \
   X(mousemenu2_DLOE, Fenster, "mousemenu2.DLOE")                                  \
   X(mousemenu2_MBE, Fenster, "mousemenu2.MBE")                                    \
   X(mousemenu2_Storno, Fenster, "mousemenu2.Storno")                              \
@@ -265,7 +264,7 @@ using TextSetzen = void(QString, QString);
   X(warteliste, Fenster, "warteliste")                                        \
   X(wartelisteT, Fenster, "wartelisteT")                                      \
   X(Warteliste3, Fenster, "Warteliste3")                                      \
-  X(dlgplatzmiete, Fenster, "dlgplatzmiete")                                  \
+  X(dlgplatzmiete, AufSchluesselZeigen, "dlgplatzmiete")                      \
   X(PlatzTimer1, Fenster, "PlatzTimer1")                                      \
   X(PlatzTimer1_owned, Fenster, "PlatzTimer1.owned")                          \
   X(ProvPunktSymbolSetzen, AufPlanFenster, "ProvPunktSymbolSetzen")           \
@@ -291,7 +290,8 @@ using TextSetzen = void(QString, QString);
   X(Artikel, Fenster, "Artikel")                                              \
   X(Awerft, Fenster, "Awerft")                                                \
   X(kostenausgabe4, Fenster, "kostenausgabe4")                                \
-  X(DB_Optimieren, Fenster, "DB Optimieren")
+  X(DB_Optimieren, Fenster, "DB Optimieren")                                  \
+  X(mousemenu2_Quiseh, Fenster, "mousemenu2.Quiseh")
 
 // --- locking system -------------------------------------------------------------------------------
 #define VELMARO_EINSTIEGE_LOCKING(X)                                    \

@@ -5,6 +5,7 @@
 //   velmaro_spaltennamen <output file>
 #include "core/schema/ArchivSchema.h"
 #include "core/schema/MarinaSchema.h"
+#include "guests/schema/GaesteSchema.h"
 #include "locking/schema/ProtocolSchema.h"
 #include "notes/schema/NotizenSchema.h"
 #include "platform/vb/Dateien.h"
@@ -67,6 +68,8 @@ int main(int argc, char* argv[]) {
       {"notizen", "notizen.mdb", notes::NotizenSchema()},
       {"freistellung", "freistellung.mdb", core::FreistellungSchema()},
       {"platzhistorie", "PlatzHistorie.mdb", core::PlatzHistorieSchema()},
+      {"gaeste", "gaeste.mdb", guests::GaesteSchema()},
+      {"gaesteT", "gaesteT.mdb", guests::GaesteTSchema()},
   };
 
   QString text;

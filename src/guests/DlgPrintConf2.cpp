@@ -1,0 +1,182 @@
+#include "guests/DlgPrintConf2.h"
+
+#include "core/Aktion.h"
+#include "core/DlgPrintConf.h"
+#include "core/Fensterhilfen.h"
+#include "core/model/Programm.h"
+#include "guests/dlgplatzmiete.h"
+#include "guests/model/Gastbeleg.h"
+#include "guests/model/Quittung.h"
+#include "platform/print/Drucker.h"
+#include "platform/rtf/RichTextBox.h"
+#include "platform/ui/Dialoge.h"
+#include "platform/vb/Dateien.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace guests {
+
+Quittungsdruck::Quittungsdruck(const char* name, const QString& titel, const QString& hinweis)
+    : QDialog(core::Hauptfenster()) {
+  core::DialogEinrichten(this, name, titel);
+  RTB = core::Element<RichTextBox>(this, "RTB");
+  Command1 = core::Knopf(this, "Command1", "Drucken");
+  Command2 = core::Knopf(this, "Command2", "Abbrechen");
+  Command3 = core::Knopf(this, "Command3", "Speichern unter");
+  Check1 = core::Element<QCheckBox>(this, "Check1", QStringLiteral("2 x Drucken"));
+  Label1 = core::Element<QLabel>(this, "Label1", hinweis);
+  Label1->setVisible(!hinweis.isEmpty());
+  Label1->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
+  Image1 = core::Element<QLabel>(this, "Image1");
+  Image1->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(32, 32));
+  auto* knoepfe = new QHBoxLayout;
+  knoepfe->addWidget(Image1);
+  knoepfe->addWidget(Check1);
+  knoepfe->addStretch();
+  knoepfe->addWidget(Command1);
+  knoepfe->addWidget(Command2);
+  knoepfe->addWidget(Command3);
+  auto* lay = new QVBoxLayout(this);
+  lay->addWidget(Label1);
+  lay->addWidget(RTB, 1);
+  lay->addLayout(knoepfe);
+  resize(core::Pixel(10300), core::Pixel(8500));
+  connect(Command1, &QPushButton::clicked, this, core::Abgesichert([this] { Command1_Click(); }));
+  connect(Command2, &QPushButton::clicked, this, core::Abgesichert([this] { Command2_Click(); }));
+  connect(Command3, &QPushButton::clicked, this, core::Abgesichert([this] { Command3_Click(); }));
+}
+
+bool Quittungsdruck::Fuellen(const QString& vorlage, const Gastbeleg& b, bool mitName) {
+  const QString verzeichnis = core::P().sDatenverzeichnis;
+  bool angelegt = false;
+  QString fehler;
+  if (!VorlageSicherstellen(verzeichnis, vorlage, &angelegt, &fehler)) {
+    ui::MsgBox(fehler, ui::vbExclamation, QStringLiteral("Hinweis"));
+    return false;
+  }
+  if (angelegt)
+    ui::MsgBox(QStringLiteral("Die Vorlage %1 fehlte im Datenverzeichnis; eine Standardvorlage wurde angelegt.").arg(vorlage),
+               ui::vbInformation, QStringLiteral("Hinweis"));
+  if (!RTB->LoadFile(vb::DateiFinden(verzeichnis, vorlage), RichTextBox::rtfRTF, &fehler)) {
+    ui::MsgBox(fehler, ui::vbExclamation, QStringLiteral("Hinweis"));
+    return false;
+  }
+  QuittungFuellen(RTB->document(), b, mitName);
+  return true;
+}
+
+bool Quittungsdruck::Drucken() {
+  const QString name = print::AktuellerDrucker();
+  std::unique_ptr<QPrinter> drucker = print::DruckerOeffnen(name);
+  if (!drucker) return false;
+  bool nurAuswahl = false;
+  if (!ui::DruckDialog(drucker.get(), QStringLiteral("Drucken"), RTB->textCursor().hasSelection(), &nurAuswahl))
+    return false;
+  if (Check1->isChecked()) drucker->setCopyCount(2);
+  QString fehler;
+  return RTB->SelPrint(*drucker, name, nurAuswahl, &fehler);
+}
+
+void Quittungsdruck::Command2_Click() { close(); }
+
+void Quittungsdruck::Command3_Click() {
+  const QString gewaehlt =
+      ui::DateiSpeichern(QStringLiteral("Speichern unter"), QStringLiteral("RTF-Dokument (*.rtf)|*.rtf"));
+  if (gewaehlt.isEmpty()) return;
+  QString fehler;
+  if (!RTB->SaveFile(core::DlgPrintConf::RtfDateiname(gewaehlt), RichTextBox::rtfRTF, &fehler))
+    ui::MsgBox(fehler, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Hinweis"));
+}
+
+// --- the rental's receipt ------------------------------------------------------------------------
+
+DlgPrintConf2::DlgPrintConf2() : Quittungsdruck("DlgPrintConf2", QStringLiteral("Bestätigung Drucken"), QString()) {}
+
+void DlgPrintConf2::Command1_Click() {
+  if (!dlgplatzmiete::Geladen()) {
+    close();
+    return;
+  }
+  dlgplatzmiete* dialog = dlgplatzmiete::Instanz();
+  const std::optional<int64_t> nummer = dialog->Speichern();
+  if (!nummer) return;  // the message was shown; both dialogs stay open, nothing is stored
+  if (!Drucken())
+    ui::MsgBox(QStringLiteral("Beleg Nr. %1 ist gespeichert, wurde aber nicht gedruckt.").arg(*nummer),
+               ui::vbExclamation, QStringLiteral("Hinweis"));
+  dialog->Abschliessen();
+}
+
+void DlgPrintConf2::Command2_Click() {
+  if (ui::MsgBox(QStringLiteral("Vorgang Abbrechen?"), ui::vbYesNo, QStringLiteral("Hinweis")) == ui::vbYes) close();
+}
+
+// --- reprint and cancellation --------------------------------------------------------------------
+
+DlgPrintConf3::DlgPrintConf3() : Quittungsdruck("DlgPrintConf3", QStringLiteral("Bestätigung Drucken"), QString()) {}
+
+void DlgPrintConf3::Command1_Click() {
+  Drucken();
+  close();
+}
+
+DlgPrintConf4::DlgPrintConf4()
+    : Quittungsdruck("DlgPrintConf4", QStringLiteral("Stornierung Drucken"),
+                     QStringLiteral("ACHTUNG: Stornierung wird nur durchgeführt wenn Storno gedruckt wird!!")) {}
+
+void DlgPrintConf4::Command1_Click() {
+  if (Drucken()) {
+    QString fehler;
+    if (!BelegStornieren(beleg, &fehler)) ui::MsgBox(fehler, ui::vbExclamation, QStringLiteral("Hinweis"));
+  }
+  if (aktualisieren) aktualisieren();
+  close();
+}
+
+namespace {
+
+std::optional<Gastbeleg> Lesen(int64_t beleg) {
+  QString fehler;
+  std::optional<Gastbeleg> b = BelegLesen(beleg, &fehler);
+  if (!b)
+    ui::MsgBox(fehler.isEmpty() ? QStringLiteral("Der Beleg %1 ist nicht (mehr) vorhanden.").arg(beleg) : fehler,
+               ui::vbExclamation, QStringLiteral("Hinweis"));
+  return b;
+}
+
+}  // namespace
+
+void BuchungEinsehen(int64_t beleg) {
+  const std::optional<Gastbeleg> b = Lesen(beleg);
+  if (!b) return;
+  if (!DlgPrintConf3::Instanz()->Fuellen(kQuittungsvorlage, *b, true)) {
+    DlgPrintConf3::Entladen();
+    return;
+  }
+  DlgPrintConf3::ModalZeigen();
+}
+
+void BuchungStornieren(int64_t beleg, std::function<void()> aktualisieren) {
+  const std::optional<Gastbeleg> b = Lesen(beleg);
+  if (!b) return;
+  QString fehler;
+  if (!StornoErlaubt(*b, &fehler)) {
+    ui::MsgBox(fehler, ui::vbExclamation, QStringLiteral("Hinweis"));
+    return;
+  }
+  DlgPrintConf4* d = DlgPrintConf4::Instanz();
+  if (!d->Fuellen(kStornovorlage, *b, true)) {
+    DlgPrintConf4::Entladen();
+    return;
+  }
+  d->beleg = beleg;
+  d->aktualisieren = std::move(aktualisieren);
+  DlgPrintConf4::ModalZeigen();
+}
+
+}  // namespace guests

@@ -1,0 +1,81 @@
+// The print confirmations of the guest receipts, one shape: the page "RTB" filled by the
+// caller, "Drucken", "Abbrechen", "Speichern unter" and "2 x Drucken" (two copies).
+//   DlgPrintConf2 "Bestätigung Drucken": the rental's receipt; "Drucken" stores the rental
+//     (dlgplatzmiete::Speichern), then prints; "Abbrechen" asks first.
+//   DlgPrintConf3 "Bestätigung Drucken": a stored receipt again.
+//   DlgPrintConf4 "Stornierung Drucken": the cancellation receipt; once printed, the receipt
+//     whose number its opener passed is deleted and the opener's list refreshed.
+#pragma once
+
+#include "core/Fenster.h"
+
+#include <QDialog>
+#include <cstdint>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class RichTextBox;
+
+namespace guests {
+
+struct Gastbeleg;
+
+class Quittungsdruck : public QDialog {
+  Q_OBJECT
+ public:
+  Quittungsdruck(const char* name, const QString& titel, const QString& hinweis);
+
+  RichTextBox* RTB;
+  QPushButton* Command1;  // "Drucken"
+  QPushButton* Command2;  // "Abbrechen"
+  QPushButton* Command3;  // "Speichern unter"
+  QCheckBox* Check1;      // "2 x Drucken"
+  QLabel* Label1;         // the cancellation's note (hidden elsewhere)
+  QLabel* Image1;
+
+  // Loads the template of the data directory (writing the default one, with a message, when
+  // it is missing) and fills it for the receipt; false with a message shown when it cannot.
+  bool Fuellen(const QString& vorlage, const Gastbeleg& b, bool mitName);
+  // The print step: the print dialog (cancelling counts as not printed), two copies when
+  // ticked, the selection or the whole page. True when the page was printed.
+  bool Drucken();
+  void Command3_Click();  // "Speichern unter"
+
+ protected:
+  virtual void Command1_Click() = 0;
+  virtual void Command2_Click();
+};
+
+class DlgPrintConf2 : public Quittungsdruck, public core::EinzelFenster<DlgPrintConf2> {
+  Q_OBJECT
+ public:
+  DlgPrintConf2();
+  void Command1_Click() override;
+  void Command2_Click() override;
+};
+
+class DlgPrintConf3 : public Quittungsdruck, public core::EinzelFenster<DlgPrintConf3> {
+  Q_OBJECT
+ public:
+  DlgPrintConf3();
+  void Command1_Click() override;
+};
+
+class DlgPrintConf4 : public Quittungsdruck, public core::EinzelFenster<DlgPrintConf4> {
+  Q_OBJECT
+ public:
+  DlgPrintConf4();
+  // The receipt to cancel and what refreshes its opener's list afterwards.
+  int64_t beleg = 0;
+  std::function<void()> aktualisieren;
+  void Command1_Click() override;
+};
+
+// The context entries on a stored receipt: the reprint (DlgPrintConf3) and the cancellation
+// (DlgPrintConf4, refused for a receipt transferred to the journal), shown modal.
+void BuchungEinsehen(int64_t beleg);
+void BuchungStornieren(int64_t beleg, std::function<void()> aktualisieren);
+
+}  // namespace guests

@@ -1,0 +1,185 @@
+#include "guests/model/Gaestedaten.h"
+
+#include "core/model/Programm.h"
+#include "guests/model/Gastbeleg.h"
+#include "platform/db/Database.h"
+#include "platform/vb/Dateien.h"
+#include "platform/vb/Einstellungsdatei.h"
+#include "platform/vb/Vb.h"
+
+namespace guests {
+
+namespace {
+
+bool Scheitern(QString* fehler, const QString& text) {
+  if (fehler) *fehler = text;
+  return false;
+}
+
+QString Datei(const QString& verzeichnis, const char* name) {
+  return vb::DateiFinden(verzeichnis, QString::fromUtf8(name));
+}
+
+const db::Database& Marina() { return core::P().dbMarina; }
+
+}  // namespace
+
+QString TuercodeLesen(const QString& datenverzeichnis) {
+  const auto items = vb::Einstellungsdatei::Lesen(Datei(datenverzeichnis, "tcode.cfg"));
+  return items && items->size() >= 2 ? items->at(1) : QString();
+}
+
+bool TuercodeSchreiben(const QString& datenverzeichnis, const QString& code, QString* fehler) {
+  return vb::Einstellungsdatei::SchreibenTexte(Datei(datenverzeichnis, "tcode.cfg"), {code, code}, fehler);
+}
+
+std::optional<QList<Katalogeintrag>> KatalogLesen(const QString& tabelle, QString* fehler) {
+  try {
+    db::Database g = GaesteOeffnen();
+    db::Recordset rs = g.OpenRecordset(
+        QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(db::Bezeichner(tabelle)), {}, db::Art::Snapshot);
+    QList<Katalogeintrag> liste;
+    for (; !rs.Eof(); rs.MoveNext()) liste.append({rs(0).toLongLong(), rs(1).toString(), rs(2).toString()});
+    return liste;
+  } catch (const db::Fehler& e) {
+    Scheitern(fehler, e.meldung());
+    return std::nullopt;
+  }
+}
+
+bool KatalogHinzufuegen(const QString& tabelle, const QString& wert1, const QString& wert2, QString* fehler) {
+  try {
+    db::Database g = GaesteOeffnen();
+    const db::Tabelle* t = g.isOpen() ? GaesteSchema().findeTabelle(tabelle) : nullptr;
+    if (!t) return Scheitern(fehler, QStringLiteral("Die Tabelle %1 gibt es nicht.").arg(tabelle));
+    g.Execute(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
+                  .arg(db::Bezeichner(tabelle), db::Bezeichner(t->spalten.at(1).name), db::Bezeichner(t->spalten.at(2).name)),
+              {db::Value(wert1), db::Value(wert2)});
+    return true;
+  } catch (const db::Fehler& e) {
+    return Scheitern(fehler, e.meldung());
+  }
+}
+
+bool KatalogLoeschen(const QString& tabelle, const QString& wert1, QString* fehler) {
+  try {
+    db::Database g = GaesteOeffnen();
+    const db::Tabelle* t = GaesteSchema().findeTabelle(tabelle);
+    if (!t) return Scheitern(fehler, QStringLiteral("Die Tabelle %1 gibt es nicht.").arg(tabelle));
+    // exact and case-sensitive, whatever the column's collation
+    g.Execute(QStringLiteral("DELETE FROM %1 WHERE ID = (SELECT ID FROM %1 WHERE %2 = ? COLLATE BINARY ORDER BY ID "
+                             "LIMIT 1)")
+                  .arg(db::Bezeichner(tabelle), db::Bezeichner(t->spalten.at(1).name)),
+              {db::Value(wert1)});
+    return true;
+  } catch (const db::Fehler& e) {
+    return Scheitern(fehler, e.meldung());
+  }
+}
+
+QStringList SatzLesen(const QString& datenverzeichnis) {
+  QStringList items = vb::Einstellungsdatei::Lesen(Datei(datenverzeichnis, "satz.ini")).value_or(QStringList());
+  while (items.size() < 2) items << QString();
+  return items.mid(0, 2);
+}
+
+bool SatzSchreiben(const QString& datenverzeichnis, const QString& waehrung, const QString& tagessatz,
+                   QString* fehler) {
+  return vb::Einstellungsdatei::SchreibenTexte(Datei(datenverzeichnis, "satz.ini"), {waehrung, tagessatz}, fehler);
+}
+
+QList<Hafenkennzahl> HafenkennzahlenLesen() {
+  QList<Hafenkennzahl> liste;
+  db::Recordset rs = Marina().OpenRecordset(QStringLiteral("SELECT Kennzahl, Hafenbezeichnung, ID FROM kennzahlen ORDER BY ID"),
+                                            {}, db::Art::Snapshot);
+  for (; !rs.Eof(); rs.MoveNext()) liste.append({rs(0).toString(), rs(1).toString(), rs(2).toLongLong()});
+  return liste;
+}
+
+QStringList Hafennamen() {
+  QStringList namen;
+  for (const Hafenkennzahl& h : HafenkennzahlenLesen())
+    if (!h.bezeichnung.isEmpty()) namen << h.bezeichnung;
+  return namen;
+}
+
+namespace {
+
+int64_t KennzahlEinfuegen(const QString& kennzahl, const QString& bezeichnung) {
+  Marina().Execute(QStringLiteral("INSERT INTO kennzahlen (Kennzahl, Hafenbezeichnung) VALUES (?, ?)"),
+                   {db::Value(kennzahl), db::Value(bezeichnung)});
+  db::Recordset rs = Marina().OpenRecordset(QStringLiteral("SELECT MAX(ID) FROM kennzahlen"), {}, db::Art::Snapshot);
+  return rs(0).toLongLong();
+}
+
+}  // namespace
+
+std::optional<int64_t> HafenkennzahlAnlegen(const QString& kennzahl, const QString& bezeichnung, QString* fehler) {
+  try {
+    db::Transaktion t(Marina());
+    const int64_t id = KennzahlEinfuegen(kennzahl, bezeichnung);
+    t.commit();
+    return id;
+  } catch (const db::Fehler& e) {
+    Scheitern(fehler, e.meldung());
+    return std::nullopt;
+  }
+}
+
+std::optional<int64_t> HafenkennzahlAendern(int64_t id, const QString& kennzahl, const QString& bezeichnung,
+                                            QString* fehler) {
+  try {
+    db::Transaktion t(Marina());
+    const int64_t neu = KennzahlEinfuegen(kennzahl, bezeichnung);
+    Marina().Execute(QStringLiteral("DELETE FROM kennzahlen WHERE ID = ?"), {db::Value(qint64(id))});
+    t.commit();
+    return neu;
+  } catch (const db::Fehler& e) {
+    Scheitern(fehler, e.meldung());
+    return std::nullopt;
+  }
+}
+
+bool HafenkennzahlLoeschen(int64_t id, QString* fehler) {
+  try {
+    Marina().Execute(QStringLiteral("DELETE FROM kennzahlen WHERE ID = ?"), {db::Value(qint64(id))});
+    return true;
+  } catch (const db::Fehler& e) {
+    return Scheitern(fehler, e.meldung());
+  }
+}
+
+bool KennzahlGueltig(const QString& kennzahl) { return vb::IsNumeric(kennzahl); }
+
+QList<Platzeintrag> PlaetzeDesHafens(const QString& hafen) {
+  QList<Platzeintrag> liste;
+  db::QueryDef q = Marina().QueryDefs(QStringLiteral("abfliegeplatznummer"));
+  for (int i = 0; i < q.ParameterCount(); ++i) q.setParameter(i, db::Value(hafen));
+  db::Recordset rs = q.OpenRecordset(db::Art::Snapshot);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const QString nr = rs(0).toString();
+    if (!nr.isEmpty()) liste.append({nr, rs(1).toLongLong()});
+  }
+  return liste;
+}
+
+std::optional<QList<Suchzeile>> GaesteSuchen(bool nachKennzeichen, const QString& text, QString* fehler) {
+  try {
+    db::Database g = GaesteOeffnen();
+    db::QueryDef q = g.QueryDefs(nachKennzeichen ? QStringLiteral("Kennzeichensuche") : QStringLiteral("Namenssuche"));
+    for (int i = 0; i < q.ParameterCount(); ++i) q.setParameter(i, db::Value(text));
+    db::Recordset rs = q.OpenRecordset(db::Art::Snapshot);
+    QList<Suchzeile> zeilen;
+    for (; !rs.Eof(); rs.MoveNext()) {
+      Suchzeile z;
+      for (int c = 0; c < 12; ++c) z[static_cast<size_t>(c)] = rs(c).toString();
+      zeilen.append(z);
+    }
+    return zeilen;
+  } catch (const db::Fehler& e) {
+    Scheitern(fehler, e.meldung());
+    return std::nullopt;
+  }
+}
+
+}  // namespace guests

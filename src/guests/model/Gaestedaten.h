@@ -1,0 +1,71 @@
+// The small stores of the guest rental: the door code file tcode.cfg, the guest key catalogue
+// "Schlüsselnr", the currencies "Währung" with satz.ini, the harbour code table "kennzahlen"
+// of marina.mdb, the berths of a harbour, and the returning-guest searches.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace guests {
+
+// --- tcode.cfg: two items, both the current door code -------------------------------------------
+// Item 2; the empty text when the file is missing or short.
+QString TuercodeLesen(const QString& datenverzeichnis);
+bool TuercodeSchreiben(const QString& datenverzeichnis, const QString& code, QString* fehler = nullptr);
+
+// --- two-column catalogues of gaeste.mdb ("Schlüsselnr", "Währung") -----------------------------
+struct Katalogeintrag {
+  int64_t id = 0;
+  QString wert1, wert2;  // columns 1 and 2 (a Null reads as empty)
+};
+inline const QString kSchluesseltabelle = QStringLiteral("Schlüsselnr");
+inline const QString kWaehrungstabelle = QStringLiteral("Währung");
+// Every row in table order; nullopt with the error text when gaeste.mdb cannot be read.
+std::optional<QList<Katalogeintrag>> KatalogLesen(const QString& tabelle, QString* fehler = nullptr);
+bool KatalogHinzufuegen(const QString& tabelle, const QString& wert1, const QString& wert2, QString* fehler = nullptr);
+// Deletes the first row (table order) whose column 1 equals `wert1` exactly; false with the
+// error text on a database error (no matching row is no error).
+bool KatalogLoeschen(const QString& tabelle, const QString& wert1, QString* fehler = nullptr);
+
+// --- satz.ini: current currency and daily rate ------------------------------------------------
+QStringList SatzLesen(const QString& datenverzeichnis);  // two items, empty when missing
+bool SatzSchreiben(const QString& datenverzeichnis, const QString& waehrung, const QString& tagessatz,
+                   QString* fehler = nullptr);
+
+// --- harbour codes (kennzahlen of marina.mdb) ------------------------------------------------
+struct Hafenkennzahl {
+  QString kennzahl, bezeichnung;
+  int64_t id = 0;
+};
+QList<Hafenkennzahl> HafenkennzahlenLesen();
+// The harbour names for a harbour box: every non-empty name in table order.
+QStringList Hafennamen();
+// A new entry; its new ID, or nullopt with the error text.
+std::optional<int64_t> HafenkennzahlAnlegen(const QString& kennzahl, const QString& bezeichnung,
+                                            QString* fehler = nullptr);
+// A change: a new row with the values, then the old row deleted, in one transaction.
+std::optional<int64_t> HafenkennzahlAendern(int64_t id, const QString& kennzahl, const QString& bezeichnung,
+                                            QString* fehler = nullptr);
+bool HafenkennzahlLoeschen(int64_t id, QString* fehler = nullptr);
+// A code must be a whole number ("12a" is refused).
+bool KennzahlGueltig(const QString& kennzahl);
+
+// --- the berths of a harbour (abfliegeplatznummer) ----------------------------------------------
+struct Platzeintrag {
+  QString platzNr;
+  int64_t id = 0;
+};
+QList<Platzeintrag> PlaetzeDesHafens(const QString& hafen);
+
+// --- returning-guest searches -------------------------------------------------------------------
+// The twelve columns of the searches (Vorname, Nachname, Adresse, Plz, Ort, Nation, Telefon,
+// EMail, Bootsname, Bootstype, Kennzeichen, KFZKennzeichen), newest first; the empty text
+// finds nothing.
+using Suchzeile = std::array<QString, 12>;
+std::optional<QList<Suchzeile>> GaesteSuchen(bool nachKennzeichen, const QString& text, QString* fehler = nullptr);
+
+}  // namespace guests

@@ -1,0 +1,91 @@
+// The guest receipt as stored (a row of "gaeste" in gaeste.mdb) and every write on it:
+// receipt numbers, storing a rental together with its berth mark, reading a receipt by number,
+// cancellation and the confirmation of a departure.
+//
+// Receipt numbers. One routine hands them out, inside a write transaction on gaeste.mdb:
+// 1 + the larger of the counter "Belegzaehler" and the highest stored "Beleg"; the counter is
+// updated in the same transaction. A provisional berth point takes its number when it is
+// placed; its rental later stores its row under exactly that number, so the point's
+// PrimaryID, the row's PlatzID and its Beleg agree whatever other workstations store
+// meanwhile. Every other rental takes its number in the transaction that stores its row. A
+// discarded point leaves a gap in the numbers.
+//
+// Storing a rental, cancelling one and confirming a departure each run in one transaction
+// of marina.mdb with gaeste.mdb attached: the receipt row and the berth's GastBelegt (through
+// core/Gastfreigabe) are written together or not at all.
+#pragma once
+
+#include "guests/schema/GaesteSchema.h"
+#include "platform/db/Database.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace guests {
+
+// The text put into a receipt column for an empty dialog box.
+inline const QString kLeer = QStringLiteral("-");
+// The berth text of a rental on a provisional berth point.
+inline const QString kProvisorisch = QStringLiteral("Provisorischer Liegeplatz");
+
+struct Gastbeleg {
+  int64_t beleg = 0;
+  // columns 1 to 17 as text, by their ordinals (gast::Vorname ... gast::PlatzNr); the other
+  // entries are unused
+  std::array<QString, gast::Spaltenanzahl> text;
+  QDate anreise, abreise, ausgestellt;
+  bool euro = false;
+  QString gebuehrCHF, tarifCHF;  // CHF receipt: columns 18 and 22 (texts as the dialog shows them)
+  QString tarifEUR;              // EUR receipt: column 23 ("12,5 EUR")
+  double gebuehrEUR = 0;         // and column 24
+  bool abgereist = false;
+  QString platzID;               // column 26
+  QString uebertragen;           // column 27
+
+  QString operator[](int spalte) const { return text.at(static_cast<size_t>(spalte)); }
+  QString& operator[](int spalte) { return text.at(static_cast<size_t>(spalte)); }
+};
+
+// What "Drucken" stores: the receipt's values and where the rental stands.
+struct Vermietung {
+  Gastbeleg beleg;
+  // the number a provisional berth point took when it was placed; none for other rentals
+  std::optional<int64_t> provisorischeNummer;
+  // the bound berth (Liegeplatz.ID), 0 for none; its RNummer becomes the row's PlatzID and its
+  // GastBelegt is set
+  int64_t liegeplatzId = 0;
+};
+
+// gaeste.mdb of the data directory (created with its schema when missing); throws db::Fehler.
+db::Database GaesteOeffnen();
+
+// Hands out the next receipt number (a provisional point's) in its own transaction;
+// nullopt with the error text when gaeste.mdb cannot be written.
+std::optional<int64_t> BelegnummerVergeben(QString* fehler = nullptr);
+
+// Stores the rental; returns its receipt number, or nullopt with the error text when nothing
+// was stored (a locked or missing file, a berth that is gone).
+std::optional<int64_t> VermietungSpeichern(const Vermietung& v, const QDate& heute, QString* fehler = nullptr);
+
+// The receipt with that number; nullopt when no row holds it (or the file cannot be read,
+// with the error text).
+std::optional<Gastbeleg> BelegLesen(int64_t beleg, QString* fehler = nullptr);
+// The last receipt (highest number) whose PlatzID is `platzId`.
+std::optional<Gastbeleg> LetzterBelegZuPlatz(const QString& platzId, QString* fehler = nullptr);
+
+// Refuses receipts already transferred to the journal, with the message the user sees.
+bool StornoErlaubt(const Gastbeleg& b, QString* fehler);
+// Deletes the receipt; when its departure was not confirmed its berth is released for guests
+// again unless another unconfirmed rental holds the same berth. False with the error text
+// when nothing changed (also for a transferred receipt and a number no row holds).
+bool BelegStornieren(int64_t beleg, QString* fehler = nullptr);
+
+// The departure confirmed: Abgereist True and the berth(s) with the receipt's PlatzID released
+// for guests (not for a provisional point). False with the error text when nothing changed.
+bool AbreiseBestaetigen(int64_t beleg, QString* fehler = nullptr);
+
+}  // namespace guests

@@ -1,0 +1,23 @@
+// Looks at the berths of the fixture harbour for the guest tests.
+#pragma once
+
+#include "core/model/Gastfreigabe.h"
+#include "support/Hafen.h"
+
+namespace gaeste_test {
+
+// Liegeplatz.ID of the berth with that RNummer (0 when none).
+inline int64_t Id(const testing_support::Hafen& h, int rnummer) {
+  db::Recordset rs = h.zustand.dbMarina.OpenRecordset(QStringLiteral("SELECT ID FROM Liegeplatz WHERE RNummer = ?"),
+                                                      {db::Value(rnummer)}, db::Art::Snapshot);
+  return rs.Eof() ? 0 : rs(0).toLongLong();
+}
+
+// The berth is not available for guests.
+inline bool Belegt(const testing_support::Hafen& h, int rnummer) {
+  db::Recordset rs = h.zustand.dbMarina.OpenRecordset(
+      QStringLiteral("SELECT GastBelegt FROM Liegeplatz WHERE RNummer = ?"), {db::Value(rnummer)}, db::Art::Snapshot);
+  return core::GastBelegtLesen(rs(0));
+}
+
+}  // namespace gaeste_test

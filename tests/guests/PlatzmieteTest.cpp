@@ -1,0 +1,222 @@
+// The rental dialog on the fixture harbour: storing and printing a receipt, a print that fails,
+// discarding a provisional rental, the returning-guest notice, and the receipt of a
+// provisional berth point seen again.
+#include "core/frmMain.h"
+#include "core/model/Gastfreigabe.h"
+#include "core/model/Programm.h"
+#include "guests/DlgPrintConf2.h"
+#include "guests/dlgplatzmiete.h"
+#include "guests/model/Gastbeleg.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/rtf/RichTextBox.h"
+#include "platform/vb/Dateien.h"
+#include "platform/vb/Vb.h"
+#include "support/Hafen.h"
+#include "Gaestehilfe.h"
+#include "support/Modal.h"
+#include "support/Responder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using testing_support::Ereignisse;
+using testing_support::Hafen;
+using testing_support::ScriptedResponder;
+using testing_support::WennModal;
+using namespace guests;
+
+namespace {
+
+class Platzmiete : public ::testing::Test {
+ protected:
+  Hafen hafen;
+  ScriptedResponder antworten;
+
+  int64_t id(int rnummer) const { return gaeste_test::Id(hafen, rnummer); }
+  bool belegt(int rnummer) const { return gaeste_test::Belegt(hafen, rnummer); }
+  int zeilen() const {
+    return GaesteOeffnen().OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM gaeste"), {}, db::Art::Snapshot)(0).toInt();
+  }
+  dlgplatzmiete* oeffnen(int64_t platz) {
+    core::P().dienste.aufrufen(core::einstieg::dlgplatzmiete, platz, false, nullptr);
+    return dlgplatzmiete::Instanz();
+  }
+  // "Beleg Drucken", then "Drucken" on the receipt page
+  void drucken(dlgplatzmiete* d) {
+    WennModal<DlgPrintConf2>([](DlgPrintConf2* w) { w->Command1->click(); });
+    d->Command3->click();
+    Ereignisse();
+  }
+};
+
+}  // namespace
+
+TEST_F(Platzmiete, BelegDruckenSpeichertUndMarkiertDenPlatz) {
+  const QString pdf = hafen.dirs.daten + QStringLiteral("/quittung.pdf");
+  antworten.ok(QStringLiteral("Standardvorlage"));
+  antworten.print(QStringLiteral("Drucken"), [&](QPrinter& q) { q.setOutputFileName(pdf); });
+  hafen.haupt()->sbStatusBar->setText(2, QStringLiteral("Hafen Nord"));
+  hafen.haupt()->sbStatusBar->setText(3, QStringLiteral("Nr: 1 bei A"));
+  dlgplatzmiete* d = oeffnen(id(100001));
+  // the load: persons 1, metres 0, one night, arrival today, departure tomorrow, the panels
+  EXPECT_EQ(d->Combo2->currentText(), QStringLiteral("1"));
+  EXPECT_EQ(d->Combo5->currentText(), QStringLiteral("0"));
+  EXPECT_EQ(d->Text12->text(), QStringLiteral("1"));
+  EXPECT_EQ(d->Text13->text(), vb::FormatDatum(QDate::currentDate().addDays(1)));
+  EXPECT_EQ(d->Combo3->currentText(), QStringLiteral("Nr: 1 bei A"));
+  // without a registration nothing happens
+  d->Command3->click();
+  EXPECT_TRUE(antworten.texts().contains(QStringLiteral("bitte Kennzeichen eingegeben!")));
+  EXPECT_FALSE(DlgPrintConf2::Geladen());
+  // a departure that is no date
+  d->Text6->setText(QStringLiteral("ZH 12"));
+  d->Text13->setText(QStringLiteral("morgen"));
+  d->Command3->click();
+  EXPECT_TRUE(antworten.texts().contains(QStringLiteral("Bitte geben Sie ein gültiges Datum ein (Bsp. 31.03.2015).")));
+  EXPECT_EQ(zeilen(), 0);
+  d->Text12->setText(QStringLiteral("3"));  // the departure follows the nights
+  drucken(d);
+  EXPECT_FALSE(dlgplatzmiete::Geladen());
+  ASSERT_EQ(zeilen(), 1);
+  const auto b = BelegLesen(1);
+  ASSERT_TRUE(b);
+  EXPECT_EQ((*b)[gast::Kennzeichen], QStringLiteral("ZH 12"));
+  EXPECT_EQ((*b)[gast::PlatzNr], QStringLiteral("Nr: 1 bei A"));
+  EXPECT_EQ((*b)[gast::Naechte], QStringLiteral("3"));
+  EXPECT_EQ((*b)[gast::Nachname], QStringLiteral("-"));
+  EXPECT_EQ(b->platzID, QStringLiteral("100001"));
+  EXPECT_EQ(b->abreise, QDate::currentDate().addDays(3));
+  EXPECT_FALSE(b->euro);
+  EXPECT_TRUE(belegt(100001));
+  EXPECT_FALSE(belegt(100002));
+  const QString text = testing_support::PdfText(pdf);
+  EXPECT_TRUE(text.contains(QStringLiteral("ZH 12"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("CHF")));
+  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+}
+
+TEST_F(Platzmiete, AbgebrochenerDruckIstGespeichertMitHinweis) {
+  antworten.ok(QStringLiteral("Standardvorlage"));
+  antworten.cancel(QStringLiteral("Drucken"));
+  antworten.ok(QStringLiteral("Beleg Nr. 1 ist gespeichert, wurde aber nicht gedruckt."));
+  dlgplatzmiete* d = oeffnen(0);  // nothing bound
+  d->Text6->setText(QStringLiteral("SG 1"));
+  d->Check1->setChecked(true);  // a EUR receipt
+  drucken(d);
+  const auto b = BelegLesen(1);
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->platzID, QStringLiteral("0"));
+  EXPECT_TRUE(b->euro);
+  EXPECT_TRUE(b->tarifEUR.endsWith(QStringLiteral(" EUR")));
+  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+}
+
+TEST_F(Platzmiete, ProvisorischeVermietungVerwerfen) {
+  auto& p = core::P();
+  ASSERT_TRUE(hafen.objekt(0, QStringLiteral("5001")).gueltig());
+  p.bProvLiegeplatz = true;
+  p.vBelegNrNeu = 5001;
+  dlgplatzmiete* d = oeffnen(0);
+  antworten.no(QStringLiteral("wirklich Verwerfen"));
+  d->OKButton->click();
+  EXPECT_TRUE(dlgplatzmiete::Geladen());
+  antworten.yes(QStringLiteral("wirklich Verwerfen"));
+  d->OKButton->click();
+  Ereignisse();
+  EXPECT_FALSE(dlgplatzmiete::Geladen());
+  EXPECT_FALSE(p.bProvLiegeplatz);
+  EXPECT_FALSE(hafen.objekt(0, QStringLiteral("5001")).gueltig());
+  EXPECT_TRUE(hafen.objekt(0, QStringLiteral("17")).gueltig());  // the door symbol stays
+  // the plan was saved without the point
+  QFile f(hafen.zeichnungsdatei(0));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(f.readAll().contains("\"5001\""));
+  EXPECT_EQ(zeilen(), 0);
+}
+
+TEST_F(Platzmiete, WiederkehrenderGast) {
+  Gastbeleg b;
+  b[gast::Nachname] = QStringLiteral("Muster");
+  b[gast::Vorname] = QStringLiteral("Hans");
+  b[gast::Kennzeichen] = QStringLiteral("ZH 12");
+  b[gast::Ort] = QStringLiteral("Zürich");
+  b.anreise = QDate(2026, 7, 1);
+  b.abreise = QDate(2026, 7, 2);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(VermietungSpeichern({b, std::nullopt, 0}, QDate(2026, 7, 1)));
+  dlgplatzmiete* d = oeffnen(0);
+  d->Text1->setText(QStringLiteral("must"));
+  EXPECT_EQ(d->namentabelle->Rows(), 4);
+  EXPECT_EQ(d->namentabelle->TextMatrix(1, 0), QStringLiteral("Muster"));
+  QString anzahl, name;
+  WennModal<gaesteinfo>([&](gaesteinfo* info) {
+    anzahl = info->Label4->text();
+    name = info->Label5->text();
+    info->cmdOK->click();
+  });
+  d->ZeileMerken(false, 1);
+  Q_EMIT d->namentabelle->Click(1, 0);
+  EXPECT_EQ(anzahl, QStringLiteral("4"));
+  EXPECT_EQ(name, QStringLiteral("Muster Hans"));
+  EXPECT_EQ(d->Text18->text(), QStringLiteral("Zürich"));
+  EXPECT_EQ(d->Text6->text(), QStringLiteral("ZH 12"));
+  EXPECT_FALSE(d->namentabelle->isVisible());
+  dlgplatzmiete::Entladen();
+}
+
+TEST_F(Platzmiete, QuittungEinsehenZeigtDenLetztenBelegDesPunkts) {
+  Gastbeleg b;
+  b[gast::Kennzeichen] = QStringLiteral("ALT 1");
+  b[gast::PlatzNr] = kProvisorisch;
+  b.anreise = b.abreise = QDate(2026, 7, 1);
+  ASSERT_TRUE(VermietungSpeichern({b, 5001, 0}, QDate(2026, 7, 1)));
+  b[gast::Kennzeichen] = QStringLiteral("NEU 2");
+  GaesteOeffnen().Execute(QStringLiteral("UPDATE gaeste SET Beleg = 4000 WHERE Beleg = 5001"));
+  GaesteOeffnen().Execute(QStringLiteral("UPDATE gaeste SET PlatzID = '5001' WHERE Beleg = 4000"));
+  ASSERT_TRUE(VermietungSpeichern({b, 5001, 0}, QDate(2026, 7, 1)));
+  core::P().vBelegNrAuswahl = QStringLiteral("5001");
+  antworten.ok(QStringLiteral("Standardvorlage"));
+  QString seite;
+  WennModal<DlgPrintConf3>([&](DlgPrintConf3* w) {
+    seite = w->RTB->toPlainText();
+    w->Command2->click();
+  });
+  core::P().dienste.aufrufen(QStringView(u"mousemenu2.Quiseh"));
+  EXPECT_TRUE(seite.contains(QStringLiteral("NEU 2"))) << seite.toStdString();
+  EXPECT_FALSE(seite.contains(QStringLiteral("ALT 1")));
+}
+
+TEST_F(Platzmiete, StornoDesUebergebenenBelegs) {
+  Gastbeleg b;
+  b.anreise = b.abreise = QDate(2026, 7, 1);
+  for (const char* k : {"A 1", "B 2", "C 3"}) {
+    b[gast::Kennzeichen] = QString::fromUtf8(k);
+    ASSERT_TRUE(VermietungSpeichern({b, std::nullopt, id(100001)}, QDate(2026, 7, 1)));
+  }
+  const QString pdf = hafen.dirs.daten + QStringLiteral("/storno.pdf");
+  antworten.ok(QStringLiteral("Standardvorlage"));
+  antworten.print(QStringLiteral("Drucken"), [&](QPrinter& q) { q.setOutputFileName(pdf); });
+  int aufgefrischt = 0;
+  WennModal<DlgPrintConf4>([](DlgPrintConf4* w) { w->Command1->click(); });
+  BuchungStornieren(2, [&] { ++aufgefrischt; });
+  Ereignisse();
+  EXPECT_EQ(aufgefrischt, 1);
+  EXPECT_FALSE(BelegLesen(2));
+  EXPECT_TRUE(BelegLesen(1) && BelegLesen(3));
+  EXPECT_TRUE(belegt(100001));  // two other rentals still hold the berth
+  const QString storno = testing_support::PdfText(pdf);
+  EXPECT_TRUE(storno.contains(QRegularExpression(QStringLiteral("Kennzeichen:\\s+B ?2")))) << storno.toStdString();
+  // transferred to the journal: refused before any page
+  GaesteOeffnen().Execute(QStringLiteral("UPDATE gaeste SET Uebertragen = 'JA' WHERE Beleg = 3"));
+  antworten.ok(QStringLiteral("Der Beleg 3 wurde bereits ins Journal übertragen"));
+  BuchungStornieren(3, [&] { ++aufgefrischt; });
+  EXPECT_FALSE(DlgPrintConf4::Geladen());
+  EXPECT_TRUE(BelegLesen(3));
+  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+}
