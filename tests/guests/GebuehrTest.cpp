@@ -1,5 +1,9 @@
 // The guest fee and the date rules of the rental on plain values.
 #include "guests/model/Gastgebuehr.h"
+#include "guests/model/Gastraten.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -66,4 +70,54 @@ TEST(Gastgebuehr, AbreiseUndNaechte) {
   EXPECT_EQ(NaechteBis(an, QDate(2027, 1, 2)), 3);
   EXPECT_EQ(NaechteBis(an, an), 0);
   EXPECT_EQ(NaechteBis(an, an.addDays(-2)), 0);
+}
+
+// The rates come from GebQ.ini (items 8 to 11) and gebuehren2.ini (items 9, 10, 12 to 17),
+// whatever the case of the file names; a missing file gives rates 0 and a message naming it,
+// an item that is no number counts 0.
+TEST(Gastgebuehr, RatenAusDenEinstellungsdateien) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QStringList meldungen;
+  Gastraten r = GastratenLesen(dir.path(), &meldungen);
+  EXPECT_EQ(r.gast.hauptsaison, 0.0);
+  ASSERT_EQ(meldungen.size(), 2);
+  EXPECT_TRUE(meldungen.at(0).contains(QStringLiteral("GebQ.ini"))) << meldungen.at(0).toStdString();
+  EXPECT_TRUE(meldungen.at(1).contains(QStringLiteral("gebuehren2.ini"))) << meldungen.at(1).toStdString();
+
+  auto schreiben = [&](const QString& name, const QStringList& items) {
+    QFile f(dir.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    for (const QString& i : items) f.write((u'"' + i + QStringLiteral("\"\r\n")).toUtf8());
+  };
+  schreiben(QStringLiteral("GEBQ.INI"), {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                                         QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("12,5"),
+                                         QStringLiteral("20"), QStringLiteral("15.50"), QStringLiteral("x"), QStringLiteral("12")});
+  QStringList g2;
+  for (int k = 1; k <= 17; ++k) g2 << QString::number(k) + QStringLiteral(",5");
+  schreiben(QStringLiteral("gebuehren2.ini"), g2);
+  meldungen.clear();
+  r = GastratenLesen(dir.path(), &meldungen);
+  EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
+  EXPECT_EQ(r.gast.vorsaison, 12.5);
+  EXPECT_EQ(r.gast.vorsaisonUeber8, 20.0);
+  EXPECT_EQ(r.gast.hauptsaison, 15.5);
+  EXPECT_EQ(r.gast.proMeter, 0.0);
+  EXPECT_EQ(r.tagessatzCHF, 9.5);
+  EXPECT_EQ(r.breiteCHF, 10.5);
+  EXPECT_EQ(r.euro.tagessatz, 12.5);
+  EXPECT_EQ(r.euro.breite, 13.5);
+  EXPECT_EQ(r.laenge15CHF, 14.5);
+  EXPECT_EQ(r.euro.laenge15, 15.5);
+  EXPECT_EQ(r.gondelCHF, 16.5);
+  EXPECT_EQ(r.euro.gondel, 17.5);
+
+  // A short file names itself; its missing items count 0.
+  schreiben(QStringLiteral("gebuehren2.ini"), g2.mid(0, 10));
+  meldungen.clear();
+  r = GastratenLesen(dir.path(), &meldungen);
+  ASSERT_EQ(meldungen.size(), 1);
+  EXPECT_TRUE(meldungen.at(0).contains(QStringLiteral("gebuehren2.ini")));
+  EXPECT_EQ(r.breiteCHF, 10.5);
+  EXPECT_EQ(r.euro.gondel, 0.0);
 }

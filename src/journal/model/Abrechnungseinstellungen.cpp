@@ -1,4 +1,5 @@
 #include "journal/model/Abrechnungseinstellungen.h"
+#include "journal/model/Gebuehrendateien.h"
 
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Einstellungsdatei.h"
@@ -33,18 +34,10 @@ QList<int> Kontonummern::positionenVon(const QString& konto) const {
 }
 
 Kontonummern KontenLesen(const QString& datenverzeichnis) {
+  const Gebuehrenposten g = EinstellungspostenLesen(datenverzeichnis, QStringLiteral("kont.ini"), kPositionen);
   Kontonummern n;
-  const QString pfad = Datei(datenverzeichnis, u"kont.ini");
-  if (auto items = vb::Einstellungsdatei::Lesen(pfad, &n.fehler)) {
-    n.nummern = *items;
-    if (items->size() < kPositionen)
-      n.fehler = QStringLiteral("Die Einstellungsdatei %1 enthält %2 Einträge, erwartet werden %3.")
-                     .arg(pfad)
-                     .arg(items->size())
-                     .arg(kPositionen);
-  }
-  while (n.nummern.size() < kPositionen) n.nummern << QString();
-  n.nummern = n.nummern.mid(0, kPositionen);
+  n.nummern = g.posten;
+  n.fehler = g.fehler;
   return n;
 }
 
