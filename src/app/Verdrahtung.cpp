@@ -6,6 +6,7 @@
 #include "berth/FreiplatzRegistrierung.h"
 #include "berth/DlgRaumAnz.h"
 #include "core/Einstellungsdialoge.h"
+#include "locking/Registrierung.h"
 #include "menus/Kontextmenues.h"
 #include "berth/StatusRegistrierung.h"
 #include "plan/Registrierung.h"
@@ -28,6 +29,7 @@ void DiensteVerdrahten() {
   tenants::SucheRegistrieren();
   menus::DiensteRegistrieren();
   tenants::AusbuchungRegistrieren();
+  locking::DiensteRegistrieren();
 }
 
 }  // namespace app
