@@ -12,7 +12,9 @@
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Dateien.h"
 
+#include <QEvent>
 #include <QGridLayout>
+#include <algorithm>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>

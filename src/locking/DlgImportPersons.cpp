@@ -10,6 +10,7 @@
 #include "platform/vb/Dateien.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace locking {

@@ -9,10 +9,12 @@
 #include "locking/model/Personen.h"
 #include "platform/grid/FlexGrid.h"
 
+#include <QEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace locking {

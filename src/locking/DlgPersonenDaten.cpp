@@ -12,7 +12,9 @@
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Vb.h"
 
+#include <QEvent>
 #include <QComboBox>
+#include <algorithm>
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QGridLayout>

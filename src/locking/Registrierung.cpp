@@ -79,25 +79,25 @@ void PersonenExportierenStarten() {
 }
 
 void DiensteRegistrieren() {
-  using namespace core::einstieg;
+  namespace e = core::einstieg;
   auto& d = core::P().dienste;
-  d.registrieren(DlgKeyErinnerung, [] { locking::DlgKeyErinnerung::ModalZeigen(); });
-  d.registrieren(DlgPersAnz, [] { locking::DlgPersAnz::Vorholen(); });
-  d.registrieren(DlgPersAnz_Entladen, [] { locking::DlgPersAnz::Entladen(); });
-  d.registrieren(DlgAbfTuerPers, [] { locking::DlgAbfTuerPers::Vorholen(); });
-  d.registrieren(DlgAbfTuerPers_Entladen, [] { locking::DlgAbfTuerPers::Entladen(); });
-  d.registrieren(DlgHistory, [] { locking::DlgHistory::Vorholen(); });
-  d.registrieren(DlgHistory_Entladen, [] { locking::DlgHistory::Entladen(); });
-  d.registrieren(PersonenImportieren, [] { PersonenImportierenStarten(); });
-  d.registrieren(PersonenExportieren, [] { PersonenExportierenStarten(); });
+  d.registrieren(e::DlgKeyErinnerung, [] { locking::DlgKeyErinnerung::ModalZeigen(); });
+  d.registrieren(e::DlgPersAnz, [] { locking::DlgPersAnz::Vorholen(); });
+  d.registrieren(e::DlgPersAnz_Entladen, [] { locking::DlgPersAnz::Entladen(); });
+  d.registrieren(e::DlgAbfTuerPers, [] { locking::DlgAbfTuerPers::Vorholen(); });
+  d.registrieren(e::DlgAbfTuerPers_Entladen, [] { locking::DlgAbfTuerPers::Entladen(); });
+  d.registrieren(e::DlgHistory, [] { locking::DlgHistory::Vorholen(); });
+  d.registrieren(e::DlgHistory_Entladen, [] { locking::DlgHistory::Entladen(); });
+  d.registrieren(e::PersonenImportieren, [] { PersonenImportierenStarten(); });
+  d.registrieren(e::PersonenExportieren, [] { PersonenExportierenStarten(); });
 
-  d.registrieren(mousemenu_mnuAbfZylPers3, [] { AbfrageAusPlan(); });
-  d.registrieren(mousemenu_mnuAbfZylPers5, [] { AbfrageAusPlan(); });
-  d.registrieren(mousemenu_hist, [] { HistoryAusPlan(); });
-  d.registrieren(mousemenu_his, [] { HistoryAusPlan(); });
-  d.registrieren(mousemenu_mnuAllKeyGPersonen, [] { HistoryMitSchluessel(); });
-  d.registrieren(mousemenu_mnuZylKeyHistory, [] { HistoryMitSchluessel(); });
-  d.registrieren(mousemenu_mnuPersonenDetailsAnzeigen1, [] {
+  d.registrieren(e::mousemenu_mnuAbfZylPers3, [] { AbfrageAusPlan(); });
+  d.registrieren(e::mousemenu_mnuAbfZylPers5, [] { AbfrageAusPlan(); });
+  d.registrieren(e::mousemenu_hist, [] { HistoryAusPlan(); });
+  d.registrieren(e::mousemenu_his, [] { HistoryAusPlan(); });
+  d.registrieren(e::mousemenu_mnuAllKeyGPersonen, [] { HistoryMitSchluessel(); });
+  d.registrieren(e::mousemenu_mnuZylKeyHistory, [] { HistoryMitSchluessel(); });
+  d.registrieren(e::mousemenu_mnuPersonenDetailsAnzeigen1, [] {
     auto& p = core::P();
     if (p.bPersonenDatenOffen && locking::DlgPersonenDaten::Geladen()) {
       locking::DlgPersonenDaten::Instanz()->ZeileAktualisieren();
@@ -106,12 +106,12 @@ void DiensteRegistrieren() {
     if (p.bPersAnzOffen) locking::DlgPersAnz::Entladen();
     locking::DlgPersonenDaten::Vorholen();
   });
-  d.registrieren(mousemenu_mnuZgwKeyDelete, [] { AmEditor([](locking::DlgPersonenDaten* e) { e->DeleteKey(); }); });
-  d.registrieren(mousemenu_mnuZgwKeyAdd, [] { AmEditor([](locking::DlgPersonenDaten* e) { e->AddKey(); }); });
-  d.registrieren(mousemenu_mnuZgwKeyDialog, [] { AmEditor([](locking::DlgPersonenDaten* e) { e->ShowKey(); }); });
-  d.registrieren(mousemenu_mnuPersonDelete, [] { AmEditor([](locking::DlgPersonenDaten* e) { e->PersonLoeschen(); }); });
-  d.registrieren(mousemenu_mnuPShowZylinder, [] { AmEditor([](locking::DlgPersonenDaten* e) { e->ZylinderZeigen(); }); });
-  d.registrieren(mousemenu_mnuImportLoeschen, [] {
+  d.registrieren(e::mousemenu_mnuZgwKeyDelete, [] { AmEditor([](locking::DlgPersonenDaten* w) { w->DeleteKey(); }); });
+  d.registrieren(e::mousemenu_mnuZgwKeyAdd, [] { AmEditor([](locking::DlgPersonenDaten* w) { w->AddKey(); }); });
+  d.registrieren(e::mousemenu_mnuZgwKeyDialog, [] { AmEditor([](locking::DlgPersonenDaten* w) { w->ShowKey(); }); });
+  d.registrieren(e::mousemenu_mnuPersonDelete, [] { AmEditor([](locking::DlgPersonenDaten* w) { w->PersonLoeschen(); }); });
+  d.registrieren(e::mousemenu_mnuPShowZylinder, [] { AmEditor([](locking::DlgPersonenDaten* w) { w->ZylinderZeigen(); }); });
+  d.registrieren(e::mousemenu_mnuImportLoeschen, [] {
     if (locking::DlgImportPersons* q = locking::DlgImportPersons::MenueQuelle()) q->SpalteLoeschen();
   });
 }

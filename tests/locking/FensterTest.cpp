@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -61,8 +62,12 @@ class FensterTest : public ::testing::Test {
   void Ablegen(DlgPersonenDaten* e, const SchluesselPaket& paket) {
     QMimeData mime;
     SchluesselPaketSetzen(mime, paket);
+    // the application hands a drop to the widget that accepted the drag's entry
+    QDragEnterEvent eintritt(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(e->Grid2->viewport(), &eintritt);
+    ASSERT_TRUE(eintritt.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(e->Grid2, &drop);
+    QCoreApplication::sendEvent(e->Grid2->viewport(), &drop);
   }
   QString Quittung() const {
     return core::DlgPrintConf::Geladen() ? core::DlgPrintConf::Instanz()->RTB->Text() : QString();
@@ -153,7 +158,7 @@ TEST_F(FensterTest, ADroppedKeyIsIssuedToThePersonShownWithItsReceipt) {
   z->Combo1->setEditText(T("2"));
   z->txtRemark->setText(T("Handwerker"));
   z->OKButton->click();
-  EXPECT_FALSE(DlgKeyZuweisung::Geladen());
+  EXPECT_FALSE(z->isVisible());  // closed; deleted at the next turn of the event loop
   EXPECT_EQ(Zahl(T("SELECT count(*) FROM \"PersonSchlüssel\" WHERE ID_Person = ?"), {V(d.zweiter)}), 2);
   EXPECT_EQ(ProtokollZahl(T("SELECT count(*) FROM Protocol WHERE ID_Person = ? AND Termin = ? AND Bemerkung = 'Handwerker'"),
                           {V(d.zweiter), db::Value(QDateTime(jetzt.date(), QTime(14, 30)))}),
@@ -251,14 +256,16 @@ TEST_F(FensterTest, TheReminderAnswersWriteTheRowItShowed) {
   p.rsReminder.MoveFirst();
   p.rsReminder.MoveNext();
   w = DlgKeyErinnerung::Instanz();
-  DlgKeyDatum datum(w->protokollId(), jetzt.addSecs(-3600), w);
-  EXPECT_TRUE(datum.Option2->isChecked());
-  EXPECT_EQ(datum.DTPicker1->time(), QTime(13, 0));
-  datum.OKButton->click();
-  EXPECT_EQ(antworten.texts().last(), T("Datum/Uhrzeit ist in der Vergangenheit!"));
-  datum.Option1->setChecked(true);
-  datum.OKButton->click();
-  EXPECT_FALSE(terminVon().has_value());
+  {
+    DlgKeyDatum datum(w->protokollId(), jetzt.addSecs(-3600), nullptr);
+    EXPECT_TRUE(datum.Option2->isChecked());
+    EXPECT_EQ(datum.DTPicker1->time(), QTime(13, 0));
+    datum.OKButton->click();
+    EXPECT_EQ(antworten.texts().last(), T("Datum/Uhrzeit ist in der Vergangenheit!"));
+    datum.Option1->setChecked(true);
+    datum.OKButton->click();
+    EXPECT_FALSE(terminVon().has_value());
+  }
   DlgKeyErinnerung::Entladen();
 }
 

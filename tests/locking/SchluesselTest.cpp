@@ -38,7 +38,7 @@ TEST_F(SchluesselTest, IssueClaimsCopiesInQueryOrderAndWritesBothDatabases) {
     AusgabeErgebnis erwartet;
   };
   const Fall faelle[] = {
-      {SchluesselArt::Gruppe, true, 3, std::nullopt, QString(), AusgabeErgebnis::Ausgegeben},  // "auf unbestimmte Zeit"
+      {SchluesselArt::Gruppe, true, 2, std::nullopt, QString(), AusgabeErgebnis::Ausgegeben},  // "auf unbestimmte Zeit"
       {SchluesselArt::Gruppe, true, 2, QDateTime(QDate(2031, 3, 4), QTime(14, 5)), T("Handwerker"), AusgabeErgebnis::Ausgegeben},
       {SchluesselArt::Gruppe, true, 1, std::nullopt, QString(), AusgabeErgebnis::ZuWenigFrei},   // none left
       {SchluesselArt::Eigen, false, 2, std::nullopt, QString(), AusgabeErgebnis::ZuWenigFrei},   // only 1 free

@@ -16,10 +16,11 @@ namespace {
 QString T(const char* s) { return QString::fromUtf8(s); }
 QString Text(const db::Value& v) { return v.isNull() ? QString() : v.toString(); }
 
-// Restores bSelektionMelden however the walk ends.
+// Clears bSelektionMelden for the walk and gives it back its value however the walk ends.
 struct SelektionsMeldungAus {
+  bool vorher = core::P().bSelektionMelden;
   SelektionsMeldungAus() { core::P().bSelektionMelden = false; }
-  ~SelektionsMeldungAus() { core::P().bSelektionMelden = true; }
+  ~SelektionsMeldungAus() { core::P().bSelektionMelden = vorher; }
   SelektionsMeldungAus(const SelektionsMeldungAus&) = delete;
   SelektionsMeldungAus& operator=(const SelektionsMeldungAus&) = delete;
 };

@@ -35,7 +35,7 @@ struct ZylinderListe {
 // Walks the plan records by id and, on each plan's drawing, the selected objects of the layer
 // "TUER" with a number, in the drawing's order; each gives one line. The line that makes
 // `kappe` lines ends the walk (gekappt): the caller shows its message and stops. The program-wide
-// bSelektionMelden is off during the walk and on again afterwards, also when it throws.
+// bSelektionMelden is off during the walk and has its value back afterwards, also when it throws.
 ZylinderListe SelektierteZylinderLesen(const db::Database& marina, const std::vector<PlanZeichnung>& plaene, int kappe);
 
 // One person row of the person grids: the id and the 13 texts (Null as empty).
