@@ -9,6 +9,7 @@
 #include "journal/Journal.h"
 #include "fees/GebuehrenRegistrierung.h"
 #include "guests/GaesteRegistrierung.h"
+#include "locking/Registrierung.h"
 #include "menus/Kontextmenues.h"
 #include "berth/StatusRegistrierung.h"
 #include "plan/Registrierung.h"
@@ -34,6 +35,7 @@ void DiensteVerdrahten() {
   tenants::AusbuchungRegistrieren();
   journal::JournalRegistrieren();
   fees::GebuehrenRegistrieren();
+  locking::DiensteRegistrieren();
 }
 
 }  // namespace app

@@ -85,7 +85,9 @@ TEST_F(HauptfensterTest, MenusFollowTheUserLevel) {
 TEST_F(HauptfensterTest, DesignStatesOfMenusAndToolbar) {
   frmMain& m = haupt();
   EXPECT_FALSE(m.Menue(QStringLiteral("aendern"))->isVisible());
-  EXPECT_FALSE(m.Menue(QStringLiteral("x20"))->isVisible());
+  // the locking queries are shown; their entries wait for their windows' registration
+  EXPECT_TRUE(m.Menue(QStringLiteral("x20"))->isVisible());
+  EXPECT_EQ(m.Menue(QStringLiteral("türpers"))->isEnabled(), core::P().dienste.vorhanden(core::einstieg::DlgAbfTuerPers));
   EXPECT_FALSE(m.Menue(QStringLiteral("benu"))->isEnabled());
   EXPECT_EQ(m.Menue(QStringLiteral("open"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
   EXPECT_EQ(m.Menue(QStringLiteral("mnuClose"))->text(), QStringLiteral("Beenden"));

@@ -164,7 +164,7 @@ TEST(Kontextmenue, LaterPartsEntriesAreGreyedUntilRegisteredAndThenRun) {
   menus::Poppen(u"mousemenu.menu3");
   ASSERT_NE(Punkt(r, QStringLiteral("verschieben")), nullptr);
   EXPECT_FALSE(Punkt(r, QStringLiteral("verschieben"))->enabled);
-  EXPECT_FALSE(Punkt(r, QStringLiteral("Abfrage > History (Einzel/Gruppenabfrage)"))->enabled);
+  EXPECT_TRUE(Punkt(r, QStringLiteral("Abfrage > History (Einzel/Gruppenabfrage)"))->enabled);  // registered
   EXPECT_TRUE(Punkt(r, QStringLiteral("zeichnen > Raum"))->enabled);  // without action: enabled
   // this part's entries whose dialog is missing are greyed too
   d.entfernen(core::einstieg::DlgRaumProperty);

@@ -185,12 +185,12 @@ TEST(Layermodus, ListWindowsOfOtherModesAreClosedInOrder) {
   }
 
   // a list window that registered no unload is closed as a window
-  auto* history = new QWidget;
-  history->setAttribute(Qt::WA_DeleteOnClose);
-  history->setObjectName(QStringLiteral("DlgHistory"));
-  history->show();
-  QPointer<QWidget> wache(history);
-  p.bHistoryOffen = true;
+  auto* abfrage = new QWidget;
+  abfrage->setAttribute(Qt::WA_DeleteOnClose);
+  abfrage->setObjectName(QStringLiteral("DlgAbfZylKey"));
+  abfrage->show();
+  QPointer<QWidget> wache(abfrage);
+  p.bAbfZylKeyOffen = true;
   plan::LayerModusSetzen(2);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(wache.isNull());

@@ -10,6 +10,21 @@
 
 namespace core {
 
+DateiAnhang::DateiAnhang(const QString& datei, const QString& alias) : alias_(alias) {
+  const db::Database& marina = P().dbMarina;
+  const QString pfad = vb::DateiFinden(P().sDatenverzeichnis, datei);
+  db::Database::Open(pfad).Close();
+  marina.Attach(pfad, alias);
+}
+
+DateiAnhang::~DateiAnhang() {
+  try {
+    P().dbMarina.Detach(alias_);
+  } catch (const db::Fehler&) {
+    // the connection keeps the attachment until it closes; nothing was written through it
+  }
+}
+
 namespace {
 
 namespace L = spalten::marina::Liegeplatz;
@@ -76,7 +91,7 @@ bool FreistellungBeenden(int64_t liegeplatzId, QString* fehler) {
     MieterWerte werte;
     if (!MieterWerteAusLiegeplatz(liegeplatzId, werte))
       return Scheitern(fehler, QStringLiteral("Der Liegeplatz ist in der Datenbank nicht mehr vorhanden."));
-    Anhang anhang(QStringLiteral("freistellung.mdb"), QStringLiteral("fs"));
+    DateiAnhang anhang(QStringLiteral("freistellung.mdb"), QStringLiteral("fs"));
     const db::Database& marina = P().dbMarina;
     db::Transaktion t(marina);
     MieterAnhaengen(marina, QStringLiteral("fs.Mieter"), werte, QDate::currentDate());
@@ -114,7 +129,7 @@ bool Ausbuchen(const Ausbuchung& a, QString* fehler) {
       if (a.nurVermietet && rs(0).toString() == QStringLiteral("P-Frei"))
         return Scheitern(fehler, QStringLiteral("Platz ist derzeit nicht Vermietet!"));
     }
-    Anhang anhang(QStringLiteral("PlatzHistorie.mdb"), QStringLiteral("ph"));
+    DateiAnhang anhang(QStringLiteral("PlatzHistorie.mdb"), QStringLiteral("ph"));
     // the row copy: columns 1 to 158 as they are, an empty text as Null
     QStringList ziel, quelle;
     for (int i = 1; i <= 158; ++i) {

@@ -17,6 +17,20 @@
 
 namespace core {
 
+// Opens a database file of the data directory once (so a missing one is created complete
+// from its schema) and attaches it to marina.mdb's connection for the time of one action, so
+// one transaction covers both files.
+class DateiAnhang {
+ public:
+  DateiAnhang(const QString& datei, const QString& alias);
+  ~DateiAnhang();
+  DateiAnhang(const DateiAnhang&) = delete;
+  DateiAnhang& operator=(const DateiAnhang&) = delete;
+
+ private:
+  QString alias_;
+};
+
 // The values of a Mieter row by its ordinals 1 to 14 (index 0 unused); a Null value or an
 // empty text leaves the column unset. Column 15 (ArchiviertAm) is today's date.
 using MieterWerte = std::array<db::Value, 15>;

@@ -35,31 +35,38 @@ constexpr QStringView kNochNichtGebaut[] = {
     einstieg::Kranabrechnung.name, einstieg::Artikel.name, einstieg::Awerft.name,
     einstieg::DB_Optimieren.name,
     // locking system
-    einstieg::DlgPersAnz.name, einstieg::DlgPersAnz_Entladen.name, einstieg::DlgZylAnz.name,
+    einstieg::DlgZylAnz.name,
     einstieg::DlgZylAnz_Entladen.name, einstieg::DlgZylAnz_BeiSelektierung.name,
     einstieg::DlgZylAnz_DatenAktualisieren.name, einstieg::DlgAllKey.name, einstieg::DlgAllKey_Entladen.name,
     einstieg::DlgAllKey_BeiSelektierung.name, einstieg::DlgAllKey_Deselect.name,
-    einstieg::DlgAllKey_DatenAktualisieren.name, einstieg::DlgSchliessplan.name, einstieg::DlgAbfTuerPers.name,
-    einstieg::DlgAbfTuerPers_Entladen.name, einstieg::DlgAbfZylKey.name, einstieg::DlgAbfZylKey_Entladen.name,
-    einstieg::DlgHistory.name, einstieg::DlgHistory_Entladen.name, einstieg::DlgKeyErinnerung.name,
-    einstieg::SchliessplanFaerben.name,
+    einstieg::DlgAllKey_DatenAktualisieren.name, einstieg::DlgSchliessplan.name,
+    einstieg::DlgAbfZylKey.name, einstieg::DlgAbfZylKey_Entladen.name, einstieg::SchliessplanFaerben.name,
+};
+
+// Context-menu entries of the list above that are registered already (their menus' other
+// entries still wait for their parts).
+constexpr QStringView kSchonGebaut[] = {
+    einstieg::mousemenu2_DLOE.name,
+    einstieg::mousemenu_mnuAbfZylPers3.name,      einstieg::mousemenu_mnuAbfZylPers5.name,
+    einstieg::mousemenu_hist.name,                einstieg::mousemenu_his.name,
+    einstieg::mousemenu_mnuAllKeyGPersonen.name,  einstieg::mousemenu_mnuZylKeyHistory.name,
+    einstieg::mousemenu_mnuPersonenDetailsAnzeigen1.name, einstieg::mousemenu_mnuZgwKeyDelete.name,
+    einstieg::mousemenu_mnuZgwKeyAdd.name,        einstieg::mousemenu_mnuZgwKeyDialog.name,
+    einstieg::mousemenu_mnuPersonDelete.name,     einstieg::mousemenu_mnuPShowZylinder.name,
+    einstieg::mousemenu_mnuImportLoeschen.name,
 };
 
 }  // namespace
 
 std::span<const QStringView> alleNamen() { return kAlle; }
-// The context menu entries already built, left out of the list of the parts still to come.
-constexpr QStringView kGebauteMenueeintraege[] = {einstieg::mousemenu2_DLOE.name};
-
 std::span<const QStringView> nochNichtGebaut() {
-  static const std::vector<QStringView> offen = [] {
-    std::vector<QStringView> v;
+  static const std::vector<QStringView> liste = [] {
+    std::vector<QStringView> l;
     for (QStringView n : kNochNichtGebaut)
-      if (std::find(std::begin(kGebauteMenueeintraege), std::end(kGebauteMenueeintraege), n) == std::end(kGebauteMenueeintraege))
-        v.push_back(n);
-    return v;
+      if (std::find(std::begin(kSchonGebaut), std::end(kSchonGebaut), n) == std::end(kSchonGebaut)) l.push_back(n);
+    return l;
   }();
-  return offen;
+  return liste;
 }
 
 }  // namespace core

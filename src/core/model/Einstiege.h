@@ -314,6 +314,8 @@ using TextSetzen = void(QString, QString);
   X(DlgHistory, Fenster, "DlgHistory")                                  \
   X(DlgHistory_Entladen, Fenster, "DlgHistory.Entladen")                \
   X(DlgKeyErinnerung, Fenster, "DlgKeyErinnerung")                      \
+  X(PersonenImportieren, Fenster, "PersonenImportieren")                \
+  X(PersonenExportieren, Fenster, "PersonenExportieren")                \
   X(SchliessplanFaerben, TabelleUndFarbe, "SchliessplanFaerben")
 
 #define VELMARO_EINSTIEGE(X)     \

@@ -358,6 +358,12 @@ QString Monatsname(int monat, bool abgekuerzt) {
   return QString::fromUtf8(kMonate[monat - 1][abgekuerzt ? 0 : 1]);
 }
 
+QString AllgemeinesDatum(const QDateTime& dt) {
+  if (!dt.isValid()) return {};
+  if (dt.time() == QTime(0, 0)) return FormatDatum(dt.date());
+  return FormatDatumZeit(dt);
+}
+
 QString Format(const QDate& d, const QString& muster) { return Format(QDateTime(d, QTime(0, 0)), muster); }
 
 QString Format(const QDateTime& dt, const QString& muster) {

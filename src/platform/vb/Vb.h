@@ -82,6 +82,9 @@ QString FormatDatumZeit(const QDateTime& dt);
 // date gives the empty text.
 QString Format(const QDateTime& dt, const QString& muster);
 QString Format(const QDate& d, const QString& muster);
+// The general date text of the old runtime with German settings: "dd.mm.yyyy hh:mm:ss", the
+// date alone when the time is midnight; the empty text for an invalid value.
+QString AllgemeinesDatum(const QDateTime& dt);
 // The German month names: 1 to 12, abbreviated ("Jan", "Feb", "Mrz", ...) or in full.
 QString Monatsname(int monat, bool abgekuerzt);
 

@@ -1,0 +1,197 @@
+// Speed of the locking part's two big reads:
+//  - the history of a key group of 100 copies over 20,000 protocol rows (all periods), against
+//    one indexed SQL join of the same rows with their persons into a vector (goal: 2 times);
+//  - "Aktualisieren" of the cylinder-to-persons query with 50 selected door symbols and 2,000
+//    persons (the walk over the drawing and the intersection), against one SQL intersection
+//    of the same persons into a vector (goal: 2 times).
+#include "core/model/Datenbanken.h"
+#include "core/model/Programm.h"
+#include "locking/model/Zylinderwahl.h"
+#include "platform/map/Zeichnung.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include "../Verhaeltnisse.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kPersonen = 2000;
+constexpr int kProtokoll = 20000;
+constexpr int kZylinder = 50;
+constexpr int kSchluessel = 2000;  // copies in all; the measured group holds the first 100
+
+QString T(const char* s) { return QString::fromUtf8(s); }
+
+struct Umgebung {
+  QTemporaryDir dir;
+  core::ProgrammZustand zustand;
+  std::unique_ptr<map::Zeichnung> zeichnung = std::make_unique<map::Zeichnung>();
+  locking::HistorySchluessel gruppe;
+  std::vector<int64_t> zylinder;
+  int64_t planId = 0;
+  Umgebung() {
+    core::SetzeProgramm(&zustand);
+    zustand.sDatenverzeichnis = dir.path();
+    QString fehler;
+    auto dbs = core::DatenbankenOeffnen(dir.path(), &fehler);
+    static_cast<core::Datenbanken&>(zustand) = *dbs;
+    const db::Database& m = zustand.dbMarina;
+    auto id = [&m] { return m.OpenRecordset(T("SELECT last_insert_rowid()"), db::Art::Snapshot)(0).toLongLong(); };
+    db::Transaktion t(m);
+    m.Execute(T("INSERT INTO Bereich (Bezeichnung, Kuerzel) VALUES ('Plan', 'P')"));
+    planId = id();
+    for (int i = 0; i < kPersonen; ++i)
+      m.Execute(T("INSERT INTO Person (naMe, Vorname, oRt) VALUES (?, 'Vorname', 'Ort')"), {QStringLiteral("Name%1").arg(i)});
+    // 20 groups of 100 copies; group 1 opens every cylinder, the others one each
+    std::vector<int64_t> gruppen;
+    for (int g = 0; g < kSchluessel / 100; ++g) {
+      m.Execute(T("INSERT INTO KeyGruppe (FortlNr, Bezeichnung, SNummer) VALUES (?, 'Gruppe', 'S')"), {g + 1});
+      gruppen.push_back(id());
+      for (int k = 0; k < 100; ++k) m.Execute(T("INSERT INTO KeyEinzel (GruppenID, Ausgegeben) VALUES (?, 0)"), {gruppen.back()});
+    }
+    map::Layer tuer;
+    tuer.name = T("TUER");
+    const int32_t hTuer = zeichnung->layerHinzufuegen(tuer);
+    for (int z = 0; z < kZylinder; ++z) {
+      m.Execute(T("INSERT INTO Zylinder (FortlNr, TNummer, Ebene, Bezeichnung) VALUES (?, ?, ?, 'Tür')"),
+                {z + 1, 1000.0 + z, planId});
+      zylinder.push_back(id());
+      m.Execute(T("INSERT INTO \"SchlüsselZylinder\" (ID_Gruppe, ID_Zylinder) VALUES (?, ?)"), {gruppen[0], zylinder.back()});
+      m.Execute(T("INSERT INTO \"SchlüsselZylinder\" (ID_Gruppe, ID_Zylinder) VALUES (?, ?)"),
+                {gruppen[1 + z % (gruppen.size() - 1)], zylinder.back()});
+      map::Objekt o;
+      o.layer = hTuer;
+      o.typ = map::ObjektTyp::Punkt;
+      o.primaryId = QString::number(1000 + z);
+      o.ringe = {QPolygonF({QPointF(z, 0)})};
+      zeichnung->auswaehlen(zeichnung->objektHinzufuegen(o), true);
+    }
+    // every person holds one copy: the first 500 of group 1, the others of the other groups
+    for (int i = 0; i < kPersonen; ++i)
+      m.Execute(T("INSERT INTO \"PersonSchlüssel\" (ID_Person, \"ID_Schlüssel\") VALUES (?, ?)"), {i + 1, (i % 4 == 0 ? i / 4 % 100 : 100 + i % 1900) + 1});
+    t.commit();
+    db::Transaktion tp(zustand.dbProtocol);
+    for (int i = 0; i < kProtokoll; ++i)
+      zustand.dbProtocol.Execute(
+          T("INSERT INTO Protocol (ID_Person, Name, Vorname, \"ID_Schlüssel\", Ausgabe, \"Rückgabe\") VALUES (?, 'N', 'V', ?, ?, ?)"),
+          {1 + i % kPersonen, 1 + i % kSchluessel, db::Value(QDateTime(QDate(2020, 1, 1), QTime(8, 0)).addSecs(i * 600)),
+           db::Value(QDateTime(QDate(2020, 1, 1), QTime(9, 0)).addSecs(i * 600))});
+    tp.commit();
+    gruppe.gruppe = true;
+    gruppe.id = gruppen[0];
+    gruppe.typNr = T("Gruppe 1");
+    gruppe.bezeichnung = T("Gruppe / S");
+  }
+};
+
+Umgebung& U() {
+  static Umgebung u;
+  return u;
+}
+
+struct Roh {
+  sqlite3* db = nullptr;
+  Roh() {
+    sqlite3_open_v2(QDir(U().dir.path()).filePath(T("marina.mdb")).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const QByteArray attach = "ATTACH DATABASE '" + QDir(U().dir.path()).filePath(T("Protocol.mdb")).toUtf8() + "' AS p";
+    sqlite3_exec(db, attach.constData(), nullptr, nullptr, nullptr);
+  }
+  ~Roh() { sqlite3_close(db); }
+  std::vector<QStringList> lesen(const char* sql, const std::vector<int64_t>& werte, int spalten) const {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    for (size_t i = 0; i < werte.size(); ++i) sqlite3_bind_int64(st, static_cast<int>(i) + 1, werte[i]);
+    std::vector<QStringList> zeilen;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      QStringList z;
+      for (int c = 0; c < spalten; ++c)
+        z << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
+      zeilen.push_back(std::move(z));
+    }
+    sqlite3_finalize(st);
+    return zeilen;
+  }
+};
+
+void BM_History(benchmark::State& state) {
+  auto& u = U();
+  std::vector<locking::HistoryZeile> zeilen;
+  for (auto _ : state) {
+    zeilen = locking::HistoryAnzeigen(u.zustand.dbMarina, u.zustand.dbProtocol, u.gruppe,
+                                      locking::Periode{locking::Zeitraum::Alle, {}, {}}, QDateTime::currentDateTime());
+    benchmark::DoNotOptimize(zeilen.data());
+  }
+  if (zeilen.size() != kProtokoll / kSchluessel * 100) state.SkipWithError("wrong number of rows");
+}
+
+void BM_HistoryRoh(benchmark::State& state) {
+  const int64_t gruppe = U().gruppe.id;
+  Roh roh;
+  for (auto _ : state) {
+    auto zeilen = roh.lesen(
+        "SELECT PR.Ausgabe, PR.\"Rückgabe\", P.naMe, P.Vorname, P.\"Straße\", P.HNr, P.plZ, P.oRt, P.Tel_gesch, P.Tel_privat, "
+        "P.FAX, P.Email, P.Firma, P.Abteilung, P.Bemerkungen FROM p.Protocol AS PR JOIN KeyEinzel AS K ON K.ID = "
+        "PR.\"ID_Schlüssel\" LEFT JOIN Person AS P ON P.ID = PR.ID_Person WHERE K.GruppenID = ? ORDER BY PR.Ausgabe, PR.ID",
+        {gruppe}, 15);
+    benchmark::DoNotOptimize(zeilen.data());
+  }
+}
+
+void BM_Abfrage(benchmark::State& state) {
+  auto& u = U();
+  std::vector<locking::PersonZeile> personen;
+  for (auto _ : state) {
+    const locking::ZylinderListe l =
+        locking::SelektierteZylinderLesen(u.zustand.dbMarina, {{static_cast<int32_t>(u.planId), u.zeichnung.get()}}, 501);
+    personen = locking::PersonenFuerZylinder(u.zustand.dbMarina, l.ids);
+    benchmark::DoNotOptimize(personen.data());
+  }
+  if (personen.size() != kPersonen / 4) state.SkipWithError("wrong number of persons");
+}
+
+void BM_AbfrageRoh(benchmark::State& state) {
+  const std::vector<int64_t> ids = U().zylinder;
+  std::string sql =
+      "SELECT naMe, Vorname, \"Straße\", HNr, plZ, oRt, Tel_gesch, Tel_privat, FAX, Email, Firma, Abteilung, Bemerkungen, ID "
+      "FROM Person WHERE ID IN (";
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (i) sql += " INTERSECT ";
+    sql += "SELECT PS.ID_Person FROM \"PersonSchlüssel\" AS PS JOIN KeyEinzel AS K ON K.ID = PS.\"ID_Schlüssel\" WHERE "
+           "K.ZylinderID = ?" + std::to_string(i + 1) + " OR K.GruppenID IN (SELECT ID_Gruppe FROM \"SchlüsselZylinder\" "
+           "WHERE ID_Zylinder = ?" + std::to_string(i + 1) + ")";
+  }
+  sql += ") ORDER BY ID";
+  Roh roh;
+  for (auto _ : state) {
+    auto zeilen = roh.lesen(sql.c_str(), ids, 14);
+    benchmark::DoNotOptimize(zeilen.data());
+    if (zeilen.size() != kPersonen / 4) state.SkipWithError("wrong number of persons");
+  }
+}
+
+BENCHMARK(BM_History)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_HistoryRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Abfrage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AbfrageRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  U();
+  Medianreporter s;
+  benchmark::RunSpecifiedBenchmarks(&s);
+  std::printf("\nRatios of this run (medians of 5 repetitions):\n");
+  Verhaeltnis(s, "history of 100 keys over 20,000 protocol rows / one SQL join", "BM_History", "BM_HistoryRoh", 2.0);
+  Verhaeltnis(s, "cylinder query, 50 doors, 2,000 persons / one SQL intersection", "BM_Abfrage", "BM_AbfrageRoh", 2.0);
+  return 0;
+}

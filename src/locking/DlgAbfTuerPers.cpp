@@ -1,0 +1,147 @@
+#include "locking/DlgAbfTuerPers.h"
+
+#include "core/Aktion.h"
+#include "core/DlgRVPrint.h"
+#include "core/Meldungen.h"
+#include "core/PlanFenster.h"
+#include "core/model/Programm.h"
+#include "locking/Gitter.h"
+#include "locking/model/Personen.h"
+#include "plan/Markierung.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/map/MapControl.h"
+#include "platform/ui/Dialoge.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace locking {
+
+namespace {
+QString T(const char* s) { return QString::fromUtf8(s); }
+}  // namespace
+
+void ZylinderAufPlanZeigen(int64_t zylinderId) {
+  auto& p = core::P();
+  if (zylinderId <= 0) {
+    plan::MarkierungAufheben();
+    return;
+  }
+  db::Recordset z = p.dbMarina.OpenRecordset(T("SELECT Ebene, TNummer FROM Zylinder WHERE ID = ?"),
+                                             {db::Value(static_cast<qint64>(zylinderId))}, db::Art::Snapshot);
+  if (z.Eof()) {
+    ui::MsgBox(T("Fehler Zylinder nicht gefunden"));
+    return;
+  }
+  const int i = plan::PlanPosition(static_cast<int32_t>(z(0).toLongLong()));
+  if (i < 0) return;  // no plan window for the cylinder's plan
+  if (z(1).isNull()) {
+    p.frmPlan[static_cast<size_t>(i)]->Map1->MapCommand(map::MapBefehl::BeendenUndAuswahlAufheben);
+    return;
+  }
+  TuerAufPlanMarkieren(i, z(1).toDouble());
+}
+
+DlgAbfTuerPers::DlgAbfTuerPers() : QDialog(core::Hauptfenster()) {
+  core::DialogEinrichten(this, "DlgAbfTürPers", T("Zylinder-Personen - Abfrage"));
+  setWindowFlag(Qt::Window);
+  auto* frame1 = core::Element<QGroupBox>(this, "Frame1", T("Selektierte Zylinder"));
+  ListTuer = core::Element<QListWidget>(frame1, "ListTuer");
+  (new QVBoxLayout(frame1))->addWidget(ListTuer);
+  Tabelle1 = core::Element<grid::FlexGrid>(this, "Tabelle1");
+  Tabelle1->setMinimumSize(core::Pixel(7815), core::Pixel(3015));
+  Command3 = core::Knopf(this, "Command3", "Drucken");
+  Command2 = core::Knopf(this, "Command2", "Aktualisieren");
+  Command1 = core::Knopf(this, "Command1", "Schließen");
+  auto* rechts = new QGridLayout;
+  rechts->addWidget(core::Element<QLabel>(this, "Label1", T("Personen")), 0, 0);
+  rechts->addLayout(core::KnopfZeile({Command3, Command2, Command1}), 0, 1);
+  rechts->addWidget(Tabelle1, 1, 0, 1, 2);
+  auto* lay = new QHBoxLayout(this);
+  lay->addWidget(frame1);
+  lay->addLayout(rechts, 1);
+
+  auto& p = core::P();
+  p.bAbfTuerPersOffen = true;
+  p.dienste.aufrufen(core::einstieg::WerkzeugSchalten, 12, true);
+  if (p.dienste.rufen(core::einstieg::AktiverLayerTyp).value_or(0) != 1)
+    p.dienste.aufrufen(core::einstieg::LayerModusSetzen, 1);
+  KopfzeileSetzen(Tabelle1, AbfrageKoepfe());
+  breiten_ = SpaltenbreitenLesen(PdIni(), 13);
+  BreitenSetzen(Tabelle1, breiten_);
+
+  connect(Command1, &QPushButton::clicked, this, [this] {
+    close();
+    core::HauptfensterFokus();
+  });
+  connect(Command2, &QPushButton::clicked, this, core::Abgesichert([this] { Command2_Click(); }));
+  connect(Command3, &QPushButton::clicked, this, core::Abgesichert([this] { Command3_Click(); }));
+  connect(ListTuer, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* it) { core::AktionAusfuehren([&] { ListTuer_Click(ListTuer->row(it)); }); });
+  connect(Tabelle1, &grid::FlexGrid::SelChange, this, [this] { ZeileMarkieren(Tabelle1, Tabelle1->Row(), 12); });
+  connect(Tabelle1, &grid::FlexGrid::MouseDown, this,
+          [this](int button, int, int row, int) { core::AktionAusfuehren([&] { Tabelle1_MouseDown(button, row); }); });
+  core::AktionAusfuehren([this] { Command2_Click(); });
+}
+
+DlgAbfTuerPers::~DlgAbfTuerPers() {
+  core::P().bAbfTuerPersOffen = false;
+  core::P().dienste.aufrufen(core::einstieg::WerkzeugSchalten, 12, false);
+}
+
+void DlgAbfTuerPers::Command2_Click() {
+  auto& p = core::P();
+  p.lPersonNr = 0;
+  ListTuer->clear();
+  KopfzeileSetzen(Tabelle1, AbfrageKoepfe());
+  lZeilenPersonNr_.clear();
+  const ZylinderListe l = SelektierteZylinderLesen(p.dbMarina, PlanZeichnungen(), 501);
+  for (int i = 0; i < l.bereichFehlt; ++i) ui::MsgBox(T("Fehler: Bereich in der DB fehlt"));
+  ListTuer->addItems(l.zeilen);
+  iZylinderID_ = l.ids;
+  if (l.gekappt) {
+    ui::MsgBox(T("Selektierung zu groß  (max. 500)"));
+    return;
+  }
+  const std::vector<PersonZeile> personen = PersonenFuerZylinder(p.dbMarina, iZylinderID_);
+  for (const PersonZeile& z : personen) lZeilenPersonNr_.push_back(z.id);
+  PersonenEintragen(Tabelle1, personen);
+}
+
+void DlgAbfTuerPers::ListTuer_Click(int k) {
+  if (k < 0 || static_cast<size_t>(k) >= iZylinderID_.size()) return;
+  ZylinderAufPlanZeigen(iZylinderID_[static_cast<size_t>(k)]);
+}
+
+void DlgAbfTuerPers::Tabelle1_MouseDown(int button, int row) {
+  if (button != 2) return;
+  ZeileMarkieren(Tabelle1, row, 12);
+  const size_t i = static_cast<size_t>(Tabelle1->Row() - 1);
+  auto& p = core::P();
+  p.lPersonNr = i < lZeilenPersonNr_.size() ? static_cast<int32_t>(lZeilenPersonNr_[i]) : 0;
+  if (p.lPersonNr < 1) return;
+  p.dienste.aufrufen(core::einstieg::mousemenu_mnuZylPers);
+}
+
+void DlgAbfTuerPers::Command3_Click() {
+  if (!core::P().Berechtigung[9]) return core::KeineBerechtigung();
+  core::DlgRVPrint* d = core::DlgRVPrint::Zeigen(core::Hauptfenster());
+  print::CrvPrint* rv = d->rv;
+  rv->SetLayout(0);
+  rv->ClearTable();
+  rv->SetTitle(T("selektierte Zylinder"));
+  rv->AddColumn(1000, T("Bezeichnung / Ebene"));
+  for (int i = 0; i < ListTuer->count(); ++i) rv->AddCell(ListTuer->item(i)->text());
+  rv->SetLayout(2);
+  rv->ClearTable();
+  rv->SetTitle(T("Ergebnisliste Abfrage Zylinder->Personen"));
+  PersonenDrucken(rv, Tabelle1, AbfrageKoepfe(), breiten_);
+  d->DatenAktualisieren();
+}
+
+}  // namespace locking

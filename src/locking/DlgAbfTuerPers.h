@@ -1,0 +1,51 @@
+// "Zylinder-Personen - Abfrage": the persons who can open every cylinder whose door symbol
+// is selected on the plans.
+#pragma once
+
+#include "core/Fenster.h"
+
+#include <QDialog>
+#include <QList>
+#include <cstdint>
+#include <vector>
+
+class QListWidget;
+class QPushButton;
+
+namespace grid {
+class FlexGrid;
+}
+
+namespace locking {
+
+class DlgAbfTuerPers : public QDialog, public core::EinzelFenster<DlgAbfTuerPers> {
+  Q_OBJECT
+ public:
+  DlgAbfTuerPers();
+  ~DlgAbfTuerPers() override;
+
+  QListWidget* ListTuer;
+  grid::FlexGrid* Tabelle1;
+  QPushButton* Command3;  // "Drucken"
+  QPushButton* Command2;  // "Aktualisieren"
+  QPushButton* Command1;  // "Schließen"
+
+  const std::vector<int64_t>& iZylinderID() const { return iZylinderID_; }
+  const std::vector<int64_t>& lZeilenPersonNr() const { return lZeilenPersonNr_; }
+
+  void Command2_Click();
+  void Command3_Click();
+  void ListTuer_Click(int k);
+  void Tabelle1_MouseDown(int button, int row);
+
+ private:
+  std::vector<int64_t> iZylinderID_;
+  std::vector<int64_t> lZeilenPersonNr_;  // person id of each result row (index 0: row 1)
+  QList<int> breiten_;
+};
+
+// The click on a cylinder line of the two query windows: 400 to every plan for a line without
+// cylinder; else the cylinder's door symbol selected on its plan.
+void ZylinderAufPlanZeigen(int64_t zylinderId);
+
+}  // namespace locking

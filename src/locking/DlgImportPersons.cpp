@@ -1,0 +1,125 @@
+#include "locking/DlgImportPersons.h"
+
+#include "core/Aktion.h"
+#include "core/Fensterhilfen.h"
+#include "core/model/Programm.h"
+#include "locking/Gitter.h"
+#include "locking/model/Personen.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/Dialoge.h"
+#include "platform/vb/Dateien.h"
+
+#include <QPushButton>
+#include <algorithm>
+#include <QVBoxLayout>
+
+namespace locking {
+
+namespace {
+QString T(const char* s) { return QString::fromUtf8(s); }
+constexpr int32_t kZielFarbe = 0xC0FFC0;
+}  // namespace
+
+DlgImportPersons* DlgImportPersons::Oeffnen(const QString& pfad) {
+  QByteArray bytes;
+  QString fehler;
+  if (!vb::DateiLesen(pfad, &bytes, &fehler)) {
+    ui::MsgBox(fehler);
+    return nullptr;
+  }
+  const QString text = ImportText(bytes);
+  ImportForm form;
+  if (!ImportScannen(text, &form, &fehler)) {
+    ui::MsgBox(fehler);
+    return nullptr;
+  }
+  auto* d = new DlgImportPersons(text, form);
+  d->setAttribute(Qt::WA_DeleteOnClose);
+  core::FensterZeigen(d);
+  return d;
+}
+
+DlgImportPersons::DlgImportPersons(const QString& text, const ImportForm& form)
+    : QDialog(nullptr), text_(text), form_(form) {
+  core::DialogEinrichten(this, "DlgImportPersons", T("Personen Daten importieren"));
+  Grid1 = core::Element<grid::FlexGrid>(this, "Grid1");
+  Grid2 = core::Element<grid::FlexGrid>(this, "Grid2");
+  Grid1->setMinimumSize(core::Pixel(9000), core::Pixel(1900));
+  Grid2->setMinimumSize(core::Pixel(9000), core::Pixel(1900));
+  OKButton = core::Knopf(this, "OKButton", "OK");
+  CancelButton = core::Knopf(this, "CancelButton", "Abbrechen");
+  auto* lay = new QVBoxLayout(this);
+  lay->addWidget(Grid1);
+  lay->addWidget(Grid2);
+  lay->addLayout(core::KnopfZeile({OKButton, CancelButton}));
+  zuordnung_.fill(kNichtZugeordnet);
+
+  // the targets
+  Grid2->setCols(13);
+  Grid2->setRows(7);
+  Grid2->setFixedCols(0);
+  Grid2->setFixedRows(1);
+  for (int k = 0; k < 13; ++k) {
+    Grid2->setTextMatrix(0, k, PersonKoepfe().at(k));
+    Grid2->setCellBackColor(0, k, kZielFarbe);
+  }
+  // the preview: 20 columns whatever the file has, at most 5 records
+  Grid1->setCols(kImportSpaltenMax);
+  Grid1->setFixedCols(0);
+  Grid1->setFixedRows(1);
+  const auto vorschau = ImportVorschau(text_, form_, 5);
+  Grid1->setRows(std::max<int>(7, static_cast<int>(vorschau.size()) + 1));
+  for (int n = 1; n <= form_.spalten; ++n) Grid1->setTextMatrix(0, n - 1, QStringLiteral("Spalte %1").arg(n));
+  for (size_t r = 0; r < vorschau.size(); ++r)
+    for (int c = 0; c < vorschau[r].size(); ++c) Grid1->setTextMatrix(static_cast<int>(r) + 1, c, vorschau[r].at(c));
+
+  connect(Grid1, &grid::FlexGrid::MouseDown, this, [this](int button, int, int, int col) {
+    iSpalte = col;
+    if (button == 1) Grid1->Drag();
+  });
+  connect(Grid2, &grid::FlexGrid::DragDrop, this, [this](QWidget* quelle, int, int col) {
+    if (quelle == Grid1) Zuordnen(col);
+  });
+  connect(Grid2, &grid::FlexGrid::MouseDown, this, [this](int button, int, int, int col) {
+    if (col < 0) return;
+    iSpalte = col;
+    if (button != 2) return;
+    s_menueQuelle = this;
+    core::P().dienste.aufrufen(core::einstieg::mousemenu_mnuImport);
+  });
+  connect(OKButton, &QPushButton::clicked, this, core::Abgesichert([this] { OKButton_Click(); }));
+  connect(CancelButton, &QPushButton::clicked, this, [this] {
+    close();
+    core::HauptfensterFokus();
+  });
+}
+
+void DlgImportPersons::Zuordnen(int ziel) {
+  if (ziel < 0 || ziel >= 13 || iSpalte < 0 || iSpalte >= kImportSpaltenMax) return;
+  zuordnung_[static_cast<size_t>(ziel)] = iSpalte;
+  for (int y = 0; y < 6; ++y) Grid2->setTextMatrix(y + 1, ziel, Grid1->TextMatrix(y, iSpalte));
+}
+
+void DlgImportPersons::SpalteLoeschen() {
+  if (iSpalte < 0 || iSpalte >= 13) return;
+  for (int y = 1; y <= 6; ++y) Grid2->setTextMatrix(y, iSpalte, QString());
+  zuordnung_[static_cast<size_t>(iSpalte)] = kNichtZugeordnet;
+}
+
+void DlgImportPersons::OKButton_Click() {
+  if (std::all_of(zuordnung_.begin(), zuordnung_.end(), [](int j) { return j == kNichtZugeordnet; })) {
+    close();
+    return;
+  }
+  int64_t anzahl = 0;
+  QString fehler;
+  if (!PersonenImportieren(core::P().dbMarina, text_, form_, zuordnung_, &anzahl, &fehler)) {
+    ui::MsgBox(fehler);
+    return;
+  }
+  ui::MsgBox(QString::number(anzahl) + T(" Datensätze wurden importiert"));
+  close();
+  core::HauptfensterFokus();
+}
+
+}  // namespace locking

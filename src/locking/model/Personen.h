@@ -1,0 +1,45 @@
+// Persons of the locking part (table Person of marina.mdb): the writes of the person editor by
+// the person's id, the text export of all persons, and the column-width files pd.ini and
+// hs.ini of the person and history grids.
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+namespace locking {
+
+// The 13 text columns of a person in the order of the editor's boxes and of the grids.
+const QStringList& PersonSpalten();
+// The longest text of each of them (50, the remarks 100).
+int PersonLaenge(int feld);
+
+// Adds a person named "(neu)" with every other column empty; returns its id.
+int64_t PersonNeu(const db::Database& marina);
+
+enum class PersonErgebnis { Ok, NichtGefunden, HatSchluessel };
+
+// Writes the 13 texts (an empty text as Null) and the photo path (empty: Null) into the row of
+// person `id`, in one transaction; NichtGefunden when the row is gone (nothing written).
+PersonErgebnis PersonSpeichern(const db::Database& marina, int64_t id, const std::array<QString, 13>& felder,
+                               const QString& foto);
+
+// Deletes person `id` unless the person holds a key (counted inside the transaction).
+PersonErgebnis PersonLoeschen(const db::Database& marina, int64_t id);
+
+// Writes every person (columns 1 to 13 in table order) to `pfad` as the text export file:
+// each value in double quotes, a TAB between two fields, CR LF after every line, Windows-1252.
+// `anzahl` receives the number of lines. An empty table writes no file (true, anzahl 0).
+// A value holding a double quote, a TAB, a line end or a character Windows-1252 cannot hold
+// is refused with a message naming the person and the field; no file is written then.
+bool PersonenExportieren(const db::Database& marina, const QString& pfad, int64_t* anzahl, QString* fehler);
+
+// Column widths of a width file with `anzahl` lines (pd.ini 13, hs.ini 17): a missing file, a
+// missing line or one that is no whole number gives 1200 twips for that column.
+QList<int> SpaltenbreitenLesen(const QString& pfad, int anzahl);
+
+}  // namespace locking

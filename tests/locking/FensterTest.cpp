@@ -1,0 +1,340 @@
+// The person editor with its key grid, the issue dialog, the return, the reminder and the
+// registered entries, on the fixture harbour with the locking data.
+#include "Schliessdaten.h"
+#include "core/DlgPrintConf.h"
+#include "core/model/Einstiege.h"
+#include "locking/DlgAbfTuerPers.h"
+#include "locking/DlgHistory.h"
+#include "locking/DlgImportPersons.h"
+#include "locking/DlgKeyErinnerung.h"
+#include "locking/DlgKeyZuweisung.h"
+#include "locking/DlgPersonenDaten.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/map/MapControl.h"
+#include "platform/rtf/RichTextBox.h"
+#include "support/Hafen.h"
+#include "support/Responder.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimeEdit>
+#include <gtest/gtest.h>
+
+using namespace locking;
+using testing_support::Hafen;
+using testing_support::ScriptedResponder;
+
+namespace {
+
+QString T(const char* s) { return QString::fromUtf8(s); }
+db::Value V(int64_t v) { return db::Value(static_cast<qint64>(v)); }
+
+class FensterTest : public ::testing::Test {
+ protected:
+  FensterTest() : d(locking_test::SchliessdatenAnlegen(hafen.zustand, hafen.planId(0), hafen.planId(1))) {}
+  ~FensterTest() override {
+    DlgKeyZuweisung::Entladen();
+    DlgPersonenDaten::Entladen();
+    core::DlgPrintConf::Entladen();
+    DlgKeyErinnerung::uhr = nullptr;
+  }
+  int64_t Zahl(const QString& sql, const QList<db::Value>& w = {}) const {
+    return p.dbMarina.OpenRecordset(sql, w, db::Art::Snapshot)(0).toLongLong();
+  }
+  int64_t ProtokollZahl(const QString& sql, const QList<db::Value>& w = {}) const {
+    return p.dbProtocol.OpenRecordset(sql, w, db::Art::Snapshot)(0).toLongLong();
+  }
+  DlgPersonenDaten* Editor(int64_t person) {
+    p.lPersonNr = static_cast<int32_t>(person);
+    return DlgPersonenDaten::Vorholen();
+  }
+  // A drop of a key list's row on the editor's key grid, from a source of the test's own.
+  void Ablegen(DlgPersonenDaten* e, const SchluesselPaket& paket) {
+    QMimeData mime;
+    SchluesselPaketSetzen(mime, paket);
+    // the application hands a drop to the widget that accepted the drag's entry
+    QDragEnterEvent eintritt(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(e->Grid2->viewport(), &eintritt);
+    ASSERT_TRUE(eintritt.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(e->Grid2->viewport(), &drop);
+  }
+  QString Quittung() const {
+    return core::DlgPrintConf::Geladen() ? core::DlgPrintConf::Instanz()->RTB->Text() : QString();
+  }
+
+  Hafen hafen;
+  core::ProgrammZustand& p = hafen.zustand;
+  locking_test::Schliessdaten d;
+};
+
+TEST_F(FensterTest, TheEditorShowsThePersonItsKeysAndWritesTheRowItShowed) {
+  ScriptedResponder antworten;
+  DlgPersonenDaten* e = Editor(d.muster);
+  EXPECT_TRUE(p.bPersonenDatenOffen);
+  EXPECT_EQ(e->AngezeigtePerson(), d.muster);
+  EXPECT_EQ(e->Text[0]->text(), T("Muster"));
+  EXPECT_EQ(e->Grid2->TextMatrix(1, 0), T("G 1"));
+  EXPECT_EQ(e->Grid2->TextMatrix(2, 1), T("Tor/HN"));
+
+  // limits: 50 characters, 100 for the remarks
+  e->Text[1]->setText(QString(60, u'x'));
+  EXPECT_EQ(e->Text[1]->text().size(), 50);
+  e->Text[12]->setText(QString(120, u'y'));
+  EXPECT_EQ(e->Text[12]->text().size(), 100);
+  e->Text[11]->clear();
+  // another window moves the shared cursors meanwhile: the save still writes the row shown
+  p.rsPerson = p.dbMarina.OpenRecordset(T("Person"));
+  p.rsPerson.MoveLast();
+  e->Command2->click();
+  db::Recordset r = p.dbMarina.OpenRecordset(T("SELECT Vorname, Abteilung, Bemerkungen FROM Person WHERE ID = ?"),
+                                             {V(d.muster)}, db::Art::Snapshot);
+  EXPECT_EQ(r(0).toString(), QString(50, u'x'));
+  EXPECT_TRUE(r(1).isNull());
+  EXPECT_EQ(r(2).toString().size(), 100);
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM Person WHERE Vorname = ?"), {db::Value(QString(50, u'x'))}), 1);
+
+  // the delete is refused while keys are held; without the right nothing happens
+  antworten.yes(T("Sind sie sicher?"));
+  e->Command3->click();
+  EXPECT_TRUE(antworten.texts().contains(T("Bitte zuerst Schlüssel entfernen!")));
+  p.Berechtigung[2] = false;
+  e->Command2->click();
+  EXPECT_TRUE(antworten.texts().last().startsWith(T("Ihnen fehlt die Berechtigung")));
+  p.Berechtigung[2] = true;
+
+  // the person deleted elsewhere: nothing written, the program's message
+  p.dbMarina.Execute(T("DELETE FROM \"PersonSchlüssel\" WHERE ID_Person = ?"), {V(d.muster)});
+  p.dbMarina.Execute(T("DELETE FROM Person WHERE ID = ?"), {V(d.muster)});
+  e->Command2->click();
+  EXPECT_EQ(antworten.texts().last(), T("Datensatz nicht gefunden! (fehler)"));
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM Person")), 2);
+
+  // "NEU" shows the new row
+  e->Command4->click();
+  EXPECT_EQ(e->Text[0]->text(), QString());  // emptied for typing
+  EXPECT_EQ(Zahl(T("SELECT naMe = '(neu)' FROM Person WHERE ID = ?"), {V(e->AngezeigtePerson())}), 1);
+  EXPECT_TRUE(antworten.allUsed());
+}
+
+TEST_F(FensterTest, ADroppedKeyIsIssuedToThePersonShownWithItsReceipt) {
+  ScriptedResponder antworten;
+  DlgPersonenDaten* e = Editor(d.zweiter);
+  const auto jetzt = QDateTime(QDate::currentDate(), QTime(10, 0));
+  DlgKeyErinnerung::uhr = [jetzt] { return jetzt; };
+  Ablegen(e, {SchluesselArt::Gruppe, d.haupt, {T("1"), T("Haupteingang"), T("S-100")}});
+  ASSERT_TRUE(DlgKeyZuweisung::Geladen());
+  DlgKeyZuweisung* z = DlgKeyZuweisung::Instanz();
+  EXPECT_EQ(z->Grid1->TextMatrix(0, 1), T("Zweiter Eva"));
+  EXPECT_EQ(z->Grid2->TextMatrix(0, 1), T("Gruppen-Schlüssel"));
+  EXPECT_EQ(z->Grid2->TextMatrix(2, 0) + u'|' + z->Grid2->TextMatrix(2, 1), T("S-Nummer|S-100"));
+  ASSERT_EQ(z->Combo1->count(), 4);  // four free copies
+  EXPECT_FALSE(z->Combo1->isEnabled());
+  EXPECT_EQ(z->txtProtocol->text(), T("auf unbestimmte Zeit"));
+
+  // a due time in the past is refused
+  z->Option2->click();
+  EXPECT_EQ(z->txtProtocol->text(), T("Rückgabe-Termin: Heute, 12:00 Uhr"));
+  z->DTPicker1->setTime(QTime(9, 0));
+  EXPECT_TRUE(z->txtProtocol->text().endsWith(T("  09:00 Uhr")));
+  z->OKButton->click();
+  EXPECT_EQ(antworten.texts().last(), T("Datum/Uhrzeit ist in der Vergangenheit!"));
+  // more than free
+  z->Check1->setChecked(true);
+  z->Combo1->setEditText(T("5"));
+  z->DTPicker1->setTime(QTime(14, 30));
+  z->OKButton->click();
+  EXPECT_EQ(antworten.texts().last(), T("Es sind nicht mehr so viele Schlüssel verfügbar!"));
+  z->Combo1->setEditText(T("2"));
+  z->txtRemark->setText(T("Handwerker"));
+  z->OKButton->click();
+  EXPECT_FALSE(z->isVisible());  // closed; deleted at the next turn of the event loop
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM \"PersonSchlüssel\" WHERE ID_Person = ?"), {V(d.zweiter)}), 2);
+  EXPECT_EQ(ProtokollZahl(T("SELECT count(*) FROM Protocol WHERE ID_Person = ? AND Termin = ? AND Bemerkung = 'Handwerker'"),
+                          {V(d.zweiter), db::Value(QDateTime(jetzt.date(), QTime(14, 30)))}),
+            2);
+  EXPECT_EQ(e->Grid2->TextMatrix(2, 0), T("G 1"));
+  const QString beleg = Quittung();
+  for (const char* teil : {"Zweiter Eva", "Gruppen-Schlüssel", "S-Nummer: S-100", "Anzahl: 2", "Handwerker"})
+    EXPECT_TRUE(beleg.contains(T(teil))) << teil << "\n" << beleg.toStdString();
+  EXPECT_FALSE(beleg.contains(u'$'));
+  EXPECT_TRUE(antworten.texts().contains(T("Die Vorlage keyconf.rtf fehlte im Datenverzeichnis und wurde mit dem Standardinhalt angelegt.")));
+}
+
+TEST_F(FensterTest, TheIssueRefusesWhenTheEditorNowShowsAnotherPerson) {
+  ScriptedResponder antworten;
+  DlgPersonenDaten* e = Editor(d.zweiter);
+  Ablegen(e, {SchluesselArt::Eigen, d.tor, {T("1"), T("Tor"), T("HN")}});
+  DlgKeyZuweisung* z = DlgKeyZuweisung::Instanz();
+  EXPECT_EQ(z->Grid2->TextMatrix(2, 0), T("Ebene"));
+  EXPECT_EQ(z->Combo1->count(), 1);
+  p.lPersonNr = static_cast<int32_t>(d.leer);
+  e->ZeileAktualisieren();
+  ASSERT_EQ(e->AngezeigtePerson(), d.leer);
+  z->OKButton->click();
+  EXPECT_EQ(antworten.texts().last(), T("Bitte den Schlüssel der angezeigten Person neu zuweisen."));
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM \"PersonSchlüssel\"")), 2);
+}
+
+TEST_F(FensterTest, TheReturnOfTheSecondRowTakesBackThatKeyWithItsReceipt) {
+  ScriptedResponder antworten;
+  DlgPersonenDaten* e = Editor(d.muster);
+  e->Text[0]->setText(T("Muster-Neu"));  // typed, not saved: the receipt shows it
+  e->Grid2->setRow(2);
+  antworten.yes(T("Wollen sie diesen Schlüssel wirklich entfernen?"));
+  e->Command6->click();
+  EXPECT_EQ(Zahl(T("SELECT Ausgegeben FROM KeyEinzel WHERE ID = ?"), {V(d.musterTor)}), 0);
+  EXPECT_EQ(Zahl(T("SELECT Ausgegeben FROM KeyEinzel WHERE ID = ?"), {V(d.musterHaupt)}), 1);
+  EXPECT_EQ(ProtokollZahl(T("SELECT count(*) FROM Protocol WHERE \"Rückgabe\" IS NOT NULL AND \"ID_Schlüssel\" = ?"),
+                          {V(d.musterTor)}),
+            1);
+  EXPECT_EQ(e->Grid2->TextMatrix(1, 0), T("G 1"));
+  EXPECT_EQ(e->Grid2->TextMatrix(2, 0), QString());
+  const QString beleg = Quittung();
+  for (const char* teil : {"Muster-Neu", "Einzel-Schlüssel", "Ebene: HN", "Bezeichnung: Tor", "Nummer: 1"})
+    EXPECT_TRUE(beleg.contains(T(teil))) << teil << "\n" << beleg.toStdString();
+
+  // a key gone from KeyEinzel: the database's message and nothing changed
+  core::DlgPrintConf::Entladen();
+  p.dbMarina.Execute(T("DELETE FROM KeyEinzel WHERE ID = ?"), {V(d.musterHaupt)});
+  e->Grid2->setRow(1);
+  antworten.yes(T("Wollen sie diesen Schlüssel wirklich entfernen?"));
+  e->Command6->click();
+  EXPECT_EQ(antworten.texts().last(), T("Fehler in der Datenbank"));
+  EXPECT_FALSE(core::DlgPrintConf::Geladen());
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM \"PersonSchlüssel\" WHERE ID_Person = ?"), {V(d.muster)}), 1);
+
+  // nobody shown
+  p.lPersonNr = 0;
+  e->Combo1->setEditText(T("Niemand"));
+  e->Command6->click();
+  EXPECT_EQ(antworten.texts().last(), T("Kein Schlüssel ausgewählt!"));
+  EXPECT_TRUE(antworten.allUsed());
+}
+
+TEST_F(FensterTest, TheReminderAnswersWriteTheRowItShowed) {
+  ScriptedResponder antworten;
+  const QDateTime jetzt(QDate(2026, 12, 17), QTime(14, 0));
+  DlgKeyErinnerung::uhr = [jetzt] { return jetzt; };
+  p.dbProtocol.Execute(T("UPDATE Protocol SET Termin = ?"), {db::Value(jetzt.addSecs(-3600))});
+  p.rsReminder = p.dbProtocol.QueryDefs(T("Reminder")).OpenRecordset();
+  p.rsReminder.MoveNext();  // the timer stopped on the second row: the own key of the gate
+  const int64_t zeile = p.rsReminder(7).toLongLong();
+  auto terminVon = [&] {
+    db::Recordset r = p.dbProtocol.OpenRecordset(T("SELECT Termin FROM Protocol WHERE ID = ?"), {V(zeile)}, db::Art::Snapshot);
+    return r(0).isNull() ? std::optional<QDateTime>() : std::optional<QDateTime>(r(0).toDateTime());
+  };
+  {
+    DlgKeyErinnerung* w = DlgKeyErinnerung::Instanz();
+    EXPECT_EQ(w->Grid2->TextMatrix(0, 1), T("Einzel-Schlüssel"));
+    EXPECT_EQ(w->Grid1->TextMatrix(0, 1), T("Muster Hans"));
+    p.rsReminder.MoveFirst();  // the cursor moves on meanwhile
+    w->Command2->click();
+    EXPECT_EQ(antworten.texts().last(), T("Der Rückgabe-Termin wurde um 15 Minuten verschoben"));
+    EXPECT_EQ(terminVon(), jetzt.addSecs(900));
+    DlgKeyErinnerung::Entladen();
+  }
+  p.rsReminder.MoveNext();
+  DlgKeyErinnerung* w = DlgKeyErinnerung::Instanz();
+  w->Command3->click();
+  EXPECT_EQ(terminVon(), jetzt.addSecs(300));
+  DlgKeyErinnerung::Entladen();
+  ASSERT_TRUE(DlgPersonenDaten::Geladen());
+  EXPECT_EQ(DlgPersonenDaten::Instanz()->AngezeigtePerson(), d.muster);
+
+  // the date dialog: "auf unbestimmte Zeit" stores Null; a past time is refused
+  p.rsReminder.MoveFirst();
+  p.rsReminder.MoveNext();
+  w = DlgKeyErinnerung::Instanz();
+  {
+    DlgKeyDatum datum(w->protokollId(), jetzt.addSecs(-3600), nullptr);
+    EXPECT_TRUE(datum.Option2->isChecked());
+    EXPECT_EQ(datum.DTPicker1->time(), QTime(13, 0));
+    datum.OKButton->click();
+    EXPECT_EQ(antworten.texts().last(), T("Datum/Uhrzeit ist in der Vergangenheit!"));
+    datum.Option1->setChecked(true);
+    datum.OKButton->click();
+    EXPECT_FALSE(terminVon().has_value());
+  }
+  DlgKeyErinnerung::Entladen();
+}
+
+TEST_F(FensterTest, QueryAndHistoryWindowsWalkTheSelectedDoors) {
+  ScriptedResponder antworten;
+  // the plans in the door mode already, so the windows' load keeps the selection; door 17 is
+  // on plan 0 of the harbour
+  for (int i : {0, 1}) {
+    map::Zeichnung& z = hafen.plan(i)->Map1->zeichnung();
+    for (map::Layer l : z.layer()) {
+      l.aktiv = l.name == T("TUER");
+      z.layerSetzen(l);
+    }
+  }
+  hafen.auswaehlen(0, {T("17")});
+  DlgAbfTuerPers* q = DlgAbfTuerPers::Vorholen();
+  EXPECT_TRUE(p.bAbfTuerPersOffen);
+  ASSERT_EQ(q->ListTuer->count(), 1);
+  EXPECT_EQ(q->ListTuer->item(0)->text(), T("Tor / HN"));
+  EXPECT_EQ(q->Tabelle1->TextMatrix(1, 0), T("Muster"));
+  EXPECT_EQ(q->Tabelle1->TextMatrix(2, 0), QString());
+  EXPECT_TRUE(p.bSelektionMelden);
+  DlgAbfTuerPers::Entladen();
+  EXPECT_FALSE(p.bAbfTuerPersOffen);
+
+  DlgHistory* h = DlgHistory::Vorholen();
+  EXPECT_TRUE(p.bHistoryOffen);
+  EXPECT_EQ(h->Tabelle2->TextMatrix(1, 0), T("Gruppe 1"));
+  EXPECT_EQ(h->Tabelle1->TextMatrix(1, 4), T("Muster"));  // "jetzt" for the first key
+  ASSERT_EQ(h->ListTuer->count(), 1);
+  h->ListTuer_Click(0);  // the gate's own key
+  EXPECT_EQ(h->Tabelle2->Row(), 3);
+  EXPECT_EQ(h->Tabelle1->TextMatrix(1, 2), T("Einzel 1"));
+  DlgHistory::Entladen();
+  EXPECT_FALSE(p.bHistoryOffen);
+  QFile hs(p.sProgrammverzeichnis + T("/hs.ini"));
+  ASSERT_TRUE(hs.open(QIODevice::ReadOnly));
+  EXPECT_EQ(hs.readAll().count("\r\n"), 17);
+}
+
+TEST_F(FensterTest, TheImportDialogAssignsDropsAndClearsAColumnThroughItsMenu) {
+  ScriptedResponder antworten;
+  const QString datei = hafen.dirs.schreiben(T("programm/neu.txt"), "\"Alt\"\t\"Anna\"\r\n\"Berg\"\t\"Ben\"\r\n");
+  DlgImportPersons* dlg = DlgImportPersons::Oeffnen(datei);
+  ASSERT_NE(dlg, nullptr);
+  EXPECT_EQ(dlg->Grid1->TextMatrix(0, 1), T("Spalte 2"));
+  EXPECT_EQ(dlg->Grid1->TextMatrix(2, 0), T("Berg"));
+  dlg->iSpalte = 0;
+  dlg->Zuordnen(0);
+  dlg->iSpalte = 1;
+  dlg->Zuordnen(1);
+  dlg->Zuordnen(12);
+  // the menu entry acts on the dialog whose grid popped it
+  antworten.menu(T("mnuImport"), T("löschen"));
+  Q_EMIT dlg->Grid2->MouseDown(2, 0, 1, 12);  // a right press on the target "Bemerkungen"
+  EXPECT_EQ(dlg->iZuordnung()[12], kNichtZugeordnet);
+  EXPECT_EQ(dlg->Grid2->TextMatrix(2, 12), QString());
+  dlg->OKButton->click();
+  EXPECT_EQ(antworten.texts().last(), T("2 Datensätze wurden importiert"));
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM Person WHERE naMe = 'Berg' AND Vorname = 'Ben' AND Bemerkungen IS NULL")), 1);
+
+  // without the right to add persons the entry refuses
+  p.Berechtigung[0] = false;
+  p.dienste.aufrufen(core::einstieg::PersonenImportieren);
+  EXPECT_TRUE(antworten.texts().last().startsWith(T("Ihnen fehlt die Berechtigung")));
+  // an empty file: its message and no dialog
+  const QString leer = hafen.dirs.schreiben(T("programm/leer.txt"), "");
+  EXPECT_EQ(DlgImportPersons::Oeffnen(leer), nullptr);
+  EXPECT_EQ(antworten.texts().last(), T("Die Datei enthält keinen Datensatz."));
+}
+
+}  // namespace

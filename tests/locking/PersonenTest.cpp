@@ -1,0 +1,209 @@
+// Persons: the editor's writes by id, the text export and import, the width files.
+#include "Schliessdaten.h"
+#include "locking/model/Import.h"
+#include "locking/model/Personen.h"
+#include "platform/vb/Dateien.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace locking;
+
+namespace {
+
+QString T(const char* s) { return QString::fromUtf8(s); }
+db::Value V(int64_t v) { return db::Value(static_cast<qint64>(v)); }
+
+class PersonenTest : public locking_test::SchliessTest {
+ protected:
+  db::Recordset Person(int64_t id) const {
+    return p.dbMarina.OpenRecordset(T("SELECT * FROM Person WHERE ID = ?"), {V(id)}, db::Art::Snapshot);
+  }
+};
+
+TEST_F(PersonenTest, SaveWritesEmptyBoxesAsNullAndRefusesAPersonGoneMeanwhile) {
+  std::array<QString, 13> felder;
+  felder[0] = T(" Leer ");  // blanks kept as typed
+  felder[11] = T("Werft");
+  ASSERT_EQ(PersonSpeichern(p.dbMarina, d.muster, felder, QString()), PersonErgebnis::Ok);
+  db::Recordset r = Person(d.muster);
+  EXPECT_EQ(r(T("naMe")).toString(), T(" Leer "));
+  EXPECT_TRUE(r(T("Vorname")).isNull());
+  EXPECT_TRUE(r(T("Bemerkungen")).isNull());
+  EXPECT_EQ(r(T("Abteilung")).toString(), T("Werft"));
+  EXPECT_TRUE(r(T("Foto")).isNull());
+
+  ASSERT_EQ(PersonSpeichern(p.dbMarina, d.leer, felder, T("/bilder/fehlt.jpg")), PersonErgebnis::Ok);
+  EXPECT_EQ(Person(d.leer)(T("Foto")).toString(), T("/bilder/fehlt.jpg"));
+
+  p.dbMarina.Execute(T("DELETE FROM Person WHERE ID = ?"), {V(d.zweiter)});
+  EXPECT_EQ(PersonSpeichern(p.dbMarina, d.zweiter, felder, QString()), PersonErgebnis::NichtGefunden);
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM Person")), 2);
+}
+
+TEST_F(PersonenTest, DeleteIsRefusedWhileThePersonHoldsKeysAndNewGivesTheNewId) {
+  EXPECT_EQ(PersonLoeschen(p.dbMarina, d.muster), PersonErgebnis::HatSchluessel);
+  EXPECT_EQ(PersonLoeschen(p.dbMarina, d.leer), PersonErgebnis::Ok);
+  EXPECT_EQ(PersonLoeschen(p.dbMarina, d.leer), PersonErgebnis::NichtGefunden);
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM Person")), 2);
+  const int64_t neu = PersonNeu(p.dbMarina);
+  EXPECT_GT(neu, d.zweiter);
+  EXPECT_EQ(Person(neu)(T("naMe")).toString(), T("(neu)"));
+  EXPECT_TRUE(Person(neu)(T("Vorname")).isNull());
+}
+
+TEST_F(PersonenTest, AnExportReadsBackThroughTheImport) {
+  const QString datei = dirs.daten + T("/Personen.txt");
+  int64_t anzahl = 0;
+  QString fehler;
+  ASSERT_TRUE(PersonenExportieren(p.dbMarina, datei, &anzahl, &fehler)) << fehler.toStdString();
+  EXPECT_EQ(anzahl, 3);
+  QByteArray bytes;
+  ASSERT_TRUE(vb::DateiLesen(datei, &bytes));
+  const QList<QByteArray> zeilen = bytes.split('\n');
+  ASSERT_EQ(zeilen.size(), 4);  // three lines, each ended by CR LF
+  EXPECT_TRUE(zeilen[0].startsWith("\"Muster\"\t\"Hans\"\t\"Seestra\xdf" "e\""));  // Windows-1252
+  EXPECT_TRUE(zeilen[1].endsWith("\"\"\r"));
+  EXPECT_EQ(zeilen[1].count('\t'), 12);
+
+  const QString text = ImportText(bytes);
+  ImportForm form;
+  ASSERT_TRUE(ImportScannen(text, &form, &fehler));
+  EXPECT_EQ(form.datensaetze, 3);
+  EXPECT_EQ(form.spalten, 13);
+  EXPECT_FALSE(form.nurTabulator);
+  std::array<int, 13> zuordnung;
+  for (int k = 0; k < 13; ++k) zuordnung[static_cast<size_t>(k)] = k;
+  ASSERT_TRUE(PersonenImportieren(p.dbMarina, text, form, zuordnung, &anzahl, &fehler)) << fehler.toStdString();
+  EXPECT_EQ(anzahl, 3);
+  db::Recordset kopie = p.dbMarina.OpenRecordset(T("SELECT * FROM Person ORDER BY ID DESC LIMIT 1 OFFSET 2"), db::Art::Snapshot);
+  db::Recordset original = Person(d.muster);
+  for (const QString& s : PersonSpalten()) EXPECT_EQ(kopie(s).toString(), original(s).toString()) << s.toStdString();
+  // an empty value leaves the column unset (Null)
+  EXPECT_TRUE(p.dbMarina.OpenRecordset(T("SELECT Vorname FROM Person ORDER BY ID DESC LIMIT 1 OFFSET 1"), db::Art::Snapshot)(0)
+                  .isNull());
+}
+
+TEST_F(PersonenTest, TheExportRefusesValuesTheFileCannotHoldAndWritesNothing) {
+  const QString datei = dirs.daten + T("/Personen.txt");
+  for (const char* wert : {"Sagt \"Hallo\"", "zwei\tTeile", "Zeile\r\nZwei", "Preis 5 €uro ✓"}) {
+    p.dbMarina.Execute(T("UPDATE Person SET Bemerkungen = ? WHERE ID = ?"), {db::Value(T(wert)), V(d.zweiter)});
+    int64_t anzahl = 0;
+    QString fehler;
+    EXPECT_FALSE(PersonenExportieren(p.dbMarina, datei, &anzahl, &fehler)) << wert;
+    EXPECT_TRUE(fehler.contains(T("Zweiter Eva"))) << fehler.toStdString();
+    EXPECT_TRUE(fehler.contains(T("Bemerkungen")));
+    EXPECT_FALSE(QFileInfo::exists(datei));
+  }
+  // "€" is in Windows-1252 and goes through
+  p.dbMarina.Execute(T("UPDATE Person SET Bemerkungen = '5 €' WHERE ID = ?"), {V(d.zweiter)});
+  int64_t anzahl = 0;
+  QString fehler;
+  EXPECT_TRUE(PersonenExportieren(p.dbMarina, datei, &anzahl, &fehler));
+  // an empty table: no file
+  QFile::remove(datei);
+  p.dbMarina.Execute(T("DELETE FROM \"PersonSchlüssel\""));
+  p.dbMarina.Execute(T("DELETE FROM Person"));
+  EXPECT_TRUE(PersonenExportieren(p.dbMarina, datei, &anzahl, &fehler));
+  EXPECT_EQ(anzahl, 0);
+  EXPECT_FALSE(QFileInfo::exists(datei));
+}
+
+// The form detection on counted quotes, TABs and line ends.
+TEST(Importform, DetectionTable) {
+  const QString zeile13 = T("\"a\"\t\"b\"\t\"c\"\t\"d\"\t\"e\"\t\"f\"\t\"g\"\t\"h\"\t\"i\"\t\"j\"\t\"k\"\t\"l\"\t\"m\"");
+  auto wiederholt = [](const QString& z, int n, bool letzteOhneEnde = false) {
+    QString s;
+    for (int i = 0; i < n; ++i) s += z + (letzteOhneEnde && i == n - 1 ? QString() : T("\r\n"));
+    return s;
+  };
+  auto felder = [](int n, bool quotes) {
+    QStringList f;
+    for (int i = 0; i < n; ++i) f << (quotes ? T("\"x\"") : T("x"));
+    return f.join(u'\t');
+  };
+  struct Fall {
+    const char* name;
+    QString text;
+    bool ok;
+    int64_t datensaetze;
+    int spalten;
+    bool nurTab;
+  };
+  const Fall faelle[] = {
+      {"export of 3", wiederholt(zeile13, 3), true, 3, 13, false},
+      {"TAB-only, 4 fields", wiederholt(T("a\tb\tc\td"), 2), true, 2, 4, true},
+      {"one quote pair in 10 lines", T("\"x\"\tb\r\n") + wiederholt(T("a\tb"), 9), true, 10, 2, true},
+      {"12.5 rounds to 12", wiederholt(felder(12, true), 1) + wiederholt(felder(13, true), 1), true, 2, 12, false},
+      {"13.5 rounds to 14", wiederholt(felder(13, true), 1) + wiederholt(felder(14, true), 1), true, 2, 14, false},
+      {"20 columns", wiederholt(felder(20, true), 2), true, 2, 20, false},
+      {"21 columns", wiederholt(felder(21, true), 2), false, 0, 0, false},
+      {"last line without line end", wiederholt(zeile13, 3, true), true, 3, 13, false},
+      {"empty file", QString(), false, 0, 0, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    ImportForm form;
+    QString fehler;
+    EXPECT_EQ(ImportScannen(f.text, &form, &fehler), f.ok);
+    if (!f.ok) {
+      EXPECT_TRUE(fehler == T("unglültiges Format (max. 20 Spalten)") || fehler == T("Die Datei enthält keinen Datensatz."));
+      continue;
+    }
+    EXPECT_EQ(form.datensaetze, f.datensaetze);
+    EXPECT_EQ(form.spalten, f.spalten);
+    EXPECT_EQ(form.nurTabulator, f.nurTab);
+  }
+}
+
+TEST_F(PersonenTest, ImportStoresAllRecordsOrNoneAndTheSameColumnMayFeedTwoTargets) {
+  QString text;
+  for (int i = 1; i <= 7; ++i) text += QStringLiteral("Name%1\t\tBem%1\r\n").arg(i);
+  text.chop(2);  // the last line without its line end is a record too
+  ImportForm form;
+  QString fehler;
+  ASSERT_TRUE(ImportScannen(text, &form, &fehler));
+  ASSERT_EQ(form.spalten, 3);
+  const auto vorschau = ImportVorschau(text, form, 5);
+  ASSERT_EQ(vorschau.size(), 5u);
+  EXPECT_EQ(vorschau[4], (QStringList{T("Name5"), QString(), T("Bem5")}));
+
+  std::array<int, 13> zuordnung;
+  zuordnung.fill(kNichtZugeordnet);
+  zuordnung[0] = 0;   // Name
+  zuordnung[1] = 1;   // Vorname: always empty, stays Null
+  zuordnung[12] = 2;  // Bemerkungen
+  zuordnung[2] = 2;   // Straße takes the same column
+  int64_t anzahl = 0;
+  ASSERT_TRUE(PersonenImportieren(p.dbMarina, text, form, zuordnung, &anzahl, &fehler));
+  EXPECT_EQ(anzahl, 7);
+  db::Recordset r = p.dbMarina.OpenRecordset(T("SELECT naMe, Vorname, \"Straße\", Bemerkungen FROM Person ORDER BY ID DESC"),
+                                             db::Art::Snapshot);
+  EXPECT_EQ(r(0).toString(), T("Name7"));
+  EXPECT_TRUE(r(1).isNull());
+  EXPECT_EQ(r(2).toString(), T("Bem7"));
+  EXPECT_EQ(r(3).toString(), T("Bem7"));
+
+  // a file that ends inside its last record: nothing stored, the record named
+  const QString kurz = T("\"a\"\t\"b\"\r\n\"c\"\t\"d\"\r\n\"e\"\r\n");
+  ASSERT_TRUE(ImportScannen(kurz, &form, &fehler));
+  EXPECT_EQ(form.spalten, 2);  // 10 quotes / 6 rounds to 2
+  const int64_t vorher = Zahl(T("SELECT count(*) FROM Person"));
+  EXPECT_FALSE(PersonenImportieren(p.dbMarina, kurz, form, zuordnung, &anzahl, &fehler));
+  EXPECT_TRUE(fehler.contains(T("Datensatz 3"))) << fehler.toStdString();
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM Person")), vorher);
+}
+
+TEST_F(PersonenTest, WidthFilesFallBackTo1200PerColumn) {
+  const QString pd = dirs.programm + T("/pd.ini");
+  EXPECT_EQ(SpaltenbreitenLesen(pd, 13), QList<int>(13, 1200));  // missing
+  dirs.schreiben(T("programm/pd.ini"), "900\r\n0\r\nbreit\r\n-5\r\n");
+  QList<int> erwartet(13, 1200);
+  erwartet[0] = 900;
+  erwartet[1] = 0;
+  erwartet[3] = -5;
+  EXPECT_EQ(SpaltenbreitenLesen(pd, 13), erwartet);
+}
+
+}  // namespace
