@@ -12,6 +12,7 @@
 #include "tenants/Statuspruefungen.h"
 #include "tenants/SucheRegistrierung.h"
 #include "tenants/AusbuchungRegistrierung.h"
+#include "waitinglist/warteliste.h"
 
 namespace app {
 
@@ -28,6 +29,7 @@ void DiensteVerdrahten() {
   tenants::SucheRegistrieren();
   menus::DiensteRegistrieren();
   tenants::AusbuchungRegistrieren();
+  waitinglist::WartelisteRegistrieren();
 }
 
 }  // namespace app
