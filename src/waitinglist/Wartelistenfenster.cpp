@@ -2,7 +2,9 @@
 
 #include "core/Aktion.h"
 #include "core/Listendruck.h"
+#include "core/Fensterhilfen.h"
 #include "core/Listenhilfen.h"
+#include "core/model/Breitendatei.h"
 #include "core/model/Programm.h"
 #include "journal/model/Wartelisteneinstellungen.h"
 #include "platform/grid/FlexGrid.h"
@@ -243,7 +245,8 @@ void Wartelistenfenster::Aufbauen() {
   Listenteil& l1 = teile_[0];
   auto zeigen = [this] { teile_[0].aendern->show(); };
   for (int o : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15}) l1.text[static_cast<size_t>(o)]->installEventFilter(this);
-  l1.bemerkung->installEventFilter(this);
+  l1.bemerkung->viewport()->installEventFilter(this);
+  l1.grid->installEventFilter(this);
   connect(l1.bootstyp, qOverload<int>(&QComboBox::activated), this, zeigen);
   connect(l1.achtung, &QCheckBox::toggled, this, zeigen);
   connect(l1.text[16], &QLineEdit::textChanged, this, zeigen);
@@ -292,7 +295,15 @@ void Wartelistenfenster::Aufbauen() {
 }
 
 bool Wartelistenfenster::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::MouseButtonPress) teile_[0].aendern->show();
+  grid::FlexGrid* g1 = teile_[0].grid;
+  if (o == g1) {
+    // the focus leaves list 1's grid: lists 2 and 3 take its column widths
+    if (e->type() == QEvent::FocusOut)
+      for (int n = 2; n <= 3; ++n)
+        for (int c = 0; c < g1->Cols(); ++c) teile_[static_cast<size_t>(n - 1)].grid->setColWidth(c, g1->ColWidth(c));
+  } else if (e->type() == QEvent::MouseButtonPress) {
+    teile_[0].aendern->show();
+  }
   return QDialog::eventFilter(o, e);
 }
 
