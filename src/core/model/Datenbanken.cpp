@@ -3,6 +3,7 @@
 #include "core/schema/ArchivSchema.h"
 #include "core/schema/MarinaSchema.h"
 #include "fees/schema/BKPSchema.h"
+#include "journal/schema/VrsgSchema.h"
 #include "locking/schema/ProtocolSchema.h"
 #include "notes/schema/NotizenSchema.h"
 #include "platform/vb/Dateien.h"
@@ -19,6 +20,7 @@ void SchemataAnmelden() {
   MarinaSchemaAnmelden();
   ArchivSchemataAnmelden();
   fees::BKPSchemaAnmelden();
+  journal::VrsgSchemaAnmelden();
 }
 
 std::optional<Datenbanken> DatenbankenOeffnen(const QString& datenverzeichnis, QString* fehler) {

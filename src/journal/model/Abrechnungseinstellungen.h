@@ -1,0 +1,72 @@
+// The accounting settings files of the data directory, each with its one reader and its one
+// writer: kont.ini (the ten account numbers), exvrsg.ini (name and folder of the export file),
+// verwaltung.ini (the harbour administration's own address) and vrsgexpdat.ini (the day of
+// the last export). Files are found without regard to the case of their names ("EXVRSG.ini");
+// a file written anew takes the spelling below. Settings files are one item a line (see
+// vb::Einstellungsdatei); a text that the format cannot hold is refused with a message.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace journal {
+
+// --- account positions and kont.ini ---------------------------------------------------------
+
+constexpr int kPositionen = 10;
+
+// The fixed designation of account position k (1..10), e.g. 8 "Gebühren Krananlage";
+// empty outside 1..10.
+QString Kontobezeichnung(int k);
+
+struct Kontonummern {
+  QStringList nummern;  // always ten: item k-1 is the account number of position k
+  QString fehler;       // set when kont.ini is missing or holds fewer than ten items; the
+                        // missing numbers are then empty
+  QString nummer(int k) const { return k >= 1 && k <= nummern.size() ? nummern.at(k - 1) : QString(); }
+  // The positions (1..10) whose account number is exactly `konto`, in order.
+  QList<int> positionenVon(const QString& konto) const;
+};
+
+// Reads the ten items of kont.ini at the moment they are needed.
+Kontonummern KontenLesen(const QString& datenverzeichnis);
+// Writes the ten account numbers (fewer are filled up with empty items) as kont.ini.
+bool KontenSchreiben(const QString& datenverzeichnis, const QStringList& nummern, QString* fehler);
+
+// --- exvrsg.ini ------------------------------------------------------------------------------
+
+struct ExportVerweise {
+  QString bezeichnung;  // item 1: the end of the export file's name (an extension belongs here)
+  QString ordner;       // item 2: the folder of every export file
+};
+
+// Both items of exvrsg.ini; nullopt with a message naming the file when it is missing,
+// unreadable or holds fewer than two items.
+std::optional<ExportVerweise> ExportVerweiseLesen(const QString& datenverzeichnis, QString* fehler);
+bool ExportVerweiseSchreiben(const QString& datenverzeichnis, const ExportVerweise& v, QString* fehler);
+
+// --- verwaltung.ini --------------------------------------------------------------------------
+
+// The harbour administration's own address, the addressee of the collective journal rows of
+// the guest and crane fees. Three quoted items: street, postcode, town.
+struct Verwaltungsanschrift {
+  QString strasse;
+  QString plz;
+  QString ort;
+};
+
+// A missing file, or missing items, give an empty street and postcode and the town "Valmsee".
+Verwaltungsanschrift VerwaltungsanschriftLesen(const QString& datenverzeichnis);
+bool VerwaltungsanschriftSchreiben(const QString& datenverzeichnis, const Verwaltungsanschrift& a, QString* fehler);
+
+// --- vrsgexpdat.ini --------------------------------------------------------------------------
+
+// Writes the day of an export twice ("dd.mm.yyyy", bare, each line ended by CR LF). Called
+// only after the export file is complete and the journal's transaction committed.
+bool ExportdatumSchreiben(const QString& datenverzeichnis, const QDate& tag, QString* fehler);
+// Item 1 of vrsgexpdat.ini (the day of the last export); empty when there is none.
+QString ExportdatumLesen(const QString& datenverzeichnis);
+
+}  // namespace journal

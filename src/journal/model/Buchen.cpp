@@ -1,0 +1,148 @@
+#include "journal/model/Buchen.h"
+
+#include "journal/schema/VrsgSchema.h"
+#include "platform/db/Fehler.h"
+#include "platform/vb/Dateien.h"
+#include "platform/vb/Vb.h"
+
+namespace journal {
+
+namespace {
+
+// The stored text of a value: Null and the empty text leave the column Null.
+db::Value Spaltenwert(const db::Value& v) {
+  if (v.isNull()) return {};
+  const QString t = v.toString();
+  return t.isEmpty() ? db::Value() : db::Value(t);
+}
+db::Value Spaltenwert(const QString& t) { return t.isEmpty() ? db::Value() : db::Value(t); }
+db::Value Spaltenwert(const QDate& d) { return d.isValid() ? db::Value(vb::FormatDatum(d)) : db::Value(); }
+
+QString Tabelle(const QString& alias, const QString& tabelle) {
+  return alias.isEmpty() ? db::Bezeichner(tabelle) : db::Bezeichner(alias) + u'.' + db::Bezeichner(tabelle);
+}
+
+// The values of columns 1 to 61 of an entry.
+QList<db::Value> Zeile(const Journalbuchung& b) {
+  QList<db::Value> w(jsp::Spaltenanzahl - 1);
+  auto setze = [&w](int spalte, const db::Value& v) { w[spalte - 1] = v; };
+  setze(jsp::Name, Spaltenwert(b.name));
+  setze(jsp::Adresse, Spaltenwert(b.adresse));
+  setze(jsp::PLZ, Spaltenwert(b.plz));
+  setze(jsp::Ort, Spaltenwert(b.ort));
+  setze(jsp::Nation, Spaltenwert(b.nation));
+  setze(jsp::Hafen, Spaltenwert(b.hafen));
+  setze(jsp::PlatzNr, Spaltenwert(b.platzNr));
+  setze(jsp::PLaenge, Spaltenwert(b.laenge));
+  setze(jsp::PBreite, Spaltenwert(b.breite));
+  setze(jsp::PFlaeche, Spaltenwert(b.flaeche));
+  setze(jsp::GebJahr, Spaltenwert(b.gebJahr));
+  setze(jsp::StornoDatum, Spaltenwert(b.stornoDatum));
+  setze(jsp::Status, Spaltenwert(b.status));
+  setze(jsp::Res4, Spaltenwert(b.res4));
+  for (int k = 1; k <= kPositionen; ++k) {
+    const auto& p = b.positionen[static_cast<size_t>(k - 1)];
+    if (!p) continue;
+    setze(jsp::Konto(k), Spaltenwert(p->konto));
+    setze(jsp::Menge(k), Spaltenwert(p->menge));
+    setze(jsp::Einzelpreis(k), Spaltenwert(p->einzelpreis));
+    setze(jsp::Betrag(k), Spaltenwert(p->betrag));
+  }
+  setze(jsp::UebergabeDatum, Spaltenwert(b.datum.isValid() ? b.datum : QDate::currentDate()));
+  if (b.exportiert) setze(jsp::VRSGExport, db::Value(QStringLiteral("JA")));
+  setze(jsp::PlatzSchluessel, Spaltenwert(b.platzSchluessel));
+  setze(jsp::Bemerkung, Spaltenwert(b.bemerkung));
+  return w;
+}
+
+QString EinfuegeSql(const QString& alias) {
+  const db::Schema schema = VrsgSchema();
+  const db::Tabelle* t = schema.findeTabelle(QStringLiteral("Journal"));
+  QStringList spalten, fragen;
+  for (int i = 1; i < t->spalten.size(); ++i) {
+    spalten << db::Bezeichner(t->spalten.at(i).name);
+    fragen << QStringLiteral("?");
+  }
+  return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+      .arg(Tabelle(alias, QStringLiteral("Journal")), spalten.join(u','), fragen.join(u','));
+}
+
+}  // namespace
+
+Kontoposition& Journalbuchung::position(int k) {
+  auto& p = positionen.at(static_cast<size_t>(k - 1));
+  if (!p) p.emplace();
+  return *p;
+}
+
+int Buchungsergebnis::gebucht() const {
+  int n = 0;
+  for (qint64 nr : nummern) n += nr != 0;
+  return n;
+}
+
+Buchungsergebnis Buchen(const db::Database& verbindung, const QString& alias, const QList<Journalbuchung>& buchungen) {
+  Buchungsergebnis r;
+  try {
+    const QString einfuegen = EinfuegeSql(alias);
+    const QString quelleTabelle = Tabelle(alias, QStringLiteral("Buchungsquelle"));
+    const QString quelleSuchen = QStringLiteral("SELECT NR FROM %1 WHERE Quelle = ?").arg(quelleTabelle);
+    const QString quelleEintragen = QStringLiteral("INSERT INTO %1 (Quelle, NR) VALUES (?, ?)").arg(quelleTabelle);
+    db::Transaktion t(verbindung);
+    for (const Journalbuchung& b : buchungen) {
+      if (!b.quelle.isEmpty() &&
+          !verbindung.OpenRecordset(quelleSuchen, {db::Value(b.quelle)}, db::Art::Snapshot).Eof()) {
+        r.nummern << 0;
+        r.uebersprungen << b.quelle;
+        continue;
+      }
+      verbindung.Execute(einfuegen, Zeile(b));
+      const qint64 nr =
+          verbindung.OpenRecordset(QStringLiteral("SELECT last_insert_rowid()"), db::Art::Snapshot)(0).toLongLong();
+      if (!b.quelle.isEmpty()) verbindung.Execute(quelleEintragen, {db::Value(b.quelle), db::Value(nr)});
+      r.nummern << nr;
+    }
+    t.commit();
+  } catch (const db::Fehler& e) {
+    r.nummern.clear();
+    r.uebersprungen.clear();
+    r.fehler = e.meldung();
+  }
+  return r;
+}
+
+Buchungsergebnis Buchen(const QString& datenverzeichnis, const QList<Journalbuchung>& buchungen) {
+  try {
+    db::Database vrsg = VrsgOeffnen(datenverzeichnis);
+    return Buchen(vrsg, QString(), buchungen);
+  } catch (const db::Fehler& e) {
+    Buchungsergebnis r;
+    r.fehler = e.meldung();
+    return r;
+  }
+}
+
+QString VrsgPfad(const QString& datenverzeichnis) {
+  return vb::DateiFinden(datenverzeichnis, QStringLiteral("vrsg.mdb"));
+}
+
+db::Database VrsgOeffnen(const QString& datenverzeichnis) {
+  VrsgSchemaAnmelden();
+  return db::Database::Open(VrsgPfad(datenverzeichnis), VrsgSchema());
+}
+
+VrsgAnhang::VrsgAnhang(const db::Database& verbindung, const QString& datenverzeichnis, const QString& alias)
+    : verbindung_(verbindung), alias_(alias) {
+  VrsgOeffnen(datenverzeichnis).Close();
+  verbindung_.Attach(VrsgPfad(datenverzeichnis), alias_);
+}
+
+VrsgAnhang::~VrsgAnhang() {
+  try {
+    verbindung_.Detach(alias_);
+  } catch (const db::Fehler&) {
+    // the connection keeps the attachment until it closes; nothing is written through it
+  }
+}
+
+}  // namespace journal

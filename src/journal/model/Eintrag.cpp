@@ -1,0 +1,114 @@
+#include "journal/model/Eintrag.h"
+
+#include "journal/schema/VrsgSchema.h"
+#include "platform/vb/Vb.h"
+
+namespace journal {
+
+namespace {
+
+// What the reversal calls each box in its messages.
+QString Feldname(int spalte) {
+  if (spalte == jsp::PFlaeche) return QStringLiteral("Fläche");
+  const int k = (spalte - jsp::ErstePosition) / 4 + 1;
+  const int art = (spalte - jsp::ErstePosition) % 4;
+  return (art == 2 ? QStringLiteral("Einzelpreis") : QStringLiteral("Betrag")) + QStringLiteral(" Position %1").arg(k);
+}
+
+}  // namespace
+
+bool KorrigierteSpalte(int c) { return (c >= jsp::Name && c <= jsp::Nation) || (c >= jsp::Konto(1) && c <= jsp::Betrag(10)); }
+
+std::optional<Eintragstexte> EintragLesen(const db::Database& vrsg, qint64 nr) {
+  db::Recordset rs = vrsg.OpenRecordset(QStringLiteral("SELECT * FROM Journal WHERE NR = ?"), {db::Value(nr)}, db::Art::Snapshot);
+  if (rs.Eof()) return std::nullopt;
+  Eintragstexte t;
+  for (int c = 0; c < jsp::Spaltenanzahl; ++c) t[c] = rs(c).toString();
+  return t;
+}
+
+bool EintragKorrigieren(const db::Database& vrsg, qint64 nr, const Eintragstexte& neu) {
+  db::Transaktion t(vrsg);
+  db::Recordset rs = vrsg.OpenRecordset(QStringLiteral("SELECT * FROM Journal WHERE NR = ?"), {db::Value(nr)});
+  if (rs.Eof()) return false;
+  rs.Edit();
+  for (int c = 0; c < jsp::Spaltenanzahl; ++c)
+    if (KorrigierteSpalte(c)) rs.setValue(c, neu[c].isEmpty() ? db::Value() : db::Value(neu[c]));
+  rs.Update();
+  t.commit();
+  return true;
+}
+
+std::optional<qint64> Stornieren(const db::Database& vrsg, qint64 nr, const Eintragstexte& felder, const QDate& heute,
+                                 QString* fehler) {
+  auto zahl = [&](int spalte, double* wert) {
+    if (vb::ParseBetrag(felder[spalte], wert)) return true;
+    if (fehler)
+      *fehler = QStringLiteral("Das Feld „%1“ enthält keine Zahl: „%2“. Es wurde nichts storniert.")
+                    .arg(Feldname(spalte), felder[spalte]);
+    return false;
+  };
+  Journalbuchung b;
+  b.name = felder[jsp::Name];
+  b.adresse = felder[jsp::Adresse];
+  b.plz = felder[jsp::PLZ];
+  b.ort = felder[jsp::Ort];
+  b.nation = felder[jsp::Nation];
+  b.status = felder[jsp::Status];
+  b.res4 = felder[jsp::Res4];
+  b.stornoDatum = heute;
+  b.datum = heute;
+  b.exportiert = true;
+  double flaeche = 0;
+  bool flaecheGelesen = false;
+  for (int k = 1; k <= kPositionen; ++k) {
+    Kontoposition p{felder[jsp::Konto(k)], db::Value(), db::Value(), db::Value()};
+    if (!felder[jsp::Menge(k)].isEmpty()) p.menge = db::Value(felder[jsp::Menge(k)]);
+    double preis = 0;
+    if (!felder[jsp::Einzelpreis(k)].isEmpty()) {
+      if (!zahl(jsp::Einzelpreis(k), &preis)) return std::nullopt;
+      p.einzelpreis = db::Value(-preis);
+    }
+    if (k <= 2) {
+      if (!flaecheGelesen && !zahl(jsp::PFlaeche, &flaeche)) return std::nullopt;
+      flaecheGelesen = true;
+      p.betrag = db::Value(vb::CStr(flaeche * -preis));
+    } else if (!felder[jsp::Betrag(k)].isEmpty()) {
+      double betrag = 0;
+      if (!zahl(jsp::Betrag(k), &betrag)) return std::nullopt;
+      p.betrag = db::Value(-betrag);
+    }
+    b.position(k) = p;
+  }
+  db::Transaktion t(vrsg);
+  const Buchungsergebnis r = Buchen(vrsg, QString(), {b});
+  if (!r.ok()) throw db::Fehler(r.fehler);
+  vrsg.Execute(QStringLiteral("UPDATE Journal SET VRSGExport = 'JA' WHERE NR = ? AND VRSGExport IS NULL"), {db::Value(nr)});
+  t.commit();
+  return r.nummern.value(0);
+}
+
+Loeschergebnis EintragLoeschen(const db::Database& vrsg, qint64 nr) {
+  db::Transaktion t(vrsg);
+  db::Recordset rs = vrsg.OpenRecordset(QStringLiteral("SELECT NR, VRSGExport FROM Journal WHERE NR = ?"), {db::Value(nr)},
+                                        db::Art::Snapshot);
+  if (rs.Eof()) return Loeschergebnis::NichtGefunden;
+  if (!rs(1).toString().isEmpty()) return Loeschergebnis::BereitsUebertragen;
+  rs.Close();
+  vrsg.Execute(QStringLiteral("DELETE FROM Journal WHERE NR = ? AND VRSGExport IS NULL"), {db::Value(nr)});
+  vrsg.Execute(QStringLiteral("DELETE FROM Buchungsquelle WHERE NR = ?"), {db::Value(nr)});
+  t.commit();
+  return Loeschergebnis::Geloescht;
+}
+
+QString LoeschMeldung(Loeschergebnis e) {
+  switch (e) {
+    case Loeschergebnis::BereitsUebertragen:
+      return QStringLiteral("Die Buchung wurde bereits an VRSG übertragen und kann nicht gelöscht werden.");
+    case Loeschergebnis::NichtGefunden: return QStringLiteral("Die Buchung gibt es nicht mehr.");
+    case Loeschergebnis::Geloescht: break;
+  }
+  return {};
+}
+
+}  // namespace journal

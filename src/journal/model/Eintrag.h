@@ -1,0 +1,47 @@
+// One journal entry as the entry dialog shows it, and what the dialog and the context menus
+// do with it: read by NR, correct in place, cancel by a reversal entry, delete.
+#pragma once
+
+#include "journal/model/Buchen.h"
+
+#include <QDate>
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace journal {
+
+// The texts of a row by column (0..61); a Null column is the empty text.
+struct Eintragstexte {
+  std::array<QString, 62> spalte;
+  QString& operator[](int c) { return spalte.at(static_cast<size_t>(c)); }
+  const QString& operator[](int c) const { return spalte.at(static_cast<size_t>(c)); }
+};
+
+// The columns a correction writes: 3 to 7 and 18 to 57.
+bool KorrigierteSpalte(int c);
+
+// The row with this NR; nullopt when there is none.
+std::optional<Eintragstexte> EintragLesen(const db::Database& vrsg, qint64 nr);
+
+// Overwrites columns 3 to 7 and 18 to 57 of the row with this NR with `neu` (an empty text
+// writes Null), in one transaction. False when the row is gone (nothing written).
+bool EintragKorrigieren(const db::Database& vrsg, qint64 nr, const Eintragstexte& neu);
+
+// A reversal of the entry shown in the dialog (`felder`: the boxes by column, 12 the area box):
+// name, address, country, category and billing mark as shown; each position's account and
+// quantity as text, the unit price negated, the amount negated (positions 1 and 2: area times
+// the negated unit price, an empty unit price counting as 0); 14 and 58 `heute`, 59 "JA".
+// A box that must be a number and is none gives nullopt and a message naming it. A cancelled
+// entry that is still open is closed (59 "JA", 58 kept) in the same transaction, so it is never
+// billed after its reversal. Returns the new NR.
+std::optional<qint64> Stornieren(const db::Database& vrsg, qint64 nr, const Eintragstexte& felder, const QDate& heute,
+                                 QString* fehler);
+
+// Deletes the entry with this NR if it is still open, and frees its source key; checked by key
+// inside the transaction. An exported entry is refused with the message naming why.
+enum class Loeschergebnis { Geloescht, NichtGefunden, BereitsUebertragen };
+Loeschergebnis EintragLoeschen(const db::Database& vrsg, qint64 nr);
+QString LoeschMeldung(Loeschergebnis e);
+
+}  // namespace journal

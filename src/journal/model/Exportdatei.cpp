@@ -1,0 +1,126 @@
+#include "journal/model/Exportdatei.h"
+
+#include "platform/vb/Dateien.h"
+#include "platform/vb/Vb.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace journal {
+
+namespace {
+
+QString Satznummer(int n) { return QString::number(n).rightJustified(5, u'0'); }
+
+// True when Windows-1252 holds the character (it survives the way there and back; '?' is '?').
+bool InWindows1252(QChar c) { return vb::AusWindows1252(vb::Windows1252(QString(c))) == QString(c); }
+
+// The character a field may not hold, as shown in the message; empty when the field is fine.
+QString UnzulaessigesZeichen(const QString& feld) {
+  for (int i = 0; i < feld.size(); ++i) {
+    const QChar c = feld.at(i);
+    if (c == u';') return QStringLiteral("„;“");
+    if (c == u'\r' || c == u'\n') return QStringLiteral("Zeilenumbruch");
+    if (!InWindows1252(c)) {
+      const QString zeichen = c.isHighSurrogate() && i + 1 < feld.size() ? feld.mid(i, 2) : QString(c);
+      return QStringLiteral("„%1“ (U+%2)")
+          .arg(zeichen)
+          .arg(QString::number(zeichen.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0'));
+    }
+  }
+  return {};
+}
+
+bool Pruefen(const ExportDokument& d, QString* fehler) {
+  QList<std::pair<const char16_t*, const QString*>> felder{{u"Name", &d.name},  {u"Land", &d.land},
+                                                           {u"Straße", &d.strasse}, {u"PLZ", &d.plz},
+                                                           {u"Ort", &d.ort},    {u"Text", &d.text}};
+  for (const ExportPosition& p : d.positionen)
+    felder << std::pair{u"Positionstext", &p.text} << std::pair{u"Einzelpreis", &p.einzelpreis}
+           << std::pair{u"Menge", &p.menge} << std::pair{u"Einheit", &p.einheit}
+           << std::pair{u"Kontonummer", &p.konto};
+  for (const auto& [name, wert] : felder) {
+    const QString z = UnzulaessigesZeichen(*wert);
+    if (z.isEmpty()) continue;
+    if (fehler)
+      *fehler = QStringLiteral("%1 kann nicht exportiert werden: Das Feld „%2“ enthält das Zeichen %3, das die "
+                               "VRSG-Exportdatei nicht aufnehmen kann. Bitte korrigieren Sie den Eintrag.")
+                    .arg(d.bezug, QString::fromUtf16(name), z);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+QString Dokumentnummer(int n) { return QString::number(n).rightJustified(6, u'0'); }
+
+QString ExportZahl(double wert) { return vb::Format(wert, QStringLiteral("0.0000")).replace(u',', u'.'); }
+
+QString ExportZahl(const QString& wert) {
+  if (wert.isEmpty()) return {};
+  double d = 0;
+  if (vb::ParseBetrag(wert, &d)) return ExportZahl(d);
+  return QString(wert).replace(u',', u'.');
+}
+
+std::optional<QByteArray> ExportdateiBytes(const QList<ExportDokument>& dokumente, const QDateTime& jetzt,
+                                           QString* fehler) {
+  for (const ExportDokument& d : dokumente)
+    if (!Pruefen(d, fehler)) return std::nullopt;
+  QString text;
+  int saetze = 0;
+  auto zeile = [&](const QString& z) {
+    text += z;
+    text += QStringLiteral("\r\n");
+  };
+  const QString jahr = QString::number(jetzt.date().year());
+  int nr = 0;
+  for (const ExportDokument& d : dokumente) {
+    const QString dok = Dokumentnummer(++nr);
+    zeile(dok + QStringLiteral(";00001;FK;IET;901;;;") + jahr + QStringLiteral(";;;;"));
+    zeile(dok + QStringLiteral(";00002;PE;I;;") + d.name + u';' + d.land + QStringLiteral(";;;;;;") + d.strasse +
+          QStringLiteral(";;;;") + d.plz + u';' + d.ort + u';' + d.land + QStringLiteral(" ;"));
+    int satz = 2;
+    if (!d.text.isEmpty()) zeile(dok + u';' + Satznummer(++satz) + QStringLiteral(";TX;TA;Z;;;") + d.text + u';');
+    for (const ExportPosition& p : d.positionen) {
+      const int fp = ++satz;
+      zeile(dok + u';' + Satznummer(fp) + QStringLiteral(";FP;901;") + p.text + QStringLiteral(";;;;;;;;;;;Z;") +
+            p.einzelpreis + QStringLiteral(";;;") + p.menge + u';' + p.einheit + u';' + p.feld22 +
+            QStringLiteral(";;;;;;;;"));
+      zeile(dok + u';' + Satznummer(++satz) + QStringLiteral(";BU; ") + QString::number(fp) + QStringLiteral(";P;100;") +
+            p.konto + QStringLiteral(";;U80;E;;;H;"));
+    }
+    saetze += satz;
+  }
+  zeile(QStringLiteral("000000;00000;KO;") + QString::number(saetze) + QStringLiteral(";73;IETCont73;") +
+        vb::FormatDatum(jetzt.date()) + u';' + jetzt.time().toString(QStringLiteral("hh:mm")) +
+        QStringLiteral(";SSTF;1;"));
+  return vb::Windows1252(text);
+}
+
+std::optional<QString> ExportdateiPfad(const QString& ordner, const QString& praefix, const QDate& tag,
+                                       const QString& bezeichnung, QString* fehler) {
+  auto scheitern = [&](const QString& t) -> std::optional<QString> {
+    if (fehler) *fehler = t;
+    return std::nullopt;
+  };
+  if (vb::IstWindowsPfad(ordner))
+    return scheitern(QStringLiteral("Der Pfad für den Datenexport „%1“ ist ein Windows-Pfad. Bitte wählen Sie unter "
+                                    "„VRSG-Exportverweise“ einen Ordner dieses Rechners.")
+                         .arg(ordner));
+  if (ordner.isEmpty() || !QFileInfo(ordner).isDir())
+    return scheitern(QStringLiteral("Der Ordner für den Datenexport „%1“ existiert nicht. Bitte wählen Sie unter "
+                                    "„VRSG-Exportverweise“ einen vorhandenen Ordner.")
+                         .arg(ordner));
+  if (bezeichnung.contains(u'/') || bezeichnung.contains(u'\\') || praefix.contains(u'/'))
+    return scheitern(QStringLiteral("Die Dateibezeichnung „%1“ darf keinen Schrägstrich enthalten.").arg(bezeichnung));
+  const QString basis = praefix + vb::FormatDatum(tag);
+  for (int n = 1;; ++n) {
+    const QString name = basis + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + bezeichnung;
+    const QString pfad = vb::Pfad(ordner, name);
+    if (!QFileInfo::exists(pfad)) return pfad;
+  }
+}
+
+}  // namespace journal

@@ -1,0 +1,104 @@
+#include "journal/model/Journalexport.h"
+
+#include "journal/model/Abrechnungseinstellungen.h"
+#include "journal/model/Buchen.h"
+#include "journal/model/Exportdatei.h"
+#include "journal/schema/VrsgSchema.h"
+#include "platform/db/Fehler.h"
+#include "platform/vb/Dateien.h"
+#include "platform/vb/Vb.h"
+
+#include <QFile>
+#include <QHash>
+
+namespace journal {
+
+namespace {
+
+// The document of one journal row; no positions when none is filled.
+ExportDokument Dokument(const db::Recordset& rs, qint64 nr) {
+  auto text = [&rs](int spalte) { return rs(spalte).toString(); };
+  ExportDokument d;
+  d.bezug = QStringLiteral("Buchung %1").arg(nr);
+  d.name = text(jsp::Name);
+  d.land = text(jsp::Nation);
+  d.strasse = text(jsp::Adresse);
+  d.plz = text(jsp::PLZ);
+  d.ort = text(jsp::Ort);
+  for (int k = 1; k <= kPositionen; ++k) {
+    const QString konto = text(jsp::Konto(k));
+    if (konto.isEmpty()) continue;
+    ExportPosition p;
+    p.text = Kontobezeichnung(k);
+    p.einzelpreis = ExportZahl(text(jsp::Einzelpreis(k)));
+    p.menge = text(jsp::Menge(k));
+    p.einheit = QStringLiteral("stk");
+    p.konto = konto;
+    d.positionen << p;
+  }
+  return d;
+}
+
+JournalExportErgebnis Gescheitert(const QString& fehler) {
+  JournalExportErgebnis e;
+  e.fehler = fehler;
+  return e;
+}
+
+}  // namespace
+
+JournalExportErgebnis JournalExportieren(const QString& datenverzeichnis, const QList<qint64>& offeneNr,
+                                         const QDateTime& jetzt) {
+  JournalExportErgebnis e;
+  const auto verweise = ExportVerweiseLesen(datenverzeichnis, &e.fehler);
+  if (!verweise) return e;
+  QString geschrieben;
+  try {
+    db::Database vrsg = VrsgOeffnen(datenverzeichnis);
+    db::Transaktion t(vrsg);
+    // the entries still open now, whatever the window showed when it was filled
+    QHash<qint64, ExportDokument> offen;
+    db::Recordset rs = vrsg.OpenRecordset(QStringLiteral("SELECT * FROM Journal WHERE VRSGExport IS NULL"), db::Art::Snapshot);
+    for (; !rs.Eof(); rs.MoveNext()) {
+      const qint64 nr = rs(jsp::NR).toLongLong();
+      offen.insert(nr, Dokument(rs, nr));
+    }
+    rs.Close();
+    QList<ExportDokument> dokumente;
+    for (qint64 nr : offeneNr) {
+      auto it = offen.find(nr);
+      if (it == offen.end()) continue;
+      if (it->positionen.isEmpty()) {
+        e.ohnePosition << it->bezug;
+      } else {
+        dokumente << *it;
+        e.exportiert << nr;
+      }
+      offen.erase(it);  // an entry listed twice is written once
+    }
+    if (dokumente.isEmpty()) {
+      e.nichtsOffen = e.ohnePosition.isEmpty();
+      return e;
+    }
+    const auto bytes = ExportdateiBytes(dokumente, jetzt, &e.fehler);
+    if (!bytes) return Gescheitert(e.fehler);
+    const auto pfad = ExportdateiPfad(verweise->ordner, QStringLiteral("JOU-"), jetzt.date(), verweise->bezeichnung, &e.fehler);
+    if (!pfad) return Gescheitert(e.fehler);
+    if (!vb::DateiSchreiben(*pfad, *bytes, &e.fehler)) return Gescheitert(e.fehler);
+    geschrieben = *pfad;
+    QStringList nummern;
+    for (qint64 nr : e.exportiert) nummern << QString::number(nr);
+    vrsg.Execute(QStringLiteral("UPDATE Journal SET VRSGExport = 'JA', \"ÜbergabeDatum\" = ? "
+                                "WHERE NR IN (SELECT value FROM json_each(?))"),
+                 {db::Value(vb::FormatDatum(jetzt.date())), db::Value(u'[' + nummern.join(u',') + u']')});
+    t.commit();
+    e.datei = geschrieben;
+  } catch (const db::Fehler& f) {
+    if (!geschrieben.isEmpty()) QFile::remove(geschrieben);
+    return Gescheitert(f.meldung());
+  }
+  ExportdatumSchreiben(datenverzeichnis, jetzt.date(), &e.datumFehler);
+  return e;
+}
+
+}  // namespace journal

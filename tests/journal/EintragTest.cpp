@@ -1,0 +1,129 @@
+// Correcting, cancelling and deleting a journal entry.
+#include "journal/model/Buchen.h"
+#include "journal/model/Eintrag.h"
+#include "journal/schema/VrsgSchema.h"
+#include "support/TestVerzeichnisse.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+namespace jsp = journal::jsp;
+
+namespace {
+
+struct Journal {
+  testing_support::TestVerzeichnisse v;
+  db::Database vrsg = journal::VrsgOeffnen(v.daten);
+  qint64 buchen(journal::Journalbuchung b) {
+    auto r = journal::Buchen(vrsg, QString(), {b});
+    EXPECT_TRUE(r.ok()) << r.fehler.toStdString();
+    return r.nummern.value(0);
+  }
+  journal::Eintragstexte lesen(qint64 nr) { return journal::EintragLesen(vrsg, nr).value_or(journal::Eintragstexte{}); }
+  int zeilen() { return int(vrsg.OpenRecordset(u"Journal"_s).RecordCount()); }
+};
+
+journal::Journalbuchung Rechnung() {
+  journal::Journalbuchung b;
+  b.name = u"Muster Hans"_s;
+  b.adresse = u"Seeweg 1"_s;
+  b.flaeche = db::Value(20);
+  b.res4 = u"Verechnen"_s;
+  b.quelle = u"Test:1"_s;
+  b.position(1) = {u"1100"_s, db::Value(u"1"_s), db::Value(u"3"_s), db::Value(u"0"_s)};
+  b.position(5) = {u"5500"_s, db::Value(u"2"_s), db::Value(u"12"_s), db::Value()};
+  b.position(4) = {u"4400"_s, db::Value(u"1"_s), db::Value(u"50"_s), db::Value(u"0"_s)};
+  return b;
+}
+
+}  // namespace
+
+TEST(Eintrag, StornoNegiertUndSchliesstEineOffeneBuchung) {
+  Journal j;
+  const qint64 nr = j.buchen(Rechnung());
+  journal::Eintragstexte f = j.lesen(nr);
+  f[jsp::PFlaeche] = u"20"_s;
+  f[jsp::Betrag(4)] = f[jsp::Einzelpreis(4)];  // opened through "Storno": the amount "0" shows the unit price
+  QString fehler;
+  const QDate heute(2026, 12, 17);
+  const auto neu = journal::Stornieren(j.vrsg, nr, f, heute, &fehler);
+  ASSERT_TRUE(neu) << fehler.toStdString();
+  const auto s = j.lesen(*neu);
+  const struct {
+    int spalte;
+    QString wert;
+  } erwartet[] = {
+      {jsp::Name, u"Muster Hans"_s},      {jsp::Res4, u"Verechnen"_s},    {jsp::Status, QString()},
+      {jsp::Konto(1), u"1100"_s},         {jsp::Menge(1), u"1"_s},        {jsp::Einzelpreis(1), u"-3"_s},
+      {jsp::Betrag(1), u"-60"_s},         // area times the negated unit price
+      {jsp::Einzelpreis(2), QString()},   {jsp::Betrag(2), u"0"_s},       // empty price counts as 0
+      {jsp::Einzelpreis(5), u"-12"_s},    {jsp::Betrag(5), QString()},    // empty amount stays Null
+      {jsp::Betrag(4), u"-50"_s},         {jsp::PFlaeche, QString()},     {jsp::StornoDatum, u"17.12.2026"_s},
+      {jsp::UebergabeDatum, u"17.12.2026"_s}, {jsp::VRSGExport, u"JA"_s},
+  };
+  for (const auto& e : erwartet) EXPECT_EQ(s[e.spalte], e.wert) << "Spalte " << e.spalte;
+  // the cancelled entry keeps its values but is closed, so it is never billed
+  const auto alt = j.lesen(nr);
+  EXPECT_EQ(alt[jsp::VRSGExport], u"JA"_s);
+  EXPECT_EQ(alt[jsp::Betrag(1)], u"0"_s);
+  // a second reversal is a further row
+  EXPECT_TRUE(journal::Stornieren(j.vrsg, nr, f, heute, &fehler));
+  EXPECT_EQ(j.zeilen(), 3);
+}
+
+TEST(Eintrag, StornoMitFeldOhneZahlSpeichertNichts) {
+  Journal j;
+  const qint64 nr = j.buchen(Rechnung());
+  const struct {
+    int spalte;
+    QString text, name;
+  } faelle[] = {{jsp::Einzelpreis(5), u"zwölf"_s, u"Einzelpreis Position 5"_s},
+                {jsp::Betrag(4), u"abc"_s, u"Betrag Position 4"_s},
+                {jsp::PFlaeche, QString(), u"Fläche"_s}};  // the entry is gone: no area
+  for (const auto& fall : faelle) {
+    journal::Eintragstexte f = j.lesen(nr);
+    f[jsp::PFlaeche] = u"20"_s;
+    f[fall.spalte] = fall.text;
+    QString fehler;
+    EXPECT_FALSE(journal::Stornieren(j.vrsg, nr, f, QDate(2026, 12, 17), &fehler));
+    EXPECT_TRUE(fehler.contains(fall.name)) << fehler.toStdString();
+  }
+  EXPECT_EQ(j.zeilen(), 1);
+  EXPECT_TRUE(j.lesen(nr)[jsp::VRSGExport].isEmpty());
+}
+
+TEST(Eintrag, KorrekturSchreibtNurAdresseUndPositionen) {
+  Journal j;
+  const qint64 nr = j.buchen(Rechnung());
+  journal::Eintragstexte f = j.lesen(nr);
+  f[jsp::Name] = u"Muster Anna"_s;
+  f[jsp::Adresse] = QString();         // an empty box writes Null
+  f[jsp::Res4] = u"anders"_s;          // not a corrected column
+  f[jsp::Menge(10)] = u"2"_s;
+  ASSERT_TRUE(journal::EintragKorrigieren(j.vrsg, nr, f));
+  const auto s = j.lesen(nr);
+  EXPECT_EQ(s[jsp::Name], u"Muster Anna"_s);
+  EXPECT_TRUE(s[jsp::Adresse].isEmpty());
+  EXPECT_EQ(s[jsp::Res4], u"Verechnen"_s);
+  EXPECT_EQ(s[jsp::Menge(10)], u"2"_s);
+  EXPECT_FALSE(journal::EintragKorrigieren(j.vrsg, nr + 100, f));
+}
+
+TEST(Eintrag, LoeschenNurOffenUndGibtDieQuelleFrei) {
+  Journal j;
+  const qint64 offen = j.buchen(Rechnung());
+  auto exportiert = Rechnung();
+  exportiert.exportiert = true;
+  exportiert.quelle = u"Test:2"_s;
+  const qint64 fertig = j.buchen(exportiert);
+  EXPECT_EQ(journal::EintragLoeschen(j.vrsg, fertig), journal::Loeschergebnis::BereitsUebertragen);
+  EXPECT_EQ(journal::LoeschMeldung(journal::Loeschergebnis::BereitsUebertragen),
+            u"Die Buchung wurde bereits an VRSG übertragen und kann nicht gelöscht werden."_s);
+  EXPECT_EQ(journal::EintragLoeschen(j.vrsg, offen), journal::Loeschergebnis::Geloescht);
+  EXPECT_EQ(journal::EintragLoeschen(j.vrsg, offen), journal::Loeschergebnis::NichtGefunden);
+  EXPECT_EQ(j.zeilen(), 1);
+  // its source may be posted again, the exported one's not
+  auto r = journal::Buchen(j.vrsg, QString(), {Rechnung(), exportiert});
+  EXPECT_EQ(r.uebersprungen, QStringList{u"Test:2"_s});
+  EXPECT_EQ(r.gebucht(), 1);
+}
