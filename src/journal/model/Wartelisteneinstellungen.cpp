@@ -2,6 +2,7 @@
 
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Einstellungsdatei.h"
+#include "platform/vb/Vb.h"
 
 #include <QStringList>
 
@@ -42,8 +43,9 @@ bool WartelistenstichtagSchreiben(const QString& datenverzeichnis, const QString
 
 bool WartelistenExportdatumSchreiben(const QString& datenverzeichnis, const QString& datei, const QDate& datum,
                                      QString* fehler) {
-  const QByteArray zeile = datum.toString(QStringLiteral("dd.MM.yyyy")).toLatin1() + "\r\n";
-  return vb::DateiSchreiben(vb::DateiFinden(datenverzeichnis, datei), zeile + zeile, fehler);
+  const QString d = vb::FormatDatum(datum);
+  return vb::Einstellungsdatei::Schreiben(vb::DateiFinden(datenverzeichnis, datei),
+                                          {vb::EinstellungsEintrag::Zahl(d), vb::EinstellungsEintrag::Zahl(d)}, fehler);
 }
 
 QString WartelistenExportdatumLesen(const QString& datenverzeichnis, const QString& datei) {
