@@ -465,8 +465,8 @@ void Wartelistenfenster::GridKlick(int n, int zeile, int spalte) {
   PanelLeeren(n);
   if (zeile < 1 || zeile >= g->Rows()) return;
   PanelFuellen(n, zeile);
-  const QString id = g->TextMatrix(zeile, kSpalteId);
-  if (!id.isEmpty()) auswahl_.Klick(n, id.toLongLong(), g->TextMatrix(zeile, 1), g->TextMatrix(zeile, 4));
+  // the empty row of list 3 or 4 takes the shared remembered row too, with no applicant
+  auswahl_.Klick(n, g->TextMatrix(zeile, kSpalteId).toLongLong(), g->TextMatrix(zeile, 1), g->TextMatrix(zeile, 4));
 }
 
 void Wartelistenfenster::BemerkungGeaendert(int n) {
@@ -493,7 +493,7 @@ Angaben Wartelistenfenster::PanelAngaben(int n) const {
 
 void Wartelistenfenster::DatenAendern(int n) {
   const std::optional<qint64> id = auswahl_.FuerAenderung(n);
-  if (!id) {
+  if (!id || *id == 0) {
     ui::MsgBox(QStringLiteral("nichts zum Ändern!"), ui::vbOKOnly);
     return;
   }
@@ -503,7 +503,7 @@ void Wartelistenfenster::DatenAendern(int n) {
 
 void Wartelistenfenster::Loeschen(int n) {
   const std::optional<qint64> id = auswahl_.FuerAenderung(n);
-  if (!id) {
+  if (!id || *id == 0) {
     ui::MsgBox(QStringLiteral("nichts zum Löschen gewählt!"), ui::vbOKOnly);
     return;
   }
@@ -515,7 +515,7 @@ void Wartelistenfenster::Loeschen(int n) {
 void Wartelistenfenster::Zuweisen(int n) {
   const std::optional<GewaehlteZeile> z = auswahl_.FuerZuweisung(n);
   const Listenteil& t = teil(n);
-  if (!z || t.text[4]->text().isEmpty()) {
+  if (!z || z->id == 0 || t.text[4]->text().isEmpty()) {
     ui::MsgBox(QStringLiteral("kein Mieter gewählt"), ui::vbOKOnly);
     return;
   }

@@ -58,12 +58,12 @@ TEST_F(FensterTest, OpensWithListsFilledRedRowsAndTheRightButtons) {
     EXPECT_EQ(G(w, 1)->ColWidth(18), 0);
     EXPECT_EQ(G(w, 1)->ColWidth(19), 0);
     for (int n = 1; n <= 4; ++n) {
-      EXPECT_FALSE(w->teil(n).zuweisen->isVisibleTo(w)) << n;
+      EXPECT_TRUE(w->teil(n).zuweisen->isHidden()) << n;
       EXPECT_TRUE(w->teil(n).neu->isEnabled());
       EXPECT_FALSE(w->teil(n).vorlagen->isEnabled());  // letters not there yet
     }
-    EXPECT_FALSE(w->teil(1).aendern->isVisibleTo(w));
-    EXPECT_TRUE(w->teil(2).aendern->isVisibleTo(w));
+    EXPECT_TRUE(w->teil(1).aendern->isHidden());
+    EXPECT_FALSE(w->teil(2).aendern->isHidden());
     EXPECT_EQ(w->teil(4).anrede->count(), 0);
     EXPECT_EQ(w->teil(4).bootstyp->count(), 7);
     warteliste::Entladen();
@@ -71,7 +71,7 @@ TEST_F(FensterTest, OpensWithListsFilledRedRowsAndTheRightButtons) {
   p().lBenutzerstufe = 1;
   warteliste* w = Oeffnen(freierPlatz());
   for (int n = 1; n <= 4; ++n) {
-    EXPECT_TRUE(w->teil(n).zuweisen->isVisibleTo(w)) << n;
+    EXPECT_FALSE(w->teil(n).zuweisen->isHidden()) << n;
     EXPECT_FALSE(w->teil(n).neu->isEnabled());
     EXPECT_FALSE(w->teil(n).aendern->isEnabled());
     EXPECT_FALSE(w->teil(n).loeschen->isEnabled());
