@@ -16,6 +16,7 @@
 #include "tenants/Statuspruefungen.h"
 #include "tenants/SucheRegistrierung.h"
 #include "tenants/AusbuchungRegistrierung.h"
+#include "waitinglist/warteliste.h"
 
 namespace app {
 
@@ -36,6 +37,7 @@ void DiensteVerdrahten() {
   journal::JournalRegistrieren();
   fees::GebuehrenRegistrieren();
   locking::DiensteRegistrieren();
+  waitinglist::WartelisteRegistrieren();
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "berth/model/Pachtersuche.h"
 
 #include "core/Meldungen.h"
+#include "core/Aktion.h"
 #include "core/PlanFenster.h"
 #include "core/frmMain.h"
 #include "core/model/Programm.h"
@@ -93,13 +94,14 @@ dlgLiegeplatzeigenschaft::dlgLiegeplatzeigenschaft() : daten_(core::P().dbMarina
   for (QPushButton* k : {Command21, Command9, Command8}) frame9Knoepfe->addWidget(k);
   if (auto* raster = qobject_cast<QGridLayout*>(Frame9->layout())) raster->addLayout(frame9Knoepfe, 12, 0, 1, 2);
   // buttons of windows and actions that come later
-  for (QPushButton* k : {Command13, Command16, Command17, Command25}) k->setEnabled(false);
+  for (QPushButton* k : {Command13, Command17, Command25}) k->setEnabled(false);
   // windows of other parts: greyed until they are there
   const core::Dienste& dienste = core::P().dienste;
   Command15->setEnabled(dienste.vorhanden(core::einstieg::Tarifrechner));
   Command18->setEnabled(dienste.vorhanden(core::einstieg::DLGAusbuchen));
   Command11->setEnabled(dienste.vorhanden(core::einstieg::DlgPachtHistorie));
   Command4->setEnabled(dienste.vorhanden(core::einstieg::DLGliegefoto));
+  Command16->setEnabled(dienste.vorhanden(core::einstieg::warteliste_Zuweisung));
   Verbinden();
 }
 
@@ -131,6 +133,7 @@ void dlgLiegeplatzeigenschaft::Verbinden() {
   connect(Command24, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::Command24_Click);
   connect(Command10, &QPushButton::clicked, this, [] { ui::MsgBox(QStringLiteral("noch nicht Aktiviert")); });
   connect(Command15, &QPushButton::clicked, this, [] { core::P().dienste.aufrufen(core::einstieg::Tarifrechner); });
+  connect(Command16, &QPushButton::clicked, this, core::Abgesichert([this] { Command16_Click(); }));
   connect(Combo8, &QComboBox::activated, this, [this] {
     if (const std::optional<QString> nr = TarifNummer(Combo8->currentText())) Text22->setText(*nr);
   });
@@ -315,6 +318,26 @@ void dlgLiegeplatzeigenschaft::Laden(int64_t id) {
   Fuellen(*s, false);
   Schlussschritte(*s, true);
   CursorSetzen(id);
+}
+
+// "ZW < WL": a free water berth gets its tenant from the waiting list, opened modal for the
+// berth the sheet is bound to.
+void dlgLiegeplatzeigenschaft::Command16_Click() {
+  core::P().bZuweisungAusDatenblatt = true;
+  if (!schluessel_) return;
+  db::Recordset rs = core::P().dbMarina.OpenRecordset(QStringLiteral("SELECT Belegung, PlatzArt FROM Liegeplatz WHERE ID = ?"),
+                                                      {db::Value(static_cast<qint64>(*schluessel_))}, db::Art::Snapshot);
+  if (rs.Eof() || rs(0).toString() != QStringLiteral("P-Frei")) {
+    ui::MsgBox(QStringLiteral("Platz muss zuerst Freigestellt werden !"), ui::vbOKOnly);
+    return;
+  }
+  const QString nummer = Text12->text() + QStringLiteral(" > ") + Text29->text();
+  if (!rs(1).isNull() && rs(1).toString() == QStringLiteral("1")) {
+    core::P().dienste.aufrufen(core::einstieg::wartelisteT);
+    return;
+  }
+  core::P().dienste.aufrufen(core::einstieg::warteliste_Zuweisung, *schluessel_,
+                             QStringLiteral("Zeige neuen Mieter aus Warteliste für PlatzNr. ") + nummer);
 }
 
 void dlgLiegeplatzeigenschaft::BenFrager() {

@@ -14,7 +14,9 @@
 // `nochNichtGebaut()`, the entries of parts still to come (the README names them too).
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <cstdint>
 #include <span>
@@ -51,6 +53,7 @@ using LiefertSchluessel = int64_t();                        // a berth key, 0 fo
 using MitText = void(QString);
 using TextLesen = QString(QString);
 using TextSetzen = void(QString, QString);
+using ListenZeilen = QList<QStringList>(int);                 // the rows of a window's list n
 }  // namespace signatur
 
 // X(constant, signature, "name")
@@ -257,11 +260,16 @@ using TextSetzen = void(QString, QString);
 // --- letters to berth tenants -------------------------------------------------------------------
 #define VELMARO_EINSTIEGE_LETTERS(X)                               \
   X(Vorlagen4, Fenster, "Vorlagen4")                               \
-  X(Vorlagen6, Fenster, "Vorlagen6")
+  X(Vorlagen6, Fenster, "Vorlagen6")                               \
+  X(Vorlagen2, Fenster, "Vorlagen2")                               \
+  X(Vorlagen2a, Fenster, "Vorlagen2a")
 
 // --- waiting lists, relocation, guest rental, fees, journal, crane ------------------------------
 #define VELMARO_EINSTIEGE_VERWALTUNG(X)                                       \
   X(warteliste, Fenster, "warteliste")                                        \
+  X(warteliste_Zuweisung, AufSchluesselMitTitel, "warteliste.Zuweisung")      \
+  X(warteliste_Panel, TextLesen, "warteliste.Panel")                          \
+  X(warteliste_Markiert, ListenZeilen, "warteliste.Markiert")                 \
   X(wartelisteT, Fenster, "wartelisteT")                                      \
   X(Warteliste3, Fenster, "Warteliste3")                                      \
   X(dlgplatzmiete, AufSchluesselZeigen, "dlgplatzmiete")                      \

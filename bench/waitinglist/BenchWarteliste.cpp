@@ -1,0 +1,175 @@
+// Speed of the waiting lists on 4 x 1,000 applicants:
+//  - the load's four list fills (each reads its view anew) against a plain prepared query of
+//    the 21 columns of each table into a vector of strings (goal: 2 times);
+//  - the journal transfer of all 4,000 applicants (read, check, post with source keys in one
+//    transaction) against the same inserts as plain prepared statements in one transaction
+//    (goal: 3 times).
+#include "core/model/Datenbanken.h"
+#include "core/model/Programm.h"
+#include "journal/model/Buchen.h"
+#include "waitinglist/model/Listensatz.h"
+#include "waitinglist/model/Uebertragung.h"
+#include "waitinglist/model/Warteliste.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include "../Verhaeltnisse.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kJeListe = 1000;
+
+struct Umgebung {
+  QTemporaryDir dir;
+  core::ProgrammZustand zustand;
+  Umgebung() {
+    core::SetzeProgramm(&zustand);
+    core::SchemataAnmelden();
+    zustand.sDatenverzeichnis = dir.path();
+    zustand.dbWarteliste = db::Database::Open(dir.filePath(QStringLiteral("warteliste.mdb")));
+    db::Transaktion t(zustand.dbWarteliste);
+    for (const waitinglist::Liste& l : waitinglist::Wasserliegeplaetze().listen)
+      for (int i = 0; i < kJeListe; ++i)
+        zustand.dbWarteliste.Execute(
+            QStringLiteral("INSERT INTO \"%1\" (Anrede, Eingang, Vorname, Name, Adresse, PLZ, Ort, Land, Mobil, "
+                           "TelefonG, TelefonP, BootsBreite, \"BootsLänge\", Bootstyp, Tiefgang, EMail, Bemerkung, "
+                           "Achtung) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
+                .arg(l.tabelle),
+            {QStringLiteral("Herr"), QDate(2000, 1, 1).addDays(i).toString(QStringLiteral("dd.MM.yyyy")),
+             QStringLiteral("Vorname %1").arg(i), QStringLiteral("Name %1").arg(i), QStringLiteral("Weg %1").arg(i),
+             QStringLiteral("8590"), QStringLiteral("Romanshorn"), QStringLiteral("CH"), QStringLiteral("079"),
+             QStringLiteral("071"), QStringLiteral("071"), QStringLiteral("2,5"), QStringLiteral("7,5"),
+             QStringLiteral("Segelschiff"), QStringLiteral("1,2"), QStringLiteral("a@b.ch"),
+             QStringLiteral("Bemerkung %1").arg(i), db::Value(i % 10 == 0)});
+    t.commit();
+    schreiben("kont.ini", "\"1\"\r\n\"2\"\r\n\"3\"\r\n\"4711\"\r\n\"5\"\r\n\"6\"\r\n\"7\"\r\n\"8\"\r\n\"9\"\r\n\"10\"\r\n");
+    schreiben("GebQ2.ini", "\"12.50\"\r\n\"20\"\r\n");
+    schreiben("exvrsg2.ini", "\"01.01.2100\"\r\n\"01.01.2100\"\r\n");
+  }
+  void schreiben(const char* name, const QByteArray& inhalt) {
+    QFile f(dir.filePath(QString::fromLatin1(name)));
+    f.open(QIODevice::WriteOnly);
+    f.write(inhalt);
+  }
+  QByteArray pfad(const char* datei) const { return dir.filePath(QString::fromLatin1(datei)).toUtf8(); }
+};
+
+Umgebung& U() {
+  static Umgebung u;
+  return u;
+}
+
+void Ausfuehren(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+void BM_VierFuellungen(benchmark::State& st) {
+  Umgebung& u = U();
+  for (auto _ : st)
+    for (const waitinglist::Liste& l : waitinglist::Wasserliegeplaetze().listen) {
+      const waitinglist::Listeninhalt i = waitinglist::ListeLesen(u.zustand.dbWarteliste, l);
+      benchmark::DoNotOptimize(i.zeilen.data());
+    }
+}
+
+void BM_VierFuellungenRoh(benchmark::State& st) {
+  Umgebung& u = U();
+  for (auto _ : st) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(u.pfad("warteliste.mdb").constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    for (const waitinglist::Liste& l : waitinglist::Wasserliegeplaetze().listen) {
+      sqlite3_stmt* s = nullptr;
+      sqlite3_prepare_v2(db, QStringLiteral("SELECT * FROM \"%1\" ORDER BY ID").arg(l.tabelle).toUtf8().constData(), -1, &s,
+                         nullptr);
+      std::vector<QStringList> zeilen;
+      while (sqlite3_step(s) == SQLITE_ROW) {
+        QStringList z;
+        z.reserve(21);
+        for (int c = 0; c < 21; ++c)
+          z << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)), sqlite3_column_bytes(s, c));
+        zeilen.push_back(std::move(z));
+      }
+      sqlite3_finalize(s);
+      benchmark::DoNotOptimize(zeilen.data());
+    }
+    sqlite3_close(db);
+  }
+}
+
+// Empties the journal and its source keys between two runs.
+void JournalLeeren(Umgebung& u) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(u.pfad("vrsg.mdb").constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  Ausfuehren(db, "DELETE FROM Journal; DELETE FROM Buchungsquelle;");
+  sqlite3_close(db);
+}
+
+void BM_Uebertragung(benchmark::State& st) {
+  Umgebung& u = U();
+  journal::VrsgOeffnen(u.dir.path());  // created complete
+  const waitinglist::Uebertragungsvorgaben v = waitinglist::UebertragungsvorgabenLesen(u.dir.path());
+  for (auto _ : st) {
+    st.PauseTiming();
+    JournalLeeren(u);
+    st.ResumeTiming();
+    const waitinglist::Uebertragungsergebnis r =
+        waitinglist::Uebertragen(u.zustand.dbWarteliste, u.dir.path(), waitinglist::Wasserliegeplaetze(), v, QDate(2024, 1, 1));
+    if (r.gebucht != 4 * kJeListe) st.SkipWithError("nicht alle gebucht");
+  }
+}
+
+void BM_UebertragungRoh(benchmark::State& st) {
+  Umgebung& u = U();
+  journal::VrsgOeffnen(u.dir.path());
+  for (auto _ : st) {
+    st.PauseTiming();
+    JournalLeeren(u);
+    st.ResumeTiming();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(u.pfad("vrsg.mdb").constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    Ausfuehren(db, "BEGIN IMMEDIATE");
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO Journal (Name, Adresse, PLZ, Ort, KtoNR4, KtoNR4Menge, KtoNR4Einheit, KtoNR4Geb, "
+                       "\"ÜbergabeDatum\") VALUES (?,?,?,?,?,?,?,?,?)",
+                       -1, &s, nullptr);
+    for (int i = 0; i < 4 * kJeListe; ++i) {
+      const QByteArray name = QStringLiteral("Name %1 Vorname %1").arg(i).toUtf8();
+      const QByteArray weg = QStringLiteral("Weg %1").arg(i).toUtf8();
+      const char* texte[] = {name.constData(), weg.constData(), "8590", "Romanshorn", "4711", "1", "12.50", "12.50",
+                             "01.01.2024"};
+      for (int c = 0; c < 9; ++c) sqlite3_bind_text(s, c + 1, texte[c], -1, SQLITE_TRANSIENT);
+      sqlite3_step(s);
+      sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    Ausfuehren(db, "COMMIT");
+    sqlite3_close(db);
+  }
+}
+
+BENCHMARK(BM_VierFuellungen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_VierFuellungenRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Uebertragung)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UebertragungRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  U();
+  Medianreporter s;
+  benchmark::RunSpecifiedBenchmarks(&s);
+  std::printf("\nRatios of this run (4 x 1,000 applicants; medians of 5 repetitions):\n");
+  Verhaeltnis(s, "four list fills / plain query of the 21 columns", "BM_VierFuellungen", "BM_VierFuellungenRoh", 2.0);
+  Verhaeltnis(s, "transfer of 4,000 applicants / plain inserts in one transaction", "BM_Uebertragung",
+              "BM_UebertragungRoh", 3.0);
+  return 0;
+}

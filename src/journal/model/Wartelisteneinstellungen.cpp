@@ -1,0 +1,56 @@
+#include "journal/model/Wartelisteneinstellungen.h"
+
+#include "platform/vb/Dateien.h"
+#include "platform/vb/Einstellungsdatei.h"
+#include "platform/vb/Vb.h"
+
+#include <QStringList>
+
+namespace journal {
+
+namespace {
+QString GebQ2() { return QStringLiteral("GebQ2.ini"); }
+QString Exvrsg2() { return QStringLiteral("exvrsg2.ini"); }
+}  // namespace
+
+Wartelistengebuehren WartelistengebuehrenLesen(const QString& datenverzeichnis) {
+  Wartelistengebuehren g;
+  const std::optional<QStringList> items =
+      vb::Einstellungsdatei::Lesen(vb::DateiFinden(datenverzeichnis, GebQ2()), &g.fehler);
+  if (!items) return g;
+  g.anzahl = static_cast<int>(items->size());
+  g.bearbeitung = items->value(0);
+  g.neuanmeldung = items->value(1);
+  return g;
+}
+
+bool WartelistengebuehrenSchreiben(const QString& datenverzeichnis, const QString& bearbeitung,
+                                   const QString& neuanmeldung, QString* fehler) {
+  return vb::Einstellungsdatei::SchreibenTexte(vb::DateiFinden(datenverzeichnis, GebQ2()), {bearbeitung, neuanmeldung},
+                                               fehler);
+}
+
+std::optional<QString> WartelistenstichtagLesen(const QString& datenverzeichnis, QString* fehler) {
+  const std::optional<QStringList> items =
+      vb::Einstellungsdatei::Lesen(vb::DateiFinden(datenverzeichnis, Exvrsg2()), 1, fehler);
+  if (!items) return std::nullopt;
+  return items->at(0);
+}
+
+bool WartelistenstichtagSchreiben(const QString& datenverzeichnis, const QString& stichtag, QString* fehler) {
+  return vb::Einstellungsdatei::SchreibenTexte(vb::DateiFinden(datenverzeichnis, Exvrsg2()), {stichtag, stichtag}, fehler);
+}
+
+bool WartelistenExportdatumSchreiben(const QString& datenverzeichnis, const QString& datei, const QDate& datum,
+                                     QString* fehler) {
+  const QString d = vb::FormatDatum(datum);
+  return vb::Einstellungsdatei::Schreiben(vb::DateiFinden(datenverzeichnis, datei),
+                                          {vb::EinstellungsEintrag::Zahl(d), vb::EinstellungsEintrag::Zahl(d)}, fehler);
+}
+
+QString WartelistenExportdatumLesen(const QString& datenverzeichnis, const QString& datei) {
+  const std::optional<QStringList> items = vb::Einstellungsdatei::Lesen(vb::DateiFinden(datenverzeichnis, datei));
+  return items ? items->value(0) : QString();
+}
+
+}  // namespace journal

@@ -1,0 +1,33 @@
+// The waiting lists' accounting settings: GebQ2.ini (the processing fee and the fee for a new
+// applicant, as typed) and exvrsg2.ini (the cut-off date of the waiting-list transfer, written
+// twice). One reader and one writer per file; files are found regardless of letter case.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace journal {
+
+struct Wartelistengebuehren {
+  QString bearbeitung;   // item 1 "Bearbeitungsgebühr Warteliste"
+  QString neuanmeldung;  // item 2 "Neuer Mieter in Warteliste"
+  int anzahl = 0;        // items the file holds
+  QString fehler;        // the file is missing or unreadable (names it)
+};
+Wartelistengebuehren WartelistengebuehrenLesen(const QString& datenverzeichnis);
+bool WartelistengebuehrenSchreiben(const QString& datenverzeichnis, const QString& bearbeitung,
+                                   const QString& neuanmeldung, QString* fehler);
+
+// Item 1 of exvrsg2.ini as typed; nullopt with a message naming the file when it is missing
+// or empty.
+std::optional<QString> WartelistenstichtagLesen(const QString& datenverzeichnis, QString* fehler);
+bool WartelistenstichtagSchreiben(const QString& datenverzeichnis, const QString& stichtag, QString* fehler);
+
+// The date files of the waiting-list transfers (vrsgexpdatW.ini, ...): two bare lines, each the
+// date "dd.mm.yyyy", CR LF, written whole. Reading gives item 1, "" when there is no file yet.
+bool WartelistenExportdatumSchreiben(const QString& datenverzeichnis, const QString& datei, const QDate& datum,
+                                     QString* fehler);
+QString WartelistenExportdatumLesen(const QString& datenverzeichnis, const QString& datei);
+
+}  // namespace journal

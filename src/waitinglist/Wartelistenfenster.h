@@ -1,0 +1,122 @@
+// The waiting-list window: four lists of applicants on four tabs, each with its grid, its
+// details panel "Daten zum Gesuchsteller" and its buttons, and the shared controls (journal
+// transfer, table view, "Beenden"). One window for every list set: the water-berth list
+// `warteliste` and the dry-berth list are this window on their own database.
+#pragma once
+
+#include "core/Mausrad.h"
+#include "waitinglist/model/Auswahl.h"
+#include "waitinglist/model/Listensatz.h"
+#include "waitinglist/model/Uebertragung.h"
+#include "waitinglist/model/Warteliste.h"
+
+#include <QDialog>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabBar;
+class QWidget;
+
+namespace grid {
+class FlexGrid;
+}
+
+namespace waitinglist {
+
+class Wartelistenfenster : public QDialog, public core::MausradFenster {
+  Q_OBJECT
+ public:
+  // The controls of one list, by the names of the window.
+  struct Listenteil {
+    QGroupBox* rahmen = nullptr;       // Frame1, Frame3, Frame6, Frame8
+    QGroupBox* details = nullptr;      // Frame2, Frame4, Frame7, Frame9
+    grid::FlexGrid* grid = nullptr;
+    QComboBox* anrede = nullptr;
+    QComboBox* bootstyp = nullptr;
+    std::array<QLineEdit*, 18> text{};  // by applicant ordinal 2..16 (1, 14, 17 are not line edits)
+    QPlainTextEdit* bemerkung = nullptr;
+    QCheckBox* achtung = nullptr;
+    QLabel* zaehler = nullptr;          // Label57, Label55, Label56, Label58
+    QPushButton *neu = nullptr, *aendern = nullptr, *loeschen = nullptr, *drucken = nullptr, *excel = nullptr,
+                *vorlagen = nullptr, *einstellungen = nullptr, *alleMarkieren = nullptr, *markierungAufheben = nullptr,
+                *serienbrief = nullptr, *zuweisen = nullptr;
+    QLineEdit* eingangKopie = nullptr;  // Text15, Text30, Text60 (lists 3 and 4)
+    QLineEdit* nameKopie = nullptr;     // Text14, Text29, Text59 (lists 3 and 4)
+  };
+
+  // `liegeplatzId` != 0: opened from the berth data sheet for this berth.
+  Wartelistenfenster(const Listensatz& satz, int64_t liegeplatzId);
+
+  // The refresh of list n (tabZeiger, tabZeiger2, ...).
+  void ListeFuellen(int n);
+  void tabZeiger() { ListeFuellen(1); }
+  void tabZeiger2() { ListeFuellen(2); }
+  void tabZeiger3() { ListeFuellen(3); }
+  void tabZeiger4() { ListeFuellen(4); }
+  void Breiter();
+  void finner();
+  void TabWaehlen(int n);
+  void GridKlick(int n, int zeile, int spalte);
+  void DatenAendern(int n);
+  void Loeschen(int n);
+  void Zuweisen(int n);
+  void JournalUebertragen();
+  void Drucken(int n);
+  QString Excel(int n);
+  void EinstellungenZeigen();
+  void Speichern();
+  void Markieren(int n, bool markiert);
+  void NeuAnmeldung(int n);
+  void Vorlagen(int n);
+  void Serienbrief(int n);
+  void Beenden();
+  void MouseWheel(int32_t& MouseKeys, int32_t& Rotation, int32_t& Xpos, int32_t& Ypos) override;
+
+  // The panel as the letter dialogs read it: the text of a control by name, and the marked
+  // rows of list n (their grid texts).
+  QString PanelText(const QString& steuerelement) const;
+  QList<QStringList> MarkierteZeilen(int n) const;
+
+  Angaben PanelAngaben(int n) const;
+  const Listenteil& teil(int n) const { return teile_.at(static_cast<size_t>(n - 1)); }
+  const Auswahl& auswahl() const { return auswahl_; }
+  int32_t Markierfarbe(int n) const;
+
+  QTabBar* TabStrip1 = nullptr;
+  QPushButton* Command47 = nullptr;  // ">> JOURNAL"
+  QLineEdit* Text79 = nullptr;       // date of the last transfer
+  QLineEdit* Text64 = nullptr;       // selection key
+  QPushButton* OKButton = nullptr;   // "Beenden"
+  QGroupBox* Frame5 = nullptr;       // "Tabellenansicht"
+  std::array<QCheckBox*, 16> schalter{};  // Check3 .. Check18
+  QPushButton* Command11 = nullptr;  // "<< Speichern"
+  QStringList sSpaltenbreite;
+  Uebertragungsvorgaben vorgaben;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+  const Listensatz& satz_;
+
+ private:
+  void Aufbauen();
+  void Laden();
+  void PanelLeeren(int n);
+  void PanelFuellen(int n, int zeile);
+  void BemerkungGeaendert(int n);
+  const db::Database& datenbank() const;
+
+  int64_t liegeplatzId_ = 0;
+  std::array<Listenteil, 4> teile_;
+  Auswahl auswahl_;
+  bool fuellt_ = false;
+};
+
+}  // namespace waitinglist

@@ -1,0 +1,35 @@
+// A new applicant's registration: the checks of the dialog, then the applicant's row and the
+// registration fee's journal entry in one transaction.
+#pragma once
+
+#include "platform/db/Database.h"
+#include "waitinglist/model/Listensatz.h"
+#include "waitinglist/model/Warteliste.h"
+
+#include <QDate>
+#include <QString>
+
+namespace waitinglist {
+
+// The first required field that is exactly empty, as its message; "" when all are filled.
+QString PflichtfelderPruefen(const Angaben& angaben);
+
+// The fee for a new applicant (item 2 of GebQ2.ini) and the waiting-list account (item 4 of
+// kont.ini), checked before anything is stored.
+struct Anmeldegebuehr {
+  double betrag = 0;
+  QString konto;
+  QString fehler;  // names the file and the item
+};
+Anmeldegebuehr AnmeldegebuehrLesen(const QString& datenverzeichnis);
+
+struct Anmeldeergebnis {
+  qint64 id = 0;   // the new applicant's key
+  QString fehler;  // nothing was stored when set
+};
+// Stores the applicant into the list's table of `warteliste` (the list set's file) and posts
+// the fee, both or neither.
+Anmeldeergebnis Anmelden(const db::Database& warteliste, const QString& datenverzeichnis, const Liste& liste,
+                         const Angaben& angaben, const QDate& heute);
+
+}  // namespace waitinglist

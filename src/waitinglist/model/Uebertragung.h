@@ -1,0 +1,38 @@
+// The transfer of the waiting-list processing fee to the journal: every waiting applicant
+// registered before the cut-off date is charged once per fee year.
+#pragma once
+
+#include "platform/db/Database.h"
+#include "waitinglist/model/Listensatz.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace waitinglist {
+
+// What the window reads when it opens (exvrsg2.ini item 1, GebQ2.ini item 1); `fehler`
+// names what is missing or bad, the window opens all the same.
+struct Uebertragungsvorgaben {
+  QDate stichtag;
+  QString stichtagText;
+  QString gebuehr;  // posted as its text, unchanged
+  QString fehler;
+};
+Uebertragungsvorgaben UebertragungsvorgabenLesen(const QString& datenverzeichnis);
+
+struct Uebertragungsergebnis {
+  int gebucht = 0;
+  int bereits = 0;           // charged for this fee year before
+  QStringList ohneDatum;     // applicants whose registration date is no date
+  QString fehler;            // nothing was posted when set
+  QString meldung;           // what the user is told afterwards ("" when nothing to say)
+};
+// The source key of an applicant's fee of one year.
+QString Quellschluessel(const Liste& liste, qint64 id, int jahr);
+// Reads the waiting applicants of the four tables in list order, posts the due ones in one
+// transaction and, after the commit, writes the export-date file with `heute`.
+Uebertragungsergebnis Uebertragen(const db::Database& warteliste, const QString& datenverzeichnis,
+                                  const Listensatz& satz, const Uebertragungsvorgaben& vorgaben, const QDate& heute);
+
+}  // namespace waitinglist

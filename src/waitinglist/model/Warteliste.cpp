@@ -1,0 +1,226 @@
+#include "waitinglist/model/Warteliste.h"
+
+#include "core/model/Breitendatei.h"
+#include "platform/vb/Dateien.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace waitinglist {
+
+namespace {
+
+// Applicant columns by ordinal, as the tables name them.
+const char16_t* const kSpaltennamen[] = {u"ID",       u"Anrede",    u"Eingang",  u"Vorname",     u"Name",
+                                         u"Adresse",  u"PLZ",       u"Ort",      u"Land",        u"Mobil",
+                                         u"TelefonG", u"TelefonP",  u"BootsBreite", u"BootsLänge", u"Bootstyp",
+                                         u"Tiefgang", u"EMail",     u"Bemerkung", u"ZugewiesenPlatzNr",
+                                         u"ZugewiesenAm", u"Achtung"};
+
+QString Spaltenname(int ordinal) { return QString::fromUtf16(kSpaltennamen[ordinal]); }
+
+QString Tabelle(const QString& name, const QString& alias = QString()) {
+  const QString t = u'"' + name + u'"';
+  return alias.isEmpty() ? t : alias + u'.' + t;
+}
+
+// The berth column each panel value goes to on an assignment, by applicant ordinal.
+struct Ziel {
+  int ordinal;
+  const char16_t* spalte;
+};
+const Ziel kBerthSpalten[] = {{1, u"Ad1Anrede"},  {3, u"Ad1Vorname"}, {4, u"Ad1Name"},     {5, u"Ad1Strasse"},
+                              {6, u"Ad1PLZ"},     {7, u"Ad1Ort"},     {8, u"Ad1Land"},     {11, u"Ad1TelP"},
+                              {10, u"Ad1TelG"},   {9, u"Ad1Natel"},   {16, u"Ad1EMail"},   {17, u"Bemerkung"},
+                              {14, u"Schiffsart"}, {12, u"BootsBreite"}, {13, u"BootsLaenge"}, {15, u"Tiefgang"}};
+
+// Attaches a database file to a connection for the time of one action.
+class Anhang {
+ public:
+  Anhang(const db::Database& db, const QString& pfad, const QString& alias) : db_(db), alias_(alias) {
+    db_.Attach(pfad, alias_);
+  }
+  ~Anhang() {
+    try {
+      db_.Detach(alias_);
+    } catch (const db::Fehler&) {
+      // the connection keeps the attachment until it closes; the transaction is over
+    }
+  }
+  Anhang(const Anhang&) = delete;
+  Anhang& operator=(const Anhang&) = delete;
+
+ private:
+  db::Database db_;
+  QString alias_;
+};
+
+}  // namespace
+
+int OrdinalVonSpalte(int spalte) {
+  if (spalte == 1) return 2;
+  if (spalte == 2) return 1;
+  if (spalte >= 3 && spalte <= 17) return spalte;
+  if (spalte == kSpalteId) return 0;
+  return -1;
+}
+
+QStringList Kopfzeile() {
+  return {QString(),
+          QStringLiteral("Eingang"),
+          QStringLiteral("Anrede"),
+          QStringLiteral("Vorname"),
+          QStringLiteral("Name"),
+          QStringLiteral("Adresse"),
+          QStringLiteral("PLZ"),
+          QStringLiteral("Ort"),
+          QStringLiteral("Land"),
+          QStringLiteral("Mobil"),
+          QStringLiteral("Telefon G"),
+          QStringLiteral("Telefon P"),
+          QStringLiteral("B.Breite"),
+          QStringLiteral("B.Länge"),
+          QStringLiteral("B.type"),
+          QStringLiteral("B.Tiefgang"),
+          QStringLiteral("E-Mail"),
+          QStringLiteral("Bemerkung                         []"),
+          QString(),
+          QString()};
+}
+
+Listeninhalt ListeLesen(const db::Database& warteliste, const Liste& liste) {
+  Listeninhalt inhalt;
+  db::Recordset rs = warteliste.OpenRecordset(liste.quelle, db::Art::Snapshot);
+  int nummer = 0;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    if (!rs(18).isNull()) continue;  // assigned to a berth
+    Listenzeile z;
+    for (int c = 1; c < kGridSpalten; ++c) {
+      const int o = OrdinalVonSpalte(c);
+      if (o < 0) continue;
+      const db::Value v = rs(o);
+      if (!v.isNull()) z.zellen[static_cast<size_t>(c)] = v.toString();
+    }
+    z.achtung = !rs(20).isNull() && rs(20).toBool();
+    if (z.achtung) z.zellen[kSpalteAchtung] = QStringLiteral("X");
+    z.id = rs(0).toLongLong();
+    z.zellen[0] = QString::number(++nummer);
+    inhalt.zeilen << std::move(z);
+  }
+  inhalt.leereZeile = inhalt.zeilen.isEmpty() && liste.leereZeile;
+  return inhalt;
+}
+
+QList<int> Entwurfsbreiten() {
+  return {400, 1000, 700, 1200, 1400, 1800, 600, 1400, 600, 1200, 1200, 1200, 800, 800, 1200, 900, 1800, 3000};
+}
+
+Spaltenbreiten BreitenLaden(const QString& datenverzeichnis, const Listensatz& satz) {
+  Spaltenbreiten b;
+  QStringList items;
+  if (core::BreitenLesen(vb::DateiFinden(datenverzeichnis, satz.breitenDatei), kBreiten, &items)) {
+    b.items = items;
+    for (const QString& i : items) b.breiten << i.toInt();
+    b.ausDatei = true;
+  } else {
+    b.breiten = Entwurfsbreiten();
+    for (int w : b.breiten) b.items << QString::number(w);
+  }
+  return b;
+}
+
+bool BreitenSpeichern(const QString& datenverzeichnis, const Listensatz& satz, const QList<int>& breiten,
+                      QString* fehler) {
+  return core::BreitenSchreiben(vb::DateiFinden(datenverzeichnis, satz.breitenDatei), breiten.mid(0, kBreiten), fehler);
+}
+
+Angaben AngabenAusZeile(const Listenzeile& zeile) {
+  Angaben a;
+  for (int c = 1; c <= 17; ++c) a[OrdinalVonSpalte(c)] = zeile.zellen[static_cast<size_t>(c)];
+  a.achtung = zeile.zellen[kSpalteAchtung] == QStringLiteral("X");
+  return a;
+}
+
+db::Value TextOderNull(const QString& text) { return text.isEmpty() ? db::Value() : db::Value(text); }
+
+QStringList Aenderungsspalten() {
+  QStringList s;
+  for (int o = 1; o <= 17; ++o) s << Spaltenname(o);
+  s << Spaltenname(20);
+  return s;
+}
+
+bool Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, const Angaben& angaben) {
+  QStringList setzen;
+  QList<db::Value> werte;
+  for (int o = 1; o <= 17; ++o) {
+    setzen << u'"' + Spaltenname(o) + QStringLiteral("\" = ?");
+    werte << TextOderNull(angaben[o]);
+  }
+  setzen << QStringLiteral("Achtung = ?");
+  werte << db::Value(angaben.achtung);
+  werte << db::Value(id);
+  return warteliste.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE ID = ?").arg(Tabelle(liste.tabelle), setzen.join(u", ")),
+                            werte) > 0;
+}
+
+bool Loeschen(const db::Database& warteliste, const Liste& liste, qint64 id) {
+  return warteliste.Execute(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(Tabelle(liste.tabelle)), {db::Value(id)}) > 0;
+}
+
+QString Zuweisen(const db::Database& marina, const QString& datenverzeichnis, const Listensatz& satz,
+                 const Liste& liste, const Zuweisung& z) {
+  const QString pfad = vb::DateiFinden(datenverzeichnis, satz.datenbank);
+  if (!QFileInfo::exists(pfad)) return QStringLiteral("Die Datei %1 fehlt; es wurde nichts zugewiesen.").arg(satz.datenbank);
+  const QString alias = QStringLiteral("wlzuweisung");
+  Anhang anhang(marina, pfad, alias);
+  db::Transaktion t(marina);
+  db::Recordset platz = marina.OpenRecordset(QStringLiteral("SELECT Belegung, PlatzNr FROM Liegeplatz WHERE ID = ?"),
+                                             {db::Value(static_cast<qint64>(z.liegeplatzId))}, db::Art::Snapshot);
+  if (platz.Eof()) return QStringLiteral("Der Liegeplatz ist nicht mehr vorhanden; es wurde nichts zugewiesen.");
+  if (platz(0).toString() != QStringLiteral("P-Frei")) return QStringLiteral("Platz muss zuerst Freigestellt werden !");
+  const db::Value platzNr = platz(1);
+  if (platzNr.isNull() || platzNr.toString().isEmpty())
+    return QStringLiteral("Der Liegeplatz hat keine Platznummer; es wurde nichts zugewiesen.");
+  db::Recordset gesuch = marina.OpenRecordset(
+      QStringLiteral("SELECT ZugewiesenPlatzNr FROM %1 WHERE ID = ?").arg(Tabelle(liste.tabelle, alias)),
+      {db::Value(z.anmeldungId)}, db::Art::Snapshot);
+  if (gesuch.Eof() || !gesuch(0).isNull())
+    return QStringLiteral("Der Gesuchsteller ist nicht mehr in der Warteliste (gelöscht oder bereits zugewiesen).");
+
+  QStringList setzen;
+  QList<db::Value> werte;
+  for (const Ziel& ziel : kBerthSpalten) {
+    const QString& text = z.angaben[ziel.ordinal];
+    if (text.isEmpty()) continue;  // an empty box leaves the berth's value
+    setzen << QString::fromUtf16(ziel.spalte) + QStringLiteral(" = ?");
+    werte << db::Value(text);
+  }
+  setzen << QStringLiteral("Belegung = ?") << QStringLiteral("Status = ?") << QStringLiteral("EinbuchDatum = ?");
+  werte << db::Value(QStringLiteral("P-Belegt")) << db::Value(liste.kategorie) << db::Value(z.heute);
+  werte << db::Value(static_cast<qint64>(z.liegeplatzId));
+  marina.Execute(QStringLiteral("UPDATE Liegeplatz SET %1 WHERE ID = ?").arg(setzen.join(u", ")), werte);
+  marina.Execute(QStringLiteral("UPDATE %1 SET ZugewiesenPlatzNr = ?, ZugewiesenAm = ? WHERE ID = ?")
+                     .arg(Tabelle(liste.tabelle, alias)),
+                 {db::Value(platzNr.toString()), db::Value(z.heute), db::Value(z.anmeldungId)});
+  t.commit();
+  return {};
+}
+
+QDate DatumLesen(const QString& text) {
+  static const QRegularExpression muster(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"));
+  const QRegularExpressionMatch m = muster.match(text);
+  if (!m.hasMatch()) return {};
+  return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+}
+
+bool IstBetrag(const QString& text, double* wert) {
+  static const QRegularExpression muster(QStringLiteral("^\\s*-?\\d+([.,]\\d+)?\\s*$"));
+  if (!muster.match(text).hasMatch()) return false;
+  bool ok = false;
+  const double w = QString(text).replace(u',', u'.').trimmed().toDouble(&ok);
+  if (ok && wert) *wert = w;
+  return ok;
+}
+
+}  // namespace waitinglist

@@ -1,0 +1,98 @@
+// The rules of a waiting-list window on plain data: the fill of a list from its view, the
+// stored column widths, an applicant's panel values, changing, deleting and assigning an
+// applicant to a berth. The registration and the journal transfer are in Anmeldung.h and
+// Uebertragung.h.
+#pragma once
+
+#include "platform/db/Database.h"
+#include "waitinglist/model/Listensatz.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+namespace waitinglist {
+
+constexpr int kGridSpalten = 20;    // 0 running number, 1..17 data, 18 "X" flag, 19 ID
+constexpr int kBreiten = 18;        // stored widths of grid columns 0..17
+constexpr int kBemerkungMax = 255;  // remark limit of the panels of lists 1 to 3
+constexpr int kSpalteAchtung = 18;
+constexpr int kSpalteId = 19;
+
+// Applicant column (ordinal) shown in grid column c, -1 for column 0 and the flag column 18.
+int OrdinalVonSpalte(int spalte);
+// The header texts of row 0 (20 texts).
+QStringList Kopfzeile();
+
+// One row of a list as the grid shows it.
+struct Listenzeile {
+  std::array<QString, kGridSpalten> zellen;  // [0] the running number
+  bool achtung = false;                      // painted red from column 1
+  qint64 id = 0;
+};
+
+struct Listeninhalt {
+  QList<Listenzeile> zeilen;  // the waiting applicants in the order of the source
+  bool leereZeile = false;    // lists 3 and 4 without applicants show one empty row
+};
+
+// Reads the list's source anew (its view, list 4 its table) and keeps the waiting
+// applicants (no berth assigned), numbered 1, 2, ...
+Listeninhalt ListeLesen(const db::Database& warteliste, const Liste& liste);
+
+// The stored column widths (wmelvo.ini): items as read and the widths applied to the grids.
+// A missing or short file, or an item that is no whole number, gives the design widths with
+// every switch ticked, so a save after it never hides every column.
+struct Spaltenbreiten {
+  QStringList items;   // 18 texts; a switch is unticked exactly for "0"
+  QList<int> breiten;  // 18 widths in twips
+  bool ausDatei = false;
+};
+QList<int> Entwurfsbreiten();
+Spaltenbreiten BreitenLaden(const QString& datenverzeichnis, const Listensatz& satz);
+bool BreitenSpeichern(const QString& datenverzeichnis, const Listensatz& satz, const QList<int>& breiten,
+                      QString* fehler);
+
+// The values of a details panel by applicant column: text[1..17], the "ACHTUNG !" box.
+struct Angaben {
+  std::array<QString, 18> text;  // index = ordinal 1..17; [0] unused
+  bool achtung = false;
+  QString& operator[](int ordinal) { return text.at(static_cast<size_t>(ordinal)); }
+  const QString& operator[](int ordinal) const { return text.at(static_cast<size_t>(ordinal)); }
+};
+// The panel as a row click fills it from the grid row.
+Angaben AngabenAusZeile(const Listenzeile& zeile);
+// An empty text is stored as Null, any other text unchanged.
+db::Value TextOderNull(const QString& text);
+
+// The columns a change writes (1..17 and Achtung), by name, for the conflict check.
+QStringList Aenderungsspalten();
+
+// Writes the panel into the applicant's row (by ID) of the list's table. False when the row
+// is gone; a refused write throws the layer's db::Fehler.
+bool Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, const Angaben& angaben);
+// Deletes the applicant's row; false when it was gone already.
+bool Loeschen(const db::Database& warteliste, const Liste& liste, qint64 id);
+
+// The assignment of an applicant to the berth the data sheet is bound to.
+struct Zuweisung {
+  int64_t liegeplatzId = 0;  // the sheet's berth key
+  qint64 anmeldungId = 0;    // the clicked applicant
+  Angaben angaben;           // the panel as it stands
+  QDate heute;
+};
+// Checks the berth and the applicant anew and writes both rows in one transaction
+// (the waiting-list file attached to marina.mdb). Empty on success, else the reason;
+// nothing is written then.
+QString Zuweisen(const db::Database& marina, const QString& datenverzeichnis, const Listensatz& satz,
+                 const Liste& liste, const Zuweisung& z);
+
+// A date "d.m.yyyy" or "dd.mm.yyyy"; invalid for anything else.
+QDate DatumLesen(const QString& text);
+// A fee text that reads as a number with decimal comma or point.
+bool IstBetrag(const QString& text, double* wert = nullptr);
+
+}  // namespace waitinglist
