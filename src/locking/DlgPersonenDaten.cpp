@@ -257,6 +257,7 @@ void DlgPersonenDaten::PersonAnzeigen() {
   if (r < 1 || i >= zeilenPerson_.size()) {
     for (QLineEdit* e : Text) e->clear();
     angezeigt_ = 0;
+    stand_ = {};
     sFotoPfad.clear();
     FotoZeigen(QString());
     SchluesselAktualisieren();
@@ -264,6 +265,7 @@ void DlgPersonenDaten::PersonAnzeigen() {
   }
   for (int c = 0; c < 13; ++c) Text[static_cast<size_t>(c)]->setText(Tabelle1->TextMatrix(r, c));
   angezeigt_ = zeilenPerson_[i];
+  stand_ = PersonStand(core::P().dbMarina, angezeigt_);
   sFotoPfad = zeilenFoto_[i];
   FotoZeigen(sFotoPfad);
   core::P().lPersonNr = static_cast<int32_t>(angezeigt_);
@@ -323,8 +325,18 @@ bool DlgPersonenDaten::Speichern() {
     return false;
   }
   if (angezeigt_ <= 0) return false;
-  if (PersonSpeichern(p.dbMarina, angezeigt_, Boxen(), sFotoPfad) == PersonErgebnis::NichtGefunden) {
-    ui::MsgBox(T("Datensatz nicht gefunden! (fehler)"));
+  try {
+    if (PersonSpeichern(p.dbMarina, angezeigt_, Boxen(), sFotoPfad, &stand_) == PersonErgebnis::NichtGefunden) {
+      ui::MsgBox(T("Datensatz nicht gefunden! (fehler)"));
+      return false;
+    }
+  } catch (const db::Konflikt& k) {
+    // another workstation changed the person since it was shown: nothing written, the entries
+    // stay unless the user asks for the stored values
+    if (core::KonfliktMelden(k.meldung())) {
+      lMerkPersonNr = angezeigt_;
+      PersonenlisteLaden();
+    }
     return false;
   }
   lMerkPersonNr = angezeigt_;

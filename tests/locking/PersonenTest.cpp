@@ -1,5 +1,6 @@
 // Persons: the editor's writes by id, the text export and import, the width files.
 #include "Schliessdaten.h"
+#include "support/Arbeitsplatz.h"
 #include "locking/model/Import.h"
 #include "locking/model/Personen.h"
 #include "platform/vb/Dateien.h"
@@ -40,6 +41,39 @@ TEST_F(PersonenTest, SaveWritesEmptyBoxesAsNullAndRefusesAPersonGoneMeanwhile) {
   p.dbMarina.Execute(T("DELETE FROM Person WHERE ID = ?"), {V(d.zweiter)});
   EXPECT_EQ(PersonSpeichern(p.dbMarina, d.zweiter, felder, QString()), PersonErgebnis::NichtGefunden);
   EXPECT_EQ(Zahl(T("SELECT count(*) FROM Person")), 2);
+}
+
+// The editor's save never overwrites what another workstation changed since the person was
+// shown: nothing is written, the conflict names the person; this workstation's own earlier save
+// is no conflict.
+TEST_F(PersonenTest, SaveRefusesAnotherWorkstationsChangeSinceThePersonWasShown) {
+  std::array<QString, 13> felder;
+  felder[0] = T("Muster");
+  felder[1] = T("Erika");
+  berth::Satzstand stand = PersonStand(p.dbMarina, d.muster);
+  ASSERT_TRUE(stand.Gemerkt());
+  ASSERT_EQ(PersonSpeichern(p.dbMarina, d.muster, felder, QString(), &stand), PersonErgebnis::Ok);
+  felder[2] = T("Hafenweg");
+  ASSERT_EQ(PersonSpeichern(p.dbMarina, d.muster, felder, QString(), &stand), PersonErgebnis::Ok);
+
+  testing_support::AndererArbeitsplatz anderer(p.dbMarina.path());
+  anderer.Ausfuehren(T("UPDATE Person SET Tel_privat = '0123' WHERE ID = ?"), {QVariant::fromValue<qlonglong>(d.muster)});
+  const QByteArray vorher = anderer.Abdruck(T("SELECT * FROM Person WHERE ID = ?"), {QVariant::fromValue<qlonglong>(d.muster)});
+  felder[3] = T("7");
+  try {
+    PersonSpeichern(p.dbMarina, d.muster, felder, QString(), &stand);
+    ADD_FAILURE() << "another workstation's change was written over";
+  } catch (const db::Konflikt& k) {
+    EXPECT_TRUE(k.meldung().contains(T("Person Muster Erika"))) << k.meldung().toStdString();
+  }
+  EXPECT_EQ(anderer.Abdruck(T("SELECT * FROM Person WHERE ID = ?"), {QVariant::fromValue<qlonglong>(d.muster)}), vorher);
+
+  // shown anew: the save goes through and keeps the other's number
+  stand = PersonStand(p.dbMarina, d.muster);
+  felder[7] = T("0123");
+  EXPECT_EQ(PersonSpeichern(p.dbMarina, d.muster, felder, QString(), &stand), PersonErgebnis::Ok);
+  EXPECT_EQ(Person(d.muster)(T("HNr")).toString(), T("7"));
+  EXPECT_EQ(Person(d.muster)(T("Tel_privat")).toString(), T("0123"));
 }
 
 TEST_F(PersonenTest, DeleteIsRefusedWhileThePersonHoldsKeysAndNewGivesTheNewId) {

@@ -27,11 +27,22 @@ int64_t PersonNeu(const db::Database& marina) {
   return id;
 }
 
+QStringList PersonSchreibspalten() { return PersonSpalten() + QStringList{T("Foto")}; }
+
+berth::Satzstand PersonStand(const db::Database& marina, int64_t id) {
+  berth::Satzstand stand(T("Person"), T("ID"), PersonSchreibspalten());
+  if (!stand.Merken(marina, db::Value(static_cast<qint64>(id)))) return {};
+  return stand;
+}
+
 PersonErgebnis PersonSpeichern(const db::Database& marina, int64_t id, const std::array<QString, 13>& felder,
-                               const QString& foto) {
+                               const QString& foto, berth::Satzstand* stand) {
   db::Transaktion t(marina);
   const db::Value key(static_cast<qint64>(id));
   if (marina.OpenRecordset(T("SELECT ID FROM Person WHERE ID = ?"), {key}, db::Art::Snapshot).Eof())
+    return PersonErgebnis::NichtGefunden;
+  const bool geprueft = stand && stand->Gemerkt() && stand->Schluessel() == key;
+  if (geprueft && !stand->Pruefen(marina, T("Person ") + felder[0] + u' ' + felder[1]))
     return PersonErgebnis::NichtGefunden;
   QString sql = T("UPDATE Person SET ");
   QList<db::Value> werte;
@@ -43,7 +54,13 @@ PersonErgebnis PersonSpeichern(const db::Database& marina, int64_t id, const std
   sql += T("Foto = ? WHERE ID = ?");
   werte << (foto.isEmpty() ? db::Value() : db::Value(foto)) << key;
   marina.Execute(sql, werte);
-  t.commit();
+  if (geprueft) {
+    berth::Satzstand neu = stand->Nachgelesen(marina);
+    t.commit();
+    *stand = std::move(neu);
+  } else {
+    t.commit();
+  }
   return PersonErgebnis::Ok;
 }
 
