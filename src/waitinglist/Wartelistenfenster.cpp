@@ -4,6 +4,7 @@
 #include "core/Listendruck.h"
 #include "core/Fensterhilfen.h"
 #include "core/Listenhilfen.h"
+#include "core/Meldungen.h"
 #include "core/model/Breitendatei.h"
 #include "core/model/Programm.h"
 #include "journal/model/Wartelisteneinstellungen.h"
@@ -463,8 +464,11 @@ void Wartelistenfenster::GridKlick(int n, int zeile, int spalte) {
   Text64->clear();
   if (n == 1) t.aendern->hide();
   PanelLeeren(n);
+  staende_[static_cast<size_t>(n - 1)] = {};
   if (zeile < 1 || zeile >= g->Rows()) return;
   PanelFuellen(n, zeile);
+  if (const qint64 id = g->TextMatrix(zeile, kSpalteId).toLongLong(); id != 0)
+    staende_[static_cast<size_t>(n - 1)] = AenderungsStand(datenbank(), satz_.liste(n), id);
   // the empty row of list 3 or 4 takes the shared remembered row too, with no applicant
   auswahl_.Klick(n, g->TextMatrix(zeile, kSpalteId).toLongLong(), g->TextMatrix(zeile, 1), g->TextMatrix(zeile, 4));
 }
@@ -497,8 +501,21 @@ void Wartelistenfenster::DatenAendern(int n) {
     ui::MsgBox(QStringLiteral("nichts zum Ändern!"), ui::vbOKOnly);
     return;
   }
-  core::AktionAusfuehren([&] { Aendern(datenbank(), satz_.liste(n), *id, PanelAngaben(n)); });
-  ListeFuellen(n);
+  bool konflikt = false;
+  core::AktionAusfuehren([&] {
+    try {
+      Aendern(datenbank(), satz_.liste(n), *id, PanelAngaben(n), &staende_[static_cast<size_t>(n - 1)]);
+    } catch (const db::Konflikt& k) {
+      // another workstation changed the applicant since the click: nothing written; the panel
+      // keeps the entries unless the user asks for the stored values (the refilled list)
+      konflikt = true;
+      if (core::KonfliktMelden(k.meldung())) {
+        PanelLeeren(n);
+        ListeFuellen(n);
+      }
+    }
+  });
+  if (!konflikt) ListeFuellen(n);
 }
 
 void Wartelistenfenster::Loeschen(int n) {

@@ -115,6 +115,9 @@ class Wartelistenfenster : public QDialog, public core::MausradFenster {
 
   int64_t liegeplatzId_ = 0;
   std::array<Listenteil, 4> teile_;
+  // Each list's clicked applicant as the click showed it: "Daten Ändern" refuses another
+  // workstation's change since.
+  std::array<berth::Satzstand, 4> staende_;
   Auswahl auswahl_;
   bool fuellt_ = false;
 };

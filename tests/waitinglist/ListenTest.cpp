@@ -1,6 +1,7 @@
 // Fill of the four lists, the stored column widths, the selection by list, change, delete
 // and the assignment of an applicant to the berth of the data sheet.
 #include "Fixtur.h"
+#include "support/Arbeitsplatz.h"
 
 #include "platform/vb/Dateien.h"
 #include "waitinglist/model/Auswahl.h"
@@ -158,6 +159,29 @@ TEST_F(WartelisteTest, ChangeWritesPanelWithEmptyBoxesAsNullAndDeleteRemovesOneR
   EXPECT_FALSE(Loeschen(wl(), liste(1), rot));
   EXPECT_FALSE(Aendern(wl(), liste(1), rot, a));  // gone: nothing written
   EXPECT_EQ(Anzahl(wl(), u"SELECT COUNT(*) FROM \"WL-Einheimische\""_s), 6);
+}
+
+// "Daten Ändern" never writes over what another workstation changed since the row click; the
+// user's own earlier change is no conflict.
+TEST_F(WartelisteTest, ChangeRefusesAnotherWorkstationsChangeSinceTheClick) {
+  const QString e = u"WL-Einheimische"_s;
+  berth::Satzstand stand = AenderungsStand(wl(), liste(1), muster);
+  ASSERT_TRUE(stand.Gemerkt());
+  Angaben a = AngabenAusZeile(ListeLesen(wl(), liste(1)).zeilen.at(1));
+  a[8] = u"Tolm"_s;
+  ASSERT_TRUE(Aendern(wl(), liste(1), muster, a, &stand));
+  a[9] = u"079 000 00 00"_s;
+  ASSERT_TRUE(Aendern(wl(), liste(1), muster, a, &stand));
+
+  testing_support::AndererArbeitsplatz anderer(wl().path());
+  anderer.Ausfuehren(u"UPDATE \"WL-Einheimische\" SET Ort = 'Nerrau' WHERE ID = ?"_s, {QVariant::fromValue<qlonglong>(muster)});
+  const QByteArray vorher =
+      anderer.Abdruck(u"SELECT * FROM \"WL-Einheimische\" WHERE ID = ?"_s, {QVariant::fromValue<qlonglong>(muster)});
+  a[10] = u"044 111 11 11"_s;
+  EXPECT_THROW(Aendern(wl(), liste(1), muster, a, &stand), db::Konflikt);
+  EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM \"WL-Einheimische\" WHERE ID = ?"_s, {QVariant::fromValue<qlonglong>(muster)}),
+            vorher);
+  EXPECT_EQ(Wert(wl(), e, muster, u"Ort"_s).toString(), u"Nerrau"_s);
 }
 
 class Zuweisen_ : public WartelisteTest {

@@ -150,7 +150,14 @@ QStringList Aenderungsspalten() {
   return s;
 }
 
-bool Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, const Angaben& angaben) {
+berth::Satzstand AenderungsStand(const db::Database& warteliste, const Liste& liste, qint64 id) {
+  berth::Satzstand stand(liste.tabelle, QStringLiteral("ID"), Aenderungsspalten());
+  if (!stand.Merken(warteliste, db::Value(id))) return {};
+  return stand;
+}
+
+bool Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, const Angaben& angaben,
+             berth::Satzstand* stand) {
   QStringList setzen;
   QList<db::Value> werte;
   for (int o = 1; o <= 17; ++o) {
@@ -160,8 +167,21 @@ bool Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, cons
   setzen << QStringLiteral("Achtung = ?");
   werte << db::Value(angaben.achtung);
   werte << db::Value(id);
-  return warteliste.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE ID = ?").arg(Tabelle(liste.tabelle), setzen.join(u", ")),
-                            werte) > 0;
+  db::Transaktion t(warteliste);
+  const bool geprueft = stand && stand->Gemerkt() && stand->Schluessel() == db::Value(id);
+  if (geprueft && !stand->Pruefen(warteliste, QStringLiteral("Gesuchsteller ") + angaben[4] + u' ' + angaben[3]))
+    return false;
+  if (warteliste.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE ID = ?").arg(Tabelle(liste.tabelle), setzen.join(u", ")),
+                         werte) == 0)
+    return false;
+  if (geprueft) {
+    berth::Satzstand neu = stand->Nachgelesen(warteliste);
+    t.commit();
+    *stand = std::move(neu);
+  } else {
+    t.commit();
+  }
+  return true;
 }
 
 bool Loeschen(const db::Database& warteliste, const Liste& liste, qint64 id) {

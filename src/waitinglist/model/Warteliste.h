@@ -4,6 +4,7 @@
 // Uebertragung.h.
 #pragma once
 
+#include "berth/model/Satzstand.h"
 #include "platform/db/Database.h"
 #include "waitinglist/model/Listensatz.h"
 
@@ -71,9 +72,15 @@ db::Value TextOderNull(const QString& text);
 // The columns a change writes (1..17 and Achtung), by name, for the conflict check.
 QStringList Aenderungsspalten();
 
-// Writes the panel into the applicant's row (by ID) of the list's table. False when the row
-// is gone; a refused write throws the layer's db::Fehler.
-bool Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, const Angaben& angaben);
+// The applicant's row as a row click showed it, for the conflict check of "Daten Ändern".
+berth::Satzstand AenderungsStand(const db::Database& warteliste, const Liste& liste, qint64 id);
+
+// Writes the panel into the applicant's row (by ID) of the list's table, in one transaction.
+// False when the row is gone; a refused write throws the layer's db::Fehler. With `stand` (the
+// copy taken at the row click) another workstation's change since then throws db::Konflikt and
+// writes nothing; after the write the copy is renewed.
+bool Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, const Angaben& angaben,
+             berth::Satzstand* stand = nullptr);
 // Deletes the applicant's row; false when it was gone already.
 bool Loeschen(const db::Database& warteliste, const Liste& liste, qint64 id);
 
