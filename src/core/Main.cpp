@@ -78,6 +78,7 @@ bool Starten(ProgrammZustand& p, const QStringList& argumente, QString* fehler) 
   // Every workstation writes to the shared data directory; without that the program ends
   // at once with a message instead of failing silently later.
   if (!DatenverzeichnisBeschreibbar(p.sDatenverzeichnis, fehler)) return false;
+  if (!ZeichnungsverzeichnisBeschreibbar(p.sZeichnungsverzeichnis, fehler)) return false;
   auto dbs = DatenbankenOeffnen(p.sDatenverzeichnis, fehler);
   if (!dbs) return false;
   static_cast<Datenbanken&>(p) = *dbs;

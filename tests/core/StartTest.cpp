@@ -110,6 +110,9 @@ TEST_F(StartTest, ReadOnlyDataDirectoryEndsTheStartWithAMessageNamingIt) {
   const QString keinVerzeichnis = dirs.daten + QStringLiteral("/marina.mdb");
   EXPECT_FALSE(core::DatenverzeichnisBeschreibbar(keinVerzeichnis, &fehler));
   EXPECT_TRUE(fehler.contains(QDir::toNativeSeparators(keinVerzeichnis))) << fehler.toStdString();
+  EXPECT_FALSE(core::ZeichnungsverzeichnisBeschreibbar(keinVerzeichnis, &fehler));
+  EXPECT_TRUE(fehler.contains(QStringLiteral("Zeichnungsverzeichnis"))) << fehler.toStdString();
+  EXPECT_TRUE(fehler.contains(QDir::toNativeSeparators(keinVerzeichnis))) << fehler.toStdString();
   const auto vorher = QFile::permissions(dirs.daten);
   QFile::setPermissions(dirs.daten, QFile::ReadOwner | QFile::ExeOwner);
   if (QFileInfo(dirs.daten).isWritable()) {

@@ -11,6 +11,8 @@ namespace core {
 // True when files can be created in the shared data directory (the presence file, the
 // databases' journals); false with a message naming the directory.
 bool DatenverzeichnisBeschreibbar(const QString& verzeichnis, QString* fehler);
+// The same for the drawings directory, where every plan is saved.
+bool ZeichnungsverzeichnisBeschreibbar(const QString& verzeichnis, QString* fehler);
 
 // Replaces dravnet.inf in the directory with the quoted lines; false with an error text.
 bool PraesenzSchreiben(const QString& verzeichnis, const QStringList& zeilen, QString* fehler = nullptr);
