@@ -159,8 +159,7 @@ const char* const kFreieSql =
 void BM_SucherListe(benchmark::State& st) {
   H();
   for (auto _ : st) {
-    QList<QStringList> master;
-    for (const berth::FreiplatzZeile& z : berth::FreiePlaetze()) master << berth::SucherZellen(z);
+    QList<QStringList> master = berth::SucherListe();
     benchmark::DoNotOptimize(master.data());
   }
 }
@@ -187,8 +186,7 @@ void BM_FreieRoh(benchmark::State& st) {
 
 // The width search's hits: two of the five widths, about 1,000 free berths.
 QSet<QString> Breitentreffer() {
-  QList<QStringList> master;
-  for (const berth::FreiplatzZeile& z : berth::FreiePlaetze()) master << berth::SucherZellen(z);
+  const QList<QStringList> master = berth::SucherListe();
   QSet<QString> nummern;
   for (const QStringList& r : berth::BreitenSuche(master, QStringLiteral("3,5"), QStringLiteral("1")))
     nummern.insert(r[berth::kSNummer].trimmed());

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTextDocument>
+#include <memory>
+#include <vector>
 
 namespace berth {
 
@@ -107,14 +109,20 @@ void DlgPrintConf6::mach_freiplatzliste() {
   QStringList fehlend;
   {
     ui::Wartecursor warten;
+    // every page filled from the template, then all of them as one job: one printout, and
+    // without a printer one PDF file
+    std::vector<std::unique_ptr<QTextDocument>> blaetter;
     for (int s = 1; s <= seiten; ++s) {
-      QTextDocument doc;
-      if (!rtf::Lesen(vorlage, &doc, &fehler)) break;
-      ListenseiteFuellen(&doc, zeilen, s, seiten, heute, &fehlend);
+      auto doc = std::make_unique<QTextDocument>();
+      if (!rtf::Lesen(vorlage, doc.get(), &fehler)) break;
+      ListenseiteFuellen(doc.get(), zeilen, s, seiten, heute, &fehlend);
+      blaetter.push_back(std::move(doc));
+    }
+    if (static_cast<int>(blaetter.size()) == seiten) {
       print::DruckerWechsel wechsel(p.sDruckerAllgemein);  // "Kein Drucker installiert." when there is none
-      if (!wechsel.ok()) break;
-      if (!rtf::Drucken(doc, QString(), &fehler)) break;
-      fehler.clear();
+      std::vector<const QTextDocument*> docs;
+      for (const auto& b : blaetter) docs.push_back(b.get());
+      if (wechsel.ok() && rtf::Drucken(docs, QString(), &fehler)) fehler.clear();
     }
   }
   if (!fehler.isEmpty()) ui::MsgBox(fehler, ui::vbExclamation);

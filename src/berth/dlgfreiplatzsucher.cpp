@@ -65,7 +65,7 @@ dlgfreiplatzsucher::dlgfreiplatzsucher(QWidget* parent) : QDialog(parent ? paren
   p.bFreiplatzsucherOffen = true;
   Groesse(kNormalBreite, kNormalHoehe);
   Progre1->setValue(0);
-  for (const FreiplatzZeile& z : FreiePlaetze()) master_ << SucherZellen(z);
+  master_ = SucherListe();
   Zeilen(master_, false);
   for (int c = 0; c < 6; ++c) Grid1->setColAlignment(c, 1);
   core::MausradAnmelden(this);

@@ -36,8 +36,10 @@ void PlaeneSpeichern(bool alle) {
     if (datei.isNull() || datei.toString().trimmed().isEmpty()) continue;
     const QString pfad = vb::DateiFinden(p.sZeichnungsverzeichnis, datei.toString());
     if (alle) {
+      // at the program's end a drawing that cannot be written is offered under another name
       for (const core::PlanEintrag& eintrag : core::Plaene())
-        if (eintrag.id == id && eintrag.fenster) eintrag.fenster->Map1->MapSave(pfad, eintrag.fenster->windowTitle());
+        if (eintrag.id == id && eintrag.fenster)
+          eintrag.fenster->Map1->MapSave(pfad, eintrag.fenster->windowTitle(), p.bBeenden);
     } else if (const core::PlanEintrag akt = core::AktuellerPlanEintrag(); akt.id == id && akt.fenster) {
       akt.fenster->Map1->MapSave(pfad, akt.fenster->windowTitle());
     }

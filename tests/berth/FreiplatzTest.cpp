@@ -455,11 +455,6 @@ class Listendruck : public FreiplatzTest {
                        {db::Value(200000 + i), db::Value(QStringLiteral("P%1").arg(i)), db::Value(QString::number(i))});
     t.commit();
   }
-  QStringList seiten(const print::PdfDrucker& d, const QString& name) {
-    QStringList texte;
-    for (const QString& datei : d.Auftraege(name)) texte << testing_support::PdfText(datei);
-    return texte;
-  }
 };
 
 TEST_F(Listendruck, PagesOfFortyRowsWithEveryMarkerGone) {
@@ -477,13 +472,17 @@ TEST_F(Listendruck, PagesOfFortyRowsWithEveryMarkerGone) {
     berth::DlgPrintConf6::Instanz()->mach_freiplatzliste();
     aufraeumen();
     EXPECT_FALSE(berth::DlgPrintConf6::Geladen());
-    const QStringList alle = seiten(drucker, QStringLiteral("Liste"));
-    ASSERT_EQ(alle.size() - vorher, f.seiten) << f.zeilen;
+    // all pages in one job
+    const QStringList auftraege = drucker.Auftraege(QStringLiteral("Liste"));
+    ASSERT_EQ(auftraege.size() - vorher, 1) << f.zeilen;
+    const QString datei = auftraege.last();
+    ASSERT_EQ(testing_support::PdfInfo(datei).seiten, f.seiten) << f.zeilen;
     EXPECT_TRUE(drucker.Auftraege(QStringLiteral("Erster")).isEmpty());
     EXPECT_EQ(print::AktuellerDrucker(), QStringLiteral("Erster"));  // the one before is back
+    QStringList alle;
     for (int s = 0; s < f.seiten; ++s) {
-      const QString text = alle[vorher + s];
-      EXPECT_EQ(testing_support::PdfInfo(drucker.Auftraege(QStringLiteral("Liste"))[vorher + s]).seiten, 1) << f.zeilen;
+      const QString text = testing_support::PdfText(datei, s + 1);
+      alle << text;
       EXPECT_TRUE(text.contains(QStringLiteral("Seite %1 von %2 Seite(n)").arg(s + 1).arg(f.seiten))) << f.zeilen;
       EXPECT_FALSE(text.contains(u'#')) << f.zeilen << " page " << s + 1 << ": " << text.toStdString();
       EXPECT_TRUE(text.contains(vb::FormatDatum(QDate::currentDate())));
@@ -491,7 +490,7 @@ TEST_F(Listendruck, PagesOfFortyRowsWithEveryMarkerGone) {
     // the last row is on the last page; slot 13 holds its own row, not "#z1"'s
     EXPECT_TRUE(alle.last().contains(QStringLiteral("P%1").arg(f.zeilen))) << f.zeilen << alle.last().toStdString();
     if (f.zeilen >= 13) {
-      EXPECT_TRUE(alle[vorher].contains(QStringLiteral("P13")));
+      EXPECT_TRUE(alle.first().contains(QStringLiteral("P13")));
     }
     marina().Execute(QStringLiteral("DELETE FROM Liegeplatz WHERE RNummer > 200000"));
   }
@@ -520,7 +519,7 @@ TEST_F(Listendruck, TemplateMarkersAndPrinterName) {
 }
 
 TEST_F(Listendruck, DefaultTemplateIsWrittenAndWithoutPrinterTheListGoesIntoAPdfFile) {
-  berthen(3);
+  berthen(45);  // two pages: one question, one file
   const QString pfad = hafen.dirs.daten + QStringLiteral("/Liste_PL-Frei.rtf");
   ASSERT_FALSE(QFile::exists(pfad));
   // the default template holds every marker once, in slot order, each slot's jetty marker first
@@ -544,7 +543,8 @@ TEST_F(Listendruck, DefaultTemplateIsWrittenAndWithoutPrinterTheListGoesIntoAPdf
     aufraeumen();
     EXPECT_TRUE(r.allUsed()) << r.unused().join(u'|').toStdString();
     const QString text = testing_support::PdfText(datei);
-    EXPECT_TRUE(text.contains(QStringLiteral("P1")) && text.contains(QStringLiteral("P3"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("P1")) && text.contains(QStringLiteral("P45"))) << text.toStdString();
+    EXPECT_EQ(testing_support::PdfInfo(datei).seiten, 2);
   }
   EXPECT_TRUE(QFile::exists(pfad));
 }

@@ -12,31 +12,45 @@
 #include <QLocale>
 #include <QTextDocument>
 #include <cmath>
+#include <functional>
 
 namespace berth {
 
+namespace {
+
+// Every free berth, read row by row and handed to `zeile` without keeping the rows twice:
+// the finder and the overview show all of them.
+void FreiePlaetzeLesen(const std::function<void(FreiplatzZeile&&)>& zeile) {
+  const db::Database& d = core::P().dbMarina;
+  if (!d.isOpen()) return;
+  d.Lesen(QStringLiteral("SELECT ID, RNummer, PlatzNr, Steg, PlatzBreite, PlatzLaenge, FreigabeBis FROM Liegeplatz "
+                         "WHERE %1 ORDER BY rowid")
+              .arg(core::FreiBedingung()),
+          {}, [&](const std::vector<db::Value>& w) {
+            FreiplatzZeile z;
+            z.id = w[0].toLongLong();
+            z.rnummer = w[1].toString();
+            z.platzNr = w[2].toString();
+            z.steg = w[3].toString();
+            z.breite = w[4].toString();
+            z.laenge = w[5].toString();
+            z.freigabeNull = w[6].isNull();
+            z.freigabe = w[6].toString();
+            zeile(std::move(z));
+          });
+}
+
+}  // namespace
+
 QList<FreiplatzZeile> FreiePlaetze() {
   QList<FreiplatzZeile> zeilen;
-  const db::Database& d = core::P().dbMarina;
-  if (!d.isOpen()) return zeilen;
-  db::Recordset rs = d.OpenRecordset(
-      QStringLiteral("SELECT ID, RNummer, PlatzNr, Steg, PlatzBreite, PlatzLaenge, FreigabeBis FROM Liegeplatz "
-                     "WHERE %1 ORDER BY rowid")
-          .arg(core::FreiBedingung()),
-      db::Art::Snapshot);
-  for (; !rs.Eof(); rs.MoveNext()) {
-    FreiplatzZeile z;
-    z.id = rs(0).toLongLong();
-    z.rnummer = rs(1).toString();
-    z.platzNr = rs(2).toString();
-    z.steg = rs(3).toString();
-    z.breite = rs(4).toString();
-    z.laenge = rs(5).toString();
-    const db::Value bis = rs(6);
-    z.freigabeNull = bis.isNull();
-    z.freigabe = bis.toString();
-    zeilen << z;
-  }
+  FreiePlaetzeLesen([&](FreiplatzZeile&& z) { zeilen << std::move(z); });
+  return zeilen;
+}
+
+QList<QStringList> SucherListe() {
+  QList<QStringList> zeilen;
+  FreiePlaetzeLesen([&](FreiplatzZeile&& z) { zeilen << SucherZellen(z); });
   return zeilen;
 }
 

@@ -41,6 +41,8 @@ enum SucherSpalte { kSAnlegestelle = 0, kSPlatzNr = 1, kSBreite = 2, kSLaenge = 
 QStringList SucherKopf();
 // The six cells of a berth: FreigabeBis as stored, "ständig" when it is Null.
 QStringList SucherZellen(const FreiplatzZeile& z);
+// The finder's rows of every free berth (FreiePlaetze in SucherZellen).
+QList<QStringList> SucherListe();
 
 // A decimal number with a decimal comma (or point), optionally signed; false for anything
 // else (also the empty text).
@@ -95,3 +97,6 @@ QByteArray StandardListenvorlage();
 bool ListenvorlageSicherstellen(const QString& datenverzeichnis, QString* pfad, QString* fehler = nullptr);
 
 }  // namespace berth
+
+// texts and plain values only: a growing list moves its rows instead of copying them
+Q_DECLARE_TYPEINFO(berth::FreiplatzZeile, Q_RELOCATABLE_TYPE);

@@ -304,6 +304,43 @@ Recordset Database::OpenRecordset(const QString& sql, const QList<db::Value>& pa
   return Recordset(rs);
 }
 
+namespace {
+
+// The number of parameters of `s`; throws when `parameter` holds another number of values.
+int ParameterPruefen(detail::Verbindung& v, sqlite3_stmt* s, const QList<db::Value>& parameter, const QString& was) {
+  const int n = sqlite3_bind_parameter_count(s);
+  if (parameter.size() != n)
+    throw Fehler(QStringLiteral("Die %1 erwartet %2 Parameter, übergeben wurden %3 (Datenbank %4).")
+                     .arg(was)
+                     .arg(n)
+                     .arg(parameter.size())
+                     .arg(v.dateiname()));
+  return n;
+}
+
+}  // namespace
+
+void Database::Lesen(const QString& sql, const QList<db::Value>& parameter,
+                     const std::function<void(const std::vector<db::Value>&)>& zeile) const {
+  if (!istSql(sql)) throw Fehler(QStringLiteral("Nur SQL-Abfragen lassen sich zeilenweise lesen (%1).").arg(sql.left(100)));
+  Verbindung& v = sitzung().v();
+  sqlite3_stmt* s = v.anweisung(sql);
+  if (!sqlite3_stmt_readonly(s))
+    throw Fehler(QStringLiteral("Eine Abfrage zum Lesen darf nichts ändern (%1).").arg(sql.left(100)));
+  const int n = ParameterPruefen(v, s, parameter, QStringLiteral("Abfrage"));
+  detail::Lauf l(v, s, QStringLiteral("SQL-Abfrage"));
+  for (int i = 0; i < n; ++i) detail::binden(s, i + 1, parameter[i]);
+  const int spalten = sqlite3_column_count(s);
+  std::vector<Typ> typen;
+  std::vector<db::Value> werte(static_cast<size_t>(spalten));
+  while (l.schritt()) {
+    if (typen.empty())
+      for (int i = 0; i < spalten; ++i) typen.push_back(detail::typDerErgebnisspalte(s, i));
+    for (int i = 0; i < spalten; ++i) werte[static_cast<size_t>(i)] = detail::lesen(s, i, typen[static_cast<size_t>(i)]);
+    zeile(werte);
+  }
+}
+
 QueryDef Database::QueryDefs(const QString& name) const {
   Sitzung& s = sitzung();
   const detail::AbfrageInfo* a = s.v().abfrage(name);
@@ -325,12 +362,7 @@ QStringList Database::Abfragenamen() const { return sitzung().v().abfragenamen()
 qint64 Database::Execute(const QString& sql, const QList<db::Value>& parameter) const {
   Verbindung& v = sitzung().v();
   sqlite3_stmt* s = v.anweisung(sql);
-  const int n = sqlite3_bind_parameter_count(s);
-  if (parameter.size() != n)
-    throw Fehler(QStringLiteral("Die Anweisung erwartet %1 Parameter, übergeben wurden %2 (Datenbank %3).")
-                     .arg(n)
-                     .arg(parameter.size())
-                     .arg(v.dateiname()));
+  const int n = ParameterPruefen(v, s, parameter, QStringLiteral("Anweisung"));
   auto lauf = [&] {
     detail::Lauf l(v, s, QString());
     for (int i = 0; i < n; ++i) detail::binden(s, i + 1, parameter[i]);

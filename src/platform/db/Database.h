@@ -70,7 +70,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace db {
 
@@ -239,6 +241,12 @@ class Database {
   Recordset OpenRecordset(const QString& tabelleAbfrageOderSql, Art art = Art::Standard) const;
   // SQL text with positional parameters bound to `parameter`.
   Recordset OpenRecordset(const QString& sql, const QList<db::Value>& parameter, Art art = Art::Standard) const;
+  // SQL text beginning with SELECT or WITH, its rows handed to `zeile` one after the other
+  // and not kept: for a list that is read once and shown. Each row holds the columns' values
+  // as a recordset gives them (dates, yes/no and numbers by the column's type); the vector is
+  // reused for the next row. `zeile` must not run the same SQL text again.
+  void Lesen(const QString& sql, const QList<db::Value>& parameter,
+             const std::function<void(const std::vector<db::Value>&)>& zeile) const;
   QueryDef QueryDefs(const QString& name) const;  // without regard to case
   bool HatTabelle(const QString& name) const;
   bool HatAbfrage(const QString& name) const;

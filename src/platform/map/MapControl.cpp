@@ -133,7 +133,7 @@ bool GleicheDatei(const QString& a, const QString& b) {
 
 }  // namespace
 
-bool MapControl::MapSave(const QString& pfad, const QString& planName) {
+bool MapControl::MapSave(const QString& pfad, const QString& planName, bool zumSchluss) {
   const bool eigene = !datei_.isEmpty() && GleicheDatei(pfad, datei_);
   if (eigene && gesperrt_) {
     if (!gesperrtGemeldet_) {
@@ -156,8 +156,17 @@ bool MapControl::MapSave(const QString& pfad, const QString& planName) {
   QString fehler;
   mpd::Dateistand neu;
   if (!mpd::Speichern(z_, pfad, &fehler, &neu)) {
-    ui::MsgBox(fehler, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Fehler!"));
-    return false;
+    if (!zumSchluss) {
+      ui::MsgBox(fehler, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Fehler!"));
+      return false;
+    }
+    const QString plan = planName.isEmpty() ? QFileInfo(pfad).fileName() : planName;
+    if (ui::MsgBox(QStringLiteral("%1\n\nMöchten Sie die Zeichnung des Plans \"%2\" unter einem anderen Namen "
+                                  "speichern, bevor das Programm endet? Sonst gehen ihre Änderungen verloren.")
+                       .arg(fehler, plan),
+                   ui::vbYesNo + ui::vbExclamation, QStringLiteral("Fehler!")) != ui::vbYes)
+      return false;
+    return unterAnderemNamen(pfad, QStringLiteral("_Kopie"));
   }
   datei_ = pfad;
   stand_ = neu;
@@ -187,8 +196,12 @@ bool MapControl::anderswoGeaendert(const QString& pfad, const QString& planName,
           .arg(plan, was),
       ui::vbYesNo + ui::vbExclamation, QStringLiteral("Hinweis"));
   if (antwort != ui::vbYes) return false;
+  return unterAnderemNamen(pfad, QStringLiteral("_Arbeitsplatz"));
+}
+
+bool MapControl::unterAnderemNamen(const QString& pfad, const QString& zusatz) {
   const QFileInfo info(pfad);
-  const QString vorschlag = info.completeBaseName() + QStringLiteral("_Arbeitsplatz.") + info.suffix();
+  const QString vorschlag = info.completeBaseName() + zusatz + u'.' + info.suffix();
   for (;;) {
     const QString ziel = ui::DateiSpeichern(QStringLiteral("Zeichnung speichern unter"),
                                             QStringLiteral("Plandatei (*.mpd)|*.mpd"), info.absolutePath(), vorschlag);

@@ -83,8 +83,10 @@ class MapControl : public QAbstractScrollArea, private WerkzeugKontext, private 
   // file the drawing is written only when it changed here since it was loaded or saved, and
   // never over a file that could not be loaded or that another workstation has written
   // since: then the user is told (naming `planName`, else the file) and may save this
-  // drawing under another name. True when the file now holds this drawing.
-  bool MapSave(const QString& pfad, const QString& planName = QString());
+  // drawing under another name. `zumSchluss`: the program ends, so a drawing whose file
+  // cannot be written (a full disk, a folder without write access) is offered under another
+  // name too instead of being lost. True when the file now holds this drawing.
+  bool MapSave(const QString& pfad, const QString& planName = QString(), bool zumSchluss = false);
   // The drawing's own file (loaded or last saved), empty when there is none.
   const QString& Datei() const { return datei_; }
   // True when the own file could not be loaded, so nothing is ever written over it.
@@ -183,6 +185,9 @@ class MapControl : public QAbstractScrollArea, private WerkzeugKontext, private 
   // The own file was written (or removed) elsewhere: never overwritten; the user may save
   // this drawing under another name. False: the own file does not hold this drawing.
   bool anderswoGeaendert(const QString& pfad, const QString& planName, const mpd::Dateistand& jetzt);
+  // Asks for another file (never `pfad`) until the drawing is written there or the user
+  // cancels; the drawing then counts as saved. Always false: `pfad` does not hold it.
+  bool unterAnderemNamen(const QString& pfad, const QString& zusatz);
 
   Zeichnung z_;
   QString datei_;              // the drawing's own file

@@ -108,6 +108,9 @@ void BilderUebernehmen(const QTextDocument& von, QTextDocument* nach);
 // the document shows a frame of its size.
 constexpr int kBildDaten = QTextFormat::UserProperty + 0x7201;
 constexpr int kBildArt = QTextFormat::UserProperty + 0x7202;
+// The text is the result of a page field of a header or footer: 1 the page number (PAGE),
+// 2 the number of pages (NUMPAGES); the print shows each page's own numbers there.
+constexpr int kSeitenfeld = QTextFormat::UserProperty + 0x7203;
 
 // Twips and pixels of the document (96 per inch).
 constexpr double kTwipsProPixel = 15.0;

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -25,6 +27,33 @@ QImage& Layoutgeraet() {
   }();
   return geraet;
 }
+
+// A copy of a header or footer whose page fields show page `seite` (from 0) of `seiten`;
+// nullptr when it has no page field (it prints as it is).
+std::unique_ptr<QTextDocument> MitSeitenzahlen(const QTextDocument& teil, int seite, int seiten) {
+  struct Feld {
+    int anfang, laenge, art;
+  };
+  std::vector<Feld> felder;
+  for (QTextBlock b = teil.begin(); b.isValid(); b = b.next())
+    for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      if (f.isValid() && f.charFormat().hasProperty(kSeitenfeld))
+        felder.push_back({f.position(), f.length(), f.charFormat().intProperty(kSeitenfeld)});
+    }
+  if (felder.empty()) return nullptr;
+  std::unique_ptr<QTextDocument> kopie(teil.clone());
+  // from the back, so the positions of the fields before stay valid
+  for (auto it = felder.rbegin(); it != felder.rend(); ++it) {
+    QTextCursor c(kopie.get());
+    c.setPosition(it->anfang);
+    c.setPosition(it->anfang + it->laenge, QTextCursor::KeepAnchor);
+    const QTextCharFormat format = c.charFormat();
+    c.insertText(QString::number(it->art == 1 ? seite + 1 : seiten), format);
+  }
+  return kopie;
+}
+
 }  // namespace
 
 Seiten::Seiten(const QTextDocument& doc, int papierBreite, int papierHoehe)
@@ -82,6 +111,13 @@ void Seiten::Zeichnen(QPainter& maler, int seite, double pixelProZoll) const {
   for (const bool kopf : {true, false}) {
     const QTextDocument* teil = kopfzeile(kopf, seite);
     if (!teil) continue;
+    const std::unique_ptr<QTextDocument> nummeriert = MitSeitenzahlen(*teil, seite, Anzahl());
+    if (nummeriert) {
+      nummeriert->setDocumentMargin(0);
+      nummeriert->documentLayout()->setPaintDevice(&Layoutgeraet());
+      nummeriert->setTextWidth(breite_);
+      teil = nummeriert.get();
+    }
     const double hoehe = teil->documentLayout()->documentSize().height();
     maler.save();
     maler.scale(faktor, faktor);
@@ -99,6 +135,16 @@ bool Drucken(const QTextDocument& doc, const QString& drucker, QString* fehler) 
 }
 
 bool Drucken(const QTextDocument& doc, QPrinter& geraet, const QString& drucker, QString* fehler) {
+  return Drucken(std::vector<const QTextDocument*>{&doc}, geraet, drucker, fehler);
+}
+
+bool Drucken(const std::vector<const QTextDocument*>& docs, const QString& drucker, QString* fehler) {
+  const QString name = drucker.isEmpty() ? print::AktuellerDrucker() : drucker;
+  return Drucken(docs, *print::DruckerOeffnen(name), name, fehler);
+}
+
+bool Drucken(const std::vector<const QTextDocument*>& docs, QPrinter& geraet, const QString& drucker,
+             QString* fehler) {
   if (!print::ZielSichern(geraet)) {  // no printer, and the question for a PDF file was cancelled
     if (fehler) fehler->clear();
     return false;
@@ -106,22 +152,29 @@ bool Drucken(const QTextDocument& doc, QPrinter& geraet, const QString& drucker,
   const QString name = print::GewaehlterDrucker(geraet, drucker);
   const QPageLayout layout = geraet.pageLayout();
   const QRectF papier = layout.fullRectPoints();
-  Seiten seiten(doc, qRound(papier.width() * 20), qRound(papier.height() * 20));
+  std::vector<std::unique_ptr<Seiten>> alle;
+  for (const QTextDocument* doc : docs)
+    alle.push_back(std::make_unique<Seiten>(*doc, qRound(papier.width() * 20), qRound(papier.height() * 20)));
   print::Druckauftrag auftrag(geraet, name);
   if (!auftrag.ok()) {
     if (fehler) *fehler = QStringLiteral("Der Drucker %1 kann nicht drucken.").arg(name);
     return false;
   }
   // The painter starts at the printable area; the pages are drawn from the paper's corner.
+  // Copies the job does not make itself are passes over all documents.
   const QRect druckbar = layout.paintRectPixels(geraet.resolution());
-  for (int n = 0; n < seiten.Anzahl() * auftrag.Durchgaenge(); ++n) {
-    if (n > 0) auftrag.NeueSeite();
-    QPainter& maler = auftrag.Maler();
-    maler.save();
-    maler.translate(-druckbar.left(), -druckbar.top());
-    seiten.Zeichnen(maler, n % seiten.Anzahl(), geraet.resolution());
-    maler.restore();
-  }
+  bool erste = true;
+  for (int d = 0; d < auftrag.Durchgaenge(); ++d)
+    for (const auto& seiten : alle)
+      for (int n = 0; n < seiten->Anzahl(); ++n) {
+        if (!erste) auftrag.NeueSeite();
+        erste = false;
+        QPainter& maler = auftrag.Maler();
+        maler.save();
+        maler.translate(-druckbar.left(), -druckbar.top());
+        seiten->Zeichnen(maler, n, geraet.resolution());
+        maler.restore();
+      }
   if (!auftrag.Beenden()) {
     if (fehler) *fehler = QStringLiteral("Der Druck auf %1 ist fehlgeschlagen.").arg(name);
     return false;

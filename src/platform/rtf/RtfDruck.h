@@ -9,6 +9,7 @@
 #include <QString>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QPainter;
 class QPrinter;
@@ -27,6 +28,12 @@ bool Drucken(const QTextDocument& doc, const QString& drucker = QString(), QStri
 // chosen there (else `name`, the printer it was opened for), its paper and orientation, the
 // number of copies, or the PDF file chosen. Same result as above.
 bool Drucken(const QTextDocument& doc, QPrinter& drucker, const QString& name, QString* fehler = nullptr);
+// Several documents as one job, each beginning on a new page (a list filled page by page):
+// one question for a PDF file without a printer, one file.
+bool Drucken(const std::vector<const QTextDocument*>& docs, const QString& drucker = QString(),
+             QString* fehler = nullptr);
+bool Drucken(const std::vector<const QTextDocument*>& docs, QPrinter& drucker, const QString& name,
+             QString* fehler = nullptr);
 
 // The pages of the document laid out for a paper of `papierBreite` x `papierHoehe` twips with
 // the document's margins; Zeichnen draws page `seite` (from 0) with the painter's origin at

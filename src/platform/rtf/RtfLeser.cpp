@@ -47,6 +47,7 @@ struct Zeichen {
   int hochTief = 0;      // 1 superscript, -1 subscript
   int vordergrund = 0;   // index into the colour table, 0: automatic
   int hintergrund = 0;
+  int seitenfeld = 0;    // the result of a page field (kSeitenfeld): 1 page number, 2 page count
   bool operator==(const Zeichen&) const = default;
 };
 
@@ -94,6 +95,7 @@ struct Zustand {
   bool upr = false;             // \upr: the ANSI copy is skipped, the Unicode copy (\ud) shown
   Ziel uprZiel = Ziel::Text;
   bool feldBeginn = false;      // this group opened a field
+  int seitenfeld = 0;           // inside the result of a PAGE (1) or NUMPAGES (2) field
   int feld = -1;                // the innermost field, index into the reader's fields
   bool pnNach = false;          // Ziel::Absatznummertext: the text after the number (\pntxta)
   qsizetype anfang = 0;         // where the group's "{" stands in the input
@@ -506,6 +508,7 @@ class Ausgabe {
       f.setForeground(farben[z.vordergrund]);
     if (z.hintergrund > 0 && z.hintergrund < farben.size() && farben[z.hintergrund].isValid())
       f.setBackground(farben[z.hintergrund]);
+    if (z.seitenfeld != 0) f.setProperty(kSeitenfeld, z.seitenfeld);
     return f;
   }
 
@@ -1010,6 +1013,14 @@ class Leser {
       textLeeren();
       if (s.ziel == Ziel::Text && s.feld >= 0 && s.feld < static_cast<int>(felder_.size())) s.ziel = Ziel::Feldbefehl;
       else ueberspringen();
+      return;
+    }
+    if (w == "fldrslt" && s.feld >= 0 && s.feld < static_cast<int>(felder_.size())) {
+      // the result of a page field is printed as each page's own number
+      static const QRegularExpression kSeite(QStringLiteral(R"(^\s*(PAGE|NUMPAGES|SECTIONPAGES)\b)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+      const QRegularExpressionMatch m = kSeite.match(felder_[static_cast<size_t>(s.feld)].befehl);
+      if (m.hasMatch()) s.seitenfeld = m.captured(1).compare(QLatin1String("PAGE"), Qt::CaseInsensitive) == 0 ? 1 : 2;
       return;
     }
     if (w == "shppict" || w == "fldrslt" || w == "result" || w == "listtext" || w == "pntext" || w == "field" ||
@@ -1630,7 +1641,9 @@ class Leser {
         const QString marke = s.absatz.liste > 0 ? listenMarke(s.absatz) : absatznummerMarke(s.absatz.pn);
         if (!marke.isEmpty()) aus_.text(marke, s.zeichen, s.absatz);
       }
-      aus_.text(text_, s.zeichen, s.absatz);
+      Zeichen zeichen = s.zeichen;
+      zeichen.seitenfeld = s.seitenfeld;
+      aus_.text(text_, zeichen, s.absatz);
       textZaehler_ += text_.size();
     }
     text_.clear();

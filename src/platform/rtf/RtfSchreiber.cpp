@@ -202,7 +202,12 @@ class Schreiber {
         for (int i = 0; i < frag.length(); ++i) bild(cf.toImageFormat());
         continue;
       }
-      rumpf_ += "{" + zeichen(cf) + " " + text(frag.text()) + "}";
+      const QByteArray lauf = "{" + zeichen(cf) + " " + text(frag.text()) + "}";
+      // a page field stays a field, so every print shows its page's number
+      if (const int feld = cf.intProperty(kSeitenfeld); feld == 1 || feld == 2)
+        rumpf_ += "{\\field{\\*\\fldinst " + QByteArray(feld == 1 ? "PAGE" : "NUMPAGES") + "}{\\fldrslt " + lauf + "}}";
+      else
+        rumpf_ += lauf;
     }
     // The paragraph mark carries the block's character format (the height of an empty line),
     // but never raised or lowered: LibreOffice joins a paragraph whose mark is written

@@ -328,6 +328,36 @@ TEST(Datenbank, ExecuteMitParametern) {
   EXPECT_EQ(t.db.OpenRecordset(T("Platz")).RecordCount(), 3);
 }
 
+// Reading row by row gives every row's values as a recordset of the same SQL does (dates,
+// yes/no and numbers by the column's type), and refuses what is not a plain read.
+TEST(Datenbank, ZeilenweiseLesenWieEinRecordset) {
+  TestDb t;
+  for (int i = 0; i < 4; ++i) t.platz(i, QString::number(i), i == 2 ? Value() : Value(T("N%1").arg(i)));
+  t.db.Execute(T("UPDATE Platz SET Bezahlt = -1, Einbuch = ?1 WHERE RNummer = 1"), {Value(QDate(2026, 2, 28))});
+  const QString sql = T("SELECT ID, RNummer, Name, Bezahlt, Einbuch FROM Platz WHERE RNummer >= ?1 ORDER BY RNummer");
+  std::vector<std::vector<Value>> gelesen;
+  t.db.Lesen(sql, {Value(1)}, [&](const std::vector<Value>& z) { gelesen.push_back(z); });
+  db::Recordset rs = t.db.OpenRecordset(sql, {Value(1)}, db::Art::Snapshot);
+  ASSERT_EQ(static_cast<qint64>(gelesen.size()), rs.RecordCount());
+  for (const std::vector<Value>& z : gelesen) {
+    ASSERT_EQ(z.size(), 5u);
+    for (int c = 0; c < 5; ++c) {
+      EXPECT_EQ(z[static_cast<size_t>(c)].art(), rs(c).art()) << c;
+      EXPECT_EQ(z[static_cast<size_t>(c)].toString(), rs(c).toString()) << c;
+    }
+    rs.MoveNext();
+  }
+  EXPECT_EQ(gelesen[0][4].art(), Value::Art::Datum);
+  EXPECT_EQ(gelesen[0][3].art(), Value::Art::JaNein);
+  EXPECT_TRUE(gelesen[1][2].isNull());
+
+  auto nichts = [](const std::vector<Value>&) { ADD_FAILURE() << "no row expected"; };
+  EXPECT_THROW(t.db.Lesen(sql, {}, nichts), db::Fehler) << "parameter missing";
+  EXPECT_THROW(t.db.Lesen(T("Platz"), {}, nichts), db::Fehler) << "SQL text only";
+  EXPECT_THROW(t.db.Lesen(T("WITH x AS (SELECT 1) DELETE FROM Platz"), {}, nichts), db::Fehler) << "reads only";
+  EXPECT_EQ(t.db.OpenRecordset(T("Platz")).RecordCount(), 4);
+}
+
 TEST(Datenbank, KomprimierenErsetztDieDateiUndBehaeltDieDaten) {
   QTemporaryDir dir;
   const QString pfad = dir.filePath(T("k.mdb"));

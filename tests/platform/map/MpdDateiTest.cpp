@@ -207,6 +207,72 @@ TEST(MpdDatei, AFailedSaveLeavesTheOldFileWhole) {
   EXPECT_EQ(wieder.Objects().Count(), 4);
 }
 
+// At the program's end a drawing whose file cannot be written is offered under another name:
+// the disk "fills up" until the user is asked for the other file, which then takes the drawing.
+TEST(MpdDatei, AtTheEndADrawingThatCannotBeWrittenIsOfferedUnderAnotherName) {
+  TestVerzeichnisse dirs;
+  const QString pfad = dirs.zeichnungen + QStringLiteral("/PLAN2.MPD");
+  const QString kopie = dirs.zeichnungen + QStringLiteral("/PLAN2_Kopie.MPD");
+  map::MapControl m;
+  Fuellen(m.zeichnung());
+  ASSERT_TRUE(m.MapSave(pfad));
+  const QByteArray alt = Lesen(pfad);
+  const int32_t lp = m.zeichnung().layer().front().handle;
+  for (int i = 0; i < 500; ++i) Flaeche(m.zeichnung(), lp, Rechteck(i, 0, 1, 1), QString::number(300000 + i));
+
+  struct rlimit vorher {};
+  getrlimit(RLIMIT_FSIZE, &vorher);
+  const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+  auto eng = [&] {
+    struct rlimit e = vorher;
+    e.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &e);
+  };
+  // the room comes back when the user picks the other file
+  struct Wieder : ScriptedResponder {
+    struct rlimit* grenze = nullptr;
+    ui::Reply answer(const ui::Prompt& p) override {
+      if (p.kind == ui::Prompt::Kind::SaveFile) setrlimit(RLIMIT_FSIZE, grenze);
+      return ScriptedResponder::answer(p);
+    }
+  };
+  {
+    // during the session a failed save only says so
+    eng();
+    ScriptedResponder r;
+    EXPECT_FALSE(m.MapSave(pfad, QStringLiteral("Hafen Süd")));
+    setrlimit(RLIMIT_FSIZE, &vorher);
+    ASSERT_EQ(r.asked().size(), 1u);
+    EXPECT_EQ(r.asked()[0].buttons(), ui::vbOKOnly);
+  }
+  {
+    // at the end the answer No loses the change, and nothing else is written
+    eng();
+    ScriptedResponder r;
+    r.no(QStringLiteral("bevor das Programm endet"));
+    EXPECT_FALSE(m.MapSave(pfad, QStringLiteral("Hafen Süd"), true));
+    setrlimit(RLIMIT_FSIZE, &vorher);
+    EXPECT_TRUE(r.allUsed());
+    EXPECT_FALSE(QFile::exists(kopie));
+  }
+  {
+    eng();
+    Wieder r;
+    r.grenze = &vorher;
+    r.yes(QStringLiteral("Hafen Süd")).file(QStringLiteral("speichern unter"), kopie);
+    EXPECT_FALSE(m.MapSave(pfad, QStringLiteral("Hafen Süd"), true));
+    setrlimit(RLIMIT_FSIZE, &vorher);
+    EXPECT_TRUE(r.allUsed()) << r.unused().join(u'|').toStdString();
+    EXPECT_TRUE(r.asked()[0].text.contains(pfad));
+    EXPECT_EQ(r.asked()[1].defaultText, QStringLiteral("PLAN2_Kopie.MPD"));
+  }
+  std::signal(SIGXFSZ, signalVorher);
+  EXPECT_EQ(Lesen(pfad), alt);
+  map::MapControl inKopie;
+  ASSERT_TRUE(inKopie.MapLoad(kopie));
+  EXPECT_EQ(inKopie.Objects().Count(), 504);
+}
+
 TEST(MpdDatei, TheExampleOfTheFormatDescriptionLoads) {
   QFile doku(testing_support::Quellverzeichnis() + QStringLiteral("/docs/mpd-format.md"));
   ASSERT_TRUE(doku.open(QIODevice::ReadOnly));

@@ -349,6 +349,27 @@ TEST(RtfDruck, BriefkopfUndFusszeileAufJederSeite) {
   }
 }
 
+// A footer's page fields show each page's number and the number of pages, not the result the
+// word processor stored (also after the letter was saved through the box).
+TEST(RtfDruck, SeitenfelderDerFusszeileZaehlenDieSeiten) {
+  QTemporaryDir tmp;
+  print::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
+  RichTextBox box;
+  box.TextRTF(QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\sectd{\\footer Seite {\\field{\\*\\fldinst PAGE }"
+                         "{\\fldrslt {\\plain 9}}} von {\\field{\\*\\fldinst { NUMPAGES \\\\* MERGEFORMAT }}{\\fldrslt 9}}"
+                         " - {\\field{\\*\\fldinst DATE}{\\fldrslt 1.1.2020}}\\par}"
+                         "\\pard Eins\\par\\page Zwei\\par\\page Drei\\par}"));
+  RichTextBox zurueck;
+  zurueck.TextRTF(box.TextRTF());
+  ASSERT_TRUE(zurueck.SelPrint());
+  const QString pdf = drucker.LetzterAuftrag(QStringLiteral("Liste"));
+  ASSERT_EQ(testing_support::PdfInfo(pdf).seiten, 3);
+  for (int i = 0; i < 3; ++i) {
+    const QString text = testing_support::PdfText(pdf, i + 1).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite %1 von 3 - 1.1.2020").arg(i + 1))) << text.toStdString();
+  }
+}
+
 // Headers of the first page (\titlepg) and of left and right pages (\facingp).
 TEST(RtfDruck, KopfzeilenDerErstenUndDerLinkenUndRechtenSeiten) {
   const QByteArray kopf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}";
