@@ -14,17 +14,19 @@ namespace guests {
 
 namespace {
 
+// gaeste.mdb's name on the connection of gaesteT.mdb while the rebuild runs
+const QString kQuelle = QStringLiteral("quelle");
+
 struct Durchgang {
   QString tabelle;
-  int spalten;                 // source columns read (from 0)
   std::vector<int> schluessel; // key columns of the fold
   std::vector<int> ziel;       // columns written from the group's first row
   int anzahlSpalte;            // the group's size goes there; -1 not stored
 };
 
-// One group: its first source row and how many rows it holds.
+// One group: the key of its first source row and how many rows it holds.
 struct Gruppe {
-  QList<db::Value> ersteZeile;
+  db::Value erster;
   int anzahl = 0;
 };
 
@@ -33,44 +35,50 @@ QString Text(const db::Value& v) { return v.isNull() ? QString() : v.toString();
 bool Falten(const db::Database& quelle, const db::Database& ziel, const Durchgang& d, QString* fehler) {
   const db::Schema schema = GaesteTSchema();
   const auto& namen = schema.findeTabelle(d.tabelle)->spalten;
-  QStringList auswahl;
-  for (int c = 0; c < d.spalten; ++c) auswahl << db::Bezeichner(namen.at(c).name);
-  // the groups in the order of their first row; the key texts joined by a separator no text holds
+  const QString tabelle = db::Bezeichner(d.tabelle);
+  const QString schluesselspalte = db::Bezeichner(namen.at(0).name);
+  // the groups in the order of their first row, found by their key texts joined by a separator
+  // no text holds; only the keys are read of every row, the written columns of the first rows
+  // the key as one text built by the database: Null and the empty text alike
+  QStringList schluessel;
+  for (int c : d.schluessel) schluessel << QStringLiteral("IFNULL(%1, '')").arg(db::Bezeichner(namen.at(c).name));
   std::vector<Gruppe> gruppen;
   QHash<QString, size_t> nachSchluessel;
-  db::Recordset rs = quelle.OpenRecordset(
-      QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(auswahl.join(QStringLiteral(", ")), db::Bezeichner(d.tabelle), auswahl.first()),
-      {}, db::Art::Snapshot);
+  db::Recordset rs = quelle.OpenRecordset(QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1")
+                                              .arg(schluesselspalte, schluessel.join(QStringLiteral(" || char(31) || ")), tabelle),
+                                          {}, db::Art::Snapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
-    QString schluessel;
-    for (int c : d.schluessel) schluessel += Text(rs(c)) + QChar(0x1F);
-    auto it = nachSchluessel.constFind(schluessel);
+    const QString k = rs(1).toString();
+    auto it = nachSchluessel.constFind(k);
     if (it == nachSchluessel.constEnd()) {
-      Gruppe g;
-      for (int c = 0; c < d.spalten; ++c) g.ersteZeile << rs(c);
-      it = nachSchluessel.insert(schluessel, gruppen.size());
-      gruppen.push_back(std::move(g));
+      it = nachSchluessel.insert(k, gruppen.size());
+      gruppen.push_back({rs(0), 0});
     }
     ++gruppen[*it].anzahl;
   }
-  QStringList spalten;
-  for (int c : d.ziel) spalten << db::Bezeichner(namen.at(c).name);
-  if (d.anzahlSpalte >= 0) spalten << db::Bezeichner(namen.at(d.anzahlSpalte).name);
-  QStringList fragen;
-  for (int i = 0; i < spalten.size(); ++i) fragen << QStringLiteral("?");
-  const QString einfuegen = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(db::Bezeichner(d.tabelle), spalten.join(QStringLiteral(", ")), fragen.join(QStringLiteral(", ")));
+  // each group's first row copied by the database, an empty cell left Null
+  QStringList spalten, werte;
+  for (int c : d.ziel) {
+    const QString n = db::Bezeichner(namen.at(c).name);
+    spalten << n;
+    werte << QStringLiteral("NULLIF(%1, '')").arg(n);
+  }
+  if (d.anzahlSpalte >= 0) {
+    spalten << db::Bezeichner(namen.at(d.anzahlSpalte).name);
+    werte << QStringLiteral("?");
+  }
+  const QString kopieren = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4.%1 WHERE %5 = ?")
+                               .arg(tabelle, spalten.join(QStringLiteral(", ")), werte.join(QStringLiteral(", ")),
+                                    kQuelle, schluesselspalte);
   try {
     db::Transaktion t(ziel);
-    ziel.Execute(QStringLiteral("DELETE FROM %1").arg(db::Bezeichner(d.tabelle)));
+    ziel.Execute(QStringLiteral("DELETE FROM %1").arg(tabelle));
     for (const Gruppe& g : gruppen) {
-      QList<db::Value> werte;
-      for (int c : d.ziel) {
-        const db::Value& v = g.ersteZeile.at(c);
-        werte << (Text(v).isEmpty() ? db::Value() : v);  // an empty cell is not written
+      if (d.anzahlSpalte >= 0) {
+        ziel.Execute(kopieren, {db::Value(QString::number(g.anzahl)), g.erster});
+      } else {
+        ziel.Execute(kopieren, {g.erster});
       }
-      if (d.anzahlSpalte >= 0) werte << db::Value(QString::number(g.anzahl));
-      ziel.Execute(einfuegen, werte);
     }
     t.commit();
     return true;
@@ -90,16 +98,20 @@ bool DatenbankOptimieren(const std::function<void(const QString&)>& schritt, QSt
     const QString verzeichnis = core::P().sDatenverzeichnis;
     db::Database quelle = db::Database::Open(vb::DateiFinden(verzeichnis, QStringLiteral("gaeste.mdb")));
     db::Database ziel = db::Database::Open(vb::DateiFinden(verzeichnis, QStringLiteral("gaesteT.mdb")));
-    Durchgang gaeste{QStringLiteral("Gaeste"), 27, {gast::Vorname, gast::Nachname, gast::Adresse, gast::Kennzeichen}, {}, 27};
+    Durchgang gaeste{QStringLiteral("Gaeste"), {gast::Vorname, gast::Nachname, gast::Adresse, gast::Kennzeichen}, {}, 27};
     for (int c = 1; c <= 24; ++c) gaeste.ziel.push_back(c);
     gaeste.ziel.push_back(gast::PlatzID);
-    const Durchgang verrechnung{QStringLiteral("Verrechnung"), 3, {1, 2}, {1, 2}, -1};
+    const Durchgang verrechnung{QStringLiteral("Verrechnung"), {1, 2}, {1, 2}, -1};
+    ziel.Attach(vb::DateiFinden(verzeichnis, QStringLiteral("gaeste.mdb")), kQuelle);
     melden(1);
-    if (!Falten(quelle, ziel, gaeste, fehler)) return false;
-    melden(6);
-    if (!Falten(quelle, ziel, verrechnung, fehler)) return false;
-    melden(9);
-    return true;
+    bool ok = Falten(quelle, ziel, gaeste, fehler);
+    if (ok) {
+      melden(6);
+      ok = Falten(quelle, ziel, verrechnung, fehler);
+    }
+    ziel.Detach(kQuelle);
+    if (ok) melden(9);
+    return ok;
   } catch (const db::Fehler& e) {
     if (fehler) *fehler = e.meldung();
     return false;
