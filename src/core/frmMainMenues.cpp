@@ -416,6 +416,7 @@ void frmMain::MenuesAnlegen() {
          E("mnuProjectHead", "Projekt-Kopf editieren", "HD"),
          E("schlüsseldienst", "Schlüsseldienst ", "HD"),
          E("hafenkennzahlen", "Hafenkennzahlen", "", fenster(einstieg::Hafenkennzahlen1)),
+         E("tagessatz", "Voreinstellungen für Liegeplatzvermietung", "", fenster(einstieg::Tagessatz)),
          E("vorghafengeb", "Vorgaben Hafengebühr", "", fenster(einstieg::Kostenangaben)),
          E("gebührenberechnung1", "Gebührenberechnung", "", fenster(einstieg::Gebuehrenberechnung)),
          S("x51", "H"),
@@ -491,7 +492,8 @@ void frmMain::MenuesAnlegen() {
            [this, werkzeug] {
              sbStatusBar->setText(1, QStringLiteral("Zeige Punkt für Provisorischen Liegeplatz"));
              werkzeug(1, true)();
-           }),
+           },
+           einstieg::ProvPunktSymbolSetzen.name),
          S("h7"),
          E("Platztimer", "Abreisekontrolle", "", fenster(einstieg::PlatzTimer1_owned)),
          S("tzuztu"),
@@ -517,7 +519,7 @@ void frmMain::MenuesAnlegen() {
          S("oiii"),
          E("listenvorlage", "Vorlage für Listendruck bearbeiten", "", vorlage("Liste_PL-Frei.rtf", false)),
          S("jhjhj"),
-         E("keyfrager", "Schlüsselfrage", "H"),
+         E("keyfrager", "Schlüsselfrage", "", fenster(einstieg::schluesselfrage)),
          E("serien", "Serienbrief erstellen", "HD"),
          E("suchev", "Suche Vertrag / Status", "", fenster(einstieg::sucheStatus)),
          U("anzp", "Anzeige Verpachtung", "HD",

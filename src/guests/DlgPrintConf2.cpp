@@ -3,10 +3,12 @@
 #include "core/Aktion.h"
 #include "core/DlgPrintConf.h"
 #include "core/Fensterhilfen.h"
+#include "core/frmMain.h"
 #include "core/model/Programm.h"
 #include "guests/dlgplatzmiete.h"
 #include "guests/model/Gastbeleg.h"
 #include "guests/model/Quittung.h"
+#include "plan/model/Schnellinfo.h"
 #include "platform/print/Drucker.h"
 #include "platform/rtf/RichTextBox.h"
 #include "platform/ui/Dialoge.h"
@@ -106,6 +108,11 @@ void DlgPrintConf2::Command1_Click() {
   dlgplatzmiete* dialog = dlgplatzmiete::Instanz();
   const std::optional<int64_t> nummer = dialog->Speichern();
   if (!nummer) return;  // the message was shown; both dialogs stay open, nothing is stored
+  // the quick-info window shows the berth as taken by a guest, open or not
+  plan::Schnellinfo& info = plan::SchnellinfoDaten();
+  info.hoehe = 3000;
+  if (core::frmMain* h = core::P().frmHaupt) info.Shape1 = core::frmMain::KnopfFarbe(h->Command5);
+  plan::SchnellinfoMelden();
   if (!Drucken())
     ui::MsgBox(QStringLiteral("Beleg Nr. %1 ist gespeichert, wurde aber nicht gedruckt.").arg(*nummer),
                ui::vbExclamation, QStringLiteral("Hinweis"));

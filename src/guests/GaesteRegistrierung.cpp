@@ -2,8 +2,13 @@
 
 #include "core/model/Programm.h"
 #include "guests/DlgPrintConf2.h"
+#include "guests/Hafenkennzahlen1.h"
+#include "guests/ProvPunkt.h"
+#include "guests/Tagessatz.h"
 #include "guests/dlgplatzmiete.h"
+#include "guests/infoBox.h"
 #include "guests/model/Gastbeleg.h"
+#include "guests/schluesselfrage.h"
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Vb.h"
 
@@ -13,6 +18,19 @@ void DiensteRegistrieren() {
   core::Dienste& d = core::P().dienste;
   namespace e = core::einstieg;
   d.registrieren(e::dlgplatzmiete, [](int64_t platz, bool modal, QWidget*) { dlgplatzmiete::Oeffnen(platz, modal); });
+  d.registrieren(e::Hafenkennzahlen1, [] { Hafenkennzahlen1::ModalZeigen(); });
+  d.registrieren(e::DB_Optimieren, [] { DatenbankOptimierenFragen(); });
+  d.registrieren(e::schluesselfrage, [] { schluesselfrage::ModalZeigen(); });
+  d.registrieren(e::Tagessatz, [] { Tagessatz::ModalZeigen(); });
+  d.registrieren(e::mousemenu2_hafbez, [] { HafenbezeichnungAendern(); });
+  d.registrieren(e::mousemenu2_newentry, [] { HafenkennzahlNeu(); });
+  d.registrieren(e::mousemenu2_haflosch, [] { HafenkennzahlEntfernen(); });
+  // the receipt entries of the overviews' menu mnu2, on the pressed row's receipt
+  d.registrieren(e::mousemenu2_busehen, [](int64_t beleg, std::function<void()>) { BuchungEinsehen(beleg); });
+  d.registrieren(e::mousemenu2_bustorno,
+                 [](int64_t beleg, std::function<void()> auffrischen) { BuchungStornieren(beleg, std::move(auffrischen)); });
+  d.registrieren(e::ProvPunktSymbolSetzen, [](core::PlanFenster* f) { ProvPunktSymbolSetzen(f); });
+  d.registrieren(e::SelektionsInfo_Liegeplatz_PR, [](core::PlanFenster* f) { ProvPunktSelektionsInfo(f); });
   // "Quittung Einsehen" on a provisional berth point: its latest receipt again
   d.registrieren(e::mousemenu2_Quiseh, [] {
     const QString nummer = core::P().vBelegNrAuswahl.toString().trimmed();

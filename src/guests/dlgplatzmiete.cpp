@@ -785,4 +785,13 @@ void dlgplatzmiete::Oeffnen(int64_t liegeplatzId, bool modal) {
     Vorholen();
 }
 
+void dlgplatzmiete::ProvisorischOeffnen(const QString& planname) {
+  if (Geladen()) Entladen();  // a rental still open belongs to another berth
+  dlgplatzmiete* d = Instanz();
+  d->LiegeplatzBinden(0);
+  d->Combo4->setEditText(planname);
+  d->Combo3->setEditText(kProvisorisch);
+  ModalZeigen();
+}
+
 }  // namespace guests

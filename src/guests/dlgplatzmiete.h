@@ -45,6 +45,8 @@ class dlgplatzmiete : public QDialog, public core::EinzelFenster<dlgplatzmiete> 
 
   // Opens the dialog for a berth (0: none), modal or modeless, as the entry "dlgplatzmiete".
   static void Oeffnen(int64_t liegeplatzId, bool modal);
+  // Opens it modal for the provisional berth point just placed on the plan `planname`.
+  static void ProvisorischOeffnen(const QString& planname);
 
   // top row
   QLabel* Label16;  // "Hafen:" / "Steg:"

@@ -18,6 +18,7 @@ const Aktionen& EigeneAktionen() {
     PlanEintraege(x);
     LiegeplatzEintraege(x);
     LayerEintraege(x);
+    GastEintraege(x);
     return x;
   }();
   return a;

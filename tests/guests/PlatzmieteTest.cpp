@@ -7,6 +7,7 @@
 #include "guests/DlgPrintConf2.h"
 #include "guests/dlgplatzmiete.h"
 #include "guests/model/Gastbeleg.h"
+#include "plan/model/Schnellinfo.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/rtf/RichTextBox.h"
 #include "platform/vb/Dateien.h"
@@ -96,6 +97,9 @@ TEST_F(Platzmiete, BelegDruckenSpeichertUndMarkiertDenPlatz) {
   EXPECT_FALSE(b->euro);
   EXPECT_TRUE(belegt(100001));
   EXPECT_FALSE(belegt(100002));
+  // the quick-info window shows a berth taken by a guest
+  EXPECT_EQ(plan::SchnellinfoDaten().hoehe, 3000);
+  EXPECT_EQ(plan::SchnellinfoDaten().Shape1, core::frmMain::KnopfFarbe(hafen.haupt()->Command5));
   const QString text = testing_support::PdfText(pdf);
   EXPECT_TRUE(text.contains(QStringLiteral("ZH 12"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("CHF")));
@@ -219,4 +223,46 @@ TEST_F(Platzmiete, StornoDesUebergebenenBelegs) {
   EXPECT_FALSE(DlgPrintConf4::Geladen());
   EXPECT_TRUE(BelegLesen(3));
   EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+}
+
+// The overviews' menu mnu2 acts on the receipt of the pressed row, whatever the list's order.
+TEST_F(Platzmiete, Mnu2AufDerGedruecktenZeile) {
+  Gastbeleg b;
+  b.anreise = b.abreise = QDate(2026, 7, 1);
+  for (const char* k : {"A 1", "B 2", "C 3"}) {
+    b[gast::Kennzeichen] = QString::fromUtf8(k);
+    ASSERT_TRUE(VermietungSpeichern({b, std::nullopt, id(100001)}, QDate(2026, 7, 1)));
+  }
+  grid::FlexGrid liste;  // newest first
+  liste.setRows(4);
+  liste.setCols(1);
+  for (int r = 1; r <= 3; ++r) liste.setTextMatrix(r, 0, QString::number(4 - r));
+  auto& p = core::P();
+  int aufgefrischt = 0;
+  p.lGastBeleg = liste.TextMatrix(2, 0).toLongLong();  // recorded by the right press on row 2
+  p.gastUebersichtAuffrischen = [&] { ++aufgefrischt; };
+
+  antworten.menu(QStringLiteral("mnu2"), QStringLiteral("Buchung Einsehen"));
+  antworten.ok(QStringLiteral("Standardvorlage"));
+  QString seite;
+  WennModal<DlgPrintConf3>([&](DlgPrintConf3* w) {
+    seite = w->RTB->toPlainText();
+    w->Command2->click();
+  });
+  p.dienste.aufrufen(QStringView(u"mousemenu2.mnu2"));
+  EXPECT_TRUE(seite.contains(QStringLiteral("B 2"))) << seite.toStdString();
+
+  const QString pdf = hafen.dirs.daten + QStringLiteral("/storno2.pdf");
+  antworten.menu(QStringLiteral("mnu2"), QStringLiteral("Buchung Stornieren"));
+  antworten.ok(QStringLiteral("Standardvorlage"));
+  antworten.print(QStringLiteral("Drucken"), [&](QPrinter& q) { q.setOutputFileName(pdf); });
+  WennModal<DlgPrintConf4>([](DlgPrintConf4* w) { w->Command1->click(); });
+  p.dienste.aufrufen(QStringView(u"mousemenu2.mnu2"));
+  Ereignisse();
+  EXPECT_FALSE(BelegLesen(2));
+  EXPECT_TRUE(BelegLesen(1) && BelegLesen(3));
+  EXPECT_EQ(aufgefrischt, 1);
+  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+  p.lGastBeleg = 0;
+  p.gastUebersichtAuffrischen = nullptr;
 }

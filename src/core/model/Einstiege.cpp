@@ -27,13 +27,10 @@ constexpr QStringView kNochNichtGebaut[] = {
     einstieg::Vorlagen4.name, einstieg::Vorlagen6.name, einstieg::Vorlagen2.name, einstieg::Vorlagen2a.name,
     // waiting lists, relocation, guest rental, fees, journal, crane
     einstieg::wartelisteT.name, einstieg::Warteliste3.name,
-    einstieg::PlatzTimer1.name, einstieg::PlatzTimer1_owned.name, einstieg::ProvPunktSymbolSetzen.name,
-    einstieg::SelektionsInfo_Liegeplatz_PR.name,
     einstieg::Gaesteuebersicht2.name, einstieg::Gaesteuebersicht2_Monatsauswertung.name,
-    einstieg::Hafenkennzahlen1.name, einstieg::ValmVorgaben.name, einstieg::GebValm.name,
+    einstieg::ValmVorgaben.name, einstieg::GebValm.name,
     einstieg::dlgKontonummern.name, einstieg::VRSGST.name, einstieg::Kranmaske1.name, einstieg::Kranuebersicht.name,
     einstieg::Kranabrechnung.name, einstieg::Artikel.name, einstieg::Awerft.name,
-    einstieg::DB_Optimieren.name,
     // locking system
     einstieg::DlgZylAnz.name,
     einstieg::DlgZylAnz_Entladen.name, einstieg::DlgZylAnz_BeiSelektierung.name,
@@ -47,6 +44,8 @@ constexpr QStringView kNochNichtGebaut[] = {
 // entries still wait for their parts).
 constexpr QStringView kSchonGebaut[] = {
     einstieg::mousemenu2_DLOE.name,
+    einstieg::mousemenu2_hafbez.name,             einstieg::mousemenu2_newentry.name,
+    einstieg::mousemenu2_haflosch.name,
     einstieg::mousemenu_mnuAbfZylPers3.name,      einstieg::mousemenu_mnuAbfZylPers5.name,
     einstieg::mousemenu_hist.name,                einstieg::mousemenu_his.name,
     einstieg::mousemenu_mnuAllKeyGPersonen.name,  einstieg::mousemenu_mnuZylKeyHistory.name,

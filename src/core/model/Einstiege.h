@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace core {
@@ -54,6 +55,7 @@ using MitText = void(QString);
 using TextLesen = QString(QString);
 using TextSetzen = void(QString, QString);
 using ListenZeilen = QList<QStringList>(int);                 // the rows of a window's list n
+using AufBeleg = void(int64_t, std::function<void()>);        // a guest receipt number, the opener's refresh
 }  // namespace signatur
 
 // X(constant, signature, "name")
@@ -233,8 +235,6 @@ using ListenZeilen = QList<QStringList>(int);                 // the rows of a w
   X(mousemenu2_hafbez, Fenster, "mousemenu2.hafbez")                              \
   X(mousemenu2_newentry, Fenster, "mousemenu2.newentry")                          \
   X(mousemenu2_haflosch, Fenster, "mousemenu2.haflosch")                          \
-  X(mousemenu2_busehen, Fenster, "mousemenu2.busehen")                            \
-  X(mousemenu2_bustorno, Fenster, "mousemenu2.bustorno")                          \
   X(mousemenu2_eaendr, Fenster, "mousemenu2.eändr")                               \
   X(mousemenu2_neintrag2, Fenster, "mousemenu2.neintrag2")                        \
   X(mousemenu2_elosch2, Fenster, "mousemenu2.elosch2")                            \
@@ -280,6 +280,8 @@ using ListenZeilen = QList<QStringList>(int);                 // the rows of a w
   X(Gaesteuebersicht2, Fenster, "Gästeübersicht2")                            \
   X(Gaesteuebersicht2_Monatsauswertung, Fenster, "Gästeübersicht2.Monatsauswertung") \
   X(Hafenkennzahlen1, Fenster, "Hafenkennzahlen1")                            \
+  X(Tagessatz, Fenster, "Tagessatz")                                          \
+  X(schluesselfrage, Fenster, "schlüsselfrage")                               \
   X(ValmVorgaben, Fenster, "ValmVorgaben")                                    \
   X(GebValm, Fenster, "GebValm")                                              \
   X(Tarifrechner, Fenster, "Tarifrechner")                                    \
@@ -299,7 +301,9 @@ using ListenZeilen = QList<QStringList>(int);                 // the rows of a w
   X(Awerft, Fenster, "Awerft")                                                \
   X(kostenausgabe4, Fenster, "kostenausgabe4")                                \
   X(DB_Optimieren, Fenster, "DB Optimieren")                                  \
-  X(mousemenu2_Quiseh, Fenster, "mousemenu2.Quiseh")
+  X(mousemenu2_Quiseh, Fenster, "mousemenu2.Quiseh")                          \
+  X(mousemenu2_busehen, AufBeleg, "mousemenu2.busehen")                       \
+  X(mousemenu2_bustorno, AufBeleg, "mousemenu2.bustorno")
 
 // --- locking system -------------------------------------------------------------------------------
 #define VELMARO_EINSTIEGE_LOCKING(X)                                    \

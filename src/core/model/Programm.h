@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "core/model/Datenbankzustand.h"
 #include "core/model/Dienste.h"
@@ -118,6 +119,10 @@ struct ProgrammZustand : Datenbankzustand {
   QString sDateiname;
   QString sFoto1, sFoto2, sFoto3, sFoto4, sFoto5;
   QString sGastZeile;
+  // the row a guest overview's right press recorded before it popped its menu mnu2: the
+  // receipt number (0: none) and the overview's refresh after a cancellation
+  int64_t lGastBeleg = 0;
+  std::function<void()> gastUebersichtAuffrischen;
   QVariant vKlickX;
   QVariant vKlickY;
   QDateTime dDatum;               // invalid until the date dialog confirms a date

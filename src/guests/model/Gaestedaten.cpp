@@ -1,5 +1,6 @@
 #include "guests/model/Gaestedaten.h"
 
+#include "berth/model/Satzstand.h"
 #include "core/model/Programm.h"
 #include "guests/model/Gastbeleg.h"
 #include "platform/db/Database.h"
@@ -127,13 +128,16 @@ std::optional<int64_t> HafenkennzahlAnlegen(const QString& kennzahl, const QStri
 }
 
 std::optional<int64_t> HafenkennzahlAendern(int64_t id, const QString& kennzahl, const QString& bezeichnung,
-                                            QString* fehler) {
+                                            QString* fehler, const berth::Satzstand* stand) {
   try {
     db::Transaktion t(Marina());
+    if (stand && stand->Gemerkt()) stand->Pruefen(Marina(), QStringLiteral("Hafenkennzahl ") + stand->Wert(QStringLiteral("Hafenbezeichnung")).toString());
     const int64_t neu = KennzahlEinfuegen(kennzahl, bezeichnung);
     Marina().Execute(QStringLiteral("DELETE FROM kennzahlen WHERE ID = ?"), {db::Value(qint64(id))});
     t.commit();
     return neu;
+  } catch (const db::Konflikt&) {
+    throw;
   } catch (const db::Fehler& e) {
     Scheitern(fehler, e.meldung());
     return std::nullopt;
@@ -174,6 +178,37 @@ std::optional<QList<Suchzeile>> GaesteSuchen(bool nachKennzeichen, const QString
       Suchzeile z;
       for (int c = 0; c < 12; ++c) z[static_cast<size_t>(c)] = rs(c).toString();
       zeilen.append(z);
+    }
+    return zeilen;
+  } catch (const db::Fehler& e) {
+    Scheitern(fehler, e.meldung());
+    return std::nullopt;
+  }
+}
+
+std::optional<QList<QStringList>> Schluesselausgaben(const QString& schluessel, const QDate& von, const QDate& bis,
+                                                     QString* fehler) {
+  try {
+    db::Database g = GaesteOeffnen();
+    QString abfrage = QStringLiteral("bisdato");
+    QList<db::Value> werte{db::Value(bis), db::Value(schluessel)};
+    if (von.isValid() && bis.isValid()) {
+      abfrage = QStringLiteral("zeitfrage");
+      werte = {db::Value(von), db::Value(schluessel), db::Value(bis)};
+    } else if (von.isValid()) {
+      abfrage = QStringLiteral("abdato");
+      werte = {db::Value(von), db::Value(schluessel)};
+    }
+    db::QueryDef q = g.QueryDefs(abfrage);
+    for (int i = 0; i < werte.size(); ++i) q.setParameter(i, werte[i]);
+    // the result positions in the order of the list's columns
+    static constexpr int kPositionen[] = {13, 10, 1, 0, 2, 3, 4, 5, 6};
+    QList<QStringList> zeilen;
+    for (db::Recordset rs = q.OpenRecordset(db::Art::Snapshot); !rs.Eof(); rs.MoveNext()) {
+      QStringList z;
+      for (int p : kPositionen) z << rs(p).toString();
+      z << vb::FormatDatum(rs(14).toDate());
+      zeilen << z;
     }
     return zeilen;
   } catch (const db::Fehler& e) {

@@ -3,12 +3,17 @@
 // of marina.mdb, the berths of a harbour, and the returning-guest searches.
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
+
+namespace berth {
+class Satzstand;
+}
 
 namespace guests {
 
@@ -47,9 +52,12 @@ QStringList Hafennamen();
 // A new entry; its new ID, or nullopt with the error text.
 std::optional<int64_t> HafenkennzahlAnlegen(const QString& kennzahl, const QString& bezeichnung,
                                             QString* fehler = nullptr);
-// A change: a new row with the values, then the old row deleted, in one transaction.
+// A change: a new row with the values, then the old row deleted, in one transaction. With
+// `stand` (the row as the list showed it) another workstation's change of that row since is
+// refused: db::Konflikt is thrown and nothing is written. A row that is gone meanwhile is no
+// conflict: the change then stores the new row only.
 std::optional<int64_t> HafenkennzahlAendern(int64_t id, const QString& kennzahl, const QString& bezeichnung,
-                                            QString* fehler = nullptr);
+                                            QString* fehler = nullptr, const berth::Satzstand* stand = nullptr);
 bool HafenkennzahlLoeschen(int64_t id, QString* fehler = nullptr);
 // A code must be a whole number ("12a" is refused).
 bool KennzahlGueltig(const QString& kennzahl);
@@ -60,6 +68,14 @@ struct Platzeintrag {
   int64_t id = 0;
 };
 QList<Platzeintrag> PlaetzeDesHafens(const QString& hafen);
+
+// --- the key issue list -------------------------------------------------------------------------
+// The rentals the key was issued with in a period, each as the list shows it: key number,
+// registration, surname, first name, address, postcode, town, nation, telephone and the issue
+// (arrival) date "dd.mm.yyyy". `bis` alone: up to that day; `von` alone: from that day; both:
+// between them, both days included. Nullopt with the error text when gaeste.mdb cannot be read.
+std::optional<QList<QStringList>> Schluesselausgaben(const QString& schluessel, const QDate& von, const QDate& bis,
+                                                     QString* fehler = nullptr);
 
 // --- returning-guest searches -------------------------------------------------------------------
 // The twelve columns of the searches (Vorname, Nachname, Adresse, Plz, Ort, Nation, Telefon,

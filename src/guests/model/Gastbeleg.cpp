@@ -237,4 +237,49 @@ bool AbreiseBestaetigen(int64_t beleg, QString* fehler) {
       fehler);
 }
 
+std::optional<Punktinfo> ProvPunktInfo(const QString& nummer, QString* fehler) {
+  try {
+    db::Database g = GaesteOeffnen();
+    db::Recordset rs = g.OpenRecordset(
+        QStringLiteral("SELECT Vorname, Nachname, Abreise FROM gaeste WHERE PlatzID = ? ORDER BY Beleg"),
+        {db::Value(nummer)}, db::Art::Snapshot);
+    Punktinfo info;
+    for (; !rs.Eof(); rs.MoveNext()) {
+      info.gast = rs(0).toString();
+      if (!rs(1).isNull()) info.gast += u' ' + rs(1).toString();
+      if (!rs(2).isNull()) info.abreise = vb::FormatDatum(rs(2).toDate());
+    }
+    return info;
+  } catch (const db::Fehler& e) {
+    Scheitern(fehler, e.meldung());
+    return std::nullopt;
+  }
+}
+
+std::optional<QList<Abreisezeile>> Abreiseliste(const QDate& tag, bool nurAmTag, QString* fehler) {
+  try {
+    db::Database g = GaesteOeffnen();
+    db::Recordset rs = g.OpenRecordset(
+        QStringLiteral("SELECT Beleg, PlatzNr, Vorname, Nachname, Kennzeichen, Abreise FROM gaeste "
+                       "WHERE (Abgereist = 0 OR Abgereist IS NULL) AND Abreise %1 vm_datum(?) ORDER BY Beleg")
+            .arg(nurAmTag ? QStringLiteral("=") : QStringLiteral("<=")),
+        {db::Value(tag)}, db::Art::Snapshot);
+    QList<Abreisezeile> zeilen;
+    for (; !rs.Eof(); rs.MoveNext()) {
+      Abreisezeile z;
+      z.beleg = rs(0).toLongLong();
+      z.platzNr = rs(1).toString();
+      z.gast = rs(2).toString();
+      if (!rs(3).toString().isEmpty()) z.gast += u' ' + rs(3).toString();
+      z.kennzeichen = rs(4).toString();
+      z.abreise = vb::FormatDatum(rs(5).toDate());
+      zeilen << z;
+    }
+    return zeilen;
+  } catch (const db::Fehler& e) {
+    Scheitern(fehler, e.meldung());
+    return std::nullopt;
+  }
+}
+
 }  // namespace guests

@@ -88,4 +88,25 @@ bool BelegStornieren(int64_t beleg, QString* fehler = nullptr);
 // for guests (not for a provisional point). False with the error text when nothing changed.
 bool AbreiseBestaetigen(int64_t beleg, QString* fehler = nullptr);
 
+// --- the selection information of a provisional berth point ---------------------------------------
+// The guest ("Vorname Nachname", a Null left out) of the last receipt (in receipt order) whose
+// PlatzID is the point's number, and the departure day of the last such receipt that has one;
+// both empty when no receipt holds it. Nullopt with the error text when gaeste.mdb cannot be read.
+struct Punktinfo {
+  QString gast, abreise;
+};
+std::optional<Punktinfo> ProvPunktInfo(const QString& nummer, QString* fehler = nullptr);
+
+// --- departure control ------------------------------------------------------------------------
+// One row of the departure list: the cells as the list shows them (a Null or empty column gives
+// the empty text; the guest is the first name, then a blank and the surname when there is one).
+struct Abreisezeile {
+  int64_t beleg = 0;
+  QString platzNr, gast, kennzeichen, abreise;
+};
+// The rentals whose departure was not confirmed and whose departure day is on or before `tag`
+// (`nurAmTag`: exactly on `tag`), in receipt order. A row without a departure day is never
+// listed. Nullopt with the error text when gaeste.mdb cannot be read.
+std::optional<QList<Abreisezeile>> Abreiseliste(const QDate& tag, bool nurAmTag, QString* fehler = nullptr);
+
 }  // namespace guests

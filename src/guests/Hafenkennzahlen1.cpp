@@ -1,0 +1,283 @@
+#include "guests/Hafenkennzahlen1.h"
+
+#include "core/Aktion.h"
+#include "core/Meldungen.h"
+#include "core/model/Programm.h"
+#include "guests/model/Gaestedaten.h"
+#include "platform/db/Fehler.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/print/Printer.h"
+#include "platform/ui/Dialoge.h"
+#include "platform/ui/Wartecursor.h"
+#include "platform/vb/Vb.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace guests {
+
+namespace {
+
+constexpr int kListenbreite = 5055;  // twips; the two visible columns share it 70 : 30
+const QString kTitel = QStringLiteral("Hafenkennzahl Definition");
+
+QLineEdit* Gelb(QLineEdit* t) {
+  t->setStyleSheet(QStringLiteral("background-color: #FFFFC0"));
+  return t;
+}
+
+}  // namespace
+
+Hafenkennzahlen1::Hafenkennzahlen1() : QDialog(core::Hauptfenster()) {
+  core::DialogEinrichten(this, "Hafenkennzahlen1", kTitel);
+  Tabelle1 = core::Element<grid::FlexGrid>(this, "Tabelle1");
+  Tabelle1->setMinimumSize(core::Pixel(5055), core::Pixel(4095));
+  OKButton = core::Knopf(this, "OKButton", "OK");
+  CancelButton = core::Knopf(this, "CancelButton", "Abbrechen");
+  Command5 = core::Knopf(this, "Command5", "Liste Drucken");
+  Label2 = core::Element<QLabel>(this, "Label2", QStringLiteral("Eintrag Markieren"));
+  Label2->setToolTip(QStringLiteral("linke Maustaste"));
+  Label1 = core::Element<QLabel>(this, "Label1", QStringLiteral("mark. Eintrag Bearbeiten"));
+  Label1->setToolTip(QStringLiteral("rechte Maustaste"));
+  Label3 = core::Element<QLabel>(this, "Label3", QStringLiteral("Aktuelle Auswahl:"));
+  Text1 = Gelb(core::Element<QLineEdit>(this, "Text1"));
+  Text2 = Gelb(core::Element<QLineEdit>(this, "Text2"));
+  Text3 = core::Element<QLineEdit>(this, "Text3");
+  Text3->hide();  // the key of the marked entry
+
+  auto* lay = new QGridLayout(this);
+  lay->addWidget(Tabelle1, 0, 0, 5, 2);
+  lay->addWidget(OKButton, 0, 2);
+  lay->addWidget(CancelButton, 1, 2);
+  lay->addWidget(Label2, 2, 2);
+  lay->addWidget(Label1, 3, 2);
+  lay->addWidget(Command5, 4, 2, Qt::AlignBottom);
+  lay->addWidget(Label3, 5, 0, 1, 2);
+  lay->addWidget(Text1, 6, 0);
+  lay->addWidget(Text2, 6, 1);
+
+  connect(OKButton, &QPushButton::clicked, this, &QWidget::close);
+  connect(CancelButton, &QPushButton::clicked, this, &QWidget::close);
+  connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+  connect(Tabelle1, &grid::FlexGrid::MouseDown, this, [this](int knopf, int, int r, int) { Tabelle1_MouseDown(knopf, r); });
+  refresher();
+}
+
+void Hafenkennzahlen1::refresher() {
+  core::AktionAusfuehren([&] {
+    const QList<Hafenkennzahl> liste = HafenkennzahlenLesen();
+    grid::FlexGrid& g = *Tabelle1;
+    g.setRedraw(false);
+    g.Clear();
+    g.setCols(3);
+    g.setRows(static_cast<int>(liste.size()) + 1);
+    g.setFixedRows(1);
+    g.setFixedCols(0);
+    for (int c = 0; c < 3; ++c) g.setColAlignment(c, grid::flexAlignLeftCenter);
+    g.setColWidth(0, static_cast<int>(vb::CLng(kListenbreite * 0.7)));
+    g.setColWidth(1, static_cast<int>(vb::CLng(kListenbreite * 0.3)));
+    g.setTextMatrix(0, 0, QStringLiteral("Hafenbezeichnung"));
+    g.setTextMatrix(0, 1, QStringLiteral("Kennzahl"));
+    int r = 1;
+    for (const Hafenkennzahl& h : liste) {
+      g.setTextMatrix(r, 0, h.bezeichnung);
+      g.setTextMatrix(r, 1, h.kennzahl);
+      g.setTextMatrix(r, 2, QString::number(h.id));
+      ++r;
+    }
+    g.setRedraw(true);
+  });
+}
+
+void Hafenkennzahlen1::Tabelle1_MouseDown(int knopf, int zeile) {
+  if (knopf == 2) {
+    if (zeile == 0) {
+      ui::MsgBox(QStringLiteral("Diese Zeile kann nicht gelöscht werden!"));
+      return;
+    }
+    // the chosen entry acts on the entry marked before this press
+    core::P().dienste.aufrufen(core::einstieg::mousemenu2_mnu1);
+  }
+  if (zeile <= 0 || zeile >= Tabelle1->Rows()) return;
+  Text1->setText(Tabelle1->TextMatrix(zeile, 0));
+  Text2->setText(Tabelle1->TextMatrix(zeile, 1));
+  Text3->setText(Tabelle1->TextMatrix(zeile, 2));
+  NeuMarkieren();
+}
+
+void Hafenkennzahlen1::NeuMarkieren() {
+  stand_ = berth::Satzstand(QStringLiteral("kennzahlen"), QStringLiteral("ID"),
+                            {QStringLiteral("Kennzahl"), QStringLiteral("Hafenbezeichnung")});
+  if (Text3->text().isEmpty()) return;
+  core::AktionAusfuehren([&] {
+    if (!stand_.Merken(core::P().dbMarina, db::Value(qint64(Text3->text().toLongLong())))) return;
+    Text1->setText(stand_.Wert(QStringLiteral("Hafenbezeichnung")).toString());
+    Text2->setText(stand_.Wert(QStringLiteral("Kennzahl")).toString());
+  });
+}
+
+void Hafenkennzahlen1::AuswahlLeeren() {
+  Text1->clear();
+  Text2->clear();
+  Text3->clear();
+  stand_.Vergessen();
+}
+
+void Hafenkennzahlen1::Command5_Click() {
+  core::AktionAusfuehren([&] {
+    print::Printer p;
+    p.setCopies(1);
+    if (!ui::DruckDialog(p.QtDrucker())) {
+      p.KillDoc();
+      return;
+    }
+    ui::Wartecursor warten;
+    p.setScaleMode(print::vbTwips);
+    p.setCurrentX(1000);
+    p.setCurrentY(200);
+    p.setFontBold(true);
+    p.setFontSize(14);
+    p.Print(kTitel + QStringLiteral("  Datum: ") + vb::FormatDatum(QDate::currentDate()));
+    p.setDrawWidth(5);
+    p.Line(1000, 600, 10000, 600);
+    p.setDrawWidth(1);
+    p.Print();
+    p.setFontSize(12);
+    for (int r = 1; r < Tabelle1->Rows(); ++r) {
+      p.setCurrentX(1000);
+      p.setFontBold(false);
+      p.Print(Tabelle1->TextMatrix(r, 1) + QStringLiteral(" - ") + Tabelle1->TextMatrix(r, 0));
+    }
+    if (!p.EndDoc()) ui::MsgBox(QStringLiteral("Die Liste konnte nicht gedruckt werden."), ui::vbExclamation);
+  });
+}
+
+// --- hbezaendern --------------------------------------------------------------------------------
+
+hbezaendern::hbezaendern() : QDialog(Hafenkennzahlen1::Geladen() ? Hafenkennzahlen1::Instanz() : core::Hauptfenster()) {
+  core::DialogEinrichten(this, "hbezändern", QStringLiteral("Bezeichnung Ändern"));
+  Label1 = core::Element<QLabel>(this, "Label1", QStringLiteral("Hafenbezeichnung"));
+  Label2 = core::Element<QLabel>(this, "Label2", QStringLiteral("Kennzahl"));
+  Text1 = core::Element<QLineEdit>(this, "Text1");
+  Text1->setMinimumWidth(core::Pixel(3615));
+  Text2 = core::Element<QLineEdit>(this, "Text2");
+  Text2->setMinimumWidth(core::Pixel(1575));
+  OKButton = core::Knopf(this, "OKButton", "OK");
+  Command1 = core::Knopf(this, "Command1", "OK");
+  Command1->hide();
+  CancelButton = core::Knopf(this, "CancelButton", "Abbrechen");
+  auto* lay = new QGridLayout(this);
+  lay->addWidget(Label1, 0, 0);
+  lay->addWidget(Label2, 0, 1);
+  lay->addWidget(Text1, 1, 0);
+  lay->addWidget(Text2, 1, 1);
+  auto* knoepfe = core::KnopfZeile({OKButton, Command1, CancelButton});
+  lay->addLayout(knoepfe, 2, 0, 1, 2);
+
+  connect(Text2, &QLineEdit::textChanged, this, [this](const QString& t) {
+    if (t.isEmpty() || KennzahlGueltig(t)) return;
+    ui::MsgBox(QStringLiteral("bei der Kennzahl nur Zahlenwerte eingeben!"));
+    Text2->clear();
+  });
+  connect(OKButton, &QPushButton::clicked, this, [this] { core::AktionAusfuehren([this] { OKButton_Click(); }); });
+  connect(Command1, &QPushButton::clicked, this, [this] { core::AktionAusfuehren([this] { Command1_Click(); }); });
+  connect(CancelButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void hbezaendern::newentry() {
+  Text1->clear();
+  Text2->clear();
+  OKButton->hide();
+  Command1->show();
+}
+
+void hbezaendern::refresh2() {
+  Hafenkennzahlen1* liste = Hafenkennzahlen1::Geladen() ? Hafenkennzahlen1::Instanz() : nullptr;
+  Text1->setText(liste ? liste->Text1->text() : QString());
+  Text2->setText(liste ? liste->Text2->text() : QString());
+  Command1->hide();
+  OKButton->show();
+}
+
+bool hbezaendern::Pruefen() {
+  if (Text1->text().isEmpty()) {
+    ui::MsgBox(QStringLiteral("keine Bezeichnung eingegeben!"));
+    return false;
+  }
+  if (Text2->text().isEmpty()) {
+    ui::MsgBox(QStringLiteral("keine Kennzahl eingegeben!"));
+    return false;
+  }
+  return true;
+}
+
+void hbezaendern::Gespeichert() {
+  if (Hafenkennzahlen1::Geladen()) {
+    Hafenkennzahlen1* liste = Hafenkennzahlen1::Instanz();
+    liste->refresher();
+    liste->AuswahlLeeren();
+  }
+  Command1->hide();
+  close();
+}
+
+void hbezaendern::Command1_Click() {
+  if (!Pruefen()) return;
+  QString fehler;
+  if (!HafenkennzahlAnlegen(Text2->text(), Text1->text(), &fehler)) {
+    ui::MsgBox(fehler, ui::vbExclamation);
+    return;
+  }
+  Gespeichert();
+}
+
+void hbezaendern::OKButton_Click() {
+  if (!Pruefen()) return;
+  Hafenkennzahlen1* liste = Hafenkennzahlen1::Geladen() ? Hafenkennzahlen1::Instanz() : nullptr;
+  const int64_t alt = liste ? liste->Text3->text().toLongLong() : 0;
+  QString fehler;
+  try {
+    if (!HafenkennzahlAendern(alt, Text2->text(), Text1->text(), &fehler, liste ? &liste->Stand() : nullptr)) {
+      ui::MsgBox(fehler, ui::vbExclamation);
+      return;
+    }
+  } catch (const db::Konflikt& k) {
+    // the entries stay; on request the stored values of the entry are shown instead
+    if (core::KonfliktMelden(k.meldung()) && liste) {
+      liste->refresher();
+      liste->NeuMarkieren();
+      refresh2();
+    }
+    return;
+  }
+  Gespeichert();
+}
+
+// --- the menu mnu1 ------------------------------------------------------------------------------
+
+void HafenbezeichnungAendern() {
+  hbezaendern::Instanz()->refresh2();
+  hbezaendern::ModalZeigen();
+}
+
+void HafenkennzahlNeu() {
+  hbezaendern::Instanz()->newentry();
+  hbezaendern::ModalZeigen();
+}
+
+void HafenkennzahlEntfernen() {
+  Hafenkennzahlen1* liste = Hafenkennzahlen1::Geladen() ? Hafenkennzahlen1::Instanz() : nullptr;
+  const QString name = liste ? liste->Text1->text() : QString();
+  if (ui::MsgBox(QStringLiteral("Wollen Sie den Eintrag ") + name + QStringLiteral(" wirklich Löschen?"), ui::vbYesNo,
+                 QStringLiteral("Hinweis")) != ui::vbYes)
+    return;
+  const QString schluessel = liste ? liste->Text3->text() : QString();
+  QString fehler;
+  if (!schluessel.isEmpty() && !HafenkennzahlLoeschen(schluessel.toLongLong(), &fehler))
+    ui::MsgBox(fehler, ui::vbExclamation);
+  if (liste) liste->refresher();
+}
+
+}  // namespace guests

@@ -1,0 +1,169 @@
+// The harbour code list and its editor: new entry, the numbers-only code box, the menu mnu1
+// acting on the entry marked before the right press, a change refused after another
+// workstation's edit, delete, and the printed list.
+#include "core/model/Programm.h"
+#include "guests/Hafenkennzahlen1.h"
+#include "guests/model/Gaestedaten.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/vb/Vb.h"
+#include "support/Arbeitsplatz.h"
+#include "support/Hafen.h"
+#include "support/Modal.h"
+#include "support/Responder.h"
+
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using testing_support::Hafen;
+using testing_support::ScriptedResponder;
+using testing_support::WennModal;
+using namespace guests;
+
+namespace {
+
+class Hafenkennzahlen : public ::testing::Test {
+ protected:
+  Hafen hafen;
+  ScriptedResponder antworten;
+
+  Hafenkennzahlen1* liste() { return Hafenkennzahlen1::Vorholen(); }
+  // the list's rows as "name|code"
+  static QStringList zeilen(const Hafenkennzahlen1* w) {
+    QStringList l;
+    for (int r = 1; r < w->Tabelle1->Rows(); ++r) l << w->Tabelle1->TextMatrix(r, 0) + u'|' + w->Tabelle1->TextMatrix(r, 1);
+    return l;
+  }
+  // "OK" of the editor after typing name and code
+  static void eingeben(const QString& name, const QString& code) {
+    WennModal<hbezaendern>([=](hbezaendern* d) {
+      d->Text1->setText(name);
+      d->Text2->setText(code);
+      (d->Command1->isHidden() ? d->OKButton : d->Command1)->click();
+      if (d->isVisible()) d->CancelButton->click();
+    });
+  }
+};
+
+}  // namespace
+
+TEST_F(Hafenkennzahlen, NeuerEintragUndNurZahlen) {
+  Hafenkennzahlen1* w = liste();
+  EXPECT_EQ(w->Tabelle1->Rows(), 1);  // an empty table: the header alone
+  antworten.ok(QStringLiteral("Diese Zeile kann nicht gelöscht werden!"));
+  w->Tabelle1_MouseDown(2, 0);
+  WennModal<hbezaendern>([](hbezaendern* d) {
+    EXPECT_FALSE(d->Command1->isHidden());  // new-entry mode
+    d->Text1->setText(QStringLiteral("Hafen West"));
+    d->Text2->setText(QStringLiteral("12a"));  // refused, the box emptied
+    EXPECT_EQ(d->Text2->text(), QString());
+    d->Command1->click();  // no code
+    EXPECT_TRUE(d->isVisible());
+    d->Text1->clear();
+    d->Command1->click();  // no name
+    d->Text1->setText(QStringLiteral("Hafen West"));
+    d->Text2->setText(QStringLiteral("12"));
+    d->Command1->click();
+  });
+  antworten.ok(QStringLiteral("bei der Kennzahl nur Zahlenwerte eingeben!"));
+  antworten.ok(QStringLiteral("keine Kennzahl eingegeben!"));
+  antworten.ok(QStringLiteral("keine Bezeichnung eingegeben!"));
+  HafenkennzahlNeu();
+  // the same name again is stored too
+  eingeben(QStringLiteral("Hafen West"), QStringLiteral("13"));
+  HafenkennzahlNeu();
+  EXPECT_EQ(zeilen(w), (QStringList{QStringLiteral("Hafen West|12"), QStringLiteral("Hafen West|13")}));
+  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+  Hafenkennzahlen1::Entladen();
+}
+
+TEST_F(Hafenkennzahlen, MenueWirktAufDenVorherMarkiertenEintrag) {
+  for (const char* n : {"Nord", "Mitte", "Süd"}) ASSERT_TRUE(HafenkennzahlAnlegen(QStringLiteral("1"), QString::fromUtf8(n)));
+  Hafenkennzahlen1* w = liste();
+  const QString idNord = w->Tabelle1->TextMatrix(1, 2);
+  // before any mark: the change opens empty and stores a new entry, deleting nothing
+  antworten.menu(QStringLiteral("mnu1"), QStringLiteral("Bezeichnung Ändern"));
+  QString vorher = QStringLiteral("?");
+  WennModal<hbezaendern>([&](hbezaendern* d) {
+    vorher = d->Text1->text();
+    d->Text1->setText(QStringLiteral("West"));
+    d->Text2->setText(QStringLiteral("4"));
+    d->OKButton->click();
+  });
+  w->Tabelle1_MouseDown(2, 3);
+  EXPECT_EQ(vorher, QString());
+  EXPECT_EQ(w->Tabelle1->Rows(), 5);
+  EXPECT_EQ(w->Text1->text(), QStringLiteral("Süd"));  // the pressed row is marked afterwards
+
+  // row 1 marked, right press on row 3: the change acts on row 1 and gives it a new key
+  w->Tabelle1_MouseDown(1, 1);
+  antworten.menu(QStringLiteral("mnu1"), QStringLiteral("Bezeichnung Ändern"));
+  WennModal<hbezaendern>([&](hbezaendern* d) {
+    vorher = d->Text1->text();
+    d->Text1->setText(QStringLiteral("Nordhafen"));
+    d->OKButton->click();
+  });
+  w->Tabelle1_MouseDown(2, 3);
+  EXPECT_EQ(vorher, QStringLiteral("Nord"));
+  EXPECT_EQ(zeilen(w), (QStringList{QStringLiteral("Mitte|1"), QStringLiteral("Süd|1"), QStringLiteral("West|4"),
+                                    QStringLiteral("Nordhafen|1")}));
+  EXPECT_NE(w->Tabelle1->TextMatrix(4, 2), idNord);
+
+  // delete: the question names the marked entry (row 1, "Mitte"), No keeps it, Yes deletes it
+  w->Tabelle1_MouseDown(1, 1);
+  antworten.menu(QStringLiteral("mnu1"), QStringLiteral("Eintrag Löschen"));
+  antworten.no(QStringLiteral("Wollen Sie den Eintrag Mitte wirklich Löschen?"));
+  w->Tabelle1_MouseDown(2, 2);
+  EXPECT_EQ(w->Tabelle1->Rows(), 5);
+  w->Tabelle1_MouseDown(1, 1);
+  antworten.menu(QStringLiteral("mnu1"), QStringLiteral("Eintrag Löschen"));
+  antworten.yes(QStringLiteral("Wollen Sie den Eintrag Mitte wirklich Löschen?"));
+  w->Tabelle1_MouseDown(2, 2);
+  EXPECT_EQ(zeilen(w), (QStringList{QStringLiteral("Süd|1"), QStringLiteral("West|4"), QStringLiteral("Nordhafen|1")}));
+  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+  Hafenkennzahlen1::Entladen();
+}
+
+TEST_F(Hafenkennzahlen, AenderungNachAndererBearbeitungAbgewiesen) {
+  ASSERT_TRUE(HafenkennzahlAnlegen(QStringLiteral("7"), QStringLiteral("Ost")));
+  Hafenkennzahlen1* w = liste();
+  w->Tabelle1_MouseDown(1, 1);
+  testing_support::AndererArbeitsplatz anderer(hafen.zustand.dbMarina.path());
+  anderer.Ausfuehren(QStringLiteral("UPDATE kennzahlen SET Hafenbezeichnung = 'Osthafen'"));
+  const QByteArray vorher = anderer.Abdruck(QStringLiteral("SELECT * FROM kennzahlen"));
+  bool offen = false;
+  QString nachher;
+  WennModal<hbezaendern>([&](hbezaendern* d) {
+    d->Text1->setText(QStringLiteral("Ostmole"));
+    testing_support::KonfliktBeantworten(QStringLiteral("anderen Arbeitsplatz"), false, [&] { d->OKButton->click(); });
+    offen = d->isVisible();
+    nachher = d->Text1->text();
+    // on request the stored values come into the boxes
+    testing_support::KonfliktBeantworten(QStringLiteral("anderen Arbeitsplatz"), true, [&] { d->OKButton->click(); });
+    EXPECT_EQ(d->Text1->text(), QStringLiteral("Osthafen"));
+    d->CancelButton->click();
+  });
+  HafenbezeichnungAendern();
+  EXPECT_TRUE(offen);
+  EXPECT_EQ(nachher, QStringLiteral("Ostmole"));  // the user's entry kept
+  EXPECT_EQ(anderer.Abdruck(QStringLiteral("SELECT * FROM kennzahlen")), vorher);
+  Hafenkennzahlen1::Entladen();
+}
+
+TEST_F(Hafenkennzahlen, ListeDrucken) {
+  ASSERT_TRUE(HafenkennzahlAnlegen(QStringLiteral("12"), QStringLiteral("Hafen West")));
+  ASSERT_TRUE(HafenkennzahlAnlegen(QStringLiteral("3"), QStringLiteral("Seebecken")));
+  Hafenkennzahlen1* w = liste();
+  const QString pdf = hafen.dirs.daten + QStringLiteral("/kennzahlen.pdf");
+  antworten.print(QString(), [&](QPrinter& q) { q.setOutputFileName(pdf); });
+  w->Command5->click();
+  const QString text = testing_support::PdfText(pdf);
+  EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Hafenkennzahl Definition\\s+Datum: ") +
+                                               vb::FormatDatum(QDate::currentDate()))))
+      << text.toStdString();
+  EXPECT_LT(text.indexOf(QStringLiteral("12 - Hafen West")), text.indexOf(QStringLiteral("3 - Seebecken")));
+  EXPECT_GE(text.indexOf(QStringLiteral("12 - Hafen West")), 0) << text.toStdString();
+  Hafenkennzahlen1::Entladen();
+}
