@@ -542,17 +542,10 @@ void Warteliste3::EinstellungenZeigen() {
 }
 
 void Warteliste3::Speichern() {
-  grid::FlexGrid* g = teile_[0].grid;
-  QList<int> breiten{g->ColWidth(0), g->ColWidth(1)};
-  for (int k = 0; k < 16; ++k)
-    breiten << core::SpeichernBreite(schalter[static_cast<size_t>(k)]->isChecked(), sSpaltenbreite.value(k + 2));
+  const QList<int> breiten = SchalterBreiten(teile_[0].grid, schalter, sSpaltenbreite);
   for (Teil& t : teile_)
     for (int c = 0; c < kBreiten; ++c) t.grid->setColWidth(c, breiten.at(c));
-  QString fehler;
-  if (!BreitenSpeichern(core::P().sDatenverzeichnis, Umplatzierungen(), breiten, &fehler)) {
-    ui::MsgBox(fehler, ui::vbOKOnly);
-    return;
-  }
+  if (!BreitenSichern(Umplatzierungen(), breiten)) return;
   Frame5->hide();
   Command11->hide();
 }
@@ -577,11 +570,7 @@ void Warteliste3::Serienbrief(int n) {
 }
 
 void Warteliste3::Beenden() {
-  grid::FlexGrid* g = teile_[0].grid;
-  QList<int> breiten;
-  for (int c = 0; c < kBreiten; ++c) breiten << g->ColWidth(c);
-  QString fehler;
-  if (!BreitenSpeichern(core::P().sDatenverzeichnis, Umplatzierungen(), breiten, &fehler)) ui::MsgBox(fehler, ui::vbOKOnly);
+  BreitenSichern(Umplatzierungen(), GridBreiten(teile_[0].grid));
   close();
 }
 

@@ -147,6 +147,26 @@ void KategorieFarbenSetzen(grid::FlexGrid* einheimische, grid::FlexGrid* auswaer
   auswaertige->setBackColorFixed(s.farben[2]);
 }
 
+QList<int> SchalterBreiten(const grid::FlexGrid* g1, const std::array<QCheckBox*, 16>& schalter, const QStringList& items) {
+  QList<int> breiten{g1->ColWidth(0), g1->ColWidth(1)};
+  for (int k = 0; k < 16; ++k)
+    breiten << core::SpeichernBreite(schalter[static_cast<size_t>(k)]->isChecked(), items.value(k + 2));
+  return breiten;
+}
+
+QList<int> GridBreiten(const grid::FlexGrid* g) {
+  QList<int> breiten;
+  for (int c = 0; c < kBreiten; ++c) breiten << g->ColWidth(c);
+  return breiten;
+}
+
+bool BreitenSichern(const Listensatz& satz, const QList<int>& breiten) {
+  QString fehler;
+  if (BreitenSpeichern(core::P().sDatenverzeichnis, satz, breiten, &fehler)) return true;
+  ui::MsgBox(fehler, ui::vbOKOnly);
+  return false;
+}
+
 Wartelistenfenster::Wartelistenfenster(const Listensatz& satz, int64_t liegeplatzId)
     : QDialog(core::Hauptfenster()), satz_(satz), liegeplatzId_(liegeplatzId) {
   Aufbauen();
@@ -602,15 +622,8 @@ void Wartelistenfenster::EinstellungenZeigen() {
 }
 
 void Wartelistenfenster::Speichern() {
-  grid::FlexGrid* g = teile_[0].grid;
-  QList<int> breiten{g->ColWidth(0), g->ColWidth(1)};
-  for (int k = 0; k < 16; ++k)
-    breiten << core::SpeichernBreite(schalter[static_cast<size_t>(k)]->isChecked(), sSpaltenbreite.value(k + 2));
-  QString fehler;
-  if (!BreitenSpeichern(core::P().sDatenverzeichnis, satz_, breiten, &fehler)) {
-    ui::MsgBox(fehler, ui::vbOKOnly);
-    return;
-  }
+  const QList<int> breiten = SchalterBreiten(teile_[0].grid, schalter, sSpaltenbreite);
+  if (!BreitenSichern(satz_, breiten)) return;
   for (int n = 1; n <= 3; ++n)
     for (int c = 0; c < kBreiten; ++c) teile_[static_cast<size_t>(n - 1)].grid->setColWidth(c, breiten.at(c));
   Frame5->hide();
@@ -639,11 +652,7 @@ void Wartelistenfenster::Serienbrief(int n) {
 }
 
 void Wartelistenfenster::Beenden() {
-  grid::FlexGrid* g = teile_[0].grid;
-  QList<int> breiten;
-  for (int c = 0; c < kBreiten; ++c) breiten << g->ColWidth(c);
-  QString fehler;
-  if (!BreitenSpeichern(core::P().sDatenverzeichnis, satz_, breiten, &fehler)) ui::MsgBox(fehler, ui::vbOKOnly);
+  BreitenSichern(satz_, GridBreiten(teile_[0].grid));
   close();
 }
 

@@ -43,6 +43,13 @@ void BemerkungZaehlen(QPlainTextEdit* bemerkung, QLabel* zaehler);
 // The header colours of the status viewer's categories (status.ini items 1 to 3); without the
 // file the grids keep theirs.
 void KategorieFarbenSetzen(grid::FlexGrid* einheimische, grid::FlexGrid* auswaertige, grid::FlexGrid* einkauf);
+// The widths "<< Speichern" stores: columns 0 and 1 as list 1 shows them, a switched-on column
+// its remembered width (500 when it was read hidden), a switched-off one 0.
+QList<int> SchalterBreiten(const grid::FlexGrid* g1, const std::array<QCheckBox*, 16>& schalter, const QStringList& items);
+// The widths of columns 0 to 17 as the grid shows them ("Beenden").
+QList<int> GridBreiten(const grid::FlexGrid* g);
+// Writes the list set's width file; a failure is reported and gives false.
+bool BreitenSichern(const Listensatz& satz, const QList<int>& breiten);
 
 class Wartelistenfenster : public QDialog, public core::MausradFenster {
   Q_OBJECT
