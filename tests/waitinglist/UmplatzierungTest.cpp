@@ -3,6 +3,7 @@
 #include "Fixtur.h"
 #include "support/Arbeitsplatz.h"
 
+#include "berth/dlgLiegeplatzeigenschaft.h"
 #include "db/Spalten.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/office/Zip.h"
@@ -776,6 +777,55 @@ TEST_F(Fenster3, PrintsEachListWithItsTitleAndExportsTheWorkbook) {
     EXPECT_TRUE(alles.contains("Hafenverwaltung der Stadt Valmsee")) << m.liste;
     QFile::remove(pfad);
   }
+}
+
+TEST_F(Fenster3, SheetOpensTheListsModalOnItsFreeBerthAndKeepsItsCursorAfterTheMove) {
+  using berth::dlgLiegeplatzeigenschaft;
+  dlgLiegeplatzeigenschaft::Zeigen(alt, false, nullptr);  // a let berth
+  dlgLiegeplatzeigenschaft* blatt = dlgLiegeplatzeigenschaft::Instanz();
+  ASSERT_TRUE(blatt->Command17->isEnabled());
+  {
+    ScriptedResponder r;
+    r.ok(u"Platz muss zuerst Freigestellt werden !"_s);
+    blatt->Command17->click();
+    EXPECT_TRUE(r.allUsed());
+  }
+  EXPECT_FALSE(Warteliste3::Geladen());
+  // opened from the menu meanwhile: the sheet is refused until it is closed
+  Oeffnen();
+  dlgLiegeplatzeigenschaft::Zeigen(neu, false, nullptr);
+  blatt = dlgLiegeplatzeigenschaft::Instanz();
+  {
+    ScriptedResponder r;
+    r.ok(u"Die Umplatzierungsliste ist bereits geöffnet; bitte zuerst schliessen."_s);
+    blatt->Command17->click();
+    EXPECT_TRUE(r.allUsed());
+  }
+  Warteliste3::Entladen();
+  QString titel;
+  bool zuweisenSichtbar = false;
+  testing_support::WennModal<Warteliste3>([&](Warteliste3* w) {
+    titel = w->windowTitle();
+    zuweisenSichtbar = !w->teil(2).zuweisen->isHidden();
+    w->TabStrip1->setCurrentIndex(1);
+    G(w, 2)->Click(1, 2);
+    ScriptedResponder r;
+    r.yes(u"Karl Kantonal wird auf Platz Nr. 5 eingebucht !"_s);
+    r.yes(u"Daten von Umbuchungstabelle übernehmen ?"_s);
+    w->teil(2).zuweisen->click();
+    EXPECT_TRUE(r.allUsed());
+  });
+  blatt->Command17->click();
+  EXPECT_TRUE(titel.startsWith(u"Zeige Mieter aus Umplazierung für PlatzNr. 5 > "_s)) << titel.toStdString();
+  EXPECT_TRUE(zuweisenSichtbar);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(Warteliste3::Geladen() && Warteliste3::Instanz()->isVisible());
+  // the sheet shows the new berth with the moved tenant; the shared cursor stands on it
+  EXPECT_EQ(p().rsLiegeplatz(L::ID).toLongLong(), neu);
+  EXPECT_EQ(blatt->Schluessel(), std::optional<int64_t>(neu));
+  EXPECT_EQ(platz(neu, L::Status).toString(), u"Auswärtiger"_s);
+  EXPECT_EQ(platz(alt, L::Belegung).toString(), u"P-Frei"_s);
+  dlgLiegeplatzeigenschaft::Entladen();
 }
 
 }  // namespace
