@@ -16,6 +16,7 @@
 #include "tenants/Statuspruefungen.h"
 #include "tenants/SucheRegistrierung.h"
 #include "tenants/AusbuchungRegistrierung.h"
+#include "waitinglist/Warteliste3.h"
 #include "waitinglist/warteliste.h"
 
 namespace app {
@@ -38,6 +39,7 @@ void DiensteVerdrahten() {
   fees::GebuehrenRegistrieren();
   locking::DiensteRegistrieren();
   waitinglist::WartelisteRegistrieren();
+  waitinglist::UmplatzierungRegistrieren();
 }
 
 }  // namespace app

@@ -94,7 +94,7 @@ dlgLiegeplatzeigenschaft::dlgLiegeplatzeigenschaft() : daten_(core::P().dbMarina
   for (QPushButton* k : {Command21, Command9, Command8}) frame9Knoepfe->addWidget(k);
   if (auto* raster = qobject_cast<QGridLayout*>(Frame9->layout())) raster->addLayout(frame9Knoepfe, 12, 0, 1, 2);
   // buttons of windows and actions that come later
-  for (QPushButton* k : {Command13, Command17, Command25}) k->setEnabled(false);
+  for (QPushButton* k : {Command13, Command25}) k->setEnabled(false);
   // windows of other parts: greyed until they are there
   const core::Dienste& dienste = core::P().dienste;
   Command15->setEnabled(dienste.vorhanden(core::einstieg::Tarifrechner));
@@ -102,6 +102,7 @@ dlgLiegeplatzeigenschaft::dlgLiegeplatzeigenschaft() : daten_(core::P().dbMarina
   Command11->setEnabled(dienste.vorhanden(core::einstieg::DlgPachtHistorie));
   Command4->setEnabled(dienste.vorhanden(core::einstieg::DLGliegefoto));
   Command16->setEnabled(dienste.vorhanden(core::einstieg::warteliste_Zuweisung));
+  Command17->setEnabled(dienste.vorhanden(core::einstieg::Warteliste3_Zuweisung));
   Verbinden();
 }
 
@@ -134,6 +135,7 @@ void dlgLiegeplatzeigenschaft::Verbinden() {
   connect(Command10, &QPushButton::clicked, this, [] { ui::MsgBox(QStringLiteral("noch nicht Aktiviert")); });
   connect(Command15, &QPushButton::clicked, this, [] { core::P().dienste.aufrufen(core::einstieg::Tarifrechner); });
   connect(Command16, &QPushButton::clicked, this, core::Abgesichert([this] { Command16_Click(); }));
+  connect(Command17, &QPushButton::clicked, this, core::Abgesichert([this] { Command17_Click(); }));
   connect(Combo8, &QComboBox::activated, this, [this] {
     if (const std::optional<QString> nr = TarifNummer(Combo8->currentText())) Text22->setText(*nr);
   });
@@ -338,6 +340,22 @@ void dlgLiegeplatzeigenschaft::Command16_Click() {
   }
   core::P().dienste.aufrufen(core::einstieg::warteliste_Zuweisung, *schluessel_,
                              QStringLiteral("Zeige neuen Mieter aus Warteliste für PlatzNr. ") + nummer);
+}
+
+// "ZW < UMP": a free berth gets a tenant from the relocation lists, opened modal for the berth
+// the sheet is bound to.
+void dlgLiegeplatzeigenschaft::Command17_Click() {
+  core::P().bZuweisungAusDatenblatt = true;
+  if (!schluessel_) return;
+  db::Recordset rs = core::P().dbMarina.OpenRecordset(QStringLiteral("SELECT Belegung FROM Liegeplatz WHERE ID = ?"),
+                                                      {db::Value(static_cast<qint64>(*schluessel_))}, db::Art::Snapshot);
+  if (rs.Eof() || rs(0).toString() != QStringLiteral("P-Frei")) {
+    ui::MsgBox(QStringLiteral("Platz muss zuerst Freigestellt werden !"), ui::vbOKOnly);
+    return;
+  }
+  core::P().dienste.aufrufen(core::einstieg::Warteliste3_Zuweisung, *schluessel_,
+                             QStringLiteral("Zeige Mieter aus Umplazierung für PlatzNr. ") + Text12->text() +
+                                 QStringLiteral(" > ") + Text29->text());
 }
 
 void dlgLiegeplatzeigenschaft::BenFrager() {

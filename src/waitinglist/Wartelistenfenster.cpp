@@ -94,6 +94,79 @@ QString Heute() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyy
 
 }  // namespace
 
+void ListeInGrid(grid::FlexGrid* g, const Listeninhalt& inhalt, const QStringList& koepfe) {
+  const int spalten = static_cast<int>(koepfe.size());
+  g->setRedraw(false);
+  g->Clear();
+  g->setCols(spalten);
+  const int daten = static_cast<int>(inhalt.zeilen.size()) + (inhalt.leereZeile ? 1 : 0);
+  g->setRows(1 + daten);
+  g->setFixedRows(1);
+  g->setFixedCols(1);
+  for (int c = 0; c < spalten; ++c) g->setTextMatrix(0, c, koepfe.at(c));
+  for (int r = 0; r < static_cast<int>(inhalt.zeilen.size()); ++r) {
+    const Listenzeile& z = inhalt.zeilen.at(r);
+    for (int c = 0; c < kGridSpalten; ++c) g->setTextMatrix(r + 1, c, z.zellen[static_cast<size_t>(c)]);
+    if (spalten > 21) g->setTextMatrix(r + 1, 21, z.land);
+    if (z.achtung)
+      for (int c = 1; c < spalten; ++c) g->setCellBackColor(r + 1, c, 255);
+  }
+  for (int r = 1; r <= daten; ++r) g->setCellForeColor(r, 0, grid::kFensterText);
+  for (int c = kSpalteAchtung; c < spalten; ++c) g->setColWidth(c, 0);
+  g->setRedraw(true);
+}
+
+void ZeilenFaerben(grid::FlexGrid* g, int32_t farbe) {
+  if (g->Rows() < 2) return;
+  for (int r = 1; r < g->Rows(); ++r) {
+    if (g->TextMatrix(r, 0).isEmpty()) continue;
+    g->setCol(0);
+    g->setRow(r);
+    g->setCellForeColor(r, 0, farbe);
+  }
+}
+
+void BemerkungZaehlen(QPlainTextEdit* bemerkung, QLabel* zaehler) {
+  const QString text = bemerkung->toPlainText();
+  if (text.size() > kBemerkungMax) {
+    bemerkung->setPlainText(text.left(kBemerkungMax));  // changes again and counts anew
+    return;
+  }
+  zaehler->setText(QString::number(text.size()) + QStringLiteral(" von 255 Zeichen"));
+}
+
+void KategorieFarbenSetzen(grid::FlexGrid* einheimische, grid::FlexGrid* auswaertige, grid::FlexGrid* einkauf) {
+  const QString dir = core::P().sDatenverzeichnis;
+  if (!QFileInfo::exists(vb::DateiFinden(dir, QStringLiteral("status.ini")))) return;
+  tenants::Statuseinstellungen vorgabe;
+  vorgabe.farben.fill(einheimische->BackColorFixed());
+  QStringList meldungen;
+  const tenants::Statuseinstellungen s = tenants::EinstellungenLesen(dir, vorgabe, &meldungen);
+  einkauf->setBackColorFixed(s.farben[0]);
+  einheimische->setBackColorFixed(s.farben[1]);
+  auswaertige->setBackColorFixed(s.farben[2]);
+}
+
+QList<int> SchalterBreiten(const grid::FlexGrid* g1, const std::array<QCheckBox*, 16>& schalter, const QStringList& items) {
+  QList<int> breiten{g1->ColWidth(0), g1->ColWidth(1)};
+  for (int k = 0; k < 16; ++k)
+    breiten << core::SpeichernBreite(schalter[static_cast<size_t>(k)]->isChecked(), items.value(k + 2));
+  return breiten;
+}
+
+QList<int> GridBreiten(const grid::FlexGrid* g) {
+  QList<int> breiten;
+  for (int c = 0; c < kBreiten; ++c) breiten << g->ColWidth(c);
+  return breiten;
+}
+
+bool BreitenSichern(const Listensatz& satz, const QList<int>& breiten) {
+  QString fehler;
+  if (BreitenSpeichern(core::P().sDatenverzeichnis, satz, breiten, &fehler)) return true;
+  ui::MsgBox(fehler, ui::vbOKOnly);
+  return false;
+}
+
 Wartelistenfenster::Wartelistenfenster(const Listensatz& satz, int64_t liegeplatzId)
     : QDialog(core::Hauptfenster()), satz_(satz), liegeplatzId_(liegeplatzId) {
   Aufbauen();
@@ -314,16 +387,7 @@ void Wartelistenfenster::Laden() {
   const QString dir = core::P().sDatenverzeichnis;
   Text79->setText(journal::WartelistenExportdatumLesen(dir, satz_.exportdatumDatei));
   vorgaben = UebertragungsvorgabenLesen(dir);
-  // header colours of the status viewer's categories; without status.ini the grids keep theirs
-  if (QFileInfo::exists(vb::DateiFinden(dir, QStringLiteral("status.ini")))) {
-    tenants::Statuseinstellungen vorgabe;
-    vorgabe.farben.fill(teile_[0].grid->BackColorFixed());
-    QStringList meldungen;
-    const tenants::Statuseinstellungen s = tenants::EinstellungenLesen(dir, vorgabe, &meldungen);
-    teile_[2].grid->setBackColorFixed(s.farben[0]);
-    teile_[0].grid->setBackColorFixed(s.farben[1]);
-    teile_[1].grid->setBackColorFixed(s.farben[2]);
-  }
+  KategorieFarbenSetzen(teile_[0].grid, teile_[1].grid, teile_[2].grid);
   const bool stufe1 = core::P().lBenutzerstufe == 1;
   const bool ausBlatt = liegeplatzId_ != 0;
   const core::Dienste& dienste = core::P().dienste;
@@ -362,26 +426,7 @@ void Wartelistenfenster::TabWaehlen(int n) {
 void Wartelistenfenster::ListeFuellen(int n) {
   Listenteil& t = teile_[static_cast<size_t>(n - 1)];
   const Listeninhalt inhalt = ListeLesen(datenbank(), satz_.liste(n));
-  grid::FlexGrid* g = t.grid;
-  g->setRedraw(false);
-  g->Clear();
-  g->setCols(kGridSpalten);
-  const int daten = static_cast<int>(inhalt.zeilen.size()) + (inhalt.leereZeile ? 1 : 0);
-  g->setRows(1 + daten);
-  g->setFixedRows(1);
-  g->setFixedCols(1);
-  const QStringList koepfe = Kopfzeile();
-  for (int c = 0; c < kGridSpalten; ++c) g->setTextMatrix(0, c, koepfe.at(c));
-  for (int r = 0; r < static_cast<int>(inhalt.zeilen.size()); ++r) {
-    const Listenzeile& z = inhalt.zeilen.at(r);
-    for (int c = 0; c < kGridSpalten; ++c) g->setTextMatrix(r + 1, c, z.zellen[static_cast<size_t>(c)]);
-    if (z.achtung)
-      for (int c = 1; c < kGridSpalten; ++c) g->setCellBackColor(r + 1, c, 255);
-  }
-  for (int r = 1; r <= daten; ++r) g->setCellForeColor(r, 0, grid::kFensterText);
-  g->setColWidth(kSpalteAchtung, 0);
-  g->setColWidth(kSpalteId, 0);
-  g->setRedraw(true);
+  ListeInGrid(t.grid, inhalt, Kopfzeile());
   Breiter();
 }
 
@@ -397,24 +442,13 @@ void Wartelistenfenster::Breiter() {
 }
 
 void Wartelistenfenster::finner() {
-  for (int n = 1; n <= 3; ++n) {
-    grid::FlexGrid* g = teile_[static_cast<size_t>(n - 1)].grid;
-    for (int r = 1; r < g->Rows(); ++r)
-      if (!g->TextMatrix(r, 0).isEmpty()) g->setCellForeColor(r, 0, grid::kFensterText);
-  }
+  for (int n = 1; n <= 3; ++n) ZeilenFaerben(teile_[static_cast<size_t>(n - 1)].grid, grid::kFensterText);
 }
 
 int32_t Wartelistenfenster::Markierfarbe(int n) const { return n == 1 ? 33023 : grid::kFensterHintergrund; }
 
 void Wartelistenfenster::Markieren(int n, bool markiert) {
-  grid::FlexGrid* g = teile_[static_cast<size_t>(n - 1)].grid;
-  if (g->Rows() < 2) return;
-  for (int r = 1; r < g->Rows(); ++r) {
-    if (g->TextMatrix(r, 0).isEmpty()) continue;
-    g->setCol(0);
-    g->setRow(r);
-    g->setCellForeColor(r, 0, markiert ? Markierfarbe(n) : grid::kFensterText);
-  }
+  ZeilenFaerben(teile_[static_cast<size_t>(n - 1)].grid, markiert ? Markierfarbe(n) : grid::kFensterText);
 }
 
 void Wartelistenfenster::PanelLeeren(int n) {
@@ -475,12 +509,7 @@ void Wartelistenfenster::GridKlick(int n, int zeile, int spalte) {
 
 void Wartelistenfenster::BemerkungGeaendert(int n) {
   Listenteil& t = teile_[static_cast<size_t>(n - 1)];
-  const QString text = t.bemerkung->toPlainText();
-  if (text.size() > kBemerkungMax) {
-    t.bemerkung->setPlainText(text.left(kBemerkungMax));  // changes again and counts anew
-    return;
-  }
-  t.zaehler->setText(QString::number(text.size()) + QStringLiteral(" von 255 Zeichen"));
+  BemerkungZaehlen(t.bemerkung, t.zaehler);
 }
 
 Angaben Wartelistenfenster::PanelAngaben(int n) const {
@@ -593,15 +622,8 @@ void Wartelistenfenster::EinstellungenZeigen() {
 }
 
 void Wartelistenfenster::Speichern() {
-  grid::FlexGrid* g = teile_[0].grid;
-  QList<int> breiten{g->ColWidth(0), g->ColWidth(1)};
-  for (int k = 0; k < 16; ++k)
-    breiten << core::SpeichernBreite(schalter[static_cast<size_t>(k)]->isChecked(), sSpaltenbreite.value(k + 2));
-  QString fehler;
-  if (!BreitenSpeichern(core::P().sDatenverzeichnis, satz_, breiten, &fehler)) {
-    ui::MsgBox(fehler, ui::vbOKOnly);
-    return;
-  }
+  const QList<int> breiten = SchalterBreiten(teile_[0].grid, schalter, sSpaltenbreite);
+  if (!BreitenSichern(satz_, breiten)) return;
   for (int n = 1; n <= 3; ++n)
     for (int c = 0; c < kBreiten; ++c) teile_[static_cast<size_t>(n - 1)].grid->setColWidth(c, breiten.at(c));
   Frame5->hide();
@@ -630,11 +652,7 @@ void Wartelistenfenster::Serienbrief(int n) {
 }
 
 void Wartelistenfenster::Beenden() {
-  grid::FlexGrid* g = teile_[0].grid;
-  QList<int> breiten;
-  for (int c = 0; c < kBreiten; ++c) breiten << g->ColWidth(c);
-  QString fehler;
-  if (!BreitenSpeichern(core::P().sDatenverzeichnis, satz_, breiten, &fehler)) ui::MsgBox(fehler, ui::vbOKOnly);
+  BreitenSichern(satz_, GridBreiten(teile_[0].grid));
   close();
 }
 

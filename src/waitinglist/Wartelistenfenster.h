@@ -31,6 +31,26 @@ class FlexGrid;
 
 namespace waitinglist {
 
+// Pieces every list window of this folder uses.
+// Fills a list grid: row 0 the headers (as many columns as `koepfe`), then one row per entry
+// with its running number, red from column 1 for a flagged entry, every row unmarked; a
+// relocation list 1 holds its country in column 21.
+void ListeInGrid(grid::FlexGrid* g, const Listeninhalt& inhalt, const QStringList& koepfe);
+// The mark walk: every numbered row gets `farbe` in column 0.
+void ZeilenFaerben(grid::FlexGrid* g, int32_t farbe);
+// The remark counter "<n> von 255 Zeichen"; a longer remark is cut to 255 (which counts anew).
+void BemerkungZaehlen(QPlainTextEdit* bemerkung, QLabel* zaehler);
+// The header colours of the status viewer's categories (status.ini items 1 to 3); without the
+// file the grids keep theirs.
+void KategorieFarbenSetzen(grid::FlexGrid* einheimische, grid::FlexGrid* auswaertige, grid::FlexGrid* einkauf);
+// The widths "<< Speichern" stores: columns 0 and 1 as list 1 shows them, a switched-on column
+// its remembered width (500 when it was read hidden), a switched-off one 0.
+QList<int> SchalterBreiten(const grid::FlexGrid* g1, const std::array<QCheckBox*, 16>& schalter, const QStringList& items);
+// The widths of columns 0 to 17 as the grid shows them ("Beenden").
+QList<int> GridBreiten(const grid::FlexGrid* g);
+// Writes the list set's width file; a failure is reported and gives false.
+bool BreitenSichern(const Listensatz& satz, const QList<int>& breiten);
+
 class Wartelistenfenster : public QDialog, public core::MausradFenster {
   Q_OBJECT
  public:

@@ -118,6 +118,30 @@ const QList<int>& AusbuchungGeleerteSpalten() {
   return spalten;
 }
 
+void AusbuchungSchreiben(const db::Database& marina, const QString& historie, const Ausbuchung& a) {
+  const db::Value schluessel(static_cast<qint64>(a.liegeplatzId));
+  // the row copy: columns 1 to 158 as they are, an empty text as Null
+  QStringList ziel, quelle;
+  for (int i = 1; i <= 158; ++i) {
+    const QString n = Spaltenname(i);
+    ziel << n;
+    quelle << QStringLiteral("NULLIF(%1, '')").arg(n);
+  }
+  db::Transaktion t(marina);
+  if (a.tauschliste)
+    marina.Execute(QStringLiteral("INSERT INTO PlatzTausch (%1) SELECT %2 FROM Liegeplatz WHERE ID = ?")
+                       .arg(ziel.join(u','), quelle.join(u',')),
+                   {schluessel});
+  marina.Execute(QStringLiteral("INSERT INTO %3.Pachthistorie (%1, Ausbuchungsgrund, AusgebuchtAm) SELECT %2, ?, ? "
+                                "FROM Liegeplatz WHERE ID = ?")
+                     .arg(ziel.join(u','), quelle.join(u','), historie),
+                 {db::Value(a.grund), db::Value(QDate::currentDate()), schluessel});
+  QStringList setzen{Spaltenname(L::Belegung.nr) + QStringLiteral(" = 'P-Frei'")};
+  for (int i : AusbuchungGeleerteSpalten()) setzen << Spaltenname(i) + QStringLiteral(" = NULL");
+  marina.Execute(QStringLiteral("UPDATE Liegeplatz SET %1 WHERE ID = ?").arg(setzen.join(u',')), {schluessel});
+  t.commit();
+}
+
 bool Ausbuchen(const Ausbuchung& a, QString* fehler) {
   try {
     const db::Database& marina = P().dbMarina;
@@ -130,26 +154,7 @@ bool Ausbuchen(const Ausbuchung& a, QString* fehler) {
         return Scheitern(fehler, QStringLiteral("Platz ist derzeit nicht Vermietet!"));
     }
     DateiAnhang anhang(QStringLiteral("PlatzHistorie.mdb"), QStringLiteral("ph"));
-    // the row copy: columns 1 to 158 as they are, an empty text as Null
-    QStringList ziel, quelle;
-    for (int i = 1; i <= 158; ++i) {
-      const QString n = Spaltenname(i);
-      ziel << n;
-      quelle << QStringLiteral("NULLIF(%1, '')").arg(n);
-    }
-    db::Transaktion t(marina);
-    if (a.tauschliste)
-      marina.Execute(QStringLiteral("INSERT INTO PlatzTausch (%1) SELECT %2 FROM Liegeplatz WHERE ID = ?")
-                         .arg(ziel.join(u','), quelle.join(u',')),
-                     {schluessel});
-    marina.Execute(QStringLiteral("INSERT INTO ph.Pachthistorie (%1, Ausbuchungsgrund, AusgebuchtAm) SELECT %2, ?, ? "
-                                  "FROM Liegeplatz WHERE ID = ?")
-                       .arg(ziel.join(u','), quelle.join(u',')),
-                   {db::Value(a.grund), db::Value(QDate::currentDate()), schluessel});
-    QStringList setzen{Spaltenname(L::Belegung.nr) + QStringLiteral(" = 'P-Frei'")};
-    for (int i : AusbuchungGeleerteSpalten()) setzen << Spaltenname(i) + QStringLiteral(" = NULL");
-    marina.Execute(QStringLiteral("UPDATE Liegeplatz SET %1 WHERE ID = ?").arg(setzen.join(u',')), {schluessel});
-    t.commit();
+    AusbuchungSchreiben(marina, QStringLiteral("ph"), a);
     return true;
   } catch (const db::Fehler& e) {
     return Scheitern(fehler, e.meldung());

@@ -72,6 +72,11 @@ struct Ausbuchung {
 // nothing is written then.
 bool Ausbuchen(const Ausbuchung& a, QString* fehler);
 
+// The writes of a booking out inside the caller's transaction on marina.mdb, with
+// PlatzHistorie.mdb attached as `historie` (a relocation adds its own writes to the same
+// transaction); throws the database's error, the caller's transaction then writes nothing.
+void AusbuchungSchreiben(const db::Database& marina, const QString& historie, const Ausbuchung& a);
+
 // The berth columns a booking out clears (ordinals).
 const QList<int>& AusbuchungGeleerteSpalten();
 

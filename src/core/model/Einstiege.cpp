@@ -25,8 +25,9 @@ constexpr QStringView kNochNichtGebaut[] = {
     einstieg::Notizen.name,
     // letters to berth tenants
     einstieg::Vorlagen4.name, einstieg::Vorlagen6.name, einstieg::Vorlagen2.name, einstieg::Vorlagen2a.name,
+    einstieg::Vorlagen3.name, einstieg::Vorlagen3a.name,
     // waiting lists, relocation, guest rental, fees, journal, crane
-    einstieg::wartelisteT.name, einstieg::Warteliste3.name,
+    einstieg::wartelisteT.name,
     einstieg::Gaesteuebersicht2.name, einstieg::Gaesteuebersicht2_Monatsauswertung.name,
     einstieg::ValmVorgaben.name, einstieg::GebValm.name,
     einstieg::dlgKontonummern.name, einstieg::VRSGST.name, einstieg::Kranmaske1.name, einstieg::Kranuebersicht.name,

@@ -262,7 +262,9 @@ using AufBeleg = void(int64_t, std::function<void()>);        // a guest receipt
   X(Vorlagen4, Fenster, "Vorlagen4")                               \
   X(Vorlagen6, Fenster, "Vorlagen6")                               \
   X(Vorlagen2, Fenster, "Vorlagen2")                               \
-  X(Vorlagen2a, Fenster, "Vorlagen2a")
+  X(Vorlagen2a, Fenster, "Vorlagen2a")                             \
+  X(Vorlagen3, Fenster, "Vorlagen3")                               \
+  X(Vorlagen3a, Fenster, "Vorlagen3a")
 
 // --- waiting lists, relocation, guest rental, fees, journal, crane ------------------------------
 #define VELMARO_EINSTIEGE_VERWALTUNG(X)                                       \
@@ -272,6 +274,7 @@ using AufBeleg = void(int64_t, std::function<void()>);        // a guest receipt
   X(warteliste_Markiert, ListenZeilen, "warteliste.Markiert")                 \
   X(wartelisteT, Fenster, "wartelisteT")                                      \
   X(Warteliste3, Fenster, "Warteliste3")                                      \
+  X(Warteliste3_Zuweisung, AufSchluesselMitTitel, "Warteliste3.Zuweisung")    \
   X(dlgplatzmiete, AufSchluesselZeigen, "dlgplatzmiete")                      \
   X(PlatzTimer1, Fenster, "PlatzTimer1")                                      \
   X(PlatzTimer1_owned, Fenster, "PlatzTimer1.owned")                          \

@@ -24,6 +24,7 @@ struct Liste {
   QString druckTitel;         // heading of the printed list
   QString excelBlatt;         // sheet name of the workbook
   QString excelTitel;         // right page header of the workbook, before the date
+  QStringList spalten = {};   // the table's column names by ordinal when they are not the applicant's
 };
 
 struct Listensatz {
@@ -49,5 +50,9 @@ const Listensatz& Wasserliegeplaetze();
 // The registration dialog of the dry-berth waiting list writes wartelisteT.mdb; its list
 // window comes later and fills in the rest of its description then.
 const Listensatz& Trockenliegeplaetze();
+// The three relocation lists of warteliste.mdb (lists 1 to 3; the fourth stays empty).
+// `bootsarten` are list 1's boat kinds, `anmeldeBootsarten` the codes of lists 2 and 3 and of
+// the registration dialog.
+const Listensatz& Umplatzierungen();
 
 }  // namespace waitinglist

@@ -18,6 +18,11 @@ const char16_t* const kSpaltennamen[] = {u"ID",       u"Anrede",    u"Eingang", 
                                          u"ZugewiesenAm", u"Achtung"};
 
 QString Spaltenname(int ordinal) { return QString::fromUtf16(kSpaltennamen[ordinal]); }
+// The list's own names where its table has them (the relocation tables).
+QString Spaltenname(const Liste& liste, int ordinal) {
+  return ordinal < liste.spalten.size() ? liste.spalten.at(ordinal) : Spaltenname(ordinal);
+}
+bool MitLand(const Liste& liste) { return liste.spalten.size() > 21; }
 
 QString Tabelle(const QString& name, const QString& alias = QString()) {
   const QString t = u'"' + name + u'"';
@@ -104,6 +109,7 @@ Listeninhalt ListeLesen(const db::Database& warteliste, const Liste& liste) {
     z.achtung = !rs(20).isNull() && rs(20).toBool();
     if (z.achtung) z.zellen[kSpalteAchtung] = QStringLiteral("X");
     z.id = rs(0).toLongLong();
+    if (MitLand(liste) && !rs(21).isNull()) z.land = rs(21).toString();
     z.zellen[0] = QString::number(++nummer);
     inhalt.zeilen << std::move(z);
   }
@@ -143,15 +149,18 @@ Angaben AngabenAusZeile(const Listenzeile& zeile) {
 
 db::Value TextOderNull(const QString& text) { return text.isEmpty() ? db::Value() : db::Value(text); }
 
-QStringList Aenderungsspalten() {
+QStringList Aenderungsspalten() { return Aenderungsspalten(Liste()); }
+
+QStringList Aenderungsspalten(const Liste& liste) {
   QStringList s;
-  for (int o = 1; o <= 17; ++o) s << Spaltenname(o);
-  s << Spaltenname(20);
+  for (int o = 1; o <= 17; ++o) s << Spaltenname(liste, o);
+  s << Spaltenname(liste, 20);
+  if (MitLand(liste)) s << Spaltenname(liste, 21);
   return s;
 }
 
 berth::Satzstand AenderungsStand(const db::Database& warteliste, const Liste& liste, qint64 id) {
-  berth::Satzstand stand(liste.tabelle, QStringLiteral("ID"), Aenderungsspalten());
+  berth::Satzstand stand(liste.tabelle, QStringLiteral("ID"), Aenderungsspalten(liste));
   if (!stand.Merken(warteliste, db::Value(id))) return {};
   return stand;
 }
@@ -161,11 +170,15 @@ bool Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, cons
   QStringList setzen;
   QList<db::Value> werte;
   for (int o = 1; o <= 17; ++o) {
-    setzen << u'"' + Spaltenname(o) + QStringLiteral("\" = ?");
+    setzen << u'"' + Spaltenname(liste, o) + QStringLiteral("\" = ?");
     werte << TextOderNull(angaben[o]);
   }
   setzen << QStringLiteral("Achtung = ?");
   werte << db::Value(angaben.achtung);
+  if (MitLand(liste)) {
+    setzen << u'"' + Spaltenname(liste, 21) + QStringLiteral("\" = ?");
+    werte << TextOderNull(angaben.land);
+  }
   werte << db::Value(id);
   db::Transaktion t(warteliste);
   const bool geprueft = stand && stand->Gemerkt() && stand->Schluessel() == db::Value(id);
@@ -188,6 +201,18 @@ bool Loeschen(const db::Database& warteliste, const Liste& liste, qint64 id) {
   return warteliste.Execute(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(Tabelle(liste.tabelle)), {db::Value(id)}) > 0;
 }
 
+QString FreienPlatzPruefen(const db::Database& marina, int64_t id, QString* platzNr) {
+  db::Recordset platz = marina.OpenRecordset(QStringLiteral("SELECT Belegung, PlatzNr FROM Liegeplatz WHERE ID = ?"),
+                                             {db::Value(static_cast<qint64>(id))}, db::Art::Snapshot);
+  if (platz.Eof()) return QStringLiteral("Der Liegeplatz ist nicht mehr vorhanden; es wurde nichts zugewiesen.");
+  if (platz(0).toString() != QStringLiteral("P-Frei")) return QStringLiteral("Platz muss zuerst Freigestellt werden !");
+  const db::Value nr = platz(1);
+  if (nr.isNull() || nr.toString().isEmpty())
+    return QStringLiteral("Der Liegeplatz hat keine Platznummer; es wurde nichts zugewiesen.");
+  if (platzNr) *platzNr = nr.toString();
+  return {};
+}
+
 QString Zuweisen(const db::Database& marina, const QString& datenverzeichnis, const Listensatz& satz,
                  const Liste& liste, const Zuweisung& z) {
   const QString pfad = vb::DateiFinden(datenverzeichnis, satz.datenbank);
@@ -195,13 +220,8 @@ QString Zuweisen(const db::Database& marina, const QString& datenverzeichnis, co
   const QString alias = QStringLiteral("wlzuweisung");
   Anhang anhang(marina, pfad, alias);
   db::Transaktion t(marina);
-  db::Recordset platz = marina.OpenRecordset(QStringLiteral("SELECT Belegung, PlatzNr FROM Liegeplatz WHERE ID = ?"),
-                                             {db::Value(static_cast<qint64>(z.liegeplatzId))}, db::Art::Snapshot);
-  if (platz.Eof()) return QStringLiteral("Der Liegeplatz ist nicht mehr vorhanden; es wurde nichts zugewiesen.");
-  if (platz(0).toString() != QStringLiteral("P-Frei")) return QStringLiteral("Platz muss zuerst Freigestellt werden !");
-  const db::Value platzNr = platz(1);
-  if (platzNr.isNull() || platzNr.toString().isEmpty())
-    return QStringLiteral("Der Liegeplatz hat keine Platznummer; es wurde nichts zugewiesen.");
+  QString platzNr;
+  if (const QString grund = FreienPlatzPruefen(marina, z.liegeplatzId, &platzNr); !grund.isEmpty()) return grund;
   db::Recordset gesuch = marina.OpenRecordset(
       QStringLiteral("SELECT ZugewiesenPlatzNr FROM %1 WHERE ID = ?").arg(Tabelle(liste.tabelle, alias)),
       {db::Value(z.anmeldungId)}, db::Art::Snapshot);
@@ -222,7 +242,7 @@ QString Zuweisen(const db::Database& marina, const QString& datenverzeichnis, co
   marina.Execute(QStringLiteral("UPDATE Liegeplatz SET %1 WHERE ID = ?").arg(setzen.join(u", ")), werte);
   marina.Execute(QStringLiteral("UPDATE %1 SET ZugewiesenPlatzNr = ?, ZugewiesenAm = ? WHERE ID = ?")
                      .arg(Tabelle(liste.tabelle, alias)),
-                 {db::Value(platzNr.toString()), db::Value(z.heute), db::Value(z.anmeldungId)});
+                 {db::Value(platzNr), db::Value(z.heute), db::Value(z.anmeldungId)});
   t.commit();
   return {};
 }

@@ -33,6 +33,7 @@ struct Listenzeile {
   std::array<QString, kGridSpalten> zellen;  // [0] the running number
   bool achtung = false;                      // painted red from column 1
   qint64 id = 0;
+  QString land;                              // relocation list 1: column 21 (grid column 21)
 };
 
 struct Listeninhalt {
@@ -61,6 +62,7 @@ bool BreitenSpeichern(const QString& datenverzeichnis, const Listensatz& satz, c
 struct Angaben {
   std::array<QString, 18> text;  // index = ordinal 1..17; [0] unused
   bool achtung = false;
+  QString land;                  // relocation list 1: column 21
   QString& operator[](int ordinal) { return text.at(static_cast<size_t>(ordinal)); }
   const QString& operator[](int ordinal) const { return text.at(static_cast<size_t>(ordinal)); }
 };
@@ -69,8 +71,10 @@ Angaben AngabenAusZeile(const Listenzeile& zeile);
 // An empty text is stored as Null, any other text unchanged.
 db::Value TextOderNull(const QString& text);
 
-// The columns a change writes (1..17 and Achtung), by name, for the conflict check.
+// The columns a change writes (1..17 and Achtung), by name, for the conflict check; a
+// relocation list 1 adds its column 21.
 QStringList Aenderungsspalten();
+QStringList Aenderungsspalten(const Liste& liste);
 
 // The applicant's row as a row click showed it, for the conflict check of "Daten Ändern".
 berth::Satzstand AenderungsStand(const db::Database& warteliste, const Liste& liste, qint64 id);
@@ -91,6 +95,9 @@ struct Zuweisung {
   Angaben angaben;           // the panel as it stands
   QDate heute;
 };
+// The berth with key `id` is there, "P-Frei" and has a number: "" and its number in `platzNr`;
+// else the reason, and nothing is to be written.
+QString FreienPlatzPruefen(const db::Database& marina, int64_t id, QString* platzNr);
 // Checks the berth and the applicant anew and writes both rows in one transaction
 // (the waiting-list file attached to marina.mdb). Empty on success, else the reason;
 // nothing is written then.
