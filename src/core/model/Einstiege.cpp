@@ -25,8 +25,9 @@ constexpr QStringView kNochNichtGebaut[] = {
     einstieg::Notizen.name,
     // letters to berth tenants
     einstieg::Vorlagen4.name, einstieg::Vorlagen6.name, einstieg::Vorlagen2.name, einstieg::Vorlagen2a.name,
+    einstieg::Vorlagen2T.name, einstieg::Vorlagen2aT.name,
     // waiting lists, relocation, guest rental, fees, journal, crane
-    einstieg::wartelisteT.name, einstieg::Warteliste3.name,
+    einstieg::Warteliste3.name,
     einstieg::PlatzTimer1.name, einstieg::PlatzTimer1_owned.name, einstieg::ProvPunktSymbolSetzen.name,
     einstieg::SelektionsInfo_Liegeplatz_PR.name,
     einstieg::Gaesteuebersicht2.name, einstieg::Gaesteuebersicht2_Monatsauswertung.name,

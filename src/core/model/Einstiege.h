@@ -262,7 +262,9 @@ using ListenZeilen = QList<QStringList>(int);                 // the rows of a w
   X(Vorlagen4, Fenster, "Vorlagen4")                               \
   X(Vorlagen6, Fenster, "Vorlagen6")                               \
   X(Vorlagen2, Fenster, "Vorlagen2")                               \
-  X(Vorlagen2a, Fenster, "Vorlagen2a")
+  X(Vorlagen2a, Fenster, "Vorlagen2a")                             \
+  X(Vorlagen2T, Fenster, "Vorlagen2T")                             \
+  X(Vorlagen2aT, Fenster, "Vorlagen2aT")
 
 // --- waiting lists, relocation, guest rental, fees, journal, crane ------------------------------
 #define VELMARO_EINSTIEGE_VERWALTUNG(X)                                       \
@@ -271,6 +273,9 @@ using ListenZeilen = QList<QStringList>(int);                 // the rows of a w
   X(warteliste_Panel, TextLesen, "warteliste.Panel")                          \
   X(warteliste_Markiert, ListenZeilen, "warteliste.Markiert")                 \
   X(wartelisteT, Fenster, "wartelisteT")                                      \
+  X(wartelisteT_Zuweisung, AufSchluesselMitTitel, "wartelisteT.Zuweisung")    \
+  X(wartelisteT_Panel, TextLesen, "wartelisteT.Panel")                        \
+  X(wartelisteT_Markiert, ListenZeilen, "wartelisteT.Markiert")               \
   X(Warteliste3, Fenster, "Warteliste3")                                      \
   X(dlgplatzmiete, AufSchluesselZeigen, "dlgplatzmiete")                      \
   X(PlatzTimer1, Fenster, "PlatzTimer1")                                      \

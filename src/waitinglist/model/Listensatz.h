@@ -4,6 +4,8 @@
 // names of the dialogs they open).
 #pragma once
 
+#include "core/model/Einstiege.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -24,9 +26,14 @@ struct Liste {
   QString druckTitel;         // heading of the printed list
   QString excelBlatt;         // sheet name of the workbook
   QString excelTitel;         // right page header of the workbook, before the date
+  QStringList bootsarten;     // entries of the panel's "Bootstype" box
+  QString beschriftungTelG = QStringLiteral("Tel.G.");  // panel labels that differ by list and list set
+  QString beschriftungTelP = QStringLiteral("Tel.P.");
+  QString beschriftungEMail = QStringLiteral("E-Mail");
 };
 
 struct Listensatz {
+  QString fenster;            // the window's name
   QString datenbank;          // "warteliste.mdb"
   QString titel;              // caption of the window
   QString zuweisungsTitel;    // caption opened from the berth sheet, before "<PlatzNr> > <Steg>"
@@ -34,11 +41,11 @@ struct Listensatz {
   QString breitenDatei;       // the stored column widths
   QString anmeldeDialog;      // the registration dialog's name
   QString anmeldeTitel;       // and its caption
-  QString briefDialog;        // letter to one applicant
-  QString serienbriefDialog;  // mail merge
+  core::Einstieg<core::signatur::Fenster> brief;        // letter to one applicant
+  core::Einstieg<core::signatur::Fenster> serienbrief;  // mail merge
+  QString quellPraefix;       // journal source keys of the transfer: prefix + table + ID + fee year
   std::array<Liste, 4> listen;
   QStringList anreden;        // preset salutations
-  QStringList bootsarten;     // boat kinds of the list window's boxes
   QStringList anmeldeBootsarten;  // boat kinds of the registration dialog
 
   const Liste& liste(int nr) const { return listen.at(static_cast<size_t>(nr - 1)); }
@@ -46,8 +53,7 @@ struct Listensatz {
 
 // The water-berth waiting list (warteliste.mdb).
 const Listensatz& Wasserliegeplaetze();
-// The registration dialog of the dry-berth waiting list writes wartelisteT.mdb; its list
-// window comes later and fills in the rest of its description then.
+// The dry-berth waiting list (wartelisteT.mdb).
 const Listensatz& Trockenliegeplaetze();
 
 }  // namespace waitinglist

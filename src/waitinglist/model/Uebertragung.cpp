@@ -35,8 +35,8 @@ Uebertragungsvorgaben UebertragungsvorgabenLesen(const QString& datenverzeichnis
   return v;
 }
 
-QString Quellschluessel(const Liste& liste, qint64 id, int jahr) {
-  return QStringLiteral("WL%1%2%3").arg(liste.tabelle).arg(id).arg(jahr);
+QString Quellschluessel(const Listensatz& satz, const Liste& liste, qint64 id, int jahr) {
+  return satz.quellPraefix + liste.tabelle + QString::number(id) + QString::number(jahr);
 }
 
 Uebertragungsergebnis Uebertragen(const db::Database& warteliste, const QString& datenverzeichnis,
@@ -76,7 +76,7 @@ Uebertragungsergebnis Uebertragen(const db::Database& warteliste, const QString&
         b.datum = heute;
         b.position(4) = {konten.nummer(4), db::Value(QStringLiteral("1")), db::Value(vorgaben.gebuehr),
                          db::Value(vorgaben.gebuehr)};
-        b.quelle = Quellschluessel(liste, z.id, jahr);
+        b.quelle = Quellschluessel(satz, liste, z.id, jahr);
         buchungen << std::move(b);
       }
     }
