@@ -6,6 +6,7 @@
 //    (goal: 3 times).
 #include "core/model/Datenbanken.h"
 #include "core/model/Programm.h"
+#include "core/model/Speicher.h"
 #include "journal/model/Buchen.h"
 #include "waitinglist/model/Listensatz.h"
 #include "waitinglist/model/Uebertragung.h"
@@ -162,6 +163,7 @@ BENCHMARK(BM_UebertragungRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->Re
 }  // namespace
 
 int main(int argc, char** argv) {
+  core::SpeicherEinrichten();  // as the program sets its heap up
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   U();

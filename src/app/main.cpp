@@ -1,6 +1,7 @@
 // Entry point: builds the application object and runs the program.
 #include "core/Main.h"
 #include "app/Verdrahtung.h"
+#include "core/model/Speicher.h"
 #include "platform/ui/Anwendung.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
+  core::SpeicherEinrichten();
   // an error no window caught is shown, and the program goes on
   ui::Anwendung app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Velmaro"));

@@ -322,8 +322,8 @@ void dlgLiegeplatzeigenschaft::Laden(int64_t id) {
   CursorSetzen(id);
 }
 
-// "ZW < WL": a free water berth gets its tenant from the waiting list, opened modal for the
-// berth the sheet is bound to.
+// "ZW < WL": a free berth gets its tenant from the waiting list of its kind, opened modal for
+// the berth the sheet is bound to.
 void dlgLiegeplatzeigenschaft::Command16_Click() {
   core::P().bZuweisungAusDatenblatt = true;
   if (!schluessel_) return;
@@ -334,8 +334,10 @@ void dlgLiegeplatzeigenschaft::Command16_Click() {
     return;
   }
   const QString nummer = Text12->text() + QStringLiteral(" > ") + Text29->text();
+  // a dry berth (PlatzArt "1") takes its tenant from the dry-berth list
   if (!rs(1).isNull() && rs(1).toString() == QStringLiteral("1")) {
-    core::P().dienste.aufrufen(core::einstieg::wartelisteT);
+    core::P().dienste.aufrufen(core::einstieg::wartelisteT_Zuweisung, *schluessel_,
+                               QStringLiteral("Zeige neuen Mieter aus Trockenplatz Warteliste für PlatzNr. ") + nummer);
     return;
   }
   core::P().dienste.aufrufen(core::einstieg::warteliste_Zuweisung, *schluessel_,

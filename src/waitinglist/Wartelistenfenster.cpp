@@ -67,8 +67,8 @@ const Knopfdaten kSerienbrief{{"Command35", "Command33", "Command34", "Command36
 const Knopfdaten kZuweisen{{"Command18", "Command17", "Command26", "Command39"},
                            "<<  markierter Datensatz dem Liegeplatz zuweisen"};
 
-// Panel labels by ordinal; lists 2 and 3 spell three of them their own way.
-QString Beschriftung(int ordinal, int n) {
+// Panel labels by ordinal; three of them are spelled by the list (see Liste).
+QString Beschriftung(int ordinal, const Liste& l) {
   switch (ordinal) {
     case 1: return QStringLiteral("Anrede");
     case 2: return QStringLiteral("Anmeldung");
@@ -79,13 +79,13 @@ QString Beschriftung(int ordinal, int n) {
     case 7: return QStringLiteral("Ort");
     case 8: return QStringLiteral("Land");
     case 9: return QStringLiteral("Mobil");
-    case 10: return n == 3 ? QStringLiteral("Tel.G") : QStringLiteral("Tel.G.");
-    case 11: return n == 2 ? QStringLiteral("Tel P.") : QStringLiteral("Tel.P.");
+    case 10: return l.beschriftungTelG;
+    case 11: return l.beschriftungTelP;
     case 12: return QStringLiteral("BootsBreite");
     case 13: return QStringLiteral("BootsLänge");
     case 14: return QStringLiteral("Bootstype");
     case 15: return QStringLiteral("Tiefgang");
-    case 16: return n == 2 ? QStringLiteral("e-Mail") : QStringLiteral("E-Mail");
+    case 16: return l.beschriftungEMail;
     default: return QStringLiteral("Bem.");
   }
 }
@@ -178,7 +178,7 @@ const db::Database& Wartelistenfenster::datenbank() const {
 }
 
 void Wartelistenfenster::Aufbauen() {
-  core::DialogEinrichten(this, "warteliste", satz_.titel);
+  core::DialogEinrichten(this, satz_.fenster.toLatin1().constData(), satz_.titel);
   auto zeile = [](QWidget* eltern, const char* name) {
     auto* t = new QLineEdit(eltern);
     t->setObjectName(QString::fromLatin1(name));
@@ -244,7 +244,7 @@ void Wartelistenfenster::Aufbauen() {
     // panel layout: rows as the form shows them, each label left of its control
     auto* p = new QGridLayout(t.details);
     auto setze = [&](int o, QWidget* w, int r, int c, int span = 1) {
-      p->addWidget(new QLabel(Beschriftung(o, n), t.details), r, c);
+      p->addWidget(new QLabel(Beschriftung(o, satz_.liste(n)), t.details), r, c);
       p->addWidget(w, r, c + 1, 1, span);
     };
     setze(1, t.anrede, 0, 0);
@@ -335,9 +335,13 @@ void Wartelistenfenster::Aufbauen() {
   Frame5 = new QGroupBox(QStringLiteral("Tabellenansicht"), this);
   Frame5->setObjectName(QStringLiteral("Frame5"));
   auto* f5 = new QVBoxLayout(Frame5);
-  const QStringList koepfe = Kopfzeile();
+  // switch Check<n> shows or hides grid column n - 1
+  const char16_t* const schalterTexte[16] = {u"Anrede", u"Vorname",     u"Name",       u"Adresse",   u"PLZ",
+                                             u"Ort",    u"Land",        u"Mobil",      u"Telefon G.", u"Telefon P.",
+                                             u"BootsBreite", u"BootsLänge", u"BootsType", u"Tiefgang", u"E-Mail",
+                                             u"Bemerkung"};
   for (int k = 0; k < 16; ++k) {
-    auto* c = new QCheckBox(koepfe.at(k + 2).trimmed().remove(QStringLiteral("[]")).trimmed(), Frame5);
+    auto* c = new QCheckBox(QString::fromUtf16(schalterTexte[k]), Frame5);
     c->setObjectName(QStringLiteral("Check%1").arg(k + 3));
     schalter[static_cast<size_t>(k)] = c;
     f5->addWidget(c);
@@ -394,8 +398,8 @@ void Wartelistenfenster::Laden() {
   for (Listenteil& t : teile_) {
     for (QPushButton* k : {t.neu, t.aendern, t.loeschen}) k->setEnabled(!stufe1);
     t.zuweisen->setVisible(ausBlatt);
-    t.vorlagen->setEnabled(dienste.vorhanden(core::einstieg::Vorlagen2));
-    t.serienbrief->setEnabled(dienste.vorhanden(core::einstieg::Vorlagen2a));
+    t.vorlagen->setEnabled(dienste.vorhanden(satz_.brief));
+    t.serienbrief->setEnabled(dienste.vorhanden(satz_.serienbrief));
   }
   for (int n = 1; n <= 4; ++n) PanelLeeren(n);
   Text64->clear();
@@ -407,7 +411,7 @@ void Wartelistenfenster::Laden() {
   for (int n : {2, 1, 3, 4}) {
     QComboBox* c = teile_[static_cast<size_t>(n - 1)].bootstyp;
     c->clear();
-    c->addItems(satz_.bootsarten);
+    c->addItems(satz_.liste(n).bootsarten);
     c->setCurrentIndex(-1);
     c->setEditText(QString());
   }
@@ -643,12 +647,12 @@ void Wartelistenfenster::Vorlagen(int n) {
     return;
   }
   core::P().lListenNr = satz_.liste(n).briefListe;
-  core::P().dienste.aufrufen(core::einstieg::Vorlagen2);
+  core::P().dienste.aufrufen(satz_.brief);
 }
 
 void Wartelistenfenster::Serienbrief(int n) {
   core::P().lListenNr = satz_.liste(n).briefListe;
-  core::P().dienste.aufrufen(core::einstieg::Vorlagen2a);
+  core::P().dienste.aufrufen(satz_.serienbrief);
 }
 
 void Wartelistenfenster::Beenden() {

@@ -8,30 +8,52 @@ namespace waitinglist {
 warteliste::warteliste()
     : Wartelistenfenster(Wasserliegeplaetze(), core::P().bZuweisungAusDatenblatt ? sZuweisungsplatz : 0) {}
 
-void WartelisteRegistrieren() {
+wartelisteT::wartelisteT()
+    : Wartelistenfenster(Trockenliegeplaetze(), core::P().bZuweisungAusDatenblatt ? sZuweisungsplatz : 0) {}
+
+namespace {
+
+struct Einstiege {
+  core::Einstieg<core::signatur::Fenster> fenster;
+  core::Einstieg<core::signatur::AufSchluesselMitTitel> zuweisung;
+  core::Einstieg<core::signatur::TextLesen> panel;
+  core::Einstieg<core::signatur::ListenZeilen> markiert;
+};
+
+template <class W>
+void Registrieren(const Einstiege& e) {
   auto& d = core::P().dienste;
-  d.registrieren(core::einstieg::warteliste, [] {
-    warteliste::sZuweisungsplatz = 0;
-    warteliste::Vorholen();
+  d.registrieren(e.fenster, [] {
+    W::sZuweisungsplatz = 0;
+    W::Vorholen();
   });
   // "ZW < WL" of the berth data sheet: the sheet has made sure the berth is free
-  d.registrieren(core::einstieg::warteliste_Zuweisung, [](int64_t platz, const QString& titel) {
-    if (warteliste::Geladen()) {
+  d.registrieren(e.zuweisung, [](int64_t platz, const QString& titel) {
+    if (W::Geladen()) {
       ui::MsgBox(QStringLiteral("Die Warteliste ist bereits geöffnet; bitte zuerst schliessen."), ui::vbOKOnly);
       return;
     }
     core::P().bZuweisungAusDatenblatt = true;
-    warteliste::sZuweisungsplatz = platz;
-    warteliste::Instanz()->setWindowTitle(titel);
-    warteliste::ModalZeigen();
-    warteliste::sZuweisungsplatz = 0;
+    W::sZuweisungsplatz = platz;
+    W::Instanz()->setWindowTitle(titel);
+    W::ModalZeigen();
+    W::sZuweisungsplatz = 0;
   });
-  d.registrieren(core::einstieg::warteliste_Panel, [](QString steuerelement) {
-    return warteliste::Geladen() ? warteliste::Instanz()->PanelText(steuerelement) : QString();
+  d.registrieren(e.panel, [](QString steuerelement) {
+    return W::Geladen() ? W::Instanz()->PanelText(steuerelement) : QString();
   });
-  d.registrieren(core::einstieg::warteliste_Markiert, [](int liste) {
-    return warteliste::Geladen() ? warteliste::Instanz()->MarkierteZeilen(liste) : QList<QStringList>();
+  d.registrieren(e.markiert, [](int liste) {
+    return W::Geladen() ? W::Instanz()->MarkierteZeilen(liste) : QList<QStringList>();
   });
+}
+
+}  // namespace
+
+void WartelisteRegistrieren() {
+  namespace e = core::einstieg;
+  Registrieren<warteliste>({e::warteliste, e::warteliste_Zuweisung, e::warteliste_Panel, e::warteliste_Markiert});
+  Registrieren<wartelisteT>(
+      {e::wartelisteT, e::wartelisteT_Zuweisung, e::wartelisteT_Panel, e::wartelisteT_Markiert});
 }
 
 }  // namespace waitinglist

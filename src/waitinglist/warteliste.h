@@ -1,6 +1,7 @@
-// "Warteliste - Verwaltung": the water-berth waiting list, one instance. From the menu it is
-// modeless; for the berth data sheet's "ZW < WL" it opens modal on the sheet's berth with the
-// sheet's caption and its assign buttons.
+// The two waiting-list windows, one instance each: "Warteliste - Verwaltung" (`warteliste`,
+// water berths) and "Warteliste Trockenliegeplätze - Verwaltung" (`wartelisteT`, dry berths).
+// From the menu they are modeless; for the berth data sheet's "ZW < WL" they open modal on
+// the sheet's berth with the sheet's caption and their assign buttons.
 #pragma once
 
 #include "core/Fenster.h"
@@ -18,7 +19,15 @@ class warteliste : public Wartelistenfenster, public core::EinzelFenster<warteli
   static inline int64_t sZuweisungsplatz = 0;
 };
 
-// The entries "warteliste" and "warteliste.Zuweisung" in the registry.
+class wartelisteT : public Wartelistenfenster, public core::EinzelFenster<wartelisteT> {
+  Q_OBJECT
+ public:
+  wartelisteT();
+  static inline int64_t sZuweisungsplatz = 0;
+};
+
+// The entries of both windows in the registry: "warteliste", "warteliste.Zuweisung",
+// "warteliste.Panel", "warteliste.Markiert" and the same four of "wartelisteT".
 void WartelisteRegistrieren();
 
 }  // namespace waitinglist

@@ -3,12 +3,14 @@
 
 #include "journal/model/Buchen.h"
 #include "platform/vb/Dateien.h"
+#include "support/Arbeitsplatz.h"
 #include "support/Responder.h"
 #include "waitinglist/Warteliste2.h"
 #include "waitinglist/model/Anmeldung.h"
 #include "waitinglist/model/Uebertragung.h"
 
 #include <QCheckBox>
+#include <functional>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -224,6 +226,74 @@ TEST_F(JournalTest, FailedTransferPostsNothingAndLeavesTheDateFile) {
   EXPECT_TRUE(r.fehler.contains(u"kont.ini, Eintrag 4"_s));
   EXPECT_TRUE(Journal(p().sDatenverzeichnis).isEmpty());
   EXPECT_FALSE(QFile::exists(vb::Pfad(p().sDatenverzeichnis, u"vrsgexpdatW.ini"_s)));
+}
+
+// Another workstation holding warteliste.mdb or vrsg.mdb: every storing step fails with the
+// layer's refusal and leaves both files, the berth and the date file as they were.
+TEST_F(JournalTest, LockedFilesRefuseEveryStepAndNothingIsHalfWritten) {
+  Einstellungen();
+  journal::VrsgOeffnen(p().sDatenverzeichnis);  // vrsg.mdb exists before it is locked
+  const qint64 frei = freierPlatz();
+  const QString dir = p().sDatenverzeichnis;
+  wl().setWartezeit(100);
+  p().dbMarina.setWartezeit(100);
+  const Uebertragungsvorgaben v = UebertragungsvorgabenLesen(dir);
+  ASSERT_EQ(v.fehler, QString());
+  Angaben geaendert = AngabenAusZeile(ListeLesen(wl(), liste(1)).zeilen.at(1));  // Muster
+  ASSERT_EQ(geaendert[4], u"Muster"_s);
+  geaendert[7] = u"Arbon"_s;
+  auto zustand = [&] {
+    QStringList z;
+    for (const Liste& l : satz().listen)
+      for (db::Recordset rs = wl().OpenRecordset(u"SELECT * FROM \"%1\" ORDER BY ID"_s.arg(l.tabelle), db::Art::Snapshot);
+           !rs.Eof(); rs.MoveNext())
+        for (int c = 0; c < rs.FieldCount(); ++c) z << rs(c).toString();
+    z << Journal(dir);
+    db::Recordset b = p().dbMarina.OpenRecordset(u"SELECT Belegung, Ad1Name FROM Liegeplatz WHERE ID = ?"_s,
+                                                 {db::Value(frei)}, db::Art::Snapshot);
+    z << b(0).toString() << b(1).toString();
+    z << (QFile::exists(vb::Pfad(dir, u"vrsgexpdatW.ini"_s)) ? u"Datumsdatei"_s : QString());
+    return z;
+  };
+  // Each step gives its refusal as a text or throws the layer's db::Fehler.
+  const struct {
+    const char* name;
+    const char* datei;
+    std::function<QString()> schritt;
+  } faelle[] = {
+      {"Anmeldung", "vrsg.mdb", [&] { return Anmelden(wl(), dir, liste(1), Pflicht(), QDate(2024, 1, 1)).fehler; }},
+      {"Anmeldung", "warteliste.mdb", [&] { return Anmelden(wl(), dir, liste(1), Pflicht(), QDate(2024, 1, 1)).fehler; }},
+      {"Übertragung", "vrsg.mdb", [&] { return Uebertragen(wl(), dir, satz(), v, QDate(2020, 7, 1)).fehler; }},
+      {"Übertragung", "warteliste.mdb", [&] { return Uebertragen(wl(), dir, satz(), v, QDate(2020, 7, 1)).fehler; }},
+      {"Zuweisung", "warteliste.mdb",
+       [&] { return Zuweisen(p().dbMarina, dir, satz(), liste(1), {frei, muster, geaendert, QDate(2024, 1, 1)}); }},
+      {"Zuweisung", "marina.mdb",
+       [&] { return Zuweisen(p().dbMarina, dir, satz(), liste(1), {frei, muster, geaendert, QDate(2024, 1, 1)}); }},
+      {"Ändern", "warteliste.mdb",
+       [&] { return Aendern(wl(), liste(1), muster, geaendert) ? QString() : u"nicht geändert"_s; }},
+      {"Löschen", "warteliste.mdb",
+       [&] { return waitinglist::Loeschen(wl(), liste(1), muster) ? QString() : u"nicht gelöscht"_s; }},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::string(f.name) + ", " + f.datei);
+    const QStringList vorher = zustand();
+    QString meldung;
+    {
+      testing_support::AndererArbeitsplatz anderer(vb::Pfad(dir, QString::fromLatin1(f.datei)));
+      anderer.Sperren();
+      try {
+        meldung = f.schritt();
+      } catch (const db::Fehler& e) {
+        EXPECT_TRUE(e.gesperrt()) << e.meldung().toStdString();
+        meldung = e.meldung();
+      }
+    }
+    EXPECT_FALSE(meldung.isEmpty());
+    EXPECT_EQ(zustand(), vorher);
+  }
+  // once the other workstation lets go, the same steps succeed
+  EXPECT_EQ(Uebertragen(wl(), dir, satz(), v, QDate(2020, 7, 1)).fehler, QString());
+  EXPECT_EQ(Zuweisen(p().dbMarina, dir, satz(), liste(1), {frei, muster, geaendert, QDate(2024, 1, 1)}), QString());
 }
 
 }  // namespace

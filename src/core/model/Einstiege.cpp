@@ -26,8 +26,8 @@ constexpr QStringView kNochNichtGebaut[] = {
     // letters to berth tenants
     einstieg::Vorlagen4.name, einstieg::Vorlagen6.name, einstieg::Vorlagen2.name, einstieg::Vorlagen2a.name,
     einstieg::Vorlagen3.name, einstieg::Vorlagen3a.name,
+    einstieg::Vorlagen2T.name, einstieg::Vorlagen2aT.name,
     // waiting lists, relocation, guest rental, fees, journal, crane
-    einstieg::wartelisteT.name,
     einstieg::Gaesteuebersicht2.name, einstieg::Gaesteuebersicht2_Monatsauswertung.name,
     einstieg::ValmVorgaben.name, einstieg::GebValm.name,
     einstieg::dlgKontonummern.name, einstieg::VRSGST.name, einstieg::Kranmaske1.name, einstieg::Kranuebersicht.name,

@@ -264,7 +264,9 @@ using AufBeleg = void(int64_t, std::function<void()>);        // a guest receipt
   X(Vorlagen2, Fenster, "Vorlagen2")                               \
   X(Vorlagen2a, Fenster, "Vorlagen2a")                             \
   X(Vorlagen3, Fenster, "Vorlagen3")                               \
-  X(Vorlagen3a, Fenster, "Vorlagen3a")
+  X(Vorlagen3a, Fenster, "Vorlagen3a")                             \
+  X(Vorlagen2T, Fenster, "Vorlagen2T")                             \
+  X(Vorlagen2aT, Fenster, "Vorlagen2aT")
 
 // --- waiting lists, relocation, guest rental, fees, journal, crane ------------------------------
 #define VELMARO_EINSTIEGE_VERWALTUNG(X)                                       \
@@ -273,6 +275,9 @@ using AufBeleg = void(int64_t, std::function<void()>);        // a guest receipt
   X(warteliste_Panel, TextLesen, "warteliste.Panel")                          \
   X(warteliste_Markiert, ListenZeilen, "warteliste.Markiert")                 \
   X(wartelisteT, Fenster, "wartelisteT")                                      \
+  X(wartelisteT_Zuweisung, AufSchluesselMitTitel, "wartelisteT.Zuweisung")    \
+  X(wartelisteT_Panel, TextLesen, "wartelisteT.Panel")                        \
+  X(wartelisteT_Markiert, ListenZeilen, "wartelisteT.Markiert")               \
   X(Warteliste3, Fenster, "Warteliste3")                                      \
   X(Warteliste3_Zuweisung, AufSchluesselMitTitel, "Warteliste3.Zuweisung")    \
   X(dlgplatzmiete, AufSchluesselZeigen, "dlgplatzmiete")                      \

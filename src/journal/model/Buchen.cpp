@@ -5,6 +5,8 @@
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Vb.h"
 
+#include <QSet>
+
 namespace journal {
 
 namespace {
@@ -67,6 +69,35 @@ QString EinfuegeSql(const QString& alias) {
       .arg(Tabelle(alias, QStringLiteral("Journal")), spalten.join(u','), fragen.join(u','));
 }
 
+// A source key as the guard compares it: the column ignores the case of ASCII letters.
+QString Gefaltet(const QString& quelle) {
+  QString f = quelle;
+  for (QChar& c : f)
+    if (c.unicode() < 128) c = c.toLower();
+  return f;
+}
+
+// Which of `quellen` are posted already (folded), read in blocks of bound parameters rather
+// than with one query per entry.
+QSet<QString> SchonGebucht(const db::Database& verbindung, const QString& quelleTabelle, const QStringList& quellen) {
+  constexpr int kBlock = 200;
+  QSet<QString> gebucht;
+  for (int i = 0; i < quellen.size(); i += kBlock) {
+    QList<db::Value> parameter;
+    QStringList fragen;
+    for (const QString& q : quellen.mid(i, kBlock)) {
+      parameter << db::Value(q);
+      fragen << QStringLiteral("?");
+    }
+    for (db::Recordset rs = verbindung.OpenRecordset(
+             QStringLiteral("SELECT Quelle FROM %1 WHERE Quelle IN (%2)").arg(quelleTabelle, fragen.join(u',')), parameter,
+             db::Art::Snapshot);
+         !rs.Eof(); rs.MoveNext())
+      gebucht.insert(Gefaltet(rs(0).toString()));
+  }
+  return gebucht;
+}
+
 }  // namespace
 
 Kontoposition& Journalbuchung::position(int k) {
@@ -86,12 +117,16 @@ Buchungsergebnis Buchen(const db::Database& verbindung, const QString& alias, co
   try {
     const QString einfuegen = EinfuegeSql(alias);
     const QString quelleTabelle = Tabelle(alias, QStringLiteral("Buchungsquelle"));
-    const QString quelleSuchen = QStringLiteral("SELECT NR FROM %1 WHERE Quelle = ?").arg(quelleTabelle);
     const QString quelleEintragen = QStringLiteral("INSERT INTO %1 (Quelle, NR) VALUES (?, ?)").arg(quelleTabelle);
     db::Transaktion t(verbindung);
+    QStringList quellen;
+    for (const Journalbuchung& b : buchungen)
+      if (!b.quelle.isEmpty()) quellen << b.quelle;
+    // the sources posted before, and those of this call as they are posted
+    QSet<QString> gebucht = SchonGebucht(verbindung, quelleTabelle, quellen);
     for (const Journalbuchung& b : buchungen) {
-      if (!b.quelle.isEmpty() &&
-          !verbindung.OpenRecordset(quelleSuchen, {db::Value(b.quelle)}, db::Art::Snapshot).Eof()) {
+      const QString schluessel = Gefaltet(b.quelle);
+      if (!b.quelle.isEmpty() && gebucht.contains(schluessel)) {
         r.nummern << 0;
         r.uebersprungen << b.quelle;
         continue;
@@ -99,7 +134,10 @@ Buchungsergebnis Buchen(const db::Database& verbindung, const QString& alias, co
       verbindung.Execute(einfuegen, Zeile(b));
       const qint64 nr =
           verbindung.OpenRecordset(QStringLiteral("SELECT last_insert_rowid()"), db::Art::Snapshot)(0).toLongLong();
-      if (!b.quelle.isEmpty()) verbindung.Execute(quelleEintragen, {db::Value(b.quelle), db::Value(nr)});
+      if (!b.quelle.isEmpty()) {
+        verbindung.Execute(quelleEintragen, {db::Value(b.quelle), db::Value(nr)});
+        gebucht.insert(schluessel);
+      }
       r.nummern << nr;
     }
     t.commit();

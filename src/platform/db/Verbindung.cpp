@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace db::detail {
 
@@ -31,10 +32,55 @@ QString utf8(const char* s) { return s ? QString::fromUtf8(s) : QString(); }
 
 QByteArray sqlBytes(const QString& sql) { return sql.toUtf8(); }
 
+// The two forms most texts have, read straight from the bytes: "d.m.yyyy" / "dd.mm.yyyy" (as
+// typed) and "yyyy-mm-dd" (a stored Date). Other texts take the general reading. The views
+// sort by these calls on every row, so the usual forms must not cost a text conversion and
+// a pattern match each.
+bool schnellesDatum(const unsigned char* p, int n, QDate* d) {
+  auto ziffern = [p](int von, int anzahl, int* wert) {
+    int w = 0;
+    for (int i = von; i < von + anzahl; ++i) {
+      if (p[i] < '0' || p[i] > '9') return false;
+      w = w * 10 + (p[i] - '0');
+    }
+    *wert = w;
+    return true;
+  };
+  int tag = 0, monat = 0, jahr = 0;
+  if (n == 10 && p[4] == '-' && p[7] == '-') {
+    if (!ziffern(0, 4, &jahr) || !ziffern(5, 2, &monat) || !ziffern(8, 2, &tag)) return false;
+  } else {
+    // d{1,2} . d{1,2} . dddd
+    const int erster = n >= 2 && p[1] == '.' ? 1 : 2;
+    if (n < erster + 1 || p[erster] != '.') return false;
+    const int mStart = erster + 1;
+    const int zweiter = n > mStart + 1 && p[mStart + 1] == '.' ? mStart + 1 : mStart + 2;
+    if (n != zweiter + 5 || p[zweiter] != '.') return false;
+    if (!ziffern(0, erster, &tag) || !ziffern(mStart, zweiter - mStart, &monat) || !ziffern(zweiter + 1, 4, &jahr))
+      return false;
+  }
+  *d = QDate(jahr, monat, tag);
+  return true;
+}
+
 // vm_datum(x) / vm_zeit(x): a date given as a date, a date-time, a text such as "1.1.2000"
 // or a day count, in the stored form of Date or DateTime columns; NULL when it is no date.
 void datumFunktion(sqlite3_context* ctx, int, sqlite3_value** argv, bool mitZeit) {
   sqlite3_value* a = argv[0];
+  if (sqlite3_value_type(a) == SQLITE_TEXT) {
+    QDate d;
+    if (schnellesDatum(sqlite3_value_text(a), sqlite3_value_bytes(a), &d)) {
+      if (!d.isValid() || d.year() > 9999) {
+        sqlite3_result_null(ctx);
+        return;
+      }
+      char t[24];
+      const int n = std::snprintf(t, sizeof t, mitZeit ? "%04d-%02d-%02d 00:00:00" : "%04d-%02d-%02d", d.year(),
+                                  d.month(), d.day());
+      sqlite3_result_text(ctx, t, n, SQLITE_TRANSIENT);
+      return;
+    }
+  }
   QDateTime dt;
   switch (sqlite3_value_type(a)) {
     case SQLITE_INTEGER:

@@ -15,24 +15,45 @@ QStringList LangeBootsarten() {
           QStringLiteral("unbekannt")};
 }
 
+QStringList KurzeBootsarten() {
+  return {QStringLiteral("SY"), QStringLiteral("MB"), QStringLiteral("SJ"),
+          QStringLiteral("MG"), QStringLiteral("HB"), QStringLiteral("SY/MB")};
+}
+
+Liste EineListe(int nr, const char16_t* tabelle, const char16_t* quelle, const char16_t* tab, const char16_t* rahmen,
+               const char16_t* kategorie, int briefListe, bool anredenVorgabe, bool leereZeile, const char16_t* druck,
+               const char16_t* blatt, const char16_t* excel) {
+  Liste l;
+  l.nr = nr;
+  l.tabelle = QString::fromUtf16(tabelle);
+  l.quelle = QString::fromUtf16(quelle);
+  l.tab = QString::fromUtf16(tab);
+  l.rahmen = QString::fromUtf16(rahmen);
+  l.kategorie = QString::fromUtf16(kategorie);
+  l.briefListe = briefListe;
+  l.anredenVorgabe = anredenVorgabe;
+  l.leereZeile = leereZeile;
+  l.druckTitel = QString::fromUtf16(druck);
+  l.excelBlatt = QString::fromUtf16(blatt);
+  l.excelTitel = QString::fromUtf16(excel);
+  l.bootsarten = LangeBootsarten();
+  return l;
+}
+
+// The four lists as both databases hold them; titles and combo entries are the water list's.
 std::array<Liste, 4> VierListen() {
-  std::array<Liste, 4> l;
-  l[0] = {1, QStringLiteral("WL-Einheimische"), QStringLiteral("WLE"), QStringLiteral("Einheimische"),
-          QStringLiteral("Warteliste Einheimische"), QStringLiteral("Einheimischer"), 2, true, false,
-          QStringLiteral("Warteliste Einheimische, vom "), QStringLiteral("Warteliste-Einheimische"),
-          QStringLiteral("Wartelistet Einheimische, ")};
-  l[1] = {2, QStringLiteral("WL-Auswärtige"), QStringLiteral("WLA"), QStringLiteral("Kantonale (TG)"),
-          QStringLiteral("Kantonale (TG)"), QStringLiteral("Auswärtige"), 1, true, false,
-          QStringLiteral("Warteliste Kantonale, vom "), QStringLiteral("Warteliste-Auswärtige"),
-          QStringLiteral("Wartelistet Kantonale, ")};
-  l[2] = {3, QStringLiteral("WL-Einkauf"), QStringLiteral("WLEI"), QStringLiteral("Ausserkantonale (CH)"),
-          QStringLiteral("Warteliste Ausserkantonale (CH)"), QStringLiteral("Auswärtige"), 3, true, true,
-          QStringLiteral("Warteliste Ausserk., vom "), QStringLiteral("Warteliste-Einkäufer"),
-          QStringLiteral("Wartelistet Ausserk., ")};
-  l[3] = {4, QStringLiteral("WLAK"), QStringLiteral("WLAK"), QStringLiteral("Ausländer"),
-          QStringLiteral("Warteliste Ausländer"), QStringLiteral("Auswärtige"), 4, false, true,
-          QStringLiteral("Wartel. Ausländer, vom "), QStringLiteral("Warteliste-Einkäufer"),
-          QStringLiteral("Wartelistet Ausländer, ")};
+  std::array<Liste, 4> l{
+      EineListe(1, u"WL-Einheimische", u"WLE", u"Einheimische", u"Warteliste Einheimische", u"Einheimischer", 2, true,
+                false, u"Warteliste Einheimische, vom ", u"Warteliste-Einheimische", u"Wartelistet Einheimische, "),
+      EineListe(2, u"WL-Auswärtige", u"WLA", u"Kantonale (TG)", u"Kantonale (TG)", u"Auswärtige", 1, true, false,
+                u"Warteliste Kantonale, vom ", u"Warteliste-Auswärtige", u"Wartelistet Kantonale, "),
+      EineListe(3, u"WL-Einkauf", u"WLEI", u"Ausserkantonale (CH)", u"Warteliste Ausserkantonale (CH)", u"Auswärtige", 3,
+                true, true, u"Warteliste Ausserk., vom ", u"Warteliste-Einkäufer", u"Wartelistet Ausserk., "),
+      EineListe(4, u"WLAK", u"WLAK", u"Ausländer", u"Warteliste Ausländer", u"Auswärtige", 4, false, true,
+                u"Wartel. Ausländer, vom ", u"Warteliste-Einkäufer", u"Wartelistet Ausländer, ")};
+  l[1].beschriftungTelP = QStringLiteral("Tel P.");
+  l[1].beschriftungEMail = QStringLiteral("e-Mail");
+  l[2].beschriftungTelG = QStringLiteral("Tel.G");
   return l;
 }
 
@@ -94,18 +115,19 @@ const Listensatz& Umplatzierungen() {
 }
 
 const Listensatz& Wasserliegeplaetze() {
-  static const Listensatz s{QStringLiteral("warteliste.mdb"),
+  static const Listensatz s{QStringLiteral("warteliste"),
+                            QStringLiteral("warteliste.mdb"),
                             QStringLiteral("Warteliste - Verwaltung"),
                             QStringLiteral("Zeige neuen Mieter aus Warteliste für PlatzNr. "),
                             QStringLiteral("vrsgexpdatW.ini"),
                             QStringLiteral("wmelvo.ini"),
                             QStringLiteral("Warteliste2"),
                             QStringLiteral("Neuanmeldung für Warteliste"),
-                            QStringLiteral("Vorlagen2"),
-                            QStringLiteral("Vorlagen2a"),
+                            core::einstieg::Vorlagen2,
+                            core::einstieg::Vorlagen2a,
+                            QStringLiteral("WL"),
                             VierListen(),
                             Anreden(),
-                            LangeBootsarten(),
                             LangeBootsarten()};
   return s;
 }
@@ -113,10 +135,29 @@ const Listensatz& Wasserliegeplaetze() {
 const Listensatz& Trockenliegeplaetze() {
   static const Listensatz s = [] {
     Listensatz t = Wasserliegeplaetze();
+    t.fenster = QStringLiteral("wartelisteT");
     t.datenbank = QStringLiteral("wartelisteT.mdb");
+    t.titel = QStringLiteral("Warteliste Trockenliegeplätze - Verwaltung");
     t.zuweisungsTitel = QStringLiteral("Zeige neuen Mieter aus Trockenplatz Warteliste für PlatzNr. ");
+    t.exportdatumDatei = QStringLiteral("vrsgexpdatWT.ini");
     t.anmeldeDialog = QStringLiteral("Warteliste2T");
     t.anmeldeTitel = QStringLiteral("Neuanmeldung für WartelisteT");
+    t.brief = core::einstieg::Vorlagen2T;
+    t.serienbrief = core::einstieg::Vorlagen2aT;
+    t.quellPraefix = QStringLiteral("WLT");
+    const char16_t* const druck[4] = {u"WL-Trockenl Einh., vom ", u"Warteliste Kantonale, vom ",
+                                      u"WL-TR Ausserk., vom ", u"WL-TR Ausländer, vom "};
+    const char16_t* const excel[4] = {u"WL-TR Einheimische, ", u"Wartelistet Kantonale, ", u"WL-TR Ausserk., ",
+                                      u"WL-TR Ausländer, "};
+    for (size_t i = 0; i < 4; ++i) {
+      Liste& l = t.listen.at(i);
+      l.druckTitel = QString::fromUtf16(druck[i]);
+      l.excelTitel = QString::fromUtf16(excel[i]);
+      l.bootsarten = i < 3 ? KurzeBootsarten() : QStringList();
+      l.beschriftungTelG = QStringLiteral("Tel.G.");
+      l.beschriftungTelP = QStringLiteral("Tel.P.");
+      l.beschriftungEMail = QStringLiteral("E-Mail");
+    }
     return t;
   }();
   return s;

@@ -4,6 +4,8 @@
 // names of the dialogs they open).
 #pragma once
 
+#include "core/model/Einstiege.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -25,9 +27,14 @@ struct Liste {
   QString excelBlatt;         // sheet name of the workbook
   QString excelTitel;         // right page header of the workbook, before the date
   QStringList spalten = {};   // the table's column names by ordinal when they are not the applicant's
+  QStringList bootsarten;     // entries of the panel's "Bootstype" box
+  QString beschriftungTelG = QStringLiteral("Tel.G.");  // panel labels that differ by list and list set
+  QString beschriftungTelP = QStringLiteral("Tel.P.");
+  QString beschriftungEMail = QStringLiteral("E-Mail");
 };
 
 struct Listensatz {
+  QString fenster;            // the window's name
   QString datenbank;          // "warteliste.mdb"
   QString titel;              // caption of the window
   QString zuweisungsTitel;    // caption opened from the berth sheet, before "<PlatzNr> > <Steg>"
@@ -35,11 +42,11 @@ struct Listensatz {
   QString breitenDatei;       // the stored column widths
   QString anmeldeDialog;      // the registration dialog's name
   QString anmeldeTitel;       // and its caption
-  QString briefDialog;        // letter to one applicant
-  QString serienbriefDialog;  // mail merge
+  core::Einstieg<core::signatur::Fenster> brief;        // letter to one applicant
+  core::Einstieg<core::signatur::Fenster> serienbrief;  // mail merge
+  QString quellPraefix;       // journal source keys of the transfer: prefix + table + ID + fee year
   std::array<Liste, 4> listen;
   QStringList anreden;        // preset salutations
-  QStringList bootsarten;     // boat kinds of the list window's boxes
   QStringList anmeldeBootsarten;  // boat kinds of the registration dialog
 
   const Liste& liste(int nr) const { return listen.at(static_cast<size_t>(nr - 1)); }
@@ -47,8 +54,7 @@ struct Listensatz {
 
 // The water-berth waiting list (warteliste.mdb).
 const Listensatz& Wasserliegeplaetze();
-// The registration dialog of the dry-berth waiting list writes wartelisteT.mdb; its list
-// window comes later and fills in the rest of its description then.
+// The dry-berth waiting list (wartelisteT.mdb).
 const Listensatz& Trockenliegeplaetze();
 // The three relocation lists of warteliste.mdb (lists 1 to 3; the fourth stays empty).
 // `bootsarten` are list 1's boat kinds, `anmeldeBootsarten` the codes of lists 2 and 3 and of

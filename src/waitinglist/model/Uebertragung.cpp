@@ -35,8 +35,8 @@ Uebertragungsvorgaben UebertragungsvorgabenLesen(const QString& datenverzeichnis
   return v;
 }
 
-QString Quellschluessel(const Liste& liste, qint64 id, int jahr) {
-  return QStringLiteral("WL%1%2%3").arg(liste.tabelle).arg(id).arg(jahr);
+QString Quellschluessel(const Listensatz& satz, const Liste& liste, qint64 id, int jahr) {
+  return satz.quellPraefix + liste.tabelle + QString::number(id) + QString::number(jahr);
 }
 
 Uebertragungsergebnis Uebertragen(const db::Database& warteliste, const QString& datenverzeichnis,
@@ -53,11 +53,19 @@ Uebertragungsergebnis Uebertragen(const db::Database& warteliste, const QString&
     return e;
   }
   const int jahr = vorgaben.stichtag.year();
+  // an entry is a large value: the list gets room for all before it is filled
+  std::array<Listeninhalt, 4> inhalte;
+  qsizetype anzahl = 0;
+  for (size_t i = 0; i < inhalte.size(); ++i) {
+    inhalte.at(i) = ListeLesen(warteliste, satz.listen.at(i));
+    anzahl += inhalte.at(i).zeilen.size();
+  }
   QList<journal::Journalbuchung> buchungen;
+  buchungen.reserve(anzahl);
   {
-    for (const Liste& liste : satz.listen) {
-      const Listeninhalt inhalt = ListeLesen(warteliste, liste);
-      for (const Listenzeile& z : inhalt.zeilen) {
+    for (size_t i = 0; i < inhalte.size(); ++i) {
+      const Liste& liste = satz.listen.at(i);
+      for (const Listenzeile& z : inhalte.at(i).zeilen) {
         const QString& eingang = z.zellen[1];
         if (eingang.isEmpty()) continue;
         const QDate d = DatumLesen(eingang);
@@ -76,7 +84,7 @@ Uebertragungsergebnis Uebertragen(const db::Database& warteliste, const QString&
         b.datum = heute;
         b.position(4) = {konten.nummer(4), db::Value(QStringLiteral("1")), db::Value(vorgaben.gebuehr),
                          db::Value(vorgaben.gebuehr)};
-        b.quelle = Quellschluessel(liste, z.id, jahr);
+        b.quelle = Quellschluessel(satz, liste, z.id, jahr);
         buchungen << std::move(b);
       }
     }

@@ -29,7 +29,7 @@ struct Uebertragungsergebnis {
   QString meldung;           // what the user is told afterwards ("" when nothing to say)
 };
 // The source key of an applicant's fee of one year.
-QString Quellschluessel(const Liste& liste, qint64 id, int jahr);
+QString Quellschluessel(const Listensatz& satz, const Liste& liste, qint64 id, int jahr);
 // Reads the waiting applicants of the four tables in list order, posts the due ones in one
 // transaction and, after the commit, writes the export-date file with `heute`.
 Uebertragungsergebnis Uebertragen(const db::Database& warteliste, const QString& datenverzeichnis,

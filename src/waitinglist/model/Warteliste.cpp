@@ -96,6 +96,8 @@ QStringList Kopfzeile() {
 Listeninhalt ListeLesen(const db::Database& warteliste, const Liste& liste) {
   Listeninhalt inhalt;
   db::Recordset rs = warteliste.OpenRecordset(liste.quelle, db::Art::Snapshot);
+  // a row is a large value: room for all at once rather than growing by copies
+  inhalt.zeilen.reserve(static_cast<qsizetype>(rs.RecordCount()));
   int nummer = 0;
   for (; !rs.Eof(); rs.MoveNext()) {
     if (!rs(18).isNull()) continue;  // assigned to a berth

@@ -637,6 +637,30 @@ TEST(Datenbank, ZweitesSchemaFuerEineOffeneDateiWirdNichtStillUebergangen) {
   EXPECT_TRUE(mit.isOpen());
 }
 
+// The typed and the stored form, their near misses and impossible days, as date and date-time.
+TEST(Datenbank, DatumsfunktionLiestDieUeblichenFormen) {
+  testdb::TestDb t;
+  const struct {
+    const char* text;
+    const char* datum;  // nullptr: NULL
+  } faelle[] = {{"1.1.2000", "2000-01-01"},   {"01.02.2020", "2020-02-01"}, {"1.12.2020", "2020-12-01"},
+                {"31.1.2020", "2020-01-31"},  {"2020-03-04", "2020-03-04"}, {"31.02.2020", nullptr},
+                {"2020-02-30", nullptr},      {"00.01.2020", nullptr},      {"01.01.0000", nullptr},
+                {" 1.1.2000", "2000-01-01"},  {"1.1.20", "2020-01-01"},     {"1.1.2000 12:30", "2000-01-01"},
+                {"1.1.200", nullptr},         {"1..2000", nullptr},         {"1.a.2000", nullptr},
+                {"123.1.2000", nullptr},      {"bald", nullptr},            {"", nullptr}};
+  for (const auto& f : faelle) {
+    db::Recordset rs = t.db.OpenRecordset(T("SELECT vm_datum(?1), vm_zeit(?1)"), {QString::fromUtf8(f.text)});
+    if (f.datum) {
+      EXPECT_EQ(rs(0).toString(), T(f.datum)) << f.text;
+      EXPECT_TRUE(rs(1).toString().startsWith(T(f.datum) + u' ')) << f.text;
+    } else {
+      EXPECT_TRUE(rs(0).isNull()) << f.text;
+      EXPECT_TRUE(rs(1).isNull()) << f.text;
+    }
+  }
+}
+
 TEST(Datenbank, DatumsfunktionLiestMonatsnamen) {
   testdb::TestDb t;
   const struct {
