@@ -344,7 +344,7 @@ void Warteliste3::Laden() {
     Teil& t = teile_[static_cast<size_t>(i)];
     t.anrede->addItems(satz.anreden);
     t.wunsch->addItems(kWuensche);
-    t.bootstyp->addItems(i == 0 ? satz.bootsarten : satz.anmeldeBootsarten);
+    t.bootstyp->addItems(satz.listen[static_cast<size_t>(i)].bootsarten);
   }
   Frame5->hide();
   Command11->hide();

@@ -92,24 +92,29 @@ std::array<Liste, 4> DreiUmplatzierungslisten() {
           QStringLiteral("Umplatzierung Ausserkantonale (CH)"), QStringLiteral("Einkäufer"), 3, true, false,
           QStringLiteral("Umplatzierung Einkäufer, vom "), QStringLiteral("Umplatzierungsliste-Einkäufer"),
           QStringLiteral("Auszug Umplatzierungsliste Einkäufer, "), UmplatzierungSpalten(false)};
+  // list 1 offers the long boat kinds, lists 2 and 3 the registration's codes
+  l[0].bootsarten = LangeBootsarten();
+  l[1].bootsarten = l[2].bootsarten = Bootstypen();
   return l;
 }
 
 }  // namespace
 
 const Listensatz& Umplatzierungen() {
-  static const Listensatz s{QStringLiteral("warteliste.mdb"),
+  // no fee: no date file and no journal keys
+  static const Listensatz s{QStringLiteral("Warteliste3"),
+                            QStringLiteral("warteliste.mdb"),
                             QStringLiteral("Umplatzierung - Verwaltung"),
                             QStringLiteral("Zeige Mieter aus Umplazierung für PlatzNr. "),
                             QString(),
                             QStringLiteral("wmelvou.ini"),
                             QStringLiteral("Warteliste4"),
                             QStringLiteral("Anmeldung für Umplatzierung"),
-                            QStringLiteral("Vorlagen3"),
-                            QStringLiteral("Vorlagen3a"),
+                            core::einstieg::Vorlagen3,
+                            core::einstieg::Vorlagen3a,
+                            QString(),
                             DreiUmplatzierungslisten(),
                             Anreden(),
-                            LangeBootsarten(),
                             Bootstypen()};
   return s;
 }
