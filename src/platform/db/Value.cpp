@@ -56,8 +56,13 @@ QString Value::toString() const {
     case Art::DatumZeit: {
       // the text vb::FormatDatumZeit gives, without making a QDateTime
       const Ortszeit& o = std::get<Ortszeit>(v_);
-      return o.zeit == QTime(0, 0) ? vb::FormatDatum(o.datum)
-                                   : vb::FormatDatum(o.datum) + u' ' + o.zeit.toString(QStringLiteral("hh:mm:ss"));
+      if (o.zeit == QTime(0, 0)) return vb::FormatDatum(o.datum);
+      const int h = o.zeit.hour(), m = o.zeit.minute(), s = o.zeit.second();
+      const char16_t zeit[9] = {u' ', char16_t(u'0' + h / 10), char16_t(u'0' + h % 10), u':', char16_t(u'0' + m / 10),
+                                char16_t(u'0' + m % 10), u':', char16_t(u'0' + s / 10), char16_t(u'0' + s % 10)};
+      QString text = vb::FormatDatum(o.datum);
+      text.append(QStringView(zeit, 9));
+      return text;
     }
     case Art::Bytes: return QString::fromUtf8(std::get<QByteArray>(v_));
   }

@@ -382,7 +382,16 @@ QDateTime ParseDatumZeit(const QString& text) {
 bool IsDate(const QString& text) { return ParseDatum(text).isValid(); }
 
 QString FormatDatum(const QDate& d) {
-  return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+  if (!d.isValid()) return {};
+  int y = 0, m = 0, t = 0;
+  d.getDate(&y, &m, &t);
+  if (y < 1 || y > 9999) return d.toString(QStringLiteral("dd.MM.yyyy"));
+  // the digits written directly: lists show thousands of dates
+  const char16_t text[10] = {char16_t(u'0' + t / 10), char16_t(u'0' + t % 10), u'.',
+                             char16_t(u'0' + m / 10), char16_t(u'0' + m % 10), u'.',
+                             char16_t(u'0' + y / 1000), char16_t(u'0' + y / 100 % 10),
+                             char16_t(u'0' + y / 10 % 10), char16_t(u'0' + y % 10)};
+  return QString(reinterpret_cast<const QChar*>(text), 10);
 }
 
 QString FormatDatumZeit(const QDateTime& dt) {

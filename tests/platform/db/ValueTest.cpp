@@ -17,6 +17,7 @@ TEST(Value, TextFormDerWerte) {
       {Value(QDate(2015, 3, 1)), QStringLiteral("01.03.2015")},
       {Value(QDateTime(QDate(2015, 3, 1), QTime(14, 5))), QStringLiteral("01.03.2015 14:05:00")},
       {Value(QDateTime(QDate(2015, 3, 1), QTime(0, 0))), QStringLiteral("01.03.2015")},
+      {Value(QDate(1999, 12, 31), QTime(23, 59, 59)), QStringLiteral("31.12.1999 23:59:59")},
   };
   for (const Fall& f : faelle) EXPECT_EQ(f.wert.toString(), f.text) << f.wert.debugText().toStdString();
 }

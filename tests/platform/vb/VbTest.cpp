@@ -170,6 +170,8 @@ TEST(Dates, ParsedWithExplicitFormatsAndShownAsDdMmYyyy) {
   }
   EXPECT_EQ(FormatDatum(QDate(2015, 3, 1)), QStringLiteral("01.03.2015"));
   EXPECT_EQ(FormatDatum(QDate()), QString());
+  EXPECT_EQ(FormatDatum(QDate(999, 1, 5)), QStringLiteral("05.01.0999"));
+  EXPECT_EQ(FormatDatum(QDate(9999, 12, 31)), QStringLiteral("31.12.9999"));
   EXPECT_EQ(ParseDatumZeit(QStringLiteral("01.03.2015 12:30:05")), QDateTime(QDate(2015, 3, 1), QTime(12, 30, 5)));
   EXPECT_FALSE(ParseDatumZeit(QStringLiteral("01.03.2015 25:00")).isValid());
 }
