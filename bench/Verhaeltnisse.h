@@ -1,12 +1,13 @@
 // What the benchmark binaries share: a console reporter that also keeps the median real time
 // of every benchmark run with repetitions, and the time of every one run without them (in
-// milliseconds, by the benchmark's name), and the
-// printed ratio of two of them against their goal.
+// milliseconds, by the benchmark's name), the printed ratio of two of them against their
+// goal, and the frame of every benchmark main around them (BenchmarksLaufen).
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,4 +36,28 @@ inline void Verhaeltnis(const Medianreporter& s, const char* was, const std::str
   const double v = ia->second / ib->second;
   std::printf("%-56s %8.3f ms / %8.3f ms = %5.2f  (goal <= %.1f: %s)\n", was, ia->second, ib->second, v, ziel,
               v <= ziel ? "met" : "NOT MET");
+}
+
+// One ratio a benchmark binary prints: benchmark a against benchmark b, and its goal.
+struct Paar {
+  const char* was;
+  std::string a;
+  std::string b;
+  double ziel;
+};
+
+// The frame of a benchmark main: reads the benchmark options, prepares the data before any
+// timing (`vorbereiten`, may be empty), runs the registered benchmarks with the median
+// reporter, prints `ueberschrift` and the ratio of every pair, and shuts the library down.
+// Returns the exit code of main.
+inline int BenchmarksLaufen(int argc, char** argv, const std::function<void()>& vorbereiten, const char* ueberschrift,
+                            const std::vector<Paar>& paare) {
+  benchmark::Initialize(&argc, argv);
+  if (vorbereiten) vorbereiten();
+  Medianreporter s;
+  benchmark::RunSpecifiedBenchmarks(&s);
+  std::printf("\n%s\n", ueberschrift);
+  for (const Paar& p : paare) Verhaeltnis(s, p.was, p.a, p.b, p.ziel);
+  benchmark::Shutdown();
+  return 0;
 }

@@ -197,13 +197,9 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);  // the plan windows and the berth list are widgets
   PlanbenchmarksAnmelden();
-  benchmark::Initialize(&argc, argv);
-  Medianreporter s;
-  benchmark::RunSpecifiedBenchmarks(&s);
-  for (const char* paar : {"Schritt", "Suche", "Nummern"}) {
-    const double m = s.zeiten[std::string("BM_") + paar + "_Modell"], q = s.zeiten[std::string("BM_") + paar + "_SQLite"];
-    if (q > 0) std::printf("%s: Modell / SQLite = %.2f (Ziel <= 2)\n", paar, m / q);
-  }
-  PlanverhaeltnisseDrucken(s.zeiten);
-  return 0;
+  std::vector<Paar> paare = {{"step through the sheet: model / SQLite", "BM_Schritt_Modell", "BM_Schritt_SQLite", 2.0},
+                             {"search: model / SQLite", "BM_Suche_Modell", "BM_Suche_SQLite", 2.0},
+                             {"berth numbers: model / SQLite", "BM_Nummern_Modell", "BM_Nummern_SQLite", 2.0}};
+  for (Paar& p : Planpaare()) paare.push_back(std::move(p));
+  return BenchmarksLaufen(argc, argv, {}, "Ratios of this run:", paare);
 }

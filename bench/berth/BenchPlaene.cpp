@@ -333,25 +333,11 @@ void PlanbenchmarksAnmelden() {
     b->Unit(benchmark::kMillisecond);
 }
 
-void PlanverhaeltnisseDrucken(const std::map<std::string, double>& zeiten) {
-  struct Paar {
-    const char* was;
-    const char* a;
-    const char* b;
-    double ziel;
-  };
-  static const Paar kPaare[] = {
-      {"finder list / plain query", "BM_SucherListe", "BM_FreieRoh", 2.0},
-      {"free-berth overview / plain query", "BM_Uebersicht", "BM_FreieRoh", 2.0},
-      {"marking 1,000 finder hits / one plain pass", "BM_TrefferMarkieren", "BM_TrefferRoh", 2.0},
-      {"berth list refill, all plans / plain query", "BM_ListeAllePlaene", "BM_ListeRoh", 2.0},
-      {"show on plan, kind 30, empty term / query + objekteMitId", "BM_ZeigeAufPlan30", "BM_ZeigeAufPlanRoh", 3.0},
-      {"berth data print, 5,000 rows / plain query", "BM_Platzdatendruck", "BM_PlatzdatendruckRoh", 2.0},
-  };
-  for (const Paar& p : kPaare) {
-    const auto ia = zeiten.find(p.a), ib = zeiten.find(p.b);
-    if (ia == zeiten.end() || ib == zeiten.end() || ib->second <= 0) continue;
-    const double v = ia->second / ib->second;
-    std::printf("%-58s %5.2f  (goal <= %.0f: %s)\n", p.was, v, p.ziel, v <= p.ziel ? "met" : "NOT MET");
-  }
+std::vector<Paar> Planpaare() {
+  return {{"finder list / plain query", "BM_SucherListe", "BM_FreieRoh", 2.0},
+          {"free-berth overview / plain query", "BM_Uebersicht", "BM_FreieRoh", 2.0},
+          {"marking 1,000 finder hits / one plain pass", "BM_TrefferMarkieren", "BM_TrefferRoh", 2.0},
+          {"berth list refill, all plans / plain query", "BM_ListeAllePlaene", "BM_ListeRoh", 2.0},
+          {"show on plan, kind 30, empty term / query + objekteMitId", "BM_ZeigeAufPlan30", "BM_ZeigeAufPlanRoh", 3.0},
+          {"berth data print, 5,000 rows / plain query", "BM_Platzdatendruck", "BM_PlatzdatendruckRoh", 2.0}};
 }

@@ -8,6 +8,8 @@
 #include "platform/db/Database.h"
 
 #include <QTemporaryDir>
+#include "../Verhaeltnisse.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -224,34 +226,13 @@ VERGLEICH(BM_Seek_Layer);
 VERGLEICH(BM_Edit_Plain);
 VERGLEICH(BM_Edit_Layer);
 
-// Keeps the median CPU time per iteration of every benchmark, for the ratios.
-class Merker : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      if (r.error_occurred || r.iterations <= 0) continue;
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
-      zeiten[r.run_name.function_name] = r.cpu_accumulated_time / static_cast<double>(r.iterations);
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> zeiten;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  umgebung();  // generate the database before any timing
-  Merker merker;
-  benchmark::RunSpecifiedBenchmarks(&merker);
-  std::printf("\nLayer / plain SQLite (goal for walks and seeks: at most 1.5):\n");
-  for (const char* name : {"Walk", "WalkIndex", "Seek", "Edit"}) {
-    const auto a = merker.zeiten.find(std::string("BM_") + name + "_Layer");
-    const auto b = merker.zeiten.find(std::string("BM_") + name + "_Plain");
-    if (a != merker.zeiten.end() && b != merker.zeiten.end() && b->second > 0)
-      std::printf("  %-10s %.2f\n", name, a->second / b->second);
-  }
-  benchmark::Shutdown();
-  return 0;
+  // the database is generated before any timing; goal for walks and seeks: at most 1.5
+  return BenchmarksLaufen(argc, argv, [] { umgebung(); }, "Layer / plain SQLite (medians of 5 repetitions):",
+                          {{"walk in stored order", "BM_Walk_Layer", "BM_Walk_Plain", 1.5},
+                           {"walk in RNummer order", "BM_WalkIndex_Layer", "BM_WalkIndex_Plain", 1.5},
+                           {"5,000 seeks on RNummer", "BM_Seek_Layer", "BM_Seek_Plain", 1.5},
+                           {"1,000 Edit/Update", "BM_Edit_Layer", "BM_Edit_Plain", 1.5}});
 }

@@ -166,14 +166,9 @@ BENCHMARK(BM_MelvoSpeichernRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  U();
-  Medianreporter s;
-  benchmark::RunSpecifiedBenchmarks(&s);
-  std::printf("\nRatios of this run (5,000 berths; medians of 5 repetitions):\n");
-  Verhaeltnis(s, "Tolm yearly fee list / plain query of 13 columns", "BM_TolmListe", "BM_TolmRoh", 2.0);
-  Verhaeltnis(s, "Melvo list load + Berechnung / plain query of 22 columns", "BM_MelvoLadenUndBerechnung", "BM_MelvoRoh",
-              2.0);
-  Verhaeltnis(s, "Melvo store (Netto + BKP) / plain prepared statements", "BM_MelvoSpeichern", "BM_MelvoSpeichernRoh", 2.0);
-  return 0;
+  return BenchmarksLaufen(
+      argc, argv, [] { U(); }, "Ratios of this run (5,000 berths; medians of 5 repetitions):",
+      {{"Tolm yearly fee list / plain query of 13 columns", "BM_TolmListe", "BM_TolmRoh", 2.0},
+       {"Melvo list load + Berechnung / plain query of 22 columns", "BM_MelvoLadenUndBerechnung", "BM_MelvoRoh", 2.0},
+       {"Melvo store (Netto + BKP) / plain prepared statements", "BM_MelvoSpeichern", "BM_MelvoSpeichernRoh", 2.0}});
 }

@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QRandomGenerator>
+#include "../Verhaeltnisse.h"
+
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cstdio>
@@ -197,19 +199,6 @@ void LayoutCrvPrint(benchmark::State& state) {
   state.counters["Seiten"] = seiten;
 }
 
-// --- report ----------------------------------------------------------------------------------
-
-class Bericht : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& laeufe) override {
-    ConsoleReporter::ReportRuns(laeufe);
-    for (const Run& l : laeufe)
-      if (l.run_type == Run::RT_Iteration)
-        ms[l.benchmark_name()] = l.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(l.time_unit) * 1e3;
-  }
-  std::map<std::string, double> ms;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -221,17 +210,8 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Sortieren/FlexGrid", SortierenFlexGrid)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Layout/QFontMetricsF", LayoutMessen)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Layout/CrvPrint", LayoutCrvPrint)->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&argc, argv);
-  Bericht bericht;
-  benchmark::RunSpecifiedBenchmarks(&bericht);
-  auto verhaeltnis = [&](const char* was, const std::string& unser, const std::string& basis) {
-    if (!bericht.ms.count(unser) || !bericht.ms.count(basis)) return;
-    const double a = bericht.ms[unser], b = bericht.ms[basis];
-    std::printf("%-34s %8.2f ms / %8.2f ms = %5.2f (goal <= 2)\n", was, a, b, a / b);
-  };
-  std::printf("\nRatios (this run):\n");
-  verhaeltnis("fill 10,000 x 20", "Fuellen/FlexGrid", "Fuellen/QAbstractTableModel");
-  verhaeltnis("sort 10,000 rows by numbers", "Sortieren/FlexGrid", "Sortieren/std::stable_sort");
-  verhaeltnis("lay out 2,000 rows on A4", "Layout/CrvPrint", "Layout/QFontMetricsF");
-  return 0;
+  return BenchmarksLaufen(argc, argv, {}, "Ratios (this run):",
+                          {{"fill 10,000 x 20", "Fuellen/FlexGrid", "Fuellen/QAbstractTableModel", 2.0},
+                           {"sort 10,000 rows by numbers", "Sortieren/FlexGrid", "Sortieren/std::stable_sort", 2.0},
+                           {"lay out 2,000 rows on A4", "Layout/CrvPrint", "Layout/QFontMetricsF", 2.0}});
 }

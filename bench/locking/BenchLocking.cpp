@@ -186,12 +186,8 @@ BENCHMARK(BM_AbfrageRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportA
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  U();
-  Medianreporter s;
-  benchmark::RunSpecifiedBenchmarks(&s);
-  std::printf("\nRatios of this run (medians of 5 repetitions):\n");
-  Verhaeltnis(s, "history of 100 keys over 20,000 protocol rows / one SQL join", "BM_History", "BM_HistoryRoh", 2.0);
-  Verhaeltnis(s, "cylinder query, 50 doors, 2,000 persons / one SQL intersection", "BM_Abfrage", "BM_AbfrageRoh", 2.0);
-  return 0;
+  return BenchmarksLaufen(
+      argc, argv, [] { U(); }, "Ratios of this run (medians of 5 repetitions):",
+      {{"history of 100 keys over 20,000 protocol rows / one SQL join", "BM_History", "BM_HistoryRoh", 2.0},
+       {"cylinder query, 50 doors, 2,000 persons / one SQL intersection", "BM_Abfrage", "BM_AbfrageRoh", 2.0}});
 }

@@ -187,14 +187,10 @@ BENCHMARK(BM_AufAktivenLayer)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond)
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  U();  // generate and save the plan before timing
-  Medianreporter s;
-  benchmark::RunSpecifiedBenchmarks(&s);
-  std::printf("\nRatios of this run (2,000 berths, 20 layers; medians of 5 repetitions):\n");
-  Verhaeltnis(s, "draw whole plan / plain QPainter loop", "BM_DarstellungPlan", "BM_DarstellungQPainterSchleife", 1.5);
-  Verhaeltnis(s, "load plan file / QJsonDocument parse", "BM_LadenPlan", "BM_LadenNurQJsonDocument", 2.0);
-  Verhaeltnis(s, "select 500 + 414 / select 100 + 414", "BM_AufAktivenLayer/500", "BM_AufAktivenLayer/100", 5.0);
-  benchmark::Shutdown();
-  return 0;
+  return BenchmarksLaufen(
+      argc, argv, [] { U(); },  // generate and save the plan before timing
+      "Ratios of this run (2,000 berths, 20 layers; medians of 5 repetitions):",
+      {{"draw whole plan / plain QPainter loop", "BM_DarstellungPlan", "BM_DarstellungQPainterSchleife", 1.5},
+       {"load plan file / QJsonDocument parse", "BM_LadenPlan", "BM_LadenNurQJsonDocument", 2.0},
+       {"select 500 + 414 / select 100 + 414", "BM_AufAktivenLayer/500", "BM_AufAktivenLayer/100", 5.0}});
 }

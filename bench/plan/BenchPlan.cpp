@@ -120,14 +120,9 @@ BENCHMARK(BM_ElfBasen)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  U();
-  Medianreporter s;
-  benchmark::RunSpecifiedBenchmarks(&s);
-  std::printf("\nRatios of this run (31 plans x 100 berths; medians):\n");
-  Verhaeltnis(s, "one StatusFaerben / plain work", "BM_Umfaerben", "BM_Basis", 3.0);
-  Verhaeltnis(s, "eleven walks / eleven plain", "BM_ElfWalks", "BM_ElfBasen", 3.0);
-  benchmark::Shutdown();
+  const int ende = BenchmarksLaufen(argc, argv, [] { U(); }, "Ratios of this run (31 plans x 100 berths; medians):",
+                                    {{"one StatusFaerben / plain work", "BM_Umfaerben", "BM_Basis", 3.0},
+                                     {"eleven walks / eleven plain", "BM_ElfWalks", "BM_ElfBasen", 3.0}});
   core::SetzeProgramm(nullptr);
-  return 0;
+  return ende;
 }

@@ -259,15 +259,11 @@ BENCHMARK(BM_PachtHistorieRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->R
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  U();
-  Medianreporter s;
-  benchmark::RunSpecifiedBenchmarks(&s);
-  std::printf("\nRatios of this run (5,000 berths on 31 plans; medians of 5 repetitions):\n");
-  Verhaeltnis(s, "search + marks + Ergi/Ergi2 / plain query + objekteMitId", "BM_SucheMitMarkenUndErgi",
-              "BM_SucheRohMitObjekteMitId", 3.0);
-  Verhaeltnis(s, "expiring-contracts build / plain query of 10 columns", "BM_Vertragsliste", "BM_VertragslisteRoh", 2.0);
-  Verhaeltnis(s, "list print 2,000 x 10 to PDF / QPainter on QPdfWriter", "BM_Listendruck", "BM_ListendruckQPainter", 2.0);
-  Verhaeltnis(s, "lease history of one berth of 20,000 / plain query", "BM_PachtHistorie", "BM_PachtHistorieRoh", 2.0);
-  return 0;
+  return BenchmarksLaufen(
+      argc, argv, [] { U(); }, "Ratios of this run (5,000 berths on 31 plans; medians of 5 repetitions):",
+      {{"search + marks + Ergi/Ergi2 / plain query + objekteMitId", "BM_SucheMitMarkenUndErgi", "BM_SucheRohMitObjekteMitId",
+        3.0},
+       {"expiring-contracts build / plain query of 10 columns", "BM_Vertragsliste", "BM_VertragslisteRoh", 2.0},
+       {"list print 2,000 x 10 to PDF / QPainter on QPdfWriter", "BM_Listendruck", "BM_ListendruckQPainter", 2.0},
+       {"lease history of one berth of 20,000 / plain query", "BM_PachtHistorie", "BM_PachtHistorieRoh", 2.0}});
 }

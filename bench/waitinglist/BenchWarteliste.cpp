@@ -165,13 +165,8 @@ BENCHMARK(BM_UebertragungRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->Re
 int main(int argc, char** argv) {
   core::SpeicherEinrichten();  // as the program sets its heap up
   QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  U();
-  Medianreporter s;
-  benchmark::RunSpecifiedBenchmarks(&s);
-  std::printf("\nRatios of this run (4 x 1,000 applicants; medians of 5 repetitions):\n");
-  Verhaeltnis(s, "four list fills / plain query of the 21 columns", "BM_VierFuellungen", "BM_VierFuellungenRoh", 2.0);
-  Verhaeltnis(s, "transfer of 4,000 applicants / plain inserts in one transaction", "BM_Uebertragung",
-              "BM_UebertragungRoh", 3.0);
-  return 0;
+  return BenchmarksLaufen(
+      argc, argv, [] { U(); }, "Ratios of this run (4 x 1,000 applicants; medians of 5 repetitions):",
+      {{"four list fills / plain query of the 21 columns", "BM_VierFuellungen", "BM_VierFuellungenRoh", 2.0},
+       {"transfer of 4,000 applicants / plain inserts in one transaction", "BM_Uebertragung", "BM_UebertragungRoh", 3.0}});
 }

@@ -7,6 +7,7 @@
 #include "core/model/Breitendatei.h"
 #include "core/model/Programm.h"
 #include "fees/model/Tarifdateien.h"
+#include "platform/grid/CellGrid.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/office/ExcelListe.h"
 #include "platform/ui/Dialoge.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -130,9 +132,13 @@ AbrechnungMelvo::AbrechnungMelvo() : QDialog(core::Hauptfenster()) {
     Rate[n]->hide();
   }
   Command1 = core::Knopf(this, "Command1", "starter");
+  Command2 = core::Knopf(this, "Command2", "Command2");
+  Command3 = core::Knopf(this, "Command3", "Command3");
   Command5 = core::Knopf(this, "Command5", "Rechne");
-  Command1->hide();
-  Command5->hide();
+  Command7 = core::Knopf(this, "Command7", "Command7");
+  for (QPushButton* k : {Command1, Command2, Command3, Command5, Command7}) k->hide();
+  Cell1 = core::Element<grid::CellGrid>(this, "Cell1");
+  Cell1->hide();
 
   auto* lay = new QGridLayout(this);
   lay->addWidget(Grid1, 0, 0, 1, 3);
@@ -148,6 +154,9 @@ AbrechnungMelvo::AbrechnungMelvo() : QDialog(core::Hauptfenster()) {
     starter4();
   });
   connect(Command5, &QPushButton::clicked, this, [this] { Rechne(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { starter2(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { colSave(); });
+  connect(Command7, &QPushButton::clicked, this, [this] { ui::MsgBox(Command7_Click(), ui::vbOKOnly); });
   connect(Command6, &QPushButton::clicked, this, [this] {
     if (colSave()) close();
   });
@@ -214,6 +223,29 @@ AbrechnungMelvo::AbrechnungMelvo() : QDialog(core::Hauptfenster()) {
     if (!MelvoSpeichern(core::P().dbMarina, core::P().sDatenverzeichnis, zeilen_, &fehler))
       ui::MsgBox(fehler, ui::vbOKOnly + ui::vbCritical);
   }
+}
+
+void AbrechnungMelvo::starter2() {
+  // The spare grid's set-up in its fixed order: 26 columns, the font, header row and column
+  // shown, the untitled key column, the widths of the first three columns, then the column
+  // titles.
+  Cell1->SetCols(26);
+  QFont schrift = Cell1->Raster()->font();
+  schrift.setFamily(QStringLiteral("arial"));
+  Cell1->Raster()->setFont(schrift);
+  Cell1->ShowHeaderRow(true);
+  Cell1->ShowHeaderCol(true);
+  Cell1->SetCellText(0, -1, QString());
+  Cell1->SetColWidth(1, 30);
+  Cell1->SetColWidth(2, 40);
+  Cell1->SetColWidth(3, 55);
+  for (const auto& [spalte, titel] : Zweitgitterkopf()) Cell1->SetCellText(spalte, -1, titel);
+}
+
+QString AbrechnungMelvo::Command7_Click() {
+  // row 4 of the list: berth number and berth width (empty when the list is shorter)
+  auto zelle = [this](int spalte) { return Grid1->Rows() > 4 ? Grid1->TextMatrix(4, spalte) : QString(); };
+  return Produktprobe(zelle(melvo::PlatzNr), zelle(melvo::PlatzBreite));
 }
 
 void AbrechnungMelvo::farBe1() {

@@ -23,8 +23,9 @@ class QLineEdit;
 class QPushButton;
 
 namespace grid {
+class CellGrid;
 class FlexGrid;
-}
+}  // namespace grid
 
 namespace fees {
 
@@ -34,6 +35,7 @@ class AbrechnungMelvo : public QDialog, public core::EinzelFenster<AbrechnungMel
   AbrechnungMelvo();
 
   void starter();
+  void starter2();  // sets up the spare grid Cell1 (hidden button "Command2")
   void starter4();
   void Berechnung();
   void Sortierung();
@@ -46,6 +48,7 @@ class AbrechnungMelvo : public QDialog, public core::EinzelFenster<AbrechnungMel
   bool colSave();                 // abre.ini from the widths; false (with a message) when not written
   bool TabelleDrucken();
   QString ExcelExport(const QString& verzeichnis = QString());
+  QString Command7_Click();  // the area check of row 4; the text shown
   void MouseWheel(int32_t& MouseKeys, int32_t& Rotation, int32_t& Xpos, int32_t& Ypos) override;
 
   // The rows as the last starter4 and Berechnung left them, with their berth keys.
@@ -58,8 +61,9 @@ class AbrechnungMelvo : public QDialog, public core::EinzelFenster<AbrechnungMel
   QComboBox *Combo1, *Combo2, *Combo3;
   QLineEdit *Text13, *Text14, *Text15;
   QLineEdit* Rate[25];  // the rate boxes Text3 .. Text24 at their numbers
-  QPushButton *Command1, *Command4, *Command5, *Command6, *Command8, *Command9, *Command10, *Command11, *Command12,
-      *Command13;
+  QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7, *Command8, *Command9,
+      *Command10, *Command11, *Command12, *Command13;
+  grid::CellGrid* Cell1;  // a spare grid, set up by starter2, never filled or shown
   QCheckBox* Check[29];  // Check1 .. Check28 at 1 .. 28
   QLabel* Shape[8];      // Shape1 .. Shape7 at 1 .. 7
 

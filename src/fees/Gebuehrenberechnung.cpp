@@ -53,6 +53,8 @@ Gebuehrenberechnung::Gebuehrenberechnung() : QDialog(core::Hauptfenster()) {
   OKButton = core::Knopf(this, "OKButton", "Beenden");
   Cell1 = core::Element<grid::CellGrid>(this, "Cell1");
   Cell1->hide();
+  Command8 = core::Knopf(this, "Command8", "Command8");
+  Command8->hide();
 
   summen_ = new QWidget(this);
   auto* sl = new QGridLayout(summen_);
@@ -92,6 +94,7 @@ Gebuehrenberechnung::Gebuehrenberechnung() : QDialog(core::Hauptfenster()) {
   connect(Command2, &QPushButton::clicked, this, [] { Kostenangaben::ModalZeigen(); });
   connect(Command5, &QPushButton::clicked, this, [this] { ListeDrucken(); });
   connect(Command3, &QPushButton::clicked, this, [this] { ExcelExport(); });
+  connect(Command8, &QPushButton::clicked, this, [this] { Cell1->RedrawGrid(); });
   connect(OKButton, &QPushButton::clicked, this, &QWidget::close);
 
   // load

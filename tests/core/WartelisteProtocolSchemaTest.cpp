@@ -122,4 +122,34 @@ TEST(ProtocolSchema, ErinnerungRueckgabeUndHistorie) {
   z.MoveFirst();
   EXPECT_EQ(z(2).toDateTime(), t0);
   EXPECT_EQ(z(4).toString(), T("Keller"));
+
+  // the history of given keys: the same rows, of the listed keys only
+  db::QueryDef keys = d.QueryDefs(T("AbfHistorieNachDatum"));
+  keys.setParameter(0, T("1.1.1990"));
+  keys.setParameter(1, jetzt);
+  keys.setParameter(2, T("[17,19,40001]"));
+  EXPECT_EQ(testdb::werte(keys.OpenRecordset(), 0), QStringList({T("19"), T("40001"), T("17")}));
+  db::QueryDef offen = d.QueryDefs(T("AbfHistorieBisHeute"));
+  offen.setParameter(0, T("1.1.2000"));
+  offen.setParameter(1, T("[18,19]"));
+  EXPECT_EQ(testdb::werte(offen.OpenRecordset(), 0), QStringList({T("18")}));
+}
+
+TEST(ProtocolSchema, EinProtokollDerErstenVersionBekommtDieHistorienabfragen) {
+  QTemporaryDir dir;
+  const QString pfad = dir.filePath(T("Protocol.mdb"));
+  {
+    db::Database d = db::Database::Open(pfad, locking::ProtocolSchema());
+    d.Execute(T("INSERT INTO Protocol (ID_Person, \"ID_Schlüssel\", Ausgabe) VALUES (1, 5, '2024-03-01 10:00:00')"));
+    // as the first version left it
+    d.Execute(T("DELETE FROM saved_queries WHERE name IN ('AbfHistorieBisHeute', 'AbfHistorieNachDatum')"));
+    d.Execute(T("PRAGMA user_version = 1"));
+    d.Close();
+  }
+  db::Database d = db::Database::Open(pfad, locking::ProtocolSchema());
+  ASSERT_TRUE(d.HatAbfrage(T("AbfHistorieNachDatum")));
+  db::QueryDef q = d.QueryDefs(T("AbfHistorieBisHeute"));
+  q.setParameter(0, T("1.1.2000"));
+  q.setParameter(1, T("[5]"));
+  EXPECT_EQ(q.OpenRecordset().RecordCount(), 1) << "the rows are kept";
 }

@@ -7,6 +7,7 @@
 #include "core/model/Datenbanken.h"
 #include "core/model/Programm.h"
 #include "fees/AbrechnungMelvo.h"
+#include "platform/grid/CellGrid.h"
 #include "fees/Gebuehrenberechnung.h"
 #include "fees/Kostenangaben.h"
 #include "fees/TarifMelvo.h"
@@ -424,6 +425,25 @@ TEST_F(GebuehrenFenster, MelvoSpaltenFilterUndRechne) {
   for (int z = 1; z < w->Grid1->Rows(); ++z) EXPECT_TRUE(w->Grid1->TextMatrix(z, 17).startsWith(QStringLiteral("10")));
   w->Command9->click();
   EXPECT_EQ(w->Grid1->Rows(), static_cast<int>(w->Snapshot().size()) + 1);
+
+  // the hidden buttons: "Command3" writes abre.ini, "Command2" sets up the spare grid,
+  // "Command7" multiplies berth number and width of row 4 (no width here)
+  w->Grid1->setColWidth(3, 900);
+  w->Command3->click();
+  EXPECT_EQ(fees::AbreLesen(p.sDatenverzeichnis, nullptr)[2], QStringLiteral("900"));
+  const int zeilen = w->Cell1->Rows();
+  w->Command2->click();
+  EXPECT_FALSE(w->Cell1->isVisible());
+  EXPECT_EQ(w->Cell1->Cols(), 26);
+  EXPECT_EQ(w->Cell1->CellText(1, -1), QStringLiteral("Kategorie"));
+  EXPECT_EQ(w->Cell1->CellText(2, -1), QStringLiteral("Anrede"));
+  EXPECT_EQ(w->Cell1->CellText(25, -1), QStringLiteral("BootsLänge"));
+  int breite = 0;
+  ASSERT_TRUE(w->Cell1->GetColWidth(3, breite));
+  EXPECT_EQ(breite, 55);
+  EXPECT_EQ(w->Cell1->Rows(), zeilen) << "no data goes into it";
+  ASSERT_GE(w->Grid1->Rows(), 5);
+  EXPECT_EQ(w->Command7_Click(), w->Grid1->TextMatrix(4, 17) + QStringLiteral("  = keine Zahl"));
 }
 
 TEST_F(GebuehrenFenster, TarifblaetterMitDreizehnAchtUndKeinenEintraegen) {

@@ -223,6 +223,19 @@ TEST(AbrechnungMelvo, Filter) {
   EXPECT_TRUE(Filtern(s, 3, QStringLiteral("M"), true)[0].rot.isEmpty());
 }
 
+TEST(AbrechnungMelvo, ProduktprobeUndZweitgitter) {
+  const struct {
+    const char *a, *b, *text;
+  } faelle[] = {{"12", "3,5", "12 3,5 = 42"}, {"7", "", "7  = keine Zahl"}, {"1a", "2", "1a 2 = keine Zahl"},
+                {"2,5", "2,5", "2,5 2,5 = 6,25"}};
+  for (const auto& f : faelle)
+    EXPECT_EQ(fees::Produktprobe(QString::fromUtf8(f.a), QString::fromUtf8(f.b)), QString::fromUtf8(f.text)) << f.a;
+  const auto kopf = fees::Zweitgitterkopf();
+  ASSERT_EQ(kopf.size(), 25u);
+  EXPECT_EQ(kopf[6], std::make_pair(2, QStringLiteral("Anrede")));  // set seventh, in column 2
+  EXPECT_EQ(kopf.back(), std::make_pair(25, QStringLiteral("BootsLänge")));
+}
+
 TEST(Tarifdateien, Melvo2UndAbre) {
   QTemporaryDir d;
   QString m;

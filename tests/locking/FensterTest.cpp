@@ -11,9 +11,11 @@
 #include "locking/DlgPersonenDaten.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/map/MapControl.h"
+#include "platform/print/Drucker.h"
 #include "platform/rtf/RichTextBox.h"
 #include "support/Hafen.h"
 #include "support/Responder.h"
+#include "support/TestVerzeichnisse.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -27,6 +29,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimeEdit>
 #include <gtest/gtest.h>
 
@@ -169,6 +172,46 @@ TEST_F(FensterTest, ADroppedKeyIsIssuedToThePersonShownWithItsReceipt) {
     EXPECT_TRUE(beleg.contains(T(teil))) << teil << "\n" << beleg.toStdString();
   EXPECT_FALSE(beleg.contains(u'$'));
   EXPECT_TRUE(antworten.texts().contains(T("Die Vorlage keyconf.rtf fehlte im Datenverzeichnis und wurde mit dem Standardinhalt angelegt.")));
+}
+
+TEST_F(FensterTest, BothReceiptsPrintOnTheListPrinterOrIntoAPdfFileWithoutPrinter) {
+  QTemporaryDir dir;
+  ScriptedResponder antworten;
+  DlgPersonenDaten* e = Editor(d.zweiter);
+  // no printer installed: the receipt goes into the PDF file asked for
+  {
+    print::PdfDrucker keiner(dir.path(), {});
+    Ablegen(e, {SchluesselArt::Gruppe, d.haupt, {T("1"), T("Haupteingang"), T("S-100")}});
+    ASSERT_TRUE(DlgKeyZuweisung::Geladen());
+    DlgKeyZuweisung::Instanz()->OKButton->click();  // one copy, "auf unbestimmte Zeit"
+    ASSERT_TRUE(core::DlgPrintConf::Geladen());
+    const QString datei = dir.filePath(T("Ausgabe.pdf"));
+    antworten.ok(T("Kein Drucker installiert.")).file(T("In PDF-Datei drucken"), datei);
+    core::DlgPrintConf::Instanz()->Command1->click();
+    ASSERT_TRUE(QFile::exists(datei));
+    const QString text = testing_support::PdfText(datei);
+    for (const char* teil : {"Zweiter Eva", "Gruppen-Schlüssel", "S-Nummer: S-100", "Anzahl: 1"})
+      EXPECT_TRUE(text.contains(T(teil))) << teil << "\n" << text.toStdString();
+  }
+  // the return's receipt on the list printer
+  core::DlgPrintConf::Entladen();
+  print::PdfDrucker drucker(dir.path(), {T("Buero"), T("Liste")});
+  p.sDruckerAllgemein = T("Liste");
+  DlgPersonenDaten::Entladen();
+  e = Editor(d.muster);
+  ASSERT_EQ(e->AngezeigtePerson(), d.muster);
+  e->Grid2->setRow(2);
+  antworten.yes(T("Wollen sie diesen Schlüssel wirklich entfernen?"));
+  e->Command6->click();
+  ASSERT_TRUE(core::DlgPrintConf::Geladen());
+  core::DlgPrintConf::Instanz()->Command1->click();
+  ASSERT_EQ(drucker.Auftraege(T("Liste")).size(), 1);
+  EXPECT_TRUE(drucker.Auftraege(T("Buero")).isEmpty());
+  const QString text = testing_support::PdfText(drucker.LetzterAuftrag(T("Liste")));
+  for (const char* teil : {"Muster", "Einzel-Schlüssel", "Ebene: HN", "Bezeichnung: Tor", "Nummer: 1"})
+    EXPECT_TRUE(text.contains(T(teil))) << teil << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains(u'$'));
+  EXPECT_TRUE(antworten.allUsed());
 }
 
 TEST_F(FensterTest, TheIssueRefusesWhenTheEditorNowShowsAnotherPerson) {

@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QSet>
+#include <array>
 
 namespace fees {
 
@@ -233,6 +234,7 @@ std::vector<MelvoZeile> MelvoZeilenLesen(const db::Database& marina) {
       db::Art::Snapshot);
   static const int kSpalte[23] = {-1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 25, 26, 28};
   std::vector<MelvoZeile> l;
+  l.reserve(static_cast<size_t>(rs.RecordCount()));
   for (; !rs.Eof(); rs.MoveNext()) {
     MelvoZeile z;
     z.id = rs(0).toLongLong();
@@ -264,13 +266,18 @@ QStringList Berechnung(std::vector<MelvoZeile>& zeilen, const MelvoSaetze& s, bo
       u"Betriebspauschale für Pfahlplatze 0 - 40m2", u"Betriebspauschale für Pfahlplätze 40 - 50m2",
       u"Betriebspauschale für Pfahlplätze 50 < qm", u"Vorbereitet", u"Vorbereitet", u"Vorbereitet",
       u"Vorbereitet", u"Vorbereitet", u"Vorbereitet", u"Vorbereitet", u"MwSt in %"};
+  // each rate read once, when a row first needs it (its message comes then)
+  std::array<std::optional<std::optional<double>>, 19> gelesen;
   auto satz = [&](int item) -> std::optional<double> {
+    std::optional<std::optional<double>>& g = gelesen[static_cast<size_t>(item - 1)];
+    if (g) return *g;
     const QString t = s.items.value(item - 1);
     const std::optional<double> v = N(t);
     if (!v)
       melden(QStringLiteral("Eintrag %1 von melvo2.ini (\"%2\") ist keine Zahl: \"%3\".")
                  .arg(item)
                  .arg(QString::fromUtf16(kSatzname[item - 1]), t));
+    g = v;
     return v;
   };
   const QStringList kopf = MelvoKopf();
@@ -398,6 +405,23 @@ QString Klassencode(const QString& eintrag) {
                                             {QStringLiteral("Pfahlplatz"), QStringLiteral("P")},
                                             {QStringLiteral("Trockenliegeplatz"), QStringLiteral("T")}};
   return c.value(eintrag);
+}
+
+QString Produktprobe(const QString& a, const QString& b) {
+  const std::optional<double> x = N(a), y = N(b);
+  return a + u' ' + b + QStringLiteral(" = ") + (x && y ? T(*x * *y) : QStringLiteral("keine Zahl"));
+}
+
+std::vector<std::pair<int, QString>> Zweitgitterkopf() {
+  static const char16_t* const kTitel[25] = {u"Kategorie",  u"Name",        u"Vorname",  u"Strasse", u"PLZ",
+                                             u"Ort",        u"Anrede",      u"Kanton",   u"Boots-Nr.", u"Bootsart",
+                                             u"Bootstype",  u"PS",          u"Lage",     u"Zone",    u"Steg",
+                                             u"Platz-NR",   u"PlatzBreite", u"PlatzLänge", u"Fläche", u"Miete",
+                                             u"BK-P",       u"MwSt",        u"Total",    u"Bemerkung", u"BootsLänge"};
+  static const int kSpalte[25] = {1, 3, 4, 5, 6, 7, 2, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
+  std::vector<std::pair<int, QString>> l;
+  for (int i = 0; i < 25; ++i) l.emplace_back(kSpalte[i], QString::fromUtf16(kTitel[i]));
+  return l;
 }
 
 bool MelvoSpeichern(const db::Database& marina, const QString& datenverzeichnis, const std::vector<MelvoZeile>& zeilen,

@@ -87,6 +87,14 @@ std::vector<MelvoZeile> Filtern(const std::vector<MelvoZeile>& snapshot, int spa
 // The class code of an item of the class list ("Pfahlplatz" -> "P").
 QString Klassencode(const QString& eintrag);
 
+// The check of the hidden button "Command7": "<a> <b> = <a times b>" for the two cell texts
+// (the berth number and the berth width of a row); a text that is no number gives
+// "keine Zahl" in place of the product.
+QString Produktprobe(const QString& a, const QString& b);
+
+// The column titles "starter2" gives the spare grid, as (column, title) in the order set.
+std::vector<std::pair<int, QString>> Zweitgitterkopf();
+
 // Stores the rents and refills BKP.mdb in one transaction: each row with a rent writes
 // Liegeplatz.Netto of its berth (by key), and the table BKP gets one row per row, in order.
 // False with the reason: nothing is written then.

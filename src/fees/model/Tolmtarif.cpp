@@ -79,6 +79,7 @@ std::vector<TolmPlatz> TolmPlaetzeLesen(const db::Database& marina) {
                      "PStrasse, PPlz, POrt, PTelefon, PNation, PlatzArt FROM Liegeplatz ORDER BY ID"),
       db::Art::Snapshot);
   std::vector<TolmPlatz> l;
+  l.reserve(static_cast<size_t>(rs.RecordCount()));
   auto wert = [&rs](int i) -> std::optional<QString> {
     const db::Value v = rs(i);
     if (v.isNull()) return std::nullopt;

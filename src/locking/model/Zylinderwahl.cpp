@@ -34,6 +34,23 @@ std::vector<int64_t> IdsDerAbfrage(const db::Database& marina, const QString& ab
   return ids;
 }
 
+// Ids as the JSON list the queries take apart with json_each ("[3,4]").
+QString IdListe(const std::vector<int64_t>& ids) {
+  QString s(u'[');
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (i) s += u',';
+    s += QString::number(ids[i]);
+  }
+  return s + u']';
+}
+
+// A stored issue or return time as vb::AllgemeinesDatum writes it; a date value gives its own
+// text, which is the same, without a QDateTime.
+QString DatumText(const db::Value& v) {
+  if (v.art() == db::Value::Art::Datum || v.art() == db::Value::Art::DatumZeit) return v.toString();
+  return vb::AllgemeinesDatum(v.isNull() ? QDateTime() : v.toDateTime());
+}
+
 }  // namespace
 
 ZylinderListe SelektierteZylinderLesen(const db::Database& marina, const std::vector<PlanZeichnung>& plaene, int kappe) {
@@ -132,65 +149,64 @@ std::vector<HistoryZeile> HistoryAnzeigen(const db::Database& marina, const db::
                                           const QDateTime& jetzt) {
   const std::vector<int64_t> keys = IdsDerAbfrage(marina, schluessel.gruppe ? T("AbfHSKeyGruppe") : T("AbfHSKeyEinzel"),
                                                   db::Value(static_cast<qint64>(schluessel.id)), 0);
-  const QSet<int64_t> keySet(keys.begin(), keys.end());
+  if (keys.empty()) return {};
+  QHash<int64_t, int> vielfach;  // a copy listed twice counts each of its rows twice
+  for (int64_t k : keys) ++vielfach[k];
+  const db::Value keyListe(IdListe(keys));
   const db::Value anfang(T("1.1.2000"));
   db::QueryDef q;
   switch (periode.art) {
     case Zeitraum::Jetzt:
-      q = protocol.QueryDefs(T("AbfBisHeute"));
+      q = protocol.QueryDefs(T("AbfHistorieBisHeute"));
       q.setParameter(0, anfang);
+      q.setParameter(1, keyListe);
       break;
     case Zeitraum::Alle:
     case Zeitraum::Von:
     case Zeitraum::Bis:
     case Zeitraum::Zwischen: {
-      q = protocol.QueryDefs(T("AbfNachDatum"));
+      q = protocol.QueryDefs(T("AbfHistorieNachDatum"));
       const bool vonGewaehlt = periode.art == Zeitraum::Von || periode.art == Zeitraum::Zwischen;
       const bool bisGewaehlt = periode.art == Zeitraum::Bis || periode.art == Zeitraum::Zwischen;
       q.setParameter(0, vonGewaehlt ? db::Value(periode.von) : anfang);
       q.setParameter(1, db::Value(bisGewaehlt ? periode.bis : jetzt));
+      q.setParameter(2, keyListe);
       break;
     }
   }
-  // the protocol rows of the key's copies, each copy counted once per row
-  std::vector<HistoryZeile> zeilen;
-  std::vector<int64_t> personIds;
+  // the protocol rows of the key's copies, in the query's order
   struct Roh {
     db::Value ausgabe, rueckgabe, name, vorname;
     int64_t person;
     int mal;
   };
   std::vector<Roh> roh;
-  QHash<int64_t, int> vielfach;
-  for (int64_t k : keys) ++vielfach[k];
+  std::vector<int64_t> personIds;
   for (db::Recordset rs = q.OpenRecordset(db::Art::Snapshot); !rs.Eof(); rs.MoveNext()) {
-    const int64_t k = rs(0).toLongLong();
-    if (!keySet.contains(k)) continue;
-    roh.push_back({rs(2), rs(3), rs(4), rs(5), rs(1).isNull() ? 0 : rs(1).toLongLong(), vielfach.value(k)});
+    roh.push_back({rs(2), rs(3), rs(4), rs(5), rs(1).isNull() ? 0 : rs(1).toLongLong(), vielfach.value(rs(0).toLongLong())});
     personIds.push_back(roh.back().person);
   }
   // the persons of these rows, read once
   QHash<int64_t, std::array<QString, 13>> personen;
   std::sort(personIds.begin(), personIds.end());
   personIds.erase(std::unique(personIds.begin(), personIds.end()), personIds.end());
-  for (size_t i = 0; i < personIds.size(); i += 500) {
-    QString sql = T("SELECT ID, naMe, Vorname, \"Straße\", HNr, plZ, oRt, Tel_gesch, Tel_privat, FAX, Email, Firma, "
-                    "Abteilung, Bemerkungen FROM Person WHERE ID IN (");
-    QList<db::Value> werte;
-    for (size_t j = i; j < std::min(personIds.size(), i + 500); ++j) {
-      sql += werte.isEmpty() ? T("?") : T(", ?");
-      werte << db::Value(static_cast<qint64>(personIds[j]));
-    }
-    for (db::Recordset rs = marina.OpenRecordset(sql + u')', werte, db::Art::Snapshot); !rs.Eof(); rs.MoveNext()) {
+  if (!personIds.empty()) {
+    const QString sql = T("SELECT ID, naMe, Vorname, \"Straße\", HNr, plZ, oRt, Tel_gesch, Tel_privat, FAX, Email, Firma, "
+                          "Abteilung, Bemerkungen FROM Person WHERE ID IN (SELECT value FROM json_each(?))");
+    personen.reserve(static_cast<qsizetype>(personIds.size()));
+    for (db::Recordset rs = marina.OpenRecordset(sql, {db::Value(IdListe(personIds))}, db::Art::Snapshot); !rs.Eof();
+         rs.MoveNext()) {
       std::array<QString, 13> f;
       for (int c = 0; c < 13; ++c) f[static_cast<size_t>(c)] = Text(rs(c + 1));
       personen.insert(rs(0).toLongLong(), f);
     }
   }
+  std::vector<HistoryZeile> zeilen;
+  zeilen.reserve(roh.size());
   for (const Roh& r : roh) {
     HistoryZeile z;
-    z.zellen[0] = vb::AllgemeinesDatum(r.ausgabe.isNull() ? QDateTime() : r.ausgabe.toDateTime());
-    z.zellen[1] = vb::AllgemeinesDatum(r.rueckgabe.isNull() ? QDateTime() : r.rueckgabe.toDateTime());
+    z.zellen[0] = DatumText(r.ausgabe);
+    z.zellen[1] = DatumText(r.rueckgabe);
     z.zellen[2] = schluessel.typNr;
     z.zellen[3] = schluessel.bezeichnung;
     const auto it = personen.constFind(r.person);
@@ -201,7 +217,8 @@ std::vector<HistoryZeile> HistoryAnzeigen(const db::Database& marina, const db::
       for (size_t c = 0; c < 13; ++c) z.zellen[4 + c] = (*it)[c];
       z.personId = r.person;
     }
-    for (int m = 0; m < r.mal; ++m) zeilen.push_back(z);
+    for (int m = 1; m < r.mal; ++m) zeilen.push_back(z);
+    if (r.mal > 0) zeilen.push_back(std::move(z));
   }
   return zeilen;
 }

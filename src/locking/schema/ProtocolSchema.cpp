@@ -13,6 +13,11 @@
 //  - AbfBisHeute ("jetzt"): the keys that are out now, issued at or after the lower bound.
 //  - AbfNachDatum: every issue whose issue time lies within the two bounds (both included),
 //    returned or not; both history queries by issue time.
+//  - AbfHistorieBisHeute/AbfHistorieNachDatum: the same rows of given keys only (the key
+//    ids as one JSON list such as "[3,4]"), so the history reads one key's rows through the
+//    key index instead of the whole protocol.
+//
+// Version 2: the two history queries of given keys.
 #include "locking/schema/ProtocolSchema.h"
 
 namespace locking {
@@ -23,7 +28,7 @@ QString T(const char* s) { return QString::fromUtf8(s); }
 
 db::Schema ProtocolSchema() {
   using db::Spalte;
-  db::Schema s(T("Protocol"), 1);
+  db::Schema s(T("Protocol"), 2);
   s.tabelle(T("Protocol"),
             {Spalte::Long(T("ID_Person")), Spalte::Text(T("Name"), 50), Spalte::Text(T("Vorname"), 50),
              Spalte::Long(T("ID_Schlüssel")), Spalte::DateTime(T("Ausgabe")), Spalte::DateTime(T("Rückgabe")),
@@ -49,6 +54,15 @@ db::Schema ProtocolSchema() {
   s.abfrage(T("AbfNachDatum"),
             T("SELECT \"ID_Schlüssel\", ID_Person, Ausgabe, \"Rückgabe\", Name, Vorname, ID FROM Protocol "
               "WHERE Ausgabe >= vm_zeit(?1) AND Ausgabe <= vm_zeit(?2) ORDER BY Ausgabe, ID"));
+  // AbfHistorieBisHeute (?1 lower bound, ?2 key ids) and AbfHistorieNachDatum (?1 lower,
+  // ?2 upper bound, ?3 key ids): the columns of AbfBisHeute.
+  const QString spalten = T("SELECT \"ID_Schlüssel\", ID_Person, Ausgabe, \"Rückgabe\", Name, Vorname, ID FROM Protocol ");
+  s.abfrage(T("AbfHistorieBisHeute"),
+            spalten + T("WHERE \"ID_Schlüssel\" IN (SELECT value FROM json_each(?2)) AND \"Rückgabe\" IS NULL "
+                        "AND Ausgabe >= vm_zeit(?1) ORDER BY Ausgabe, ID"));
+  s.abfrage(T("AbfHistorieNachDatum"),
+            spalten + T("WHERE \"ID_Schlüssel\" IN (SELECT value FROM json_each(?3)) AND Ausgabe >= vm_zeit(?1) "
+                        "AND Ausgabe <= vm_zeit(?2) ORDER BY Ausgabe, ID"));
   return s;
 }
 

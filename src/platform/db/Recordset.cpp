@@ -29,6 +29,13 @@ int vergleichen(const Value& a, const Value& b, bool* vergleichbar) {
   *vergleichbar = !a.isNull() && !b.isNull();
   if (!*vergleichbar) return 0;
   auto istDatum = [](const Value& v) { return v.art() == Value::Art::Datum || v.art() == Value::Art::DatumZeit; };
+  if (istDatum(a) && istDatum(b)) {
+    // local date and time of day in their order, without a QDateTime for each comparison
+    const QDate tagA = a.toDate(), tagB = b.toDate();
+    if (tagA != tagB) return tagA < tagB ? -1 : 1;
+    const QTime ta = a.toTime(), tb = b.toTime();
+    return ta < tb ? -1 : (tb < ta ? 1 : 0);
+  }
   if (istDatum(a) || istDatum(b)) {
     const QDateTime x = a.toDateTime(), y = b.toDateTime();
     if (x.isValid() && y.isValid()) return x < y ? -1 : (y < x ? 1 : 0);

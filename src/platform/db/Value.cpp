@@ -19,9 +19,9 @@ QDateTime ausSeriell(double tage) {
   return QDateTime(kNullDatum.addDays(static_cast<qint64>(ganz)), QTime(0, 0)).addSecs(sekunden);
 }
 
-double zuSeriell(const QDateTime& dt) {
-  const qint64 tage = kNullDatum.daysTo(dt.date());
-  return static_cast<double>(tage) + dt.time().msecsSinceStartOfDay() / 86400000.0;
+double zuSeriell(const QDate& d, const QTime& t) {
+  const qint64 tage = kNullDatum.daysTo(d);
+  return static_cast<double>(tage) + t.msecsSinceStartOfDay() / 86400000.0;
 }
 
 qint64 rundeGerade(double v) {
@@ -38,7 +38,11 @@ Value::Value(const QDate& v) {
 }
 
 Value::Value(const QDateTime& v) {
-  if (v.isValid()) v_ = v;
+  if (v.isValid()) v_ = Ortszeit{v.date(), v.time()};
+}
+
+Value::Value(const QDate& datum, const QTime& zeit) {
+  if (datum.isValid() && zeit.isValid()) v_ = Ortszeit{datum, zeit};
 }
 
 QString Value::toString() const {
@@ -50,8 +54,15 @@ QString Value::toString() const {
     case Art::Text: return std::get<QString>(v_);
     case Art::Datum: return vb::FormatDatum(std::get<QDate>(v_));
     case Art::DatumZeit: {
-      const QDateTime& dt = std::get<QDateTime>(v_);
-      return dt.time() == QTime(0, 0) ? vb::FormatDatum(dt.date()) : vb::FormatDatumZeit(dt);
+      // the text vb::FormatDatumZeit gives, without making a QDateTime
+      const Ortszeit& o = std::get<Ortszeit>(v_);
+      if (o.zeit == QTime(0, 0)) return vb::FormatDatum(o.datum);
+      const int h = o.zeit.hour(), m = o.zeit.minute(), s = o.zeit.second();
+      const char16_t zeit[9] = {u' ', char16_t(u'0' + h / 10), char16_t(u'0' + h % 10), u':', char16_t(u'0' + m / 10),
+                                char16_t(u'0' + m % 10), u':', char16_t(u'0' + s / 10), char16_t(u'0' + s % 10)};
+      QString text = vb::FormatDatum(o.datum);
+      text.append(QStringView(zeit, 9));
+      return text;
     }
     case Art::Bytes: return QString::fromUtf8(std::get<QByteArray>(v_));
   }
@@ -65,8 +76,8 @@ double Value::toDouble() const {
     case Art::Zahl: return std::get<double>(v_);
     case Art::JaNein: return std::get<bool>(v_) ? -1 : 0;
     case Art::Text: return vb::Val(std::get<QString>(v_));
-    case Art::Datum: return zuSeriell(QDateTime(std::get<QDate>(v_), QTime(0, 0)));
-    case Art::DatumZeit: return zuSeriell(std::get<QDateTime>(v_));
+    case Art::Datum: return zuSeriell(std::get<QDate>(v_), QTime(0, 0));
+    case Art::DatumZeit: return zuSeriell(std::get<Ortszeit>(v_).datum, std::get<Ortszeit>(v_).zeit);
     case Art::Bytes: return vb::Val(QString::fromUtf8(std::get<QByteArray>(v_)));
   }
   return 0;
@@ -102,7 +113,7 @@ QDateTime Value::toDateTime() const {
   switch (art()) {
     case Art::Null: return {};
     case Art::Datum: return QDateTime(std::get<QDate>(v_), QTime(0, 0));
-    case Art::DatumZeit: return std::get<QDateTime>(v_);
+    case Art::DatumZeit: return QDateTime(std::get<Ortszeit>(v_).datum, std::get<Ortszeit>(v_).zeit);
     case Art::Text: return vb::ParseDatumZeit(std::get<QString>(v_));
     case Art::Bytes: return {};
     default: return ausSeriell(toDouble());
@@ -111,7 +122,14 @@ QDateTime Value::toDateTime() const {
 
 QDate Value::toDate() const {
   if (art() == Art::Datum) return std::get<QDate>(v_);
+  if (art() == Art::DatumZeit) return std::get<Ortszeit>(v_).datum;
   return toDateTime().date();
+}
+
+QTime Value::toTime() const {
+  if (art() == Art::Datum) return QTime(0, 0);
+  if (art() == Art::DatumZeit) return std::get<Ortszeit>(v_).zeit;
+  return toDateTime().time();
 }
 
 QByteArray Value::toByteArray() const {
@@ -127,7 +145,14 @@ bool Value::operator==(const Value& o) const {
   }
   const bool datum = art() == Art::Datum || art() == Art::DatumZeit;
   const bool oDatum = o.art() == Art::Datum || o.art() == Art::DatumZeit;
-  if (datum && oDatum) return toDateTime() == o.toDateTime();
+  if (datum && oDatum) {
+    // the same date and time of day is the same moment; different ones can only be one moment
+    // around a change of the clock (a time the clock skipped), which the QDateTimes settle
+    const QDate a = toDate(), b = o.toDate();
+    if (a == b && toTime() == o.toTime()) return true;
+    if (std::abs(a.daysTo(b)) > 1) return false;
+    return toDateTime() == o.toDateTime();
+  }
   return v_ == o.v_;
 }
 

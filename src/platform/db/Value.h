@@ -40,6 +40,8 @@ class Value {
   Value(QString&& v) : v_(std::move(v)) {}
   Value(const QDate& v);
   Value(const QDateTime& v);
+  // A date with time from its date and time of day (Null when either is invalid).
+  Value(const QDate& datum, const QTime& zeit);
   Value(const QByteArray& v) : v_(v) {}
   Value(QByteArray&& v) : v_(std::move(v)) {}
   // A C string would silently become a yes/no through the pointer conversion.
@@ -58,6 +60,8 @@ class Value {
   bool toBool() const;
   QDate toDate() const;
   QDateTime toDateTime() const;
+  // The time of day of a date with time (midnight for a date, an invalid time for the rest).
+  QTime toTime() const;
   QByteArray toByteArray() const;
 
   // Same kind and value; integers, doubles and yes/no compare by their numeric value,
@@ -69,7 +73,15 @@ class Value {
   QString debugText() const;
 
  private:
-  std::variant<std::monostate, qint64, double, bool, QString, QDate, QDateTime, QByteArray> v_;
+  // A date with time is kept as the local date and time of day it shows: a table of date
+  // columns reads thousands of them, and a QDateTime in local time asks the C library for the
+  // time zone each time it is made. toDateTime() makes one when it is asked for.
+  struct Ortszeit {
+    QDate datum;
+    QTime zeit;
+    bool operator==(const Ortszeit&) const = default;
+  };
+  std::variant<std::monostate, qint64, double, bool, QString, QDate, Ortszeit, QByteArray> v_;
 };
 
 }  // namespace db

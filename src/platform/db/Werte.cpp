@@ -102,7 +102,7 @@ Value wertAusTyp(const Roh& r, Typ typ) {
       if (klasse == SQLITE_TEXT) {
         QDate d;
         QTime t;
-        if (isoLesen(r.p, r.n, &d, &t)) return typ == Typ::Date ? Value(d) : Value(QDateTime(d, t));
+        if (isoLesen(r.p, r.n, &d, &t)) return typ == Typ::Date ? Value(d) : Value(d, t);
         const QDateTime dt = vb::ParseDatumZeit(text(r));
         if (dt.isValid()) return typ == Typ::Date ? Value(dt.date()) : Value(dt);
         return Value(text(r));
@@ -165,6 +165,8 @@ Value zuSpeicher(const Value& wert, Typ typ, const QString& feld) {
       if (leererText) return {};
       QDateTime dt;
       if (wert.art() == Value::Art::Bytes) passtNicht(wert, feld, QStringLiteral("Datum"));
+      if (wert.art() == Value::Art::Datum || wert.art() == Value::Art::DatumZeit)
+        return typ == Typ::Date ? Value(wert.toDate()) : Value(wert.toDate(), wert.toTime());
       dt = wert.toDateTime();
       if (!dt.isValid()) passtNicht(wert, feld, QStringLiteral("Datum"));
       return typ == Typ::Date ? Value(dt.date()) : Value(dt);
@@ -192,7 +194,8 @@ void binden(sqlite3_stmt* s, int i, const Value& wert) {
       break;
     }
     case Value::Art::DatumZeit: {
-      const QByteArray b = wert.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+      const QByteArray b =
+          (wert.toDate().toString(QStringLiteral("yyyy-MM-dd")) + u' ' + wert.toTime().toString(QStringLiteral("HH:mm:ss"))).toUtf8();
       sqlite3_bind_text(s, i, b.constData(), b.size(), SQLITE_TRANSIENT);
       break;
     }

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cfenv>
+#include <charconv>
+#include <string_view>
 #include <cmath>
 #include <limits>
 
@@ -27,8 +29,37 @@ struct Dezimal {
 Dezimal zerlegen(double v) {
   Dezimal d;
   d.negativ = std::signbit(v) && v != 0.0;
+  const double betrag = std::fabs(v);
+  if (betrag == 0.0) {
+    d.ziffern = QStringLiteral("0");
+    return d;
+  }
+  // The shortest digits that read back as the same double. When they are 15 or fewer, they
+  // are also the double rounded to 15 digits: they lie within half a unit of its last binary
+  // place, which is less than half a unit of the 15th decimal digit. Lists format thousands
+  // of amounts, and this way needs no big-number arithmetic.
+  // (Only for normal doubles: below them the binary places are coarser.)
+  if (std::isnormal(betrag)) {
+    char puffer[32];
+    const auto r = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific);
+    const std::string_view t(puffer, r.ec == std::errc() ? static_cast<size_t>(r.ptr - puffer) : 0);  // "1.1319e+02"
+    const size_t e = t.find('e');
+    if (e != std::string_view::npos && e + 2 < t.size()) {
+      QString mant;
+      for (size_t i = 0; i < e; ++i)
+        if (t[i] != '.') mant += QLatin1Char(t[i]);
+      if (mant.size() <= 15) {
+        while (mant.size() > 1 && mant.endsWith(u'0')) mant.chop(1);
+        int exp = 0;
+        std::from_chars(t.data() + e + (t[e + 1] == '+' ? 2 : 1), t.data() + t.size(), exp);
+        d.ziffern = mant;
+        d.exp = exp;
+        return d;
+      }
+    }
+  }
   // %.14e gives 15 significant digits: "1.00500000000000e+00"
-  const QString s = QString::number(std::fabs(v), 'e', 14);
+  const QString s = QString::number(betrag, 'e', 14);
   const int e = s.indexOf(u'e');
   QString mant = s.left(e);
   mant.remove(u'.');
@@ -123,7 +154,7 @@ double Val(const QString& text) {
   double v = num.toDouble(&ok);
   if (!ok) {
     // an exponent that does not fit: use the part before it
-    const int e = num.indexOf(QRegularExpression(QStringLiteral("[Ee]")));
+    const int e = std::max(num.indexOf(u'E'), num.indexOf(u'e'));
     v = e > 0 ? num.left(e).toDouble() : 0;
   }
   return v;
@@ -234,7 +265,7 @@ QString Format(double v, const QString& pattern) {
   }
   QString out = ganz;
   if (!bruch.isEmpty()) out += u',' + bruch;
-  const bool nullwert = !out.contains(QRegularExpression(QStringLiteral("[1-9]")));
+  const bool nullwert = std::none_of(out.cbegin(), out.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
   if (d.negativ && !nullwert) out.prepend(u'-');
   return out;
 }
@@ -250,6 +281,25 @@ QString FormatBetragPunkt(double v) {
 bool ParseBetrag(const QString& text, double* out) {
   QString s = text.trimmed();
   if (s.isEmpty()) return false;
+  {
+    // The common forms "12", "-3", "12,5" and "12," read without the patterns below: digits
+    // and at most one comma after them, which the patterns take the same way.
+    qsizetype i = s.at(0) == u'+' || s.at(0) == u'-' ? 1 : 0;
+    const qsizetype anfang = i;
+    while (i < s.size() && s.at(i) >= u'0' && s.at(i) <= u'9') ++i;
+    bool einfach = i > anfang;
+    if (einfach && i < s.size()) {
+      einfach = s.at(i) == u',';
+      for (++i; einfach && i < s.size(); ++i) einfach = s.at(i) >= u'0' && s.at(i) <= u'9';
+    }
+    if (einfach) {
+      s.replace(u',', u'.');
+      bool ok = false;
+      const double v = s.toDouble(&ok);
+      if (ok && out) *out = v;
+      return ok;
+    }
+  }
   static const QRegularExpression mitKomma(
       QStringLiteral("^[+-]?(\\d{1,3}(\\.\\d{3})+|\\d+),\\d*$|^[+-]?(\\d{1,3}(\\.\\d{3})+|\\d+)$|^[+-]?,\\d+$"));
   static const QRegularExpression mitPunkt(QStringLiteral("^[+-]?(\\d+\\.\\d*|\\.\\d+)$"));
@@ -279,7 +329,7 @@ bool IsNumeric(const QString& text) {
   static const QRegularExpression re(QStringLiteral(
       "^[+-]?(\\d{1,3}(\\.\\d{3})+|\\d+)?([,.]\\d*)?([Ee][+-]?\\d+)?$"));
   if (!re.match(s).hasMatch()) return false;
-  return s.contains(QRegularExpression(QStringLiteral("\\d")));
+  return std::any_of(s.cbegin(), s.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 // --- dates ----------------------------------------------------------------
@@ -332,7 +382,16 @@ QDateTime ParseDatumZeit(const QString& text) {
 bool IsDate(const QString& text) { return ParseDatum(text).isValid(); }
 
 QString FormatDatum(const QDate& d) {
-  return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+  if (!d.isValid()) return {};
+  int y = 0, m = 0, t = 0;
+  d.getDate(&y, &m, &t);
+  if (y < 1 || y > 9999) return d.toString(QStringLiteral("dd.MM.yyyy"));
+  // the digits written directly: lists show thousands of dates
+  const char16_t text[10] = {char16_t(u'0' + t / 10), char16_t(u'0' + t % 10), u'.',
+                             char16_t(u'0' + m / 10), char16_t(u'0' + m % 10), u'.',
+                             char16_t(u'0' + y / 1000), char16_t(u'0' + y / 100 % 10),
+                             char16_t(u'0' + y / 10 % 10), char16_t(u'0' + y % 10)};
+  return QString(reinterpret_cast<const QChar*>(text), 10);
 }
 
 QString FormatDatumZeit(const QDateTime& dt) {

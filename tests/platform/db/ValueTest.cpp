@@ -17,6 +17,7 @@ TEST(Value, TextFormDerWerte) {
       {Value(QDate(2015, 3, 1)), QStringLiteral("01.03.2015")},
       {Value(QDateTime(QDate(2015, 3, 1), QTime(14, 5))), QStringLiteral("01.03.2015 14:05:00")},
       {Value(QDateTime(QDate(2015, 3, 1), QTime(0, 0))), QStringLiteral("01.03.2015")},
+      {Value(QDate(1999, 12, 31), QTime(23, 59, 59)), QStringLiteral("31.12.1999 23:59:59")},
   };
   for (const Fall& f : faelle) EXPECT_EQ(f.wert.toString(), f.text) << f.wert.debugText().toStdString();
 }
@@ -39,6 +40,15 @@ TEST(Value, ZahlenWahrheitUndDatum) {
   EXPECT_EQ(Value(QStringLiteral("01.03.2015 14:05")).toDateTime(), QDateTime(QDate(2015, 3, 1), QTime(14, 5)));
   EXPECT_EQ(Value(0.0).toDate(), QDate(1899, 12, 30));  // day counts start there
   EXPECT_FALSE(Value(QStringLiteral("kein Datum")).toDate().isValid());
+
+  // a date with time made from its parts is the one made from a QDateTime
+  const Value teile(QDate(2015, 3, 1), QTime(14, 5));
+  EXPECT_EQ(teile, Value(QDateTime(QDate(2015, 3, 1), QTime(14, 5))));
+  EXPECT_EQ(teile.toDateTime(), QDateTime(QDate(2015, 3, 1), QTime(14, 5)));
+  EXPECT_EQ(teile.toTime(), QTime(14, 5));
+  EXPECT_NE(teile, Value(QDate(2015, 3, 1)));
+  EXPECT_EQ(Value(QDate(2015, 3, 1), QTime(0, 0)), Value(QDate(2015, 3, 1)));
+  EXPECT_TRUE(Value(QDate(), QTime(1, 0)).isNull());
 }
 
 TEST(Value, NullIstNichtDerLeereText) {

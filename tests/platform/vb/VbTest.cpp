@@ -99,6 +99,9 @@ TEST(NumberText, CStrOfYesNoAndGeneralNumbers) {
       {0.1 + 0.2, "0,3"}, {1.0 / 3, "0,333333333333333"}, {123456789012345.0, "123456789012345"},
       {1e15, "1E+15"},   {0.0001, "0,0001"},    {0.00001, "1E-05"}, {1.5e-5, "1,5E-05"},
       {-100001, "-100001"}, {-999999999999999.0, "-999999999999999"}, {-1e15, "-1E+15"},
+      // 16 and more shortest digits, a subnormal and a power beyond the whole numbers
+      {2.0 / 3, "0,666666666666667"}, {1.000030517578125, "1,00003051757813"}, {5e-324, "4,94065645841247E-324"},
+      {1e22, "1E+22"},   {113.19, "113,19"},
   };
   for (const auto& f : faelle) EXPECT_EQ(CStr(f.v), QString::fromUtf8(f.erwartet)) << f.v;
 }
@@ -129,6 +132,8 @@ TEST(NumberText, AmountsTypedWithDecimalComma) {
       {"1,50", true, 1.5},    {"1.234,50", true, 1234.5}, {" 7 ", true, 7},   {"-3", true, -3},
       {"1.5", true, 1.5},     {"1.234", true, 1234},      {",5", true, 0.5},  {"", false, 0},
       {"abc", false, 0},      {"1,2,3", false, 0},        {"12.34.5", false, 0}, {"1,5x", false, 0},
+      {"12,", true, 12},      {"+4,25", true, 4.25},      {"-,5", true, -0.5}, {"1 2", false, 0},
+      {"-", false, 0},
   };
   for (const auto& f : faelle) {
     double v = -999;
@@ -165,6 +170,8 @@ TEST(Dates, ParsedWithExplicitFormatsAndShownAsDdMmYyyy) {
   }
   EXPECT_EQ(FormatDatum(QDate(2015, 3, 1)), QStringLiteral("01.03.2015"));
   EXPECT_EQ(FormatDatum(QDate()), QString());
+  EXPECT_EQ(FormatDatum(QDate(999, 1, 5)), QStringLiteral("05.01.0999"));
+  EXPECT_EQ(FormatDatum(QDate(9999, 12, 31)), QStringLiteral("31.12.9999"));
   EXPECT_EQ(ParseDatumZeit(QStringLiteral("01.03.2015 12:30:05")), QDateTime(QDate(2015, 3, 1), QTime(12, 30, 5)));
   EXPECT_FALSE(ParseDatumZeit(QStringLiteral("01.03.2015 25:00")).isValid());
 }
