@@ -8,6 +8,7 @@
 // The ratios model / plain are printed at the end; the goal is at most 2.
 #include "BenchPlaene.h"
 #include "../Verhaeltnisse.h"
+#include "core/model/Speicher.h"
 #include "berth/model/Datenblatt.h"
 #include "core/schema/MarinaSchema.h"
 
@@ -194,6 +195,7 @@ BENCHMARK(BM_Nummern_SQLite);
 }  // namespace
 
 int main(int argc, char** argv) {
+  core::SpeicherEinrichten();  // as the program sets its heap up
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);  // the plan windows and the berth list are widgets
   PlanbenchmarksAnmelden();
