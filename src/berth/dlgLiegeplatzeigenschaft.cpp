@@ -94,7 +94,7 @@ dlgLiegeplatzeigenschaft::dlgLiegeplatzeigenschaft() : daten_(core::P().dbMarina
   for (QPushButton* k : {Command21, Command9, Command8}) frame9Knoepfe->addWidget(k);
   if (auto* raster = qobject_cast<QGridLayout*>(Frame9->layout())) raster->addLayout(frame9Knoepfe, 12, 0, 1, 2);
   // buttons of windows and actions that come later
-  for (QPushButton* k : {Command13, Command17, Command25}) k->setEnabled(false);
+  for (QPushButton* k : {Command13, Command17}) k->setEnabled(false);
   // windows of other parts: greyed until they are there
   const core::Dienste& dienste = core::P().dienste;
   Command15->setEnabled(dienste.vorhanden(core::einstieg::Tarifrechner));
@@ -102,6 +102,7 @@ dlgLiegeplatzeigenschaft::dlgLiegeplatzeigenschaft() : daten_(core::P().dbMarina
   Command11->setEnabled(dienste.vorhanden(core::einstieg::DlgPachtHistorie));
   Command4->setEnabled(dienste.vorhanden(core::einstieg::DLGliegefoto));
   Command16->setEnabled(dienste.vorhanden(core::einstieg::warteliste_Zuweisung));
+  Command25->setEnabled(dienste.vorhanden(core::einstieg::Einzelrechnung));
   Verbinden();
 }
 
@@ -134,6 +135,7 @@ void dlgLiegeplatzeigenschaft::Verbinden() {
   connect(Command10, &QPushButton::clicked, this, [] { ui::MsgBox(QStringLiteral("noch nicht Aktiviert")); });
   connect(Command15, &QPushButton::clicked, this, [] { core::P().dienste.aufrufen(core::einstieg::Tarifrechner); });
   connect(Command16, &QPushButton::clicked, this, core::Abgesichert([this] { Command16_Click(); }));
+  connect(Command25, &QPushButton::clicked, this, core::Abgesichert([this] { Command25_Click(); }));
   connect(Combo8, &QComboBox::activated, this, [this] {
     if (const std::optional<QString> nr = TarifNummer(Combo8->currentText())) Text22->setText(*nr);
   });
@@ -322,6 +324,25 @@ void dlgLiegeplatzeigenschaft::Laden(int64_t id) {
 
 // "ZW < WL": a free water berth gets its tenant from the waiting list, opened modal for the
 // berth the sheet is bound to.
+void dlgLiegeplatzeigenschaft::Command25_Click() {
+  if (!schluessel_) {
+    ui::MsgBox(QStringLiteral("Es ist kein Liegeplatz geladen."));
+    return;
+  }
+  // the controls as they stand, saved or not, and the kind of the berth shown
+  QMap<QString, QString> werte{{QStringLiteral("sPlatzArt"), sPlatzArt}};
+  const char* const namen[] = {"Text2",  "Text12", "Combo9", "Combo10", "Text64", "Text90",  "Text17",
+                               "Combo16", "Text32", "Text31", "Text33",  "Text34", "Text35",  "Text36",
+                               "Check19", "Check20", "Check21", "Check22"};
+  for (const char* n : namen) {
+    const QString name = QString::fromLatin1(n);
+    if (auto* t = findChild<QLineEdit*>(name)) werte.insert(name, t->text());
+    else if (auto* c = findChild<QComboBox*>(name)) werte.insert(name, c->currentText());
+    else if (auto* k = findChild<QCheckBox*>(name)) werte.insert(name, k->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  }
+  core::P().dienste.aufrufen(core::einstieg::Einzelrechnung, werte);
+}
+
 void dlgLiegeplatzeigenschaft::Command16_Click() {
   core::P().bZuweisungAusDatenblatt = true;
   if (!schluessel_) return;

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -54,6 +55,7 @@ using MitText = void(QString);
 using TextLesen = QString(QString);
 using TextSetzen = void(QString, QString);
 using ListenZeilen = QList<QStringList>(int);                 // the rows of a window's list n
+using MitFeldwerten = void(const QMap<QString, QString>&);    // a window's controls by name: their texts
 }  // namespace signatur
 
 // X(constant, signature, "name")
@@ -290,6 +292,8 @@ using ListenZeilen = QList<QStringList>(int);                 // the rows of a w
   X(TarifMelvo, Fenster, "TarifMelvo")                                        \
   X(AbrechnungMelvo, Fenster, "AbrechnungMelvo")                              \
   X(Journal, Fenster, "Journal")                                              \
+  X(Journal_Actu1, Fenster, "Journal.Actu1")                                  \
+  X(Einzelrechnung, MitFeldwerten, "Einzelrechnung")                          \
   X(dlgKontonummern, Fenster, "dlgKontonummern")                              \
   X(VRSGST, Fenster, "VRSGST")                                                \
   X(Kranmaske1, Fenster, "Kranmaske1")                                        \
