@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -476,5 +477,40 @@ TEST(JournalFenster, NeueRechnungUndGebuehrenabzuege) {
     EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
   }
   EXPECT_EQ(j->Grid1->Rows(), 4);
+  j->close();
+}
+
+TEST(JournalFenster, EinzelrechnungFragtZuerstUndFrischtDasJournalAuf) {
+  Hafen h;
+  const QString daten = h.zustand.sDatenverzeichnis;
+  const QString ordner = daten + u"/export"_s;
+  QDir().mkpath(ordner);
+  ASSERT_TRUE(journal::ExportVerweiseSchreiben(daten, {u".txt"_s, ordner}, nullptr));
+  ASSERT_TRUE(journal::KontenSchreiben(daten, QStringList(10, u"1000"_s), nullptr));
+  QFile gebq(daten + u"/GebQ.ini"_s);
+  ASSERT_TRUE(gebq.open(QIODevice::WriteOnly));
+  gebq.write(QByteArray("\"10\"\r\n").repeated(12));
+  gebq.close();
+  core::P().dienste.aufrufen(core::einstieg::Journal);
+  journal::Journal* j = journal::Journal::Instanz();
+  const QMap<QString, QString> werte{{u"Text2"_s, u"Nerrau"_s}, {u"Text12"_s, u"7"_s}, {u"Combo9"_s, u"2"_s},
+                                     {u"Combo10"_s, u"5"_s},    {u"Text90"_s, u"0"_s}, {u"Text32"_s, u"Muster"_s}};
+  {
+    ScriptedResponder r;
+    r.no(u"Einzelrechnung für Platz 7 erstellen?"_s);
+    core::P().dienste.aufrufen(core::einstieg::Einzelrechnung, werte);
+    EXPECT_TRUE(r.allUsed());
+  }
+  EXPECT_TRUE(QDir(ordner).isEmpty());
+  {
+    ScriptedResponder r;
+    r.yes(u"Einzelrechnung für Platz 7 erstellen?"_s).ok(u"7-"_s);
+    core::P().dienste.aufrufen(core::einstieg::Einzelrechnung, werte);
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    EXPECT_TRUE(r.texts().value(1).endsWith(u" wurde Erzeugt!!"_s));
+  }
+  EXPECT_EQ(QDir(ordner).entryList(QDir::Files).size(), 1);
+  ASSERT_EQ(j->Grid1->Rows(), 2);
+  EXPECT_EQ(j->Grid1->TextMatrix(1, 59), u"JA"_s);
   j->close();
 }

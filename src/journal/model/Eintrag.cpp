@@ -3,6 +3,8 @@
 #include "journal/schema/VrsgSchema.h"
 #include "platform/vb/Vb.h"
 
+#include <QUuid>
+
 namespace journal {
 
 namespace {
@@ -76,6 +78,8 @@ std::optional<qint64> Stornieren(const db::Database& vrsg, qint64 nr, const Eint
   b.stornoDatum = heute;
   b.datum = heute;
   b.exportiert = true;
+  // every reversal is an entry of its own (the same entry may be cancelled twice)
+  b.quelle = QStringLiteral("Storno:%1:%2").arg(nr).arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
   double flaeche = 0;
   bool flaecheGelesen = false;
   for (int k = 1; k <= kPositionen; ++k) {
