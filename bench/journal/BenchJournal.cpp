@@ -177,9 +177,10 @@ void BM_Namensfilter(benchmark::State& st) {
 
 void BM_NamensfilterRoh(benchmark::State& st) {
   Umgebung& u = U();
+  const QString text = QStringLiteral("M");
   for (auto _ : st) {
     int n = 0;
-    for (const QStringList& z : u.zeilen) n += z.at(3).startsWith(u'M') ? 1 : 0;
+    for (const QStringList& z : u.zeilen) n += z.at(3).startsWith(text) ? 1 : 0;
     benchmark::DoNotOptimize(n);
   }
 }

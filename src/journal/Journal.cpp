@@ -191,14 +191,14 @@ Journal::Journal() : QDialog(core::Hauptfenster()) {
   OKButton = core::Platziert(core::Knopf(this, "OKButton", "Beenden"), "OKButton", 13800, 7320, 1320, 375);
 
   // the column switches, below the normal height
-  Frame1 = core::Platziert(new QGroupBox(QStringLiteral("Spalten EIN / AUS"), this), "Frame1", 120, 7800, 15000, 1900);
+  Frame1 = core::Platziert(new QGroupBox(QStringLiteral("Spalten EIN / AUS"), this), "Frame1", 120, 8280, 15000, 1800);
   for (int i = 1; i <= kSpaltenschalter; ++i) {
     const QByteArray name = "Check" + QByteArray::number(i);
     Schalter[static_cast<size_t>(i)] = core::Platziert(new QCheckBox(Schalterbeschriftung(i), Frame1), name.constData(),
                                                         120 + 1480 * ((i - 1) % 10), 300 + 420 * ((i - 1) / 10), 1400, 315);
   }
-  Command1 = core::Platziert(core::Knopf(Frame1, "Command1", "Speichern"), "Command1", 13400, 1300, 1400, 375);
-  Command12 = core::Platziert(core::Knopf(this, "Command12", "Command12"), "Command12", 120, 9840, 1320, 375);
+  Command1 = core::Platziert(core::Knopf(Frame1, "Command1", "Speichern"), "Command1", 13400, 1260, 1400, 375);
+  Command12 = core::Platziert(core::Knopf(this, "Command12", "Command12"), "Command12", 120, 10140, 1320, 375);
   core::TwipsSetzen(this, 0, 0, kBreite, kHoehe);
 
   connect(Grid1, &grid::FlexGrid::Click, this, &Journal::Grid1_Click);

@@ -34,7 +34,9 @@ QString NamensfilterText(const QString& eingabe) {
   return eingabe;
 }
 
-bool NamePasst(const QStringList& zeile, const QString& anfang) { return zeile.value(jsp::Name).startsWith(anfang); }
+bool NamePasst(const QStringList& zeile, const QString& anfang) {
+  return zeile.size() > jsp::Name && zeile.at(jsp::Name).startsWith(anfang);
+}
 
 bool KontoPasst(const QStringList& zeile, const QString& konto) {
   for (int k = 1; k <= 10; ++k)
