@@ -94,7 +94,7 @@ dlgLiegeplatzeigenschaft::dlgLiegeplatzeigenschaft() : daten_(core::P().dbMarina
   for (QPushButton* k : {Command21, Command9, Command8}) frame9Knoepfe->addWidget(k);
   if (auto* raster = qobject_cast<QGridLayout*>(Frame9->layout())) raster->addLayout(frame9Knoepfe, 12, 0, 1, 2);
   // buttons of windows and actions that come later
-  for (QPushButton* k : {Command13, Command25}) k->setEnabled(false);
+  Command13->setEnabled(false);
   // windows of other parts: greyed until they are there
   const core::Dienste& dienste = core::P().dienste;
   Command15->setEnabled(dienste.vorhanden(core::einstieg::Tarifrechner));
@@ -103,6 +103,7 @@ dlgLiegeplatzeigenschaft::dlgLiegeplatzeigenschaft() : daten_(core::P().dbMarina
   Command4->setEnabled(dienste.vorhanden(core::einstieg::DLGliegefoto));
   Command16->setEnabled(dienste.vorhanden(core::einstieg::warteliste_Zuweisung));
   Command17->setEnabled(dienste.vorhanden(core::einstieg::Warteliste3_Zuweisung));
+  Command25->setEnabled(dienste.vorhanden(core::einstieg::Einzelrechnung));
   Verbinden();
 }
 
@@ -136,6 +137,7 @@ void dlgLiegeplatzeigenschaft::Verbinden() {
   connect(Command15, &QPushButton::clicked, this, [] { core::P().dienste.aufrufen(core::einstieg::Tarifrechner); });
   connect(Command16, &QPushButton::clicked, this, core::Abgesichert([this] { Command16_Click(); }));
   connect(Command17, &QPushButton::clicked, this, core::Abgesichert([this] { Command17_Click(); }));
+  connect(Command25, &QPushButton::clicked, this, core::Abgesichert([this] { Command25_Click(); }));
   connect(Combo8, &QComboBox::activated, this, [this] {
     if (const std::optional<QString> nr = TarifNummer(Combo8->currentText())) Text22->setText(*nr);
   });
@@ -320,6 +322,26 @@ void dlgLiegeplatzeigenschaft::Laden(int64_t id) {
   Fuellen(*s, false);
   Schlussschritte(*s, true);
   CursorSetzen(id);
+}
+
+// "Einzelrechnung": the single invoice of the berth shown, from its controls as they stand.
+void dlgLiegeplatzeigenschaft::Command25_Click() {
+  if (!schluessel_) {
+    ui::MsgBox(QStringLiteral("Es ist kein Liegeplatz geladen."));
+    return;
+  }
+  // the controls as they stand, saved or not, and the kind of the berth shown
+  QMap<QString, QString> werte{{QStringLiteral("sPlatzArt"), sPlatzArt}};
+  const char* const namen[] = {"Text2",  "Text12", "Combo9", "Combo10", "Text64", "Text90",  "Text17",
+                               "Combo16", "Text32", "Text31", "Text33",  "Text34", "Text35",  "Text36",
+                               "Check19", "Check20", "Check21", "Check22"};
+  for (const char* n : namen) {
+    const QString name = QString::fromLatin1(n);
+    if (auto* t = findChild<QLineEdit*>(name)) werte.insert(name, t->text());
+    else if (auto* c = findChild<QComboBox*>(name)) werte.insert(name, c->currentText());
+    else if (auto* k = findChild<QCheckBox*>(name)) werte.insert(name, k->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  }
+  core::P().dienste.aufrufen(core::einstieg::Einzelrechnung, werte);
 }
 
 // "ZW < WL": a free berth gets its tenant from the waiting list of its kind, opened modal for

@@ -70,6 +70,7 @@ class dlgLiegeplatzeigenschaft : public QDialog,
   void Command18_Click();  // "Ausbuchen"
   void Command16_Click();  // "ZW < WL"
   void Command17_Click();  // "ZW < UMP"
+  void Command25_Click();  // "Einzelrechnung"
   void Command1_Click();   // "Berechnen"
   void Command2_Click();   // "Drucken"
   void Command4_Click();   // "Fotos  >>"

@@ -107,7 +107,7 @@ TEST_F(DatenblattAktionen, GebuehrenwerkzeugeAufDemBlatt) {
   b->Command10->click();
   EXPECT_TRUE(r.allUsed());
   EXPECT_TRUE(b->Command15->isEnabled());  // the tariff calculator is registered
-  EXPECT_FALSE(b->Command25->isEnabled());  // the single invoice is not built yet
+  EXPECT_TRUE(b->Command25->isEnabled());  // the single invoice is registered
   b->close();
 }
 

@@ -2,6 +2,7 @@
 #include "journal/model/Buchen.h"
 #include "journal/model/Eintrag.h"
 #include "journal/schema/VrsgSchema.h"
+#include "support/Arbeitsplatz.h"
 #include "support/TestVerzeichnisse.h"
 
 #include <gtest/gtest.h>
@@ -95,18 +96,61 @@ TEST(Eintrag, StornoMitFeldOhneZahlSpeichertNichts) {
 TEST(Eintrag, KorrekturSchreibtNurAdresseUndPositionen) {
   Journal j;
   const qint64 nr = j.buchen(Rechnung());
-  journal::Eintragstexte f = j.lesen(nr);
+  berth::Satzstand stand;
+  journal::Eintragstexte f = journal::EintragLesen(j.vrsg, nr, &stand).value();
   f[jsp::Name] = u"Muster Anna"_s;
   f[jsp::Adresse] = QString();         // an empty box writes Null
+  f[jsp::Ort] = u" "_s;                // blanks are stored as they are
   f[jsp::Res4] = u"anders"_s;          // not a corrected column
   f[jsp::Menge(10)] = u"2"_s;
-  ASSERT_TRUE(journal::EintragKorrigieren(j.vrsg, nr, f));
+  ASSERT_TRUE(journal::EintragKorrigieren(j.vrsg, stand, f));
   const auto s = j.lesen(nr);
   EXPECT_EQ(s[jsp::Name], u"Muster Anna"_s);
-  EXPECT_TRUE(s[jsp::Adresse].isEmpty());
+  EXPECT_TRUE(j.vrsg.OpenRecordset(u"SELECT Adresse FROM Journal WHERE NR = ?"_s, {db::Value(nr)})(0).isNull());
+  EXPECT_EQ(s[jsp::Ort], u" "_s);
   EXPECT_EQ(s[jsp::Res4], u"Verechnen"_s);
   EXPECT_EQ(s[jsp::Menge(10)], u"2"_s);
-  EXPECT_FALSE(journal::EintragKorrigieren(j.vrsg, nr + 100, f));
+  // a second correction by the same workstation is no conflict
+  f[jsp::Name] = u"Muster Berta"_s;
+  EXPECT_TRUE(journal::EintragKorrigieren(j.vrsg, stand, f));
+  EXPECT_EQ(j.lesen(nr)[jsp::Name], u"Muster Berta"_s);
+  // an entry that is not there: nothing written
+  berth::Satzstand keiner;
+  EXPECT_FALSE(journal::EintragLesen(j.vrsg, nr + 100, &keiner));
+  EXPECT_FALSE(journal::EintragKorrigieren(j.vrsg, keiner, f));
+  EXPECT_EQ(j.zeilen(), 1);
+}
+
+TEST(Eintrag, KorrekturUeberschreibtKeineAenderungEinesAnderenArbeitsplatzes) {
+  const struct {
+    const char* was;
+    const char* sql;
+    bool konflikt;
+  } faelle[] = {
+      {"name changed", "UPDATE Journal SET Name = 'Fremd' WHERE NR = ?", true},
+      {"amount of position 7", "UPDATE Journal SET KtoNR7Geb = '9' WHERE NR = ?", true},
+      {"entry exported (not written by the correction)", "UPDATE Journal SET VRSGExport = 'JA' WHERE NR = ?", false},
+      {"entry deleted", "DELETE FROM Journal WHERE NR = ?", false},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.was);
+    Journal j;
+    const qint64 nr = j.buchen(Rechnung());
+    berth::Satzstand stand;
+    journal::Eintragstexte f = journal::EintragLesen(j.vrsg, nr, &stand).value();
+    f[jsp::Adresse] = u"Neu 2"_s;
+    testing_support::AndererArbeitsplatz anderer(journal::VrsgPfad(j.v.daten));
+    anderer.Ausfuehren(QString::fromUtf8(fall.sql), {nr});
+    const QByteArray vorher = anderer.Abdruck(u"SELECT * FROM Journal"_s);
+    if (fall.konflikt) {
+      EXPECT_THROW(journal::EintragKorrigieren(j.vrsg, stand, f), db::Konflikt);
+      EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM Journal"_s), vorher);
+    } else {
+      journal::EintragKorrigieren(j.vrsg, stand, f);
+      if (j.zeilen() == 1) EXPECT_EQ(j.lesen(nr)[jsp::Adresse], u"Neu 2"_s);
+      else EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM Journal"_s), vorher);
+    }
+  }
 }
 
 TEST(Eintrag, LoeschenNurOffenUndGibtDieQuelleFrei) {

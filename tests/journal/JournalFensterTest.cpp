@@ -2,14 +2,24 @@
 // entries, the mark, the export button and deleting from the context menu.
 #include "core/model/Programm.h"
 #include "journal/Journal.h"
+#include "journal/JournalBE.h"
+#include "journal/model/Eintrag.h"
+#include "journal/model/Journalliste.h"
+#include "journal/schema/VrsgSchema.h"
 #include "journal/model/Abrechnungseinstellungen.h"
 #include "journal/model/Buchen.h"
 #include "platform/grid/FlexGrid.h"
+#include "support/Arbeitsplatz.h"
 #include "support/Hafen.h"
+#include "support/Modal.h"
 #include "support/Responder.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -115,5 +125,392 @@ TEST(JournalFenster, LoeschenNurOffeneBuchungen) {
   EXPECT_EQ(j->Grid1->TextMatrix(1, 3), u"Fertig"_s);
   EXPECT_TRUE(j->Check20->isChecked());
   EXPECT_EQ(j->Grid10->Rows(), 1);
+  j->close();
+}
+
+namespace {
+
+journal::Journalbuchung Rechnung(const QString& name) {
+  journal::Journalbuchung b = Zeile(name, false);
+  b.flaeche = db::Value(20);
+  b.status = u"Einheimische"_s;
+  b.position(4) = {u"4400"_s, db::Value(u"1"_s), db::Value(u"50"_s), db::Value(u"0"_s)};
+  return b;
+}
+
+QString Box(journal::JournalBE* d, int n) { return d->Text[static_cast<size_t>(n)]->text(); }
+void Setzen(journal::JournalBE* d, int n, const QString& t) { d->Text[static_cast<size_t>(n)]->setText(t); }
+
+// Presses a button of the dialog that must close it without a message; a dialog left open
+// (the test failed) is closed, so the test never waits.
+void Druecken(journal::JournalBE* d, QPushButton* knopf) {
+  ScriptedResponder r;
+  knopf->click();
+  EXPECT_TRUE(r.texts().isEmpty()) << r.texts().join(u'|').toStdString();
+  EXPECT_FALSE(d->isVisible());
+  if (d->isVisible()) d->reject();
+}
+
+}  // namespace
+
+TEST(JournalFenster, EintragsdialogKorrigiertUndZeigtDieOffenen) {
+  Hafen h;
+  ASSERT_TRUE(journal::Buchen(h.zustand.sDatenverzeichnis, {Rechnung(u"Muster"_s), Rechnung(u"Zweiter"_s)}).ok());
+  core::P().dienste.aufrufen(core::einstieg::Journal);
+  journal::Journal* j = journal::Journal::Instanz();
+
+  // nothing marked: no dialog
+  core::P().dienste.aufrufen(core::einstieg::mousemenu2_MBE);
+  EXPECT_FALSE(journal::JournalBE::Geladen());
+
+  j->Check20->setChecked(true);
+  Q_EMIT j->Grid10->Click(1, 3);
+  const QString nr = j->Text14->text();
+  bool gesehen = false;
+  testing_support::WennModal<journal::JournalBE>([&](journal::JournalBE* d) {
+    gesehen = true;
+    EXPECT_EQ(d->windowTitle(), u"Name des Dialogfeldes"_s);
+    EXPECT_EQ(Box(d, 46), nr);
+    EXPECT_TRUE(d->Text[46]->isReadOnly());
+    EXPECT_EQ(Box(d, 1), u"Muster"_s);
+    EXPECT_EQ(Box(d, 9), u"4400"_s);     // account of position 4
+    EXPECT_EQ(Box(d, 39), u"0"_s);       // its amount as stored
+    EXPECT_EQ(Box(d, 49), QString());    // correction: status, spare and area stay empty
+    EXPECT_FALSE(d->OKButton->isHidden());
+    EXPECT_TRUE(d->Command1->isHidden());
+    EXPECT_TRUE(d->Check1->isHidden());
+    Setzen(d, 1, u"Muster Anna"_s);
+    Setzen(d, 2, QString());
+    Setzen(d, 39, u"50"_s);
+    Druecken(d, d->OKButton);
+  });
+  core::P().dienste.aufrufen(core::einstieg::mousemenu2_MBE);
+  EXPECT_TRUE(gesehen);
+  EXPECT_FALSE(journal::JournalBE::Geladen());
+  const auto s = journal::EintragLesen(journal::VrsgOeffnen(h.zustand.sDatenverzeichnis), nr.toLongLong()).value();
+  EXPECT_EQ(s[journal::jsp::Name], u"Muster Anna"_s);
+  EXPECT_EQ(s[journal::jsp::Betrag(4)], u"50"_s);
+  EXPECT_EQ(s[journal::jsp::Status], u"Einheimische"_s);
+  // the journal shows the open entries, refreshed
+  EXPECT_TRUE(j->Check20->isChecked());
+  EXPECT_EQ(j->Grid10->TextMatrix(1, 3), u"Muster Anna"_s);
+
+  // "Abbrechen" writes nothing
+  Q_EMIT j->Grid10->Click(2, 3);
+  testing_support::WennModal<journal::JournalBE>([&](journal::JournalBE* d) {
+    Setzen(d, 1, u"Verworfen"_s);
+    Druecken(d, d->CancelButton);
+  });
+  core::P().dienste.aufrufen(core::einstieg::mousemenu2_MBE);
+  EXPECT_EQ(journal::EintragLesen(journal::VrsgOeffnen(h.zustand.sDatenverzeichnis), j->Text14->text().toLongLong())
+                .value()[journal::jsp::Name],
+            u"Zweiter"_s);
+  j->close();
+}
+
+TEST(JournalFenster, EintragsdialogUeberschreibtKeineFremdeAenderung) {
+  Hafen h;
+  ASSERT_TRUE(journal::Buchen(h.zustand.sDatenverzeichnis, {Rechnung(u"Muster"_s)}).ok());
+  core::P().dienste.aufrufen(core::einstieg::Journal);
+  journal::Journal* j = journal::Journal::Instanz();
+  Q_EMIT j->Grid1->Click(1, 3);
+  testing_support::AndererArbeitsplatz anderer(journal::VrsgPfad(h.zustand.sDatenverzeichnis));
+  testing_support::WennModal<journal::JournalBE>([&](journal::JournalBE* d) {
+    Setzen(d, 2, u"Meine Strasse"_s);
+    anderer.Ausfuehren(u"UPDATE Journal SET Adresse = 'Fremde Strasse'"_s);
+    const QByteArray vorher = anderer.Abdruck(u"SELECT * FROM Journal"_s);
+    // No: nothing written, the entries kept, the dialog stays
+    testing_support::KonfliktBeantworten(u"anderen Arbeitsplatz"_s, false, [&] { d->Command1->click(); });
+    EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM Journal"_s), vorher);
+    EXPECT_EQ(Box(d, 2), u"Meine Strasse"_s);
+    EXPECT_TRUE(d->isVisible());
+    // Yes: the stored values are shown; a correction from them is written
+    testing_support::KonfliktBeantworten(u"anderen Arbeitsplatz"_s, true, [&] { d->Command1->click(); });
+    EXPECT_EQ(Box(d, 2), u"Fremde Strasse"_s);
+    Setzen(d, 1, u"Korrigiert"_s);
+    Druecken(d, d->Command1);
+  });
+  core::P().dienste.aufrufen(core::einstieg::mousemenu2_datensatzbe2);
+  const auto s = journal::EintragLesen(journal::VrsgOeffnen(h.zustand.sDatenverzeichnis), 1).value();
+  EXPECT_EQ(s[journal::jsp::Name], u"Korrigiert"_s);
+  EXPECT_EQ(s[journal::jsp::Adresse], u"Fremde Strasse"_s);
+  j->close();
+}
+
+TEST(JournalFenster, StornoAusDenOffenenUndAusDemJournal) {
+  Hafen h;
+  ASSERT_TRUE(journal::Buchen(h.zustand.sDatenverzeichnis, {Rechnung(u"Muster"_s)}).ok());
+  core::P().dienste.aufrufen(core::einstieg::Journal);
+  journal::Journal* j = journal::Journal::Instanz();
+
+  // from the whole journal: the amount "0" stays, the area box shows the area
+  Q_EMIT j->Grid1->Click(1, 3);
+  testing_support::WennModal<journal::JournalBE>([&](journal::JournalBE* d) {
+    EXPECT_EQ(Box(d, 39), u"0"_s);
+    EXPECT_EQ(Box(d, 49), u"20"_s);
+    EXPECT_EQ(Box(d, 47), u"Einheimische"_s);
+    EXPECT_TRUE(d->OKButton->isHidden());
+    EXPECT_FALSE(d->Command1->isHidden());
+    EXPECT_FALSE(d->Check1->isChecked());
+    Druecken(d, d->CancelButton);
+  });
+  core::P().dienste.aufrufen(core::einstieg::mousemenu2_datensatzbe2);
+
+  // "Storno" of the open entries: the amount "0" shows the unit price; a box that is no
+  // number is named and nothing stored; then the reversal
+  j->Check20->setChecked(true);
+  Q_EMIT j->Grid10->Click(1, 3);
+  testing_support::WennModal<journal::JournalBE>([&](journal::JournalBE* d) {
+    EXPECT_EQ(Box(d, 39), u"50"_s);
+    d->Check1->setChecked(true);
+    Setzen(d, 49, u"zwanzig"_s);
+    {
+      ScriptedResponder r;
+      r.ok(u"Fläche"_s);
+      d->Command1->click();
+      EXPECT_TRUE(r.allUsed());
+    }
+    EXPECT_TRUE(d->isVisible());
+    Setzen(d, 49, u"20"_s);
+    Druecken(d, d->Command1);
+  });
+  core::P().dienste.aufrufen(core::einstieg::mousemenu2_Storno);
+  // the full list with the reversal; both entries closed now
+  EXPECT_FALSE(j->Grid1->isHidden());
+  ASSERT_EQ(j->Grid1->Rows(), 3);
+  EXPECT_EQ(j->Grid1->TextMatrix(2, 3), u"Muster"_s);
+  EXPECT_EQ(j->Grid1->TextMatrix(2, journal::jsp::Betrag(4)), u"-50"_s);
+  EXPECT_EQ(j->Grid1->TextMatrix(1, 59), u"JA"_s);
+  EXPECT_EQ(j->Grid1->TextMatrix(2, 59), u"JA"_s);
+  j->close();
+}
+
+TEST(JournalFenster, FilterUndZurueck) {
+  Hafen h;
+  auto mit = [](const QString& name, const QString& hafen, const QString& konto) {
+    journal::Journalbuchung b = Zeile(name, false);
+    b.hafen = hafen;
+    b.position(3) = {konto, db::Value(u"1"_s), db::Value(u"5"_s), db::Value(u"5"_s)};
+    return b;
+  };
+  ASSERT_TRUE(journal::Buchen(h.zustand.sDatenverzeichnis,
+                              {mit(u"Meier"_s, u"Kursschifffahrtshafen"_s, u"300"_s), mit(u"meier"_s, u"Bootshafen Nerrau"_s, u"301"_s),
+                               mit(u"Müller"_s, u"Kursschifffahrtshafen "_s, u"301"_s)})
+                  .ok());
+  ASSERT_TRUE(journal::KontenSchreiben(h.zustand.sDatenverzeichnis, {u"300"_s, u"301"_s}, nullptr));
+  core::P().dienste.aufrufen(core::einstieg::Journal);
+  journal::Journal* j = journal::Journal::Instanz();
+  EXPECT_EQ(j->Combo1->count(), 10);
+  EXPECT_EQ(j->Combo2->itemText(1), u"Kursschifffahrtshafen"_s);
+
+  auto namen = [j] {
+    QStringList n;
+    for (int r = 1; r < j->Grid10->Rows(); ++r) n << j->Grid10->TextMatrix(r, 3);
+    return n;
+  };
+  j->Text1->setText(u"m"_s);  // one small letter becomes the capital
+  EXPECT_EQ(j->Text1->text(), u"M"_s);
+  EXPECT_TRUE(j->Grid1->isHidden());
+  EXPECT_FALSE(j->Command11->isHidden());
+  EXPECT_TRUE(j->Command3->isHidden());
+  EXPECT_EQ(namen(), (QStringList{u"Meier"_s, u"Müller"_s}));
+  j->Text1->setText(u"Mü"_s);
+  EXPECT_EQ(namen(), QStringList{u"Müller"_s});
+  j->Text1->clear();  // an empty box keeps the last result in view
+  EXPECT_EQ(namen(), QStringList{u"Müller"_s});
+  EXPECT_FALSE(j->Grid10->isHidden());
+
+  j->Command4->click();  // back to the journal, the name kept
+  EXPECT_FALSE(j->Grid1->isHidden());
+  EXPECT_FALSE(j->Command3->isHidden());
+  EXPECT_EQ(j->Grid1->CellBackColor(1, 1), 255);
+
+  j->Combo1->setCurrentIndex(1);
+  Q_EMIT j->Combo1->activated(1);
+  EXPECT_EQ(namen(), (QStringList{u"meier"_s, u"Müller"_s}));
+  j->Combo2->setCurrentIndex(1);
+  Q_EMIT j->Combo2->activated(1);
+  EXPECT_EQ(namen(), QStringList{u"Meier"_s});  // the trailing blank does not match
+  j->Command8->click();
+  EXPECT_EQ(j->Combo2->currentText(), QString());
+  EXPECT_FALSE(j->Grid1->isHidden());
+
+  // the filtered list: a caption click sorts and empties Text14, a row click sets it
+  j->Text1->setText(u"M"_s);
+  Q_EMIT j->Grid10->Click(1, 3);
+  EXPECT_EQ(j->Text14->text(), j->Grid10->TextMatrix(1, 0));
+  Q_EMIT j->Grid10->Click(0, 3);
+  EXPECT_TRUE(j->Text14->text().isEmpty());
+  EXPECT_EQ(namen(), (QStringList{u"Meier"_s, u"Müller"_s}));
+  j->close();
+}
+
+TEST(JournalFenster, PeriodeMitSummeUndSpaltenschalter) {
+  Hafen h;
+  const QString daten = h.zustand.sDatenverzeichnis;
+  journal::Journalbuchung a = Zeile(u"Im März"_s, true);
+  a.datum = QDate(2026, 3, 5);
+  journal::Journalbuchung b = Zeile(u"Im April"_s, true);
+  b.datum = QDate(2026, 4, 5);
+  ASSERT_TRUE(journal::Buchen(daten, {a, b}).ok());
+  QList<bool> an(19, false);
+  an[8] = true;  // "Platzdaten"
+  ASSERT_TRUE(journal::SpaltenschalterSchreiben(daten, an, nullptr));
+  core::P().dienste.aufrufen(core::einstieg::Journal);
+  journal::Journal* j = journal::Journal::Instanz();
+  EXPECT_TRUE(j->Schalter[9]->isChecked());
+  EXPECT_FALSE(j->Schalter[1]->isChecked());
+
+  // a date click writes d.m.yyyy; a typed date moves its view; a non-date is refused
+  Q_EMIT j->MonthView1->clicked(QDate(2015, 3, 5));
+  EXPECT_EQ(j->Text16->text(), u"5.3.2015"_s);
+  j->Text16->setText(u"01.03.2026"_s);
+  Q_EMIT j->Text16->editingFinished();
+  EXPECT_EQ(j->MonthView1->selectedDate(), QDate(2026, 3, 1));
+  j->Text15->setText(u"31.02.2026"_s);
+  {
+    ScriptedResponder r;
+    r.ok(u"Bitte geben Sie ein gültiges Datum ein (Bsp. 31.03.2015)."_s);
+    j->Command9->click();
+    EXPECT_TRUE(r.allUsed());
+  }
+  EXPECT_FALSE(j->Grid1->isHidden());
+  j->Text15->setText(u"31.03.2026"_s);
+  {
+    ScriptedResponder r;
+    r.no(u"Möchten Sie eine Zusammenstellung Erstellen?"_s);
+    j->Command9->click();
+    EXPECT_TRUE(r.allUsed());
+  }
+  ASSERT_EQ(j->Grid10->Rows(), 3);
+  EXPECT_EQ(j->Grid10->TextMatrix(1, 3), u"Im März"_s);
+  EXPECT_EQ(j->Grid10->TextMatrix(2, 3), u"Gesamt"_s);
+  EXPECT_EQ(j->Grid10->TextMatrix(2, journal::jsp::Betrag(8)), u"125,5"_s);
+  EXPECT_FALSE(j->Command11->isHidden());
+
+  // "Speichern" of the switches: stored, applied
+  j->Schalter[3]->setChecked(false);
+  j->Command1->click();
+  EXPECT_EQ(j->Grid1->ColWidth(9), 800);
+  EXPECT_EQ(j->Grid1->ColWidth(17), 800);
+  EXPECT_EQ(j->Grid1->ColWidth(3), 0);
+  EXPECT_FALSE(journal::SpaltenschalterLesen(daten)[2]);
+  EXPECT_TRUE(journal::SpaltenschalterLesen(daten)[8]);
+  j->close();
+}
+
+TEST(JournalFenster, NeueRechnungUndGebuehrenabzuege) {
+  Hafen h;
+  const QString daten = h.zustand.sDatenverzeichnis;
+  ASSERT_TRUE(journal::KontenSchreiben(daten, {u"1100"_s, u"1200"_s, u"1300"_s, u"1400"_s, u"1500"_s, u"1600"_s,
+                                               u"1700"_s, u"1800"_s, u"1900"_s, u"2000"_s},
+                                       nullptr));
+  core::P().dienste.aufrufen(core::einstieg::Journal);
+  journal::Journal* j = journal::Journal::Instanz();
+
+  j->Command7->click();
+  EXPECT_FALSE(j->Frame3->isHidden());
+  EXPECT_EQ(j->Text2->text(), u"1"_s);
+  EXPECT_EQ(j->Text3->text(), u"0"_s);
+  ASSERT_GT(j->Grid6->Rows(), 2);
+  // a tenant row fills the customer
+  int mieter = 0;
+  for (int r = 1; r < j->Grid6->Rows() && mieter == 0; ++r)
+    if (!j->Grid6->TextMatrix(r, 1).isEmpty()) mieter = r;
+  ASSERT_NE(mieter, 0);
+  Q_EMIT j->Grid6->Click(mieter, 1);
+  EXPECT_EQ(j->Text6->text(), j->Grid6->TextMatrix(mieter, 1));
+  j->Text7->clear();
+  {
+    ScriptedResponder r;
+    r.ok(u"keine Kundenadresse angegeben!"_s);
+    j->Command13->click();
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+  }
+  j->Text7->setText(u"Seeweg 1"_s);
+  j->Text8->setText(u"1234"_s);
+  j->Text9->setText(u"Valmsee"_s);
+  j->Combo4->setCurrentIndex(3);
+  Q_EMIT j->Combo4->activated(3);
+  EXPECT_EQ(j->Text13->text(), u"Gebühren Warteliste"_s);
+  j->Text2->setText(u"2"_s);
+  j->Text12->setText(u"12,5"_s);
+  EXPECT_EQ(j->Text3->text(), u"25"_s);
+  j->Text3->setText(u"99"_s);  // the fee is always the product
+  EXPECT_EQ(j->Text3->text(), u"25"_s);
+  j->Command13->click();
+  EXPECT_TRUE(j->Frame3->isHidden());
+  ASSERT_EQ(j->Grid1->Rows(), 2);
+  EXPECT_EQ(j->Grid1->TextMatrix(1, journal::jsp::Konto(4)), u"1400"_s);
+  EXPECT_EQ(j->Grid1->TextMatrix(1, journal::jsp::Betrag(4)), u"25"_s);
+
+  // the deductions: plan 1 on position 1, plan 3 on position 7, one that is no number named
+  db::Database marina = h.zustand.dbMarina;
+  marina.Execute(u"UPDATE Liegeplatz SET GebAbzug = NULL"_s);
+  db::Recordset rs = marina.OpenRecordset(u"SELECT ID FROM Liegeplatz ORDER BY ID"_s, db::Art::Snapshot);
+  QList<qint64> ids;
+  for (; !rs.Eof(); rs.MoveNext()) ids << rs(0).toLongLong();
+  rs.Close();
+  ASSERT_GE(ids.size(), 3);
+  marina.Execute(u"UPDATE Liegeplatz SET GebAbzug = '150', BereichID = 1, Ad1Name = 'Nerr', Ad1Vorname = 'Ida' WHERE ID = ?"_s,
+                 {ids[0]});
+  marina.Execute(u"UPDATE Liegeplatz SET GebAbzug = '0', BereichID = 3 WHERE ID = ?"_s, {ids[1]});
+  marina.Execute(u"UPDATE Liegeplatz SET GebAbzug = 'viel', PlatzNr = 'X9' WHERE ID = ?"_s, {ids[2]});
+  {
+    ScriptedResponder r;
+    r.ok(u"X9"_s).ok(u"2 Datensätze Importiert!"_s);
+    j->Command17->click();
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+  }
+  ASSERT_EQ(j->Grid1->Rows(), 4);
+  EXPECT_EQ(j->Grid1->TextMatrix(2, 3), u"Nerr Ida"_s);
+  EXPECT_EQ(j->Grid1->TextMatrix(2, 8), u"Bootshafen Nerrau"_s);
+  EXPECT_EQ(j->Grid1->TextMatrix(2, journal::jsp::Konto(1)), u"1100"_s);
+  EXPECT_EQ(j->Grid1->TextMatrix(2, journal::jsp::Einzelpreis(1)), u"-150"_s);
+  EXPECT_EQ(j->Grid1->TextMatrix(3, journal::jsp::Konto(7)), u"1700"_s);
+  EXPECT_EQ(j->Grid1->TextMatrix(3, journal::jsp::Betrag(7)), u"0"_s);
+  // a second run this year posts nothing again
+  {
+    ScriptedResponder r;
+    r.ok(u"X9"_s).ok(u"0 Datensätze Importiert!"_s).ok(u"2 Gebührenabzüge"_s);
+    j->Command17->click();
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+  }
+  EXPECT_EQ(j->Grid1->Rows(), 4);
+  j->close();
+}
+
+TEST(JournalFenster, EinzelrechnungFragtZuerstUndFrischtDasJournalAuf) {
+  Hafen h;
+  const QString daten = h.zustand.sDatenverzeichnis;
+  const QString ordner = daten + u"/export"_s;
+  QDir().mkpath(ordner);
+  ASSERT_TRUE(journal::ExportVerweiseSchreiben(daten, {u".txt"_s, ordner}, nullptr));
+  ASSERT_TRUE(journal::KontenSchreiben(daten, QStringList(10, u"1000"_s), nullptr));
+  QFile gebq(daten + u"/GebQ.ini"_s);
+  ASSERT_TRUE(gebq.open(QIODevice::WriteOnly));
+  gebq.write(QByteArray("\"10\"\r\n").repeated(12));
+  gebq.close();
+  core::P().dienste.aufrufen(core::einstieg::Journal);
+  journal::Journal* j = journal::Journal::Instanz();
+  const QMap<QString, QString> werte{{u"Text2"_s, u"Nerrau"_s}, {u"Text12"_s, u"7"_s}, {u"Combo9"_s, u"2"_s},
+                                     {u"Combo10"_s, u"5"_s},    {u"Text90"_s, u"0"_s}, {u"Text32"_s, u"Muster"_s}};
+  {
+    ScriptedResponder r;
+    r.no(u"Einzelrechnung für Platz 7 erstellen?"_s);
+    core::P().dienste.aufrufen(core::einstieg::Einzelrechnung, werte);
+    EXPECT_TRUE(r.allUsed());
+  }
+  EXPECT_TRUE(QDir(ordner).isEmpty());
+  {
+    ScriptedResponder r;
+    r.yes(u"Einzelrechnung für Platz 7 erstellen?"_s).ok(u"7-"_s);
+    core::P().dienste.aufrufen(core::einstieg::Einzelrechnung, werte);
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    EXPECT_TRUE(r.texts().value(1).endsWith(u" wurde Erzeugt!!"_s));
+  }
+  EXPECT_EQ(QDir(ordner).entryList(QDir::Files).size(), 1);
+  ASSERT_EQ(j->Grid1->Rows(), 2);
+  EXPECT_EQ(j->Grid1->TextMatrix(1, 59), u"JA"_s);
   j->close();
 }

@@ -44,7 +44,8 @@ constexpr QStringView kNochNichtGebaut[] = {
 // Context-menu entries of the list above that are registered already (their menus' other
 // entries still wait for their parts).
 constexpr QStringView kSchonGebaut[] = {
-    einstieg::mousemenu2_DLOE.name,
+    einstieg::mousemenu2_DLOE.name,               einstieg::mousemenu2_MBE.name,
+    einstieg::mousemenu2_Storno.name,             einstieg::mousemenu2_datensatzbe2.name,
     einstieg::mousemenu2_hafbez.name,             einstieg::mousemenu2_newentry.name,
     einstieg::mousemenu2_haflosch.name,
     einstieg::mousemenu_mnuAbfZylPers3.name,      einstieg::mousemenu_mnuAbfZylPers5.name,

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -56,6 +57,7 @@ using TextLesen = QString(QString);
 using TextSetzen = void(QString, QString);
 using ListenZeilen = QList<QStringList>(int);                 // the rows of a window's list n
 using AufBeleg = void(int64_t, std::function<void()>);        // a guest receipt number, the opener's refresh
+using MitFeldwerten = void(const QMap<QString, QString>&);    // a window's controls by name: their texts
 }  // namespace signatur
 
 // X(constant, signature, "name")
@@ -300,6 +302,8 @@ using AufBeleg = void(int64_t, std::function<void()>);        // a guest receipt
   X(TarifMelvo, Fenster, "TarifMelvo")                                        \
   X(AbrechnungMelvo, Fenster, "AbrechnungMelvo")                              \
   X(Journal, Fenster, "Journal")                                              \
+  X(Journal_Actu1, Fenster, "Journal.Actu1")                                  \
+  X(Einzelrechnung, MitFeldwerten, "Einzelrechnung")                          \
   X(dlgKontonummern, Fenster, "dlgKontonummern")                              \
   X(VRSGST, Fenster, "VRSGST")                                                \
   X(Kranmaske1, Fenster, "Kranmaske1")                                        \

@@ -3,6 +3,8 @@
 #include "journal/schema/VrsgSchema.h"
 #include "platform/vb/Vb.h"
 
+#include <QUuid>
+
 namespace journal {
 
 namespace {
@@ -19,24 +21,41 @@ QString Feldname(int spalte) {
 
 bool KorrigierteSpalte(int c) { return (c >= jsp::Name && c <= jsp::Nation) || (c >= jsp::Konto(1) && c <= jsp::Betrag(10)); }
 
-std::optional<Eintragstexte> EintragLesen(const db::Database& vrsg, qint64 nr) {
+namespace {
+
+QStringList KorrigierteSpaltennamen() {
+  QStringList n;
+  for (int c = 0; c < jsp::Spaltenanzahl; ++c)
+    if (KorrigierteSpalte(c)) n << JournalSpaltennamen().at(c);
+  return n;
+}
+
+}  // namespace
+
+std::optional<Eintragstexte> EintragLesen(const db::Database& vrsg, qint64 nr, berth::Satzstand* stand) {
   db::Recordset rs = vrsg.OpenRecordset(QStringLiteral("SELECT * FROM Journal WHERE NR = ?"), {db::Value(nr)}, db::Art::Snapshot);
+  if (stand) *stand = berth::Satzstand(QStringLiteral("Journal"), QStringLiteral("NR"), KorrigierteSpaltennamen());
   if (rs.Eof()) return std::nullopt;
   Eintragstexte t;
   for (int c = 0; c < jsp::Spaltenanzahl; ++c) t[c] = rs(c).toString();
+  if (stand) stand->Merken(vrsg, rs, db::Value(nr));
   return t;
 }
 
-bool EintragKorrigieren(const db::Database& vrsg, qint64 nr, const Eintragstexte& neu) {
-  db::Transaktion t(vrsg);
-  db::Recordset rs = vrsg.OpenRecordset(QStringLiteral("SELECT * FROM Journal WHERE NR = ?"), {db::Value(nr)});
-  if (rs.Eof()) return false;
-  rs.Edit();
-  for (int c = 0; c < jsp::Spaltenanzahl; ++c)
-    if (KorrigierteSpalte(c)) rs.setValue(c, neu[c].isEmpty() ? db::Value() : db::Value(neu[c]));
-  rs.Update();
-  t.commit();
-  return true;
+bool EintragKorrigieren(const db::Database& vrsg, berth::Satzstand& stand, const Eintragstexte& neu) {
+  if (!stand.Gemerkt()) return false;
+  const QString bezeichnung = QStringLiteral("Buchung %1").arg(stand.Schluessel().toString());
+  return stand.Zurueckschreiben(vrsg, bezeichnung, stand.Spalten(), [&] {
+           QStringList zuweisungen;
+           QList<db::Value> werte;
+           for (int c = 0; c < jsp::Spaltenanzahl; ++c) {
+             if (!KorrigierteSpalte(c)) continue;
+             zuweisungen << JournalSpaltennamen().at(c) + QStringLiteral(" = ?");
+             werte << (neu[c].isEmpty() ? db::Value() : db::Value(neu[c]));
+           }
+           werte << stand.Schluessel();
+           vrsg.Execute(QStringLiteral("UPDATE Journal SET %1 WHERE NR = ?").arg(zuweisungen.join(QStringLiteral(", "))), werte);
+         }) == berth::Satzstand::Ergebnis::Geschrieben;
 }
 
 std::optional<qint64> Stornieren(const db::Database& vrsg, qint64 nr, const Eintragstexte& felder, const QDate& heute,
@@ -59,6 +78,8 @@ std::optional<qint64> Stornieren(const db::Database& vrsg, qint64 nr, const Eint
   b.stornoDatum = heute;
   b.datum = heute;
   b.exportiert = true;
+  // every reversal is an entry of its own (the same entry may be cancelled twice)
+  b.quelle = QStringLiteral("Storno:%1:%2").arg(nr).arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
   double flaeche = 0;
   bool flaecheGelesen = false;
   for (int k = 1; k <= kPositionen; ++k) {

@@ -2,6 +2,7 @@
 // do with it: read by NR, correct in place, cancel by a reversal entry, delete.
 #pragma once
 
+#include "berth/model/Satzstand.h"
 #include "journal/model/Buchen.h"
 
 #include <QDate>
@@ -21,12 +22,15 @@ struct Eintragstexte {
 // The columns a correction writes: 3 to 7 and 18 to 57.
 bool KorrigierteSpalte(int c);
 
-// The row with this NR; nullopt when there is none.
-std::optional<Eintragstexte> EintragLesen(const db::Database& vrsg, qint64 nr);
+// The row with this NR; nullopt when there is none. With `stand`: the row's state as read,
+// for the correction's check (`stand` forgets when there is no row).
+std::optional<Eintragstexte> EintragLesen(const db::Database& vrsg, qint64 nr, berth::Satzstand* stand = nullptr);
 
-// Overwrites columns 3 to 7 and 18 to 57 of the row with this NR with `neu` (an empty text
-// writes Null), in one transaction. False when the row is gone (nothing written).
-bool EintragKorrigieren(const db::Database& vrsg, qint64 nr, const Eintragstexte& neu);
+// Overwrites columns 3 to 7 and 18 to 57 of the row `stand` was read from with `neu` (an empty
+// text writes Null), in one transaction. Throws db::Konflikt (nothing written) when another
+// workstation changed one of these columns since the row was read; false when the row is gone
+// (nothing written). `stand` then holds the row as written.
+bool EintragKorrigieren(const db::Database& vrsg, berth::Satzstand& stand, const Eintragstexte& neu);
 
 // A reversal of the entry shown in the dialog (`felder`: the boxes by column, 12 the area box):
 // name, address, country, category and billing mark as shown; each position's account and

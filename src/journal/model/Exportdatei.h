@@ -61,4 +61,11 @@ std::optional<QByteArray> ExportdateiBytes(const QList<ExportDokument>& dokument
 std::optional<QString> ExportdateiPfad(const QString& ordner, const QString& praefix, const QDate& tag,
                                        const QString& bezeichnung, QString* fehler);
 
+// The file of `dokumente` named (ExportdateiPfad) and written whole, or nothing: its path, or
+// nullopt and the message. Writers call it while they hold their write transaction on
+// vrsg.mdb, so two workstations never pick one name, and remove the file when the
+// transaction fails afterwards.
+std::optional<QString> ExportdateiAnlegen(const QString& ordner, const QString& praefix, const QString& bezeichnung,
+                                          const QList<ExportDokument>& dokumente, const QDateTime& jetzt, QString* fehler);
+
 }  // namespace journal

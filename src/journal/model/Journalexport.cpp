@@ -80,11 +80,9 @@ JournalExportErgebnis JournalExportieren(const QString& datenverzeichnis, const 
       e.nichtsOffen = e.ohnePosition.isEmpty();
       return e;
     }
-    const auto bytes = ExportdateiBytes(dokumente, jetzt, &e.fehler);
-    if (!bytes) return Gescheitert(e.fehler);
-    const auto pfad = ExportdateiPfad(verweise->ordner, QStringLiteral("JOU-"), jetzt.date(), verweise->bezeichnung, &e.fehler);
+    const auto pfad =
+        ExportdateiAnlegen(verweise->ordner, QStringLiteral("JOU-"), verweise->bezeichnung, dokumente, jetzt, &e.fehler);
     if (!pfad) return Gescheitert(e.fehler);
-    if (!vb::DateiSchreiben(*pfad, *bytes, &e.fehler)) return Gescheitert(e.fehler);
     geschrieben = *pfad;
     QStringList nummern;
     for (qint64 nr : e.exportiert) nummern << QString::number(nr);

@@ -1,5 +1,10 @@
 #include "journal/model/Journalliste.h"
 
+#include "journal/model/Gebuehrendateien.h"
+#include "journal/schema/VrsgSchema.h"
+#include "platform/vb/Dateien.h"
+#include "platform/vb/Einstellungsdatei.h"
+
 namespace journal {
 
 QStringList Spaltentitel(bool nachLaden) {
@@ -29,6 +34,59 @@ QList<QStringList> JournalZeilen(const db::Database& vrsg) {
     zeilen << z;
   }
   return zeilen;
+}
+
+QString Schalterbeschriftung(int schalter) {
+  static const char16_t* const kNamen[] = {u"Anrede", u"Vorname", u"Name", u"Adresse", u"PLZ",
+                                           u"Ort",    u"Nationalität", u"Hafen", u"Platzdaten"};
+  if (schalter >= 1 && schalter <= 9) return QString::fromUtf16(kNamen[schalter - 1]);
+  if (schalter >= 10 && schalter <= kSpaltenschalter) return QStringLiteral("KontoNr %1").arg(schalter - 9);
+  return {};
+}
+
+QList<int> SchalterSpalten(int schalter) {
+  QList<int> s;
+  if (schalter >= 1 && schalter <= 8) s << schalter;
+  else if (schalter == 9)
+    for (int c = jsp::PlatzNr; c <= jsp::Res5; ++c) s << c;
+  else if (schalter >= 10 && schalter <= kSpaltenschalter)
+    for (int c = 0; c < 4; ++c) s << jsp::Position(schalter - 9) + c;
+  return s;
+}
+
+QList<bool> SpaltenschalterLesen(const QString& datenverzeichnis) {
+  const Gebuehrenposten p = EinstellungspostenLesen(datenverzeichnis, QStringLiteral("journals.ini"), kSpaltenschalter);
+  QList<bool> an;
+  for (int i = 1; i <= kSpaltenschalter; ++i) an << (p.item(i) == QStringLiteral("1"));
+  return an;
+}
+
+bool SpaltenschalterSchreiben(const QString& datenverzeichnis, const QList<bool>& an, QString* fehler) {
+  QStringList items;
+  for (int i = 0; i < kSpaltenschalter; ++i) items << (an.value(i) ? QStringLiteral("1") : QStringLiteral("0"));
+  return vb::Einstellungsdatei::SchreibenTexte(vb::DateiFinden(datenverzeichnis, QStringLiteral("journals.ini")), items,
+                                               fehler);
+}
+
+QList<QStringList> ExcelZeilen(const QList<QStringList>& zeilen, const QList<int>& breiten) {
+  QList<int> spalten;
+  QList<bool> konto;
+  for (int c = 0; c < breiten.size(); ++c) {
+    if (breiten[c] == 0) continue;
+    spalten << c;
+    konto << (c >= jsp::Konto(1) && c <= jsp::Konto(10) && (c - jsp::Konto(1)) % 4 == 0);
+  }
+  QList<QStringList> block;
+  for (int r = 0; r < zeilen.size(); ++r) {
+    QStringList z;
+    for (int i = 0; i < spalten.size(); ++i) {
+      QString t = zeilen[r].value(spalten[i]);
+      if (r > 0 && konto[i] && !t.isEmpty()) t = QStringLiteral("K ") + QString(t).replace(u',', u'.');
+      z << t;
+    }
+    block << z;
+  }
+  return block;
 }
 
 }  // namespace journal

@@ -4,6 +4,8 @@
 
 #include "platform/db/Database.h"
 
+#include <QString>
+
 #include <QList>
 #include <QStringList>
 
@@ -19,5 +21,19 @@ QList<QStringList> JournalZeilen(const db::Database& vrsg);
 
 // An open entry: its export mark (column 59) is empty.
 inline bool IstOffen(const QStringList& zeile) { return zeile.value(59).isEmpty(); }
+
+// The column switches "Anrede" .. "KontoNr 10" (1..19) and journals.ini, which keeps them.
+constexpr int kSpaltenschalter = 19;
+constexpr int kSchalterbreite = 800;  // twips of a column switched on
+QString Schalterbeschriftung(int schalter);
+// The grid columns switch i governs (1: column 1 ... 9: columns 9 to 17, 10..19: position 1..10).
+QList<int> SchalterSpalten(int schalter);
+// The 19 switches as stored: true where the item is "1" (a missing or short file: false).
+QList<bool> SpaltenschalterLesen(const QString& datenverzeichnis);
+bool SpaltenschalterSchreiben(const QString& datenverzeichnis, const QList<bool>& an, QString* fehler);
+
+// The list handed to Excel: the columns whose width is not 0, in order, every row; in the
+// account-number columns every cell but the header becomes "K " + its text with "," as ".".
+QList<QStringList> ExcelZeilen(const QList<QStringList>& zeilen, const QList<int>& breiten);
 
 }  // namespace journal

@@ -2,21 +2,32 @@
 
 namespace journal {
 
+const QStringList& JournalSpaltennamen() {
+  static const QStringList namen = [] {
+    QStringList n;
+    for (const char16_t* t : {u"NR", u"Anrede", u"Vorname", u"Name", u"Adresse", u"PLZ", u"Ort", u"Nation", u"Hafen",
+                              u"PlatzNr", u"PLänge", u"PBreite", u"PFläche", u"GebJahr", u"StornoDatum", u"Status", u"Res4",
+                              u"Res5"})
+      n << QString::fromUtf16(t);
+    for (int k = 1; k <= 10; ++k) {
+      const QString kto = QStringLiteral("KtoNR%1").arg(k);
+      n << kto << kto + QStringLiteral("Menge") << kto + QStringLiteral("Einheit") << kto + QStringLiteral("Geb");
+    }
+    // 60 has no meaning of its own: the yearly posting keeps its berth key there
+    n << QString::fromUtf16(u"ÜbergabeDatum") << QStringLiteral("VRSGExport") << QStringLiteral("PlatzSchluessel")
+      << QStringLiteral("Bemerkung");
+    return n;
+  }();
+  return namen;
+}
+
 db::Schema VrsgSchema() {
   using db::Spalte;
   const auto T = [](const char16_t* s) { return QString::fromUtf16(s); };
-  QList<Spalte> sp{Spalte::Counter(T(u"NR"))};
-  for (const char16_t* n : {u"Anrede", u"Vorname", u"Name", u"Adresse", u"PLZ", u"Ort", u"Nation", u"Hafen", u"PlatzNr",
-                            u"PLänge", u"PBreite", u"PFläche", u"GebJahr", u"StornoDatum", u"Status", u"Res4", u"Res5"})
-    sp << Spalte::Text(T(n));
-  for (int k = 1; k <= 10; ++k) {
-    const QString kto = QStringLiteral("KtoNR%1").arg(k);
-    sp << Spalte::Text(kto) << Spalte::Text(kto + QStringLiteral("Menge")) << Spalte::Text(kto + QStringLiteral("Einheit"))
-       << Spalte::Text(kto + QStringLiteral("Geb"));
-  }
-  // 60 has no meaning of its own: the yearly posting keeps its berth key there
-  sp << Spalte::Text(T(u"ÜbergabeDatum")) << Spalte::Text(T(u"VRSGExport")) << Spalte::Text(T(u"PlatzSchluessel"))
-     << Spalte::Memo(T(u"Bemerkung"));
+  const QStringList& namen = JournalSpaltennamen();
+  QList<Spalte> sp{Spalte::Counter(namen.at(jsp::NR))};
+  for (int c = 1; c < jsp::Bemerkung; ++c) sp << Spalte::Text(namen.at(c));
+  sp << Spalte::Memo(namen.at(jsp::Bemerkung));
 
   db::Schema s(T(u"vrsg"), 1);
   s.tabelle(T(u"Journal"), sp,

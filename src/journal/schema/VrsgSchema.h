@@ -16,11 +16,15 @@
 
 #include "platform/db/Schema.h"
 
+#include <QStringList>
+
 namespace journal {
 
 db::Schema VrsgSchema();
 // Registers the schema for vrsg.mdb (db::SchemaAnmelden).
 void VrsgSchemaAnmelden();
+// The names of the 62 columns of "Journal", by ordinal.
+const QStringList& JournalSpaltennamen();
 
 // Column ordinals of "Journal".
 namespace jsp {

@@ -1,0 +1,40 @@
+// The journal window's filters on the rows of its grid (never on the table): by name, by
+// account, by harbour, and the period with its recomputed amounts and the total row.
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QStringList>
+#include <array>
+
+namespace journal {
+
+// The name box after a keystroke: a single small letter of the German keyboard becomes its
+// capital ("m" -> "M", "ü" -> "Ü"); any other text ("ß", a capital, two letters) stays.
+QString NamensfilterText(const QString& eingabe);
+
+// The row tests of the filters (exact and case-sensitive).
+bool NamePasst(const QStringList& zeile, const QString& anfang);   // column 3 begins with it
+bool KontoPasst(const QStringList& zeile, const QString& konto);   // one of the ten account columns
+bool HafenPasst(const QStringList& zeile, const QString& hafen);   // column 8
+
+// The harbours the harbour filter offers.
+QStringList Filterhaefen();
+
+// The rows of the period `von` .. `bis` (both included; the hand-over date of column 58 taken
+// with its time of day against the days' midnight), their amounts worked out again and a last
+// row "Gesamt" with the ten totals (rounded to cents, half to even). No row in the period:
+// no rows and no total row. A date cell "0", or one that is no date, leaves its row out;
+// a cell that is no number counts as empty.
+struct Periodenauswertung {
+  QList<QStringList> zeilen;      // the rows of the period, then the total row
+  std::array<double, 10> summen{};  // the rounded totals of positions 1..10
+  double gesamt() const;
+};
+Periodenauswertung PeriodeAuswerten(const QList<QStringList>& journal, const QDate& von, const QDate& bis);
+
+// The amounts of one row worked out again (the rent rules of positions 1, 2 and 7, the plain
+// rule of the others), each added to its total.
+void BetraegeNeuRechnen(QStringList& zeile, std::array<double, 10>& summen);
+
+}  // namespace journal

@@ -1,0 +1,135 @@
+#include "journal/model/Rechnungen.h"
+
+#include "platform/vb/Vb.h"
+
+#include <QUuid>
+
+namespace journal {
+
+namespace {
+
+double ZahlOderNull(const QString& text) {
+  double w = 0;
+  return !text.isEmpty() && vb::ParseBetrag(text, &w) ? w : 0;
+}
+
+// "Ad1Name Ad1Vorname": the first name after a blank when there is one.
+QString Kundenname(const db::Value& name, const db::Value& vorname) {
+  QString n = name.toString();
+  if (!vorname.toString().isEmpty()) n += u' ' + vorname.toString();
+  return n;
+}
+
+}  // namespace
+
+QString Rechnungsgebuehr(const QString& menge, const QString& einheit) {
+  return vb::CStr(ZahlOderNull(menge) * ZahlOderNull(einheit));
+}
+
+QString NeueRechnungPruefen(const NeueRechnung& r, const Kontonummern& konten) {
+  const struct {
+    const QString& feld;
+    const char16_t* meldung;
+  } pflicht[] = {{r.name, u"keine Kunde angegeben!"},
+                 {r.adresse, u"keine Kundenadresse angegeben!"},
+                 {r.plz, u"keine Postleitzahl angegeben!"},
+                 {r.ort, u"kein Ort angegeben!"},
+                 {r.konto, u"keine Kontonummer angegeben!"},
+                 {r.menge, u"keine Menge für Verrechnung angegeben!"},
+                 {r.einheit, u"keine Einheit für Verrechnung angegeben!"},
+                 {r.gebuehr, u"keine Gebühr für Verrechnung berechnet!"}};
+  for (const auto& p : pflicht) {
+    if (p.feld.isEmpty()) return QString::fromUtf16(p.meldung);
+    // an account none of the ten would give an entry without a position
+    if (&p.feld == &r.konto && konten.positionenVon(r.konto).isEmpty())
+      return QStringLiteral("Die Kontonummer %1 steht nicht in kont.ini.").arg(r.konto);
+  }
+  double w = 0;
+  if (!vb::ParseBetrag(r.menge, &w)) return QStringLiteral("Die Menge „%1“ ist keine Zahl.").arg(r.menge);
+  if (!vb::ParseBetrag(r.einheit, &w)) return QStringLiteral("Die Einheit „%1“ ist keine Zahl.").arg(r.einheit);
+  return {};
+}
+
+Journalbuchung NeueRechnungBuchung(const NeueRechnung& r, const Kontonummern& konten, const QDate& heute) {
+  Journalbuchung b;
+  b.name = r.name;
+  b.adresse = r.adresse;
+  b.plz = r.plz;
+  b.ort = r.ort;
+  b.nation = r.nation;
+  for (int k : konten.positionenVon(r.konto))
+    b.position(k) = {r.konto, db::Value(r.menge), db::Value(r.einheit), db::Value(r.gebuehr)};
+  b.datum = heute;
+  b.bemerkung = r.bemerkung;
+  b.quelle = QStringLiteral("Rechnung:") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+  return b;
+}
+
+QList<QStringList> Kundenzeilen(const db::Database& marina) {
+  QList<QStringList> zeilen;
+  db::Recordset rs = marina.OpenRecordset(
+      QStringLiteral("SELECT Ad1Name, Ad1Vorname, Ad1Strasse, Ad1PLZ, Ad1Ort, Ad1Land FROM Liegeplatz ORDER BY ID"),
+      db::Art::Snapshot);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    // a berth without a surname shows no name, also when it has a first name
+    const QString name = rs(0).toString().isEmpty() ? QString() : Kundenname(rs(0), rs(1));
+    zeilen << QStringList{QString(), name, rs(2).toString(), rs(3).toString(), rs(4).toString(), rs(5).toString()};
+  }
+  return zeilen;
+}
+
+Planhafen HafenDesPlans(const QString& bereichId) {
+  if (bereichId == QStringLiteral("1")) return {QStringLiteral("Bootshafen Nerrau"), 1};
+  if (bereichId == QStringLiteral("2")) return {QStringLiteral("Kursschifffahrtshafen"), 2};
+  if (bereichId == QStringLiteral("3")) return {QStringLiteral("Trockenliegeplatz"), 7};
+  return {};
+}
+
+Abzugsimport AbzuegeImportieren(const db::Database& marina, const QString& datenverzeichnis, const Kontonummern& konten,
+                                const QDate& heute) {
+  Abzugsimport e;
+  QList<Journalbuchung> buchungen;
+  db::Recordset rs = marina.OpenRecordset(
+      QStringLiteral("SELECT ID, GebAbzug, Ad1Name, Ad1Vorname, Ad1Strasse, Ad1PLZ, Ad1Ort, Ad1Land, PlatzNr, "
+                     "PlatzLaenge, PlatzBreite, BereichID FROM Liegeplatz WHERE GebAbzug IS NOT NULL ORDER BY ID"),
+      db::Art::Snapshot);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const db::Value abzug = rs(1);
+    double betrag = 0;
+    if (abzug.isNumber()) betrag = abzug.toDouble();
+    else if (!vb::ParseBetrag(abzug.toString(), &betrag)) {
+      e.keineZahl << QStringLiteral("Platz %1: „%2“").arg(rs(8).toString(), abzug.toString());
+      continue;
+    }
+    Journalbuchung b;
+    b.name = rs(2).toString();
+    if (!rs(3).toString().isEmpty()) b.name += u' ' + rs(3).toString();
+    b.adresse = rs(4).toString();
+    b.plz = rs(5).toString();
+    b.ort = rs(6).toString();
+    b.nation = rs(7).toString();
+    b.platzNr = rs(8).toString();
+    b.laenge = rs(9);
+    b.breite = rs(10);
+    const Planhafen h = HafenDesPlans(rs(11).toString());
+    b.hafen = h.hafen;
+    const double negiert = betrag == 0 ? 0.0 : -betrag;  // a deduction of 0 stays "0", not "-0"
+    if (h.position != 0)
+      b.position(h.position) = {konten.nummer(h.position), db::Value(QStringLiteral("1")), db::Value(negiert),
+                                db::Value(negiert)};
+    b.datum = heute;
+    b.quelle = QStringLiteral("Gebührenabzug:%1:%2").arg(rs(0).toString()).arg(heute.year());
+    buchungen << b;
+  }
+  rs.Close();
+  const Buchungsergebnis r = Buchen(datenverzeichnis, buchungen);
+  if (!r.ok()) {
+    e.fehler = r.fehler;
+    return e;
+  }
+  e.gebucht = r.gebucht();
+  e.schonImportiert = int(r.uebersprungen.size());
+  return e;
+}
+
+}  // namespace journal
