@@ -4,6 +4,9 @@
 //  - the journal transfer of all 4,000 applicants (read, check, post with source keys in one
 //    transaction) against the same inserts as plain prepared statements in one transaction
 //    (goal: 3 times).
+// Both run on the water-berth list (warteliste.mdb, argument 0) and on the dry-berth list
+// (wartelisteT.mdb, argument 1): one implementation, two descriptions.
+#include "BenchUmplatzierung.h"
 #include "core/model/Datenbanken.h"
 #include "core/model/Programm.h"
 #include "core/model/Speicher.h"
@@ -36,10 +39,17 @@ struct Umgebung {
     core::SchemataAnmelden();
     zustand.sDatenverzeichnis = dir.path();
     zustand.dbWarteliste = db::Database::Open(dir.filePath(QStringLiteral("warteliste.mdb")));
-    db::Transaktion t(zustand.dbWarteliste);
+    zustand.dbWartelisteT = db::Database::Open(dir.filePath(QStringLiteral("wartelisteT.mdb")));
+    for (const db::Database* d : {&zustand.dbWarteliste, &zustand.dbWartelisteT}) fuellen(*d);
+    schreiben("kont.ini", "\"1\"\r\n\"2\"\r\n\"3\"\r\n\"4711\"\r\n\"5\"\r\n\"6\"\r\n\"7\"\r\n\"8\"\r\n\"9\"\r\n\"10\"\r\n");
+    schreiben("GebQ2.ini", "\"12.50\"\r\n\"20\"\r\n");
+    schreiben("exvrsg2.ini", "\"01.01.2100\"\r\n\"01.01.2100\"\r\n");
+  }
+  static void fuellen(const db::Database& d) {
+    db::Transaktion t(d);
     for (const waitinglist::Liste& l : waitinglist::Wasserliegeplaetze().listen)
       for (int i = 0; i < kJeListe; ++i)
-        zustand.dbWarteliste.Execute(
+        d.Execute(
             QStringLiteral("INSERT INTO \"%1\" (Anrede, Eingang, Vorname, Name, Adresse, PLZ, Ort, Land, Mobil, "
                            "TelefonG, TelefonP, BootsBreite, \"BootsLänge\", Bootstyp, Tiefgang, EMail, Bemerkung, "
                            "Achtung) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
@@ -51,9 +61,6 @@ struct Umgebung {
              QStringLiteral("Segelschiff"), QStringLiteral("1,2"), QStringLiteral("a@b.ch"),
              QStringLiteral("Bemerkung %1").arg(i), db::Value(i % 10 == 0)});
     t.commit();
-    schreiben("kont.ini", "\"1\"\r\n\"2\"\r\n\"3\"\r\n\"4711\"\r\n\"5\"\r\n\"6\"\r\n\"7\"\r\n\"8\"\r\n\"9\"\r\n\"10\"\r\n");
-    schreiben("GebQ2.ini", "\"12.50\"\r\n\"20\"\r\n");
-    schreiben("exvrsg2.ini", "\"01.01.2100\"\r\n\"01.01.2100\"\r\n");
   }
   void schreiben(const char* name, const QByteArray& inhalt) {
     QFile f(dir.filePath(QString::fromLatin1(name)));
@@ -65,7 +72,16 @@ struct Umgebung {
 
 Umgebung& U() {
   static Umgebung u;
+  core::SetzeProgramm(&u.zustand);  // the relocation benchmarks have a harbour of their own
   return u;
+}
+
+// The list set and its database of argument 0 (water) or 1 (dry).
+const waitinglist::Listensatz& Satz(const benchmark::State& st) {
+  return st.range(0) == 0 ? waitinglist::Wasserliegeplaetze() : waitinglist::Trockenliegeplaetze();
+}
+const db::Database& Datenbank(Umgebung& u, const benchmark::State& st) {
+  return st.range(0) == 0 ? u.zustand.dbWarteliste : u.zustand.dbWartelisteT;
 }
 
 void Ausfuehren(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
@@ -73,8 +89,8 @@ void Ausfuehren(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, n
 void BM_VierFuellungen(benchmark::State& st) {
   Umgebung& u = U();
   for (auto _ : st)
-    for (const waitinglist::Liste& l : waitinglist::Wasserliegeplaetze().listen) {
-      const waitinglist::Listeninhalt i = waitinglist::ListeLesen(u.zustand.dbWarteliste, l);
+    for (const waitinglist::Liste& l : Satz(st).listen) {
+      const waitinglist::Listeninhalt i = waitinglist::ListeLesen(Datenbank(u, st), l);
       benchmark::DoNotOptimize(i.zeilen.data());
     }
 }
@@ -83,8 +99,9 @@ void BM_VierFuellungenRoh(benchmark::State& st) {
   Umgebung& u = U();
   for (auto _ : st) {
     sqlite3* db = nullptr;
-    sqlite3_open_v2(u.pfad("warteliste.mdb").constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    for (const waitinglist::Liste& l : waitinglist::Wasserliegeplaetze().listen) {
+    sqlite3_open_v2(u.pfad(st.range(0) == 0 ? "warteliste.mdb" : "wartelisteT.mdb").constData(), &db,
+                    SQLITE_OPEN_READONLY, nullptr);
+    for (const waitinglist::Liste& l : Satz(st).listen) {
       sqlite3_stmt* s = nullptr;
       sqlite3_prepare_v2(db, QStringLiteral("SELECT * FROM \"%1\" ORDER BY ID").arg(l.tabelle).toUtf8().constData(), -1, &s,
                          nullptr);
@@ -120,7 +137,7 @@ void BM_Uebertragung(benchmark::State& st) {
     JournalLeeren(u);
     st.ResumeTiming();
     const waitinglist::Uebertragungsergebnis r =
-        waitinglist::Uebertragen(u.zustand.dbWarteliste, u.dir.path(), waitinglist::Wasserliegeplaetze(), v, QDate(2024, 1, 1));
+        waitinglist::Uebertragen(Datenbank(u, st), u.dir.path(), Satz(st), v, QDate(2024, 1, 1));
     if (r.gebucht != 4 * kJeListe) st.SkipWithError("nicht alle gebucht");
   }
 }
@@ -155,9 +172,9 @@ void BM_UebertragungRoh(benchmark::State& st) {
   }
 }
 
-BENCHMARK(BM_VierFuellungen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_VierFuellungenRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Uebertragung)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_VierFuellungen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_VierFuellungenRoh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Uebertragung)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UebertragungRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
@@ -165,8 +182,14 @@ BENCHMARK(BM_UebertragungRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->Re
 int main(int argc, char** argv) {
   core::SpeicherEinrichten();  // as the program sets its heap up
   QCoreApplication app(argc, argv);
+  UmplatzierungsbenchmarksAnmelden();
   return BenchmarksLaufen(
       argc, argv, [] { U(); }, "Ratios of this run (4 x 1,000 applicants; medians of 5 repetitions):",
-      {{"four list fills / plain query of the 21 columns", "BM_VierFuellungen", "BM_VierFuellungenRoh", 2.0},
-       {"transfer of 4,000 applicants / plain inserts in one transaction", "BM_Uebertragung", "BM_UebertragungRoh", 3.0}});
+      {{"water list: four list fills / plain query of the 21 columns", "BM_VierFuellungen/0", "BM_VierFuellungenRoh/0", 2.0},
+       {"dry list: four list fills / plain query of the 21 columns", "BM_VierFuellungen/1", "BM_VierFuellungenRoh/1", 2.0},
+       {"water list: transfer of 4,000 / plain inserts in one transaction", "BM_Uebertragung/0", "BM_UebertragungRoh", 3.0},
+       {"dry list: transfer of 4,000 / plain inserts in one transaction", "BM_Uebertragung/1", "BM_UebertragungRoh", 3.0},
+       {"relocation list 1, 2,000 entries / plain query of its columns", "BM_UmplatzierungFuellen",
+        "BM_UmplatzierungFuellenRoh", 2.0},
+       {"one relocation move / the same statements plain in one transaction", "BM_Umzug", "BM_UmzugRoh", 3.0}});
 }

@@ -1,0 +1,241 @@
+// Speed of the relocation lists on a harbour of its own (every database of the program):
+//  - the fill of relocation list 1 with 2,000 entries (its view read anew) against a plain
+//    prepared query of its 22 columns into a vector of strings (goal: 2 times);
+//  - one move of a tenant (the old berth read, its release date moved, the history row, the
+//    old berth cleared, the new berth given the tenant, the entry closed) against the same
+//    statements as plain prepared SQLite in one transaction (goal: 3 times).
+#include "BenchUmplatzierung.h"
+
+#include "core/model/Archiv.h"
+#include "core/model/Datenbanken.h"
+#include "core/model/Programm.h"
+#include "core/schema/MarinaSchema.h"
+#include "waitinglist/model/Listensatz.h"
+#include "waitinglist/model/Umplatzierung.h"
+#include "waitinglist/model/Warteliste.h"
+
+#include <QDate>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int kEintraege = 2000;
+// berth pairs: tenant i moves from berth 2i+1 to the free berth 2i+2, once per iteration
+constexpr int kUmzuege = 600;
+constexpr int kDurchlaeufe = 100;  // moves per repetition (5 repetitions each side)
+
+struct Hafen {
+  QTemporaryDir dir;
+  core::ProgrammZustand zustand;
+  int naechster = 0;  // the next pair the program's side moves
+  int naechsterRoh = 300;
+
+  Hafen() {
+    core::SetzeProgramm(&zustand);
+    zustand.sDatenverzeichnis = dir.path();
+    zustand.sProgrammverzeichnis = dir.path();
+    QString fehler;
+    auto dbs = core::DatenbankenOeffnen(dir.path(), &fehler);
+    if (!dbs) {
+      std::fprintf(stderr, "%s\n", qPrintable(fehler));
+      std::abort();
+    }
+    static_cast<core::Datenbanken&>(zustand) = *dbs;
+    const db::Database& m = zustand.dbMarina;
+    {
+      db::Transaktion t(m);
+      for (int i = 0; i < 2 * kUmzuege; ++i) {
+        const bool belegt = i % 2 == 0;
+        m.Execute(QStringLiteral("INSERT INTO Liegeplatz (RNummer, PlatzNr, Steg, Belegung, Ad1Anrede, Ad1Vorname, "
+                                 "Ad1Name, Ad1Strasse, Ad1PLZ, Ad1Ort, Bootsname, Kennzeichen, FreigabeBis) "
+                                 "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                  {db::Value(100001.0 + i), QString::number(i + 1), QStringLiteral("Steg 1"),
+                   belegt ? QStringLiteral("P-Belegt") : QStringLiteral("P-Frei"),
+                   belegt ? db::Value(QStringLiteral("Herr")) : db::Value(),
+                   belegt ? db::Value(QStringLiteral("Hans %1").arg(i)) : db::Value(),
+                   belegt ? db::Value(QStringLiteral("Muster %1").arg(i)) : db::Value(),
+                   belegt ? db::Value(QStringLiteral("Weg %1").arg(i)) : db::Value(),
+                   belegt ? db::Value(QStringLiteral("8590")) : db::Value(),
+                   belegt ? db::Value(QStringLiteral("Romanshorn")) : db::Value(),
+                   belegt ? db::Value(QStringLiteral("Boot %1").arg(i)) : db::Value(),
+                   belegt ? db::Value(QStringLiteral("TG %1").arg(i)) : db::Value(),
+                   belegt ? db::Value(QStringLiteral("31.12.2030")) : db::Value()});
+      }
+      t.commit();
+    }
+    const db::Database& w = zustand.dbWarteliste;
+    db::Transaktion t(w);
+    const waitinglist::Liste& liste = waitinglist::Umplatzierungen().liste(1);
+    // the first kUmzuege entries are the movers (their berth 2i+1); the rest only fill the list
+    for (int i = 0; i < kEintraege; ++i)
+      w.Execute(QStringLiteral("INSERT INTO \"%1\" (Anrede, Eingang, Vorname, Name, Adresse, PLZ, Ort, TelefonP, "
+                               "Mobil, EMail, BootsBreite, \"BootsLänge\", Bootstyp, Tiefgang, StandortJetzt, "
+                               "Bemerkung, Achtung, Land) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
+                    .arg(liste.tabelle),
+                {QStringLiteral("Herr"), QDate(2000, 1, 1).addDays(i).toString(QStringLiteral("dd.MM.yyyy")),
+                 QStringLiteral("Hans %1").arg(2 * i), QStringLiteral("Muster %1").arg(2 * i),
+                 QStringLiteral("Weg %1").arg(i), QStringLiteral("8590"), QStringLiteral("Romanshorn"),
+                 QStringLiteral("071"), QStringLiteral("079"), QStringLiteral("a@b.ch"), QStringLiteral("2,5"),
+                 QStringLiteral("7,5"), QStringLiteral("Segelschiff"), QStringLiteral("1,2"),
+                 QString::number(2 * (i % kUmzuege) + 1), QStringLiteral("Bemerkung %1").arg(i), db::Value(i % 10 == 0),
+                 QStringLiteral("CH")});
+    t.commit();
+  }
+  QByteArray pfad(const char* datei) const { return dir.filePath(QString::fromLatin1(datei)).toUtf8(); }
+};
+
+Hafen& H() {
+  static Hafen h;
+  core::SetzeProgramm(&h.zustand);  // the waiting list's benchmarks have a state of their own
+  return h;
+}
+
+void BM_UmplatzierungFuellen(benchmark::State& st) {
+  Hafen& h = H();
+  const waitinglist::Liste& liste = waitinglist::Umplatzierungen().liste(1);
+  for (auto _ : st) {
+    const waitinglist::Listeninhalt i = waitinglist::ListeLesen(h.zustand.dbWarteliste, liste);
+    benchmark::DoNotOptimize(i.zeilen.data());
+  }
+}
+
+void BM_UmplatzierungFuellenRoh(benchmark::State& st) {
+  Hafen& h = H();
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(h.pfad("warteliste.mdb").constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, "SELECT * FROM UMPE", -1, &s, nullptr);
+  const int n = sqlite3_column_count(s);
+  for (auto _ : st) {
+    std::vector<QStringList> zeilen;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      QStringList z;
+      z.reserve(n);
+      for (int c = 0; c < n; ++c)
+        z << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)), sqlite3_column_bytes(s, c));
+      zeilen.push_back(std::move(z));
+    }
+    sqlite3_reset(s);
+    benchmark::DoNotOptimize(zeilen.data());
+  }
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+}
+
+void BM_Umzug(benchmark::State& st) {
+  Hafen& h = H();
+  const waitinglist::Liste& liste = waitinglist::Umplatzierungen().liste(1);
+  for (auto _ : st) {
+    const int i = h.naechster++;
+    waitinglist::Umzug u;
+    u.neuerPlatz = 2 * i + 2;
+    u.eintragId = i + 1;
+    const QString fehler = waitinglist::Umziehen(liste, u, 2 * i + 1, QDate(2026, 6, 1));
+    if (!fehler.isEmpty()) {
+      st.SkipWithError(qPrintable(fehler));
+      break;
+    }
+  }
+}
+
+// The same statements on a plain connection with both files attached once.
+void BM_UmzugRoh(benchmark::State& st) {
+  Hafen& h = H();
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(h.pfad("marina.mdb").constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  sqlite3_busy_timeout(db, 10000);
+  sqlite3_exec(db, ("ATTACH '" + h.pfad("PlatzHistorie.mdb") + "' AS ph").constData(), nullptr, nullptr, nullptr);
+  sqlite3_exec(db, ("ATTACH '" + h.pfad("warteliste.mdb") + "' AS wl").constData(), nullptr, nullptr, nullptr);
+  const QList<db::Spalte> spalten = core::LiegeplatzSpalten();
+  QStringList ziel, quelle, leeren{QStringLiteral("Belegung = 'P-Frei'")}, setzen;
+  for (int i = 1; i <= 158; ++i) {
+    ziel << spalten.at(i).name;
+    quelle << QStringLiteral("NULLIF(%1, '')").arg(spalten.at(i).name);
+  }
+  for (int i : core::AusbuchungGeleerteSpalten()) leeren << spalten.at(i).name + QStringLiteral(" = NULL");
+  for (const char* n : {"Ad1Anrede", "Ad1Vorname", "Ad1Name", "Ad1Strasse", "Ad1PLZ", "Ad1Ort", "Bootsname", "Kennzeichen"})
+    setzen << QString::fromLatin1(n) + QStringLiteral(" = ?");
+  setzen << QStringLiteral("Belegung = 'P-Belegt'") << QStringLiteral("EinbuchDatum = ?");
+  const QByteArray sqls[] = {
+      "SELECT * FROM Liegeplatz WHERE ID = ?1",
+      "SELECT FreigabeBis FROM Liegeplatz WHERE ID = ?1",
+      "UPDATE Liegeplatz SET FreigabeBis = NULL WHERE ID = ?1",
+      "UPDATE Liegeplatz SET FreigabeBis = ?2 WHERE ID = ?1",
+      QStringLiteral("INSERT INTO ph.Pachthistorie (%1, Ausbuchungsgrund, AusgebuchtAm) SELECT %2, ?2, ?3 FROM "
+                     "Liegeplatz WHERE ID = ?1")
+          .arg(ziel.join(u','), quelle.join(u','))
+          .toUtf8(),
+      QStringLiteral("UPDATE Liegeplatz SET %1 WHERE ID = ?1").arg(leeren.join(u',')).toUtf8(),
+      QStringLiteral("UPDATE Liegeplatz SET %1 WHERE ID = ?11").arg(setzen.join(u", ")).toUtf8(),
+      "UPDATE wl.\"UMP-Einheimische\" SET ZugewiesenPlatzNr = ?2, ZugewiesenAm = ?3 WHERE ID = ?1 AND "
+      "ZugewiesenPlatzNr IS NULL"};
+  std::vector<sqlite3_stmt*> s(std::size(sqls));
+  for (size_t k = 0; k < s.size(); ++k)
+    if (sqlite3_prepare_v2(db, sqls[k].constData(), -1, &s[k], nullptr) != SQLITE_OK) {
+      st.SkipWithError(sqlite3_errmsg(db));
+      return;
+    }
+  auto lauf = [](sqlite3_stmt* a) {
+    while (sqlite3_step(a) == SQLITE_ROW) {
+    }
+    sqlite3_reset(a);
+  };
+  for (auto _ : st) {
+    const int i = h.naechsterRoh++;
+    const sqlite3_int64 alt = 2 * i + 1, neu = 2 * i + 2;
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    // the tenant's columns, read before the booking out clears them
+    sqlite3_bind_int64(s[0], 1, alt);
+    std::vector<QByteArray> mieter;
+    if (sqlite3_step(s[0]) == SQLITE_ROW)
+      for (int c = 0; c < sqlite3_column_count(s[0]); ++c)
+        mieter.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s[0], c)), sqlite3_column_bytes(s[0], c));
+    sqlite3_reset(s[0]);
+    sqlite3_bind_int64(s[1], 1, alt);
+    QByteArray bis;
+    if (sqlite3_step(s[1]) == SQLITE_ROW) bis = reinterpret_cast<const char*>(sqlite3_column_text(s[1], 0));
+    sqlite3_reset(s[1]);
+    sqlite3_bind_int64(s[2], 1, alt);
+    lauf(s[2]);
+    sqlite3_bind_int64(s[3], 1, neu);
+    sqlite3_bind_text(s[3], 2, bis.constData(), -1, SQLITE_TRANSIENT);
+    lauf(s[3]);
+    sqlite3_bind_int64(s[4], 1, alt);
+    sqlite3_bind_text(s[4], 2, "wegen Umplazierung Ausgebucht", -1, SQLITE_STATIC);
+    sqlite3_bind_text(s[4], 3, "2026-06-01", -1, SQLITE_STATIC);
+    lauf(s[4]);
+    sqlite3_bind_int64(s[5], 1, alt);
+    lauf(s[5]);
+    for (int k = 0; k < 8; ++k) sqlite3_bind_text(s[6], k + 1, "Wert", -1, SQLITE_STATIC);
+    sqlite3_bind_text(s[6], 9, "2026-06-01", -1, SQLITE_STATIC);
+    sqlite3_bind_int64(s[6], 11, neu);
+    lauf(s[6]);
+    sqlite3_bind_int64(s[7], 1, i + 1);
+    sqlite3_bind_text(s[7], 2, "2", -1, SQLITE_STATIC);
+    sqlite3_bind_text(s[7], 3, "2026-06-01", -1, SQLITE_STATIC);
+    lauf(s[7]);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    benchmark::DoNotOptimize(mieter.data());
+  }
+  for (sqlite3_stmt* a : s) sqlite3_finalize(a);
+  sqlite3_close(db);
+}
+
+}  // namespace
+
+void UmplatzierungsbenchmarksAnmelden() {
+  for (auto* b : {benchmark::RegisterBenchmark("BM_UmplatzierungFuellen", BM_UmplatzierungFuellen),
+                  benchmark::RegisterBenchmark("BM_UmplatzierungFuellenRoh", BM_UmplatzierungFuellenRoh)})
+    b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+  for (auto* b : {benchmark::RegisterBenchmark("BM_Umzug", BM_Umzug),
+                  benchmark::RegisterBenchmark("BM_UmzugRoh", BM_UmzugRoh)})
+    b->Unit(benchmark::kMicrosecond)->Iterations(kDurchlaeufe / 2)->Repetitions(5)->ReportAggregatesOnly(true);
+}

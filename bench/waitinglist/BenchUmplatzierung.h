@@ -1,0 +1,5 @@
+// The relocation lists' benchmarks (list fill and one move), registered beside the waiting
+// list's.
+#pragma once
+
+void UmplatzierungsbenchmarksAnmelden();
