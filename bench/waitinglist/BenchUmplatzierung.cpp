@@ -112,7 +112,10 @@ void BM_UmplatzierungFuellenRoh(benchmark::State& st) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(h.pfad("warteliste.mdb").constData(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* s = nullptr;
-  sqlite3_prepare_v2(db, "SELECT * FROM UMPE", -1, &s, nullptr);
+  // the waiting entries of the table (the plain connection has not the program's date functions
+  // the view sorts with)
+  sqlite3_prepare_v2(db, "SELECT * FROM \"UMP-Einheimische\" WHERE ZugewiesenPlatzNr IS NULL ORDER BY ID", -1, &s,
+                     nullptr);
   const int n = sqlite3_column_count(s);
   for (auto _ : st) {
     std::vector<QStringList> zeilen;
