@@ -8,6 +8,7 @@
 //    transaction (goal: 2 times).
 #include "berth/model/Gebuehren.h"
 #include "core/model/Programm.h"
+#include "core/model/Speicher.h"
 #include "core/schema/MarinaSchema.h"
 #include "fees/model/Melvotarif.h"
 #include "fees/model/Tolmtarif.h"
@@ -165,6 +166,7 @@ BENCHMARK(BM_MelvoSpeichernRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->
 }  // namespace
 
 int main(int argc, char** argv) {
+  core::SpeicherEinrichten();  // as the program sets its heap up
   QCoreApplication app(argc, argv);
   return BenchmarksLaufen(
       argc, argv, [] { U(); }, "Ratios of this run (5,000 berths; medians of 5 repetitions):",

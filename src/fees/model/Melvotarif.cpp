@@ -1,5 +1,6 @@
 #include "fees/model/Melvotarif.h"
 
+#include "fees/model/Tolmtarif.h"
 #include "fees/model/Zahlen.h"
 #include "fees/schema/BKPSchema.h"
 #include "platform/db/Database.h"
@@ -227,25 +228,21 @@ QStringList MelvoKopf() {
 }
 
 std::vector<MelvoZeile> MelvoZeilenLesen(const db::Database& marina) {
-  db::Recordset rs = marina.OpenRecordset(
+  static const int kSpalte[23] = {-1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 25, 26, 28};
+  std::vector<MelvoZeile> l;
+  l.reserve(Liegeplatzanzahl(marina));
+  marina.Lesen(
       QStringLiteral("SELECT ID, Status, Ad1Anrede, Ad1Name, Ad1Vorname, Ad1Strasse, Ad1PLZ, Ad1Ort, Kennzeichen, "
                      "SegelNr, Schiffsart, BootsType, BootsBreite, PS, Lage, Zone, Steg, PlatzNr, PlatzBreite, "
                      "PlatzLaenge, TarifBez, Bemerkung2, BootsLaenge FROM Liegeplatz ORDER BY ID"),
-      db::Art::Snapshot);
-  static const int kSpalte[23] = {-1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 25, 26, 28};
-  std::vector<MelvoZeile> l;
-  l.reserve(static_cast<size_t>(rs.RecordCount()));
-  for (; !rs.Eof(); rs.MoveNext()) {
-    MelvoZeile z;
-    z.id = rs(0).toLongLong();
-    z.zellen.resize(kMelvoSpalten);
-    z.zellen[0] = QString::number(l.size() + 1);
-    for (int i = 1; i < 23; ++i) {
-      const db::Value v = rs(i);
-      if (!v.isNull()) z.zellen[kSpalte[i]] = v.toString();
-    }
-    l.push_back(std::move(z));
-  }
+      {}, [&l](const std::vector<db::Value>& w) {
+        MelvoZeile& z = l.emplace_back();
+        z.id = w[0].toLongLong();
+        z.zellen.resize(kMelvoSpalten);
+        z.zellen[0] = QString::number(l.size());
+        for (size_t i = 1; i < 23; ++i)
+          if (!w[i].isNull()) z.zellen[kSpalte[i]] = w[i].toString();
+      });
   return l;
 }
 

@@ -73,21 +73,28 @@ std::array<QString, 4> Aufschlaege(const QString& ats, const QString& euro) {
   return {T(*a * 2), T(*e * 2), T(*a * 2.5), T(*e * 2.5)};
 }
 
+size_t Liegeplatzanzahl(const db::Database& marina) {
+  size_t n = 0;
+  marina.Lesen(QStringLiteral("SELECT COUNT(*) FROM Liegeplatz"), {},
+               [&n](const std::vector<db::Value>& w) { n = static_cast<size_t>(w[0].toLongLong()); });
+  return n;
+}
+
 std::vector<TolmPlatz> TolmPlaetzeLesen(const db::Database& marina) {
-  db::Recordset rs = marina.OpenRecordset(
+  std::vector<TolmPlatz> l;
+  l.reserve(Liegeplatzanzahl(marina));
+  marina.Lesen(
       QStringLiteral("SELECT PlatzNr, BootsBreite, BootsLaenge, AZuschlag, AbgNr, GebuehrenKennzahl, Belegung, "
                      "PStrasse, PPlz, POrt, PTelefon, PNation, PlatzArt FROM Liegeplatz ORDER BY ID"),
-      db::Art::Snapshot);
-  std::vector<TolmPlatz> l;
-  l.reserve(static_cast<size_t>(rs.RecordCount()));
-  auto wert = [&rs](int i) -> std::optional<QString> {
-    const db::Value v = rs(i);
-    if (v.isNull()) return std::nullopt;
-    return v.toString();
-  };
-  for (; !rs.Eof(); rs.MoveNext())
-    l.push_back({wert(0), wert(1), wert(2), wert(3), wert(4), wert(5), wert(6), wert(7), wert(8), wert(9), wert(10),
-                 wert(11), wert(12)});
+      {}, [&l](const std::vector<db::Value>& w) {
+        auto wert = [&w](int i) -> std::optional<QString> {
+          const db::Value& v = w[static_cast<size_t>(i)];
+          if (v.isNull()) return std::nullopt;
+          return v.toString();
+        };
+        l.push_back({wert(0), wert(1), wert(2), wert(3), wert(4), wert(5), wert(6), wert(7), wert(8), wert(9),
+                     wert(10), wert(11), wert(12)});
+      });
   return l;
 }
 
@@ -125,8 +132,7 @@ TolmListe JahresgebuehrenBerechnen(const QStringList& tarif, const std::vector<T
   Klasse klasse = Klasse::normal;
   liste.zeilen.reserve(plaetze.size());
   for (const TolmPlatz& p : plaetze) {
-    QStringList z;
-    for (int c = 0; c < kTolmSpalten; ++c) z << QString();
+    QStringList z(kTolmSpalten);
     auto setzen = [&z](int c, const std::optional<QString>& v) {
       if (v && !v->isEmpty()) z[c] = *v;
     };

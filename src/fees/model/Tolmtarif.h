@@ -56,6 +56,8 @@ struct TolmPlatz {
 // Every berth record in the order of its key, through a query of its own (the shared berth
 // cursor stays where it is).
 std::vector<TolmPlatz> TolmPlaetzeLesen(const db::Database& marina);
+// The number of berth records, to size a list read from them.
+size_t Liegeplatzanzahl(const db::Database& marina);
 
 constexpr int kTolmSpalten = 13;
 QStringList TolmKopf();  // "PlatzNr." .. "Tarifbemerkung"

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <charconv>
+#include <string>
 #include <string_view>
 #include <cmath>
 #include <limits>
@@ -19,10 +20,11 @@ bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\
 
 // Decimal digits of |v| rounded to 15 significant digits, as the old runtime converted
 // a double before formatting: digits without leading zeros and the decimal exponent of
-// the first digit (value = 0.d1d2d3... * 10^(exp+1)).
+// the first digit (value = 0.d1d2d3... * 10^(exp+1)). Plain characters: lists format
+// thousands of cells, and none of this needs a string of its own.
 struct Dezimal {
-  QString ziffern;  // e.g. "1005" for 1.005
-  int exp = 0;      // power of ten of the first digit
+  std::string ziffern;  // e.g. "1005" for 1.005
+  int exp = 0;          // power of ten of the first digit
   bool negativ = false;
 };
 
@@ -31,7 +33,7 @@ Dezimal zerlegen(double v) {
   d.negativ = std::signbit(v) && v != 0.0;
   const double betrag = std::fabs(v);
   if (betrag == 0.0) {
-    d.ziffern = QStringLiteral("0");
+    d.ziffern.push_back('0');
     return d;
   }
   // The shortest digits that read back as the same double. When they are 15 or fewer, they
@@ -45,14 +47,15 @@ Dezimal zerlegen(double v) {
     const std::string_view t(puffer, r.ec == std::errc() ? static_cast<size_t>(r.ptr - puffer) : 0);  // "1.1319e+02"
     const size_t e = t.find('e');
     if (e != std::string_view::npos && e + 2 < t.size()) {
-      QString mant;
+      char mant[32];
+      size_t n = 0;
       for (size_t i = 0; i < e; ++i)
-        if (t[i] != '.') mant += QLatin1Char(t[i]);
-      if (mant.size() <= 15) {
-        while (mant.size() > 1 && mant.endsWith(u'0')) mant.chop(1);
+        if (t[i] != '.') mant[n++] = t[i];
+      if (n <= 15) {
+        while (n > 1 && mant[n - 1] == '0') --n;
         int exp = 0;
         std::from_chars(t.data() + e + (t[e + 1] == '+' ? 2 : 1), t.data() + t.size(), exp);
-        d.ziffern = mant;
+        d.ziffern.assign(mant, n);
         d.exp = exp;
         return d;
       }
@@ -65,52 +68,111 @@ Dezimal zerlegen(double v) {
   mant.remove(u'.');
   d.exp = s.mid(e + 1).toInt();
   while (mant.size() > 1 && mant.endsWith(u'0')) mant.chop(1);
-  d.ziffern = mant;
-  if (d.ziffern == QStringLiteral("0")) d.exp = 0;
+  d.ziffern = mant.toStdString();
+  if (d.ziffern == "0") d.exp = 0;
   return d;
 }
 
-// Rounds the decimal digits to `nachkomma` places after the point, half away from zero
-// (or, with `halbGerade`, an exact half to the even digit). Returns the integer part and
-// fraction part as digit strings.
-void runden(const Dezimal& d, int nachkomma, QString* ganz, QString* bruch, bool halbGerade = false) {
-  // Build digit string with the decimal point after position exp+1.
-  QString digits = d.ziffern;
-  int punkt = d.exp + 1;  // number of digits before the point
-  if (punkt <= 0) {
-    digits = QString(-punkt + 1, u'0') + digits;
-    punkt = 1;
-  }
-  while (digits.size() < punkt + nachkomma + 1) digits += u'0';
-  // Keep punkt + nachkomma digits, look at the next one.
-  const int keep = punkt + nachkomma;
-  bool aufrunden = digits.at(keep) >= u'5';
-  if (halbGerade && digits.at(keep) == u'5') {
-    bool rest = false;
-    for (int i = keep + 1; i < digits.size() && !rest; ++i) rest = digits.at(i) != u'0';
-    aufrunden = rest || (digits.at(keep - 1).unicode() - u'0') % 2 == 1;
-  }
-  QString kept = digits.left(keep);
-  if (aufrunden) {
-    int i = kept.size() - 1;
-    while (i >= 0) {
-      if (kept[i] == u'9') {
-        kept[i] = u'0';
-        --i;
-      } else {
-        kept[i] = QChar(kept[i].unicode() + 1);
-        break;
+// Decimal digits rounded to a number of places after the point: the integer part is
+// z[anfang, punkt) (no leading zeros but one), the fraction z[punkt, n). Short numbers stay
+// in the object's own buffer.
+class Gerundet {
+ public:
+  Gerundet() = default;
+  Gerundet(const Gerundet&) = delete;
+  Gerundet& operator=(const Gerundet&) = delete;
+  std::string_view ganz() const { return {z_ + anfang_, punkt_ - anfang_}; }
+  std::string_view bruch() const { return {z_ + punkt_, n_ - punkt_}; }
+
+  // Rounds half away from zero (or, with `halbGerade`, an exact half to the even digit).
+  void runden(const Dezimal& d, int nachkomma, bool halbGerade) {
+    // digits with the decimal point after position punkt
+    int punkt = d.exp + 1;
+    size_t vorn = 0;  // zeros before the digits when the value is below 1
+    if (punkt <= 0) {
+      vorn = static_cast<size_t>(-punkt + 1);
+      punkt = 1;
+    }
+    const size_t keep = static_cast<size_t>(punkt + nachkomma);  // digits kept; the next one decides
+    const size_t laenge = std::max(vorn + d.ziffern.size(), keep + 1);
+    // one place in front for a carry out of the first digit
+    if (laenge + 1 <= sizeof kurz_) {
+      z_ = kurz_;
+    } else {
+      lang_.assign(laenge + 1, '0');
+      z_ = lang_.data();
+    }
+    char* dg = z_ + 1;
+    std::fill(dg, dg + laenge, '0');
+    std::copy(d.ziffern.begin(), d.ziffern.end(), dg + vorn);
+    bool aufrunden = dg[keep] >= '5';
+    if (halbGerade && dg[keep] == '5') {
+      bool rest = false;
+      for (size_t i = keep + 1; i < laenge && !rest; ++i) rest = dg[i] != '0';
+      aufrunden = rest || (dg[keep - 1] - '0') % 2 == 1;
+    }
+    size_t n = keep;
+    if (aufrunden) {
+      ptrdiff_t i = static_cast<ptrdiff_t>(keep) - 1;
+      for (; i >= 0; --i) {
+        if (dg[i] != '9') {
+          ++dg[i];
+          break;
+        }
+        dg[i] = '0';
+      }
+      if (i < 0) {
+        --dg;
+        dg[0] = '1';
+        ++n;
+        ++punkt;
       }
     }
-    if (i < 0) {
-      kept.prepend(u'1');
-      ++punkt;
-    }
+    z_ = dg;
+    n_ = n;
+    punkt_ = static_cast<size_t>(punkt);
+    anfang_ = 0;
+    while (anfang_ + 1 < punkt_ && z_[anfang_] == '0') ++anfang_;
   }
-  *ganz = kept.left(punkt);
-  *bruch = kept.mid(punkt);
-  while (ganz->size() > 1 && ganz->startsWith(u'0')) ganz->remove(0, 1);
-  if (ganz->isEmpty()) *ganz = QStringLiteral("0");
+
+ private:
+  char kurz_[72];
+  std::string lang_;
+  char* z_ = kurz_;
+  size_t n_ = 0, punkt_ = 0, anfang_ = 0;
+};
+
+// The pattern of Format read into its parts.
+struct Zahlmuster {
+  bool gruppieren = false;
+  int minGanz = 0;
+  int nachkomma = 0;
+  int minBruch = 0;
+};
+
+QString formatieren(double v, const Zahlmuster& m) {
+  const Dezimal d = zerlegen(v);
+  Gerundet g;
+  g.runden(d, m.nachkomma, false);
+  std::string_view ganz = g.ganz(), bruch = g.bruch();
+  while (bruch.size() > static_cast<size_t>(std::max(m.minBruch, 0)) && bruch.back() == '0') bruch.remove_suffix(1);
+  if (ganz == "0" && m.minGanz == 0) ganz = {};
+  const size_t nullen = ganz.size() < static_cast<size_t>(std::max(m.minGanz, 0)) ? m.minGanz - ganz.size() : 0;
+  std::string out;
+  if (d.negativ) out += '-';
+  // integer digits with a point before each group of three from the right
+  const size_t stellen = nullen + ganz.size();
+  for (size_t i = 0; i < stellen; ++i) {
+    if (m.gruppieren && i > 0 && (stellen - i) % 3 == 0) out += '.';
+    out += i < nullen ? '0' : ganz[i - nullen];
+  }
+  if (!bruch.empty()) {
+    out += ',';
+    out += bruch;
+  }
+  const bool nullwert = std::none_of(out.cbegin(), out.cend(), [](char c) { return c >= '1' && c <= '9'; });
+  const size_t von = d.negativ && nullwert ? 1 : 0;
+  return QString::fromLatin1(out.data() + von, static_cast<qsizetype>(out.size() - von));
 }
 
 }  // namespace
@@ -203,11 +265,15 @@ double Round(double v, int stellen) {
     if (!std::isfinite(skaliert) || std::abs(skaliert) >= 9007199254740992.0) return v;
     return std::nearbyint(skaliert) / faktor;
   }
-  QString ganz, bruch;
-  runden(d, stellen, &ganz, &bruch, true);
-  QString text = ganz;
-  if (!bruch.isEmpty()) text += u'.' + bruch;
-  const double r = text.toDouble();
+  Gerundet g;
+  g.runden(d, stellen, true);
+  std::string text(g.ganz());
+  if (!g.bruch().empty()) {
+    text += '.';
+    text += g.bruch();
+  }
+  double r = 0;
+  std::from_chars(text.data(), text.data() + text.size(), r);
   return d.negativ ? -r : r;
 }
 
@@ -225,52 +291,49 @@ QString CStr(double v) {
   // and drawing numbers), without the way through the decimal digits below.
   if (std::fabs(v) < 1e15 && v == std::trunc(v)) return QString::number(static_cast<qint64>(v));
   const Dezimal d = zerlegen(v);
-  QString out;
+  std::string out;
+  if (d.negativ) out += '-';
   if (d.exp >= 15 || d.exp < -4) {
     // exponent form: d.ddd E+xx
-    out = d.ziffern.left(1);
-    if (d.ziffern.size() > 1) out += u',' + d.ziffern.mid(1);
-    out += d.exp < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
-    out += QStringLiteral("%1").arg(std::abs(d.exp), 2, 10, QLatin1Char('0'));
+    out += d.ziffern.front();
+    if (d.ziffern.size() > 1) {
+      out += ',';
+      out.append(d.ziffern, 1);
+    }
+    out += d.exp < 0 ? "E-" : "E+";
+    const int betrag = std::abs(d.exp);
+    if (betrag < 10) out += '0';
+    out += std::to_string(betrag);
   } else if (d.exp >= 0) {
-    QString digits = d.ziffern;
-    while (digits.size() < d.exp + 1) digits += u'0';
-    out = digits.left(d.exp + 1);
-    const QString rest = digits.mid(d.exp + 1);
-    if (!rest.isEmpty()) out += u',' + rest;
+    const size_t ganz = static_cast<size_t>(d.exp + 1);
+    out.append(d.ziffern, 0, ganz);
+    if (d.ziffern.size() < ganz) out.append(ganz - d.ziffern.size(), '0');
+    if (d.ziffern.size() > ganz) {
+      out += ',';
+      out.append(d.ziffern, ganz);
+    }
   } else {
-    out = QStringLiteral("0,") + QString(-d.exp - 1, u'0') + d.ziffern;
+    out += "0,";
+    out.append(static_cast<size_t>(-d.exp - 1), '0');
+    out += d.ziffern;
   }
-  return d.negativ ? u'-' + out : out;
+  return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
 }
 
 QString Format(double v, const QString& pattern) {
   // Pattern: optional grouping ("#,##0"), then optional ".000" decimals.
-  const int punkt = pattern.indexOf(u'.');
-  const QString ganzMuster = punkt < 0 ? pattern : pattern.left(punkt);
-  const QString bruchMuster = punkt < 0 ? QString() : pattern.mid(punkt + 1);
-  const bool gruppieren = ganzMuster.contains(u',');
-  const int minGanz = ganzMuster.count(u'0');
-  const int nachkomma = bruchMuster.count(u'0') + bruchMuster.count(u'#');
-  const int minBruch = bruchMuster.count(u'0');
-
-  const Dezimal d = zerlegen(v);
-  QString ganz, bruch;
-  runden(d, nachkomma, &ganz, &bruch);
-  while (bruch.size() > minBruch && bruch.endsWith(u'0')) bruch.chop(1);
-  if (ganz == QStringLiteral("0") && minGanz == 0) ganz.clear();
-  while (ganz.size() < minGanz) ganz.prepend(u'0');
-  if (gruppieren) {
-    for (int i = ganz.size() - 3; i > 0; i -= 3) ganz.insert(i, u'.');
-  }
-  QString out = ganz;
-  if (!bruch.isEmpty()) out += u',' + bruch;
-  const bool nullwert = std::none_of(out.cbegin(), out.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
-  if (d.negativ && !nullwert) out.prepend(u'-');
-  return out;
+  const qsizetype punkt = pattern.indexOf(u'.');
+  const QStringView ganzMuster = punkt < 0 ? QStringView(pattern) : QStringView(pattern).left(punkt);
+  const QStringView bruchMuster = punkt < 0 ? QStringView() : QStringView(pattern).mid(punkt + 1);
+  Zahlmuster m;
+  m.gruppieren = ganzMuster.contains(u',');
+  m.minGanz = static_cast<int>(ganzMuster.count(u'0'));
+  m.minBruch = static_cast<int>(bruchMuster.count(u'0'));
+  m.nachkomma = m.minBruch + static_cast<int>(bruchMuster.count(u'#'));
+  return formatieren(v, m);
 }
 
-QString FormatBetrag(double v) { return Format(v, QStringLiteral("0.00")); }
+QString FormatBetrag(double v) { return formatieren(v, Zahlmuster{false, 1, 2, 2}); }
 
 QString FormatBetragPunkt(double v) {
   QString s = FormatBetrag(v);
@@ -279,20 +342,34 @@ QString FormatBetragPunkt(double v) {
 }
 
 bool ParseBetrag(const QString& text, double* out) {
-  QString s = text.trimmed();
-  if (s.isEmpty()) return false;
+  const QStringView t = QStringView(text).trimmed();
+  if (t.isEmpty()) return false;
   {
     // The common forms "12", "-3", "12,5" and "12," read without the patterns below: digits
     // and at most one comma after them, which the patterns take the same way.
-    qsizetype i = s.at(0) == u'+' || s.at(0) == u'-' ? 1 : 0;
+    qsizetype i = t.at(0) == u'+' || t.at(0) == u'-' ? 1 : 0;
     const qsizetype anfang = i;
-    while (i < s.size() && s.at(i) >= u'0' && s.at(i) <= u'9') ++i;
+    while (i < t.size() && t.at(i) >= u'0' && t.at(i) <= u'9') ++i;
     bool einfach = i > anfang;
-    if (einfach && i < s.size()) {
-      einfach = s.at(i) == u',';
-      for (++i; einfach && i < s.size(); ++i) einfach = s.at(i) >= u'0' && s.at(i) <= u'9';
+    if (einfach && i < t.size()) {
+      einfach = t.at(i) == u',';
+      for (++i; einfach && i < t.size(); ++i) einfach = t.at(i) >= u'0' && t.at(i) <= u'9';
     }
     if (einfach) {
+      // read as characters with a decimal point; the sign "+" and a comma at the end add nothing
+      char puffer[64];
+      size_t n = 0;
+      if (t.size() < qsizetype(sizeof puffer)) {
+        for (QChar c : t.mid(t.at(0) == u'+' ? 1 : 0)) puffer[n++] = c == u',' ? '.' : static_cast<char>(c.unicode());
+        if (n > 0 && puffer[n - 1] == '.') --n;
+        double v = 0;
+        const auto r = std::from_chars(puffer, puffer + n, v);
+        if (r.ec == std::errc() && r.ptr == puffer + n) {
+          if (out) *out = v;
+          return true;
+        }
+      }
+      QString s = t.toString();
       s.replace(u',', u'.');
       bool ok = false;
       const double v = s.toDouble(&ok);
@@ -300,6 +377,7 @@ bool ParseBetrag(const QString& text, double* out) {
       return ok;
     }
   }
+  QString s = t.toString();
   static const QRegularExpression mitKomma(
       QStringLiteral("^[+-]?(\\d{1,3}(\\.\\d{3})+|\\d+),\\d*$|^[+-]?(\\d{1,3}(\\.\\d{3})+|\\d+)$|^[+-]?,\\d+$"));
   static const QRegularExpression mitPunkt(QStringLiteral("^[+-]?(\\d+\\.\\d*|\\.\\d+)$"));

@@ -73,6 +73,8 @@ TEST(Rounding, RoundTiesToEvenOnTheDecimalValueShown) {
       {123456789012345.6, 0, 123456789012346.0}, {123456789012345.5, 0, 123456789012346.0},
       {-123456789012344.5, 0, -123456789012344.0}, {1234567890123456.5, 0, 1234567890123456.0},
       {123456789012345.25, 1, 123456789012345.2}, {9007199254740993.0, 0, 9007199254740993.0},
+      // a carry into a new first digit, and a value whose places all round away
+      {999.995, 2, 1000}, {-999999.995, 2, -1000000}, {1e-300, 2, 0},
   };
   for (const auto& f : faelle) EXPECT_DOUBLE_EQ(Round(f.v, f.stellen), f.erwartet) << f.v << " / " << f.stellen;
   // Round first, then Format: the amount shown is the one rounded half to even.
@@ -102,6 +104,8 @@ TEST(NumberText, CStrOfYesNoAndGeneralNumbers) {
       // 16 and more shortest digits, a subnormal and a power beyond the whole numbers
       {2.0 / 3, "0,666666666666667"}, {1.000030517578125, "1,00003051757813"}, {5e-324, "4,94065645841247E-324"},
       {1e22, "1E+22"},   {113.19, "113,19"},
+      {1234567890123455.0, "1,23456789012346E+15"}, {-0.000123456789, "-0,000123456789"},
+      {99999999999999.95, "100000000000000"},
   };
   for (const auto& f : faelle) EXPECT_EQ(CStr(f.v), QString::fromUtf8(f.erwartet)) << f.v;
 }
@@ -116,6 +120,10 @@ TEST(NumberText, FormatPatternsUseDecimalCommaAndRoundHalfAwayFromZero) {
       {-2.5, "0", "-3"},            {0.125, "0.00", "0,13"},     {1234567.891, "#,##0.00", "1.234.567,89"},
       {0, "0.00", "0,00"},          {-0.001, "0.00", "0,00"},    {42, "000000", "000042"},
       {9.999, "0.00", "10,00"},     {0.5, "#.##", ",5"},         {12.3, "0.0", "12,3"},
+      // a carry into a new first digit and new groups, a sign that rounds away, no digits left
+      {999.995, "0.00", "1000,00"}, {-999999.995, "#,##0.00", "-1.000.000,00"}, {99999.999, "#,##0.00", "100.000,00"},
+      {-1234567.5, "#,##0", "-1.234.568"}, {9.995, "#.##", "10"}, {0.5, "#", "1"}, {-0.004, "0.00", "0,00"},
+      {1e-300, "0.000", "0,000"},  {1234567890123455.0, "0", "1234567890123460"},
   };
   for (const auto& f : faelle)
     EXPECT_EQ(Format(f.v, QString::fromUtf8(f.muster)), QString::fromUtf8(f.erwartet)) << f.v << " " << f.muster;
@@ -133,7 +141,9 @@ TEST(NumberText, AmountsTypedWithDecimalComma) {
       {"1.5", true, 1.5},     {"1.234", true, 1234},      {",5", true, 0.5},  {"", false, 0},
       {"abc", false, 0},      {"1,2,3", false, 0},        {"12.34.5", false, 0}, {"1,5x", false, 0},
       {"12,", true, 12},      {"+4,25", true, 4.25},      {"-,5", true, -0.5}, {"1 2", false, 0},
-      {"-", false, 0},
+      {"-", false, 0},        {"-0,", true, 0},           {"\u00a012,5\t", true, 12.5},
+      // more digits than a short read takes
+      {"1234567890123456789012345678901234567890123456789012345678901234,5", true, 1.2345678901234568e63},
   };
   for (const auto& f : faelle) {
     double v = -999;
