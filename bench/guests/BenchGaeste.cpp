@@ -7,6 +7,7 @@
 //    keys plus inserting the groups in one transaction (goal: 3 times).
 #include "core/model/Datenbanken.h"
 #include "core/model/Programm.h"
+#include "core/model/Speicher.h"
 #include "guests/model/Gaestedaten.h"
 #include "guests/model/Gastbeleg.h"
 #include "guests/model/Optimierung.h"
@@ -195,6 +196,7 @@ BENCHMARK(BM_OptimierenRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repo
 }  // namespace
 
 int main(int argc, char** argv) {
+  core::SpeicherEinrichten();  // as the program sets its heap up
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   U();

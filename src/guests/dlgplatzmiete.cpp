@@ -633,10 +633,11 @@ void dlgplatzmiete::Suchen(bool nachKennzeichen) {
   if (!zeilen) return;  // gaeste.mdb cannot be read: no hits
   g->setRedraw(false);
   g->setRows(std::max(2, static_cast<int>(zeilen->size()) + 1));
-  if (zeilen->isEmpty()) g->setRows(2);
-  for (int n = 0; n < zeilen->size(); ++n)
-    for (int c = 0; c < 12; ++c) g->setTextMatrix(n + 1, c, zeilen->at(n)[static_cast<size_t>(kSuchspalte[c])]);
-  if (!zeilen->isEmpty()) g->setRows(static_cast<int>(zeilen->size()) + 1);
+  if (zeilen->empty()) g->setRows(2);
+  for (size_t n = 0; n < zeilen->size(); ++n)
+    for (int c = 0; c < 12; ++c)
+      g->setTextMatrix(static_cast<int>(n) + 1, c, (*zeilen)[n][static_cast<size_t>(kSuchspalte[c])]);
+  if (!zeilen->empty()) g->setRows(static_cast<int>(zeilen->size()) + 1);
   g->setRedraw(true);
 }
 

@@ -219,7 +219,7 @@ TEST_F(Gastbelege, SuchenUndSchluesselabfragen) {
   speichern({Beispiel(QStringLiteral("Mustermann"), QStringLiteral("X%")), std::nullopt, 0});
   auto namen = [](bool kennz, const char* text) {
     QStringList l;
-    for (const Suchzeile& z : GaesteSuchen(kennz, QString::fromUtf8(text)).value_or(QList<Suchzeile>()))
+    for (const Suchzeile& z : GaesteSuchen(kennz, QString::fromUtf8(text)).value_or(std::vector<Suchzeile>()))
       l << z[kennz ? 10 : 1];
     return l.join(u'|');
   };

@@ -167,18 +167,18 @@ QList<Platzeintrag> PlaetzeDesHafens(const QString& hafen) {
   return liste;
 }
 
-std::optional<QList<Suchzeile>> GaesteSuchen(bool nachKennzeichen, const QString& text, QString* fehler) {
+std::optional<std::vector<Suchzeile>> GaesteSuchen(bool nachKennzeichen, const QString& text, QString* fehler) {
   try {
     db::Database g = GaesteOeffnen();
-    db::QueryDef q = g.QueryDefs(nachKennzeichen ? QStringLiteral("Kennzeichensuche") : QStringLiteral("Namenssuche"));
-    for (int i = 0; i < q.ParameterCount(); ++i) q.setParameter(i, db::Value(text));
-    db::Recordset rs = q.OpenRecordset(db::Art::Snapshot);
-    QList<Suchzeile> zeilen;
-    for (; !rs.Eof(); rs.MoveNext()) {
-      Suchzeile z;
-      for (int c = 0; c < 12; ++c) z[static_cast<size_t>(c)] = rs(c).toString();
-      zeilen.append(z);
-    }
+    // the saved query's text, its rows streamed straight into the hit list (every keystroke
+    // runs it: no recordset copy of the rows in between)
+    const QString sql =
+        g.QueryDefs(nachKennzeichen ? QStringLiteral("Kennzeichensuche") : QStringLiteral("Namenssuche")).SQL();
+    std::vector<Suchzeile> zeilen;
+    g.Lesen(sql, {db::Value(text)}, [&zeilen](const std::vector<db::Value>& werte) {
+      Suchzeile& z = zeilen.emplace_back();
+      for (size_t c = 0; c < z.size(); ++c) z[c] = werte[c].toString();
+    });
     return zeilen;
   } catch (const db::Fehler& e) {
     Scheitern(fehler, e.meldung());

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace berth {
 class Satzstand;
@@ -82,6 +83,6 @@ std::optional<QList<QStringList>> Schluesselausgaben(const QString& schluessel, 
 // EMail, Bootsname, Bootstype, Kennzeichen, KFZKennzeichen), newest first; the empty text
 // finds nothing.
 using Suchzeile = std::array<QString, 12>;
-std::optional<QList<Suchzeile>> GaesteSuchen(bool nachKennzeichen, const QString& text, QString* fehler = nullptr);
+std::optional<std::vector<Suchzeile>> GaesteSuchen(bool nachKennzeichen, const QString& text, QString* fehler = nullptr);
 
 }  // namespace guests

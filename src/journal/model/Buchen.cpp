@@ -5,6 +5,7 @@
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Vb.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace journal {
@@ -57,17 +58,45 @@ QList<db::Value> Zeile(const Journalbuchung& b) {
   return w;
 }
 
-QString EinfuegeSql(const QString& alias) {
-  const db::Schema schema = VrsgSchema();
-  const db::Tabelle* t = schema.findeTabelle(QStringLiteral("Journal"));
-  QStringList spalten, fragen;
-  for (int i = 1; i < t->spalten.size(); ++i) {
-    spalten << db::Bezeichner(t->spalten.at(i).name);
-    fragen << QStringLiteral("?");
+// The insert of an entry into Journal. It names only the columns that hold a value (the
+// others stay Null all the same), so the entries of a transfer share one short statement
+// rather than binding sixty-one values each.
+class Einfuegen {
+ public:
+  explicit Einfuegen(const QString& alias) : tabelle_(Tabelle(alias, QStringLiteral("Journal"))) {
+    const db::Schema schema = VrsgSchema();
+    const db::Tabelle* t = schema.findeTabelle(QStringLiteral("Journal"));
+    for (int i = 1; i < t->spalten.size(); ++i) spalten_ << db::Bezeichner(t->spalten.at(i).name);
   }
-  return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-      .arg(Tabelle(alias, QStringLiteral("Journal")), spalten.join(u','), fragen.join(u','));
-}
+  // Appends the row of columns 1 to 61 (`werte`).
+  void ausfuehren(const db::Database& verbindung, const QList<db::Value>& werte) {
+    quint64 maske = 0;
+    QList<db::Value> gesetzt;
+    for (int i = 0; i < werte.size(); ++i)
+      if (!werte.at(i).isNull()) {
+        maske |= quint64(1) << i;
+        gesetzt << werte.at(i);
+      }
+    auto it = sql_.find(maske);
+    if (it == sql_.end()) {
+      QStringList spalten, fragen;
+      for (int i = 0; i < spalten_.size(); ++i)
+        if (maske & (quint64(1) << i)) {
+          spalten << spalten_.at(i);
+          fragen << QStringLiteral("?");
+        }
+      it = sql_.insert(maske, spalten.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(tabelle_)
+                                                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                                      .arg(tabelle_, spalten.join(u','), fragen.join(u',')));
+    }
+    verbindung.Execute(*it, gesetzt);
+  }
+
+ private:
+  QString tabelle_;
+  QStringList spalten_;  // columns 1 to 61, quoted
+  QHash<quint64, QString> sql_;
+};
 
 // A source key as the guard compares it: the column ignores the case of ASCII letters.
 QString Gefaltet(const QString& quelle) {
@@ -89,13 +118,19 @@ QSet<QString> SchonGebucht(const db::Database& verbindung, const QString& quelle
       parameter << db::Value(q);
       fragen << QStringLiteral("?");
     }
-    for (db::Recordset rs = verbindung.OpenRecordset(
-             QStringLiteral("SELECT Quelle FROM %1 WHERE Quelle IN (%2)").arg(quelleTabelle, fragen.join(u',')), parameter,
-             db::Art::Snapshot);
-         !rs.Eof(); rs.MoveNext())
-      gebucht.insert(Gefaltet(rs(0).toString()));
+    verbindung.Lesen(QStringLiteral("SELECT Quelle FROM %1 WHERE Quelle IN (%2)").arg(quelleTabelle, fragen.join(u',')),
+                     parameter, [&gebucht](const std::vector<db::Value>& z) { gebucht.insert(Gefaltet(z[0].toString())); });
   }
   return gebucht;
+}
+
+// The key the connection's last insert gave its row (read through the cached statement,
+// without a recordset per entry).
+qint64 NeueNummer(const db::Database& verbindung) {
+  qint64 nr = 0;
+  verbindung.Lesen(QStringLiteral("SELECT last_insert_rowid()"), {},
+                   [&nr](const std::vector<db::Value>& z) { nr = z[0].toLongLong(); });
+  return nr;
 }
 
 }  // namespace
@@ -115,7 +150,7 @@ int Buchungsergebnis::gebucht() const {
 Buchungsergebnis Buchen(const db::Database& verbindung, const QString& alias, const QList<Journalbuchung>& buchungen) {
   Buchungsergebnis r;
   try {
-    const QString einfuegen = EinfuegeSql(alias);
+    Einfuegen einfuegen(alias);
     const QString quelleTabelle = Tabelle(alias, QStringLiteral("Buchungsquelle"));
     const QString quelleEintragen = QStringLiteral("INSERT INTO %1 (Quelle, NR) VALUES (?, ?)").arg(quelleTabelle);
     db::Transaktion t(verbindung);
@@ -131,9 +166,8 @@ Buchungsergebnis Buchen(const db::Database& verbindung, const QString& alias, co
         r.uebersprungen << b.quelle;
         continue;
       }
-      verbindung.Execute(einfuegen, Zeile(b));
-      const qint64 nr =
-          verbindung.OpenRecordset(QStringLiteral("SELECT last_insert_rowid()"), db::Art::Snapshot)(0).toLongLong();
+      einfuegen.ausfuehren(verbindung, Zeile(b));
+      const qint64 nr = NeueNummer(verbindung);
       if (!b.quelle.isEmpty()) {
         verbindung.Execute(quelleEintragen, {db::Value(b.quelle), db::Value(nr)});
         gebucht.insert(schluessel);

@@ -95,26 +95,27 @@ QStringList Kopfzeile() {
 
 Listeninhalt ListeLesen(const db::Database& warteliste, const Liste& liste) {
   Listeninhalt inhalt;
-  db::Recordset rs = warteliste.OpenRecordset(liste.quelle, db::Art::Snapshot);
-  // a row is a large value: room for all at once rather than growing by copies
-  inhalt.zeilen.reserve(static_cast<qsizetype>(rs.RecordCount()));
+  // the source's rows streamed straight into the list: a table in stored order, a view as saved
+  const QString sql = warteliste.HatTabelle(liste.quelle)
+                          ? QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(Tabelle(liste.quelle))
+                          : warteliste.QueryDefs(liste.quelle).SQL();
+  const bool mitLand = MitLand(liste);
   int nummer = 0;
-  for (; !rs.Eof(); rs.MoveNext()) {
-    if (!rs(18).isNull()) continue;  // assigned to a berth
-    Listenzeile z;
+  warteliste.Lesen(sql, {}, [&](const std::vector<db::Value>& w) {
+    if (!w[18].isNull()) return;  // assigned to a berth
+    Listenzeile& z = inhalt.zeilen.emplace_back();
     for (int c = 1; c < kGridSpalten; ++c) {
       const int o = OrdinalVonSpalte(c);
       if (o < 0) continue;
-      const db::Value v = rs(o);
+      const db::Value& v = w[static_cast<size_t>(o)];
       if (!v.isNull()) z.zellen[static_cast<size_t>(c)] = v.toString();
     }
-    z.achtung = !rs(20).isNull() && rs(20).toBool();
+    z.achtung = !w[20].isNull() && w[20].toBool();
     if (z.achtung) z.zellen[kSpalteAchtung] = QStringLiteral("X");
-    z.id = rs(0).toLongLong();
-    if (MitLand(liste) && !rs(21).isNull()) z.land = rs(21).toString();
+    z.id = w[0].toLongLong();
+    if (mitLand && !w[21].isNull()) z.land = w[21].toString();
     z.zellen[0] = QString::number(++nummer);
-    inhalt.zeilen << std::move(z);
-  }
+  });
   inhalt.leereZeile = inhalt.zeilen.isEmpty() && liste.leereZeile;
   return inhalt;
 }
