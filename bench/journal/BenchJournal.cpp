@@ -1,11 +1,12 @@
 // Speed of the journal on 20,000 entries:
-//  - the refresh (the table read into rows, then into the 60-column grid) against a plain
-//    prepared query of the 60 columns into a vector of strings (goal: 2 times);
+//  - the refresh (the table read into the texts of the 60-column grid, which takes them over)
+//    against a plain prepared query of the 60 columns into a vector of strings (goal: 2 times);
 //  - the export of 5,000 open entries (read again, checked, formatted, the file written, the
 //    entries marked, in one transaction) against a plain SELECT, the same string building,
 //    the file written and one UPDATE (goal: 2 times);
 //  - a name-filter keystroke (one pass over the loaded rows, the matches copied) against one
 //    plain pass over the loaded rows (goal: 2 times).
+#include "core/model/Speicher.h"
 #include "journal/model/Abrechnungseinstellungen.h"
 #include "journal/model/Buchen.h"
 #include "journal/model/Journalexport.h"
@@ -57,7 +58,9 @@ struct Umgebung {
     if (!r.ok()) std::fprintf(stderr, "%s\n", qPrintable(r.fehler));
     offen = r.nummern.mid(0, kOffen);
     journal::ExportVerweiseSchreiben(dir.path(), {QStringLiteral(".txt"), ordner}, nullptr);
-    zeilen = journal::JournalZeilen(journal::VrsgOeffnen(dir.path()));
+    const std::vector<QString> zellen = journal::JournalZellen(journal::VrsgOeffnen(dir.path()), {});
+    for (size_t i = journal::kGridSpalten; i < zellen.size(); i += journal::kGridSpalten)
+      zeilen << QStringList(zellen.begin() + i, zellen.begin() + i + journal::kGridSpalten);
   }
   QByteArray pfad() const { return journal::VrsgPfad(dir.path()).toUtf8(); }
   void zuruecksetzen() const {
@@ -94,13 +97,12 @@ void BM_Auffrischen(benchmark::State& st) {
   Umgebung& u = U();
   grid::FlexGrid g;
   for (auto _ : st) {
-    const QList<QStringList> zeilen = journal::JournalZeilen(journal::VrsgOeffnen(u.dir.path()));
+    std::vector<QString> zellen =
+        journal::JournalZellen(journal::VrsgOeffnen(u.dir.path()), journal::Spaltentitel(true));
     g.setRedraw(false);
     g.Clear();
     g.setCols(journal::kGridSpalten);
-    g.setRows(1 + int(zeilen.size()));
-    for (int r = 0; r < zeilen.size(); ++r)
-      for (int c = 0; c < journal::kGridSpalten; ++c) g.setTextMatrix(r + 1, c, zeilen[r][c]);
+    g.ZellenSetzen(std::move(zellen));
     g.setRedraw(true);
     benchmark::DoNotOptimize(g.Rows());
   }
@@ -195,6 +197,7 @@ BENCHMARK(BM_NamensfilterRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->Re
 }  // namespace
 
 int main(int argc, char** argv) {
+  core::SpeicherEinrichten();  // as the program sets its heap up
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);

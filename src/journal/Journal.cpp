@@ -76,16 +76,13 @@ void Uebertragen(const grid::FlexGrid& quelle, grid::FlexGrid& ziel, const std::
   ziel.Clear();
   ziel.setRows(1);
   ziel.setCols(quelle.Cols());
-  for (int c = 0; c < quelle.Cols(); ++c) {
-    ziel.setTextMatrix(0, c, quelle.TextMatrix(0, c));
-    ziel.setColWidth(c, quelle.ColWidth(c));
-  }
-  for (int r = 1; r < quelle.Rows(); ++r) {
-    if (!passt(r)) continue;
-    const int n = ziel.Rows();
-    ziel.setRows(n + 1);
-    for (int c = 0; c < quelle.Cols(); ++c) ziel.setTextMatrix(n, c, quelle.TextMatrix(r, c));
-  }
+  for (int c = 0; c < quelle.Cols(); ++c) ziel.setColWidth(c, quelle.ColWidth(c));
+  std::vector<QString> zellen;
+  for (int c = 0; c < quelle.Cols(); ++c) zellen.push_back(quelle.TextMatrix(0, c));
+  for (int r = 1; r < quelle.Rows(); ++r)
+    if (passt(r))
+      for (int c = 0; c < quelle.Cols(); ++c) zellen.push_back(quelle.Daten().text(r, c));
+  ziel.ZellenSetzen(std::move(zellen));
   if (ziel.Rows() > 1) ziel.setFixedRows(1);
   ziel.setRedraw(true);
 }
@@ -330,20 +327,16 @@ void Journal::BreitenSchreiben() {
 
 int Journal::Fuellen(bool nachLaden) {
   db::Database vrsg = VrsgOeffnen(core::P().sDatenverzeichnis);
-  const QList<QStringList> zeilen = JournalZeilen(vrsg);
+  std::vector<QString> zellen = JournalZellen(vrsg, Spaltentitel(nachLaden));
+  const int anzahl = int(zellen.size() / kGridSpalten) - 1;
   Grid1->setRedraw(false);
   Grid1->Clear();
   Grid1->setCols(kGridSpalten);
-  Grid1->setRows(1 + std::max<qsizetype>(zeilen.size(), 1));
   BreitenLesen();
   Blende2();
-  const QStringList titel = Spaltentitel(nachLaden);
-  for (int c = 0; c < kGridSpalten; ++c) Grid1->setTextMatrix(0, c, titel.at(c));
-  for (int r = 0; r < zeilen.size(); ++r)
-    for (int c = 0; c < kGridSpalten; ++c) Grid1->setTextMatrix(r + 1, c, zeilen[r][c]);
-  if (zeilen.isEmpty()) Grid1->setRows(1);
+  Grid1->ZellenSetzen(std::move(zellen));  // an empty journal: the caption row alone
   Grid1->setRedraw(true);
-  return int(zeilen.size());
+  return anzahl;
 }
 
 void Journal::Ansicht(bool gefiltert) {
@@ -496,13 +489,12 @@ void Journal::Command9_Click() {
   QList<QStringList> zeilen;
   for (int r = 1; r < Grid1->Rows(); ++r) zeilen << Zeile(r);
   const Periodenauswertung a = PeriodeAuswerten(zeilen, MonthView1->selectedDate(), MonthView2->selectedDate());
-  int i = 0;
   Grid10Aufbauen([](const QStringList&) { return false; });
-  Grid10->setRows(1 + int(a.zeilen.size()));
-  for (const QStringList& z : a.zeilen) {
-    ++i;
-    for (int c = 0; c < Grid10->Cols(); ++c) Grid10->setTextMatrix(i, c, z.value(c));
-  }
+  std::vector<QString> zellen;
+  for (int c = 0; c < Grid10->Cols(); ++c) zellen.push_back(Grid10->TextMatrix(0, c));
+  for (const QStringList& z : a.zeilen)
+    for (int c = 0; c < Grid10->Cols(); ++c) zellen.push_back(z.value(c));
+  Grid10->ZellenSetzen(std::move(zellen));
   if (a.zeilen.isEmpty()) return;
   Grid10->setFixedRows(1);
   if (ui::MsgBox(QStringLiteral("Möchten Sie eine Zusammenstellung Erstellen?"), ui::vbYesNo, QStringLiteral("Hinweis")) !=

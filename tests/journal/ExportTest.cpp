@@ -99,10 +99,16 @@ TEST(Exportdatei, NummernZahlenUndZeichen) {
   EXPECT_EQ(zeilen[6], "000001;00007;BU; 6;P;100;10;;U80;E;;;H;\r");
   EXPECT_TRUE(zeilen[7].startsWith("000000;00000;KO;7;"));
 
+  // every character of the code page passes, from the control characters to "ÿ" and the euro sign
+  const journal::ExportDokument grenzen{u"Buchung 18"_s, u"\t~\u00A0ÿ€Ÿ"_s, {}, {}, {}, {}, {}, {}};
+  EXPECT_TRUE(journal::ExportdateiBytes({grenzen}, kJetzt, &fehler)) << fehler.toStdString();
+
   // a field the format cannot carry: refused with the entry, the field and the character
   const struct {
     QString name, zeichen;
-  } falsch[] = {{u"Meier; Hans"_s, u"„;“"_s}, {u"Meier\nHans"_s, u"Zeilenumbruch"_s}, {u"Łukasz"_s, u"„Ł“ (U+0141)"_s}};
+  } falsch[] = {{u"Meier; Hans"_s, u"„;“"_s},          {u"Meier\nHans"_s, u"Zeilenumbruch"_s},
+                {u"Łukasz"_s, u"„Ł“ (U+0141)"_s},         {u"Ā"_s, u"(U+0100)"_s},
+                {QString(QChar(0x85)), u"(U+0085)"_s},    {QString(QChar(0x9F)), u"(U+009F)"_s}};
   for (const auto& f : falsch) {
     journal::ExportDokument x{u"Buchung 17"_s, f.name, {}, {}, {}, {}, {}, {}};
     EXPECT_FALSE(journal::ExportdateiBytes({d, x}, kJetzt, &fehler));

@@ -16,8 +16,10 @@ namespace journal {
 namespace {
 
 // The document of one journal row; no positions when none is filled.
-ExportDokument Dokument(const db::Recordset& rs, qint64 nr) {
-  auto text = [&rs](int spalte) { return rs(spalte).toString(); };
+ExportDokument Dokument(const std::vector<db::Value>& zeile, qint64 nr) {
+  auto text = [&zeile](int spalte) {
+    return static_cast<size_t>(spalte) < zeile.size() ? zeile[static_cast<size_t>(spalte)].toString() : QString();
+  };
   ExportDokument d;
   d.bezug = QStringLiteral("Buchung %1").arg(nr);
   d.name = text(jsp::Name);
@@ -58,12 +60,11 @@ JournalExportErgebnis JournalExportieren(const QString& datenverzeichnis, const 
     db::Transaktion t(vrsg);
     // the entries still open now, whatever the window showed when it was filled
     QHash<qint64, ExportDokument> offen;
-    db::Recordset rs = vrsg.OpenRecordset(QStringLiteral("SELECT * FROM Journal WHERE VRSGExport IS NULL"), db::Art::Snapshot);
-    for (; !rs.Eof(); rs.MoveNext()) {
-      const qint64 nr = rs(jsp::NR).toLongLong();
-      offen.insert(nr, Dokument(rs, nr));
-    }
-    rs.Close();
+    vrsg.Lesen(QStringLiteral("SELECT * FROM Journal WHERE VRSGExport IS NULL"), {},
+               [&offen](const std::vector<db::Value>& zeile) {
+                 const qint64 nr = zeile.at(jsp::NR).toLongLong();
+                 offen.insert(nr, Dokument(zeile, nr));
+               });
     QList<ExportDokument> dokumente;
     for (qint64 nr : offeneNr) {
       auto it = offen.find(nr);

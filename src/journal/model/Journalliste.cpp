@@ -24,16 +24,18 @@ QStringList Spaltentitel(bool nachLaden) {
   return t;
 }
 
-QList<QStringList> JournalZeilen(const db::Database& vrsg) {
-  QList<QStringList> zeilen;
-  db::Recordset rs = vrsg.OpenRecordset(QStringLiteral("SELECT * FROM Journal ORDER BY NR"), db::Art::Snapshot);
-  for (; !rs.Eof(); rs.MoveNext()) {
-    QStringList z;
-    z.reserve(kGridSpalten);
-    for (int c = 0; c < kGridSpalten; ++c) z << rs(c).toString();
-    zeilen << z;
-  }
-  return zeilen;
+std::vector<QString> JournalZellen(const db::Database& vrsg, const QStringList& titel) {
+  // room for all of them at once: a growing vector of a million texts would be copied over
+  // and over, and into freshly mapped memory each time
+  const qint64 anzahl =
+      vrsg.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Journal"), db::Art::Snapshot)(0).toLongLong();
+  std::vector<QString> zellen;
+  zellen.reserve(static_cast<size_t>(anzahl + 1) * kGridSpalten);
+  for (int c = 0; c < kGridSpalten; ++c) zellen.push_back(titel.value(c));
+  vrsg.Lesen(QStringLiteral("SELECT * FROM Journal ORDER BY NR"), {}, [&zellen](const std::vector<db::Value>& werte) {
+    for (size_t c = 0; c < kGridSpalten; ++c) zellen.push_back(c < werte.size() ? werte[c].toString() : QString());
+  });
+  return zellen;
 }
 
 QString Schalterbeschriftung(int schalter) {

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <vector>
 
 namespace journal {
 
@@ -17,7 +18,8 @@ constexpr int kGridSpalten = 60;
 // refill), else "Geb.Jahr", "Storno", "Status" (at the window's first load).
 QStringList Spaltentitel(bool nachLaden);
 
-QList<QStringList> JournalZeilen(const db::Database& vrsg);
+// The journal grid's texts row after row: the captions, then every entry in NR order.
+std::vector<QString> JournalZellen(const db::Database& vrsg, const QStringList& titel);
 
 // An open entry: its export mark (column 59) is empty.
 inline bool IstOffen(const QStringList& zeile) { return zeile.value(59).isEmpty(); }

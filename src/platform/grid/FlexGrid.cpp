@@ -217,10 +217,21 @@ void FlexGrid::setRows(int n) {
   n = std::max(0, n);
   if (n == Rows()) return;
   daten_.setRows(n);
+  zeilenzahlGeaendert();
+}
+
+void FlexGrid::zeilenzahlGeaendert() {
+  const int n = Rows();
   if (!zeilenhoehe_.empty()) zeilenhoehe_.resize(n, -1);
   fixedRows_ = std::min(fixedRows_, n);
   zustandAnpassen();
   formGeaendert();
+}
+
+void FlexGrid::ZellenSetzen(std::vector<QString> zellen) {
+  daten_.zellenSetzen(std::move(zellen));
+  zeilenzahlGeaendert();
+  neuZeichnen();
 }
 
 void FlexGrid::setCols(int n) {

@@ -149,6 +149,10 @@ class FlexGrid : public QAbstractScrollArea {
   bool RemoveItem(int index);
   // Empties every cell (texts and colours); rows, columns and widths stay.
   void Clear();
+  // Sets every text at once, row after row from row 0 (see GridDaten::zellenSetzen); Rows
+  // becomes the rows they fill. The same as setting Rows and each cell's TextMatrix, without
+  // a second copy of the texts: long lists are filled this way.
+  void ZellenSetzen(std::vector<QString> zellen);
   void Sort(int art);
 
   // --- scrolling
@@ -241,6 +245,7 @@ class FlexGrid : public QAbstractScrollArea {
   }
   void anfordern();
   void formGeaendert();
+  void zeilenzahlGeaendert();
   void zustandAnpassen();
   void rollbalkenEinrichten();
   void auswahlSetzen(int row, int col, int rowSel, int colSel, bool rollen);

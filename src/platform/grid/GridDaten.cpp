@@ -113,6 +113,17 @@ void GridDaten::zeileEntfernen(int r) {
   --rows_;
 }
 
+void GridDaten::zellenSetzen(std::vector<QString>&& zellen) {
+  if (cols_ == 0) return;
+  const size_t rows = (zellen.size() + cols_ - 1) / cols_;
+  const size_t groesse = rows * cols_;
+  zellen.resize(groesse);
+  if (!vorder_.empty()) vorder_.resize(groesse, kStandard);
+  if (!hinter_.empty()) hinter_.resize(groesse, kStandard);
+  text_.swap(zellen);
+  rows_ = static_cast<int>(rows);
+}
+
 void GridDaten::leeren() {
   for (QString& t : text_) t = QString();
   vorder_.clear();

@@ -62,6 +62,10 @@ class GridDaten {
   void zeileEntfernen(int r);
   // Empties every text and takes every colour away; rows and columns stay.
   void leeren();
+  // Every text at once, row after row (Cols() texts a row; a last short row is filled up
+  // with empty texts): the grid gets as many rows as the texts fill. Colours of rows that stay
+  // are kept. The vector is taken over, not copied. Without columns nothing changes.
+  void zellenSetzen(std::vector<QString>&& zellen);
 
   // Sorts rows ersteZeile to the last by the columns ersteSpalte to letzteSpalte (left to
   // right), whole rows with their colours. Rows that compare equal keep their order.

@@ -201,6 +201,36 @@ TEST(FlexGrid, AddAndRemoveRows) {
   EXPECT_EQ(g.Rows(), 2);
 }
 
+TEST(FlexGrid, ZellenSetzenFillsEveryTextAtOnce) {
+  FlexGrid g;
+  g.setCols(3);
+  g.setRows(5);
+  g.setRowHeight(4, 600);
+  g.setCellForeColor(1, 0, 255);
+  g.setRow(4);
+  // row after row; a last short row is filled up with empty texts
+  g.ZellenSetzen({QStringLiteral("Nr"), QStringLiteral("Name"), QStringLiteral("Ort"), QStringLiteral("1"),
+                  QStringLiteral("Anna"), QStringLiteral("Berg"), QStringLiteral("2"), QStringLiteral("Bea")});
+  ASSERT_EQ(g.Rows(), 3);
+  EXPECT_EQ(g.TextMatrix(0, 1), QStringLiteral("Name"));
+  EXPECT_EQ(Spalte(g, 1), (QStringList{QStringLiteral("Anna"), QStringLiteral("Bea")}));
+  EXPECT_EQ(g.TextMatrix(2, 2), QString());
+  EXPECT_EQ(g.CellForeColor(1, 0), 255);  // as after setRows, the colours of rows that stay stay
+  EXPECT_EQ(g.Row(), 2);                   // the current cell follows the shorter grid
+
+  g.setRowHeight(1, 500);
+  g.ZellenSetzen({QStringLiteral("Nr"), QStringLiteral("Name"), QStringLiteral("Ort")});  // the captions alone
+  EXPECT_EQ(g.Rows(), 1);
+  EXPECT_EQ(g.FixedRows(), 1);
+  std::vector<QString> viele;
+  for (int i = 0; i < 3 * 4; ++i) viele.push_back(QString::number(i));
+  g.ZellenSetzen(std::move(viele));  // more rows: new ones have the default height and no colour
+  ASSERT_EQ(g.Rows(), 4);
+  EXPECT_EQ(g.TextMatrix(3, 2), QStringLiteral("11"));
+  EXPECT_FALSE(g.RowHeightSet(1));
+  EXPECT_EQ(g.CellForeColor(1, 0), grid::kFensterText);
+}
+
 TEST(FlexGrid, SettingRowOrColRaisesEventsAndResetsTheSelection) {
   FlexGrid g;
   g.setRows(5);
