@@ -58,6 +58,20 @@ Hafenkennzahlen1::Hafenkennzahlen1() : QDialog(core::Hauptfenster()) {
   lay->addWidget(Text1, 6, 0);
   lay->addWidget(Text2, 6, 1);
 
+  // parked far right of the client area, never seen; the tab order keeps them
+  Command4 = core::Knopf(this, "Command4", "Neu");
+  Command1 = core::Knopf(this, "Command1", "Command1");
+  Command2 = core::Knopf(this, "Command2", "Command2");
+  Command3 = core::Knopf(this, "Command3", "Command3");
+  int y = 120;
+  for (QPushButton* k : {Command4, Command1, Command2, Command3}) {
+    k->setGeometry(core::Pixel(15000), core::Pixel(y), core::Pixel(1215), core::Pixel(375));
+    y += 480;
+  }
+  connect(Command4, &QPushButton::clicked, this, core::Abgesichert([this] { Command4_Click(); }));
+  connect(Command1, &QPushButton::clicked, this, core::Abgesichert([this] { Command1_Click(); }));
+  connect(Command2, &QPushButton::clicked, this, core::Abgesichert([this] { Command2_Click(); }));
+
   connect(OKButton, &QPushButton::clicked, this, &QWidget::close);
   connect(CancelButton, &QPushButton::clicked, this, &QWidget::close);
   connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
@@ -65,7 +79,29 @@ Hafenkennzahlen1::Hafenkennzahlen1() : QDialog(core::Hauptfenster()) {
   refresher();
 }
 
-void Hafenkennzahlen1::refresher() {
+void Hafenkennzahlen1::refresher() { fuellen(0.3); }
+
+void Hafenkennzahlen1::Command1_Click() { fuellen(0.1); }
+
+void Hafenkennzahlen1::Command2_Click() {
+  if (const std::optional<int32_t> farbe = ui::FarbeWaehlen(Tabelle1->BackColor())) Tabelle1->setBackColor(*farbe);
+}
+
+void Hafenkennzahlen1::Command4_Click() {
+  const QString name = ui::InputBox(QStringLiteral("Bitte neue Bezeichnung eingeben:"), QStringLiteral("Bezeichnung"));
+  if (name.isEmpty()) return;
+  const QString kennzahl = ui::InputBox(QStringLiteral("Dazugehörige Kennzahl eingeben:"), QStringLiteral("Kennzahl"));
+  QString fehler;
+  if (!HafenkennzahlAnlegen(kennzahl, name, &fehler)) {
+    ui::MsgBox(fehler, ui::vbOKOnly + ui::vbExclamation, kTitel);
+    return;
+  }
+  Text1->clear();
+  Command1_Click();
+}
+
+// The list from the table; the code column takes `kennzahlAnteil` of the list's width.
+void Hafenkennzahlen1::fuellen(double kennzahlAnteil) {
   core::AktionAusfuehren([&] {
     const QList<Hafenkennzahl> liste = HafenkennzahlenLesen();
     grid::FlexGrid& g = *Tabelle1;
@@ -77,7 +113,7 @@ void Hafenkennzahlen1::refresher() {
     g.setFixedCols(0);
     for (int c = 0; c < 3; ++c) g.setColAlignment(c, grid::flexAlignLeftCenter);
     g.setColWidth(0, static_cast<int>(vb::CLng(kListenbreite * 0.7)));
-    g.setColWidth(1, static_cast<int>(vb::CLng(kListenbreite * 0.3)));
+    g.setColWidth(1, static_cast<int>(vb::CLng(kListenbreite * kennzahlAnteil)));
     g.setTextMatrix(0, 0, QStringLiteral("Hafenbezeichnung"));
     g.setTextMatrix(0, 1, QStringLiteral("Kennzahl"));
     int r = 1;

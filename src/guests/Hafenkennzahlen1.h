@@ -29,6 +29,12 @@ class Hafenkennzahlen1 : public QDialog, public core::EinzelFenster<Hafenkennzah
   // refuses), then the row becomes the marked entry.
   void Tabelle1_MouseDown(int knopf, int zeile);
   void Command5_Click();  // "Liste Drucken"
+  // Parked beyond the right edge (the keyboard reaches them): "Neu" asks for a name and a
+  // code and adds the row; Command1 refills with the code column at 10 %; Command2 colours the
+  // list's background; Command3 does nothing.
+  void Command4_Click();
+  void Command1_Click();
+  void Command2_Click();
   // The marked entry empty again (after an entry was stored).
   void AuswahlLeeren();
   // The marked entry's row as it was marked; the change refuses another workstation's edit since.
@@ -38,10 +44,12 @@ class Hafenkennzahlen1 : public QDialog, public core::EinzelFenster<Hafenkennzah
 
   grid::FlexGrid* Tabelle1;
   QPushButton *OKButton, *CancelButton, *Command5;
+  QPushButton *Command4, *Command1, *Command2, *Command3;
   QLabel *Label1, *Label2, *Label3;
   QLineEdit *Text1, *Text2, *Text3;
 
  private:
+  void fuellen(double kennzahlAnteil);
   berth::Satzstand stand_;
 };
 

@@ -79,6 +79,37 @@ TEST_F(Hafenkennzahlen, NeuerEintragUndNurZahlen) {
   Hafenkennzahlen1::Entladen();
 }
 
+// The parked commands: "Neu" with its two input boxes (an empty name stores nothing), the
+// narrow refill, the list's colour (a cancelled colour dialog changes nothing).
+TEST_F(Hafenkennzahlen, GeparkteKnoepfe) {
+  Hafenkennzahlen1* w = liste();
+  w->show();
+  for (QPushButton* k : {w->Command4, w->Command1, w->Command2, w->Command3})
+    EXPECT_GE(k->x(), w->width()) << k->objectName().toStdString();  // beyond the right edge
+  antworten.input(QStringLiteral("Bitte neue Bezeichnung eingeben:"), QString());
+  w->Command4->click();
+  EXPECT_EQ(w->Tabelle1->Rows(), 1);
+  w->Text1->setText(QStringLiteral("alt"));
+  antworten.input(QStringLiteral("Bitte neue Bezeichnung eingeben:"), QStringLiteral("Hafen Ost"))
+      .input(QStringLiteral("Dazugehörige Kennzahl eingeben:"), QStringLiteral("7"));
+  w->Command4->click();
+  EXPECT_EQ(zeilen(w), QStringList{QStringLiteral("Hafen Ost|7")});
+  EXPECT_EQ(w->Text1->text(), QString());
+  EXPECT_EQ(w->Tabelle1->ColWidth(1), 506);  // 10 % of the list's 5055 twips
+  w->refresher();
+  EXPECT_EQ(w->Tabelle1->ColWidth(1), 1516);  // 30 %, 1516.5 rounded to even
+  const int32_t vorher = w->Tabelle1->BackColor();
+  antworten.cancel(QStringLiteral(""));
+  w->Command2->click();
+  EXPECT_EQ(w->Tabelle1->BackColor(), vorher);
+  antworten.color(QStringLiteral(""), 0x00FF00);
+  w->Command2->click();
+  EXPECT_EQ(w->Tabelle1->BackColor(), 0x00FF00);
+  w->Command3->click();  // no action
+  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+  Hafenkennzahlen1::Entladen();
+}
+
 TEST_F(Hafenkennzahlen, MenueWirktAufDenVorherMarkiertenEintrag) {
   for (const char* n : {"Nord", "Mitte", "Süd"}) ASSERT_TRUE(HafenkennzahlAnlegen(QStringLiteral("1"), QString::fromUtf8(n)));
   Hafenkennzahlen1* w = liste();
