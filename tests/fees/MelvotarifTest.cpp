@@ -168,6 +168,10 @@ TEST(AbrechnungMelvo, BerechnungUndRechne) {
     EXPECT_TRUE(Berechnung(z, Saetze()).isEmpty());
     for (int i = 0; i < 5; ++i) EXPECT_EQ(z[0].zellen[20 + i], QString::fromUtf8(f.berechnung[i])) << 20 + i;
     EXPECT_EQ(z[0].zellen[melvo::Berechnung], QString::fromUtf8(f.zustand));
+    // a second run reads what the first wrote from the cells' texts: the same amounts
+    std::vector<MelvoZeile> nochmal = z;
+    Berechnung(nochmal, Saetze());
+    EXPECT_EQ(nochmal[0].zellen, z[0].zellen);
     std::vector<MelvoZeile> r = {f.z};
     Berechnung(r, Saetze(), true);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(r[0].zellen[20 + i], QString::fromUtf8(f.rechne[i])) << 20 + i;

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QSet>
 #include <array>
+#include <charconv>
+#include <cmath>
 
 namespace fees {
 
@@ -39,6 +41,34 @@ double Miete(double basis, double faktor) {
   if (faktor == 2) return basis * 2;
   if (faktor == 1.5) return (basis * 2 + basis) / 2;
   return basis;
+}
+
+// What the general text form of v reads back as (15 significant digits), without the text;
+// nullopt where that text is no number (infinity, NaN). A whole number below 10^15 is its
+// own text.
+std::optional<double> ZurueckGelesen(double v) {
+  if (!std::isfinite(v)) return N(T(v));
+  if (v == 0) return 0.0;
+  if (std::fabs(v) < 1e15 && v == std::trunc(v)) return v;
+  char puffer[40];
+  const auto r = std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::scientific, 14);
+  double gelesen = v;
+  std::from_chars(puffer, r.ptr, gelesen);
+  return gelesen;
+}
+
+// An amount of the yearly list: rounded to two places, with two decimals ("262,50"). Whole
+// numbers, most of the list, are written without the way through the decimal digits.
+QString Betragstext(double v) {
+  if (v != 0 && std::fabs(v) < 1e15 && v == std::trunc(v)) {
+    char puffer[24];
+    char* ende = std::to_chars(puffer, puffer + 20, static_cast<int64_t>(v)).ptr;
+    *ende++ = ',';
+    *ende++ = '0';
+    *ende++ = '0';
+    return QString::fromLatin1(puffer, ende - puffer);
+  }
+  return vb::FormatBetrag(vb::Round(v, 2));
 }
 
 }  // namespace
@@ -280,13 +310,31 @@ QStringList Berechnung(std::vector<MelvoZeile>& zeilen, const MelvoSaetze& s, bo
   const QStringList kopf = MelvoKopf();
   // a cell as a number, empty as 0; nullopt (and a message) when it is no number
   auto zelle = [&](const MelvoZeile& z, int spalte) -> std::optional<double> {
-    const QString t = z.zellen.value(spalte);
+    const QString& t = z.zellen.at(spalte);
     if (t.isEmpty()) return 0.0;
     const std::optional<double> v = N(t);
     if (!v)
       melden(QStringLiteral("Zeile %1, Spalte \"%2\": \"%3\" ist keine Zahl; die Zeile wurde nicht berechnet.")
                  .arg(z.zellen.value(0), kopf[spalte], t));
     return v;
+  };
+
+  // The cells this run writes are read again by its later steps and by the final formatting,
+  // each time as its text reads back. The run keeps those numbers beside the rows instead of
+  // formatting and parsing every cell several times (the yearly list has thousands of rows);
+  // the results are the same texts. A cell the run did not write is read from its text.
+  // With `ganzzahlig` the texts are the result and are written at once; otherwise the final
+  // formatting writes the cells the run computed.
+  struct Werte {
+    std::optional<double> breite, laenge;                    // as read, empty as 0
+    std::optional<double> flaeche, miete, bkp, mwst, total;  // written by this run
+  };
+  std::vector<Werte> werte(zeilen.size());
+  // writes v into the cell as its general text form, or only carries it: the number the
+  // text reads back as. A value whose text is no number (overflow) is written as text.
+  auto schreiben = [ganzzahlig](QString& t, double v, std::optional<double>& zahl) {
+    zahl = ZurueckGelesen(v);
+    if (ganzzahlig || !zahl) t = T(v);
   };
 
   for (MelvoZeile& z : zeilen) {
@@ -303,80 +351,106 @@ QStringList Berechnung(std::vector<MelvoZeile>& zeilen, const MelvoSaetze& s, bo
     if (c[melvo::TKennz].isEmpty()) markieren(melvo::TKennz);
     if (trocken && c[melvo::BootsBreite].isEmpty()) markieren(melvo::BootsBreite);
   }
-  for (MelvoZeile& z : zeilen) {
-    const std::optional<double> b = zelle(z, melvo::PlatzBreite), l = zelle(z, melvo::PlatzLaenge);
-    if (b && l) z.zellen[melvo::Flaeche] = T(*b * *l);
+  for (size_t i = 0; i < zeilen.size(); ++i) {
+    Werte& w = werte[i];
+    w.breite = zelle(zeilen[i], melvo::PlatzBreite);
+    w.laenge = zelle(zeilen[i], melvo::PlatzLaenge);
+    if (w.breite && w.laenge) schreiben(zeilen[i].zellen[melvo::Flaeche], *w.breite * *w.laenge, w.flaeche);
   }
-  for (MelvoZeile& z : zeilen) {
+  // the base fee texts as they are copied into the cells, and what they read as
+  const QString kettenPauschale = s.items.value(7), pfahlPauschaleGanz = s.items.value(8);
+  const std::optional<double> kettenZahl = N(kettenPauschale), pfahlZahlGanz = N(pfahlPauschaleGanz);
+  static const QString kNull = QStringLiteral("0");
+  for (size_t i = 0; i < zeilen.size(); ++i) {
+    MelvoZeile& z = zeilen[i];
+    Werte& w = werte[i];
     QStringList& c = z.zellen;
     if (c[melvo::Berechnung] == kFehlend) continue;
     const std::optional<double> faktor = Kategoriefaktor(c[melvo::Kategorie]);
-    const QString klasse = c[melvo::TKennz];
+    const QString& klasse = c[melvo::TKennz];
     static const QHash<QString, int> kFaktorItem = {{QStringLiteral("2.00 K"), 2},
                                                     {QStringLiteral("2.25 K"), 3},
                                                     {QStringLiteral("2.50 K"), 4},
                                                     {kP, 5}};
     if (!faktor || (klasse != kT && !kFaktorItem.contains(klasse))) continue;
     double miete = 0;
-    QString bkp;
     if (klasse == kT) {
       const std::optional<double> d = satz(6), bb = zelle(z, melvo::BootsBreite);
       if (!d || !bb) continue;
-      const double w = *bb * 100;
-      if (*faktor == 1.5) miete = (*d * 3 / 2) * w;
-      else miete = (*d * w) * *faktor;
-      bkp = QStringLiteral("0");
+      const double b = *bb * 100;
+      if (*faktor == 1.5) miete = (*d * 3 / 2) * b;
+      else miete = (*d * b) * *faktor;
+      c[melvo::BKP] = kNull;
+      w.bkp = 0.0;
     } else {
-      const std::optional<double> r = satz(1), f = satz(kFaktorItem.value(klasse)), pb = zelle(z, melvo::PlatzBreite),
-                                  pl = zelle(z, melvo::PlatzLaenge);
-      if (!r || !f || !pb || !pl) continue;
-      const double a = *pl * *pb;
+      const std::optional<double> r = satz(1), f = satz(kFaktorItem.value(klasse));
+      if (!r || !f || !w.breite || !w.laenge) continue;
+      const double a = *w.laenge * *w.breite;
       if (*faktor == 1.5) miete = *f * ((*r * 3 / 2) * a);
       else miete = (*f * (*r * a)) * *faktor;
       if (klasse == kP && ganzzahlig) {
-        bkp = s.items.value(8);  // "Rechne" knows one pile fee, whatever the area
+        c[melvo::BKP] = pfahlPauschaleGanz;  // "Rechne" knows one pile fee, whatever the area
+        w.bkp = pfahlZahlGanz;
       } else if (klasse == kP) {
         const std::optional<double> p = satz(9 + Band(a));
         if (!p) continue;
-        bkp = T(*p);
+        schreiben(c[melvo::BKP], *p, w.bkp);
       } else {
         if (!satz(8)) continue;
-        bkp = s.items.value(7);
+        c[melvo::BKP] = kettenPauschale;
+        w.bkp = kettenZahl;
       }
     }
-    c[melvo::Miete] = T(miete);
-    c[melvo::BKP] = bkp;
+    schreiben(c[melvo::Miete], miete, w.miete);
     c[melvo::Berechnung] = QStringLiteral("Berechnet");
   }
   const std::optional<double> mwst = satz(19);
-  for (MelvoZeile& z : zeilen) {
+  for (size_t i = 0; i < zeilen.size(); ++i) {
+    MelvoZeile& z = zeilen[i];
+    Werte& w = werte[i];
     QStringList& c = z.zellen;
-    if (!c[melvo::Miete].isEmpty()) {
+    // the rent rounded to whole units
+    if (w.miete) {
+      schreiben(c[melvo::Miete], vb::Round(*w.miete, 0), w.miete);
+    } else if (!c[melvo::Miete].isEmpty()) {
       const std::optional<double> m = N(c[melvo::Miete]);
       if (m) c[melvo::Miete] = T(vb::Round(*m, 0));
     }
     if (!mwst) continue;
-    const std::optional<double> m = zelle(z, melvo::Miete), b = zelle(z, melvo::BKP);
+    const std::optional<double> m = w.miete ? w.miete : zelle(z, melvo::Miete);
+    const std::optional<double> b = w.bkp ? w.bkp : zelle(z, melvo::BKP);
     if (!m || !b) continue;
     if (ganzzahlig) {
       const double mg = vb::Round(*m, 0), bg = vb::Round(*b, 0), summe = bg + mg;
       const double steuer = vb::Round(*mwst * (summe / 100), 0);
-      c[melvo::MwSt] = T(steuer);
-      c[melvo::Total] = T(summe + steuer);
+      schreiben(c[melvo::MwSt], steuer, w.mwst);
+      schreiben(c[melvo::Total], summe + steuer, w.total);
     } else {
       const double steuer = *mwst * ((*b + *m) / 100);
-      c[melvo::MwSt] = T(steuer);
-      c[melvo::Total] = T((*m + steuer) + *b);
+      schreiben(c[melvo::MwSt], steuer, w.mwst);
+      schreiben(c[melvo::Total], (*m + steuer) + *b, w.total);
     }
   }
   if (!ganzzahlig) {
-    static const int kFormat[] = {18, 19, 12, 28, 20, 21, 22, 23, 24};
-    for (MelvoZeile& z : zeilen)
-      for (int spalte : kFormat) {
-        QString& t = z.zellen[spalte];
+    // the amounts to two places; a cell the run computed from its number, the others from
+    // their texts (an empty cell stays empty, a text that is no number stays as it is)
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+      QStringList& c = zeilen[i].zellen;
+      const Werte& w = werte[i];
+      const std::pair<int, const std::optional<double>*> kFormat[] = {
+          {melvo::PlatzBreite, nullptr}, {melvo::PlatzLaenge, nullptr}, {melvo::BootsBreite, nullptr},
+          {melvo::BootsLaenge, nullptr}, {melvo::Flaeche, &w.flaeche},  {melvo::Miete, &w.miete},
+          {melvo::BKP, &w.bkp},          {melvo::MwSt, &w.mwst},        {melvo::Total, &w.total}};
+      for (const auto& [spalte, zahl] : kFormat) {
+        QString& t = c[spalte];
+        if (zahl && *zahl) {
+          t = Betragstext(**zahl);
+          continue;
+        }
         if (t.isEmpty()) continue;
-        if (const std::optional<double> v = N(t)) t = vb::FormatBetrag(vb::Round(*v, 2));
+        if (const std::optional<double> v = N(t)) t = Betragstext(*v);
       }
+    }
   }
   return meldungen;
 }

@@ -342,7 +342,10 @@ QString FormatBetragPunkt(double v) {
 }
 
 bool ParseBetrag(const QString& text, double* out) {
-  const QStringView t = QStringView(text).trimmed();
+  // most texts have no blanks around them: trimming is then skipped
+  const QStringView t = text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace())
+                            ? QStringView(text)
+                            : QStringView(text).trimmed();
   if (t.isEmpty()) return false;
   {
     // The common forms "12", "-3", "12,5" and "12," read without the patterns below: digits
