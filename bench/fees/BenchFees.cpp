@@ -30,6 +30,11 @@ namespace {
 
 constexpr int kBerths = 5000;
 
+// Tenths as the office types them: "3,5", "12" (widths and lengths vary from berth to berth).
+QString Dezimal(int zehntel) {
+  return zehntel % 10 ? QStringLiteral("%1,%2").arg(zehntel / 10).arg(zehntel % 10) : QString::number(zehntel / 10);
+}
+
 struct Umgebung {
   QTemporaryDir dir;
   core::ProgrammZustand zustand;
@@ -48,10 +53,11 @@ struct Umgebung {
           QStringLiteral("INSERT INTO Liegeplatz (PlatzNr, BootsBreite, BootsLaenge, GebuehrenKennzahl, Belegung, POrt, "
                          "PNation, PlatzArt, Status, TarifBez, PlatzBreite, PlatzLaenge, Ad1Name) "
                          "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-          {QString::number(i), QStringLiteral("3,5"), QStringLiteral("10"), QString::number(71 + i % 9),
+          {QString::number(i), Dezimal(25 + i % 26), Dezimal(80 + 5 * (i % 15)), QString::number(71 + i % 9),
            QStringLiteral("Name%1").arg(i), i % 3 ? QStringLiteral("Tolm") : QStringLiteral("Linz"),
            i % 5 ? QStringLiteral("A") : QStringLiteral("D"), QString::number(i % 4 - 1),
-           fees::Kategorien()[i % 6], QString::fromLatin1(kKlassen[i % 5]), QStringLiteral("3"), QStringLiteral("12"),
+           fees::Kategorien()[i % 6], QString::fromLatin1(kKlassen[i % 5]), Dezimal(25 + i % 31),
+           Dezimal(80 + 5 * (i % 17)),
            QStringLiteral("Name%1").arg(i)});
     t.commit();
     tarif = QStringList{QStringLiteral("350"), QStringLiteral("400")};

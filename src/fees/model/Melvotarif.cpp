@@ -44,29 +44,49 @@ double Miete(double basis, double faktor) {
 }
 
 // What the general text form of v reads back as (15 significant digits), without the text;
-// nullopt where that text is no number (infinity, NaN). A whole number below 10^15 is its
-// own text.
+// nullopt where that text is no number (infinity, NaN).
+// - Shortest digits of 15 or fewer read back as v itself.
+// - Otherwise v rounded to 15 digits. Where v lies exactly halfway between two 15-digit
+//   values (its exact digits are 16, the last a 5), the text form rounds the half up and the
+//   library's rounding to even would differ: that rare value takes the way through the text.
 std::optional<double> ZurueckGelesen(double v) {
   if (!std::isfinite(v)) return N(T(v));
   if (v == 0) return 0.0;
   if (std::fabs(v) < 1e15 && v == std::trunc(v)) return v;
   char puffer[40];
-  const auto r = std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::scientific, 14);
+  auto r = std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::scientific);
+  int ziffern = 0;
+  char letzte = 0;
+  for (const char* p = puffer; p < r.ptr && *p != 'e'; ++p)
+    if (*p >= '0' && *p <= '9') {
+      ++ziffern;
+      letzte = *p;
+    }
+  if (ziffern <= 15) return v;
+  if (ziffern == 16 && letzte == '5') return N(T(v));
+  r = std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::scientific, 14);
   double gelesen = v;
   std::from_chars(puffer, r.ptr, gelesen);
   return gelesen;
 }
 
-// An amount of the yearly list: rounded to two places, with two decimals ("262,50"). Whole
-// numbers, most of the list, are written without the way through the decimal digits.
+// An amount of the yearly list: rounded to two places, with two decimals ("262,50"). A value
+// that is a number of hundredths (most of the list: widths, lengths, whole rents) is written
+// from its hundredths directly: its 15 significant digits are those hundredths, so rounding and
+// formatting them gives the same text.
 QString Betragstext(double v) {
-  if (v != 0 && std::fabs(v) < 1e15 && v == std::trunc(v)) {
-    char puffer[24];
-    char* ende = std::to_chars(puffer, puffer + 20, static_cast<int64_t>(v)).ptr;
-    *ende++ = ',';
-    *ende++ = '0';
-    *ende++ = '0';
-    return QString::fromLatin1(puffer, ende - puffer);
+  const double hundertstel = std::nearbyint(v * 100);
+  if (v != 0 && std::fabs(hundertstel) < 1e14 && hundertstel / 100 == v) {
+    const int64_t h = static_cast<int64_t>(hundertstel);
+    const uint64_t betrag = static_cast<uint64_t>(h < 0 ? -h : h);
+    char puffer[32];
+    char* p = puffer;
+    if (h < 0) *p++ = '-';
+    p = std::to_chars(p, puffer + 24, betrag / 100).ptr;
+    *p++ = ',';
+    *p++ = static_cast<char>('0' + betrag % 100 / 10);
+    *p++ = static_cast<char>('0' + betrag % 10);
+    return QString::fromLatin1(puffer, p - puffer);
   }
   return vb::FormatBetrag(vb::Round(v, 2));
 }
@@ -437,13 +457,24 @@ QStringList Berechnung(std::vector<MelvoZeile>& zeilen, const MelvoSaetze& s, bo
     for (size_t i = 0; i < zeilen.size(); ++i) {
       QStringList& c = zeilen[i].zellen;
       const Werte& w = werte[i];
-      const std::pair<int, const std::optional<double>*> kFormat[] = {
-          {melvo::PlatzBreite, nullptr}, {melvo::PlatzLaenge, nullptr}, {melvo::BootsBreite, nullptr},
-          {melvo::BootsLaenge, nullptr}, {melvo::Flaeche, &w.flaeche},  {melvo::Miete, &w.miete},
-          {melvo::BKP, &w.bkp},          {melvo::MwSt, &w.mwst},        {melvo::Total, &w.total}};
-      for (const auto& [spalte, zahl] : kFormat) {
+      // the berth's width and length were read at the start and their texts are unchanged
+      for (const auto& [spalte, gelesen] : {std::pair{melvo::PlatzBreite, &w.breite}, std::pair{melvo::PlatzLaenge, &w.laenge}}) {
         QString& t = c[spalte];
-        if (zahl && *zahl) {
+        if (!t.isEmpty() && *gelesen) t = Betragstext(**gelesen);
+      }
+      for (int spalte : {melvo::BootsBreite, melvo::BootsLaenge}) {
+        QString& t = c[spalte];
+        if (t.isEmpty()) continue;
+        if (const std::optional<double> v = N(t)) t = Betragstext(*v);
+      }
+      const std::pair<int, const std::optional<double>*> kBerechnet[] = {{melvo::Flaeche, &w.flaeche},
+                                                                         {melvo::Miete, &w.miete},
+                                                                         {melvo::BKP, &w.bkp},
+                                                                         {melvo::MwSt, &w.mwst},
+                                                                         {melvo::Total, &w.total}};
+      for (const auto& [spalte, zahl] : kBerechnet) {
+        QString& t = c[spalte];
+        if (*zahl) {
           t = Betragstext(**zahl);
           continue;
         }
