@@ -115,14 +115,15 @@ GaesteuebersichtFenster::GaesteuebersichtFenster(const char* name, const QString
   Grid10 = jahrestabelleAnlegen("Grid10", vb::RGB(206, 223, 255));
   Grid11 = jahrestabelleAnlegen("Grid11", vb::RGB(199, 251, 254));
   Label6 = core::Element<QLabel>(Frame3, "Label6", QStringLiteral("Umsatz +/-"));
+  // the boxes stand level with the rows they compare: below the heading row, one row high each
   auto* felder = new QVBoxLayout;
   felder->setSpacing(0);
-  felder->addSpacing(Grid11->RowHeight(0) > 0 ? core::Pixel(Grid11->RowHeight(0)) : 0);
+  felder->addSpacing(core::Pixel(Grid11->RowHeight(0)) + Grid11->frameWidth());
   for (int i = 0; i < 13; ++i) {
     const QByteArray n = "Text" + QByteArray::number(i + 3);
     QLineEdit* f = core::Element<QLineEdit>(Frame3, n.constData());
     f->setReadOnly(true);
-    f->setFixedWidth(core::Pixel(1335));
+    f->setFixedSize(core::Pixel(1335), core::Pixel(Grid11->RowHeight(i + 1)));
     f->setStyleSheet(QStringLiteral("background-color: ") + Farbe(kMenuefarbe));
     if (i == 12) {
       QFont fett = f->font();
@@ -152,7 +153,7 @@ GaesteuebersichtFenster::GaesteuebersichtFenster(const char* name, const QString
     f->addWidget(Label6, 0, 2);
     f->addWidget(Grid10, 1, 0);
     f->addWidget(Grid11, 1, 1);
-    f->addLayout(felder, 1, 2);
+    f->addLayout(felder, 1, 2, Qt::AlignTop);
     f->addLayout(core::KnopfZeile({Command9, Command8}), 2, 0);
     f->addLayout(core::KnopfZeile({Command11, Command10}), 2, 1);
   }
