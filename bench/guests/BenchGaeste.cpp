@@ -4,13 +4,19 @@
 //  - the departure list (the 2,000 unconfirmed rentals due) against a plain query of its
 //    columns (goal: 2 times);
 //  - "DB Optimieren" (both lookup tables emptied and refilled) against a plain GROUP BY of the
-//    keys plus inserting the groups in one transaction (goal: 3 times).
+//    keys plus inserting the groups in one transaction (goal: 3 times);
+//  - opening a guest overview (the total list and the hidden copy of the table read into the
+//    grids' cells) against a plain prepared query of the 28 columns into vectors (goal: 2 times);
+//  - one choice of the year statistics on the total list against one plain pass over the
+//    list's issue-date cells (goal: 2 times).
 #include "core/model/Datenbanken.h"
 #include "core/model/Programm.h"
 #include "core/model/Speicher.h"
 #include "guests/model/Gaestedaten.h"
 #include "guests/model/Gastbeleg.h"
 #include "guests/model/Optimierung.h"
+#include "guests/model/Uebersicht.h"
+#include "platform/grid/GridDaten.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -186,12 +192,82 @@ void BM_OptimierenRoh(benchmark::State& st) {
   }
 }
 
+// The load of an overview: the list's texts and the table's copy into two grids' cells.
+grid::GridDaten Gesamtliste(grid::GridDaten* roh = nullptr) {
+  std::optional<guests::Gaesteliste> l = guests::GaestelisteLesen(roh != nullptr);
+  grid::GridDaten g;
+  if (!l) return g;
+  g.setCols(guests::gesamtspalte::Anzahl);
+  std::vector<QString> zellen;
+  zellen.reserve(l->liste.size() + guests::gesamtspalte::Anzahl);
+  for (const QString& k : guests::GesamtlisteKoepfe()) zellen.push_back(k);
+  zellen.insert(zellen.end(), std::make_move_iterator(l->liste.begin()), std::make_move_iterator(l->liste.end()));
+  g.zellenSetzen(std::move(zellen));
+  if (roh) {
+    roh->setCols(28);
+    roh->zellenSetzen(std::move(l->roh));
+  }
+  return g;
+}
+
+void BM_Uebersicht(benchmark::State& st) {
+  U();
+  for (auto _ : st) {
+    grid::GridDaten roh;
+    const grid::GridDaten g = Gesamtliste(&roh);
+    if (g.Rows() != kBelege + 1 || roh.Rows() != kBelege) st.SkipWithError("falsche Zeilenzahl");
+    benchmark::DoNotOptimize(g);
+  }
+}
+
+void BM_UebersichtRoh(benchmark::State& st) {
+  for (auto _ : st) {
+    const auto zeilen = Roh("SELECT * FROM gaeste", 28);
+    benchmark::DoNotOptimize(zeilen.data());
+  }
+}
+
+const grid::GridDaten& Liste() {
+  static const grid::GridDaten g = Gesamtliste();
+  return g;
+}
+
+void BM_Jahresstatistik(benchmark::State& st) {
+  const grid::GridDaten& g = Liste();
+  for (auto _ : st) {
+    const auto t = guests::Jahresstatistik(g, QStringLiteral("2024"), true);
+    if (t[6][1] != QString::number(kBelege)) st.SkipWithError("falsche Zahl");
+    benchmark::DoNotOptimize(t);
+  }
+}
+
+// One plain pass: each row's issue date compared with one key, its two fees read when it matches.
+void BM_JahresstatistikRoh(benchmark::State& st) {
+  const grid::GridDaten& g = Liste();
+  const QString schluessel = QStringLiteral("30.06.2024");
+  for (auto _ : st) {
+    int n = 0;
+    double s = 0;
+    for (int r = 1; r < g.Rows(); ++r)
+      if (g.text(r, guests::gesamtspalte::Ausgestellt) == schluessel) {
+        ++n;
+        s += guests::Zahl(g.text(r, guests::gesamtspalte::CHF)) + guests::Zahl(g.text(r, guests::gesamtspalte::EUR));
+      }
+    benchmark::DoNotOptimize(n);
+    benchmark::DoNotOptimize(s);
+  }
+}
+
 BENCHMARK(BM_Suche)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SucheRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Abreiseliste)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_AbreiselisteRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Optimieren)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_OptimierenRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Uebersicht)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UebersichtRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Jahresstatistik)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_JahresstatistikRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
@@ -206,5 +282,8 @@ int main(int argc, char** argv) {
   Verhaeltnis(s, "surname search keystroke / plain indexed query", "BM_Suche", "BM_SucheRoh", 2.0);
   Verhaeltnis(s, "departure list / plain query of its columns", "BM_Abreiseliste", "BM_AbreiselisteRoh", 2.0);
   Verhaeltnis(s, "DB Optimieren / plain GROUP BY and inserts", "BM_Optimieren", "BM_OptimierenRoh", 3.0);
+  Verhaeltnis(s, "guest overview load / plain query of 28 columns", "BM_Uebersicht", "BM_UebersichtRoh", 2.0);
+  Verhaeltnis(s, "year statistics choice / one plain pass over the list", "BM_Jahresstatistik", "BM_JahresstatistikRoh",
+              2.0);
   return 0;
 }

@@ -497,6 +497,7 @@ void frmMain::MenuesAnlegen() {
          S("h7"),
          E("Platztimer", "Abreisekontrolle", "", fenster(einstieg::PlatzTimer1_owned)),
          S("tzuztu"),
+         E("gästeabrechnung", "Gästeabrechnung", "", fenster(einstieg::Gaesteuebersicht)),
          E("platzmietenübersicht", "Übersicht Platzvermietung", "", fenster(einstieg::Gaesteuebersicht2)),
          E("plamonat", "Platzvermietung > Monatsauswertung", "", fenster(einstieg::Gaesteuebersicht2_Monatsauswertung)),
          S("h99"),

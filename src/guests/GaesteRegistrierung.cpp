@@ -2,6 +2,7 @@
 
 #include "core/model/Programm.h"
 #include "guests/DlgPrintConf2.h"
+#include "guests/Gaesteuebersicht.h"
 #include "guests/Hafenkennzahlen1.h"
 #include "guests/ProvPunkt.h"
 #include "guests/Tagessatz.h"
@@ -29,6 +30,13 @@ void DiensteRegistrieren() {
   d.registrieren(e::mousemenu2_busehen, [](int64_t beleg, std::function<void()>) { BuchungEinsehen(beleg); });
   d.registrieren(e::mousemenu2_bustorno,
                  [](int64_t beleg, std::function<void()> auffrischen) { BuchungStornieren(beleg, std::move(auffrischen)); });
+  d.registrieren(e::Gaesteuebersicht, [] { Gaesteuebersicht::ModalZeigen(); });
+  d.registrieren(e::Gaesteuebersicht2, [] { Gaesteuebersicht2::ModalZeigen(); });
+  // opened in the month view, tab 1 still chosen
+  d.registrieren(e::Gaesteuebersicht2_Monatsauswertung, [] {
+    Gaesteuebersicht2::Instanz()->zeiger();
+    Gaesteuebersicht2::ModalZeigen();
+  });
   d.registrieren(e::ProvPunktSymbolSetzen, [](core::PlanFenster* f) { ProvPunktSymbolSetzen(f); });
   d.registrieren(e::SelektionsInfo_Liegeplatz_PR, [](core::PlanFenster* f) { ProvPunktSelektionsInfo(f); });
   // "Quittung Einsehen" on a provisional berth point: its latest receipt again

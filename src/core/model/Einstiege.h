@@ -287,6 +287,7 @@ using MitFeldwerten = void(const QMap<QString, QString>&);    // a window's cont
   X(PlatzTimer1_owned, Fenster, "PlatzTimer1.owned")                          \
   X(ProvPunktSymbolSetzen, AufPlanFenster, "ProvPunktSymbolSetzen")           \
   X(SelektionsInfo_Liegeplatz_PR, AufPlanFenster, "SelektionsInfo.Liegeplatz_PR") \
+  X(Gaesteuebersicht, Fenster, "Gästeübersicht")                              \
   X(Gaesteuebersicht2, Fenster, "Gästeübersicht2")                            \
   X(Gaesteuebersicht2_Monatsauswertung, Fenster, "Gästeübersicht2.Monatsauswertung") \
   X(Hafenkennzahlen1, Fenster, "Hafenkennzahlen1")                            \

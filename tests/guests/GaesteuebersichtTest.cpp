@@ -1,0 +1,475 @@
+// The guest overview windows on receipts of gaeste.mdb: the load with its switches and order,
+// the settings band, the month list, prints and Excel sheets, the comparison boxes, the
+// header-row message and a cancellation refreshing the window it started from, and the
+// transfer of the CHF fees to the journal (sums, marks, repeated and concurrent presses, a
+// locked journal).
+#include "core/model/Programm.h"
+#include "guests/DlgPrintConf2.h"
+#include "guests/Gaesteuebersicht.h"
+#include "guests/model/Gastbeleg.h"
+#include "guests/model/Gastgebuehrenuebertragung.h"
+#include "journal/model/Buchen.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/office/Zip.h"
+#include "platform/vb/Dateien.h"
+#include "platform/vb/Einstellungsdatei.h"
+#include "platform/vb/Vb.h"
+#include "support/Arbeitsplatz.h"
+#include "support/Hafen.h"
+#include "support/Modal.h"
+#include "support/Responder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using testing_support::Ereignisse;
+using testing_support::Hafen;
+using testing_support::ScriptedResponder;
+using testing_support::WennModal;
+using namespace guests;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Beleg {
+  int64_t nr;
+  QDate ausgestellt;
+  db::Value chf;  // text, Null for an EUR receipt
+  db::Value eur;  // number, Null for a CHF receipt
+  db::Value vorname = u"Hans"_s;
+  db::Value nachname = u"Muster"_s;
+};
+
+void Speichern(const QList<Beleg>& belege) {
+  db::Database g = GaesteOeffnen();
+  for (const Beleg& b : belege)
+    g.Execute(u"INSERT INTO gaeste (Beleg, Vorname, Nachname, Personen, Hafen, PlatzNr, \"TürCode\", GebuehrCHF, "
+              u"Ausgestellt, GebuehrEUR) VALUES (?, ?, ?, '2', 'Valmsee', 'A 7', '4711', ?, ?, ?)"_s,
+              {db::Value(static_cast<qlonglong>(b.nr)), b.vorname, b.nachname, b.chf, db::Value(b.ausgestellt), b.eur});
+}
+
+QStringList Spalte(const grid::FlexGrid* g, int c) {
+  QStringList s;
+  for (int r = 1; r < g->Rows(); ++r) s << g->TextMatrix(r, c);
+  return s;
+}
+
+void Waehlen(QComboBox* c, const QString& text) {
+  const int i = c->findText(text);
+  ASSERT_GE(i, 0) << text.toStdString();
+  c->setCurrentIndex(i);
+}
+
+class Gaesteuebersichten : public ::testing::Test {
+ protected:
+  Hafen hafen;
+  ScriptedResponder antworten;
+  QTemporaryDir exporte;
+  QString dir() const { return hafen.zustand.sDatenverzeichnis; }
+
+  void TearDown() override {
+    Gaesteuebersicht::Entladen();
+    Gaesteuebersicht2::Entladen();
+    EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+  }
+  QString drucken(const std::function<bool()>& knopf, const char* name) {
+    const QString pdf = vb::Pfad(exporte.path(), QString::fromUtf8(name));
+    antworten.print(QString(), [&](QPrinter& q) { q.setOutputFileName(pdf); });
+    EXPECT_TRUE(knopf());
+    return testing_support::PdfText(pdf);
+  }
+  static QString Blatt(const QString& datei) {
+    const auto teile = office::ZipLesen(datei);
+    QString alles;
+    if (teile)
+      for (const auto& [name, inhalt] : *teile)
+        if (name.startsWith(u"xl/"_s)) alles += QString::fromUtf8(inhalt);
+    return alles;
+  }
+};
+
+}  // namespace
+
+TEST_F(Gaesteuebersichten, LadenSchalterUndReihenfolge) {
+  Speichern({{100, QDate(2010, 5, 2), u"70,00"_s, {}, u"Hans"_s, {}},
+             {9, QDate(2010, 5, 3), {}, 25.5, {}, u"Muster"_s},
+             {10, QDate(2010, 6, 1), u"10"_s, {}, {}, {}}});
+  QStringList gu(kSchalterAnzahl, u"1"_s);
+  gu[25] = u"0"_s;  // the total list's name
+  ASSERT_TRUE(vb::Einstellungsdatei::SchreibenTexte(vb::Pfad(dir(), u"gu.ini"_s), gu));
+
+  Gaesteuebersicht* w = Gaesteuebersicht::Instanz();
+  EXPECT_EQ(w->windowTitle(), u"Gästeliegeplatz - Übersicht"_s);
+  ASSERT_EQ(w->Grid1->Rows(), 4);
+  ASSERT_EQ(w->Grid1->Cols(), 15);
+  EXPECT_EQ(Spalte(w->Grid1, 0), (QStringList{u"9"_s, u"10"_s, u"100"_s}));
+  EXPECT_EQ(Spalte(w->Grid1, 3), (QStringList{u" Muster"_s, QString(), u"Hans"_s}));
+  EXPECT_EQ(Spalte(w->Grid1, 9), (QStringList{u"03.05.2010"_s, u"01.06.2010"_s, u"02.05.2010"_s}));
+  EXPECT_EQ(Spalte(w->Grid1, 14), (QStringList{u"25,5"_s, QString(), QString()}));
+  EXPECT_EQ(w->Grid1->ColWidth(3), 0);
+  EXPECT_GT(w->Grid1->ColWidth(4), 0);
+  EXPECT_FALSE(w->Check[25]->isChecked());
+  EXPECT_TRUE(w->Check[26]->isChecked());
+  EXPECT_EQ(w->Check[25]->objectName(), u"Check26"_s);
+  // the parked controls are out of sight and out of the tab order
+  EXPECT_TRUE(w->Command2->isHidden());
+  EXPECT_EQ(w->Command2->focusPolicy(), Qt::NoFocus);
+  EXPECT_TRUE(w->Text1->isHidden());
+  EXPECT_TRUE(w->Command14->isHidden());
+  EXPECT_EQ(w->Combo2->currentText(), QString::number(QDate::currentDate().year()));
+  EXPECT_EQ(w->Combo6->itemText(0), u"2005"_s);
+
+  // the settings band: a greyed box is saved "0"; the widths follow at once
+  EXPECT_FALSE(w->EinstellungenOffen());
+  w->Command6_Click();
+  EXPECT_TRUE(w->EinstellungenOffen());
+  EXPECT_TRUE(w->Command6->isHidden());
+  w->Check[25]->setChecked(true);
+  w->Check[0]->setCheckState(Qt::PartiallyChecked);
+  w->Command7_Click();
+  EXPECT_FALSE(w->EinstellungenOffen());
+  const auto gespeichert = vb::Einstellungsdatei::Lesen(vb::Pfad(dir(), u"gu.ini"_s));
+  ASSERT_TRUE(gespeichert);
+  ASSERT_EQ(gespeichert->size(), kSchalterAnzahl);
+  EXPECT_EQ(gespeichert->at(0), u"0"_s);
+  EXPECT_EQ(gespeichert->at(25), u"1"_s);
+  EXPECT_EQ(w->Grid1->ColWidth(0), 0);
+  EXPECT_GT(w->Grid1->ColWidth(3), 0);
+  Gaesteuebersicht::Entladen();
+
+  // the second window: what the first saved, the list by receipt number, GridH in table order
+  Gaesteuebersicht2* z = Gaesteuebersicht2::Instanz();
+  EXPECT_EQ(z->Grid1->ColWidth(0), 0);
+  EXPECT_EQ(Spalte(z->Grid1, 0), (QStringList{u"9"_s, u"10"_s, u"100"_s}));
+  ASSERT_EQ(z->GridH->Rows(), 3);
+  ASSERT_EQ(z->GridH->Cols(), 28);
+  EXPECT_EQ(z->GridH->TextMatrix(0, 0), u"9"_s);
+  EXPECT_EQ(z->GridH->TextMatrix(2, 18), u"70,00"_s);
+  EXPECT_EQ(z->Text16->text(), QString());  // no transfer yet
+  EXPECT_FALSE(z->Command14->isHidden());
+  z->zeiger();
+  EXPECT_EQ(z->TabStrip1->currentIndex(), 0);
+  EXPECT_FALSE(z->Grid2->isHidden());
+  EXPECT_FALSE(z->Text1->isHidden());
+  EXPECT_TRUE(z->Grid1->isHidden());
+  z->TabStrip1_Click(3);
+  EXPECT_FALSE(z->Frame3->isHidden());
+  EXPECT_TRUE(z->Grid2->isHidden());
+}
+
+TEST_F(Gaesteuebersichten, MonatslisteDruckUndExcel) {
+  Speichern({{1, QDate(2013, 7, 2), {}, 12.5},
+             {2, QDate(2013, 7, 31), u"25,50"_s, {}},
+             {3, QDate(2010, 5, 2), {}, 7.5},
+             {4, QDate(2010, 12, 31), {}, 100.5},
+             {5, QDate(2013, 8, 1), {}, 1000.0}});
+  QStringList gu(kSchalterAnzahl, u"1"_s);
+  gu[19] = u"0"_s;  // the month list's "TürCode"
+  ASSERT_TRUE(vb::Einstellungsdatei::SchreibenTexte(vb::Pfad(dir(), u"gu.ini"_s), gu));
+  for (int fenster = 1; fenster <= 2; ++fenster) {
+    SCOPED_TRACE(fenster);
+    GaesteuebersichtFenster* w = fenster == 1 ? static_cast<GaesteuebersichtFenster*>(Gaesteuebersicht::Instanz())
+                                              : Gaesteuebersicht2::Instanz();
+    w->exportVerzeichnis = exporte.path();
+    // the Excel check before any month
+    antworten.ok(u"keine Auswertung zum Übertragen!"_s);
+    EXPECT_EQ(w->Command3_Click(), QString());
+
+    Waehlen(w->Combo1, u"Juli"_s);
+    Waehlen(w->Combo2, u"2013"_s);
+    w->Combo1_Click();
+    EXPECT_EQ(w->Label1->text(), u"Einnahmen vom Juli 2013"_s);
+    EXPECT_EQ(Spalte(w->Grid2, 0), (QStringList{u"1"_s, u"2"_s, u"Gesamt"_s}));
+    EXPECT_EQ(w->Grid2->TextMatrix(3, 11), u"12,5"_s);
+    EXPECT_EQ(w->Text2->text(), u"EUR 12,5,-"_s);
+    EXPECT_EQ(w->Text1->text(), fenster == 1 ? u"-"_s : u"CHF 25,5,-"_s);
+    EXPECT_EQ(w->Grid2->ColWidth(6), 0);
+
+    const QString monat = drucken([w] { return w->Command1_Click(); }, "monat.pdf");
+    for (const char* t : {"Gästeliegeplatzvermietung - Monatsliste Juli-2013", "Valmsee, am", "Seite 1 von 1", "Beleg",
+                          "Abreise", "25,50"})
+      EXPECT_TRUE(monat.contains(QString::fromUtf8(t))) << t << '\n' << monat.toStdString();
+    EXPECT_FALSE(monat.contains(u"TürCode"_s)) << monat.toStdString();
+
+    Waehlen(w->Combo6, u"2010"_s);
+    w->Combo6_Click();
+    EXPECT_EQ(w->Grid20->TextMatrix(1, 0), u"2010"_s);
+    EXPECT_EQ(w->Grid20->TextMatrix(1, 3), u"108"_s);
+    const QString jahre = drucken([w] { return w->Command13_Click(); }, "jahre.pdf");
+    EXPECT_TRUE(jahre.contains(u"Gästeliegeplatzvermietung - Jahresübersicht ab 2010"_s)) << jahre.toStdString();
+    EXPECT_TRUE(jahre.contains(u"Einnahmen Gesamt"_s));
+    // a later year than today: the message, the table stays
+    if (w->Combo6->findText(QString::number(QDate::currentDate().year() + 1)) < 0)
+      w->Combo6->addItem(QString::number(QDate::currentDate().year() + 1));
+    Waehlen(w->Combo6, QString::number(QDate::currentDate().year() + 1));
+    antworten.ok(u"Datum liegt in der Zukunft!"_s);
+    w->Combo6_Click();
+    EXPECT_EQ(w->Grid20->TextMatrix(1, 0), u"2010"_s);
+
+    // the month list's sheet, hidden column and total row included
+    Waehlen(w->Combo1, u"Mai"_s);
+    Waehlen(w->Combo2, u"2010"_s);
+    w->Combo1_Click();
+    const QString datei = w->Command3_Click();
+    ASSERT_FALSE(datei.isEmpty());
+    const QString blatt = Blatt(datei);
+    EXPECT_TRUE(blatt.contains(u"name=\"Mai-2010\""_s)) << blatt.toStdString();
+    EXPECT_TRUE(blatt.contains(u"TürCode"_s));
+    EXPECT_TRUE(blatt.contains(u"Gesamt"_s));
+    EXPECT_TRUE(Blatt(w->Command4_Click()).contains(u"name=\"Jahresgebühren-Valmsee\""_s));
+  }
+}
+
+TEST_F(Gaesteuebersichten, VergleichInZweiWaehrungen) {
+  Speichern({{1, QDate(2010, 3, 5), u"980"_s, {}},
+             {2, QDate(2010, 3, 6), {}, 40.0},
+             {3, QDate(2011, 3, 1), u"1130,5"_s, {}},
+             {4, QDate(2011, 4, 1), u"5"_s, {}}});
+  Gaesteuebersicht2* w = Gaesteuebersicht2::Instanz();
+  w->TabStrip1_Click(3);
+  // no base year yet: the boxes stay neutral
+  Waehlen(w->Combo5, u"2011"_s);
+  w->Combo5_Click();
+  EXPECT_EQ(w->Grid11->TextMatrix(3, 2), u"1130,5"_s);
+  for (QLineEdit* f : w->Differenzfelder) EXPECT_EQ(f->text(), QString());
+
+  Waehlen(w->Combo4, u"2010"_s);
+  w->Combo4_Click();
+  EXPECT_EQ(w->Grid10->TextMatrix(0, 3), u"Umsatz EUR"_s);
+  EXPECT_EQ(w->Grid10->TextMatrix(3, 1), u"2"_s);
+  EXPECT_EQ(w->Grid10->TextMatrix(3, 2), u"980"_s);
+  EXPECT_EQ(w->Grid10->TextMatrix(3, 3), u"40"_s);
+  EXPECT_EQ(w->Grid11->TextMatrix(3, 2), QString());  // the comparison cleared
+  w->Combo5_Click();
+  EXPECT_EQ(w->Differenzfelder[2]->text(), u"- 150,5"_s);
+  EXPECT_TRUE(w->Differenzfelder[2]->styleSheet().contains(u"#ffe0c0"_s)) << w->Differenzfelder[2]->styleSheet().toStdString();
+  EXPECT_EQ(w->Differenzfelder[3]->text(), u"- 5"_s);
+  EXPECT_EQ(w->Differenzfelder[0]->text(), u"gleich"_s);
+  EXPECT_EQ(w->Differenzfelder[12]->text(), u"- 155,5"_s);
+  EXPECT_EQ(w->Grid11->TextMatrix(13, 1), QString());
+
+  // a picture of the tab for the notes, when asked for
+  const QString bild = qEnvironmentVariable("VELMARO_BILD_MONATSUEBERSICHT");
+  if (!bild.isEmpty()) {
+    w->show();
+    Ereignisse();
+    w->grab().save(bild);
+    w->hide();
+  }
+}
+
+TEST_F(Gaesteuebersichten, DruckPressenUndStorno) {
+  Speichern({{10, QDate(2010, 5, 2), u"70"_s, {}}, {9, QDate(2010, 5, 3), u"20"_s, {}}, {100, QDate(2010, 5, 4), u"5"_s, {}}});
+  Gaesteuebersicht2* w = Gaesteuebersicht2::Instanz();
+  w->exportVerzeichnis = exporte.path();
+  const QString gesamt = drucken([w] { return w->Command5_Click(); }, "gesamt.pdf");
+  for (const char* t : {"Gästeliegeplatzvermietung - Gesamtliste", "Seite 1 von 1", "Boots-Nr", "Valmsee, am"})
+    EXPECT_TRUE(gesamt.contains(QString::fromUtf8(t))) << t << '\n' << gesamt.toStdString();
+  // GridH's raw sheet: no heading row, 28 columns
+  EXPECT_TRUE(Blatt(w->Command15_Click()).contains(u"name=\"Jahresgebühren-Valmsee\""_s));
+
+  core::P().sGastZeile = u"7"_s;
+  antworten.ok(u"Diese Zeile kann nicht gelöscht werden!"_s);
+  w->Grid1_MouseDown(2, 0);
+  EXPECT_EQ(core::P().sGastZeile, u"7"_s);
+  w->Grid1_MouseDown(1, 3);
+  EXPECT_EQ(core::P().sGastZeile, u"3"_s);
+
+  // row 2 holds receipt 10 (sorted); the cancellation deletes it and refills this window
+  ASSERT_EQ(w->Grid1->TextMatrix(2, 0), u"10"_s);
+  const QString pdf = vb::Pfad(exporte.path(), u"storno.pdf"_s);
+  antworten.menu(u"mnu2"_s, u"Buchung Stornieren"_s);
+  antworten.ok(u"Standardvorlage"_s);
+  antworten.print(u"Drucken"_s, [&](QPrinter& q) { q.setOutputFileName(pdf); });
+  WennModal<DlgPrintConf4>([](DlgPrintConf4* d) { d->Command1->click(); });
+  w->Grid1_MouseDown(2, 2);
+  Ereignisse();
+  EXPECT_EQ(core::P().sGastZeile, u"2"_s);
+  EXPECT_FALSE(BelegLesen(10));
+  EXPECT_EQ(w->Grid1->Cols(), 15);
+  EXPECT_EQ(Spalte(w->Grid1, 0), (QStringList{u"9"_s, u"100"_s}));
+  EXPECT_EQ(w->Grid1->TextMatrix(0, 3), u"Name"_s);
+}
+
+// --- the transfer to the journal -------------------------------------------------------------
+
+namespace {
+
+QStringList Journalzeilen(const QString& dir) {
+  QStringList z;
+  db::Database v = journal::VrsgOeffnen(dir);
+  for (db::Recordset rs = v.OpenRecordset(u"SELECT Name, Adresse, PLZ, Ort, KtoNR5, KtoNR5Menge, KtoNR5Einheit, "
+                                          u"KtoNR5Geb, \"ÜbergabeDatum\", VRSGExport FROM Journal ORDER BY NR"_s,
+                                          db::Art::Snapshot);
+       !rs.Eof(); rs.MoveNext()) {
+    QStringList f;
+    for (int c = 0; c < 10; ++c) f << rs(c).toString();
+    z << f.join(u'|');
+  }
+  return z;
+}
+
+QStringList Offen() {
+  QStringList z;
+  for (db::Recordset rs = GaesteOeffnen().OpenRecordset(
+           u"SELECT Beleg FROM gaeste WHERE Uebertragen IS NULL OR Uebertragen = '' ORDER BY Beleg"_s, db::Art::Snapshot);
+       !rs.Eof(); rs.MoveNext())
+    z << rs(0).toString();
+  return z;
+}
+
+void Einstellungen(const QString& dir) {
+  QStringList konten;
+  for (int k = 1; k <= 10; ++k) konten << QString::number(3000 + k);
+  ASSERT_TRUE(vb::Einstellungsdatei::SchreibenTexte(vb::Pfad(dir, u"kont.ini"_s), konten));
+  ASSERT_TRUE(vb::Einstellungsdatei::SchreibenTexte(vb::Pfad(dir, u"verwaltung.ini"_s),
+                                                    {u"Seestrasse 1"_s, u"8999"_s, u"Valmsee"_s}));
+}
+
+QProcess* Kind(const char* test, const QString& verzeichnis) {
+  auto* p = new QProcess;
+  p->setProgram(QCoreApplication::applicationFilePath());
+  p->setArguments({u"--gtest_filter=GaesteuebersichtKind."_s + QString::fromUtf8(test)});
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(u"VELMARO_GAESTE_UEBERTRAGEN"_s, verzeichnis);
+  p->setProcessEnvironment(env);
+  return p;
+}
+
+}  // namespace
+
+TEST_F(Gaesteuebersichten, Uebertragung) {
+  Einstellungen(dir());
+  Speichern({{1, QDate(2020, 5, 2), u"70,00"_s, {}},
+             {2, QDate(2020, 5, 3), u"30,55"_s, {}},
+             {3, QDate(2020, 5, 4), {}, 50.0},
+             {4, QDate(2020, 5, 5), u"20"_s, {}}});
+  GaesteOeffnen().Execute(u"UPDATE gaeste SET Uebertragen = 'JA' WHERE Beleg = 4"_s);
+  const QString heute = vb::FormatDatum(QDate::currentDate());
+
+  Gaesteuebersicht2* w = Gaesteuebersicht2::Instanz();
+  // asked first; No leaves everything
+  antworten.no(u"3 Belege mit zusammen CHF 100,55 ins Journal übertragen?"_s);
+  w->Command14_Click();
+  EXPECT_TRUE(antworten.texts().last().contains(u"1 EUR-Belege werden ohne Buchung als übertragen markiert."_s));
+  EXPECT_EQ(Offen(), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+  EXPECT_TRUE(Journalzeilen(dir()).isEmpty());
+
+  antworten.yes(u"3 Belege mit zusammen CHF 100,55"_s);
+  w->Command14_Click();
+  EXPECT_EQ(Offen(), QStringList());
+  EXPECT_EQ(Journalzeilen(dir()),
+            QStringList{u"HM-Gästeabrechnung vom %1|Seestrasse 1|8999|Valmsee|3005|1|100,55|100,55|%1|"_s.arg(heute)});
+  EXPECT_EQ(w->Text16->text(), heute);
+  QFile datum(vb::Pfad(dir(), u"vrsgexpdatg.ini"_s));
+  ASSERT_TRUE(datum.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(datum.readAll()), heute + u"\r\n"_s + heute + u"\r\n"_s);
+  datum.close();
+
+  // a second press: nothing pending, nothing written
+  antworten.ok(u"Es gibt keine neuen Belege zum Übertragen."_s);
+  w->Command14_Click();
+  EXPECT_EQ(Journalzeilen(dir()).size(), 1);
+
+  // EUR receipts alone: marked, no journal entry
+  Speichern({{5, QDate(2020, 6, 1), {}, 80.0}});
+  antworten.yes(u"1 Belege mit zusammen CHF 0,00"_s);
+  w->Command14_Click();
+  EXPECT_EQ(Offen(), QStringList());
+  EXPECT_EQ(Journalzeilen(dir()).size(), 1);
+
+  // vrsg.mdb held by another workstation: nothing posted, nothing marked, the date as it was
+  Speichern({{6, QDate(2020, 6, 2), u"12,5"_s, {}}});
+  QFile::remove(vb::Pfad(dir(), u"vrsgexpdatg.ini"_s));
+  w->Text16->clear();
+  {
+    testing_support::AndererArbeitsplatz anderer(journal::VrsgPfad(dir()));
+    anderer.Sperren();
+    const Gastuebertragung r = GastgebuehrenUebertragen(dir(), QDate::currentDate());
+    EXPECT_FALSE(r.ok());
+    EXPECT_FALSE(r.fehler.isEmpty());
+  }
+  EXPECT_EQ(Offen(), QStringList{u"6"_s});
+  EXPECT_EQ(Journalzeilen(dir()).size(), 1);
+  EXPECT_FALSE(QFile::exists(vb::Pfad(dir(), u"vrsgexpdatg.ini"_s)));
+
+  // reopened: the date of the last transfer
+  Gaesteuebersicht2::Entladen();
+  ASSERT_TRUE(GastgebuehrenUebertragen(dir(), QDate(2026, 3, 1)).ok());
+  EXPECT_EQ(Gaesteuebersicht2::Instanz()->Text16->text(), u"01.03.2026"_s);
+}
+
+// Two processes press at once: every receipt is posted once, whoever wins.
+TEST_F(Gaesteuebersichten, UebertragungZweierProzesse) {
+  Einstellungen(dir());
+  QList<Beleg> belege;
+  for (int i = 1; i <= 200; ++i) belege << Beleg{i, QDate(2020, 5, 2), u"1,25"_s, {}};
+  Speichern(belege);
+  journal::VrsgOeffnen(dir());  // created before both start
+  std::unique_ptr<QProcess> a(Kind("Uebertragen", dir())), b(Kind("Uebertragen", dir()));
+  a->start();
+  b->start();
+  ASSERT_TRUE(a->waitForFinished(60000));
+  ASSERT_TRUE(b->waitForFinished(60000));
+  EXPECT_EQ(a->exitCode(), 0) << a->readAllStandardError().toStdString();
+  EXPECT_EQ(b->exitCode(), 0) << b->readAllStandardError().toStdString();
+  const QString ausgabe = QString::fromUtf8(a->readAllStandardError() + b->readAllStandardError());
+  EXPECT_EQ(Offen(), QStringList());
+  const QStringList j = Journalzeilen(dir());
+  // a press that found the receipts taken posts nothing; a locked press may fail and post nothing
+  double summe = 0;
+  for (const QString& z : j) summe += z.section(u'|', 7, 7).replace(u',', u'.').toDouble();
+  EXPECT_DOUBLE_EQ(summe, 250.0) << j.join(u'\n').toStdString() << '\n' << ausgabe.toStdString();
+  EXPECT_GE(j.size(), 1);
+}
+
+// Run as a child process by the test above: one transfer on the data directory given.
+TEST(GaesteuebersichtKind, Uebertragen) {
+  const QString verzeichnis = qEnvironmentVariable("VELMARO_GAESTE_UEBERTRAGEN");
+  if (verzeichnis.isEmpty()) GTEST_SKIP() << "nur als Kindprozess";
+  core::ProgrammZustand z;
+  z.sDatenverzeichnis = verzeichnis;
+  core::SetzeProgramm(&z);
+  const Gastuebertragung r = GastgebuehrenUebertragen(verzeichnis, QDate::currentDate());
+  std::fprintf(stderr, "belege %d fehler %s\n", r.belege, qPrintable(r.fehler));
+  core::SetzeProgramm(nullptr);
+}
+
+// The menu entries: "Gästeabrechnung" shows the first window, "Platzvermietung >
+// Monatsauswertung" the second in its month view with tab 1 chosen.
+TEST_F(Gaesteuebersichten, Einstiege) {
+  bool gezeigt = false;
+  WennModal<Gaesteuebersicht>([&](Gaesteuebersicht* w) {
+    gezeigt = true;
+    EXPECT_FALSE(w->Grid1->isHidden());
+    w->OKButton->click();
+  });
+  core::P().dienste.aufrufen(core::einstieg::Gaesteuebersicht);
+  EXPECT_TRUE(gezeigt);
+  EXPECT_FALSE(Gaesteuebersicht::Geladen());
+
+  gezeigt = false;
+  WennModal<Gaesteuebersicht2>([&](Gaesteuebersicht2* w) {
+    gezeigt = true;
+    EXPECT_EQ(w->TabStrip1->currentIndex(), 0);
+    EXPECT_FALSE(w->Grid2->isHidden());
+    EXPECT_FALSE(w->Combo1->isHidden());
+    EXPECT_TRUE(w->Grid1->isHidden());
+    w->TabStrip1_Click(1);
+    EXPECT_FALSE(w->Grid1->isHidden());
+    w->OKButton->click();
+  });
+  core::P().dienste.aufrufen(core::einstieg::Gaesteuebersicht2_Monatsauswertung);
+  EXPECT_TRUE(gezeigt);
+}
