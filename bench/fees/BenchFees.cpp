@@ -5,18 +5,30 @@
 //    (goal: 2 times);
 //  - storing the Melvo results (5,000 net rents by key, BKP.mdb emptied and 5,000 rows
 //    added, one transaction) against the same prepared statements in one plain
-//    transaction (goal: 2 times).
+//    transaction (goal: 2 times);
+//  - the Valmsee fee calculation (its query, the plan names and the fee rules) against a
+//    plain prepared query of its 13 columns into a vector plus a map of the 31 plans (goal:
+//    2 times);
+//  - the Valmsee yearly export (documents, journal rows, file) against writing the same
+//    lines with QFile and the same prepared INSERTs in one plain transaction (goal: 2 times);
+//  - the transfer of the Valmsee fees into the berths against plain UPDATEs by key (goal:
+//    2 times).
 #include "berth/model/Gebuehren.h"
 #include "core/model/Programm.h"
 #include "core/model/Speicher.h"
 #include "core/schema/MarinaSchema.h"
+#include "fees/model/Jahresexport.h"
 #include "fees/model/Melvotarif.h"
+#include "fees/model/Valmseetarif.h"
+#include "journal/model/Abrechnungseinstellungen.h"
+#include "journal/model/Gebuehrendateien.h"
 #include "fees/model/Tolmtarif.h"
 #include "fees/schema/BKPSchema.h"
 #include "platform/db/Database.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include "../RohAbfrage.h"
 #include "../Verhaeltnisse.h"
@@ -41,6 +53,9 @@ struct Umgebung {
   QStringList tarif;
   fees::MelvoSaetze saetze;
   std::vector<fees::MelvoZeile> zeilen;
+  fees::ValmseeVorgaben valmsee;
+  fees::ValmseeListe valmListe;
+  QHash<qint64, QStringList> valmZeilen;
   Umgebung() {
     core::SetzeProgramm(&zustand);
     core::SchemataAnmelden();
@@ -59,7 +74,28 @@ struct Umgebung {
            fees::Kategorien()[i % 6], QString::fromLatin1(kKlassen[i % 5]), Dezimal(25 + i % 31),
            Dezimal(80 + 5 * (i % 17)),
            QStringLiteral("Name%1").arg(i)});
+    // 31 plans; the Valmsee columns, every other berth billed, with a tenant
+    for (int b = 1; b <= 31; ++b)
+      zustand.dbMarina.Execute(QStringLiteral("INSERT INTO Bereich (ID, Bezeichnung) VALUES (?, ?)"),
+                               {db::Value(qint64(b)), b == 1   ? QStringLiteral("Nerrau")
+                                                      : b == 2 ? QStringLiteral("Kursschifffahrtshafen")
+                                                               : QStringLiteral("Plan %1").arg(b)});
+    zustand.dbMarina.Execute(QStringLiteral(
+        "UPDATE Liegeplatz SET BereichID = ID % 3 + 1, Steg = 'Steg ' || (ID % 12 + 1), ParkKarte1 = '1', "
+        "Verrechnen = CASE WHEN ID % 2 = 0 THEN '-1' ELSE NULL END, Ad1Vorname = 'Hans', "
+        "Ad1Strasse = 'Seeweg ' || ID, Ad1PLZ = '8000', Ad1Ort = 'Valmsee', Ad1Land = 'CH'"));
     t.commit();
+    QString f;
+    journal::GebQSchreiben(dir.path(), QStringList(12, QStringLiteral("12,5")), &f);
+    QStringList konten;
+    for (int k = 1; k <= 10; ++k) konten << QStringLiteral("K%1").arg(k);
+    journal::KontenSchreiben(dir.path(), konten, &f);
+    QDir(dir.path()).mkpath(QStringLiteral("Export"));
+    journal::ExportVerweiseSchreiben(dir.path(), {QStringLiteral(".txt"), dir.filePath(QStringLiteral("Export"))}, &f);
+    valmsee = *fees::ValmseeVorgabenLesen(dir.path(), &f);
+    valmListe = fees::ValmseeBerechnen(valmsee, fees::ValmseePlaetzeLesen(zustand.dbMarina),
+                                       fees::Hafennamen(zustand.dbMarina));
+    for (size_t i = 0; i < valmListe.zeilen.size(); ++i) valmZeilen.insert(valmListe.ids[i], valmListe.zeilen[i]);
     tarif = QStringList{QStringLiteral("350"), QStringLiteral("400")};
     for (int r = 3; r <= 9; ++r) tarif << QStringLiteral("12");
     tarif << QStringLiteral("300") << QStringLiteral("500") << QStringLiteral("75");
@@ -162,12 +198,165 @@ void BM_MelvoSpeichernRoh(benchmark::State& st) {
   }
 }
 
+void BM_ValmseeBerechnung(benchmark::State& st) {
+  Umgebung& u = U();
+  for (auto _ : st)
+    benchmark::DoNotOptimize(fees::ValmseeBerechnen(u.valmsee, fees::ValmseePlaetzeLesen(u.zustand.dbMarina),
+                                                    fees::Hafennamen(u.zustand.dbMarina)));
+}
+
+void BM_ValmseeRoh(benchmark::State& st) {
+  U();
+  const QString spalten = QStringLiteral(
+      "ID, BereichID, PlatzNr, PlatzBreite, PlatzLaenge, PlatzArt, Steg, Status, ParkKarte1, ParkKarte2, ParkKarte3, "
+      "ParkKarte4, Verrechnen");
+  for (auto _ : st) {
+    std::vector<QStringList> z = Roh(spalten, 13);
+    QHash<QString, QString> plaene;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(Pfad("marina.mdb").toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT ID, Bezeichnung FROM Bereich", -1, &s, nullptr);
+    while (sqlite3_step(s) == SQLITE_ROW)
+      plaene.insert(QString::number(sqlite3_column_int64(s, 0)),
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1))));
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    benchmark::DoNotOptimize(z);
+    benchmark::DoNotOptimize(plaene);
+  }
+}
+
+// A fresh vrsg.mdb and an empty export folder for each run (not timed).
+void JahresexportAufraeumen() {
+  QFile::remove(Pfad("vrsg.mdb"));
+  QDir ordner(Pfad("Export"));
+  for (const QString& f : ordner.entryList(QDir::Files)) ordner.remove(f);
+}
+
+void BM_ValmseeJahresexport(benchmark::State& st) {
+  Umgebung& u = U();
+  const QDateTime jetzt(QDate(2026, 3, 15), QTime(9, 5));
+  for (auto _ : st) {
+    st.PauseTiming();
+    JahresexportAufraeumen();
+    st.ResumeTiming();
+    const std::vector<fees::JahresexportBerth> alle =
+        fees::JahresexportVorbereiten(u.valmsee, fees::JahresexportPlaetzeLesen(u.zustand.dbMarina),
+                                      fees::Hafennamen(u.zustand.dbMarina), u.valmZeilen, jetzt.date());
+    const fees::JahresexportErgebnis e = fees::JahresexportAusfuehren(u.dir.path(), alle, jetzt);
+    if (!e.ok() || e.gebucht != kBerths) st.SkipWithError(e.fehler.toStdString().c_str());
+  }
+}
+
+void BM_ValmseeJahresexportRoh(benchmark::State& st) {
+  Umgebung& u = U();
+  // the lines and the journal values as the export makes them, taken once beforehand
+  JahresexportAufraeumen();
+  const QDateTime jetzt(QDate(2026, 3, 15), QTime(9, 5));
+  const std::vector<fees::JahresexportBerth> alle =
+      fees::JahresexportVorbereiten(u.valmsee, fees::JahresexportPlaetzeLesen(u.zustand.dbMarina),
+                                    fees::Hafennamen(u.zustand.dbMarina), u.valmZeilen, jetzt.date());
+  QList<journal::ExportDokument> dokumente;
+  for (const auto& b : alle) dokumente << b.dokument;
+  QString f;
+  const QByteArray bytes = *journal::ExportdateiBytes(dokumente, jetzt, &f);
+  journal::VrsgOeffnen(u.dir.path()).Close();
+  for (auto _ : st) {
+    st.PauseTiming();
+    JahresexportAufraeumen();
+    journal::VrsgOeffnen(u.dir.path()).Close();
+    st.ResumeTiming();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(Pfad("vrsg.mdb").toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_stmt* ins = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO Journal (Name, Nation, Adresse, PLZ, Ort, Hafen, PlatzNr, \"PFläche\", GebJahr, "
+                       "Status, Res4, KtoNR1, KtoNR1Menge, KtoNR1Einheit, KtoNR10, KtoNR10Menge, KtoNR10Einheit, "
+                       "KtoNR10Geb, KtoNR3, KtoNR3Menge, KtoNR3Einheit, KtoNR3Geb, \"ÜbergabeDatum\", VRSGExport, "
+                       "PlatzSchluessel) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                       -1, &ins, nullptr);
+    sqlite3_stmt* quelle = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO Buchungsquelle (Quelle, NR) VALUES (?, ?)", -1, &quelle, nullptr);
+    for (const auto& b : alle) {
+      const QStringList& a = b.arbeitszeile;
+      const int felder[22] = {1, 2, 3, 4, 5, 7, 8, 10, 6, 19, 20, 11, 15, 9, 12, 15, 17, 13, 16, 15, 14, 14};
+      for (int i = 0; i < 22; ++i) {
+        const QByteArray t = a[felder[i]].toUtf8();
+        sqlite3_bind_text(ins, i + 1, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+      }
+      sqlite3_bind_text(ins, 23, "15.03.2026", -1, SQLITE_STATIC);
+      sqlite3_bind_text(ins, 24, "JA", -1, SQLITE_STATIC);
+      sqlite3_bind_int64(ins, 25, b.id);
+      sqlite3_step(ins);
+      sqlite3_reset(ins);
+      const QByteArray q = b.buchung.quelle.toUtf8();
+      sqlite3_bind_text(quelle, 1, q.constData(), static_cast<int>(q.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_int64(quelle, 2, sqlite3_last_insert_rowid(db));
+      sqlite3_step(quelle);
+      sqlite3_reset(quelle);
+    }
+    sqlite3_finalize(ins);
+    sqlite3_finalize(quelle);
+    QFile datei(Pfad("Export") + QStringLiteral("/JG-15.03.2026.txt"));
+    datei.open(QIODevice::WriteOnly);
+    datei.write(bytes);
+    datei.close();
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  }
+}
+
+void BM_ValmseeUebertragung(benchmark::State& st) {
+  Umgebung& u = U();
+  std::vector<fees::Gebuehrenuebertrag> werte;
+  for (size_t i = 0; i < u.valmListe.zeilen.size(); ++i)
+    werte.push_back(*fees::UebertragAusZeile(u.valmListe.ids[i], u.valmListe.zeilen[i]));
+  for (auto _ : st) {
+    QString fehler;
+    if (!fees::GebuehrenUebertragen(u.zustand.dbMarina, werte, &fehler)) st.SkipWithError(fehler.toStdString().c_str());
+  }
+}
+
+void BM_ValmseeUebertragungRoh(benchmark::State& st) {
+  Umgebung& u = U();
+  std::vector<fees::Gebuehrenuebertrag> werte;
+  for (size_t i = 0; i < u.valmListe.zeilen.size(); ++i)
+    werte.push_back(*fees::UebertragAusZeile(u.valmListe.ids[i], u.valmListe.zeilen[i]));
+  for (auto _ : st) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(Pfad("marina.mdb").toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* upd = nullptr;
+    sqlite3_prepare_v2(db, "UPDATE Liegeplatz SET Netto = ?, AZuschlag = ?, BeKO = ? WHERE ID = ?", -1, &upd, nullptr);
+    for (const fees::Gebuehrenuebertrag& w : werte) {
+      const QByteArray n = w.netto.toUtf8(), z = w.zuschlag.toUtf8(), b = w.beko.toUtf8();
+      sqlite3_bind_text(upd, 1, n.constData(), static_cast<int>(n.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_text(upd, 2, z.constData(), static_cast<int>(z.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_text(upd, 3, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_int64(upd, 4, w.id);
+      sqlite3_step(upd);
+      sqlite3_reset(upd);
+    }
+    sqlite3_finalize(upd);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  }
+}
+
 BENCHMARK(BM_TolmListe)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_TolmRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_MelvoLadenUndBerechnung)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_MelvoRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_MelvoSpeichern)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_MelvoSpeichernRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ValmseeBerechnung)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ValmseeRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ValmseeJahresexport)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ValmseeJahresexportRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ValmseeUebertragung)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ValmseeUebertragungRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
@@ -178,5 +367,9 @@ int main(int argc, char** argv) {
       argc, argv, [] { U(); }, "Ratios of this run (5,000 berths; medians of 5 repetitions):",
       {{"Tolm yearly fee list / plain query of 13 columns", "BM_TolmListe", "BM_TolmRoh", 2.0},
        {"Melvo list load + Berechnung / plain query of 22 columns", "BM_MelvoLadenUndBerechnung", "BM_MelvoRoh", 2.0},
-       {"Melvo store (Netto + BKP) / plain prepared statements", "BM_MelvoSpeichern", "BM_MelvoSpeichernRoh", 2.0}});
+       {"Melvo store (Netto + BKP) / plain prepared statements", "BM_MelvoSpeichern", "BM_MelvoSpeichernRoh", 2.0},
+       {"Valmsee calculation / plain query of 13 columns + plans", "BM_ValmseeBerechnung", "BM_ValmseeRoh", 2.0},
+       {"Valmsee yearly export / QFile + plain INSERTs", "BM_ValmseeJahresexport", "BM_ValmseeJahresexportRoh", 2.0},
+       {"Valmsee transfer to the berths / plain UPDATEs by key", "BM_ValmseeUebertragung", "BM_ValmseeUebertragungRoh",
+        2.0}});
 }

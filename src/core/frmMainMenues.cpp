@@ -535,7 +535,7 @@ void frmMain::MenuesAnlegen() {
          E("gebvor", "Voreinstellung Gebühren", "", fenster(einstieg::ValmVorgaben)),
          E("hafmelvo", "Hafengebühren Melvo", "", fenster(einstieg::TarifMelvo2)),
          E("hafmelvo1", "Hafengebühren Melvo (melvo.ini)", "", fenster(einstieg::TarifMelvo)),
-         E("jahresgeb", "Jahresgebührenberechnung", "HD"),
+         E("jahresgeb", "Jahresgebührenberechnung", "", fenster(einstieg::dlgabrechnung_ch)),
          E("jmelvo", "Jahresgebührenberechnung Melvo", "", fenster(einstieg::AbrechnungMelvo))}),
       U("Verwaltung", "Verwaltung", "",
         {E("nozzzz", "Notizen", "", fenster(einstieg::Notizen)),

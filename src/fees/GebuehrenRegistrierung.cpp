@@ -2,9 +2,14 @@
 
 #include "core/model/Programm.h"
 #include "fees/AbrechnungMelvo.h"
+#include "fees/GebValm.h"
 #include "fees/Gebuehrenberechnung.h"
 #include "fees/Kostenangaben.h"
 #include "fees/TarifMelvo.h"
+#include "fees/VRSGST.h"
+#include "fees/ValmVorgaben.h"
+#include "fees/dlgKontonummern.h"
+#include "fees/dlgabrechnung_ch.h"
 #include "fees/Tarifblaetter.h"
 #include "fees/Tarifrechner.h"
 
@@ -20,6 +25,12 @@ void GebuehrenRegistrieren() {
   d.registrieren(core::einstieg::kostenausgabe3, [] { kostenausgabe3::ModalZeigen(); });
   d.registrieren(core::einstieg::kostenausgabe4, [] { kostenausgabe4::ModalZeigen(); });
   d.registrieren(core::einstieg::AbrechnungMelvo, [] { AbrechnungMelvo::Vorholen(); });
+  d.registrieren(core::einstieg::dlgabrechnung_ch, [] { dlgabrechnung_ch::Vorholen(); });
+  d.registrieren(core::einstieg::ValmVorgaben, [] { ValmVorgaben::Vorholen(); });
+  d.registrieren(core::einstieg::ValmVorgaben_modal, [] { ValmVorgaben::ModalZeigen(); });
+  d.registrieren(core::einstieg::dlgKontonummern, [] { dlgKontonummern::Vorholen(); });
+  d.registrieren(core::einstieg::VRSGST, [] { VRSGST::Vorholen(); });
+  d.registrieren(core::einstieg::GebValm, [] { GebValm::Vorholen(); });
 }
 
 }  // namespace fees

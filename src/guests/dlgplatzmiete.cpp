@@ -311,7 +311,7 @@ void dlgplatzmiete::Aufbauen() {
   resize(core::Pixel(kBreite), core::Pixel(7800));
 
   // the settings dialog of the fee editions comes with them
-  Command1->setEnabled(core::P().dienste.vorhanden(core::einstieg::ValmVorgaben));
+  Command1->setEnabled(core::P().dienste.vorhanden(core::einstieg::ValmVorgaben_modal));
   Check3->hide();  // offered through the EUR receipt only (below)
   Check4->hide();
   for (QLineEdit* w : {Text1, Text2, Text6, Text16, Text17, Text18, Text19, Text20, Text21, Text22, Text23})
@@ -439,7 +439,7 @@ void dlgplatzmiete::Verbinden() {
   connect(Command6, &QPushButton::clicked, this, [this] { Text3->clear(); });
   connect(Command4, &QPushButton::clicked, this, [this] { Schluesselleiste_(true); });
   connect(Command5, &QPushButton::clicked, this, [this] { Schluesselleiste_(false); });
-  connect(Command1, &QPushButton::clicked, this, a([] { core::P().dienste.aufrufen(core::einstieg::ValmVorgaben); }));
+  connect(Command1, &QPushButton::clicked, this, a([] { core::P().dienste.aufrufen(core::einstieg::ValmVorgaben_modal); }));
   connect(Command3, &QPushButton::clicked, this, a([this] { Command3_Click(); }));
   connect(OKButton, &QPushButton::clicked, this, a([this] { OKButton_Click(); }));
 }

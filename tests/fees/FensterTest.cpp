@@ -1,6 +1,7 @@
 // The fee windows on a small harbour of four berths: the fee settings dialog with its
 // print-outs, the Tolm yearly fee list, the tariff calculator over the berth sheet's controls,
 // the yearly Melvo window with its store, and the tariff sheets.
+#include "Abrechnungsfixture.h"
 #include "berth/model/Gebuehren.h"
 #include "core/DlgPrintConf.h"
 #include "core/aktivhilfe.h"
@@ -41,19 +42,10 @@ using testing_support::ScriptedResponder;
 
 namespace {
 
-class GebuehrenFenster : public ::testing::Test {
+class GebuehrenFenster : public Vorgaben {
  protected:
-  GebuehrenFenster() {
-    p.sProgrammverzeichnis = dirs.programm;
-    p.sDatenverzeichnis = dirs.daten;
-    p.sZeichnungsverzeichnis = dirs.zeichnungen;
-    core::SetzeProgramm(&p);
-  }
   void SetUp() override {
-    QString fehler;
-    auto dbs = core::DatenbankenOeffnen(dirs.daten, &fehler);
-    ASSERT_TRUE(dbs) << fehler.toStdString();
-    static_cast<core::Datenbanken&>(p) = *dbs;
+    Vorgaben::SetUp();
     // four berths; two share the number "1"
     for (const char* nr : {"1", "2", "10", "1"})
       p.dbMarina.Execute(QStringLiteral("INSERT INTO Liegeplatz (PlatzNr, Belegung) VALUES (?, 'P-Frei')"),
@@ -64,8 +56,6 @@ class GebuehrenFenster : public ::testing::Test {
     fees::Gebuehrenberechnung::Entladen();
     core::aktivhilfe::Entladen();
     core::DlgPrintConf::Entladen();
-    p.AllesSchliessen();
-    core::SetzeProgramm(nullptr);
   }
 
   // The parts of an .xlsx file joined, and its workbook part.
@@ -103,8 +93,6 @@ class GebuehrenFenster : public ::testing::Test {
     return l;
   }
 
-  testing_support::TestVerzeichnisse dirs;
-  core::ProgrammZustand p;
 };
 
 QStringList TolmTarif() {

@@ -28,8 +28,6 @@ constexpr QStringView kNochNichtGebaut[] = {
     einstieg::Vorlagen3.name, einstieg::Vorlagen3a.name,
     einstieg::Vorlagen2T.name, einstieg::Vorlagen2aT.name,
     // waiting lists, relocation, guest rental, fees, journal, crane
-    einstieg::ValmVorgaben.name, einstieg::GebValm.name,
-    einstieg::dlgKontonummern.name, einstieg::VRSGST.name, einstieg::Kranmaske1.name, einstieg::Kranuebersicht.name,
     einstieg::Kranabrechnung.name, einstieg::Artikel.name, einstieg::Awerft.name,
     // locking system
     einstieg::DlgZylAnz.name,

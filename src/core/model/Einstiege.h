@@ -294,6 +294,7 @@ using MitFeldwerten = void(const QMap<QString, QString>&);    // a window's cont
   X(Tagessatz, Fenster, "Tagessatz")                                          \
   X(schluesselfrage, Fenster, "schlüsselfrage")                               \
   X(ValmVorgaben, Fenster, "ValmVorgaben")                                    \
+  X(ValmVorgaben_modal, Fenster, "ValmVorgaben.modal")                        \
   X(GebValm, Fenster, "GebValm")                                              \
   X(Tarifrechner, Fenster, "Tarifrechner")                                    \
   X(Kostenangaben, Fenster, "Kostenangaben")                                  \
@@ -302,6 +303,7 @@ using MitFeldwerten = void(const QMap<QString, QString>&);    // a window's cont
   X(TarifMelvo2, Fenster, "TarifMelvo2")                                      \
   X(TarifMelvo, Fenster, "TarifMelvo")                                        \
   X(AbrechnungMelvo, Fenster, "AbrechnungMelvo")                              \
+  X(dlgabrechnung_ch, Fenster, "dlgabrechnung_ch")                            \
   X(Journal, Fenster, "Journal")                                              \
   X(Journal_Actu1, Fenster, "Journal.Actu1")                                  \
   X(Einzelrechnung, MitFeldwerten, "Einzelrechnung")                          \

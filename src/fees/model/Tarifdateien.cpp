@@ -1,6 +1,7 @@
 #include "fees/model/Tarifdateien.h"
 
 #include "core/model/Breitendatei.h"
+#include "fees/model/Zahlen.h"
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Einstellungsdatei.h"
 
@@ -40,6 +41,33 @@ std::optional<QString> AnfuehrungszeichenPruefen(const QList<QPair<QString, QStr
       return QStringLiteral("Das Feld \"%1\" enthält ein Anführungszeichen (\"), das die Datei nicht aufnehmen kann.\n"
                             "Bitte entfernen Sie es; es wurde nichts gespeichert.")
           .arg(name);
+  return std::nullopt;
+}
+
+std::optional<QString> PostenAlsZahlen(const QString& pfad, const QStringList& items,
+                                       std::initializer_list<std::pair<int, double*>> posten) {
+  for (const auto& [item, ziel] : posten) {
+    const QString t = items.value(item - 1);
+    if (t.trimmed().isEmpty()) {
+      *ziel = 0;
+      continue;
+    }
+    const std::optional<double> v = N(t);
+    if (!v)
+      return QStringLiteral("Eintrag %1 der Datei %2 (\"%3\") ist keine Zahl.")
+          .arg(item)
+          .arg(QDir::toNativeSeparators(pfad), t);
+    *ziel = *v;
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> ZahlenPruefen(const QList<QPair<QString, QString>>& boxen) {
+  for (const auto& [name, text] : boxen)
+    if (!text.trimmed().isEmpty() && !N(text))
+      return QStringLiteral("Das Feld \"%1\" enthält keine Zahl (\"%2\").\n"
+                            "Bitte korrigieren Sie es; es wurde nichts gespeichert.")
+          .arg(name, text);
   return std::nullopt;
 }
 

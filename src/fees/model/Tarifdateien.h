@@ -36,6 +36,15 @@ inline QStringList MelvoLesen(const QString& d, QString* meldung) {
 // The message for the first box (label, text) whose text holds a double quote; nullopt when
 // none does.
 std::optional<QString> AnfuehrungszeichenPruefen(const QList<QPair<QString, QString>>& boxen);
+// The items `posten` (item number from 1, where the number goes) of the settings file `pfad`,
+// whose items are `items`, as numbers; an empty item counts as 0. The message naming file and
+// item for the first that is no number (nothing is computed from the file then).
+std::optional<QString> PostenAlsZahlen(const QString& pfad, const QStringList& items,
+                                       std::initializer_list<std::pair<int, double*>> posten);
+
+// The message for the first box (label, text) whose text is neither empty nor a number (the
+// readers compute with these values); nullopt when all are.
+std::optional<QString> ZahlenPruefen(const QList<QPair<QString, QString>>& boxen);
 
 // abre.ini: the 29 widths in file order (columns 0, 1, 3-7, 2, 8-28). A missing file gives
 // the default widths without a message; a short or damaged one a message naming the file, its

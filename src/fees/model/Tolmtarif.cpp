@@ -80,6 +80,11 @@ size_t Liegeplatzanzahl(const db::Database& marina) {
   return n;
 }
 
+std::optional<QString> Spaltentext(const db::Value& v) {
+  if (v.isNull()) return std::nullopt;
+  return v.toString();
+}
+
 std::vector<TolmPlatz> TolmPlaetzeLesen(const db::Database& marina) {
   std::vector<TolmPlatz> l;
   l.reserve(Liegeplatzanzahl(marina));
@@ -87,11 +92,7 @@ std::vector<TolmPlatz> TolmPlaetzeLesen(const db::Database& marina) {
       QStringLiteral("SELECT PlatzNr, BootsBreite, BootsLaenge, AZuschlag, AbgNr, GebuehrenKennzahl, Belegung, "
                      "PStrasse, PPlz, POrt, PTelefon, PNation, PlatzArt FROM Liegeplatz ORDER BY ID"),
       {}, [&l](const std::vector<db::Value>& w) {
-        auto wert = [&w](int i) -> std::optional<QString> {
-          const db::Value& v = w[static_cast<size_t>(i)];
-          if (v.isNull()) return std::nullopt;
-          return v.toString();
-        };
+        auto wert = [&w](int i) { return Spaltentext(w[static_cast<size_t>(i)]); };
         l.push_back({wert(0), wert(1), wert(2), wert(3), wert(4), wert(5), wert(6), wert(7), wert(8), wert(9),
                      wert(10), wert(11), wert(12)});
       });

@@ -15,6 +15,7 @@
 
 namespace db {
 class Database;
+class Value;
 }
 
 namespace fees {
@@ -58,6 +59,8 @@ struct TolmPlatz {
 std::vector<TolmPlatz> TolmPlaetzeLesen(const db::Database& marina);
 // The number of berth records, to size a list read from them.
 size_t Liegeplatzanzahl(const db::Database& marina);
+// A column of a row read by a list: its text, nullopt for Null.
+std::optional<QString> Spaltentext(const db::Value& v);
 
 constexpr int kTolmSpalten = 13;
 QStringList TolmKopf();  // "PlatzNr." .. "Tarifbemerkung"

@@ -183,6 +183,14 @@ Buchungsergebnis Buchen(const db::Database& verbindung, const QString& alias, co
   return r;
 }
 
+QSet<QString> Gebucht(const db::Database& verbindung, const QString& alias, const QStringList& quellen) {
+  const QSet<QString> gefaltet = SchonGebucht(verbindung, Tabelle(alias, QStringLiteral("Buchungsquelle")), quellen);
+  QSet<QString> gebucht;
+  for (const QString& q : quellen)
+    if (gefaltet.contains(Gefaltet(q))) gebucht.insert(q);
+  return gebucht;
+}
+
 Buchungsergebnis Buchen(const QString& datenverzeichnis, const QList<Journalbuchung>& buchungen) {
   try {
     db::Database vrsg = VrsgOeffnen(datenverzeichnis);

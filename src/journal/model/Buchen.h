@@ -30,6 +30,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -84,6 +85,10 @@ struct Buchungsergebnis {
 // entries belong to it (the caller's rollback removes them); either way they are appended
 // whole or not at all.
 Buchungsergebnis Buchen(const db::Database& verbindung, const QString& alias, const QList<Journalbuchung>& buchungen);
+// Which of the source keys `quellen` are posted already, read through `verbindung` as Buchen
+// reads them (a caller asks before it posts, to name only what is new).
+QSet<QString> Gebucht(const db::Database& verbindung, const QString& alias, const QStringList& quellen);
+
 // Opens vrsg.mdb in the data directory (created when missing) and posts in a transaction of
 // its own.
 Buchungsergebnis Buchen(const QString& datenverzeichnis, const QList<Journalbuchung>& buchungen);

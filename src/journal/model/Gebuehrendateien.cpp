@@ -29,4 +29,31 @@ Gebuehrenposten Gebuehren2Lesen(const QString& datenverzeichnis) {
   return EinstellungspostenLesen(datenverzeichnis, QStringLiteral("gebuehren2.ini"), kGebuehren2Posten);
 }
 
+namespace {
+bool PostenSchreiben(const QString& datenverzeichnis, const QString& name, QStringList posten, int anzahl,
+                     QString* fehler) {
+  posten = posten.mid(0, anzahl);
+  while (posten.size() < anzahl) posten << QString();
+  return vb::Einstellungsdatei::SchreibenTexte(vb::DateiFinden(datenverzeichnis, name), posten, fehler);
+}
+}  // namespace
+
+bool GebQSchreiben(const QString& datenverzeichnis, const QStringList& posten, QString* fehler) {
+  return PostenSchreiben(datenverzeichnis, QStringLiteral("GebQ.ini"), posten, kGebQPosten, fehler);
+}
+
+QString RabattPostleitzahlLesen(const QString& datenverzeichnis) {
+  const auto items =
+      vb::Einstellungsdatei::Lesen(vb::DateiFinden(datenverzeichnis, QStringLiteral("gebuehren2.ini")));
+  return items ? items->value(kRabattPostleitzahlPosten - 1) : QString();
+}
+
+bool Gebuehren2Schreiben(const QString& datenverzeichnis, const QStringList& posten, const QString& rabattPostleitzahl,
+                         QString* fehler) {
+  QStringList alle = posten.mid(0, kGebuehren2Posten);
+  while (alle.size() < kGebuehren2Posten) alle << QString();
+  alle << rabattPostleitzahl;
+  return PostenSchreiben(datenverzeichnis, QStringLiteral("gebuehren2.ini"), alle, kRabattPostleitzahlPosten, fehler);
+}
+
 }  // namespace journal

@@ -1,9 +1,12 @@
-// The fee settings files that the guest rental reads: GebQ.ini (twelve items, the Valmsee fee
-// settings; items 8 to 11 are the guest berth rates) and gebuehren2.ini (seventeen items, the
-// CHF fee settings; items 9, 10 and 12 to 17 are the guest rates per night). Both are settings
-// files of one item a line, found without regard to the case of their names. The readers
-// return every item the file holds, filled up with empty items to the full count, and a
-// message naming the file when it is missing, unreadable or short.
+// The fee settings files: GebQ.ini (twelve items, the Valmsee fee settings; items 8 to 11 are
+// the guest berth rates) and gebuehren2.ini (the CHF fee settings: seventeen items, items 9,
+// 10 and 12 to 17 the guest rates per night, items 1 to 8 and 11 the rates of the CHF yearly
+// list; an eighteenth item, the postcode whose tenants get the residents' discount, follows
+// them, so readers of seventeen items are unaffected). Both are settings files of one item a
+// line, found without regard to the case of their names. The readers return every item the
+// file holds, filled up with empty items to the full count, and a message naming the file
+// when it is missing, unreadable or short. The writers write every item quoted, whole or not
+// at all, and refuse an item holding a double quote.
 #pragma once
 
 #include <QString>
@@ -26,5 +29,16 @@ constexpr int kGebuehren2Posten = 17;
 
 Gebuehrenposten GebQLesen(const QString& datenverzeichnis);
 Gebuehrenposten Gebuehren2Lesen(const QString& datenverzeichnis);
+
+// Writes the twelve items of GebQ.ini (fewer are filled up with empty items).
+bool GebQSchreiben(const QString& datenverzeichnis, const QStringList& posten, QString* fehler);
+
+// Item 18 of gebuehren2.ini: the postcode of the residents' discount ("RabattPostleitzahl");
+// empty (nobody gets the discount) when the file has no such item.
+constexpr int kRabattPostleitzahlPosten = 18;
+QString RabattPostleitzahlLesen(const QString& datenverzeichnis);
+// Writes the seventeen items and the discount postcode as gebuehren2.ini.
+bool Gebuehren2Schreiben(const QString& datenverzeichnis, const QStringList& posten, const QString& rabattPostleitzahl,
+                         QString* fehler);
 
 }  // namespace journal

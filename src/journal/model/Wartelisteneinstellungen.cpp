@@ -4,6 +4,7 @@
 #include "platform/vb/Einstellungsdatei.h"
 #include "platform/vb/Vb.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace journal {
@@ -39,6 +40,15 @@ std::optional<QString> WartelistenstichtagLesen(const QString& datenverzeichnis,
 
 bool WartelistenstichtagSchreiben(const QString& datenverzeichnis, const QString& stichtag, QString* fehler) {
   return vb::Einstellungsdatei::SchreibenTexte(vb::DateiFinden(datenverzeichnis, Exvrsg2()), {stichtag, stichtag}, fehler);
+}
+
+std::optional<QString> StichtagPruefen(const QString& text) {
+  static const QRegularExpression kForm(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"));
+  const QRegularExpressionMatch m = kForm.match(text.trimmed());
+  if (!m.hasMatch()) return std::nullopt;
+  const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+  if (!d.isValid()) return std::nullopt;
+  return vb::FormatDatum(d);
 }
 
 bool WartelistenExportdatumSchreiben(const QString& datenverzeichnis, const QString& datei, const QDate& datum,

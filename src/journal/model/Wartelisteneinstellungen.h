@@ -23,6 +23,9 @@ bool WartelistengebuehrenSchreiben(const QString& datenverzeichnis, const QStrin
 // or empty.
 std::optional<QString> WartelistenstichtagLesen(const QString& datenverzeichnis, QString* fehler);
 bool WartelistenstichtagSchreiben(const QString& datenverzeichnis, const QString& stichtag, QString* fehler);
+// A cut-off date as the settings dialog takes it: "d.m.yyyy" or "dd.mm.yyyy" of a real day,
+// given back as "dd.mm.yyyy"; nullopt for anything else.
+std::optional<QString> StichtagPruefen(const QString& text);
 
 // The date files of the waiting-list transfers (vrsgexpdatW.ini, ...): two bare lines, each the
 // date "dd.mm.yyyy", CR LF, written whole. Reading gives item 1, "" when there is no file yet.

@@ -1,0 +1,74 @@
+// The Valmsee yearly billing to the accounting system: for every berth record one document of
+// the accounting export file ("JG-") and one journal entry, born exported ("JA"). A billed
+// berth (Verrechnen "-1") gets its rent, operating costs and parking cards as positions,
+// priced from its own row of the fee list (found by the berth's key).
+//
+// Each berth is posted once per fee year: its journal entry carries the source key
+// "JG" + year + Liegeplatz.ID, a berth posted already is left out, and the file holds exactly
+// the berths posted in the run. Postings and file are one action: the rows are posted in one
+// write transaction on vrsg.mdb, the file is written whole while it is held, then the
+// transaction commits; vrsgexpdat.ini is written after that.
+#pragma once
+
+#include "fees/model/Valmseetarif.h"
+#include "journal/model/Buchen.h"
+#include "journal/model/Exportdatei.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace fees {
+
+// The berth columns of the export; nullopt for a column without a value.
+struct JahresexportPlatz {
+  qint64 id = 0;
+  std::optional<QString> BereichID, PlatzNr, Ad1Vorname, Ad1Name, Ad1Strasse, Ad1PLZ, Ad1Ort, Ad1Land, Verrechnen;
+};
+std::vector<JahresexportPlatz> JahresexportPlaetzeLesen(const db::Database& marina);
+
+// The source key of a berth's yearly posting.
+QString JahresQuelle(int jahr, qint64 id);
+
+constexpr int kArbeitsSpalten = 50;
+
+struct JahresexportBerth {
+  qint64 id = 0;
+  QString platzNr;
+  bool verrechnet = false;
+  bool unvollstaendig = false;  // billed, but no rent rate or account (or no row of the list)
+  journal::ExportDokument dokument;
+  journal::Journalbuchung buchung;
+  QStringList arbeitszeile;     // the work grid's row (50 cells)
+};
+
+// Every berth's document, journal entry and work row. `zeilen`: the fee list's rows by berth
+// key; `hafen`: plan id -> name; the accounts and prices of `v`.
+std::vector<JahresexportBerth> JahresexportVorbereiten(const ValmseeVorgaben& v,
+                                                       const std::vector<JahresexportPlatz>& plaetze,
+                                                       const QHash<QString, QString>& hafen,
+                                                       const QHash<qint64, QStringList>& zeilen, const QDate& heute);
+
+// The berths of `alle` already posted for the year (their source keys), read from vrsg.mdb.
+// Throws db::Fehler when vrsg.mdb cannot be read.
+QSet<QString> JahresexportGebucht(const QString& datenverzeichnis, const std::vector<JahresexportBerth>& alle,
+                                  int jahr);
+
+struct JahresexportErgebnis {
+  QString datei;                  // the file written
+  std::vector<QStringList> arbeitszeilen;  // the rows of the berths posted, in file order
+  int gebucht = 0;
+  bool nichtsNeu = false;         // every berth was posted already (also by another workstation meanwhile)
+  QString fehler;                 // no file, no row, no date
+  QString datumFehler;            // posted and written, but vrsgexpdat.ini not
+  bool ok() const { return fehler.isEmpty(); }
+};
+
+// Posts and writes the berths `berths` (those chosen by the caller) as one action.
+JahresexportErgebnis JahresexportAusfuehren(const QString& datenverzeichnis,
+                                            const std::vector<JahresexportBerth>& berths, const QDateTime& jetzt);
+
+}  // namespace fees

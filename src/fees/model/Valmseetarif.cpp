@@ -1,0 +1,206 @@
+#include "fees/model/Valmseetarif.h"
+
+#include "fees/model/Tarifdateien.h"
+#include "fees/model/Tolmtarif.h"
+#include "fees/model/Zahlen.h"
+#include "journal/model/Abrechnungseinstellungen.h"
+#include "journal/model/Gebuehrendateien.h"
+#include "platform/db/Database.h"
+#include "platform/vb/Dateien.h"
+#include "platform/vb/Vb.h"
+
+
+namespace fees {
+
+namespace {
+
+// The items of GebQ.ini behind Text1 .. Text8, and the lines of kont.ini behind Text9, Text11
+// .. Text14.
+constexpr int kGebQItem[8] = {1, 2, 3, 4, 5, 6, 7, 12};
+constexpr std::pair<int, int> kKontoZeile[5] = {{8, 1}, {10, 2}, {11, 7}, {12, 10}, {13, 3}};
+
+QString Typ(const std::optional<QString>& art) {
+  if (!art) return {};
+  if (*art == u"0") return QStringLiteral("WP");
+  if (*art == u"1") return QStringLiteral("TP");
+  if (*art == u"2") return QStringLiteral("KP");
+  return *art;
+}
+
+// The operating costs of a jetty (exact text).
+double StegKosten(const ValmseeVorgaben& v, const std::optional<QString>& steg) {
+  if (!steg) return 0;
+  if (*steg == u"Steg KS") return v.betriebKS;
+  static const QStringList kGruppe1 = {QStringLiteral("Steg 1"),  QStringLiteral("Steg 2"),  QStringLiteral("Steg 3"),
+                                       QStringLiteral("Steg 8"),  QStringLiteral("Steg 9"),  QStringLiteral("Steg 10"),
+                                       QStringLiteral("Steg 11"), QStringLiteral("Steg 12")};
+  static const QStringList kGruppe2 = {QStringLiteral("Steg 4"), QStringLiteral("Steg 5"), QStringLiteral("Steg 6"),
+                                       QStringLiteral("Steg 7")};
+  if (kGruppe1.contains(*steg)) return v.betrieb1;
+  if (kGruppe2.contains(*steg)) return v.betrieb2;
+  return 0;
+}
+
+// An amount of the list: rounded half to even, two decimals.
+QString Betrag(double v) { return vb::FormatBetrag(vb::Round(v, 2)); }
+
+}  // namespace
+
+std::optional<ValmseeVorgaben> ValmseeVorgabenLesen(const QString& datenverzeichnis, QString* meldung,
+                                                    ValmseeVorgaben* teilweise) {
+  ValmseeVorgaben v;
+  auto fehler = [&](const QString& m) -> std::optional<ValmseeVorgaben> {
+    if (meldung) *meldung = m + QStringLiteral("\nEs wurde nichts berechnet; bitte korrigieren Sie die Vorgaben.");
+    if (teilweise) *teilweise = v;
+    return std::nullopt;
+  };
+  v.text[9] = journal::ExportdatumLesen(datenverzeichnis);
+  const journal::Gebuehrenposten gebq = journal::GebQLesen(datenverzeichnis);
+  for (int i = 0; i < 8; ++i) v.text[static_cast<size_t>(i)] = gebq.item(kGebQItem[i]);
+  const journal::Kontonummern konten = journal::KontenLesen(datenverzeichnis);
+  for (const auto& [feld, zeile] : kKontoZeile) v.text[static_cast<size_t>(feld)] = konten.nummer(zeile);
+  if (!gebq.fehler.isEmpty()) return fehler(gebq.fehler);
+  const std::optional<QString> keineZahl = PostenAlsZahlen(
+      vb::DateiFinden(datenverzeichnis, QStringLiteral("GebQ.ini")), gebq.posten,
+      {{1, &v.preisNerrau}, {2, &v.preisKurs}, {3, &v.trocken}, {4, &v.katamaran}, {5, &v.betrieb1}, {6, &v.betrieb2},
+       {7, &v.betriebKS}, {12, &v.parkkarte}});
+  if (keineZahl) return fehler(*keineZahl);
+  if (!konten.fehler.isEmpty()) return fehler(konten.fehler);
+  if (teilweise) *teilweise = v;
+  return v;
+}
+
+std::vector<ValmseePlatz> ValmseePlaetzeLesen(const db::Database& marina) {
+  std::vector<ValmseePlatz> l;
+  l.reserve(Liegeplatzanzahl(marina));
+  marina.Lesen(QStringLiteral("SELECT ID, BereichID, PlatzNr, PlatzBreite, PlatzLaenge, PlatzArt, Steg, Status, "
+                              "ParkKarte1, ParkKarte2, ParkKarte3, ParkKarte4, Verrechnen FROM Liegeplatz ORDER BY ID"),
+               {}, [&l](const std::vector<db::Value>& w) {
+                 ValmseePlatz p;
+                 p.id = w[0].toLongLong();
+                 p.BereichID = Spaltentext(w[1]);
+                 p.PlatzNr = Spaltentext(w[2]);
+                 p.PlatzBreite = Spaltentext(w[3]);
+                 p.PlatzLaenge = Spaltentext(w[4]);
+                 p.PlatzArt = Spaltentext(w[5]);
+                 p.Steg = Spaltentext(w[6]);
+                 p.Status = Spaltentext(w[7]);
+                 for (size_t k = 0; k < 4; ++k) p.ParkKarte[k] = Spaltentext(w[8 + k]);
+                 p.Verrechnen = Spaltentext(w[12]);
+                 l.push_back(std::move(p));
+               });
+  return l;
+}
+
+QHash<QString, QString> Hafennamen(const db::Database& marina) {
+  QHash<QString, QString> h;
+  // in the order of the plan table: where two plans share an id text, the last one counts
+  marina.Lesen(QStringLiteral("SELECT ID, Bezeichnung FROM Bereich ORDER BY ID"), {},
+               [&h](const std::vector<db::Value>& w) { h.insert(w[0].toString(), w[1].toString()); });
+  return h;
+}
+
+QStringList ValmseeKopf() {
+  QStringList k = {QStringLiteral("LfNr"),    QStringLiteral("PNr."),           QStringLiteral("Hafen"),
+                   QStringLiteral("PBreite"), QStringLiteral("PLänge"),         QStringLiteral("PFläche"),
+                   QStringLiteral("PType"),   QStringLiteral("Steg"),           QStringLiteral("Status"),
+                   QStringLiteral("J.Miete"), QStringLiteral("Betriebskosten"), QStringLiteral("Zuschlag"),
+                   QStringLiteral("Anz.Parkk.Verr."), QStringLiteral("Geb.Parkk."), QStringLiteral("Gesamt (excl.)")};
+  while (k.size() < kValmseeSpalten) k << QString();
+  return k;
+}
+
+ValmseeListe ValmseeBerechnen(const ValmseeVorgaben& v, const std::vector<ValmseePlatz>& plaetze,
+                              const QHash<QString, QString>& hafen) {
+  using namespace valm;
+  ValmseeListe liste;
+  liste.zeilen.reserve(plaetze.size());
+  liste.ids.reserve(plaetze.size());
+  std::array<double, 6> summen{};
+  const QString einheimische = QStringLiteral("Einheimische");
+  int lfnr = 0;
+  for (const ValmseePlatz& p : plaetze) {
+    QStringList z(kValmseeSpalten);
+    z[LfNr] = QString::number(++lfnr);
+    z[PNr] = p.PlatzNr.value_or(QString());
+    const QString bereich = p.BereichID.value_or(QString());
+    z[Hafen] = hafen.value(bereich, bereich);
+    const bool verrechnet = p.Verrechnen && *p.Verrechnen == u"-1";
+    int karten = 0;
+    for (const auto& k : p.ParkKarte)
+      if (k && *k == u"1") ++karten;
+    auto mass = [&](const std::optional<QString>& t, const char16_t* was, QString* zelle) {
+      *zelle = t && !t->isEmpty() ? *t : QStringLiteral("0");
+      if (const std::optional<double> x = N(*zelle)) return *x;
+      liste.meldungen << QStringLiteral("Platz %1: %2 \"%3\" ist keine Zahl (als 0 gerechnet).")
+                             .arg(z[PNr], QString::fromUtf16(was), *zelle);
+      return 0.0;
+    };
+    const double breite = mass(p.PlatzBreite, u"PlatzBreite", &z[PBreite]);
+    const double laenge = mass(p.PlatzLaenge, u"PlatzLänge", &z[PLaenge]);
+    const double flaeche = laenge * breite;
+    z[PFlaeche] = T(flaeche);
+    z[PType] = Typ(p.PlatzArt);
+    z[Steg] = p.Steg.value_or(QString());
+    z[Status] = p.Status.value_or(QString());
+
+    // the fee rules: rent by harbour, replaced by a flat rent by type; 20 % surcharge for
+    // everyone but residents; operating costs by jetty
+    std::array<double, 6> w{};  // rent, operating costs, surcharge, cards, card fee, total
+    if (verrechnet) {
+      double miete = 0;
+      if (z[Hafen] == u"Nerrau") miete = v.preisNerrau * flaeche;
+      else if (z[Hafen] == u"Kursschifffahrtshafen") miete = v.preisKurs * flaeche;
+      if (z[PType] == u"TP") miete = v.trocken;
+      else if (z[PType] == u"KP") miete = v.katamaran;
+      const double zuschlag = z[Status] == einheimische ? 0 : miete / 100 * 20;
+      const double betrieb = StegKosten(v, p.Steg);
+      const double kartengebuehr = karten * v.parkkarte;
+      w = {miete, betrieb, zuschlag, static_cast<double>(karten), kartengebuehr,
+           miete + betrieb + zuschlag + kartengebuehr};
+    }
+    for (int c = 0; c < 6; ++c) {
+      const double gerundet = vb::Round(w[static_cast<size_t>(c)], 2);
+      z[Miete + c] = vb::FormatBetrag(gerundet);
+      summen[static_cast<size_t>(c)] += gerundet;
+    }
+    liste.zeilen.push_back(std::move(z));
+    liste.ids.push_back(p.id);
+  }
+  liste.summen = QStringList(kValmseeSpalten);
+  liste.summen[LfNr] = QStringLiteral("Summen");
+  for (int c = 0; c < 6; ++c) liste.summen[Miete + c] = Betrag(summen[static_cast<size_t>(c)]);
+  return liste;
+}
+
+std::optional<Gebuehrenuebertrag> UebertragAusZeile(qint64 id, const QStringList& zeile) {
+  using namespace valm;
+  const std::optional<double> miete = N(zeile.value(Miete));
+  const std::optional<double> zuschlag = N(zeile.value(Zuschlag));
+  const std::optional<double> betrieb = N(zeile.value(Betriebskosten));
+  if (!miete || !zuschlag || !betrieb) return std::nullopt;
+  return Gebuehrenuebertrag{id, zeile.value(PNr), Betrag(*miete + *zuschlag), zeile.value(Zuschlag), Betrag(*betrieb)};
+}
+
+bool GebuehrenUebertragen(const db::Database& marina, const std::vector<Gebuehrenuebertrag>& werte, QString* fehler) {
+  try {
+    db::Transaktion t(marina);
+    for (const Gebuehrenuebertrag& w : werte) {
+      const qint64 n = marina.Execute(
+          QStringLiteral("UPDATE Liegeplatz SET Netto = ?, AZuschlag = ?, BeKO = ? WHERE ID = ?"),
+          {db::Value(w.netto), db::Value(w.zuschlag), db::Value(w.beko), db::Value(w.id)});
+      if (n != 1) {
+        if (fehler)
+          *fehler = QStringLiteral("Der Liegeplatz %1 besteht nicht mehr; es wurde nichts übertragen.").arg(w.platzNr);
+        return false;
+      }
+    }
+    t.commit();
+    return true;
+  } catch (const db::Fehler& e) {
+    if (fehler) *fehler = e.meldung() + QStringLiteral("\nEs wurde nichts übertragen.");
+    return false;
+  }
+}
+
+}  // namespace fees
