@@ -9,9 +9,8 @@
 #include "platform/print/Drucker.h"
 #include "platform/rtf/RichTextBox.h"
 #include "platform/vb/Vb.h"
-#include "support/Hafen.h"
+#include "Kranhafen.h"
 #include "support/Modal.h"
-#include "support/Responder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,28 +22,19 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+using kran_test::T;
 using testing_support::Ereignisse;
-using testing_support::Hafen;
-using testing_support::ScriptedResponder;
 using testing_support::WennModal;
 using namespace crane;
 
 namespace {
 
-QString T(const char* s) { return QString::fromUtf8(s); }
-
-class Kranmaske : public ::testing::Test {
+class Kranmaske : public kran_test::Kranhafen {
  protected:
-  Hafen hafen{Hafen::Optionen{false, true}};
-  ScriptedResponder antworten;
   std::unique_ptr<print::PdfDrucker> drucker;
 
   void SetUp() override {
-    const db::Database& m = hafen.zustand.dbMarina;
-    KatalogAnhaengen(m, Katalog::Artikel, {T("Kran"), T("8"), T("7")});
-    KatalogAnhaengen(m, Katalog::Artikel, {T("Slip"), T("5"), T("4")});
-    KatalogAnhaengen(m, Katalog::Artikel, {T("Kran"), T("12,5"), T("10")});
-    KatalogAnhaengen(m, Katalog::Bootswerft, {T("Werft Seeblick"), T("Valmsee")});
+    Kranhafen::SetUp();
     drucker = std::make_unique<print::PdfDrucker>(hafen.dirs.daten, QStringList{T("Kasse"), T("Kran")});
   }
   void TearDown() override {
