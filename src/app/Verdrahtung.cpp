@@ -6,6 +6,7 @@
 #include "berth/FreiplatzRegistrierung.h"
 #include "berth/DlgRaumAnz.h"
 #include "core/Einstellungsdialoge.h"
+#include "crane/KranRegistrierung.h"
 #include "journal/Journal.h"
 #include "fees/GebuehrenRegistrierung.h"
 #include "guests/GaesteRegistrierung.h"
@@ -33,6 +34,7 @@ void DiensteVerdrahten() {
   berth::StatusRegistrieren();
   tenants::SucheRegistrieren();
   guests::DiensteRegistrieren();
+  crane::DiensteRegistrieren();
   menus::DiensteRegistrieren();
   tenants::AusbuchungRegistrieren();
   journal::JournalRegistrieren();

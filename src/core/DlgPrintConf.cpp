@@ -69,12 +69,14 @@ QString DlgPrintConf::RtfDateiname(const QString& eingabe) {
   return eingabe + QStringLiteral(".rtf");
 }
 
-void DlgPrintConf::Command2_Click() {
+void DlgPrintConf::Command2_Click() { SpeichernUnter(RTB); }
+
+void DlgPrintConf::SpeichernUnter(const RichTextBox* rtb) {
   const QString gewaehlt =
       ui::DateiSpeichern(QStringLiteral("Speichern unter"), QStringLiteral("RTF-Dokument (*.rtf)|*.rtf"));
   if (gewaehlt.isEmpty()) return;
   QString fehler;
-  if (!RTB->SaveFile(RtfDateiname(gewaehlt), RichTextBox::rtfRTF, &fehler))
+  if (!rtb->SaveFile(RtfDateiname(gewaehlt), RichTextBox::rtfRTF, &fehler))
     ui::MsgBox(fehler, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Hinweis"));
 }
 

@@ -43,6 +43,9 @@ class DlgPrintConf : public QDialog, public EinzelFenster<DlgPrintConf> {
 
   // The path "Speichern unter" writes for a typed name: ".rtf" added unless it ends with it.
   static QString RtfDateiname(const QString& eingabe);
+  // "Speichern unter" of every receipt page: the save dialog, then the page as RTF under
+  // RtfDateiname of the name chosen; a cancelled dialog saves nothing.
+  static void SpeichernUnter(const RichTextBox* rtb);
 };
 
 // Loads the template `name` of the data directory into the preview, lets `fuellen` replace its

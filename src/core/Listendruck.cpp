@@ -59,4 +59,33 @@ void BreitenAnwenden(grid::FlexGrid& g, const QStringList& items) {
     if (!items[k].isEmpty()) g.setColWidth(k, static_cast<int>(vb::Val(items[k])));
 }
 
+bool EinfacheListeDrucken(const grid::FlexGrid& g, const QString& titel) {
+  print::Printer p;
+  p.setCopies(1);
+  if (!ui::DruckDialog(p.QtDrucker())) {
+    p.KillDoc();
+    return false;
+  }
+  ui::Wartecursor warten;
+  p.setScaleMode(print::vbTwips);
+  p.setCurrentX(1000);
+  p.setCurrentY(200);
+  p.setFontBold(true);
+  p.setFontSize(14);
+  p.Print(titel + QStringLiteral("  Datum: ") + vb::FormatDatum(QDate::currentDate()));
+  p.setDrawWidth(5);
+  p.Line(1000, 600, 10000, 600);
+  p.setDrawWidth(1);
+  p.Print();
+  p.setFontSize(12);
+  for (int r = 1; r < g.Rows(); ++r) {
+    p.setCurrentX(1000);
+    p.setFontBold(false);
+    p.Print(g.TextMatrix(r, 1) + QStringLiteral(" - ") + g.TextMatrix(r, 0));
+  }
+  if (p.EndDoc()) return true;
+  ui::MsgBox(QStringLiteral("Die Liste konnte nicht gedruckt werden."), ui::vbExclamation);
+  return false;
+}
+
 }  // namespace core

@@ -19,6 +19,12 @@ namespace core {
 // printed.
 bool ListeDrucken(const grid::FlexGrid& g, const QStringList& titel);
 
+// The simple print of a catalogue list: the print dialog (one copy; cancelled: nothing is
+// printed), then in twips from 1000 across and 200 down the heading "<titel>  Datum: <today>"
+// in 14 pt bold, a thick line from 1000 to 10000 at 600, an empty line, and one 12 pt line per
+// grid row from row 1: column 1, " - ", column 0. False when nothing was printed.
+bool EinfacheListeDrucken(const grid::FlexGrid& g, const QString& titel);
+
 // Sets the widths of columns 0 to items - 1 from the items read from a width file; an empty
 // item (missing or unreadable) keeps the grid's default width.
 void BreitenAnwenden(grid::FlexGrid& g, const QStringList& items);

@@ -87,14 +87,7 @@ bool Quittungsdruck::Drucken() {
 
 void Quittungsdruck::Command2_Click() { close(); }
 
-void Quittungsdruck::Command3_Click() {
-  const QString gewaehlt =
-      ui::DateiSpeichern(QStringLiteral("Speichern unter"), QStringLiteral("RTF-Dokument (*.rtf)|*.rtf"));
-  if (gewaehlt.isEmpty()) return;
-  QString fehler;
-  if (!RTB->SaveFile(core::DlgPrintConf::RtfDateiname(gewaehlt), RichTextBox::rtfRTF, &fehler))
-    ui::MsgBox(fehler, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Hinweis"));
-}
+void Quittungsdruck::Command3_Click() { core::DlgPrintConf::SpeichernUnter(RTB); }
 
 // --- the rental's receipt ------------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "guests/Hafenkennzahlen1.h"
 
 #include "core/Aktion.h"
+#include "core/Listendruck.h"
 #include "core/Meldungen.h"
 #include "core/model/Programm.h"
 #include "guests/model/Gaestedaten.h"
@@ -162,32 +163,7 @@ void Hafenkennzahlen1::AuswahlLeeren() {
 }
 
 void Hafenkennzahlen1::Command5_Click() {
-  core::AktionAusfuehren([&] {
-    print::Printer p;
-    p.setCopies(1);
-    if (!ui::DruckDialog(p.QtDrucker())) {
-      p.KillDoc();
-      return;
-    }
-    ui::Wartecursor warten;
-    p.setScaleMode(print::vbTwips);
-    p.setCurrentX(1000);
-    p.setCurrentY(200);
-    p.setFontBold(true);
-    p.setFontSize(14);
-    p.Print(kTitel + QStringLiteral("  Datum: ") + vb::FormatDatum(QDate::currentDate()));
-    p.setDrawWidth(5);
-    p.Line(1000, 600, 10000, 600);
-    p.setDrawWidth(1);
-    p.Print();
-    p.setFontSize(12);
-    for (int r = 1; r < Tabelle1->Rows(); ++r) {
-      p.setCurrentX(1000);
-      p.setFontBold(false);
-      p.Print(Tabelle1->TextMatrix(r, 1) + QStringLiteral(" - ") + Tabelle1->TextMatrix(r, 0));
-    }
-    if (!p.EndDoc()) ui::MsgBox(QStringLiteral("Die Liste konnte nicht gedruckt werden."), ui::vbExclamation);
-  });
+  core::AktionAusfuehren([&] { core::EinfacheListeDrucken(*Tabelle1, kTitel); });
 }
 
 // --- hbezaendern --------------------------------------------------------------------------------

@@ -28,7 +28,7 @@ constexpr QStringView kNochNichtGebaut[] = {
     einstieg::Vorlagen3.name, einstieg::Vorlagen3a.name,
     einstieg::Vorlagen2T.name, einstieg::Vorlagen2aT.name,
     // waiting lists, relocation, guest rental, fees, journal, crane
-    einstieg::Kranabrechnung.name, einstieg::Artikel.name, einstieg::Awerft.name,
+    einstieg::Kranuebersicht.name, einstieg::Kranabrechnung.name,
     // locking system
     einstieg::DlgZylAnz.name,
     einstieg::DlgZylAnz_Entladen.name, einstieg::DlgZylAnz_BeiSelektierung.name,
@@ -44,7 +44,10 @@ constexpr QStringView kSchonGebaut[] = {
     einstieg::mousemenu2_DLOE.name,               einstieg::mousemenu2_MBE.name,
     einstieg::mousemenu2_Storno.name,             einstieg::mousemenu2_datensatzbe2.name,
     einstieg::mousemenu2_hafbez.name,             einstieg::mousemenu2_newentry.name,
-    einstieg::mousemenu2_haflosch.name,
+    einstieg::mousemenu2_haflosch.name,           einstieg::mousemenu2_eaendr.name,
+    einstieg::mousemenu2_neintrag2.name,          einstieg::mousemenu2_elosch2.name,
+    einstieg::mousemenu2_eiaendr3.name,           einstieg::mousemenu2_nkunde.name,
+    einstieg::mousemenu2_loeku.name,
     einstieg::mousemenu_mnuAbfZylPers3.name,      einstieg::mousemenu_mnuAbfZylPers5.name,
     einstieg::mousemenu_hist.name,                einstieg::mousemenu_his.name,
     einstieg::mousemenu_mnuAllKeyGPersonen.name,  einstieg::mousemenu_mnuZylKeyHistory.name,

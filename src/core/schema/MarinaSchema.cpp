@@ -189,8 +189,11 @@ void berthTabellen(db::Schema& s) {
   s.tabelle(T("LiegeplatzBezeichnung"), katalog());
   s.tabelle(T("kennzahlen"), {Spalte::Text(T("Kennzahl"), 20), Spalte::Text(T("Hafenbezeichnung")), Spalte::Counter(T("ID"))},
             {primaer()});
-  s.tabelle(T("Artikel"), {Spalte::Text(T("Artikelbezeichnung")), Spalte::Text(T("PreisCHF"), 20), Spalte::Text(T("PreisEUR"), 20)});
-  s.tabelle(T("Bootswerft"), {Spalte::Text(T("Kunde")), Spalte::Text(T("Ort"))});
+  // The crane catalogues: the columns every reader takes by position, then a row key (3 and 2)
+  // by which the catalogues change and delete the marked row, also when two rows share a name.
+  s.tabelle(T("Artikel"), {Spalte::Text(T("Artikelbezeichnung")), Spalte::Text(T("PreisCHF"), 20),
+                           Spalte::Text(T("PreisEUR"), 20), Spalte::Counter(T("ID"))});
+  s.tabelle(T("Bootswerft"), {Spalte::Text(T("Kunde")), Spalte::Text(T("Ort")), Spalte::Counter(T("ID"))});
   s.tabelle(T("PlatzTausch"), LiegeplatzSpalten(), {primaer()});
   s.tabelle(T("autotext"), {Spalte::Memo(T("Textbaustein"))});
 }
@@ -434,8 +437,9 @@ QString SuchtextBedingung(const QString& ausdruck, bool irgendwo) {
 }
 
 db::Schema MarinaSchema() {
-  // Version 2: the searches use the case-free LIKE.
-  db::Schema s(T("marina"), 2);
+  // Version 2: the searches use the case-free LIKE. Version 3: the row keys of "Artikel" and
+  // "Bootswerft" (older rows numbered in their stored order).
+  db::Schema s(T("marina"), 3);
   berthTabellen(s);
   schliessTabellen(s);
   berthAbfragen(s);

@@ -51,10 +51,29 @@ QString Schluesselabfrage(const char* bedingung) {
       .arg(T(bedingung));
 }
 
+// The crane customers whose `spalte` begins with ?1 (any case; "%" and "_" typed stay plain
+// text), each pair of name and boat number once: 0 name, 1 boat number, sorted by `spalte`.
+QString Kundensuche(const char* spalte, const char* danach) {
+  return T("SELECT DISTINCT Name, Bootsnummer FROM Verrechnung WHERE %1 LIKE "
+           "replace(replace(replace(IFNULL(?1, ''), '!', '!!'), '%', '!%'), '_', '!_') || '%' ESCAPE '!' "
+           "ORDER BY %1, %2")
+      .arg(T(spalte), T(danach));
+}
+
+// Article, unit price, quantity and amount of the crane lines `von` to `bis` in one
+// currency ("CH" or "EU"), in that order per line.
+QString Kranzeilen(int von, int bis, const char* waehrung) {
+  QStringList s;
+  for (int k = von; k <= bis; ++k)
+    s << T("Artikel%1, %2GPreis%1, Menge%1, %2TPreis%1").arg(k).arg(T(waehrung));
+  return s.join(T(", "));
+}
+
 }  // namespace
 
 db::Schema GaesteSchema() {
-  db::Schema s(T("gaeste"), 1);
+  // Version 2: the crane queries (statement, overview, customer searches).
+  db::Schema s(T("gaeste"), 2);
   s.tabelle(T("gaeste"), GastSpalten(),
             {db::Index{T("PrimaryKey"), {T("Beleg")}, true}, db::Index{T("Nachname"), {T("Nachname")}},
              db::Index{T("Kennzeichen"), {T("Kennzeichen")}}, db::Index{T("PlatzID"), {T("PlatzID")}},
@@ -78,13 +97,28 @@ db::Schema GaesteSchema() {
   s.abfrage(T("Monatsauswertung"),
             T("SELECT Beleg, Hafen, PlatzNr, Kennzeichen, Personen, \"TürCode\", Anreise, Abreise, \"Nächte\", "
               "GebuehrCHF, GebuehrEUR FROM gaeste WHERE Ausgestellt = vm_datum(?1) ORDER BY Beleg"));
+  // The crane bookings of one day (?1, a date or a text such as "7.3.2007") for the monthly
+  // statement: 0 date, 1 name, 2 boat number, 3-14 lines 1-3 in CHF, 15 the customer billed,
+  // 16-23 lines 4 and 5 in CHF.
+  s.abfrage(T("Kranmonat"), T("SELECT Datum, Name, Bootsnummer, %1, Werft, %2 FROM Verrechnung "
+                              "WHERE Datum = vm_datum(?1) ORDER BY Zeit, BelegNr")
+                                .arg(Kranzeilen(1, 3, "CH"), Kranzeilen(4, 5, "CH")));
+  // Every crane booking for the notes' overview, in EUR: 0 time, 1 name, 2 boat number, 3-14
+  // lines 1-3, 15 the receipt number, 16 the customer billed, 17-24 lines 4 and 5.
+  s.abfrage(T("Kranuebersicht"), T("SELECT Zeit, Name, Bootsnummer, %1, BelegNr, Werft, %2 FROM Verrechnung "
+                                   "ORDER BY Zeit, BelegNr")
+                                     .arg(Kranzeilen(1, 3, "EU"), Kranzeilen(4, 5, "EU")));
+  s.abfrage(T("Namenssuche2"), Kundensuche("Name", "Bootsnummer"));
+  s.abfrage(T("Bootsnummer"), Kundensuche("Bootsnummer", "Name"));
   return s;
 }
 
 db::Schema GaesteTSchema() {
-  db::Schema s(T("gaesteT"), 1);
+  // Version 2: the boat-number search of the crane mask.
+  db::Schema s(T("gaesteT"), 2);
   s.tabelle(T("Gaeste"), GastSpalten(), {db::Index{T("PrimaryKey"), {T("Beleg")}, true}});
   s.tabelle(T("Verrechnung"), VerrechnungSpalten(), {db::Index{T("PrimaryKey"), {T("BelegNr")}, true}});
+  s.abfrage(T("Bootsnummer"), Kundensuche("Bootsnummer", "Name"));
   return s;
 }
 

@@ -186,13 +186,39 @@ void schemaAnwenden(sqlite3* db, const Schema& schema, const QString& datei) {
       while (sqlite3_step(s) == SQLITE_ROW) vorhanden << utf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
       sqlite3_finalize(s);
     }
+    auto hat = [&](const Spalte& sp) {
+      for (const QString& v : vorhanden)
+        if (v.compare(sp.name, Qt::CaseInsensitive) == 0) return true;
+      return false;
+    };
+    const bool schluesselFehlt = !vorhanden.isEmpty() && std::any_of(t.spalten.cbegin(), t.spalten.cend(), [&](const Spalte& sp) {
+      return sp.typ == Typ::Counter && !hat(sp);
+    });
     if (vorhanden.isEmpty()) {
       pruefen(ausfuehrenRoh(db, tabelleSql(t), {}, &m), m, t.name);
+    } else if (schluesselFehlt) {
+      // A row key added to an existing table: SQLite cannot add a key column, so the table
+      // is made anew with its whole declaration and the old rows are copied over in their
+      // stored order, which numbers them 1, 2, ... in that order.
+      QStringList gemeinsam;
+      for (const Spalte& sp : t.spalten)
+        if (hat(sp)) gemeinsam << Bezeichner(sp.name);
+      Tabelle neu = t;
+      neu.name = t.name + QStringLiteral("_neu");
+      pruefen(ausfuehrenRoh(db, QStringLiteral("DROP TABLE IF EXISTS %1").arg(Bezeichner(neu.name)), {}, &m), m, t.name);
+      pruefen(ausfuehrenRoh(db, tabelleSql(neu), {}, &m), m, t.name);
+      pruefen(ausfuehrenRoh(db,
+                            QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 ORDER BY rowid")
+                                .arg(Bezeichner(neu.name), gemeinsam.join(QStringLiteral(", ")), Bezeichner(t.name)),
+                            {}, &m),
+              m, t.name);
+      pruefen(ausfuehrenRoh(db, QStringLiteral("DROP TABLE %1").arg(Bezeichner(t.name)), {}, &m), m, t.name);
+      pruefen(ausfuehrenRoh(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(Bezeichner(neu.name), Bezeichner(t.name)),
+                            {}, &m),
+              m, t.name);
     } else {
       for (const Spalte& sp : t.spalten) {
-        bool da = false;
-        for (const QString& v : vorhanden) da = da || v.compare(sp.name, Qt::CaseInsensitive) == 0;
-        if (da) continue;
+        if (hat(sp)) continue;
         const QString sql = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(Bezeichner(t.name), spaltenSql(sp));
         pruefen(ausfuehrenRoh(db, sql, {}, &m), m, t.name + u'.' + sp.name);
       }

@@ -222,6 +222,31 @@ TEST(Datenbank, AeltereVersionWirdErgaenztNeuereAbgewiesen) {
   }
 }
 
+TEST(Datenbank, NachgetragenerZeilenschluesselNummeriertAlteZeilenInIhrerReihenfolge) {
+  QTemporaryDir dir;
+  const QString pfad = dir.filePath(T("k.mdb"));
+  {
+    db::Schema v1(T("kat"), 1);
+    v1.tabelle(T("Katalog"), {db::Spalte::Text(T("Name")), db::Spalte::Text(T("Preis"))});
+    db::Database d = db::Database::Open(pfad, v1);
+    for (const char* n : {"Kran", "Boje", "Kran"}) d.Execute(T("INSERT INTO Katalog (Name, Preis) VALUES (?, '5')"), {Value(T(n))});
+    d.Execute(T("DELETE FROM Katalog WHERE Name = 'Boje'"));
+    d.Execute(T("INSERT INTO Katalog (Name) VALUES ('Slip')"));
+  }
+  db::Schema v2(T("kat"), 2);
+  v2.tabelle(T("Katalog"), {db::Spalte::Text(T("Name")), db::Spalte::Text(T("Preis")), db::Spalte::Counter(T("ID"))});
+  db::Database d = db::Database::Open(pfad, v2);
+  QStringList zeilen;
+  for (db::Recordset rs = d.OpenRecordset(T("Katalog")); !rs.Eof(); rs.MoveNext())
+    zeilen << rs(0).toString() + u'/' + rs(1).toString() + u'/' + rs(2).toString();
+  EXPECT_EQ(zeilen, QStringList({T("Kran/5/1"), T("Kran/5/2"), T("Slip//3")}));
+  d.Execute(T("INSERT INTO Katalog (Name) VALUES ('Neu')"));
+  d.Execute(T("DELETE FROM Katalog WHERE ID = 4"));
+  d.Execute(T("INSERT INTO Katalog (Name) VALUES ('Neu')"));
+  db::Recordset rs = d.OpenRecordset(T("SELECT MAX(ID) FROM Katalog"), db::Art::Snapshot);
+  EXPECT_EQ(rs(0).toLongLong(), 5) << "a key is never handed out twice";
+}
+
 TEST(Datenbank, FehlerhafteAbfrageImSchemaWirdBeimAnlegenGemeldet) {
   QTemporaryDir dir;
   db::Schema s = testdb::TestSchema();

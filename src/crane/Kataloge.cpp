@@ -1,0 +1,282 @@
+#include "crane/Kataloge.h"
+
+#include "core/Aktion.h"
+#include "core/Listendruck.h"
+#include "core/model/Programm.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/Dialoge.h"
+#include "platform/vb/Vb.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace crane {
+
+namespace {
+
+QLineEdit* Farbig(QWidget* eltern, const char* name, const char* farbe) {
+  auto* t = core::Element<QLineEdit>(eltern, name);
+  t->setStyleSheet(QStringLiteral("background-color: %1").arg(QString::fromLatin1(farbe)));
+  return t;
+}
+
+Katalogfenster* Liste(Katalog k) {
+  if (k == Katalog::Artikel) return Artikel::Geladen() ? static_cast<Katalogfenster*>(Artikel::Instanz()) : nullptr;
+  return Awerft::Geladen() ? static_cast<Katalogfenster*>(Awerft::Instanz()) : nullptr;
+}
+
+Katalogeintrag* Eintrag(Katalog k) {
+  if (k == Katalog::Artikel) return Artikelaendern::Instanz();
+  return AWerftaendern::Instanz();
+}
+
+int Zeigen(Katalog k) { return k == Katalog::Artikel ? Artikelaendern::ModalZeigen() : AWerftaendern::ModalZeigen(); }
+
+// A price box accepts numbers only: anything else is refused with the message and emptied.
+void Preispruefung(QLineEdit* t) {
+  QObject::connect(t, &QLineEdit::textChanged, t, [t](const QString& text) {
+    if (text.isEmpty() || vb::IsNumeric(text)) return;
+    ui::MsgBox(QStringLiteral("bei den Preisen nur Zahlenwerte eingeben!"));
+    t->clear();
+  });
+}
+
+}  // namespace
+
+Katalogfenster::Katalogfenster(Katalog k, const char* name, const QString& titel, const QString& druckTitel)
+    : QDialog(core::Hauptfenster()), katalog_(k), druckTitel_(druckTitel) {
+  core::DialogEinrichten(this, name, titel);
+  setModal(false);
+  Tabelle1 = core::Element<grid::FlexGrid>(this, "Tabelle1");
+  Tabelle1->setMinimumSize(core::Pixel(5055), core::Pixel(4095));
+  OKButton = core::Knopf(this, "OKButton", "OK");
+  CancelButton = core::Knopf(this, "CancelButton", "Abbrechen");
+  Command6 = core::Knopf(this, "Command6", "Liste Drucken");
+  Command5 = core::Knopf(this, "Command5", "Liste Drucken");
+  Command5->setToolTip(QStringLiteral("einfache Liste"));
+  Label2 = core::Element<QLabel>(this, "Label2", QStringLiteral("Eintrag Markieren"));
+  Label2->setToolTip(QStringLiteral("linke Maustaste"));
+  Label1 = core::Element<QLabel>(this, "Label1", QStringLiteral("mark. Eintrag Bearbeiten"));
+  Label1->setToolTip(QStringLiteral("rechte Maustaste"));
+  Label3 = core::Element<QLabel>(this, "Label3", QStringLiteral("Aktuelle Auswahl:"));
+  Text1 = Farbig(this, "Text1", "#FFFFC0");
+  Text2 = Farbig(this, "Text2", "#C0FFC0");
+  if (k == Katalog::Artikel) Text4 = Farbig(this, "Text4", "#C0E0FF");
+
+  auto* lay = new QGridLayout(this);
+  lay->addWidget(Tabelle1, 0, 0, 6, 3);
+  lay->addWidget(OKButton, 0, 3, 1, 2);
+  lay->addWidget(CancelButton, 1, 3, 1, 2);
+  lay->addWidget(Label2, 2, 3, 1, 2);
+  lay->addWidget(Label1, 3, 3, 1, 2);
+  lay->addWidget(Command6, 5, 3, Qt::AlignBottom);
+  lay->addWidget(Command5, 5, 4, Qt::AlignBottom);
+  lay->addWidget(Label3, 6, 0, 1, 3);
+  lay->addWidget(Text1, 7, 0);
+  lay->addWidget(Text2, 7, 1);
+  if (Text4) lay->addWidget(Text4, 7, 2);
+  lay->setColumnStretch(0, 3);
+
+  connect(OKButton, &QPushButton::clicked, this, &QWidget::close);
+  connect(CancelButton, &QPushButton::clicked, this, &QWidget::close);
+  connect(Command6, &QPushButton::clicked, this, core::Abgesichert([this] { Command6_Click(); }));
+  connect(Command5, &QPushButton::clicked, this, core::Abgesichert([this] { Command5_Click(); }));
+  connect(Tabelle1, &grid::FlexGrid::MouseDown, this,
+          [this](int knopf, int, int zeile, int) { core::AktionAusfuehren([&] { Tabelle1_MouseDown(knopf, zeile); }); });
+  core::AktionAusfuehren([this] { refresher(); });
+}
+
+void Katalogfenster::refresher() {
+  const int n = Spaltenzahl(katalog_);
+  const QList<Katalogzeile> zeilen = KatalogLesen(core::P().dbMarina, katalog_);
+  Tabelle1->setFixedCols(0);
+  Tabelle1->setFixedRows(1);
+  Tabelle1->setRows(1 + static_cast<int>(zeilen.size()));
+  Tabelle1->setCols(n);
+  const QList<int> anteile = n == 3 ? QList<int>{60, 20, 20} : QList<int>{60, 40};
+  const double breite = Tabelle1->Width();
+  for (int c = 0; c < n; ++c) {
+    Tabelle1->setColAlignment(c, grid::flexAlignLeftCenter);
+    Tabelle1->setColWidth(c, static_cast<int>(vb::Round(breite / 100 * anteile[c])));
+  }
+  const QStringList koepfe = katalog_ == Katalog::Artikel
+                                 ? QStringList{QStringLiteral("Artikelbezeichnung"), QStringLiteral("Preis CHF"),
+                                               QStringLiteral("Preis EUR")}
+                                 : QStringList{QStringLiteral("Kunde"), QStringLiteral("Ort")};
+  for (int c = 0; c < n; ++c) Tabelle1->setTextMatrix(0, c, koepfe[c]);
+  ids_.clear();
+  for (int r = 0; r < zeilen.size(); ++r) {
+    ids_ << zeilen[r].id;
+    for (int c = 0; c < n; ++c) Tabelle1->setTextMatrix(r + 1, c, zeilen[r].werte.value(c));
+  }
+}
+
+void Katalogfenster::AuswahlLeeren() {
+  Text1->clear();
+  Text2->clear();
+  if (Text4) Text4->clear();
+  markiert_ = 0;
+}
+
+void Katalogfenster::Tabelle1_MouseDown(int knopf, int zeile) {
+  Tabelle1->setSelectionMode(grid::flexSelectionFree);
+  Tabelle1->setFillStyle(grid::flexFillRepeat);
+  if (knopf == 2) {
+    if (zeile == 0) {
+      ui::MsgBox(QStringLiteral("Diese Zeile kann nicht gelöscht werden!"));
+      return;
+    }
+    // the chosen entry acts on the entry marked before this press
+    core::P().dienste.aufrufen(katalog_ == Katalog::Artikel ? core::einstieg::mousemenu2_mnu3
+                                                            : core::einstieg::mousemenu2_mnu4);
+  }
+  if (zeile <= 0 || zeile >= Tabelle1->Rows()) return;
+  Text1->setText(Tabelle1->TextMatrix(zeile, 0));
+  Text2->setText(Tabelle1->TextMatrix(zeile, 1));
+  if (Text4) Text4->setText(Tabelle1->TextMatrix(zeile, 2));
+  markiert_ = ids_.value(zeile - 1);
+}
+
+void Katalogfenster::Command6_Click() {
+  if (core::ListeDrucken(*Tabelle1, {druckTitel_ + vb::FormatDatum(QDate::currentDate())}))
+    ui::MsgBox(QStringLiteral("Liste wird gedruckt!"), ui::vbInformation, QStringLiteral("Drucken..."));
+}
+
+void Katalogfenster::Command5_Click() { core::EinfacheListeDrucken(*Tabelle1, windowTitle()); }
+
+void Katalogfenster::EintragLoeschen() {
+  if (ui::MsgBox(QStringLiteral("Wollen Sie den Eintrag ") + Text1->text() + QStringLiteral(" wirklich Löschen?"),
+                 ui::vbYesNo, QStringLiteral("Hinweis")) != ui::vbYes)
+    return;
+  if (markiert_ != 0) KatalogLoeschen(core::P().dbMarina, katalog_, markiert_);
+  refresher();
+}
+
+Artikel::Artikel()
+    : Katalogfenster(Katalog::Artikel, "Artikel", QStringLiteral("Artikel Definition"),
+                     QStringLiteral("Artikel Übersicht - Hafen Serwin, Stand: ")) {}
+
+Awerft::Awerft()
+    : Katalogfenster(Katalog::Bootswerft, "Awerft", QStringLiteral("Kundenübersicht"),
+                     QStringLiteral("Kunden Übersicht - Hafen Quelmund, Stand: ")) {}
+
+// --- the entry dialogs -----------------------------------------------------------------------------
+
+Katalogeintrag::Katalogeintrag(Katalogfenster* liste, const char* name, const QString& titel)
+    : QDialog(liste ? static_cast<QWidget*>(liste) : core::Hauptfenster()), liste_(liste) {
+  core::DialogEinrichten(this, name, titel);
+  const bool artikel = liste && liste->katalog() == Katalog::Artikel;
+  Text1 = core::Element<QLineEdit>(this, "Text1");
+  Text1->setMinimumWidth(core::Pixel(3615));
+  Text2 = core::Element<QLineEdit>(this, "Text2");
+  Command1 = core::Knopf(this, "Command1", "OK");
+  Command1->hide();
+  OKButton = core::Knopf(this, "OKButton", "OK");
+  CancelButton = core::Knopf(this, "CancelButton", "Abbrechen");
+  auto* lay = new QGridLayout(this);
+  if (artikel) {
+    Text3 = core::Element<QLineEdit>(this, "Text3");
+    lay->addWidget(new QLabel(QStringLiteral("Artikelbezeichnung"), this), 0, 0);
+    lay->addWidget(new QLabel(QStringLiteral("CHF Preis"), this), 0, 1);
+    lay->addWidget(new QLabel(QStringLiteral("EUR Preis"), this), 0, 2);
+    lay->addWidget(Text3, 1, 2);
+    Preispruefung(Text2);
+    Preispruefung(Text3);
+    // the EUR price follows the CHF price until the user types one of its own
+    connect(Text2, &QLineEdit::textChanged, this, [this](const QString& t) {
+      if (!eurGetippt_ && !t.isEmpty()) Text3->setText(t);
+    });
+    connect(Text3, &QLineEdit::textEdited, this, [this] { eurGetippt_ = true; });
+  } else {
+    lay->addWidget(new QLabel(QStringLiteral("Kundenbezeichnung:"), this), 0, 0);
+    lay->addWidget(new QLabel(QStringLiteral("Ort:"), this), 0, 1);
+  }
+  lay->addWidget(Text1, 1, 0);
+  lay->addWidget(Text2, 1, 1);
+  lay->addLayout(core::KnopfZeile({Command1, OKButton, CancelButton}), 2, 0, 1, artikel ? 3 : 2);
+  connect(Command1, &QPushButton::clicked, this, core::Abgesichert([this] { Command1_Click(); }));
+  connect(OKButton, &QPushButton::clicked, this, core::Abgesichert([this] { OKButton_Click(); }));
+  connect(CancelButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void Katalogeintrag::newentry() {
+  Text1->clear();
+  Text2->clear();
+  if (Text3) Text3->clear();
+  eurGetippt_ = false;
+  OKButton->hide();
+  Command1->show();
+}
+
+void Katalogeintrag::refresh2() {
+  Text1->setText(liste_ ? liste_->Text1->text() : QString());
+  Text2->setText(liste_ ? liste_->Text2->text() : QString());
+  if (Text3) Text3->setText(liste_ && liste_->Text4 ? liste_->Text4->text() : QString());
+  eurGetippt_ = false;
+  Command1->hide();
+  OKButton->show();
+}
+
+bool Katalogeintrag::Pruefen(bool neu) {
+  QString meldung;
+  if (Text1->text().isEmpty())
+    meldung = QStringLiteral("keine Bezeichnung eingegeben!");
+  else if (Text2->text().isEmpty())
+    meldung = Text3 ? QStringLiteral("kein CHF Preis eingegeben!")
+                    : (neu ? QStringLiteral("kein Ort eingegeben!") : QStringLiteral("kein Ort Preis eingegeben!"));
+  else if (Text3 && Text3->text().isEmpty())
+    meldung = QStringLiteral("kein EUR Preis eingegeben!");
+  if (meldung.isEmpty()) return true;
+  ui::MsgBox(meldung);
+  return false;
+}
+
+QStringList Katalogeintrag::Werte() const {
+  QStringList w{Text1->text(), Text2->text()};
+  if (Text3) w << Text3->text();
+  return w;
+}
+
+void Katalogeintrag::Command1_Click() {
+  if (!Pruefen(true) || !liste_) return;
+  KatalogAnhaengen(core::P().dbMarina, liste_->katalog(), Werte());
+  Gespeichert();
+}
+
+void Katalogeintrag::OKButton_Click() {
+  if (!Pruefen(false) || !liste_) return;
+  KatalogAendern(core::P().dbMarina, liste_->katalog(), liste_->Markiert(), Werte());
+  Gespeichert();
+}
+
+void Katalogeintrag::Gespeichert() {
+  liste_->refresher();
+  liste_->AuswahlLeeren();
+  Command1->hide();
+  close();
+}
+
+Artikelaendern::Artikelaendern() : Katalogeintrag(Liste(Katalog::Artikel), "Artikeländern", QStringLiteral("Artikel Ändern")) {}
+
+AWerftaendern::AWerftaendern()
+    : Katalogeintrag(Liste(Katalog::Bootswerft), "AWerftändern", QStringLiteral("Kundendaten Ändern")) {}
+
+void EintragAendern(Katalog k) {
+  if (!Liste(k)) return;
+  Eintrag(k)->refresh2();
+  Zeigen(k);
+}
+
+void EintragNeu(Katalog k) {
+  if (!Liste(k)) return;
+  Eintrag(k)->newentry();
+  Zeigen(k);
+}
+
+void EintragLoeschen(Katalog k) {
+  if (Katalogfenster* l = Liste(k)) l->EintragLoeschen();
+}
+
+}  // namespace crane

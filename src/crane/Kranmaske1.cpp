@@ -1,0 +1,354 @@
+#include "crane/Kranmaske1.h"
+
+#include "core/Aktion.h"
+#include "core/model/Programm.h"
+#include "crane/DlgPrintConf5.h"
+#include "crane/model/Kataloge.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/Dialoge.h"
+#include "platform/vb/Dateien.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace crane {
+
+namespace {
+
+// Control names of the five lines: article, quantity, CHF price, CHF amount, EUR price, EUR amount.
+constexpr const char* kNamen[kZeilen][6] = {
+    {"Combo2", "Combo5", "Text4", "Text7", "Text10", "Text13"},
+    {"Combo3", "Combo6", "Text5", "Text8", "Text11", "Text14"},
+    {"Combo4", "Combo7", "Text6", "Text9", "Text12", "Text15"},
+    {"Combo8", "Combo10", "Text17", "Text21", "Text19", "Text23"},
+    {"Combo9", "Combo11", "Text18", "Text22", "Text20", "Text24"},
+};
+
+QComboBox* Auswahl(QWidget* eltern, const char* name) {
+  auto* c = core::Element<QComboBox>(eltern, name);
+  c->setEditable(true);
+  c->setInsertPolicy(QComboBox::NoInsert);
+  return c;
+}
+
+// A box the mask holds but does not show.
+QLineEdit* Verborgen(QWidget* eltern, const char* name) {
+  auto* t = core::Element<QLineEdit>(eltern, name);
+  t->hide();
+  return t;
+}
+
+void Setzen(QComboBox* c, const QString& text) {
+  const QSignalBlocker sperre(c);
+  c->setEditText(text);
+}
+
+void Setzen(QLineEdit* t, const QString& text) {
+  const QSignalBlocker sperre(t);
+  t->setText(text);
+}
+
+}  // namespace
+
+Kranmaske1::Kranmaske1() : QDialog(core::Hauptfenster()) {
+  core::DialogEinrichten(this, "Kranmaske1", QStringLiteral("Kranverrechnung"));
+  setModal(false);
+  auto* links = new QWidget(this);
+  Label5 = core::Element<QLabel>(links, "Label5", QStringLiteral("Name:"));
+  Text1 = core::Element<QLineEdit>(links, "Text1");
+  Label6 = core::Element<QLabel>(links, "Label6", QStringLiteral("Bootsnummer:"));
+  Text2 = core::Element<QLineEdit>(links, "Text2");
+  Option1 = core::Element<QRadioButton>(links, "Option1", QStringLiteral("Barzahlung"));
+  Option2 = core::Element<QRadioButton>(links, "Option2", QStringLiteral("Rechnung"));
+  Label4 = core::Element<QLabel>(links, "Label4", QStringLiteral("Kunde:"));
+  Combo1 = core::Element<QComboBox>(links, "Combo1");
+  Combo1->setEditable(true);
+  Combo1->setInsertPolicy(QComboBox::NoInsert);
+  Check1 = core::Element<QCheckBox>(links, "Check1", QStringLiteral("EURO Beleg"));
+  auto* Label1 = core::Element<QLabel>(links, "Label1", QStringLiteral("Artikel:"));
+  auto* Label2 = core::Element<QLabel>(links, "Label2", QStringLiteral("Menge:"));
+  auto* Label3 = core::Element<QLabel>(links, "Label3", QStringLiteral("Gesamtpreis in CHF:"));
+  Text3 = core::Element<QLineEdit>(links, "Text3");
+  Text3->setReadOnly(true);
+  Text16 = Verborgen(links, "Text16");
+  OKButton = core::Knopf(links, "OKButton", "Beleg Drucken");
+  CancelButton = core::Knopf(links, "CancelButton", "Abbrechen");
+
+  auto* l = new QGridLayout(links);
+  l->addWidget(Label5, 0, 0);
+  l->addWidget(Text1, 0, 1, 1, 2);
+  l->addWidget(Label6, 1, 0);
+  l->addWidget(Text2, 1, 1, 1, 2);
+  l->addWidget(Option1, 2, 0);
+  l->addWidget(Option2, 2, 1);
+  l->addWidget(Check1, 2, 2);
+  l->addWidget(Label4, 3, 0);
+  l->addWidget(Combo1, 3, 1, 1, 2);
+  l->addWidget(Label1, 4, 0, 1, 2);
+  l->addWidget(Label2, 4, 2);
+  for (int k = 0; k < kZeilen; ++k) {
+    Zeile& z = zeilen[k];
+    z.artikel = Auswahl(links, kNamen[k][0]);
+    z.menge = Auswahl(links, kNamen[k][1]);
+    z.chfPreis = Verborgen(links, kNamen[k][2]);
+    z.chfBetrag = Verborgen(links, kNamen[k][3]);
+    z.eurPreis = Verborgen(links, kNamen[k][4]);
+    z.eurBetrag = Verborgen(links, kNamen[k][5]);
+    l->addWidget(z.artikel, 5 + k, 0, 1, 2);
+    l->addWidget(z.menge, 5 + k, 2);
+  }
+  l->addWidget(Label3, 10, 0, 1, 2);
+  l->addWidget(Text3, 10, 2);
+  l->setRowStretch(11, 1);
+  auto* knoepfe = new QHBoxLayout;
+  knoepfe->addStretch();
+  knoepfe->addWidget(OKButton);
+  knoepfe->addWidget(CancelButton);
+  l->addLayout(knoepfe, 12, 0, 1, 3);
+
+  rechts_ = new QWidget(this);
+  namegrid1 = core::Element<grid::FlexGrid>(rechts_, "namegrid1");
+  namegrid2 = core::Element<grid::FlexGrid>(rechts_, "namegrid2");
+  auto* r = new QVBoxLayout(rechts_);
+  r->setContentsMargins(0, 0, 0, 0);
+  r->addWidget(namegrid1);
+  r->addWidget(namegrid2);
+  auto* haupt = new QHBoxLayout(this);
+  haupt->addWidget(links);
+  haupt->addWidget(rechts_, 1);
+
+  // opening, in the mask's order
+  for (QLineEdit* t : {Text3, Text16}) t->clear();
+  for (int k = 0; k < kZeilen; ++k) ZeileSchreiben(k, Kranzeile{});
+  Combo1->clear();
+  for (const Zeile& z : zeilen) {
+    z.artikel->clear();
+    z.menge->clear();
+  }
+  Option1->setChecked(true);
+  Modus();
+  QStringList mengen;
+  for (int i = 1; i <= 20; ++i) mengen << QString::number(i);
+  for (const Zeile& z : zeilen) {
+    z.menge->addItems(mengen);
+    Setzen(z.menge, QString());
+  }
+  core::AktionAusfuehren([this] { ListenFuellen(); });
+  namegrid1->hide();
+  namegrid2->hide();
+  rechts_->hide();
+  Breite(kSchmal);
+
+  connect(Option1, &QRadioButton::toggled, this, [this] { Modus(); });
+  for (int k = 0; k < kZeilen; ++k) {
+    const Zeile& z = zeilen[k];
+    connect(z.artikel, &QComboBox::activated, this, core::Abgesichert([this, k] { ArtikelClick(k); }));
+    connect(z.artikel->lineEdit(), &QLineEdit::textEdited, this, core::Abgesichert([this, k] { ArtikelChange(k); }));
+    connect(z.menge, &QComboBox::activated, this, core::Abgesichert([this, k] { MengeClick(k); }));
+    connect(z.menge->lineEdit(), &QLineEdit::textEdited, this, core::Abgesichert([this, k] { MengeChange(k); }));
+  }
+  connect(Text1, &QLineEdit::textChanged, this, core::Abgesichert([this] { NamenSuchen(); }));
+  connect(Text2, &QLineEdit::textChanged, this, core::Abgesichert([this] { BootsnummerSuchen(); }));
+  for (grid::FlexGrid* g : {namegrid1, namegrid2}) {
+    connect(g, &grid::FlexGrid::MouseDown, this, [this, g](int, int, int row, int) {
+      (g == namegrid1 ? gedrueckt1_ : gedrueckt2_) = row;
+    });
+    connect(g, &grid::FlexGrid::Click, this, core::Abgesichert([this, g] { ErgebnisUebernehmen(g); }));
+  }
+  connect(OKButton, &QPushButton::clicked, this, core::Abgesichert([this] { OKButton_Click(); }));
+  connect(CancelButton, &QPushButton::clicked, this, &QDialog::close);
+  Text1->setFocus();
+}
+
+void Kranmaske1::ListenFuellen() {
+  const db::Database& marina = core::P().dbMarina;
+  const QList<Katalogzeile> artikel = KatalogLesen(marina, Katalog::Artikel);
+  artikelpreise = Artikelpreise(artikel);
+  QStringList namen;
+  for (const Artikelpreis& a : artikelpreise)
+    if (!a.name.isEmpty()) namen << a.name;
+  for (const Zeile& z : zeilen) {
+    z.artikel->addItems(namen);
+    Setzen(z.artikel, QString());
+  }
+  Combo1->addItems(Kundenliste(marina));
+  Combo1->setCurrentIndex(-1);
+  Combo1->setEditText(QString());
+}
+
+void Kranmaske1::Modus() {
+  const bool rechnung = Option2->isChecked();
+  Combo1->setVisible(rechnung);
+  Label4->setVisible(rechnung);
+}
+
+Kranzeile Kranmaske1::ZeileLesen(int k) const {
+  const Zeile& z = zeilen[k];
+  return {z.artikel->currentText(), z.menge->currentText(), z.chfPreis->text(),
+          z.chfBetrag->text(),      z.eurPreis->text(),     z.eurBetrag->text()};
+}
+
+void Kranmaske1::ZeileSchreiben(int k, const Kranzeile& w) {
+  const Zeile& z = zeilen[k];
+  if (z.artikel->currentText() != w.artikel) Setzen(z.artikel, w.artikel);
+  if (z.menge->currentText() != w.menge) Setzen(z.menge, w.menge);
+  Setzen(z.chfPreis, w.chfPreis);
+  Setzen(z.chfBetrag, w.chfBetrag);
+  Setzen(z.eurPreis, w.eurPreis);
+  Setzen(z.eurBetrag, w.eurBetrag);
+}
+
+void Kranmaske1::GesamtpreisBerechnen() {
+  Kranzeilen alle;
+  for (int k = 0; k < kZeilen; ++k) alle[k] = ZeileLesen(k);
+  const Gesamtpreise g = Gesamt(alle);
+  Setzen(Text3, g.chf);
+  Setzen(Text16, g.eur);
+}
+
+void Kranmaske1::ArtikelClick(int k) {
+  Kranzeile z = ZeileLesen(k);
+  ArtikelGewaehlt(z, artikelpreise);
+  ZeileSchreiben(k, z);
+  GesamtpreisBerechnen();
+}
+
+void Kranmaske1::ArtikelChange(int k) {
+  Kranzeile z = ZeileLesen(k);
+  ArtikelGetippt(z);
+  ZeileSchreiben(k, z);
+  GesamtpreisBerechnen();
+}
+
+void Kranmaske1::MengeClick(int k) {
+  Kranzeile z = ZeileLesen(k);
+  const bool ok = MengeGewaehlt(z);
+  if (!ok) {
+    ZeileSchreiben(k, z);
+    ui::MsgBox(QStringLiteral("Bitte zuerst Artikel wählen!"), ui::vbOKOnly);
+  } else {
+    ZeileSchreiben(k, z);
+  }
+  GesamtpreisBerechnen();
+}
+
+void Kranmaske1::MengeChange(int k) {
+  Kranzeile z = ZeileLesen(k);
+  MengeGetippt(z);
+  ZeileSchreiben(k, z);
+  GesamtpreisBerechnen();
+}
+
+void Kranmaske1::Breite(int twips) {
+  breite_ = twips;
+  rechts_->setVisible(twips > kSchmal);
+  resize(core::Pixel(twips), height());
+}
+
+bool Kranmaske1::ListeVorbereiten(grid::FlexGrid* liste, const QString& suchtext) {
+  if (suchtext.isEmpty()) {
+    namegrid1->hide();
+    namegrid2->hide();
+    Breite(kSchmal);
+    return false;
+  }
+  Breite(kBreit);
+  (liste == namegrid1 ? namegrid2 : namegrid1)->hide();
+  liste->show();
+  liste->setFixedCols(0);
+  liste->setRows(1);
+  liste->setCols(2);
+  liste->setTextMatrix(0, 0, QStringLiteral("Name"));
+  liste->setTextMatrix(0, 1, QStringLiteral("Bootsnummer"));
+  const int halb = (kBreit - kSchmal - 300) / 2;
+  liste->setColWidth(0, halb);
+  liste->setColWidth(1, halb);
+  return true;
+}
+
+void Kranmaske1::NamenSuchen() {
+  const QString text = Text1->text();
+  if (!ListeVorbereiten(namegrid1, text)) return;
+  db::QueryDef q = core::P().dbMarina.QueryDefs(QStringLiteral("AbfKranName"));
+  for (int i = 0; i < q.ParameterCount(); ++i) q.setParameter(i, db::Value(text));
+  std::vector<QString> zellen;
+  db::Recordset rs = q.OpenRecordset(db::Art::Snapshot);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    QString name = rs(0).toString();
+    if (!rs(1).isNull()) name += u' ' + rs(1).toString();
+    QString boot = rs(2).toString();
+    if (!rs(3).isNull()) boot += u' ' + rs(3).toString();
+    zellen.push_back(name);
+    zellen.push_back(boot);
+  }
+  namegrid1->setRows(1 + static_cast<int>(zellen.size() / 2));
+  for (size_t i = 0; i < zellen.size(); ++i)
+    namegrid1->setTextMatrix(1 + static_cast<int>(i / 2), static_cast<int>(i % 2), zellen[i]);
+}
+
+void Kranmaske1::BootsnummerSuchen() {
+  const QString text = Text2->text();
+  if (!ListeVorbereiten(namegrid2, text)) return;
+  if (!gaesteT_.isOpen()) {
+    const QString pfad = vb::DateiFinden(core::P().sDatenverzeichnis, QStringLiteral("gaesteT.mdb"));
+    gaesteT_ = db::Database::Open(pfad);
+  }
+  db::QueryDef q = gaesteT_.QueryDefs(QStringLiteral("Bootsnummer"));
+  for (int i = 0; i < q.ParameterCount(); ++i) q.setParameter(i, db::Value(text));
+  db::Recordset rs = q.OpenRecordset(db::Art::Snapshot);
+  int r = 1;
+  namegrid2->setRows(1 + static_cast<int>(rs.RecordCount()));
+  for (; !rs.Eof(); rs.MoveNext(), ++r) {
+    namegrid2->setTextMatrix(r, 0, rs(0).toString());
+    namegrid2->setTextMatrix(r, 1, rs(1).toString());
+  }
+}
+
+void Kranmaske1::ErgebnisUebernehmen(grid::FlexGrid* liste) {
+  const int zeile = liste == namegrid1 ? gedrueckt1_ : gedrueckt2_;
+  if (zeile <= 0 || zeile >= liste->Rows()) return;
+  const QString name = liste->TextMatrix(zeile, 0);
+  const QString boot = liste->TextMatrix(zeile, 1);
+  if (liste == namegrid1) {
+    Text2->setText(boot);
+    Text1->setText(name);
+  } else {
+    Text1->setText(name);
+    Text2->setText(boot);
+  }
+  ListeVorbereiten(liste, QString());
+}
+
+Kranbeleg Kranmaske1::Beleg() const {
+  Kranbeleg b;
+  b.name = Text1->text();
+  b.bootsnummer = Text2->text();
+  b.rechnung = Option2->isChecked();
+  b.werft = Combo1->currentText();
+  b.euro = Check1->isChecked();
+  for (int k = 0; k < kZeilen; ++k) b.zeilen[k] = ZeileLesen(k);
+  b.chfGesamt = Text3->text();
+  b.eurGesamt = Text16->text();
+  return b;
+}
+
+void Kranmaske1::OKButton_Click() {
+  if (Text1->text().isEmpty()) {
+    ui::MsgBox(QStringLiteral("kein Name Eingegeben!"), ui::vbOKOnly);
+    return;
+  }
+  if (Text2->text().isEmpty()) {
+    ui::MsgBox(QStringLiteral("keine Bootsnummer Eingegeben!"), ui::vbOKOnly);
+    return;
+  }
+  if (DlgPrintConf5::Zeigen(Beleg())) close();
+}
+
+}  // namespace crane

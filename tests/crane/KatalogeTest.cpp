@@ -1,0 +1,168 @@
+// The crane catalogues on the fixture harbour: the marked duplicate changes and goes by its
+// key, the price boxes, the messages of both entry dialogs, the two list prints.
+#include "core/model/Programm.h"
+#include "crane/Kataloge.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/vb/Vb.h"
+#include "Kranhafen.h"
+#include "support/Modal.h"
+
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using kran_test::T;
+using testing_support::WennModal;
+using namespace crane;
+
+namespace {
+
+class Kataloge : public kran_test::Kranhafen {
+ protected:
+  void TearDown() override {
+    Artikel::Entladen();
+    Awerft::Entladen();
+  }
+  QStringList tabelle(Katalog k) const {
+    QStringList r;
+    for (const Katalogzeile& z : KatalogLesen(hafen.zustand.dbMarina, k)) r << z.werte.join(u'|');
+    return r;
+  }
+  static QStringList raster(const Katalogfenster* w) {
+    QStringList r;
+    for (int z = 0; z < w->Tabelle1->Rows(); ++z) {
+      QStringList zelle;
+      for (int c = 0; c < w->Tabelle1->Cols(); ++c) zelle << w->Tabelle1->TextMatrix(z, c);
+      r << zelle.join(u'|');
+    }
+    return r;
+  }
+};
+
+}  // namespace
+
+TEST_F(Kataloge, DerMarkierteDoppelteArtikelWirdGeaendertUndGeloescht) {
+  core::P().dienste.aufrufen(core::einstieg::Artikel);
+  Artikel* w = Artikel::Instanz();
+  EXPECT_EQ(w->windowTitle(), T("Artikel Definition"));
+  EXPECT_EQ(raster(w), QStringList({T("Artikelbezeichnung|Preis CHF|Preis EUR"), T("Kran|8|7"), T("Slip|5|4"),
+                                    T("Kran|12,5|10")}));
+  // the header row cannot be edited
+  w->Tabelle1_MouseDown(2, 0);
+  EXPECT_TRUE(antworten.texts().contains(T("Diese Zeile kann nicht gelöscht werden!")));
+  // the second "Kran" marked; the change keeps its EUR price until one is typed
+  w->Tabelle1_MouseDown(1, 3);
+  EXPECT_EQ(w->Text4->text(), T("10"));
+  antworten.menu(T("mnu3"), T("Eintrag Ändern"));
+  QStringList gesehen;
+  WennModal<Artikelaendern>([&](Artikelaendern* d) {
+    gesehen << d->Text1->text() << d->Text2->text() << d->Text3->text();
+    d->Text2->setText(T("13"));
+    gesehen << d->Text3->text();  // follows the CHF price
+    d->Text3->setText(T("11"));
+    Q_EMIT d->Text3->textEdited(T("11"));
+    d->Text2->setText(T("14"));
+    gesehen << d->Text3->text();  // typed: stays
+    d->OKButton->click();
+  });
+  w->Tabelle1_MouseDown(2, 3);
+  EXPECT_EQ(gesehen, QStringList({T("Kran"), T("12,5"), T("10"), T("13"), T("11")}));
+  EXPECT_EQ(tabelle(Katalog::Artikel), QStringList({T("Kran|8|7"), T("Slip|5|4"), T("Kran|14|11")}))
+      << "the marked row went, the other of the same name stays";
+  // delete the marked row 1 by its key; No first keeps it
+  w->Tabelle1_MouseDown(1, 1);
+  antworten.menu(T("mnu3"), T("Eintrag Löschen"));
+  antworten.no(T("Wollen Sie den Eintrag Kran wirklich Löschen?"));
+  w->Tabelle1_MouseDown(2, 1);
+  EXPECT_EQ(tabelle(Katalog::Artikel).size(), 3);
+  w->Tabelle1_MouseDown(1, 3);
+  antworten.menu(T("mnu3"), T("Eintrag Löschen"));
+  antworten.yes(T("Wollen Sie den Eintrag Kran wirklich Löschen?"));
+  w->Tabelle1_MouseDown(2, 3);
+  EXPECT_EQ(tabelle(Katalog::Artikel), QStringList({T("Kran|8|7"), T("Slip|5|4")}));
+  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+}
+
+TEST_F(Kataloge, NeuerArtikelPreiseUndMeldungen) {
+  core::P().dienste.aufrufen(core::einstieg::Artikel);
+  Artikel* w = Artikel::Instanz();
+  antworten.menu(T("mnu3"), T("Neuer Eintrag"));
+  WennModal<Artikelaendern>([&](Artikelaendern* d) {
+    EXPECT_TRUE(d->Command1->isVisibleTo(d));
+    EXPECT_FALSE(d->OKButton->isVisibleTo(d));
+    d->Command1->click();
+    d->Text1->setText(T("Boje"));
+    d->Command1->click();
+    d->Text2->setText(T("abc"));
+    EXPECT_TRUE(d->Text2->text().isEmpty());
+    d->Text2->setText(T("2,5"));
+    d->Text3->clear();
+    d->Command1->click();
+    d->Text3->setText(T("2"));
+    d->Command1->click();
+  });
+  w->Tabelle1_MouseDown(2, 1);
+  const QStringList erwartet{T("keine Bezeichnung eingegeben!"), T("kein CHF Preis eingegeben!"),
+                             T("bei den Preisen nur Zahlenwerte eingeben!"), T("kein EUR Preis eingegeben!")};
+  for (const QString& m : erwartet) EXPECT_TRUE(antworten.texts().contains(m)) << m.toStdString();
+  EXPECT_EQ(tabelle(Katalog::Artikel).last(), T("Boje|2,5|2"));
+  EXPECT_EQ(w->Tabelle1->Rows(), 5);
+}
+
+TEST_F(Kataloge, KundenOhneMarkierungNurHinzufuegen) {
+  core::P().dienste.aufrufen(core::einstieg::Awerft);
+  Awerft* w = Awerft::Instanz();
+  EXPECT_EQ(w->Tabelle1->Cols(), 2);
+  EXPECT_EQ(w->windowTitle(), T("Kundenübersicht"));
+  // nothing marked: the change opens empty and only adds
+  antworten.menu(T("mnu4"), T("Eintrag Ändern"));
+  WennModal<AWerftaendern>([&](AWerftaendern* d) {
+    EXPECT_TRUE(d->Text1->text().isEmpty());
+    d->Text1->setText(T("Bootsbau Ried"));
+    d->OKButton->click();
+    d->Text2->setText(T("Serwin"));
+    d->OKButton->click();
+  });
+  w->Tabelle1_MouseDown(2, 1);
+  EXPECT_TRUE(antworten.texts().contains(T("kein Ort Preis eingegeben!")));
+  EXPECT_EQ(tabelle(Katalog::Bootswerft), QStringList({T("Werft Seeblick|Valmsee"), T("Bootsbau Ried|Serwin")}));
+  antworten.menu(T("mnu4"), T("Neuer Kunde"));
+  WennModal<AWerftaendern>([&](AWerftaendern* d) {
+    d->Text1->setText(T("X"));
+    d->Command1->click();
+    d->CancelButton->click();
+  });
+  w->Tabelle1_MouseDown(2, 1);
+  EXPECT_TRUE(antworten.texts().contains(T("kein Ort eingegeben!")));
+  EXPECT_EQ(tabelle(Katalog::Bootswerft).size(), 2);
+}
+
+TEST_F(Kataloge, ListenDrucke) {
+  KatalogAnhaengen(hafen.zustand.dbMarina, Katalog::Artikel, {T("Boje|gross"), T("3"), T("2")});
+  core::P().dienste.aufrufen(core::einstieg::Artikel);
+  Artikel* w = Artikel::Instanz();
+  // a cancelled print dialog prints nothing
+  antworten.cancel(QString());
+  w->Command6->click();
+  EXPECT_FALSE(antworten.texts().contains(T("Liste wird gedruckt!")));
+  const QString tabellenPdf = hafen.dirs.daten + T("/artikel.pdf");
+  antworten.print(QString(), [&](QPrinter& q) { q.setOutputFileName(tabellenPdf); });
+  w->Command6->click();
+  EXPECT_TRUE(antworten.texts().contains(T("Liste wird gedruckt!")));
+  const QString text = testing_support::PdfText(tabellenPdf);
+  EXPECT_TRUE(text.contains(T("Artikel Übersicht - Hafen Serwin, Stand: ") + vb::FormatDatum(QDate::currentDate())))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QRegularExpression(T("Artikelbezeichnung\\s+Preis CHF\\s+Preis EUR"))));
+  EXPECT_TRUE(text.contains(QRegularExpression(T("Kran\\s+12,5\\s+10"))));
+  // "|" in a cell moves the following cells one column on; the last is not printed
+  EXPECT_TRUE(text.contains(QRegularExpression(T("Boje\\s+gross\\s+3\\n")))) << text.toStdString();
+  const QString einfachPdf = hafen.dirs.daten + T("/einfach.pdf");
+  antworten.print(QString(), [&](QPrinter& q) { q.setOutputFileName(einfachPdf); });
+  w->Command5->click();
+  const QString einfach = testing_support::PdfText(einfachPdf);
+  EXPECT_TRUE(einfach.contains(T("Artikel Definition  Datum:")) || einfach.contains(T("Artikel Definition Datum:")))
+      << einfach.toStdString();
+  EXPECT_TRUE(einfach.contains(T("12,5 - Kran")));
+}
