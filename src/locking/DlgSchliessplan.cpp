@@ -26,6 +26,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -192,9 +193,7 @@ void DlgSchliessplan::Laden() {
   if (zustand == 2) setWindowState(Qt::WindowMaximized);
   if (zustand == 1) setWindowState(Qt::WindowMinimized);
   LayoutAnwenden();
-  // opened from a plan: the scroll to the door's cylinder follows once the grids have their
-  // size (showEvent)
-  planAuswahlOffen_ = p.bSchliessplanAusPlan;
+  if (p.bSchliessplanAusPlan) PlanAuswahlZeigen();
   core::Progress(100);
 }
 
@@ -340,6 +339,7 @@ void DlgSchliessplan::PlanAuswahlZeigen() {
       pos = static_cast<int>(rs(0).toLongLong()) - 1;
       Cell1->SetTopRow(pos);
       Cell2->SetTopRow(pos);
+      scrollZiel_ = pos;
     }
   }
   if (!gefunden) ui::MsgBox(T("Neuer Datensatz!"));
@@ -618,10 +618,13 @@ bool DlgSchliessplan::event(QEvent* e) {
 void DlgSchliessplan::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   LayoutAnwenden();
-  if (planAuswahlOffen_) {
-    planAuswahlOffen_ = false;
-    core::AktionAusfuehren([this] { PlanAuswahlZeigen(); });
-  }
+  // the scroll to a door's cylinder once the grids have their size
+  if (scrollZiel_ >= 0)
+    QTimer::singleShot(0, this, [this] {
+      Cell1->SetTopRow(scrollZiel_);
+      Cell2->SetTopRow(scrollZiel_);
+      scrollZiel_ = -1;
+    });
 }
 
 void DlgSchliessplan::closeEvent(QCloseEvent* e) {

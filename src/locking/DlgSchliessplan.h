@@ -130,7 +130,7 @@ class DlgSchliessplan : public QDialog, public core::EinzelFenster<DlgSchliesspl
   QPointF zugStart_;
   QWidget* flaeche_ = nullptr;  // the client area below the menu bar
   QSize normalGroesse_;         // the last size in the normal state, in twips
-  bool planAuswahlOffen_ = false;  // opened from a plan: scroll to its door when shown
+  int scrollZiel_ = -1;  // opened from a plan: the first row once the window shows
 };
 
 // The colouring entry: false when the locking plan is not open.

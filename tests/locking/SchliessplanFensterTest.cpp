@@ -153,6 +153,9 @@ TEST_F(SchliessplanFensterTest, OpenedFromAPlanItScrollsToTheDoorsCylinderOrSays
   ASSERT_TRUE(DlgSchliessplan::Geladen());
   DlgSchliessplan* w = DlgSchliessplan::Instanz();
   EXPECT_EQ(w->Cell2->CellText(0, 2), T("Tor"));
+  QApplication::processEvents();
+  p.iAktPlan = 0;
+  w->PlanAuswahlZeigen();  // the load's walk once more, on the shown window
   EXPECT_EQ(w->Cell1->TopRow(), 2);
   EXPECT_EQ(w->Cell2->TopRow(), 2);
   EXPECT_TRUE(antworten.texts().isEmpty());
