@@ -276,14 +276,14 @@ void frmMain::MenuesAnlegen() {
            }),
          U("mnuImport", "Import", "",
            {E("mnuImportPersons", "Personen Daten", "", fenster(einstieg::PersonenImportieren)),
-            E("mnuImportZylinder", "Zylinder", "H"),
-            E("mnuImportKeys", "Schlüssel-Gruppen", "H")}),
+            E("mnuImportZylinder", "Zylinder", "", fenster(einstieg::ZylinderImportieren)),
+            E("mnuImportKeys", "Schlüssel-Gruppen", "", fenster(einstieg::SchluesselImportieren))}),
          E("planexp", "Plan Exportieren", "", [this] { PlanExportieren(); }),
          U("export", "Export", "",
            {E("liegeplatzdaten", "Liegeplatzdaten", "D"), E("einstkim", "Export Einstellungen", "D"), S("jjjjj"),
             E("geabre", "Gästeabrechnung", "D"), E("mnuExportSchliessplan", "Schließplan", "HD"),
-            E("mnuExportPersons", "Personen Daten", "", fenster(einstieg::PersonenExportieren)), E("mnuExportZylinder", "Zylinder", "HD"),
-            E("mnuExportKeys", "Schlüssel-Gruppen", "HD")}),
+            E("mnuExportPersons", "Personen Daten", "", fenster(einstieg::PersonenExportieren)), E("mnuExportZylinder", "Zylinder", "", fenster(einstieg::ZylinderExportieren)),
+            E("mnuExportKeys", "Schlüssel-Gruppen", "", fenster(einstieg::SchluesselExportieren))}),
          S("tt"),
          E("graphexport", "Grafik", "", [this] { PlanExportieren(); }),
          S("x22"),
@@ -400,8 +400,8 @@ void frmMain::MenuesAnlegen() {
            einstieg::layerblatt1.name),
          E("mnuSymboldarstellung", "Farbeinstellungen", "", fenster(einstieg::dlgsymboleinstellung)),
          S("x50", "H"),
-         E("mnuZylinderDef", "Zylinder-Typen", "HD"),
-         E("mnuTürbezeichnung", "Tür Bezeichnungen", "HD"),
+         E("mnuZylinderDef", "Zylinder-Typen", "", fenster(einstieg::DlgZylEinst)),
+         E("mnuTürbezeichnung", "Tür Bezeichnungen", "", fenster(einstieg::DlgTuerBezEinst)),
          E("mnuRaumBezeichnung", "Raum Bezeichungen", "",
            [this] {
              if (stufe12()) {
@@ -411,10 +411,10 @@ void frmMain::MenuesAnlegen() {
              }
            },
            einstieg::DlgRaumBezEinst.name),
-         E("mnuKeyBezeichnung", "Schlüssel Bezeichnungen", "HD"),
+         E("mnuKeyBezeichnung", "Schlüssel Bezeichnungen", "", fenster(einstieg::DlgKeyBezEinst)),
          S("x52"),
          E("mnuProjectHead", "Projekt-Kopf editieren", "HD"),
-         E("schlüsseldienst", "Schlüsseldienst ", "HD"),
+         E("schlüsseldienst", "Schlüsseldienst ", "", fenster(einstieg::dlgschluesseldienst)),
          E("hafenkennzahlen", "Hafenkennzahlen", "", fenster(einstieg::Hafenkennzahlen1)),
          E("tagessatz", "Voreinstellungen für Liegeplatzvermietung", "", fenster(einstieg::Tagessatz)),
          E("vorghafengeb", "Vorgaben Hafengebühr", "", fenster(einstieg::Kostenangaben)),
@@ -440,11 +440,11 @@ void frmMain::MenuesAnlegen() {
          E("mnuRaumAnzeigen", "Liegeplätze anzeigen", "", [this] { LiegeplaetzeAnzeigen(); }, einstieg::DlgRaumAnz.name),
          E("mnuZylAnzeigen", "Zylinder anzeigen", "HD",
            [this] { ListenFenster(einstieg::DlgZylAnz, P().bZylAnzOffen, false, true, 9, -1); }),
-         E("mnuKeyAnzeigen", "Schlüssel anzeigen", "HD",
-           [this] { ListenFenster(einstieg::DlgAllKey, P().bAllKeyOffen, false, true, 10, -1); }),
+         E("mnuKeyAnzeigen", "Schlüssel anzeigen", "",
+           [this] { ListenFenster(einstieg::DlgAllKey, P().bAllKeyOffen, false, true, 10, -1); }, einstieg::DlgAllKey.name),
          S("x19"),
          E("liegeblätter", "Liegeplatz Blättern", "", fenster(einstieg::dlgLiegeplatzeigenschaft)),
-         E("mnuschliessplan", "Schliessplan", "HD",
+         E("mnuschliessplan", "Schliessplan", "",
            [this] {
              auto& p = P();
              p.bSchliessplanAusPlan = false;
@@ -452,10 +452,11 @@ void frmMain::MenuesAnlegen() {
              if (!p.bSchliessplanOffen && p.Berechtigung[5] && p.dienste.vorhanden(einstieg::DlgSchliessplan))
                WarteFensterZeigen(QStringLiteral("Schliessplan wird berechnet..."));
              ListenFenster(einstieg::DlgSchliessplan, p.bSchliessplanOffen, true, true, 11, 5);
-           }),
+           },
+           einstieg::DlgSchliessplan.name),
          S("x61", "H"),
-         E("mnuNewKeyGroup", "neue Schlüsselgruppe", "HD"),
-         E("mnuKeyGroupEdit", "Schlüsselgruppe ändern", "HD")}),
+         E("mnuNewKeyGroup", "neue Schlüsselgruppe", "", fenster(einstieg::DlgKeyDef)),
+         E("mnuKeyGroupEdit", "Schlüsselgruppe ändern", "", fenster(einstieg::DlgGroupEdit))}),
       U("x20", "Abfragen", "",
         {E("türpers", "Zylinder --> Person", "",
            [this] { ListenFenster(einstieg::DlgAbfTuerPers, P().bAbfTuerPersOffen, true, true, 12, 8); },

@@ -118,6 +118,43 @@ std::vector<PlanZeichnung> PlanZeichnungen() {
   return plaene;
 }
 
+void TuerenMarkieren(const std::vector<std::pair<int32_t, double>>& tueren) {
+  auto& p = core::P();
+  plan::Markierlauf lauf;
+  lauf.aufheben = true;
+  lauf.zoom = plan::Zoom::Immer;
+  plan::ObjekteMarkieren(lauf, [&](int i, const plan::Nummernindex& index) {
+    std::vector<int32_t> treffer;
+    const map::Zeichnung& z = index.zeichnung();
+    const map::Layer* tuer = z.layerNachName(QStringLiteral("TUER"));
+    if (!tuer) return treffer;
+    const int32_t planId = p.lPlanTabelle[static_cast<size_t>(i)][0];
+    z.fuerJedesObjekt([&](const map::Objekt& o) {
+      if (o.layer != tuer->handle || o.primaryId.isEmpty()) return;
+      const double nummer = vb::Val(o.primaryId);
+      for (const auto& [plan, tuerNummer] : tueren)
+        if (plan == planId && tuerNummer == nummer) {
+          treffer.push_back(o.handle);
+          return;
+        }
+    });
+    return treffer;
+  });
+}
+
+std::vector<double> GewaehlteTueren() {
+  std::vector<double> tueren;
+  for (const PlanZeichnung& pz : PlanZeichnungen()) {
+    const map::Layer* tuer = pz.zeichnung->layerNachName(QStringLiteral("TUER"));
+    if (!tuer) continue;
+    pz.zeichnung->fuerJedesObjekt([&](const map::Objekt& o) {
+      if (o.layer == tuer->handle && !o.primaryId.isEmpty() && pz.zeichnung->istAusgewaehlt(o.handle))
+        tueren.push_back(vb::Val(o.primaryId));
+    });
+  }
+  return tueren;
+}
+
 void TuerAufPlanMarkieren(int i, double nummer) {
   auto& p = core::P();
   if (i < 0 || i >= p.iPlanAnzahl) return;

@@ -50,6 +50,13 @@ void PersonenDrucken(print::CrvPrint* rv, const grid::FlexGrid* g, const QString
 
 // The drawings of the plan windows of the registry with their plan ids.
 std::vector<PlanZeichnung> PlanZeichnungen();
+// Marks on every plan the door symbols (layer "TUER" only) of these door numbers on the
+// plans of their ids: each plan drops its selection first and zooms as bZoomAufAuswahl says.
+void TuerenMarkieren(const std::vector<std::pair<int32_t, double>>& tueren);
+
+// The numbers of the door symbols selected on the plans' layer "TUER", plan after plan.
+std::vector<double> GewaehlteTueren();
+
 // Sends 400 to the map of plan position i and selects its objects whose PrimaryID has the
 // numeric value of `nummer` (whatever their layer).
 void TuerAufPlanMarkieren(int i, double nummer);

@@ -3,12 +3,19 @@
 #include "core/Meldungen.h"
 #include "core/model/Programm.h"
 #include "locking/DlgAbfTuerPers.h"
+#include "locking/DlgAllKey.h"
+#include "locking/DlgGroupEdit.h"
 #include "locking/DlgHistory.h"
 #include "locking/DlgImportPersons.h"
 #include "locking/DlgKeyErinnerung.h"
 #include "locking/DlgPersAnz.h"
 #include "locking/DlgPersonenDaten.h"
+#include "locking/DlgKeyDef.h"
+#include "locking/DlgSchliessplan.h"
+#include "locking/Kataloge.h"
+#include "locking/dlgschluesseldienst.h"
 #include "locking/model/Personen.h"
+#include "locking/model/Schliessplan.h"
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Dateien.h"
 
@@ -49,34 +56,71 @@ void AmEditor(F f) {
   if (DlgPersonenDaten::Geladen()) f(DlgPersonenDaten::Instanz());
 }
 
+// The locking plan from the main window or from a door symbol: an open one comes forward.
+void SchliessplanOeffnen(bool ausPlan) {
+  auto& p = core::P();
+  p.bSchliessplanAusPlan = ausPlan;
+  if (p.bSchliessplanOffen && DlgSchliessplan::Geladen()) {
+    DlgSchliessplan::Vorholen();
+    if (!ausPlan) p.dienste.aufrufen(core::einstieg::WerkzeugSchalten, 11, true);
+    return;
+  }
+  if (!p.Berechtigung[5]) return core::KeineBerechtigung();
+  DlgSchliessplan::Vorholen();
+}
+
+bool Sicherheitsabfrage(const QString& frage) {
+  return ui::MsgBox(frage, ui::vbYesNo + ui::vbQuestion, T("Sicherheitsabfrage")) == ui::vbYes;
+}
+
+template <class F>
+void AmSchliessplan(F f) {
+  if (DlgSchliessplan::Geladen()) f(DlgSchliessplan::Instanz());
+}
+
 }  // namespace
 
-void PersonenImportierenStarten() {
+namespace {
+
+// The imports of the menu "Import": the file chosen (sDateiname) and, when it exists, the
+// dialog. Persons need the right "Personen hinzufügen", cylinders and key groups "Schliessplan".
+template <class D>
+void Importieren(int recht, const QString& titel, const QString& name) {
   auto& p = core::P();
-  if (!p.Berechtigung[0]) return core::KeineBerechtigung();
-  const QString pfad = ui::DateiOeffnen(T("Personen Daten importieren"), T("Text (*.txt)|*.txt|Alle (*.*)|*.*"),
-                                        p.sProgrammverzeichnis, T("Personen"));
+  if (!p.Berechtigung[static_cast<size_t>(recht)]) return core::KeineBerechtigung();
+  const QString pfad = ui::DateiOeffnen(titel, T("Text (*.txt)|*.txt|Alle (*.*)|*.*"), p.sProgrammverzeichnis, name);
   p.sDateiname = pfad;
   if (pfad.isEmpty() || !QFileInfo::exists(pfad)) {
     p.sDateiname.clear();
     return;
   }
-  DlgImportPersons::Oeffnen(pfad);
+  D::Oeffnen(pfad);
 }
 
-void PersonenExportierenStarten() {
+}  // namespace
+
+void PersonenImportierenStarten() { Importieren<DlgImportPersons>(0, T("Personen Daten importieren"), T("Personen")); }
+
+namespace {
+
+// The text exports of the menu "Export": the file chosen, the rows written, the count shown.
+void Exportieren(const QString& titel, const QString& name,
+                 bool (*schreiben)(const db::Database&, const QString&, int64_t*, QString*)) {
   auto& p = core::P();
-  const QString pfad = ui::DateiSpeichern(T("Personen Daten exportieren"), T("Text (*.txt)|*.txt"),
-                                    p.sProgrammverzeichnis, T("Personen"));
+  const QString pfad = ui::DateiSpeichern(titel, T("Text (*.txt)|*.txt"), p.sProgrammverzeichnis, name);
   if (pfad.isEmpty()) return;
   int64_t anzahl = 0;
   QString fehler;
-  if (!PersonenExportieren(p.dbMarina, pfad, &anzahl, &fehler)) {
+  if (!schreiben(p.dbMarina, pfad, &anzahl, &fehler)) {
     ui::MsgBox(fehler);
     return;
   }
   if (anzahl > 0) ui::MsgBox(QString::number(anzahl) + T(" Datensätze wurden exportiert"));
 }
+
+}  // namespace
+
+void PersonenExportierenStarten() { Exportieren(T("Personen Daten exportieren"), T("Personen"), &PersonenExportieren); }
 
 void DiensteRegistrieren() {
   namespace e = core::einstieg;
@@ -111,8 +155,59 @@ void DiensteRegistrieren() {
   d.registrieren(e::mousemenu_mnuZgwKeyDialog, [] { AmEditor([](locking::DlgPersonenDaten* w) { w->ShowKey(); }); });
   d.registrieren(e::mousemenu_mnuPersonDelete, [] { AmEditor([](locking::DlgPersonenDaten* w) { w->PersonLoeschen(); }); });
   d.registrieren(e::mousemenu_mnuPShowZylinder, [] { AmEditor([](locking::DlgPersonenDaten* w) { w->ZylinderZeigen(); }); });
+  d.registrieren(e::DlgSchliessplan, [] { SchliessplanOeffnen(false); });
+  d.registrieren(e::ZylinderExportieren, [] { Exportieren(T("Zylinder exportieren"), T("Zylinder"), &ZylinderExportieren); });
+  d.registrieren(e::SchluesselExportieren, [] {
+    Exportieren(T("Schlüssel-Gruppen exportieren"), T("Schlüssel"), &SchluesselgruppenExportieren);
+  });
+  auto neueGruppe = [] {
+    core::P().bNeueKeyGruppe = true;
+    DlgKeyDef::Zeigen(0, 1);
+  };
+  d.registrieren(e::DlgKeyDef, neueGruppe);
+  d.registrieren(e::mousemenu_mnuNewKeyGroup3, neueGruppe);
+  d.registrieren(e::mousemenu_mnuNewKeyGroup5, neueGruppe);
+  d.registrieren(e::ZylinderImportieren, [] { Importieren<DlgImportZylinder>(5, T("Zylinder importieren"), T("Zylinder")); });
+  d.registrieren(e::SchluesselImportieren,
+                 [] { Importieren<DlgImportKeys>(5, T("Schlüssel-Gruppen importieren"), T("Schlüssel")); });
+  d.registrieren(e::DlgAllKey, [] { DlgAllKey::Vorholen(); });
+  d.registrieren(e::DlgAllKey_Entladen, [] { DlgAllKey::Entladen(); });
+  d.registrieren(e::DlgAllKey_BeiSelektierung, [] {
+    if (DlgAllKey::Geladen()) DlgAllKey::Instanz()->BeiSelektierung();
+  });
+  d.registrieren(e::DlgAllKey_Deselect, [] {
+    if (DlgAllKey::Geladen()) DlgAllKey::Instanz()->Deselect();
+  });
+  d.registrieren(e::DlgAllKey_DatenAktualisieren, [] {
+    if (DlgAllKey::Geladen()) DlgAllKey::Instanz()->DatenAktualisieren();
+  });
+  d.registrieren(e::DlgGroupEdit, [] { DlgGroupEdit::Vorholen(); });
+  d.registrieren(e::dlgschluesseldienst, [] { dlgschluesseldienst::ModalZeigen(); });
+  d.registrieren(e::DlgZylEinst, [] { DlgZylEinst::ModalZeigen(); });
+  d.registrieren(e::DlgTuerBezEinst, [] { DlgTuerBezEinst::ModalZeigen(); });
+  d.registrieren(e::DlgKeyBezEinst, [] { DlgKeyBezEinst::ModalZeigen(); });
+  d.registrieren(e::SchliessplanFaerben, [](int tabelle, int32_t farbe) { locking::SchliessplanFaerben(tabelle, farbe); });
+  d.registrieren(e::mousemenu_mnuGruppenSchluessel, [] { SchliessplanOeffnen(true); });
+  d.registrieren(e::mousemenu_mnuSPzylinderErase, [] {
+    if (Sicherheitsabfrage(T("Wollen Sie diesen Zylinder wirklich löschen?")))
+      AmSchliessplan([](DlgSchliessplan* w) { w->ZylinderLoeschen(false); });
+  });
+  d.registrieren(e::mousemenu_mnuSPzylinderErase2, [] {
+    if (Sicherheitsabfrage(T("Wollen Sie diesen Zylinder wirklich löschen?")))
+      AmSchliessplan([](DlgSchliessplan* w) { w->ZylinderLoeschen(true); });
+  });
+  d.registrieren(e::mousemenu_mnuSPzylinderEdit, [] { AmSchliessplan([](DlgSchliessplan* w) { w->ZylinderBearbeiten(); }); });
+  d.registrieren(e::mousemenu_mnuSPkeyErase, [] {
+    if (Sicherheitsabfrage(T("Wollen Sie diese Schlüsselgruppe wirklich löschen?")))
+      AmSchliessplan([](DlgSchliessplan* w) { w->GruppeLoeschen(false); });
+  });
+  d.registrieren(e::mousemenu_mnuSPkeyErase2, [] {
+    if (Sicherheitsabfrage(T("Wollen Sie diese Schlüsselgruppe wirklich löschen?")))
+      AmSchliessplan([](DlgSchliessplan* w) { w->GruppeLoeschen(true); });
+  });
+  d.registrieren(e::mousemenu_mnuSPkeyEdit, [] { AmSchliessplan([](DlgSchliessplan* w) { w->GruppeBearbeiten(); }); });
   d.registrieren(e::mousemenu_mnuImportLoeschen, [] {
-    if (locking::DlgImportPersons* q = locking::DlgImportPersons::MenueQuelle()) q->SpalteLoeschen();
+    if (locking::DlgImport* q = locking::DlgImport::MenueQuelle()) q->SpalteLoeschen();
   });
 }
 

@@ -32,10 +32,8 @@ constexpr QStringView kNochNichtGebaut[] = {
     // locking system
     einstieg::DlgZylAnz.name,
     einstieg::DlgZylAnz_Entladen.name, einstieg::DlgZylAnz_BeiSelektierung.name,
-    einstieg::DlgZylAnz_DatenAktualisieren.name, einstieg::DlgAllKey.name, einstieg::DlgAllKey_Entladen.name,
-    einstieg::DlgAllKey_BeiSelektierung.name, einstieg::DlgAllKey_Deselect.name,
-    einstieg::DlgAllKey_DatenAktualisieren.name, einstieg::DlgSchliessplan.name,
-    einstieg::DlgAbfZylKey.name, einstieg::DlgAbfZylKey_Entladen.name, einstieg::SchliessplanFaerben.name,
+    einstieg::DlgZylAnz_DatenAktualisieren.name,
+    einstieg::DlgAbfZylKey.name, einstieg::DlgAbfZylKey_Entladen.name,
 };
 
 // Context-menu entries of the list above that are registered already (their menus' other
@@ -55,6 +53,11 @@ constexpr QStringView kSchonGebaut[] = {
     einstieg::mousemenu_mnuZgwKeyAdd.name,        einstieg::mousemenu_mnuZgwKeyDialog.name,
     einstieg::mousemenu_mnuPersonDelete.name,     einstieg::mousemenu_mnuPShowZylinder.name,
     einstieg::mousemenu_mnuImportLoeschen.name,
+    einstieg::mousemenu_mnuGruppenSchluessel.name,  einstieg::mousemenu_mnuSPzylinderErase.name,
+    einstieg::mousemenu_mnuSPzylinderErase2.name, einstieg::mousemenu_mnuSPzylinderEdit.name,
+    einstieg::mousemenu_mnuSPkeyErase.name,       einstieg::mousemenu_mnuSPkeyErase2.name,
+    einstieg::mousemenu_mnuSPkeyEdit.name,       einstieg::mousemenu_mnuNewKeyGroup3.name,
+    einstieg::mousemenu_mnuNewKeyGroup5.name,
 };
 
 }  // namespace

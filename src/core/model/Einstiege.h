@@ -343,7 +343,17 @@ using MitFeldwerten = void(const QMap<QString, QString>&);    // a window's cont
   X(DlgKeyErinnerung, Fenster, "DlgKeyErinnerung")                      \
   X(PersonenImportieren, Fenster, "PersonenImportieren")                \
   X(PersonenExportieren, Fenster, "PersonenExportieren")                \
-  X(SchliessplanFaerben, TabelleUndFarbe, "SchliessplanFaerben")
+  X(SchliessplanFaerben, TabelleUndFarbe, "SchliessplanFaerben")        \
+  X(DlgKeyDef, Fenster, "DlgKeyDef")                                    \
+  X(DlgGroupEdit, Fenster, "DlgGroupEdit")                              \
+  X(DlgZylEinst, Fenster, "DlgZylEinst")                                \
+  X(DlgTuerBezEinst, Fenster, "DlgTürBezEinst")                         \
+  X(DlgKeyBezEinst, Fenster, "DlgKeyBezEinst")                          \
+  X(dlgschluesseldienst, Fenster, "dlgschlüsseldienst")                 \
+  X(ZylinderImportieren, Fenster, "ZylinderImportieren")                \
+  X(SchluesselImportieren, Fenster, "SchlüsselImportieren")             \
+  X(ZylinderExportieren, Fenster, "ZylinderExportieren")                \
+  X(SchluesselExportieren, Fenster, "SchlüsselExportieren")
 
 #define VELMARO_EINSTIEGE(X)     \
   VELMARO_EINSTIEGE_CORE(X)      \

@@ -1,5 +1,7 @@
 #include "locking/model/Import.h"
 
+#include "platform/vb/Vb.h"
+
 #include "locking/model/Personen.h"
 #include "platform/vb/Dateien.h"
 
@@ -96,9 +98,8 @@ std::vector<QStringList> ImportVorschau(const QString& text, const ImportForm& f
   return vorschau;
 }
 
-bool PersonenImportieren(const db::Database& marina, const QString& text, const ImportForm& form,
-                         const std::array<int, 13>& zuordnung, int64_t* anzahl, QString* fehler) {
-  *anzahl = 0;
+bool DatensaetzeImportieren(const db::Database& marina, const QString& text, const ImportForm& form, QString* fehler,
+                            const std::function<void(const QStringList&)>& datensatz) {
   ImportLeser leser(text, form);
   db::Transaktion t(marina);
   for (int64_t r = 1; r <= form.datensaetze; ++r) {
@@ -111,25 +112,89 @@ bool PersonenImportieren(const db::Database& marina, const QString& text, const 
                     .arg(form.spalten);
       return false;
     }
+    datensatz(felder);
+  }
+  t.commit();
+  return true;
+}
+
+namespace {
+
+// Inserts one row with the named columns (none: the defaults); returns the id the insert gave.
+int64_t ZeileEinfuegen(const db::Database& marina, const QString& tabelle, const QStringList& namen, const QList<db::Value>& werte) {
+  if (namen.isEmpty()) {
+    marina.Execute(T("INSERT INTO \"") + tabelle + T("\" DEFAULT VALUES"));
+  } else {
+    QString platz = T("?");
+    for (int i = 1; i < namen.size(); ++i) platz += T(", ?");
+    marina.Execute(T("INSERT INTO \"") + tabelle + T("\" (") + namen.join(T(", ")) + T(") VALUES (") + platz + u')', werte);
+  }
+  return marina.OpenRecordset(T("SELECT last_insert_rowid()"), db::Art::Snapshot)(0).toLongLong();
+}
+
+// The value of file column j of the record, empty when unassigned or beyond the record.
+QString Feld(const QStringList& felder, int j) { return j >= 0 && j < felder.size() ? felder.at(j) : QString(); }
+
+// Rows with the assigned texts, then `schluessel` key rows carrying the new id in `halter`.
+template <size_t N>
+bool MitSchluesselnImportieren(const db::Database& marina, const QString& text, const ImportForm& form,
+                               const std::array<int, N>& zuordnung, const QString& tabelle, const QStringList& spalten,
+                               const QString& halter, int64_t* anzahl, QString* fehler) {
+  *anzahl = 0;
+  const bool ok = DatensaetzeImportieren(marina, text, form, fehler, [&](const QStringList& felder) {
+    QStringList namen;
+    QList<db::Value> werte;
+    for (size_t k = 0; k + 1 < N; ++k) {
+      const QString w = Feld(felder, zuordnung[k]);
+      if (w.isEmpty()) continue;
+      namen << spalten.at(static_cast<int>(k));
+      werte << db::Value(w);
+    }
+    const int64_t id = ZeileEinfuegen(marina, tabelle, namen, werte);
+    const int64_t n = SchluesselAnzahl(Feld(felder, zuordnung[N - 1]));
+    for (int64_t i = 0; i < n; ++i)
+      marina.Execute(T("INSERT INTO KeyEinzel (") + halter + T(", Ausgegeben) VALUES (?, 0)"), {db::Value(static_cast<qint64>(id))});
+  });
+  if (ok) *anzahl = form.datensaetze;
+  return ok;
+}
+
+}  // namespace
+
+int64_t SchluesselAnzahl(const QString& wert) {
+  const double n = vb::Val(wert);
+  return n >= 1 && n < 1e6 ? static_cast<int64_t>(n) : 0;
+}
+
+bool PersonenImportieren(const db::Database& marina, const QString& text, const ImportForm& form,
+                         const std::array<int, 13>& zuordnung, int64_t* anzahl, QString* fehler) {
+  *anzahl = 0;
+  const bool ok = DatensaetzeImportieren(marina, text, form, fehler, [&](const QStringList& felder) {
     QStringList namen;
     QList<db::Value> werte;
     for (int k = 0; k < 13; ++k) {
-      const int j = zuordnung[static_cast<size_t>(k)];
-      if (j < 0 || j >= felder.size() || felder.at(j).isEmpty()) continue;
+      const QString w = Feld(felder, zuordnung[static_cast<size_t>(k)]);
+      if (w.isEmpty()) continue;
       namen << u'"' + PersonSpalten().at(k) + u'"';
-      werte << db::Value(felder.at(j).left(PersonLaenge(k)));
+      werte << db::Value(w.left(PersonLaenge(k)));
     }
-    if (namen.isEmpty()) {
-      marina.Execute(T("INSERT INTO Person DEFAULT VALUES"));
-    } else {
-      QString platz = T("?");
-      for (int i = 1; i < namen.size(); ++i) platz += T(", ?");
-      marina.Execute(T("INSERT INTO Person (") + namen.join(T(", ")) + T(") VALUES (") + platz + u')', werte);
-    }
-  }
-  t.commit();
-  *anzahl = form.datensaetze;
-  return true;
+    ZeileEinfuegen(marina, T("Person"), namen, werte);
+  });
+  if (ok) *anzahl = form.datensaetze;
+  return ok;
+}
+
+bool ZylinderImportieren(const db::Database& marina, const QString& text, const ImportForm& form,
+                         const std::array<int, 7>& zuordnung, int64_t* anzahl, QString* fehler) {
+  return MitSchluesselnImportieren(marina, text, form, zuordnung, T("Zylinder"),
+                                   {T("Bezeichnung"), T("Typ"), T("Farbe"), T("Laenge"), T("Sonderausst"), T("ZylinderNr")},
+                                   T("ZylinderID"), anzahl, fehler);
+}
+
+bool SchluesselgruppenImportieren(const db::Database& marina, const QString& text, const ImportForm& form,
+                                  const std::array<int, 3>& zuordnung, int64_t* anzahl, QString* fehler) {
+  return MitSchluesselnImportieren(marina, text, form, zuordnung, T("KeyGruppe"), {T("Bezeichnung"), T("SNummer")},
+                                   T("GruppenID"), anzahl, fehler);
 }
 
 }  // namespace locking

@@ -54,6 +54,24 @@ std::vector<QStringList> ImportVorschau(const QString& text, const ImportForm& f
 // Reads the bytes of an import file as text.
 QString ImportText(const QByteArray& bytes);
 
+// Reads every record of the file and hands it to `datensatz`, all in one transaction. False
+// with a message naming the record when the file ends inside one; nothing is stored then.
+bool DatensaetzeImportieren(const db::Database& marina, const QString& text, const ImportForm& form, QString* fehler,
+                            const std::function<void(const QStringList&)>& datensatz);
+
+// The number of keys a value asks for: the number it begins with, whole keys only ("3" 3,
+// "2.5" 2); 0, a negative number, a word or an empty value give 0.
+int64_t SchluesselAnzahl(const QString& wert);
+
+// The cylinders' import: targets 0 to 5 (designation, type, colour, length, special equipment,
+// cylinder number) take their file columns, target 6 the number of own keys; each record is a
+// cylinder in stock (no plan, no running number) with its free own keys. One transaction.
+bool ZylinderImportieren(const db::Database& marina, const QString& text, const ImportForm& form,
+                         const std::array<int, 7>& zuordnung, int64_t* anzahl, QString* fehler);
+// The key groups' import: target 0 the designation, 1 the key number, 2 the number of copies.
+bool SchluesselgruppenImportieren(const db::Database& marina, const QString& text, const ImportForm& form,
+                                  const std::array<int, 3>& zuordnung, int64_t* anzahl, QString* fehler);
+
 // The persons' import: target k (0 to 12) takes the file column zuordnung[k] (kNichtZugeordnet:
 // none) into Person column k + 1 (an empty value leaves it unset). All records are stored in
 // one transaction. False with a message naming the record when the file ends inside one

@@ -3,6 +3,8 @@
 #include "core/model/Breitendatei.h"
 #include "platform/vb/Dateien.h"
 
+#include <functional>
+
 
 namespace locking {
 
@@ -77,38 +79,61 @@ PersonErgebnis PersonLoeschen(const db::Database& marina, int64_t id) {
   return PersonErgebnis::Ok;
 }
 
-bool PersonenExportieren(const db::Database& marina, const QString& pfad, int64_t* anzahl, QString* fehler) {
+bool TextExportZeile(const QStringList& felder, QByteArray* zeile, int* schlechtesFeld) {
+  zeile->clear();
+  for (int c = 0; c < felder.size(); ++c) {
+    const QString& wert = felder.at(c);
+    const bool steuer = wert.contains(u'"') || wert.contains(u'\t') || wert.contains(u'\r') || wert.contains(u'\n');
+    const QByteArray bytes = vb::Windows1252(wert);
+    if (steuer || vb::AusWindows1252(bytes) != wert) {
+      *schlechtesFeld = c;
+      return false;
+    }
+    if (c > 0) *zeile += '\t';
+    *zeile += '"' + bytes + '"';
+  }
+  *zeile += "\r\n";
+  return true;
+}
+
+bool TextExportieren(const db::Database& marina, const QString& sql, int felder, const QString& pfad, int64_t* anzahl,
+                     QString* fehler, const std::function<QString(const std::vector<db::Value>&, int)>& unschreibbar) {
   *anzahl = 0;
-  QString sql = T("SELECT ID");
-  for (const QString& s : PersonSpalten()) sql += T(", \"") + s + u'"';
-  sql += T(" FROM Person ORDER BY ID");
   QByteArray inhalt;
   int64_t n = 0;
-  for (db::Recordset rs = marina.OpenRecordset(sql, db::Art::Snapshot); !rs.Eof(); rs.MoveNext()) {
+  bool ok = true;
+  marina.Lesen(sql, {}, [&](const std::vector<db::Value>& z) {
+    if (!ok) return;
+    QStringList werte;
+    for (int c = 0; c < felder; ++c) werte << (z[static_cast<size_t>(c)].isNull() ? QString() : z[static_cast<size_t>(c)].toString());
     QByteArray zeile;
-    for (int c = 1; c <= 13; ++c) {
-      const QString wert = rs(c).isNull() ? QString() : rs(c).toString();
-      const bool steuer = wert.contains(u'"') || wert.contains(u'\t') || wert.contains(u'\r') || wert.contains(u'\n');
-      const QByteArray bytes = vb::Windows1252(wert);
-      if (steuer || vb::AusWindows1252(bytes) != wert) {
-        const QString wer = (rs(1).isNull() ? QString() : rs(1).toString()) +
-                            (rs(2).isNull() ? QString() : u' ' + rs(2).toString());
-        *fehler = QStringLiteral("Die Person \"%1\" (Nr. %2) kann nicht exportiert werden: das Feld \"%3\" enthält ein "
-                                 "Anführungszeichen, einen Tabulator, einen Zeilenwechsel oder ein Zeichen, das die "
-                                 "Exportdatei nicht aufnehmen kann.\nEs wurde keine Datei geschrieben.")
-                      .arg(wer.trimmed(), QString::number(rs(0).toLongLong()), PersonSpalten().at(c - 1));
-        return false;
-      }
-      if (c > 1) zeile += '\t';
-      zeile += '"' + bytes + '"';
+    int schlecht = -1;
+    if (!TextExportZeile(werte, &zeile, &schlecht)) {
+      *fehler = unschreibbar(z, schlecht);
+      ok = false;
+      return;
     }
-    inhalt += zeile + "\r\n";
+    inhalt += zeile;
     ++n;
-  }
+  });
+  if (!ok) return false;
   if (n == 0) return true;
   if (!vb::DateiSchreiben(pfad, inhalt, fehler)) return false;
   *anzahl = n;
   return true;
+}
+
+bool PersonenExportieren(const db::Database& marina, const QString& pfad, int64_t* anzahl, QString* fehler) {
+  QString sql = T("SELECT ");
+  for (const QString& s : PersonSpalten()) sql += T("\"") + s + T("\", ");
+  sql += T("ID FROM Person ORDER BY ID");
+  return TextExportieren(marina, sql, 13, pfad, anzahl, fehler, [](const std::vector<db::Value>& z, int feld) {
+    const QString wer = (z[0].isNull() ? QString() : z[0].toString()) + (z[1].isNull() ? QString() : u' ' + z[1].toString());
+    return QStringLiteral("Die Person \"%1\" (Nr. %2) kann nicht exportiert werden: das Feld \"%3\" enthält ein "
+                          "Anführungszeichen, einen Tabulator, einen Zeilenwechsel oder ein Zeichen, das die "
+                          "Exportdatei nicht aufnehmen kann.\nEs wurde keine Datei geschrieben.")
+        .arg(wer.trimmed(), QString::number(z[13].toLongLong()), PersonSpalten().at(feld));
+  });
 }
 
 QList<int> SpaltenbreitenLesen(const QString& pfad, int anzahl) {

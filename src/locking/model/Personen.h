@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace locking {
 
@@ -45,6 +47,16 @@ PersonErgebnis PersonLoeschen(const db::Database& marina, int64_t id);
 // A value holding a double quote, a TAB, a line end or a character Windows-1252 cannot hold
 // is refused with a message naming the person and the field; no file is written then.
 bool PersonenExportieren(const db::Database& marina, const QString& pfad, int64_t* anzahl, QString* fehler);
+
+// The text export's writer: one line of quoted fields (TAB between, CR LF at the end) in
+// Windows-1252; false with the field's index when a value holds a quote, a TAB, a line end or
+// a character the code page cannot hold.
+bool TextExportZeile(const QStringList& felder, QByteArray* zeile, int* schlechtesFeld);
+// Writes the first `felder` columns of every row of `sql` by that writer; no row writes no file
+// (true, anzahl 0); a value that cannot be written gives the message of `unschreibbar` (the
+// row, the field) and writes nothing.
+bool TextExportieren(const db::Database& marina, const QString& sql, int felder, const QString& pfad, int64_t* anzahl,
+                     QString* fehler, const std::function<QString(const std::vector<db::Value>&, int)>& unschreibbar);
 
 // Column widths of a width file with `anzahl` lines (pd.ini 13, hs.ini 17): a missing file, a
 // missing line or one that is no whole number gives 1200 twips for that column.

@@ -5,6 +5,7 @@
 #include "platform/vb/Vb.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -23,8 +24,9 @@ CellGrid::CellGrid(QWidget* parent) : QWidget(parent), raster_(new FlexGrid(this
   setFocusProxy(raster_);
 
   connect(raster_, &FlexGrid::Scroll, this, &CellGrid::gerolltMelden);
+  // a mouse click reports the cell with the flag 0; only Space (below) raises the flagged click
   connect(raster_, &FlexGrid::Click, this, [this](int r, int c) {
-    if (r >= 0 && c >= 0) Q_EMIT CellClick(c - 1, r - 1, 1);
+    if (r >= 0 && c >= 0) Q_EMIT CellClick(c - 1, r - 1, 0);
   });
   connect(raster_, &FlexGrid::DblClick, this, [this](int r, int c) {
     if (r >= 0 && c >= 0) Q_EMIT CellDblClick(c - 1, r - 1);
@@ -36,6 +38,11 @@ CellGrid::CellGrid(QWidget* parent) : QWidget(parent), raster_(new FlexGrid(this
 
 bool CellGrid::eventFilter(QObject* o, QEvent* e) {
   if (o == raster_ && e->type() == QEvent::FocusIn) Q_EMIT GotFocus();
+  if (o == raster_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space &&
+      static_cast<QKeyEvent*>(e)->modifiers() == Qt::NoModifier && raster_->Row() >= 1 && raster_->Col() >= 1) {
+    Q_EMIT CellClick(raster_->Col() - 1, raster_->Row() - 1, 1);
+    return true;
+  }
   return QWidget::eventFilter(o, e);
 }
 
@@ -98,6 +105,8 @@ void CellGrid::ClearCell(int col, int row, int) { raster_->setTextMatrix(row + 1
 void CellGrid::SetTextAngle(int col, int row, int grad) { raster_->setCellTextAngle(row + 1, col + 1, grad); }
 void CellGrid::SetCellColor(int col, int row, int, int32_t farbe) { raster_->setCellBackColor(row + 1, col + 1, farbe); }
 int32_t CellGrid::CellColor(int col, int row) const { return raster_->CellBackColor(row + 1, col + 1); }
+void CellGrid::SetGridColor(int32_t farbe) { raster_->setBackColor(farbe); }
+int32_t CellGrid::GridColor() const { return raster_->BackColor(); }
 
 void CellGrid::RedrawCell(int col, int row) {
   const QRect r = raster_->ZellRechteck(row + 1, col + 1);

@@ -8,9 +8,12 @@
 // on demand as well. A cell is painted by a FlexGrid underneath, so the matrix of a few
 // hundred thousand cells costs a vector of texts and nothing per cell.
 //
-// Events: CellClick follows a click of the left button, CellRightClick a press of the right
-// one, CellDblClick a double click, each with the cell's column and row (-1 for a header)
-// and, for the two clicks, the flag 1 (a click outside the cells raises nothing).
+// Events: CellClick follows a click of the left button with the flag 0 and the Space key on
+// the current cell with the flag 1 (so a handler acting on the flag changes a cell only on
+// purpose, and a double click, which raises CellDblClick, is not also a flagged click);
+// CellRightClick follows a press of the right button with the flag 1; CellDblClick a double
+// click. Each gives the cell's column and row (-1 for a header); a click outside the cells
+// raises nothing.
 // LeftColChange and TopRowChange follow every change of the first visible column or row,
 // with the value before and the new one; SetLeftCol and SetTopRow raise them too.
 //
@@ -61,6 +64,10 @@ class CellGrid : public QWidget {
   void SetTextAngle(int col, int row, int grad);
   void SetCellColor(int col, int row, int art, int32_t farbe);
   int32_t CellColor(int col, int row) const;
+  // The colour of every cell of the grid at once, rows and columns added later included
+  // (cells given a colour of their own by SetCellColor keep it).
+  void SetGridColor(int32_t farbe);
+  int32_t GridColor() const;
   void RedrawCell(int col, int row);
   void RedrawGrid();
 

@@ -9,6 +9,7 @@
 #include "support/TestVerzeichnisse.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -97,11 +98,17 @@ TEST(CellGrid, ScrollingRaisesItsEventsAndClicksReportTheCell) {
   senden(QEvent::MouseButtonPress, Qt::RightButton);
   senden(QEvent::MouseButtonRelease, Qt::RightButton);
   ASSERT_EQ(klick.count(), 1);
-  EXPECT_EQ(klick.last(), std::make_tuple(8, 11, 1));
+  EXPECT_EQ(klick.last(), std::make_tuple(8, 11, 0));  // a mouse click is never flagged
   ASSERT_EQ(doppel.count(), 1);
   EXPECT_EQ(doppel.last(), std::make_tuple(8, 11));
   ASSERT_EQ(rechts.count(), 1);
   EXPECT_EQ(rechts.last(), std::make_tuple(8, 11, 1));
+  // Space on the current cell: the flagged click
+  g.SetCurrentCell(3, 4);
+  QKeyEvent leer(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+  QApplication::sendEvent(r, &leer);
+  ASSERT_EQ(klick.count(), 2);
+  EXPECT_EQ(klick.last(), std::make_tuple(3, 4, 1));
 }
 
 TEST(CellGrid, GuestListPrintsThroughTheCellGrid) {

@@ -1,0 +1,124 @@
+#include "locking/DlgKeyDef.h"
+
+#include "berth/model/Stammdaten.h"
+#include "core/Aktion.h"
+#include "core/model/Programm.h"
+#include "locking/DlgSchliessplan.h"
+#include "locking/Gitter.h"
+#include "locking/model/Schliessplan.h"
+#include "platform/map/Zeichnung.h"
+#include "platform/ui/Dialoge.h"
+#include "platform/vb/Vb.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace locking {
+
+namespace {
+
+QString T(const char* s) { return QString::fromUtf8(s); }
+
+}  // namespace
+
+DlgKeyDef::DlgKeyDef() : QDialog(core::Hauptfenster()) {
+  core::DialogEinrichten(this, "DlgKeyDef", T("Schlüsselgruppe definieren"));
+  Label9 = core::Element<QLabel>(this, "Label9");
+  Combo2 = core::Element<QComboBox>(this, "Combo2");
+  Combo1 = core::Element<QComboBox>(this, "Combo1");
+  for (QComboBox* c : {Combo1, Combo2}) {
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+  }
+  Text1 = core::Element<QLineEdit>(this, "Text1");
+  Command1 = core::Knopf(this, "Command1", "OK");
+  Command2 = core::Knopf(this, "Command2", "Abbrechen");
+  auto* raster = new QGridLayout;
+  raster->addWidget(new QLabel(T("fortl. Nr.:"), this), 0, 0);
+  raster->addWidget(Label9, 0, 1);
+  raster->addWidget(new QLabel(T("Anzahl:"), this), 0, 2);
+  raster->addWidget(Combo2, 0, 3);
+  raster->addWidget(new QLabel(T("Bezeichnung:"), this), 1, 0);
+  raster->addWidget(Combo1, 1, 1, 1, 3);
+  raster->addWidget(new QLabel(T("Schlüssel-Nr.:"), this), 2, 0);
+  raster->addWidget(Text1, 2, 1, 1, 3);
+  auto* lay = new QVBoxLayout(this);
+  lay->addLayout(raster);
+  lay->addLayout(core::KnopfZeile({Command2, Command1}));
+  connect(Command1, &QPushButton::clicked, this, core::Abgesichert([this] { Command1_Click(); }));
+  connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+DlgKeyDef::~DlgKeyDef() { core::P().bNeueKeyGruppe = false; }
+
+void DlgKeyDef::done(int r) {
+  core::P().bNeueKeyGruppe = false;
+  QDialog::done(r);
+}
+
+int DlgKeyDef::Zeigen(int64_t gruppeId, int zeile) {
+  DlgKeyDef* d = Instanz();
+  if (!core::AktionAusfuehren([&] { d->Laden(gruppeId, zeile); })) {
+    Entladen();
+    return 0;
+  }
+  return ModalZeigen();
+}
+
+void DlgKeyDef::Laden(int64_t gruppeId, int zeile) {
+  auto& p = core::P();
+  Combo1->clear();
+  if (p.rsKeyBezeichnung.isOpen()) Combo1->addItems(berth::Raumbezeichnungen(p.rsKeyBezeichnung));
+  Combo1->setEditText(QString());
+  Combo2->clear();
+  neu_ = p.bNeueKeyGruppe || gruppeId == 0;
+  gruppeId_ = neu_ ? 0 : gruppeId;
+  if (neu_) {
+    Combo2->addItems(EigenschluesselListe(0));
+    Combo2->setEditText(QString());
+    Label9->setText(QString::number(HoechsteGruppenNummer(p.dbMarina) + 1));
+    zeile = 1;
+  } else {
+    const Eigenschluessel k = GruppenschluesselZaehlen(p.dbMarina, gruppeId_);
+    Combo2->addItems(EigenschluesselListe(k.ausgegeben));
+    db::Recordset rs = p.dbMarina.OpenRecordset(T("SELECT FortlNr, SNummer, Bezeichnung FROM KeyGruppe WHERE ID = ?"),
+                                                {db::Value(static_cast<qint64>(gruppeId_))}, db::Art::Snapshot);
+    if (!rs.Eof()) {
+      Label9->setText(rs(0).isNull() ? QString() : rs(0).toString());
+      Text1->setText(rs(1).isNull() ? QString() : rs(1).toString());
+      Combo1->setEditText(rs(2).isNull() ? QString() : rs(2).toString());
+    }
+    Combo2->setEditText(QString::number(k.alle));
+  }
+  QWidget* fokus = zeile == 1 ? static_cast<QWidget*>(Text1) : zeile == 2 ? static_cast<QWidget*>(Combo2) : Combo1;
+  fokus->setFocus();
+  Command1->setDefault(true);
+}
+
+void DlgKeyDef::Command1_Click() {
+  if (Combo2->currentText().isEmpty() && Text1->text().isEmpty() && Combo1->currentText().isEmpty()) return;
+  auto& p = core::P();
+  GruppeEingabe e;
+  e.id = gruppeId_;
+  if (!Label9->text().isEmpty()) e.fortlNr = Label9->text().toLongLong();
+  e.sNummer = Text1->text();
+  e.bezeichnung = Combo1->currentText();
+  e.anzahl = ZahlAmAnfang(Combo2->currentText());
+  const bool verbinden = neu_ && p.bNeueKeyGruppe;
+  if (verbinden) e.tueren = GewaehlteTueren();
+  int64_t id = 0;
+  switch (GruppeSpeichern(p.dbMarina, e, &id)) {
+    case ZylinderErgebnis::Fehlt: ui::MsgBox(T("Fehler! - Datensatz nicht gefunden!")); return;
+    case ZylinderErgebnis::AnzahlZuKlein: ui::MsgBox(T("Anzahl zu klein")); return;
+    case ZylinderErgebnis::Ok: break;
+  }
+  // a group tied to the plans' doors leaves the locking plan as it is (its next opening shows it)
+  if (!verbinden && DlgSchliessplan::Geladen()) DlgSchliessplan::Instanz()->SPKeyAktualisieren(id);
+  accept();
+}
+
+}  // namespace locking

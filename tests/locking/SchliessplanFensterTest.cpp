@@ -1,0 +1,582 @@
+// The locking plan window on the fixture harbour with the locking data: the fill, the toggle,
+// the opening from a plan, the deletes through the context menus, sp.ini and the print.
+#include "Schliessdaten.h"
+#include "core/model/Einstiege.h"
+#include "locking/DlgSchliessplan.h"
+#include "locking/DlgAllKey.h"
+#include "locking/DlgGroupEdit.h"
+#include "locking/DlgKeyDef.h"
+#include "locking/DlgZylDef.h"
+#include "support/Modal.h"
+#include "locking/Kataloge.h"
+#include "locking/dlgschluesseldienst.h"
+#include "platform/grid/CellGrid.h"
+#include "platform/grid/FlexGrid.h"
+#include "core/DlgRVPrint.h"
+#include "platform/map/MapControl.h"
+#include "platform/print/CrvPrint.h"
+#include "platform/vb/Dateien.h"
+#include "support/Hafen.h"
+#include "support/Responder.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace locking;
+using testing_support::Hafen;
+using testing_support::ScriptedResponder;
+
+namespace {
+
+QString T(const char* s) { return QString::fromUtf8(s); }
+db::Value V(int64_t v) { return db::Value(static_cast<qint64>(v)); }
+void QTest_Enter(QLineEdit* e) {
+  QKeyEvent druck(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(e, &druck);
+}
+
+class SchliessplanFensterTest : public ::testing::Test {
+ protected:
+  SchliessplanFensterTest() : d(locking_test::SchliessdatenAnlegen(hafen.zustand, hafen.planId(0), hafen.planId(1))) {}
+  ~SchliessplanFensterTest() override { DlgSchliessplan::Entladen(); }
+  int64_t Zahl(const QString& sql, const QList<db::Value>& w = {}) const {
+    return p.dbMarina.OpenRecordset(sql, w, db::Art::Snapshot)(0).toLongLong();
+  }
+  int64_t Marken(int64_t zyl, int64_t gruppe) const {
+    return Zahl(T("SELECT count(*) FROM \"SchlüsselZylinder\" WHERE ID_Zylinder = ? AND ID_Gruppe = ?"), {V(zyl), V(gruppe)});
+  }
+  DlgSchliessplan* Oeffnen() {
+    p.dienste.aufrufen(core::einstieg::DlgSchliessplan);
+    return DlgSchliessplan::Geladen() ? DlgSchliessplan::Instanz() : nullptr;
+  }
+  void SpIni(const QByteArray& inhalt) {
+    QFile f(vb::Pfad(p.sProgrammverzeichnis, T("sp.ini")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+  }
+  QStringList SpIniZeilen() {
+    QFile f(vb::Pfad(p.sProgrammverzeichnis, T("sp.ini")));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(f.readAll()).split(T("\r\n"), Qt::SkipEmptyParts);
+  }
+
+  Hafen hafen;
+  core::ProgrammZustand& p = hafen.zustand;
+  locking_test::Schliessdaten d;
+};
+
+TEST_F(SchliessplanFensterTest, TheLoadFillsTheThreeGridsWithRoomForOneMore) {
+  p.lSPZeilenMax = 2;  // fewer than the cylinders: the grids grow
+  p.lSPSpaltenMax = 1;
+  DlgSchliessplan* w = Oeffnen();
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(p.bSchliessplanOffen);
+  EXPECT_EQ(w->Cell1->Rows(), 4);
+  EXPECT_EQ(w->Cell1->Cols(), 3);
+  EXPECT_EQ(w->Cell2->Rows(), 4);
+  EXPECT_EQ(w->Cell3->Cols(), 3);
+  EXPECT_EQ(w->Cell2->CellText(0, -1), T("Bezeichnung"));
+  EXPECT_EQ(w->Cell2->CellText(9, -1), T("Sperrtyp"));
+  EXPECT_EQ(w->Cell2->CellText(0, 0), T("Tor"));
+  EXPECT_EQ(w->Cell2->CellText(1, 0), T("HN"));
+  EXPECT_EQ(w->Cell2->CellText(0, 2), T("Nebentür"));
+  EXPECT_EQ(w->Cell3->CellText(-1, 1), T("S-Nummer"));
+  EXPECT_EQ(w->Cell3->CellText(0, 0), T("Haupteingang"));
+  EXPECT_EQ(w->Cell3->CellText(0, 2), T("5"));
+  EXPECT_EQ(w->Cell3->CellText(1, 3), T("2"));
+  const char* erwartet[3][2] = {{"X", ""}, {"X", "X"}, {"", ""}};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 2; ++c) EXPECT_EQ(w->Cell1->CellText(c, r), T(erwartet[r][c])) << r << "," << c;
+  EXPECT_EQ(w->ZylinderIdAn(1), d.ohneName);
+  EXPECT_EQ(w->GruppeIdAn(1), d.keller);
+  EXPECT_EQ(w->ZylinderIdAn(3), 0);
+  w->close();
+  EXPECT_FALSE(p.bSchliessplanOffen);
+}
+
+TEST_F(SchliessplanFensterTest, AMarkChangesOnlyOnPurpose) {
+  DlgSchliessplan* w = Oeffnen();
+  ASSERT_TRUE(w);
+  struct Fall {
+    const char* was;
+    int spalte, zeile;
+    std::function<void(DlgSchliessplan*, int, int)> tun;
+    int64_t danach;  // rows of (nebentuer, keller) or of the cell's pair afterwards
+  };
+  auto doppel = [](DlgSchliessplan* f, int c, int r) { Q_EMIT f->Cell1->CellDblClick(c, r); };
+  auto klick = [](DlgSchliessplan* f, int c, int r) { Q_EMIT f->Cell1->CellClick(c, r, 0); };
+  auto leer = [](DlgSchliessplan* f, int c, int r) {
+    f->Cell1->SetCurrentCell(c, r);
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, T(" "));
+    QApplication::sendEvent(f->Cell1->Raster(), &e);
+  };
+  const Fall faelle[] = {
+      {"double click on an empty cell sets", 1, 2, doppel, 1},
+      {"a second double click clears", 1, 2, doppel, 0},
+      {"a mouse click changes nothing", 1, 2, klick, 0},
+      {"Space sets", 1, 2, leer, 1},
+      {"Space clears", 1, 2, leer, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    f.tun(w, f.spalte, f.zeile);
+    EXPECT_EQ(Marken(d.nebentuer, d.keller), f.danach);
+    EXPECT_EQ(w->Cell1->CellText(1, 2), f.danach ? T("X") : QString());
+  }
+  // duplicates go in one toggle
+  p.dbMarina.Execute(T("INSERT INTO \"SchlüsselZylinder\" (ID_Gruppe, ID_Zylinder) VALUES (?, ?)"), {V(d.haupt), V(d.tor)});
+  Q_EMIT w->Cell1->CellDblClick(0, 0);
+  EXPECT_EQ(Marken(d.tor, d.haupt), 0);
+  EXPECT_EQ(w->Cell1->CellText(0, 0), QString());
+  // outside the data: nothing stored
+  const int64_t vorher = Zahl(T("SELECT count(*) FROM \"SchlüsselZylinder\""));
+  for (auto [c, r] : {std::pair{2, 0}, std::pair{0, 3}, std::pair{-1, 0}, std::pair{0, -1}}) Q_EMIT w->Cell1->CellDblClick(c, r);
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM \"SchlüsselZylinder\"")), vorher);
+}
+
+TEST_F(SchliessplanFensterTest, OpenedFromAPlanItScrollsToTheDoorsCylinderOrSaysItIsNew) {
+  ScriptedResponder antworten;
+  p.dbMarina.Execute(T("UPDATE Zylinder SET FortlNr = 9 WHERE ID = ?"), {V(d.tor)});  // tor becomes number 3
+  hafen.auswaehlen(0, {T("17")});
+  p.iAktPlan = 0;
+  p.dienste.aufrufen(core::einstieg::mousemenu_mnuGruppenSchluessel);
+  ASSERT_TRUE(DlgSchliessplan::Geladen());
+  DlgSchliessplan* w = DlgSchliessplan::Instanz();
+  EXPECT_EQ(w->Cell2->CellText(0, 2), T("Tor"));
+  QApplication::processEvents();
+  p.iAktPlan = 0;
+  w->PlanAuswahlZeigen();  // the load's walk once more, on the shown window
+  EXPECT_EQ(w->Cell1->TopRow(), 2);
+  EXPECT_EQ(w->Cell2->TopRow(), 2);
+  EXPECT_TRUE(antworten.texts().isEmpty());
+  DlgSchliessplan::Entladen();
+
+  // a door symbol without a cylinder
+  map::Zeichnung& z = hafen.plan(0)->Map1->zeichnung();
+  map::Objekt o;
+  o.layer = z.layerNachName(T("TUER"))->handle;
+  o.typ = map::ObjektTyp::Punkt;
+  o.primaryId = T("99");
+  o.ringe = {QPolygonF({QPointF(0, 0), QPointF(1, 0), QPointF(1, 1)})};
+  z.objektHinzufuegen(o);
+  hafen.auswaehlen(0, {T("99")});
+  p.iAktPlan = 0;
+  antworten.ok(T("NEUER EINTRAG!")).ok(T("Neuer Datensatz!"));
+  p.dienste.aufrufen(core::einstieg::mousemenu_mnuGruppenSchluessel);
+  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+  EXPECT_EQ(antworten.texts(), (QStringList{T("NEUER EINTRAG! - Zylinder ist in der Datenbank nicht vorhanden!"), T("Neuer Datensatz!")}));
+}
+
+TEST_F(SchliessplanFensterTest, TheDeletesThroughTheContextMenus) {
+  ScriptedResponder antworten;
+  DlgSchliessplan* w = Oeffnen();
+  ASSERT_TRUE(w);
+  namespace e = core::einstieg;
+  // tor (row 0) has an issued own key: refused with the exact text and title
+  w->MenueZelleSetzen(0, 0);
+  antworten.yes(T("Zylinder wirklich löschen")).ok(T("Dieser Zylinder"));
+  p.dienste.aufrufen(e::mousemenu_mnuSPzylinderErase);
+  ASSERT_EQ(antworten.asked().size(), 2u);
+  EXPECT_EQ(antworten.asked()[0].title, T("Sicherheitsabfrage"));
+  EXPECT_EQ(antworten.asked()[1].text, T("Dieser Zylinder kann nicht gelöscht werden,\r\nda bereits Schlüssel ausgegeben wurden."));
+  EXPECT_EQ(antworten.asked()[1].title, T("Hinweis!"));
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM Zylinder")), 3);
+
+  // once its key is back: deleted, the door symbol leaves plan 0 and the plan file
+  p.dbMarina.Execute(T("UPDATE KeyEinzel SET Ausgegeben = 0 WHERE ZylinderID = ?"), {V(d.tor)});
+  antworten.yes(T("Zylinder wirklich löschen"));
+  p.dienste.aufrufen(e::mousemenu_mnuSPzylinderErase);
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM Zylinder")), 2);
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM KeyEinzel WHERE ZylinderID = ?"), {V(d.tor)}), 0);
+  EXPECT_EQ(w->Cell2->CellText(0, 0), QString());  // ohneName moved up: designation Null
+  EXPECT_EQ(w->Cell2->CellText(1, 0), T("HS"));
+  EXPECT_EQ(w->Cell2->CellText(0, 1), T("Nebentür"));
+  EXPECT_EQ(w->Cell2->CellText(0, 2), QString());  // the former last line is blank
+  EXPECT_EQ(w->Cell1->CellText(0, 2), QString());
+  bool nochDa = false;
+  hafen.plan(0)->Map1->zeichnung().fuerJedesObjekt([&](const map::Objekt& o) { nochDa |= o.primaryId == T("17"); });
+  EXPECT_FALSE(nochDa);
+  QFile plan(vb::Pfad(p.sZeichnungsverzeichnis, QStringLiteral("PLAN%1.MPD").arg(hafen.planId(0))));
+  ASSERT_TRUE(plan.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(plan.readAll().contains("\"17\""));
+
+  // a group kept in place: its record stays, its keys and marks go; No changes nothing
+  w->MenueZelleSetzen(1, 0);
+  antworten.no(T("Schlüsselgruppe wirklich löschen"));
+  p.dienste.aufrufen(e::mousemenu_mnuSPkeyErase2);
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM KeyEinzel WHERE GruppenID = ?"), {V(d.keller)}), 2);
+  antworten.yes(T("Schlüsselgruppe wirklich löschen"));
+  p.dienste.aufrufen(e::mousemenu_mnuSPkeyErase2);
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM KeyEinzel WHERE GruppenID = ?"), {V(d.keller)}), 0);
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM KeyGruppe WHERE ID = ? AND Bezeichnung IS NULL AND FortlNr = 2"), {V(d.keller)}), 1);
+  EXPECT_EQ(w->Cell3->CellText(1, 0), QString());
+  EXPECT_EQ(w->Cell3->CellText(1, 3), T("2"));
+  // right of the last group: nothing, no message
+  const size_t gefragt = antworten.asked().size();
+  w->MenueZelleSetzen(5, 0);
+  antworten.yes(T("Schlüsselgruppe wirklich löschen"));
+  p.dienste.aufrufen(e::mousemenu_mnuSPkeyErase);
+  EXPECT_EQ(antworten.asked().size(), gefragt + 1);
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM KeyGruppe")), 2);
+}
+
+TEST_F(SchliessplanFensterTest, SpIniSplitSizeStateAndColoursSurviveAClose) {
+  ScriptedResponder antworten;
+  QByteArray ini;
+  for (int i = 0; i < 10; ++i) ini += "70\r\n";
+  for (int i = 0; i < 5; ++i) ini += "50\r\n";
+  ini += "5\r\n40\r\n255\r\n0\r\n65280\r\n0\r\n16711680\r\n0\r\n9000\r\n7000\r\n0\r\n";
+  SpIni(ini);
+  DlgSchliessplan* w = Oeffnen();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->TeilungY(), 10);
+  EXPECT_EQ(w->TeilungX(), 40);
+  EXPECT_EQ(w->Cell1->GridColor(), 255);
+  EXPECT_EQ(w->Cell2->GridColor(), 65280);
+  int px = 0;
+  ASSERT_TRUE(w->Cell2->GetColWidth(3, px));
+  EXPECT_EQ(px, 70);
+  // the settings dialog recolours the open window; the file holds another colour at close
+  EXPECT_TRUE(p.dienste.aufrufen(core::einstieg::SchliessplanFaerben, 1, 12345));
+  EXPECT_EQ(w->Cell1->GridColor(), 12345);
+  QStringList zeilen = SpIniZeilen();
+  zeilen[17] = T("4242");
+  SpIni(zeilen.join(T("\r\n")).toUtf8() + "\r\n");
+  w->show();
+  w->showMaximized();
+  QApplication::processEvents();
+  w->close();
+  zeilen = SpIniZeilen();
+  ASSERT_EQ(zeilen.size(), 26);
+  EXPECT_EQ(zeilen[15], T("10"));
+  EXPECT_EQ(zeilen[16], T("40"));
+  EXPECT_EQ(zeilen[17], T("4242"));
+  EXPECT_EQ(zeilen[18], T("0"));
+  EXPECT_EQ(zeilen[23], T("9000"));  // maximised: the size of the normal state stays
+  EXPECT_EQ(zeilen[24], T("7000"));
+  EXPECT_EQ(zeilen[25], T("2"));
+  EXPECT_FALSE(locking::SchliessplanFaerben(1, 1));  // closed: nothing to colour
+}
+
+TEST_F(SchliessplanFensterTest, ThePrintPassesColumnsGroupRowsCellsAndMarksInOrder) {
+  DlgSchliessplan* w = Oeffnen();
+  ASSERT_TRUE(w);
+  print::CrvPrint rv;
+  w->DruckFuellen(&rv);
+  const print::Tabelle& t = rv.Inhalt().tabellen.at(0);
+  EXPECT_EQ(t.layout, 1);
+  EXPECT_EQ(t.titel, T("Schliessplan"));
+  EXPECT_EQ(t.kopfzeilen.size(), 7);
+  ASSERT_EQ(t.spalten.size(), 9u);
+  EXPECT_EQ(t.spalten[8].titel, T("Zylinder-Nr."));
+  ASSERT_EQ(t.gruppenzeilen.size(), 4u);
+  EXPECT_EQ(t.gruppenzeilen[0].bezeichnung, T("Nr."));
+  EXPECT_EQ(t.gruppenzeilen[3].bezeichnung, T("Bezeichnung"));
+  EXPECT_EQ(t.gruppenzellen, (std::vector<QString>{T("1"), T("5"), T("S-100"), T("Haupteingang"), T("2"), T("2"), QString(), T("Keller")}));
+  EXPECT_EQ(t.zellen.size(), 27u);
+  EXPECT_EQ(t.marken, (std::vector<char>{1, 0, 1, 1, 0, 0}));
+}
+
+TEST_F(SchliessplanFensterTest, TheCylinderDefinitionWritesTheRowItOpenedWithItsOwnKeys) {
+  ScriptedResponder antworten;
+  DlgSchliessplan* w = Oeffnen();
+  ASSERT_TRUE(w);
+  // a row below the last: a new cylinder, number 4, the focus in "Ebene:", no door number
+  testing_support::WennModal<DlgZylDef>([&](DlgZylDef* z) {
+    EXPECT_EQ(z->Label9->text(), T("4"));
+    EXPECT_EQ(z->Combo7->count(), 21);
+    z->Combo1->setCurrentIndex(1);
+    Q_EMIT z->Combo1->activated(1);
+    z->Combo2->setEditText(T("Lager"));
+    z->Combo7->setEditText(T("3"));
+    z->Command1_Click();
+  });
+  Q_EMIT w->Cell2->CellDblClick(0, 7);
+  const int64_t neu = Zahl(T("SELECT max(ID) FROM Zylinder"));
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM Zylinder WHERE ID = ? AND TNummer IS NULL AND FortlNr = 4 AND Ebene = ?"),
+                 {V(neu), V(hafen.planId(1))}),
+            1);
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM KeyEinzel WHERE ZylinderID = ?"), {V(neu)}), 3);
+  EXPECT_EQ(w->Cell2->CellText(0, 3), T("Lager"));
+
+  // tor: one of its two own keys is issued; asking for 0 is refused, 1 deletes the free one
+  testing_support::WennModal<DlgZylDef>([&](DlgZylDef* z) {
+    EXPECT_EQ(z->Combo2->currentText(), T("Tor"));
+    EXPECT_EQ(z->Combo7->itemText(0), T("1"));
+    z->Combo5->setEditText(T("Profil"));
+    z->Combo7->setEditText(T("0"));
+    antworten.ok(T("Anzahl zu klein"));
+    z->Command1_Click();
+    EXPECT_TRUE(z->isVisible());
+    z->Combo7->setEditText(T("1"));
+    z->Command1_Click();
+  });
+  Q_EMIT w->Cell2->CellDblClick(5, 0);
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM KeyEinzel WHERE ZylinderID = ?"), {V(d.tor)}), 1);
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM KeyEinzel WHERE ZylinderID = ? AND Ausgegeben = 1"), {V(d.tor)}), 1);
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM Zylinder WHERE ID = ? AND Typ = 'Profil' AND Ebene = ?"), {V(d.tor), V(hafen.planId(0))}), 1);
+  EXPECT_EQ(w->Cell2->CellText(5, 0), T("Profil"));
+
+  // gone meanwhile: the message, nothing written
+  testing_support::WennModal<DlgZylDef>([&](DlgZylDef* z) {
+    p.dbMarina.Execute(T("DELETE FROM Zylinder WHERE ID = ?"), {V(d.nebentuer)});
+    antworten.ok(T("Datensatz nicht gefunden"));
+    z->Combo3->setEditText(T("30/30"));
+    z->Command1_Click();
+    z->reject();
+  });
+  Q_EMIT w->Cell2->CellDblClick(0, 2);
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM Zylinder WHERE Laenge = '30/30'")), 0);
+  EXPECT_TRUE(antworten.allUsed());
+}
+
+TEST_F(SchliessplanFensterTest, KeyGroupsNewWithTheSelectedDoorsAndChangedByTheirCopies) {
+  ScriptedResponder antworten;
+  // door 17 (tor) selected on plan 0, door 40 (ohneName) on plan 1
+  map::Zeichnung& z = hafen.plan(1)->Map1->zeichnung();
+  map::Objekt o;
+  o.layer = z.layerNachName(T("TUER"))->handle;
+  o.typ = map::ObjektTyp::Punkt;
+  o.primaryId = T("40");
+  o.ringe = {QPolygonF({QPointF(0, 0), QPointF(1, 0), QPointF(1, 1)})};
+  z.objektHinzufuegen(o);
+  hafen.auswaehlen(0, {T("17")});
+  hafen.auswaehlen(1, {T("40")});
+  p.dbMarina.Execute(T("UPDATE KeyGruppe SET FortlNr = 7 WHERE ID = ?"), {V(d.keller)});
+  testing_support::WennModal<DlgKeyDef>([&](DlgKeyDef* k) {
+    EXPECT_EQ(k->Label9->text(), T("8"));  // the highest number + 1, gaps and all
+    k->Command1_Click();                  // all empty: nothing
+    EXPECT_TRUE(k->isVisible());
+    k->Combo1->setEditText(T("Werkstatt"));
+    k->Combo2->setEditText(T("3"));
+    k->Command1_Click();
+  });
+  p.dienste.aufrufen(core::einstieg::mousemenu_mnuNewKeyGroup3);
+  EXPECT_FALSE(p.bNeueKeyGruppe);
+  const int64_t neu = Zahl(T("SELECT max(ID) FROM KeyGruppe"));
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM KeyGruppe WHERE ID = ? AND FortlNr = 8 AND SNummer IS NULL"), {V(neu)}), 1);
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM KeyEinzel WHERE GruppenID = ? AND Ausgegeben = 0"), {V(neu)}), 3);
+  EXPECT_EQ(Marken(d.tor, neu), 1);
+  EXPECT_EQ(Marken(d.ohneName, neu), 1);
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM \"SchlüsselZylinder\" WHERE ID_Gruppe = ?"), {V(neu)}), 2);
+
+  // the close box clears the flag
+  testing_support::WennModal<DlgKeyDef>([](DlgKeyDef* k) { k->close(); });
+  p.dienste.aufrufen(core::einstieg::DlgKeyDef);
+  EXPECT_FALSE(p.bNeueKeyGruppe);
+
+  // haupt from the locking plan's "Anz" row: 5 copies, 1 issued
+  DlgSchliessplan* w = Oeffnen();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->GruppeIdAn(0), d.haupt);
+  testing_support::WennModal<DlgKeyDef>([&](DlgKeyDef* k) {
+    EXPECT_EQ(k->Combo2->currentText(), T("5"));
+    EXPECT_EQ(k->Combo2->itemText(0), T("1"));
+    k->Combo2->setEditText(T("0"));
+    antworten.ok(T("Anzahl zu klein"));
+    k->Command1_Click();
+    k->Combo2->setEditText(T("1"));
+    k->Text1->clear();
+    k->Command1_Click();
+  });
+  Q_EMIT w->Cell3->CellDblClick(0, 2);
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM KeyEinzel WHERE GruppenID = ?"), {V(d.haupt)}), 1);
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM KeyEinzel WHERE ID = ?"), {V(d.musterHaupt)}), 1);
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM KeyGruppe WHERE ID = ? AND SNummer IS NULL"), {V(d.haupt)}), 1);
+  EXPECT_EQ(w->Cell3->CellText(0, 2), T("1"));
+  EXPECT_EQ(w->Cell3->CellText(0, 1), QString());
+  EXPECT_TRUE(antworten.allUsed());
+}
+
+TEST_F(SchliessplanFensterTest, AGroupKeyIsReassignedToTheDoorsSelectedOnTwoPlans) {
+  ScriptedResponder antworten;
+  map::Zeichnung& z = hafen.plan(1)->Map1->zeichnung();
+  map::Objekt o;
+  o.layer = z.layerNachName(T("TUER"))->handle;
+  o.typ = map::ObjektTyp::Punkt;
+  o.primaryId = T("41");
+  o.ringe = {QPolygonF({QPointF(0, 0), QPointF(1, 0), QPointF(1, 1)})};
+  z.objektHinzufuegen(o);
+  p.dienste.aufrufen(core::einstieg::DlgGroupEdit);
+  ASSERT_TRUE(DlgGroupEdit::Geladen());
+  DlgGroupEdit* w = DlgGroupEdit::Instanz();
+  ASSERT_EQ(w->Combo1->count(), 2);
+  EXPECT_EQ(w->Combo1->itemText(0), T("1 Haupteingang / S-100"));
+  w->Command1_Click();  // nothing chosen: no question
+  EXPECT_TRUE(antworten.texts().isEmpty());
+  w->Combo1->setCurrentIndex(0);
+  w->GruppenZylinderZeigen();
+  // tor's door is on plan 0; ohneName's door 40 is on no plan: not listed
+  ASSERT_EQ(w->List1->count(), 1);
+  EXPECT_EQ(w->List1->item(0)->text(), T("1 Tor / HN"));
+  EXPECT_TRUE(hafen.plan(0)->Map1->zeichnung().auswahl().size() == 1);
+  EXPECT_TRUE(p.bSelektionMelden);
+  // No: nothing changes
+  antworten.no(T("Sind Sie sicher?"));
+  w->Command1_Click();
+  EXPECT_EQ(Marken(d.ohneName, d.haupt), 1);
+  // door 17 stays selected on plan 0, door 41 (nebentuer) is selected on plan 1
+  hafen.auswaehlen(1, {T("41")});
+  antworten.yes(T("Sind Sie sicher?"));
+  w->Command1_Click();
+  EXPECT_EQ(Marken(d.tor, d.haupt), 1);
+  EXPECT_EQ(Marken(d.nebentuer, d.haupt), 1);
+  EXPECT_EQ(Marken(d.ohneName, d.haupt), 0);
+  EXPECT_EQ(w->List1->count(), 2);
+  EXPECT_EQ(antworten.asked().back().title, T("Achtung!"));
+  DlgGroupEdit::Entladen();
+}
+
+TEST_F(SchliessplanFensterTest, TheKeyListShowsCountsSearchesAndFollowsTheDoorSelection) {
+  p.dienste.aufrufen(core::einstieg::DlgAllKey);
+  ASSERT_TRUE(DlgAllKey::Geladen());
+  DlgAllKey* w = DlgAllKey::Instanz();
+  EXPECT_TRUE(p.bAllKeyOffen);
+  grid::FlexGrid* g = w->Grid1;
+  EXPECT_EQ(g->TextMatrix(0, 2), T("S-Nummer"));
+  EXPECT_EQ(g->TextMatrix(1, 1), T("Haupteingang"));
+  EXPECT_EQ(g->TextMatrix(1, 3), T("4/5"));
+  EXPECT_EQ(g->TextMatrix(2, 2), QString());
+  EXPECT_EQ(g->TextMatrix(2, 3), T("2/2"));
+  EXPECT_EQ(w->IdAn(2), d.keller);
+
+  // own keys of all plans
+  w->Option2->click();
+  w->Check1->setChecked(true);
+  EXPECT_EQ(g->TextMatrix(0, 1), T("Schlüssel-Bezeichnung"));
+  EXPECT_EQ(g->TextMatrix(1, 1), T("Tor"));
+  EXPECT_EQ(g->TextMatrix(1, 3), T("1/2"));
+  EXPECT_EQ(w->IdAn(3), d.nebentuer);
+
+  // a search lists group keys; the list alone stops following the plans
+  w->SucheWaehlen(Schluesselsuche::Bezeichnung);
+  EXPECT_EQ(w->windowTitle(), T("Suche nach Schlüsselbezeichnung"));
+  EXPECT_TRUE(w->Combo3->isVisible() || !w->isVisible());
+  w->Combo3->setEditText(T("Kel"));
+  EXPECT_EQ(g->TextMatrix(1, 1), T("Keller"));
+  EXPECT_EQ(g->TextMatrix(2, 1), QString());
+  EXPECT_FALSE(w->FolgtPlaenen());
+  EXPECT_TRUE(p.bSelektionMelden);
+  hafen.auswaehlen(0, {T("17")});
+  w->BeiSelektierung();
+  EXPECT_EQ(g->TextMatrix(1, 1), T("Keller"));  // unchanged while it does not follow
+  w->DatenAktualisieren();
+  EXPECT_TRUE(w->FolgtPlaenen());
+
+  // one door selected on the current plan: own keys of that plan, the door's row chosen
+  p.iAktPlan = 0;
+  w->BeiSelektierung();
+  EXPECT_TRUE(w->Option2->isChecked());
+  EXPECT_FALSE(w->Check1->isChecked());
+  EXPECT_EQ(w->IdAn(g->Row()), d.tor);
+  EXPECT_TRUE(p.bSelektionMelden);
+
+  // the print: four columns, the rows, the title as it stands
+  w->ListeDrucken();
+  ASSERT_TRUE(core::DlgRVPrint::Geladen());
+  const print::Tabelle& t = core::DlgRVPrint::Instanz()->rv->Inhalt().tabellen.at(0);
+  EXPECT_EQ(t.titel, T("Schüssel"));
+  EXPECT_EQ(t.spalten.size(), 4u);
+  EXPECT_EQ(t.zellen.at(1), T("Tor"));
+  core::DlgRVPrint::Entladen();
+  p.dienste.aufrufen(core::einstieg::DlgAllKey_Entladen);
+  EXPECT_FALSE(p.bAllKeyOffen);
+}
+
+TEST_F(SchliessplanFensterTest, TheLocksmithAddressKeepsEightQuotedItems) {
+  // missing file: empty fields
+  testing_support::WennModal<dlgschluesseldienst>([](dlgschluesseldienst* w) {
+    for (QLineEdit* t : w->Text) EXPECT_TRUE(t->text().isEmpty());
+    w->Text[0]->setText(T("Schloss, Riegel & Co"));
+    w->Text[7]->setText(T("Frau Meier"));
+    w->OKButton_Click();
+  });
+  p.dienste.aufrufen(core::einstieg::dlgschluesseldienst);
+  const QStringList items = LieferantLesen(p.sDatenverzeichnis);
+  ASSERT_EQ(items.size(), 8);
+  EXPECT_EQ(items[0], T("Schloss, Riegel & Co"));
+  EXPECT_EQ(items[7], T("Frau Meier"));
+  QFile f(vb::Pfad(p.sDatenverzeichnis, T("lieferant.bez")));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll().count("\"\"\r\n"), 6);  // the six empty ones, quoted
+  testing_support::WennModal<dlgschluesseldienst>([](dlgschluesseldienst* w) {
+    EXPECT_EQ(w->Text[0]->text(), T("Schloss, Riegel & Co"));
+    w->Text[0]->clear();
+    w->reject();  // "Abbrechen" writes nothing
+  });
+  p.dienste.aufrufen(core::einstieg::dlgschluesseldienst);
+  EXPECT_EQ(LieferantLesen(p.sDatenverzeichnis)[0], T("Schloss, Riegel & Co"));
+}
+
+TEST_F(SchliessplanFensterTest, CataloguesAddDuplicatesAndDeleteTheFirstExactRow) {
+  struct Fall {
+    const char* tabelle;
+    std::function<std::tuple<QLineEdit*, QListWidget*, QPushButton*, QPushButton*>()> oeffnen;
+    db::Recordset* rs;
+  };
+  const Fall faelle[] = {
+      {"TürBezeichnung",
+       [] {
+         auto* w = DlgTuerBezEinst::Instanz();
+         w->show();
+         return std::tuple{w->Text1, w->List1, w->Command1, w->Command2};
+       },
+       &p.rsTuerBezeichnung},
+      {"KeyBezeichnung",
+       [] {
+         auto* w = DlgKeyBezEinst::Instanz();
+         w->show();
+         return std::tuple{w->Text1, w->List1, w->Command1, w->Command2};
+       },
+       &p.rsKeyBezeichnung},
+      {"ZylinderLänge",
+       [] {
+         auto* w = DlgZylEinst::Instanz();
+         w->show();
+         return std::tuple{w->Text3, w->List3, w->Command3, w->Command8};
+       },
+       &p.rsZylinderLaenge},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.tabelle);
+    const QString tabelle = T(f.tabelle);
+    p.dbMarina.Execute(T("INSERT INTO \"") + tabelle + T("\" (Bezeichnung) VALUES ('Ost'), ('ost')"));
+    auto [text, liste, plus, minus] = f.oeffnen();
+    ASSERT_EQ(liste->count(), 2);
+    plus->click();  // empty: nothing
+    EXPECT_EQ(liste->count(), 2);
+    text->setText(T("Ost"));
+    plus->click();
+    text->setText(T("Ost"));
+    QTest_Enter(text);
+    EXPECT_EQ(liste->count(), 4);
+    EXPECT_EQ(Zahl(T("SELECT count(*) FROM \"") + tabelle + T("\" WHERE Bezeichnung = 'Ost' COLLATE BINARY")), 3);
+    // the last list entry "Ost": the first exact row in table order goes, "ost" stays
+    liste->setCurrentRow(3);
+    minus->click();
+    EXPECT_EQ(liste->count(), 3);
+    EXPECT_EQ(Zahl(T("SELECT count(*) FROM \"") + tabelle + T("\" WHERE Bezeichnung = 'Ost' COLLATE BINARY")), 2);
+    EXPECT_EQ(Zahl(T("SELECT count(*) FROM \"") + tabelle + T("\" WHERE Bezeichnung = 'ost' COLLATE BINARY")), 1);
+    EXPECT_EQ(Zahl(T("SELECT min(rowid) FROM \"") + tabelle + T("\" WHERE Bezeichnung = 'Ost' COLLATE BINARY")),
+              Zahl(T("SELECT max(rowid) FROM \"") + tabelle + T("\"")) - 1);
+    // the program-wide recordset holds the catalogue as left
+    int n = 0;
+    for (f.rs->MoveFirst(); !f.rs->Eof(); f.rs->MoveNext()) ++n;
+    EXPECT_EQ(n, 3);
+    DlgTuerBezEinst::Entladen();
+    DlgKeyBezEinst::Entladen();
+    DlgZylEinst::Entladen();
+  }
+}
+
+}  // namespace
