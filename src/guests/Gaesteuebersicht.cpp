@@ -292,7 +292,10 @@ GaesteuebersichtFenster::GaesteuebersichtFenster(const char* name, const QString
     Image1->hide();
   }
 
+  // a click applies its tab's layout also on the tab already chosen (after zeiger); the keys
+  // change the tab without a click
   connect(TabStrip1, &QTabBar::tabBarClicked, this, [this](int i) { TabStrip1_Click(i + 1); });
+  connect(TabStrip1, &QTabBar::currentChanged, this, [this](int i) { TabStrip1_Click(i + 1); });
   connect(OKButton, &QPushButton::clicked, this, &QWidget::close);
   connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
   connect(Command7, &QPushButton::clicked, this, core::Abgesichert([this] { Command7_Click(); }));

@@ -228,6 +228,15 @@ TEST_F(Gaesteuebersichten, MonatslisteDruckUndExcel) {
     EXPECT_TRUE(blatt.contains(u"TürCode"_s));
     EXPECT_TRUE(blatt.contains(u"Gesamt"_s));
     EXPECT_TRUE(Blatt(w->Command4_Click()).contains(u"name=\"Jahresgebühren-Valmsee\""_s));
+
+    // the saved query's variant of the month list (nothing in the program calls it)
+    w->monatsfrage();
+    ASSERT_EQ(w->Grid2->Rows(), 2);
+    EXPECT_EQ(w->Grid2->TextMatrix(1, 0), u"3"_s);
+    EXPECT_EQ(w->Grid2->TextMatrix(1, 3), u"Hans Muster"_s);
+    EXPECT_EQ(w->Grid2->TextMatrix(1, 11), u"7,5,-"_s);
+    EXPECT_EQ(w->Text2->text(), u"EUR 7,5,-"_s);
+    EXPECT_EQ(w->Text1->text(), u"CHF 0,-"_s);
   }
 }
 

@@ -86,19 +86,21 @@ std::optional<Gaesteliste> GaestelisteLesen(bool mitRoh, QString* fehler) {
   Gaesteliste l;
   try {
     db::Database g = GaesteOeffnen();
+    std::array<QString, gast::Spaltenanzahl> text;
     g.Lesen(QStringLiteral("SELECT * FROM gaeste"), {}, [&](const std::vector<db::Value>& z) {
+      // each column converted once; the list's cells share the texts
+      const size_t n = std::min(z.size(), text.size());
+      for (size_t c = 0; c < n; ++c) text[c] = z[c].toString();
       for (int c = 0; c < gesamtspalte::Anzahl; ++c) {
         if (c == gesamtspalte::Name) {
-          QString name = z[gast::Vorname].toString();
-          if (!z[gast::Nachname].isNull()) name += u' ' + z[gast::Nachname].toString();
+          QString name = text[gast::Vorname];
+          if (!z[gast::Nachname].isNull()) name += u' ' + text[gast::Nachname];
           l.liste.push_back(std::move(name));
         } else {
-          l.liste.push_back(z[static_cast<size_t>(kQuelle[static_cast<size_t>(c)])].toString());
+          l.liste.push_back(text[static_cast<size_t>(kQuelle[static_cast<size_t>(c)])]);
         }
       }
-      if (mitRoh)
-        for (int c = 0; c < gast::Spaltenanzahl; ++c)
-          l.roh.push_back(c < static_cast<int>(z.size()) ? z[static_cast<size_t>(c)].toString() : QString());
+      if (mitRoh) l.roh.insert(l.roh.end(), text.begin(), text.end());
       ++l.zeilen;
     });
   } catch (const db::Fehler& e) {
