@@ -228,7 +228,7 @@ bool GebValm::Command3_Click(const QDateTime& jetzt) {
                      .arg(neu.size()),
                  ui::vbYesNo + ui::vbQuestion, kSicherheit) != ui::vbYes)
     return false;
-  const JahresexportErgebnis e = JahresexportAusfuehren(p.sDatenverzeichnis, neu, jetzt);
+  const JahresexportErgebnis e = JahresexportAusfuehren(p.sDatenverzeichnis, std::move(neu), jetzt);
   if (!e.ok()) {
     ui::MsgBox(e.fehler + QStringLiteral("\nEs wurde nichts übertragen und nichts verbucht."),
                ui::vbOKOnly + ui::vbCritical, QStringLiteral("Hinweis"));
