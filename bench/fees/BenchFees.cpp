@@ -241,10 +241,10 @@ void BM_ValmseeJahresexport(benchmark::State& st) {
     st.PauseTiming();
     JahresexportAufraeumen();
     st.ResumeTiming();
-    const std::vector<fees::JahresexportBerth> alle =
+    std::vector<fees::JahresexportBerth> alle =
         fees::JahresexportVorbereiten(u.valmsee, fees::JahresexportPlaetzeLesen(u.zustand.dbMarina),
                                       fees::Hafennamen(u.zustand.dbMarina), u.valmZeilen, jetzt.date());
-    const fees::JahresexportErgebnis e = fees::JahresexportAusfuehren(u.dir.path(), alle, jetzt);
+    const fees::JahresexportErgebnis e = fees::JahresexportAusfuehren(u.dir.path(), std::move(alle), jetzt);
     if (!e.ok() || e.gebucht != kBerths) st.SkipWithError(e.fehler.toStdString().c_str());
   }
 }

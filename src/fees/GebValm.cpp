@@ -102,7 +102,14 @@ bool GebValm::Laden() {
   }
   Grid1->ZellenSetzen(std::move(zellen));
   if (Grid1->Rows() > 1) Grid1->setFixedRows(1);
-  for (int c = 0; c < kValmseeSpalten; ++c) Grid1->setColAlignment(c, grid::flexAlignLeftCenter);
+  for (int c = 0; c < kValmseeSpalten; ++c) {
+    Grid1->setColAlignment(c, grid::flexAlignLeftCenter);
+    // wide enough for the harbour names and the captions; the empty columns 15-19 are not
+    // shown (the Excel list still takes them)
+    static constexpr int kBreiten[kValmseeSpalten] = {600,  900,  2100, 900, 900, 900, 700, 1100, 1300, 1100,
+                                                      1400, 1100, 1500, 1100, 1400, 0,   0,   0,    0,    0};
+    Grid1->setColWidth(c, kBreiten[c]);
+  }
   Grid1->setRedraw(true);
   // fees computed from missing rates must never reach the records or the accounting
   Command2->setEnabled(vorgaben_.has_value());
@@ -221,7 +228,7 @@ bool GebValm::Command3_Click(const QDateTime& jetzt) {
                      .arg(neu.size()),
                  ui::vbYesNo + ui::vbQuestion, kSicherheit) != ui::vbYes)
     return false;
-  const JahresexportErgebnis e = JahresexportAusfuehren(p.sDatenverzeichnis, neu, jetzt);
+  const JahresexportErgebnis e = JahresexportAusfuehren(p.sDatenverzeichnis, std::move(neu), jetzt);
   if (!e.ok()) {
     ui::MsgBox(e.fehler + QStringLiteral("\nEs wurde nichts übertragen und nichts verbucht."),
                ui::vbOKOnly + ui::vbCritical, QStringLiteral("Hinweis"));

@@ -78,6 +78,7 @@ journal::Journalbuchung Buchung(const ValmseeVorgaben& v, const QStringList& a) 
 
 std::vector<JahresexportPlatz> JahresexportPlaetzeLesen(const db::Database& marina) {
   std::vector<JahresexportPlatz> l;
+  l.reserve(Liegeplatzanzahl(marina));
   marina.Lesen(QStringLiteral("SELECT ID, BereichID, PlatzNr, Ad1Vorname, Ad1Name, Ad1Strasse, Ad1PLZ, Ad1Ort, Ad1Land, "
                               "Verrechnen FROM Liegeplatz ORDER BY ID"),
                {}, [&l](const std::vector<db::Value>& w) {
@@ -199,8 +200,8 @@ QSet<QString> JahresexportGebucht(const QString& datenverzeichnis, const std::ve
   return journal::Gebucht(vrsg, QString(), quellen);
 }
 
-JahresexportErgebnis JahresexportAusfuehren(const QString& datenverzeichnis,
-                                            const std::vector<JahresexportBerth>& berths, const QDateTime& jetzt) {
+JahresexportErgebnis JahresexportAusfuehren(const QString& datenverzeichnis, std::vector<JahresexportBerth> berths,
+                                            const QDateTime& jetzt) {
   JahresexportErgebnis e;
   const auto verweise = journal::ExportVerweiseLesen(datenverzeichnis, &e.fehler);
   if (!verweise) return e;
@@ -210,7 +211,7 @@ JahresexportErgebnis JahresexportAusfuehren(const QString& datenverzeichnis,
     db::Transaktion t(vrsg);
     QList<journal::Journalbuchung> buchungen;
     buchungen.reserve(static_cast<qsizetype>(berths.size()));
-    for (const JahresexportBerth& b : berths) buchungen << b.buchung;
+    for (JahresexportBerth& b : berths) buchungen << std::move(b.buchung);
     const journal::Buchungsergebnis r = journal::Buchen(vrsg, QString(), buchungen);
     if (!r.ok()) {
       e.fehler = r.fehler;
@@ -220,8 +221,8 @@ JahresexportErgebnis JahresexportAusfuehren(const QString& datenverzeichnis,
     QList<journal::ExportDokument> dokumente;
     for (size_t i = 0; i < berths.size(); ++i) {
       if (r.nummern.value(static_cast<qsizetype>(i)) == 0) continue;
-      dokumente << berths[i].dokument;
-      QStringList a = berths[i].arbeitszeile;
+      dokumente << std::move(berths[i].dokument);
+      QStringList a = std::move(berths[i].arbeitszeile);
       a[0] = journal::Dokumentnummer(static_cast<int>(dokumente.size()));
       e.arbeitszeilen.push_back(std::move(a));
     }

@@ -67,8 +67,9 @@ struct JahresexportErgebnis {
   bool ok() const { return fehler.isEmpty(); }
 };
 
-// Posts and writes the berths `berths` (those chosen by the caller) as one action.
-JahresexportErgebnis JahresexportAusfuehren(const QString& datenverzeichnis,
-                                            const std::vector<JahresexportBerth>& berths, const QDateTime& jetzt);
+// Posts and writes the berths `berths` (those chosen by the caller) as one action; their
+// entries, documents and rows are moved out.
+JahresexportErgebnis JahresexportAusfuehren(const QString& datenverzeichnis, std::vector<JahresexportBerth> berths,
+                                            const QDateTime& jetzt);
 
 }  // namespace fees
