@@ -7,6 +7,7 @@
 #include "berth/DlgRaumAnz.h"
 #include "core/Einstellungsdialoge.h"
 #include "journal/Journal.h"
+#include "letters/Registrierung.h"
 #include "fees/GebuehrenRegistrierung.h"
 #include "guests/GaesteRegistrierung.h"
 #include "locking/Registrierung.h"
@@ -36,6 +37,7 @@ void DiensteVerdrahten() {
   menus::DiensteRegistrieren();
   tenants::AusbuchungRegistrieren();
   journal::JournalRegistrieren();
+  letters::BriefeRegistrieren();
   fees::GebuehrenRegistrieren();
   locking::DiensteRegistrieren();
   waitinglist::WartelisteRegistrieren();
