@@ -8,6 +8,7 @@
 #include "core/Einstellungsdialoge.h"
 #include "crane/KranRegistrierung.h"
 #include "journal/Journal.h"
+#include "letters/Registrierung.h"
 #include "fees/GebuehrenRegistrierung.h"
 #include "guests/GaesteRegistrierung.h"
 #include "locking/Registrierung.h"
@@ -38,6 +39,7 @@ void DiensteVerdrahten() {
   menus::DiensteRegistrieren();
   tenants::AusbuchungRegistrieren();
   journal::JournalRegistrieren();
+  letters::BriefeRegistrieren();
   fees::GebuehrenRegistrieren();
   locking::DiensteRegistrieren();
   waitinglist::WartelisteRegistrieren();

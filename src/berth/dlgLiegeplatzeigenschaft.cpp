@@ -93,10 +93,9 @@ dlgLiegeplatzeigenschaft::dlgLiegeplatzeigenschaft() : daten_(core::P().dbMarina
   Command8->setObjectName(QStringLiteral("Command8"));
   for (QPushButton* k : {Command21, Command9, Command8}) frame9Knoepfe->addWidget(k);
   if (auto* raster = qobject_cast<QGridLayout*>(Frame9->layout())) raster->addLayout(frame9Knoepfe, 12, 0, 1, 2);
-  // buttons of windows and actions that come later
-  Command13->setEnabled(false);
   // windows of other parts: greyed until they are there
   const core::Dienste& dienste = core::P().dienste;
+  Command13->setEnabled(dienste.vorhanden(core::einstieg::Vorlagen));
   Command15->setEnabled(dienste.vorhanden(core::einstieg::Tarifrechner));
   Command18->setEnabled(dienste.vorhanden(core::einstieg::DLGAusbuchen));
   Command11->setEnabled(dienste.vorhanden(core::einstieg::DlgPachtHistorie));
@@ -135,6 +134,19 @@ void dlgLiegeplatzeigenschaft::Verbinden() {
   connect(Command24, &QPushButton::clicked, this, &dlgLiegeplatzeigenschaft::Command24_Click);
   connect(Command10, &QPushButton::clicked, this, [] { ui::MsgBox(QStringLiteral("noch nicht Aktiviert")); });
   connect(Command15, &QPushButton::clicked, this, [] { core::P().dienste.aufrufen(core::einstieg::Tarifrechner); });
+  // "Vorlagen": the berth letter; its menu offers the short form beside it
+  connect(Command13, &QPushButton::clicked, this, [] { core::P().dienste.aufrufen(core::einstieg::Vorlagen); });
+  Command13->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Command13, &QWidget::customContextMenuRequested, this, [this] {
+    if (!Command13->isEnabled()) return;
+    const QString wahl = ui::MenuePoppen(QStringLiteral("Vorlagen"),
+                                         {ui::MenuePunkt{QStringLiteral("Vorlage wählen"), true, false, {}},
+                                          ui::MenuePunkt{QStringLiteral("Vorlage wählen (Kurzform)"), true, false, {}}});
+    if (wahl == u"Vorlage wählen")
+      core::P().dienste.aufrufen(core::einstieg::Vorlagen);
+    else if (wahl == u"Vorlage wählen (Kurzform)")
+      core::P().dienste.aufrufen(core::einstieg::Vorlagen5);
+  });
   connect(Command16, &QPushButton::clicked, this, core::Abgesichert([this] { Command16_Click(); }));
   connect(Command17, &QPushButton::clicked, this, core::Abgesichert([this] { Command17_Click(); }));
   connect(Command25, &QPushButton::clicked, this, core::Abgesichert([this] { Command25_Click(); }));

@@ -5,6 +5,7 @@
 #include "core/model/Breitendatei.h"
 #include "core/model/Programm.h"
 #include "journal/JournalBE.h"
+#include "journal/Vorlagen7.h"
 #include "journal/model/Buchen.h"
 #include "journal/model/Eintrag.h"
 #include "journal/model/Einzelrechnung.h"
@@ -172,8 +173,6 @@ Journal::Journal() : QDialog(core::Hauptfenster()) {
   Beschriftung(Frame3, "Bemerkung", 7560, 1980, 2000);
   Text4 = Feld(Frame3, "Text4", 7560, 2220, 3300, 1500);
   Command15 = core::Platziert(core::Knopf(Frame3, "Command15", "Vorlage wählen"), "Command15", 7560, 3840, 1600, 375);
-  // the invoice letter comes with the letters to the waiting-list applicants
-  Command15->setEnabled(false);
   Command18 = core::Platziert(core::Knopf(Frame3, "Command18", "ABBRUCH"), "Command18", 7560, 6000, 1500, 375);
   Command13 = core::Platziert(core::Knopf(Frame3, "Command13", "Speichern"), "Command13", 9360, 6000, 1500, 375);
 
@@ -269,6 +268,8 @@ Journal::Journal() : QDialog(core::Hauptfenster()) {
   });
   for (QLineEdit* e : {Text2, Text12, Text3}) connect(e, &QLineEdit::textChanged, this, [this] { berexx(); });
   connect(Command17, &QPushButton::clicked, this, core::Abgesichert([this] { Command17_Click(); }));
+  // the invoice letter, modeless: the frame stays editable while it is open
+  connect(Command15, &QPushButton::clicked, this, core::Abgesichert([] { Vorlagen7::Vorholen(); }));
 
   // the load
   core::P().sJournalOffen = QStringLiteral("True");
@@ -295,6 +296,8 @@ Journal::Journal() : QDialog(core::Hauptfenster()) {
 }
 
 Journal::~Journal() {
+  // the invoice letter reads this window's fields: it goes with it
+  Vorlagen7::Entladen();
   core::MausradAbmelden(this);
   core::P().sJournalOffen = QStringLiteral("False");
 }

@@ -1,5 +1,7 @@
 #include "tenants/sucheStatus.h"
 
+#include "tenants/model/Briefzeile.h"
+
 #include "core/Aktion.h"
 #include "core/Listendruck.h"
 #include "core/Listenhilfen.h"
@@ -215,6 +217,7 @@ sucheStatus::sucheStatus() : QDialog(core::Hauptfenster()) {
   connect(Command23, &QPushButton::clicked, this, [this] { Command23_Click(); });
   connect(Command6, &QPushButton::clicked, this, [this] {
     Command8->hide();
+    GewaehlteBriefzeile() = {};
     Command6->hide();
     Command24->hide();
     groesse(13620, hoehe_);
@@ -271,7 +274,10 @@ sucheStatus::sucheStatus() : QDialog(core::Hauptfenster()) {
   core::MausradAnmelden(this);
 }
 
-sucheStatus::~sucheStatus() { core::P().lVorlagenZeile = 0; }
+sucheStatus::~sucheStatus() {
+  core::P().lVorlagenZeile = 0;
+  GewaehlteBriefzeile() = {};
+}
 
 void sucheStatus::knoepfeFreigeben() {
   const auto& d = core::P().dienste;
@@ -368,6 +374,7 @@ void sucheStatus::ErgiUndErgi2() {
 
 void sucheStatus::knoepfeZuruecksetzen() {
   Command8->hide();
+  GewaehlteBriefzeile() = {};
   Command3->show();
   Command24->hide();
 }
@@ -430,6 +437,7 @@ void sucheStatus::Check1_Click() {
 
 void sucheStatus::Check55_Click() {
   Command8->hide();
+  GewaehlteBriefzeile() = {};
   Check1->setChecked(false);
   Check56->setChecked(false);
   Command3->show();
@@ -441,6 +449,7 @@ void sucheStatus::Check55_Click() {
 
 void sucheStatus::Check56_Click() {
   Command8->hide();
+  GewaehlteBriefzeile() = {};
   Check1->setChecked(false);
   Check55->setChecked(false);
   Command3->show();
@@ -465,12 +474,14 @@ void sucheStatus::Combo1_Click() {
   Check1->setChecked(false);
   Command24->hide();
   Command8->hide();
+  GewaehlteBriefzeile() = {};
   if (kategorie.isEmpty()) return;
   suchen({Kriterium::Kategorie, {}, kategorie});
 }
 
 void sucheStatus::Command23_Click() {
   Command8->hide();
+  GewaehlteBriefzeile() = {};
   Command6->hide();
   Command24->hide();
   groesse(13620, hoehe_);
@@ -530,6 +541,9 @@ void sucheStatus::Grid1_Click(int zeile, int spalte) {
   Command3->hide();
   if (zeile > 0) {
     core::P().lVorlagenZeile = zeile;
+    Briefzeile& gewaehlt = GewaehlteBriefzeile();
+    gewaehlt.zellen.clear();
+    for (int c = 0; c < Grid1->Cols(); ++c) gewaehlt.zellen << Grid1->TextMatrix(zeile, c);
     Text3->setText(Grid1->TextMatrix(zeile, 1) + u' ' + Grid1->TextMatrix(zeile, 2) + u' ' +
                    Grid1->TextMatrix(zeile, 3));
     Command24->show();

@@ -39,8 +39,12 @@ void Registrieren(const Einstiege& e) {
     W::ModalZeigen();
     W::sZuweisungsplatz = 0;
   });
+  // a control's text of the open window (never a null text); a null text when it is not open,
+  // so a letter can tell an empty box from a closed window
   d.registrieren(e.panel, [](QString steuerelement) {
-    return W::Geladen() ? W::Instanz()->PanelText(steuerelement) : QString();
+    if (!W::Geladen()) return QString();
+    const QString text = W::Instanz()->PanelText(steuerelement);
+    return text.isNull() ? QStringLiteral("") : text;
   });
   d.registrieren(e.markiert, [](int liste) {
     return W::Geladen() ? W::Instanz()->MarkierteZeilen(liste) : QList<QStringList>();

@@ -2,7 +2,10 @@
 // their completion from BKP.mdb, the marks on the plans, and the search window around them.
 #include "core/frmMain.h"
 #include "platform/grid/FlexGrid.h"
+#include "letters/Vorlagen4.h"
+#include "support/Briefvorlage.h"
 #include "support/Hafen.h"
+#include "support/Modal.h"
 #include "support/Responder.h"
 #include "tenants/HafenDatum2.h"
 #include "plan/Markierung.h"
@@ -341,3 +344,31 @@ TEST_F(SuchfensterTest, KalenderUebernimmtDatumUndSucht) {
 }
 
 }  // namespace
+
+TEST_F(SuchfensterTest, BriefGehtAnDenAngeklicktenPlatzAuchNachDemSortieren) {
+  sucheStatus* f = F();
+  f->Check55->setChecked(true);
+  f->Check55_Click();
+  ASSERT_GT(f->Grid1->Rows(), 3);
+  const int letzte = f->Grid1->Rows() - 1;
+  const QString platz = f->Grid1->TextMatrix(letzte, ergebnis::PlatzNr);
+  Q_EMIT f->Grid1->Click(letzte, 1);
+  EXPECT_FALSE(f->Command8->isHidden());
+  // a header sort afterwards moves the row; the letter stays with the clicked berth
+  Q_EMIT f->Grid1->Click(0, ergebnis::PlatzNr);
+  if (f->Grid1->TextMatrix(letzte, ergebnis::PlatzNr) == platz) Q_EMIT f->Grid1->Click(0, ergebnis::PlatzNr);
+  ASSERT_NE(f->Grid1->TextMatrix(letzte, ergebnis::PlatzNr), platz) << "the sort moved the row";
+  const QString ordner = h.zustand.sDatenverzeichnis + QStringLiteral("/Briefe");
+  QDir().mkpath(ordner);
+  const QString vorlage =
+      testing_support::BriefvorlageSchreiben(ordner + QStringLiteral("/Treffer.docx"), {QStringLiteral("Pnummer")});
+  testing_support::Geoeffnet geoeffnet;
+  testing_support::WennModal<letters::Vorlagen4>([&](letters::Vorlagen4* v) {
+    v->Text1->setText(vorlage);
+    v->OKButton->click();
+    if (v->isVisible()) v->reject();
+  });
+  f->Command8->click();
+  ASSERT_EQ(geoeffnet.pfade.size(), 1);
+  EXPECT_EQ(testing_support::Textmarkentexte(geoeffnet.pfade.first()).value(QStringLiteral("Pnummer")), platz);
+}

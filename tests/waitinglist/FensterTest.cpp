@@ -60,7 +60,8 @@ TEST_F(FensterTest, OpensWithListsFilledRedRowsAndTheRightButtons) {
     for (int n = 1; n <= 4; ++n) {
       EXPECT_TRUE(w->teil(n).zuweisen->isHidden()) << n;
       EXPECT_TRUE(w->teil(n).neu->isEnabled());
-      EXPECT_FALSE(w->teil(n).vorlagen->isEnabled());  // letters not there yet
+      EXPECT_TRUE(w->teil(n).vorlagen->isEnabled());  // the letter to one applicant
+      EXPECT_FALSE(w->teil(n).serienbrief->isEnabled());  // the mail merge not there yet
     }
     EXPECT_TRUE(w->teil(1).aendern->isHidden());
     EXPECT_FALSE(w->teil(2).aendern->isHidden());

@@ -24,9 +24,9 @@ constexpr QStringView kNochNichtGebaut[] = {
     // tenants, contracts, notes
     einstieg::Notizen.name,
     // letters to berth tenants
-    einstieg::Vorlagen4.name, einstieg::Vorlagen6.name, einstieg::Vorlagen2.name, einstieg::Vorlagen2a.name,
+    einstieg::Vorlagen6.name, einstieg::Vorlagen2a.name,
     einstieg::Vorlagen3.name, einstieg::Vorlagen3a.name,
-    einstieg::Vorlagen2T.name, einstieg::Vorlagen2aT.name,
+    einstieg::Vorlagen2aT.name,
     // waiting lists, relocation, guest rental, fees, journal, crane
     einstieg::Kranuebersicht.name, einstieg::Kranabrechnung.name,
     // locking system

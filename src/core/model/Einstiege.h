@@ -261,6 +261,8 @@ using MitFeldwerten = void(const QMap<QString, QString>&);    // a window's cont
 
 // --- letters to berth tenants -------------------------------------------------------------------
 #define VELMARO_EINSTIEGE_LETTERS(X)                               \
+  X(Vorlagen, Fenster, "Vorlagen")                                 \
+  X(Vorlagen5, Fenster, "Vorlagen5")                               \
   X(Vorlagen4, Fenster, "Vorlagen4")                               \
   X(Vorlagen6, Fenster, "Vorlagen6")                               \
   X(Vorlagen2, Fenster, "Vorlagen2")                               \

@@ -1,6 +1,17 @@
 #include "platform/ui/Vorlagenwahl.h"
 
+#include "platform/ui/Dialoge.h"
+#include "platform/vb/Dateien.h"
+#include "platform/vb/Einstellungsdatei.h"
+
+#include <QCheckBox>
 #include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -16,7 +27,31 @@ QString sauber(const QString& pfad) { return QDir::cleanPath(QDir::fromNativeSep
 
 bool ordnerDa(const QString& pfad) { return !pfad.isEmpty() && QFileInfo(pfad).isDir(); }
 
+// An item written by the old Windows program: a drive letter ("c:", "c: [DATA]") or a
+// Windows folder.
+bool ausWindows(const QString& item) {
+  static const QRegularExpression laufwerk(QStringLiteral("^\\s*[A-Za-z]:"));
+  return laufwerk.match(item).hasMatch() || vb::IstWindowsPfad(item);
+}
+
 }  // namespace
+
+// --- the settings file ------------------------------------------------------------------------
+
+Vorlagenort VorlagenortLesen(const QString& datei) {
+  const std::optional<QStringList> items = vb::Einstellungsdatei::Lesen(datei);
+  if (!items) return {};
+  Vorlagenort ort;
+  ort.laufwerk = items->value(0);
+  ort.ordner = items->value(1);
+  if (ausWindows(ort.laufwerk)) ort.laufwerk.clear();
+  if (ausWindows(ort.ordner)) ort.ordner.clear();
+  return ort;
+}
+
+bool VorlagenortSchreiben(const QString& datei, const Vorlagenort& ort, QString* fehler) {
+  return vb::Einstellungsdatei::SchreibenTexte(datei, {ort.laufwerk, ort.ordner}, fehler);
+}
 
 // --- drives ----------------------------------------------------------------------------------
 
@@ -191,6 +226,94 @@ VorlagenWahl::VorlagenWahl(QWidget* parent)
 void VorlagenWahl::Wiederherstellen(const QString& laufwerk, const QString& ordner) {
   Drive1->setDrive(laufwerk);
   Dir1->setPath(ordner);
+}
+
+// --- the dialog --------------------------------------------------------------------------------
+
+VorlagenDialog::VorlagenDialog(const QString& einstellungsdatei, QWidget* parent)
+    : QDialog(parent),
+      Wahl(new VorlagenWahl(this)),
+      Drive1(Wahl->Drive1),
+      Dir1(Wahl->Dir1),
+      File1(Wahl->File1),
+      Label1(new QLabel(QStringLiteral("Vorlage antippen:"), this)),
+      Text1(new QLineEdit(this)),
+      OKButton(new QPushButton(QStringLiteral("OK"), this)),
+      CancelButton(new QPushButton(QStringLiteral("Abbrechen"), this)),
+      einstellungsdatei_(einstellungsdatei),
+      optionen_(new QVBoxLayout) {
+  setWindowTitle(QStringLiteral("Vorlage wählen"));
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Text1->hide();  // the chosen path, out of sight
+  OKButton->setObjectName(QStringLiteral("OKButton"));
+  CancelButton->setObjectName(QStringLiteral("CancelButton"));
+  OKButton->setAutoDefault(false);
+  CancelButton->setAutoDefault(false);
+
+  auto* rechts = new QVBoxLayout;
+  rechts->addWidget(Label1);
+  rechts->addWidget(File1, 1);
+  rechts->addLayout(optionen_);
+  auto* links = new QVBoxLayout;
+  links->addWidget(Drive1);
+  links->addWidget(Dir1, 1);
+  auto* knoepfe = new QVBoxLayout;
+  knoepfe->addWidget(CancelButton);
+  knoepfe->addWidget(OKButton);
+  knoepfe->addStretch();
+  auto* raster = new QHBoxLayout(this);
+  raster->addLayout(links, 1);
+  raster->addLayout(rechts, 1);
+  raster->addLayout(knoepfe);
+  setTabOrder(OKButton, CancelButton);
+
+  connect(Wahl, &VorlagenWahl::Gewaehlt, Text1, &QLineEdit::setText);
+  connect(OKButton, &QPushButton::clicked, this, &VorlagenDialog::OKButton_Click);
+  connect(CancelButton, &QPushButton::clicked, this, [this] { schliessen(QDialog::Rejected); });
+
+  const Vorlagenort ort = VorlagenortLesen(einstellungsdatei_);
+  Wahl->Wiederherstellen(ort.laufwerk, ort.ordner);
+}
+
+QCheckBox* VorlagenDialog::Option(const char* name, const QString& text, bool sichtbar) {
+  auto* box = new QCheckBox(text, this);
+  box->setObjectName(QString::fromLatin1(name));
+  if (sichtbar)
+    optionen_->addWidget(box);
+  else
+    box->hide();
+  return box;
+}
+
+void VorlagenDialog::Ausschliessend(const QList<QCheckBox*>& boxen) {
+  for (QCheckBox* box : boxen)
+    QObject::connect(box, &QCheckBox::toggled, box, [box, boxen](bool an) {
+      if (!an) return;
+      for (QCheckBox* andere : boxen)
+        if (andere != box) andere->setChecked(false);
+    });
+}
+
+void VorlagenDialog::OKButton_Click() {
+  const QString vorlage = Text1->text();
+  if (vorlage.isEmpty()) {
+    MsgBox(QStringLiteral("keine Vorlage gewählt!"), vbOKOnly);
+    return;
+  }
+  if (!Bereit()) return;
+  // The place is remembered before the letter is made, as the lists show it now. A settings
+  // file that cannot be written is reported; the letter is made all the same.
+  QString fehler;
+  if (!VorlagenortSchreiben(einstellungsdatei_, {Drive1->Drive(), Dir1->Path()}, &fehler))
+    MsgBox(fehler, vbExclamation);
+  if (Erstellen(vorlage)) schliessen(QDialog::Accepted);
+}
+
+void VorlagenDialog::schliessen(int ergebnis) {
+  done(ergebnis);
+  // a modeless dialog is unloaded too, so the next showing starts afresh
+  if (testAttribute(Qt::WA_DeleteOnClose)) deleteLater();
 }
 
 }  // namespace ui

@@ -12,10 +12,17 @@
 #pragma once
 
 #include <QComboBox>
+#include <QDialog>
 #include <QHash>
 #include <QListWidget>
 #include <QStringList>
 #include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
 
 namespace ui {
 
@@ -82,6 +89,21 @@ class Dateiliste : public QListWidget {
   QString muster_ = QStringLiteral("*.*");
 };
 
+// The remembered place of the last template: the settings files vorlage.ini (letters to
+// tenants) and vorlage2.ini (letters to applicants and the journal's invoice letter), two
+// quoted items, the drive (a root of the drive list) and the folder.
+struct Vorlagenort {
+  QString laufwerk;
+  QString ordner;
+};
+
+// Reads the settings file. A missing or short file gives empty items; an item from the old
+// Windows program ("c: [DATA]", "C:\Vorlagen") is left empty like a drive that is gone, so
+// the chooser stays where it starts.
+Vorlagenort VorlagenortLesen(const QString& datei);
+// Writes both items anew, whole or not at all; false with the error text.
+bool VorlagenortSchreiben(const QString& datei, const Vorlagenort& ort, QString* fehler = nullptr);
+
 class VorlagenWahl : public QWidget {
   Q_OBJECT
  public:
@@ -103,6 +125,47 @@ class VorlagenWahl : public QWidget {
  private:
   QHash<QString, QString> aktuellerOrdner_;  // drive -> the folder last shown on it
   QString vorlage_;
+};
+
+// The dialog every letter is chosen in ("Vorlage wählen"): the chooser, "Vorlage antippen:",
+// the chosen path in Text1 (out of sight), the letter's own option boxes below the file list,
+// "OK" and "Abbrechen". At its making it restores the place remembered in its settings file;
+// "OK" without a chosen file says "keine Vorlage gewählt!" and writes nothing; "OK" with one
+// writes the settings file (the lists' drive and folder at that moment), then lets the letter
+// make its document. A letter that fails leaves the dialog open; one made closes it. The
+// dialog is deleted when it closes (it is reached through its window's single instance).
+class VorlagenDialog : public QDialog {
+  Q_OBJECT
+ public:
+  // `einstellungsdatei`: the full path of vorlage.ini or vorlage2.ini.
+  explicit VorlagenDialog(const QString& einstellungsdatei, QWidget* parent = nullptr);
+
+  VorlagenWahl* Wahl;
+  Laufwerksliste* Drive1;
+  Ordnerliste* Dir1;
+  Dateiliste* File1;
+  QLabel* Label1;
+  QLineEdit* Text1;
+  QPushButton *OKButton, *CancelButton;
+
+  QString Einstellungsdatei() const { return einstellungsdatei_; }
+  void OKButton_Click();
+
+ protected:
+  // An address option below the file list (`sichtbar` false: kept out of sight).
+  QCheckBox* Option(const char* name, const QString& text, bool sichtbar = true);
+  // Ticking one of the boxes unticks the others; unticking one changes nothing else.
+  static void Ausschliessend(const QList<QCheckBox*>& boxen);
+  // Checked after the template and before anything is written: false (after its own message)
+  // stops the OK with the dialog open.
+  virtual bool Bereit() { return true; }
+  // Makes the letter from the template; true when it was made (the dialog closes).
+  virtual bool Erstellen(const QString& vorlage) = 0;
+
+ private:
+  void schliessen(int ergebnis);
+  QString einstellungsdatei_;
+  QVBoxLayout* optionen_;
 };
 
 }  // namespace ui

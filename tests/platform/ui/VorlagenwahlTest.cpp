@@ -2,6 +2,11 @@
 // missing drives and folders) and the wait cursor.
 #include "platform/ui/Vorlagenwahl.h"
 #include "platform/ui/Wartecursor.h"
+#include "support/Responder.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <QApplication>
 #include <QDir>
@@ -127,6 +132,116 @@ TEST_F(Vorlagenwahl, MissingDriveOrFolderLeavesTheListsWhereTheyWere) {
   w.Wiederherstellen(a, a + T("/briefe/unter"));
   EXPECT_EQ(w.Drive1->Drive(), a);
   EXPECT_EQ(w.File1->Dateien(), QStringList({T("x.dot")}));
+}
+
+// A letter dialog whose letter is recorded instead of made.
+class Brief : public ui::VorlagenDialog {
+ public:
+  using ui::VorlagenDialog::VorlagenDialog;
+  QStringList gemacht;
+  bool gelingt = true;
+  QCheckBox* Box(const char* name) { return Option(name, QString::fromLatin1(name)); }
+  using ui::VorlagenDialog::Ausschliessend;
+
+ protected:
+  bool Erstellen(const QString& vorlage) override {
+    gemacht << vorlage;
+    return gelingt;
+  }
+};
+
+QByteArray Inhalt(const QString& pfad) {
+  QFile f(pfad);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void DateiKlicken(ui::Dateiliste* liste, const QString& name) {
+  const auto it = liste->findItems(name, Qt::MatchExactly);
+  ASSERT_EQ(it.size(), 1) << name.toStdString();
+  liste->setCurrentItem(it.first());
+  Q_EMIT liste->itemClicked(it.first());
+}
+
+TEST(VorlagenDialog, EinstellungsdateiFehltAltOderGilt) {
+  QTemporaryDir dir;
+  const QString ini = dir.filePath(T("vorlage.ini"));
+  const QString briefe = dir.filePath(T("briefe"));
+  anlegen(briefe + T("/Mahnung.docx"));
+  const QString heim = QDir::cleanPath(QDir::homePath());
+
+  // missing, or written by the old Windows program: the chooser starts at home, no message
+  const char* const alte[] = {nullptr, "\"c: [DATA]\"\r\n\"C:\\Vorlagen\\Briefe\"\r\n", "\"d:\"\r\n"};
+  for (const char* alt : alte) {
+    if (alt) {
+      QFile f(ini);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(alt);
+    }
+    testing_support::ScriptedResponder antworten;
+    Brief b(ini);
+    EXPECT_EQ(b.windowTitle(), T("Vorlage wählen"));
+    EXPECT_EQ(b.Dir1->Path(), heim) << (alt ? alt : "(fehlt)");
+    EXPECT_TRUE(antworten.asked().empty());
+    const ui::Vorlagenort ort = ui::VorlagenortLesen(ini);
+    EXPECT_TRUE(ort.laufwerk.isEmpty() && ort.ordner.isEmpty());
+  }
+
+  // OK without a template: the message, nothing written, nothing made, the dialog stays
+  QFile::remove(ini);
+  {
+    testing_support::ScriptedResponder antworten;
+    antworten.ok(T("keine Vorlage gewählt!"));
+    Brief b(ini);
+    b.show();
+    b.OKButton->click();
+    EXPECT_TRUE(antworten.allUsed());
+    EXPECT_TRUE(b.gemacht.isEmpty());
+    EXPECT_FALSE(QFile::exists(ini));
+    EXPECT_TRUE(b.isVisible());
+  }
+
+  // A file clicked, then the folder moved: the clicked file is made, the settings file keeps
+  // the lists' drive and folder at the moment of OK; the next dialog opens there.
+  QDir().mkpath(dir.filePath(T("anderswo")));
+  {
+    Brief b(ini);
+    b.show();
+    b.Dir1->setPath(briefe);
+    DateiKlicken(b.File1, T("Mahnung.docx"));
+    EXPECT_EQ(b.Text1->text(), briefe + T("/Mahnung.docx"));
+    EXPECT_TRUE(b.Text1->isHidden());
+    b.Dir1->setPath(dir.filePath(T("anderswo")));
+    b.gelingt = false;  // a letter that fails leaves the dialog open, the place is remembered
+    b.OKButton->click();
+    EXPECT_EQ(b.gemacht, QStringList{briefe + T("/Mahnung.docx")});
+    EXPECT_TRUE(b.isVisible());
+    const QByteArray erwartet = "\"" + b.Drive1->Drive().toUtf8() + "\"\r\n\"" +
+                                dir.filePath(T("anderswo")).toUtf8() + "\"\r\n";
+    EXPECT_EQ(Inhalt(ini), erwartet);
+    b.gelingt = true;
+    b.OKButton->click();
+    EXPECT_FALSE(b.isVisible());
+    EXPECT_EQ(b.result(), QDialog::Accepted);
+  }
+  Brief wieder(ini);
+  EXPECT_EQ(wieder.Dir1->Path(), dir.filePath(T("anderswo")));
+  EXPECT_TRUE(wieder.Text1->text().isEmpty());
+}
+
+TEST(VorlagenDialog, AdressoptionenSchliessenEinanderAus) {
+  QTemporaryDir dir;
+  Brief b(dir.filePath(T("vorlage.ini")));
+  QCheckBox* eins = b.Box("Check1");
+  QCheckBox* zwei = b.Box("Check2");
+  QCheckBox* drei = b.Box("Check3");
+  Brief::Ausschliessend({eins, zwei, drei});
+  eins->setChecked(true);
+  drei->click();
+  EXPECT_TRUE(drei->isChecked());
+  EXPECT_FALSE(eins->isChecked());
+  EXPECT_FALSE(zwei->isChecked());
+  drei->click();  // unticking leaves all unticked
+  EXPECT_FALSE(eins->isChecked() || zwei->isChecked() || drei->isChecked());
 }
 
 TEST(Laufwerke, HomeAndRootAreListed) {

@@ -1,0 +1,36 @@
+#include "letters/Registrierung.h"
+
+#include "core/model/Programm.h"
+#include "letters/Bewerberbriefdialog.h"
+#include "letters/Liegeplatzbriefdialog.h"
+#include "letters/Vorlagen4.h"
+#include "platform/ui/Dialoge.h"
+
+namespace letters {
+
+namespace {
+
+// The berth letters fill from the open berth data sheet.
+bool DatenblattOffen() {
+  if (core::P().dienste.rufen(core::einstieg::dlgLiegeplatzeigenschaft_Schluessel).value_or(0) != 0) return true;
+  ui::MsgBox(QStringLiteral("Bitte zuerst das Datenblatt eines Liegeplatzes öffnen."), ui::vbExclamation);
+  return false;
+}
+
+}  // namespace
+
+void BriefeRegistrieren() {
+  auto& d = core::P().dienste;
+  d.registrieren(core::einstieg::Vorlagen, [] {
+    if (DatenblattOffen()) Vorlagen::ModalZeigen();
+  });
+  d.registrieren(core::einstieg::Vorlagen4, [] { Vorlagen4::ModalZeigen(); });
+  // the waiting lists' "Vorlagen" set lListenNr before
+  d.registrieren(core::einstieg::Vorlagen2, [] { Vorlagen2::ModalZeigen(); });
+  d.registrieren(core::einstieg::Vorlagen2T, [] { Vorlagen2T::ModalZeigen(); });
+  d.registrieren(core::einstieg::Vorlagen5, [] {
+    if (DatenblattOffen()) Vorlagen5::ModalZeigen();
+  });
+}
+
+}  // namespace letters

@@ -1,0 +1,50 @@
+// The berth letter of the berth data sheet: its bookmarks in the order they are filled, each
+// with the text a control of the sheet shows at that moment (edits not yet saved included).
+//
+// The full letter ("Vorlage wählen") fills 37 names of the berth, its boat and its contract
+// (the harbour "Nerrau" as "Bootshafen Nerrau", the amounts BeKO, AZuschlag and Netto with two
+// decimals, Total = BeKO + Netto), then the address the user chose; the short form ("Vorlage
+// wählen (Kurzform)") fills 33 of them with the shown texts unchanged (no BeKO, AZuschlag,
+// Total, HK) and never the second address's family ("Anrede_2" ...).
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+namespace letters {
+
+// Bookmark name and value in fill order (a QDate is written as a date).
+using Briefwerte = QList<QPair<QString, QVariant>>;
+// A control's current text by its name.
+using Feldtext = std::function<QString(const QString&)>;
+
+// Which address block goes into the address bookmarks.
+enum class Adresse {
+  Keine,           // no option ticked: no address bookmark is filled
+  Erste,           // "1. Adresse übernehmen"
+  Zweite,          // "2. Adresse übernehmen"
+  Rechnung,        // "Rechnungsadresse"
+  Freistellung,    // "Freistellung": the temporary tenant of an exemption
+  ErsteUndZweite,  // "1.+2. Adresse übern.": the second one in the names with "_2"
+};
+
+enum class Briefform { Voll, Kurzform };
+
+Briefwerte Liegeplatzbriefwerte(const Feldtext& blatt, Adresse adresse, const QDate& heute,
+                                Briefform form = Briefform::Voll);
+
+// The letter to one hit of the tenant and contract search, from the cells of its result row
+// (columns 0 to 73, as the search wrote them): "TDat" and 26 berth names, then the address
+// option's names (Erste, Zweite, Rechnung or ErsteUndZweite; Freistellung is none here).
+Briefwerte Trefferbriefwerte(const QStringList& zelle, Adresse adresse, const QDate& heute);
+
+// "0.00": a number with two decimals and a decimal comma; empty stays empty, a text that is no
+// number stays as it is.
+QString Betragsformat(const QString& text);
+
+}  // namespace letters
