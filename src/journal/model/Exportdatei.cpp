@@ -72,34 +72,34 @@ std::optional<QByteArray> ExportdateiBytes(const QList<ExportDokument>& dokument
                                            QString* fehler) {
   for (const ExportDokument& d : dokumente)
     if (!Pruefen(d, fehler)) return std::nullopt;
+  // Each line is appended piece by piece into one text (thousands of documents: no
+  // temporary string per piece).
   QString text;
+  text.reserve(static_cast<qsizetype>(dokumente.size()) * 512 + 128);
   int saetze = 0;
-  auto zeile = [&](const QString& z) {
-    text += z;
-    text += QStringLiteral("\r\n");
+  auto zeile = [&](std::initializer_list<QStringView> teile) {
+    for (QStringView t : teile) text += t;
+    text += u"\r\n";
   };
   const QString jahr = QString::number(jetzt.date().year());
   int nr = 0;
   for (const ExportDokument& d : dokumente) {
     const QString dok = Dokumentnummer(++nr);
-    zeile(dok + QStringLiteral(";00001;FK;IET;901;;;") + jahr + QStringLiteral(";;;;"));
-    zeile(dok + QStringLiteral(";00002;PE;I;;") + d.name + u';' + d.land + QStringLiteral(";;;;;;") + d.strasse +
-          QStringLiteral(";;;;") + d.plz + u';' + d.ort + u';' + d.land + QStringLiteral(" ;"));
+    zeile({dok, u";00001;FK;IET;901;;;", jahr, u";;;;"});
+    zeile({dok, u";00002;PE;I;;", d.name, u";", d.land, u";;;;;;", d.strasse, u";;;;", d.plz, u";", d.ort, u";",
+           d.land, u" ;"});
     int satz = 2;
-    if (!d.text.isEmpty()) zeile(dok + u';' + Satznummer(++satz) + QStringLiteral(";TX;TA;Z;;;") + d.text + u';');
+    if (!d.text.isEmpty()) zeile({dok, u";", Satznummer(++satz), u";TX;TA;Z;;;", d.text, u";"});
     for (const ExportPosition& p : d.positionen) {
       const int fp = ++satz;
-      zeile(dok + u';' + Satznummer(fp) + QStringLiteral(";FP;901;") + p.text + QStringLiteral(";;;;;;;;;;;Z;") +
-            p.einzelpreis + QStringLiteral(";;;") + p.menge + u';' + p.einheit + u';' + p.feld22 +
-            QStringLiteral(";;;;;;;;"));
-      zeile(dok + u';' + Satznummer(++satz) + QStringLiteral(";BU; ") + QString::number(fp) + QStringLiteral(";P;100;") +
-            p.konto + QStringLiteral(";;U80;E;;;H;"));
+      zeile({dok, u";", Satznummer(fp), u";FP;901;", p.text, u";;;;;;;;;;;Z;", p.einzelpreis, u";;;", p.menge, u";",
+             p.einheit, u";", p.feld22, u";;;;;;;;"});
+      zeile({dok, u";", Satznummer(++satz), u";BU; ", QString::number(fp), u";P;100;", p.konto, u";;U80;E;;;H;"});
     }
     saetze += satz;
   }
-  zeile(QStringLiteral("000000;00000;KO;") + QString::number(saetze) + QStringLiteral(";73;IETCont73;") +
-        vb::FormatDatum(jetzt.date()) + u';' + jetzt.time().toString(QStringLiteral("hh:mm")) +
-        QStringLiteral(";SSTF;1;"));
+  zeile({u"000000;00000;KO;", QString::number(saetze), u";73;IETCont73;", vb::FormatDatum(jetzt.date()), u";",
+         jetzt.time().toString(QStringLiteral("hh:mm")), u";SSTF;1;"});
   return vb::Windows1252(text);
 }
 

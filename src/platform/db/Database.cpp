@@ -372,9 +372,9 @@ qint64 Database::Execute(const QString& sql, const QList<db::Value>& parameter) 
   };
   if (sqlite3_stmt_readonly(s)) return lauf();
   const qint64 geaendert = v.schreibend(lauf);
-  const QString kopf = sql.trimmed().left(12).toUpper();
-  if (kopf.startsWith(u"CREATE") || kopf.startsWith(u"DROP") || kopf.startsWith(u"ALTER") ||
-      sql.contains(QStringLiteral("saved_queries"), Qt::CaseInsensitive)) {
+  const QStringView kopf = QStringView(sql).trimmed();
+  if (kopf.startsWith(u"CREATE", Qt::CaseInsensitive) || kopf.startsWith(u"DROP", Qt::CaseInsensitive) ||
+      kopf.startsWith(u"ALTER", Qt::CaseInsensitive) || sql.contains(u"saved_queries", Qt::CaseInsensitive)) {
     v.metaVerwerfen();
     v.aenderungMelden();
   }
