@@ -165,6 +165,9 @@ void DiensteRegistrieren() {
     DlgKeyDef::Zeigen(0, 1);
   };
   d.registrieren(e::DlgKeyDef, neueGruppe);
+  d.registrieren(e::mousemenu_mnuAllKeyPropertyGruppe, [] {
+    if (core::P().lHistoryKeyNr > 0) DlgKeyDef2::Zeigen(core::P().lHistoryKeyNr);
+  });
   d.registrieren(e::mousemenu_mnuNewKeyGroup3, neueGruppe);
   d.registrieren(e::mousemenu_mnuNewKeyGroup5, neueGruppe);
   d.registrieren(e::ZylinderImportieren, [] { Importieren<DlgImportZylinder>(5, T("Zylinder importieren"), T("Zylinder")); });

@@ -489,6 +489,24 @@ TEST_F(SchliessplanFensterTest, TheKeyListShowsCountsSearchesAndFollowsTheDoorSe
   EXPECT_EQ(t.spalten.size(), 4u);
   EXPECT_EQ(t.zellen.at(1), T("Tor"));
   core::DlgRVPrint::Entladen();
+
+  // "Eigenschaften" of a group row: the group of that row, the list shown afresh after OK
+  w->Option1->click();
+  w->SucheWaehlen(Schluesselsuche::Nummer);
+  w->Combo1->setEditText(T("S-1"));
+  p.lHistoryKeyNr = static_cast<int32_t>(d.haupt);
+  p.dienste.aufrufen(core::einstieg::mousemenu_mnuAllKeyPropertyGruppe);
+  ASSERT_TRUE(DlgKeyDef2::Geladen());
+  DlgKeyDef2* k = DlgKeyDef2::Instanz();
+  EXPECT_EQ(k->Combo1->currentText(), T("Haupteingang"));
+  EXPECT_EQ(k->Combo2->currentText(), T("5"));
+  k->Combo2->setEditText(T("7"));
+  k->Command1_Click();
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM KeyEinzel WHERE GruppenID = ?"), {V(d.haupt)}), 7);
+  ASSERT_TRUE(DlgAllKey::Geladen());
+  EXPECT_EQ(DlgAllKey::Instanz()->Grid1->TextMatrix(1, 3), T("6/7"));
+  EXPECT_TRUE(DlgAllKey::Instanz()->FolgtPlaenen());
+  DlgKeyDef2::Entladen();
   p.dienste.aufrufen(core::einstieg::DlgAllKey_Entladen);
   EXPECT_FALSE(p.bAllKeyOffen);
 }

@@ -57,7 +57,7 @@ constexpr QStringView kSchonGebaut[] = {
     einstieg::mousemenu_mnuSPzylinderErase2.name, einstieg::mousemenu_mnuSPzylinderEdit.name,
     einstieg::mousemenu_mnuSPkeyErase.name,       einstieg::mousemenu_mnuSPkeyErase2.name,
     einstieg::mousemenu_mnuSPkeyEdit.name,       einstieg::mousemenu_mnuNewKeyGroup3.name,
-    einstieg::mousemenu_mnuNewKeyGroup5.name,
+    einstieg::mousemenu_mnuNewKeyGroup5.name,     einstieg::mousemenu_mnuAllKeyPropertyGruppe.name,
 };
 
 }  // namespace
