@@ -13,6 +13,7 @@
 #include "locking/DlgKeyDef.h"
 #include "locking/DlgSchliessplan.h"
 #include "locking/Kataloge.h"
+#include "locking/dlgkeybestellung.h"
 #include "locking/dlgschluesseldienst.h"
 #include "locking/model/Personen.h"
 #include "locking/model/Schliessplan.h"
@@ -165,6 +166,9 @@ void DiensteRegistrieren() {
     DlgKeyDef::Zeigen(0, 1);
   };
   d.registrieren(e::DlgKeyDef, neueGruppe);
+  d.registrieren(e::mousemenu_nachbest, [] {
+    if (core::P().lHistoryKeyNr > 0) dlgkeybestellung::Zeigen(core::P().lHistoryKeyNr);
+  });
   d.registrieren(e::mousemenu_mnuAllKeyPropertyGruppe, [] {
     if (core::P().lHistoryKeyNr > 0) DlgKeyDef2::Zeigen(core::P().lHistoryKeyNr);
   });

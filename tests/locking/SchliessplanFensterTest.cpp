@@ -9,7 +9,10 @@
 #include "locking/DlgZylDef.h"
 #include "support/Modal.h"
 #include "locking/Kataloge.h"
+#include "locking/dlgkeybestellung.h"
 #include "locking/dlgschluesseldienst.h"
+#include "core/DlgPrintConf.h"
+#include "platform/rtf/RichTextBox.h"
 #include "platform/grid/CellGrid.h"
 #include "platform/grid/FlexGrid.h"
 #include "core/DlgRVPrint.h"
@@ -534,6 +537,38 @@ TEST_F(SchliessplanFensterTest, TheLocksmithAddressKeepsEightQuotedItems) {
   });
   p.dienste.aufrufen(core::einstieg::dlgschluesseldienst);
   EXPECT_EQ(LieferantLesen(p.sDatenverzeichnis)[0], T("Schloss, Riegel & Co"));
+}
+
+TEST_F(SchliessplanFensterTest, TheKeyOrderFillsTheLetterFromItsDefaultTemplate) {
+  ScriptedResponder antworten;
+  QFile l(vb::Pfad(p.sDatenverzeichnis, T("lieferant.bez")));
+  ASSERT_TRUE(l.open(QIODevice::WriteOnly));
+  l.write("\"Schloss, Riegel & Co\"\r\n\"Gasse 1\"\r\n\"8000\"\r\n\"Zürich\"\r\n");  // short: the rest empty
+  l.close();
+  p.lHistoryKeyNr = static_cast<int32_t>(d.haupt);
+  p.dienste.aufrufen(core::einstieg::mousemenu_nachbest);
+  ASSERT_TRUE(dlgkeybestellung::Geladen());
+  dlgkeybestellung* w = dlgkeybestellung::Instanz();
+  EXPECT_EQ(w->Text[7]->text(), T("S-100"));
+  EXPECT_EQ(w->Text[8]->text(), T("Haupteingang"));
+  EXPECT_FALSE(w->Label1->isVisible());
+  antworten.ok(T("Sachbearbeiter"));
+  w->Command1_Click();
+  w->Text[11]->setText(T("Meier"));
+  antworten.ok(T("wieviele"));
+  w->Command1_Click();
+  w->Combo2->setEditText(T("25"));
+  EXPECT_TRUE(w->Label1->isVisibleTo(w));
+  antworten.ok(T("keybestellung.rtf"));
+  w->Command1_Click();
+  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+  ASSERT_TRUE(core::DlgPrintConf::Geladen());
+  const QString brief = core::DlgPrintConf::Instanz()->RTB->Text();
+  for (const char* teil : {"Schloss, Riegel & Co", "Zürich", "Haupteingang", "S-100", "25", "Meier"})
+    EXPECT_TRUE(brief.contains(T(teil))) << teil << "\n" << brief.toStdString();
+  EXPECT_FALSE(brief.contains(u'$')) << brief.toStdString();
+  core::DlgPrintConf::Entladen();
+  dlgkeybestellung::Entladen();
 }
 
 TEST_F(SchliessplanFensterTest, CataloguesAddDuplicatesAndDeleteTheFirstExactRow) {
