@@ -4,6 +4,7 @@
 #include "core/model/Programm.h"
 #include "locking/DlgAbfTuerPers.h"
 #include "locking/DlgAllKey.h"
+#include "locking/DlgZylAnz.h"
 #include "locking/DlgGroupEdit.h"
 #include "locking/DlgHistory.h"
 #include "locking/DlgImportPersons.h"
@@ -187,6 +188,14 @@ void DiensteRegistrieren() {
   });
   d.registrieren(e::DlgAllKey_DatenAktualisieren, [] {
     if (DlgAllKey::Geladen()) DlgAllKey::Instanz()->DatenAktualisieren();
+  });
+  d.registrieren(e::DlgZylAnz, [] { DlgZylAnz::Vorholen(); });
+  d.registrieren(e::DlgZylAnz_Entladen, [] { DlgZylAnz::Entladen(); });
+  d.registrieren(e::DlgZylAnz_BeiSelektierung, [] {
+    if (DlgZylAnz::Geladen()) DlgZylAnz::Instanz()->BeiSelektierung();
+  });
+  d.registrieren(e::DlgZylAnz_DatenAktualisieren, [] {
+    if (DlgZylAnz::Geladen()) DlgZylAnz::Instanz()->DatenAktualisieren();
   });
   d.registrieren(e::DlgGroupEdit, [] { DlgGroupEdit::Vorholen(); });
   d.registrieren(e::dlgschluesseldienst, [] { dlgschluesseldienst::ModalZeigen(); });

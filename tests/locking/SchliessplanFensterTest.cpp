@@ -7,6 +7,7 @@
 #include "locking/DlgGroupEdit.h"
 #include "locking/DlgKeyDef.h"
 #include "locking/DlgZylDef.h"
+#include "locking/DlgZylAnz.h"
 #include "support/Modal.h"
 #include "locking/Kataloge.h"
 #include "locking/dlgkeybestellung.h"
@@ -633,3 +634,95 @@ TEST_F(SchliessplanFensterTest, CataloguesAddDuplicatesAndDeleteTheFirstExactRow
 }
 
 }  // namespace
+
+TEST_F(SchliessplanFensterTest, TheCylinderListFollowsTheDoorsMarksRowsAndSearches) {
+  p.iAktPlan = 0;
+  p.dienste.aufrufen(core::einstieg::DlgZylAnz);
+  ASSERT_TRUE(DlgZylAnz::Geladen());
+  DlgZylAnz* w = DlgZylAnz::Instanz();
+  EXPECT_TRUE(p.bZylAnzOffen);
+  grid::FlexGrid* g = w->Grid1;
+  auto rot = [g](int r) { return g->CellForeColor(r, 0) == DlgZylAnz::kRot; };
+  auto gewaehlt = [this] {
+    map::Zeichnung& z = hafen.plan(0)->Map1->zeichnung();
+    const auto h = z.objekteMitId(T("17"));
+    return !h.empty() && z.istAusgewaehlt(h.front());
+  };
+
+  // the current plan's cylinders; nothing selected, nothing red
+  EXPECT_EQ(g->TextMatrix(0, 2), T("Ebene"));
+  EXPECT_EQ(g->TextMatrix(1, 0), T("1"));
+  EXPECT_EQ(g->TextMatrix(1, 1), T("Tor"));
+  EXPECT_EQ(g->TextMatrix(1, 2), T("HN"));
+  EXPECT_EQ(g->TextMatrix(1, 3), T("17"));
+  EXPECT_EQ(g->TextMatrix(1, 4), QString::number(d.tor));
+  EXPECT_EQ(g->Rows(), 2);
+  EXPECT_FALSE(rot(1));
+
+  // a door selected on the plan turns its row red
+  hafen.auswaehlen(0, {T("17")});
+  w->BeiSelektierung();
+  EXPECT_TRUE(rot(1));
+  EXPECT_TRUE(p.bSelektionMelden);
+
+  // "nur Markierte": the selected door's cylinder, red
+  w->Check2->click();
+  EXPECT_EQ(w->windowTitle(), T("Zeige nur Markierte"));
+  EXPECT_EQ(g->Rows(), 2);
+  EXPECT_EQ(g->TextMatrix(1, 1), T("Tor"));
+  EXPECT_EQ(g->TextMatrix(1, 2), T("HN"));
+  EXPECT_TRUE(rot(1));
+
+  // a click drops the door on its plan and turns the row black; a second click selects it again
+  w->ZeileGeklickt(1, 1);
+  EXPECT_FALSE(rot(1));
+  EXPECT_FALSE(gewaehlt());
+  w->ZeileGeklickt(1, 3);
+  EXPECT_TRUE(rot(1));
+  EXPECT_TRUE(gewaehlt());
+  EXPECT_TRUE(p.bSelektionMelden);
+
+  // all plans, every cylinder; a Null designation stays empty in the query list
+  w->Check2->click();
+  w->Check1->click();
+  EXPECT_EQ(w->windowTitle(), T("Zeigt alle Zylinder"));
+  EXPECT_EQ(g->Rows(), 4);
+  EXPECT_EQ(g->TextMatrix(2, 1), QString());
+  EXPECT_EQ(g->TextMatrix(2, 2), T("HS"));
+  EXPECT_EQ(g->TextMatrix(3, 1), T("Nebentür"));
+  EXPECT_TRUE(rot(1));
+  EXPECT_FALSE(rot(3));
+
+  // a search by designation: its rows stay while the plans' selection changes
+  w->Combo1->setEditText(T("Neb"));
+  EXPECT_EQ(g->Rows(), 2);
+  EXPECT_EQ(g->TextMatrix(1, 1), T("Nebentür"));
+  EXPECT_EQ(g->TextMatrix(1, 3), T("41"));
+  EXPECT_FALSE(w->FolgtPlaenen());
+  w->BeiSelektierung();
+  EXPECT_EQ(g->TextMatrix(1, 1), T("Nebentür"));
+
+  // the print: three columns and the rows, no marks
+  w->ListeDrucken();
+  ASSERT_TRUE(core::DlgRVPrint::Geladen());
+  const print::Tabelle& t = core::DlgRVPrint::Instanz()->rv->Inhalt().tabellen.at(0);
+  EXPECT_EQ(t.titel, T("Zylinder"));
+  ASSERT_EQ(t.spalten.size(), 3u);
+  EXPECT_EQ(t.zellen, (std::vector<QString>{T("3"), T("Nebentür"), T("HS")}));
+  core::DlgRVPrint::Entladen();
+
+  // a rebuild follows the plans again
+  w->Check1->click();
+  EXPECT_TRUE(w->FolgtPlaenen());
+  p.dienste.aufrufen(core::einstieg::DlgZylAnz_Entladen);
+  EXPECT_FALSE(p.bZylAnzOffen);
+
+  // no plan open: no headings, the check boxes change nothing
+  p.iPlanAnzahl = 0;
+  p.dienste.aufrufen(core::einstieg::DlgZylAnz);
+  ASSERT_TRUE(DlgZylAnz::Geladen());
+  DlgZylAnz::Instanz()->Check1->click();
+  EXPECT_EQ(DlgZylAnz::Instanz()->Grid1->TextMatrix(0, 0), QString());
+  DlgZylAnz::Entladen();
+  p.iPlanAnzahl = 2;
+}

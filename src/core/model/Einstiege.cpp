@@ -33,9 +33,6 @@ constexpr QStringView kNochNichtGebaut[] = {
     einstieg::dlgKontonummern.name, einstieg::VRSGST.name, einstieg::Kranmaske1.name, einstieg::Kranuebersicht.name,
     einstieg::Kranabrechnung.name, einstieg::Artikel.name, einstieg::Awerft.name,
     // locking system
-    einstieg::DlgZylAnz.name,
-    einstieg::DlgZylAnz_Entladen.name, einstieg::DlgZylAnz_BeiSelektierung.name,
-    einstieg::DlgZylAnz_DatenAktualisieren.name,
     einstieg::DlgAbfZylKey.name, einstieg::DlgAbfZylKey_Entladen.name,
 };
 
