@@ -5,6 +5,7 @@
 #include "locking/DlgAbfTuerPers.h"
 #include "locking/DlgAllKey.h"
 #include "locking/DlgZylAnz.h"
+#include "locking/DlgZylDef.h"
 #include "locking/DlgGroupEdit.h"
 #include "locking/DlgHistory.h"
 #include "locking/DlgImportPersons.h"
@@ -167,6 +168,10 @@ void DiensteRegistrieren() {
     DlgKeyDef::Zeigen(0, 1);
   };
   d.registrieren(e::DlgKeyDef, neueGruppe);
+  d.registrieren(e::mousemenu_mnuZylPropertyX, [] {
+    // the cylinder of the cylinder list's pressed row
+    if (core::P().lZylinderID > 0) DlgZylDef3::Zeigen(core::P().lZylinderID);
+  });
   d.registrieren(e::mousemenu_nachbest, [] {
     if (core::P().lHistoryKeyNr > 0) dlgkeybestellung::Zeigen(core::P().lHistoryKeyNr);
   });

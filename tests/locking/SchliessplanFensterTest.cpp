@@ -726,3 +726,39 @@ TEST_F(SchliessplanFensterTest, TheCylinderListFollowsTheDoorsMarksRowsAndSearch
   DlgZylAnz::Entladen();
   p.iPlanAnzahl = 2;
 }
+
+TEST_F(SchliessplanFensterTest, TheCylinderListsDefinitionKeepsDoorPlanAndEmptiedValuesAndSetsTheGroups) {
+  ScriptedResponder antworten;
+  p.dbMarina.Execute(T("UPDATE Zylinder SET Typ = 'Profil' WHERE ID = ?"), {V(d.ohneName)});
+  p.iAktPlan = 0;  // the cylinder lies on the other plan
+  p.lZylinderID = static_cast<int32_t>(d.ohneName);
+  testing_support::WennModal<DlgZylDef3>([&](DlgZylDef3* z) {
+    EXPECT_EQ(z->Label9->text(), T("2"));
+    EXPECT_FALSE(z->Combo1->isEnabled());
+    ASSERT_EQ(z->List2->count(), 2);
+    EXPECT_EQ(z->List2->item(0)->text(), T("1 Haupteingang, S-100, "));
+    EXPECT_EQ(z->List2->item(1)->text(), T("2 Keller, keine S-Nr. definiert"));
+    EXPECT_TRUE(z->List2->item(0)->isSelected());
+    EXPECT_TRUE(z->List2->item(1)->isSelected());
+    z->List2->item(1)->setSelected(false);
+    z->Combo2->setEditText(T("Keller unten"));
+    z->Combo5->setEditText(QString());
+    z->Combo7->setEditText(T("2"));
+    z->Command1_Click();
+  });
+  p.dienste.aufrufen(core::einstieg::mousemenu_mnuZylPropertyX);
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM Zylinder WHERE ID = ? AND TNummer = 40 AND Ebene = ? AND Bezeichnung = 'Keller unten' "
+                   "AND Typ = 'Profil'"),
+                 {V(d.ohneName), V(d.planB)}),
+            1);
+  EXPECT_EQ(Marken(d.ohneName, d.keller), 0);
+  EXPECT_GE(Marken(d.ohneName, d.haupt), 1);
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM KeyEinzel WHERE ZylinderID = ? AND IFNULL(Ausgegeben, 0) = 0"), {V(d.ohneName)}), 2);
+
+  // a cylinder gone meanwhile does not open
+  antworten.ok(T("Zylinder Positionsfehler"));
+  p.lZylinderID = 999999;
+  p.dienste.aufrufen(core::einstieg::mousemenu_mnuZylPropertyX);
+  EXPECT_FALSE(DlgZylDef3::Geladen());
+  EXPECT_EQ(antworten.texts(), QStringList{T("Zylinder Positionsfehler")});
+}

@@ -55,7 +55,7 @@ constexpr QStringView kSchonGebaut[] = {
     einstieg::mousemenu_mnuSPkeyErase.name,       einstieg::mousemenu_mnuSPkeyErase2.name,
     einstieg::mousemenu_mnuSPkeyEdit.name,       einstieg::mousemenu_mnuNewKeyGroup3.name,
     einstieg::mousemenu_mnuNewKeyGroup5.name,     einstieg::mousemenu_mnuAllKeyPropertyGruppe.name,
-    einstieg::mousemenu_nachbest.name,
+    einstieg::mousemenu_nachbest.name,           einstieg::mousemenu_mnuZylPropertyX.name,
 };
 
 }  // namespace
