@@ -1,11 +1,15 @@
-// Speed of the locking part's two big reads:
+// Speed of the locking part's big reads and of the locking plan:
 //  - the history of a key group of 100 copies over 20,000 protocol rows (all periods), against
 //    one indexed SQL join of the same rows with their persons into a vector (goal: 2 times);
 //  - "Aktualisieren" of the cylinder-to-persons query with 50 selected door symbols and 2,000
 //    persons (the walk over the drawing and the intersection), against one SQL intersection
-//    of the same persons into a vector (goal: 2 times).
+//    of the same persons into a vector (goal: 2 times);
+//  - the locking plan of 500 cylinders and 256 key groups: its load (renumbering, the reads, the
+//    texts of the three grids) against plain reads and a plain array (goal: 3 times), and one
+//    mark set and cleared against its plain statements (goal: 2 times).
 #include "core/model/Datenbanken.h"
 #include "core/model/Programm.h"
+#include "locking/model/Schliessplan.h"
 #include "locking/model/Zylinderwahl.h"
 #include "platform/map/Zeichnung.h"
 
@@ -184,10 +188,146 @@ BENCHMARK(BM_AbfrageRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportA
 
 }  // namespace
 
+namespace {
+
+// --- the locking plan: 500 cylinders x 256 key groups, 10 % of the cells marked -------------
+
+constexpr int kPlanZylinder = 500;
+constexpr int kPlanGruppen = 256;
+
+struct Matrix {
+  QTemporaryDir dir;
+  core::Datenbanken dbs;
+  int64_t zylinder = 0, gruppe = 0;  // the toggled cell
+  Matrix() {
+    QString fehler;
+    dbs = *core::DatenbankenOeffnen(dir.path(), &fehler);
+    const db::Database& m = dbs.dbMarina;
+    db::Transaktion t(m);
+    m.Execute(T("INSERT INTO Bereich (Bezeichnung, Kuerzel) VALUES ('Plan', 'P')"));
+    for (int g = 0; g < kPlanGruppen; ++g)
+      m.Execute(T("INSERT INTO KeyGruppe (FortlNr, SNummer, Bezeichnung) VALUES (?, ?, 'Gruppe')"), {g + 1, QString::number(g)});
+    for (int z = 0; z < kPlanZylinder; ++z) {
+      m.Execute(T("INSERT INTO Zylinder (FortlNr, TNummer, Ebene, Bezeichnung, Typ, Farbe, Laenge) VALUES (?, ?, 1, 'Tür', 'T', 'F', 'L')"),
+                {z + 1, 1000.0 + z});
+      for (int g = 0; g < kPlanGruppen; ++g)
+        if ((z * 7 + g * 3) % 10 == 0)
+          m.Execute(T("INSERT INTO \"SchlüsselZylinder\" (ID_Gruppe, ID_Zylinder) VALUES (?, ?)"), {g + 1, z + 1});
+    }
+    t.commit();
+    zylinder = 3;
+    gruppe = 5;
+  }
+};
+
+Matrix& M() {
+  static Matrix m;
+  return m;
+}
+
+// The window's fill: the texts of the three grids into their cell vectors.
+size_t GitterTexte(const locking::SchliessplanDaten& d) {
+  const size_t n = d.zylinder.size(), g = d.gruppen.size();
+  std::vector<QString> matrix((n + 2) * (g + 2));
+  const QString x = T("X");
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = 0; j < g; ++j)
+      if (d.markiert(i, j)) matrix[(i + 1) * (g + 2) + j + 1] = x;
+  std::vector<QString> zylinder((n + 2) * 12);
+  for (size_t i = 0; i < n; ++i)
+    for (size_t c = 0; c < 9; ++c) zylinder[(i + 1) * 12 + c + 1] = d.zylinder[i].felder[c];
+  std::vector<QString> gruppen((g + 2) * 6);
+  for (size_t j = 0; j < g; ++j)
+    for (size_t r = 0; r < 4; ++r) gruppen[(r + 1) * (g + 2) + j + 1] = d.gruppen[j].felder[r];
+  return matrix.size() + zylinder.size() + gruppen.size();
+}
+
+void BM_SchliessplanLaden(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(GitterTexte(locking::SchliessplanLaden(M().dbs.dbMarina)));
+}
+
+// Plain: prepared reads of the cylinder rows, the group rows and every SchlüsselZylinder row
+// into vectors, and the same texts written into a plain 500 x 256 array.
+void BM_SchliessplanRoh(benchmark::State& state) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(QDir(M().dir.path()).filePath(T("marina.mdb")).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+  auto lesen = [db](const char* sql, int spalten) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    std::vector<QStringList> zeilen;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      QStringList z;
+      for (int c = 0; c < spalten; ++c)
+        z << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
+      zeilen.push_back(std::move(z));
+    }
+    sqlite3_finalize(st);
+    return zeilen;
+  };
+  for (auto _ : state) {
+    const auto zyl = lesen("SELECT ID, Bezeichnung, Ebene, FortlNr, Laenge, Farbe, Typ, Sonderausst, ZylinderNr FROM Zylinder ORDER BY FortlNr", 9);
+    const auto grp = lesen("SELECT ID, Bezeichnung, SNummer, FortlNr FROM KeyGruppe ORDER BY FortlNr", 4);
+    const auto sz = lesen("SELECT ID_Zylinder, ID_Gruppe FROM \"SchlüsselZylinder\"", 2);
+    std::vector<QString> feld(static_cast<size_t>(kPlanZylinder) * kPlanGruppen);
+    const QString x = T("X");
+    for (const QStringList& r : sz) feld[static_cast<size_t>(r[0].toInt() - 1) * kPlanGruppen + static_cast<size_t>(r[1].toInt() - 1)] = x;
+    benchmark::DoNotOptimize(feld.data());
+    benchmark::DoNotOptimize(zyl.size() + grp.size());
+  }
+  sqlite3_close(db);
+}
+
+// One toggle there and back.
+void BM_Umschalten(benchmark::State& state) {
+  for (auto _ : state) {
+    locking::ZelleUmschalten(M().dbs.dbMarina, M().zylinder, M().gruppe);
+    locking::ZelleUmschalten(M().dbs.dbMarina, M().zylinder, M().gruppe);
+  }
+}
+
+void BM_UmschaltenRoh(benchmark::State& state) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(QDir(M().dir.path()).filePath(T("marina.mdb")).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  sqlite3_stmt *weg = nullptr, *neu = nullptr;
+  sqlite3_prepare_v2(db, "DELETE FROM \"SchlüsselZylinder\" WHERE ID_Zylinder = ? AND ID_Gruppe = ?", -1, &weg, nullptr);
+  sqlite3_prepare_v2(db, "INSERT INTO \"SchlüsselZylinder\" (ID_Gruppe, ID_Zylinder) VALUES (?, ?)", -1, &neu, nullptr);
+  for (auto _ : state) {
+    for (int i = 0; i < 2; ++i) {
+      sqlite3_reset(weg);
+      sqlite3_bind_int64(weg, 1, M().zylinder);
+      sqlite3_bind_int64(weg, 2, M().gruppe);
+      sqlite3_step(weg);
+      if (sqlite3_changes(db) == 0) {
+        sqlite3_reset(neu);
+        sqlite3_bind_int64(neu, 1, M().gruppe);
+        sqlite3_bind_int64(neu, 2, M().zylinder);
+        sqlite3_step(neu);
+      }
+    }
+  }
+  sqlite3_finalize(weg);
+  sqlite3_finalize(neu);
+  sqlite3_close(db);
+}
+
+BENCHMARK(BM_SchliessplanLaden)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SchliessplanRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Umschalten)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UmschaltenRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   return BenchmarksLaufen(
-      argc, argv, [] { U(); }, "Ratios of this run (medians of 5 repetitions):",
+      argc, argv,
+      [] {
+        U();
+        M();
+      },
+      "Ratios of this run (medians of 5 repetitions):",
       {{"history of 100 keys over 20,000 protocol rows / one SQL join", "BM_History", "BM_HistoryRoh", 2.0},
-       {"cylinder query, 50 doors, 2,000 persons / one SQL intersection", "BM_Abfrage", "BM_AbfrageRoh", 2.0}});
+       {"cylinder query, 50 doors, 2,000 persons / one SQL intersection", "BM_Abfrage", "BM_AbfrageRoh", 2.0},
+       {"locking plan load 500 x 256 / plain reads and array", "BM_SchliessplanLaden", "BM_SchliessplanRoh", 3.0},
+       {"one toggle there and back / its plain statements", "BM_Umschalten", "BM_UmschaltenRoh", 2.0}});
 }

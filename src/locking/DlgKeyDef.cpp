@@ -3,6 +3,7 @@
 #include "berth/model/Stammdaten.h"
 #include "core/Aktion.h"
 #include "core/model/Programm.h"
+#include "locking/DlgAllKey.h"
 #include "locking/DlgSchliessplan.h"
 #include "locking/Gitter.h"
 #include "locking/model/Schliessplan.h"
@@ -25,8 +26,8 @@ QString T(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 
-DlgKeyDef::DlgKeyDef() : QDialog(core::Hauptfenster()) {
-  core::DialogEinrichten(this, "DlgKeyDef", T("Schlüsselgruppe definieren"));
+Gruppenformular::Gruppenformular(const char* name) : QDialog(core::Hauptfenster()) {
+  core::DialogEinrichten(this, name, T("Schlüsselgruppe definieren"));
   Label9 = core::Element<QLabel>(this, "Label9");
   Combo2 = core::Element<QComboBox>(this, "Combo2");
   Combo1 = core::Element<QComboBox>(this, "Combo1");
@@ -53,6 +54,8 @@ DlgKeyDef::DlgKeyDef() : QDialog(core::Hauptfenster()) {
   connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+DlgKeyDef::DlgKeyDef() : Gruppenformular("DlgKeyDef") {}
+
 DlgKeyDef::~DlgKeyDef() { core::P().bNeueKeyGruppe = false; }
 
 void DlgKeyDef::done(int r) {
@@ -62,20 +65,59 @@ void DlgKeyDef::done(int r) {
 
 int DlgKeyDef::Zeigen(int64_t gruppeId, int zeile) {
   DlgKeyDef* d = Instanz();
-  if (!core::AktionAusfuehren([&] { d->Laden(gruppeId, zeile); })) {
+  if (!core::AktionAusfuehren([&] {
+        const bool neu = core::P().bNeueKeyGruppe || gruppeId == 0;
+        d->verbinden_ = neu && core::P().bNeueKeyGruppe;
+        d->Laden(gruppeId, neu, zeile);
+      })) {
     Entladen();
     return 0;
   }
   return ModalZeigen();
 }
 
-void DlgKeyDef::Laden(int64_t gruppeId, int zeile) {
+std::vector<double> DlgKeyDef::Tueren() const { return verbinden_ ? GewaehlteTueren() : std::vector<double>{}; }
+
+void DlgKeyDef::Gespeichert(int64_t id) {
+  // a group tied to the plans' doors leaves the locking plan as it is (its next opening shows it)
+  if (!verbinden_ && DlgSchliessplan::Geladen()) DlgSchliessplan::Instanz()->SPKeyAktualisieren(id);
+}
+
+DlgKeyDef2::DlgKeyDef2() : Gruppenformular("DlgKeyDef2") { setWindowFlag(Qt::Window); }
+
+DlgKeyDef2* DlgKeyDef2::Zeigen(int64_t gruppeId) {
+  DlgKeyDef2* d = Instanz();
+  if (!core::AktionAusfuehren([&] { d->Laden(gruppeId, false, 0); })) {
+    Entladen();
+    return nullptr;
+  }
+  core::FensterZeigen(d);
+  return d;
+}
+
+void DlgKeyDef2::VorSpeichern() {
+  if (!DlgAllKey::Geladen()) return;
+  for (QComboBox* c : {DlgAllKey::Instanz()->Combo1, DlgAllKey::Instanz()->Combo2, DlgAllKey::Instanz()->Combo3}) {
+    const QSignalBlocker block(c);
+    c->setEditText(QString());
+  }
+}
+
+void DlgKeyDef2::Gespeichert(int64_t) {
+  // the key list afresh: all group keys, no search
+  if (DlgAllKey::Geladen()) {
+    DlgAllKey::Entladen();
+    DlgAllKey::Vorholen();
+  }
+}
+
+void Gruppenformular::Laden(int64_t gruppeId, bool neu, int zeile) {
   auto& p = core::P();
   Combo1->clear();
   if (p.rsKeyBezeichnung.isOpen()) Combo1->addItems(berth::Raumbezeichnungen(p.rsKeyBezeichnung));
   Combo1->setEditText(QString());
   Combo2->clear();
-  neu_ = p.bNeueKeyGruppe || gruppeId == 0;
+  neu_ = neu;
   gruppeId_ = neu_ ? 0 : gruppeId;
   if (neu_) {
     Combo2->addItems(EigenschluesselListe(0));
@@ -99,26 +141,24 @@ void DlgKeyDef::Laden(int64_t gruppeId, int zeile) {
   Command1->setDefault(true);
 }
 
-void DlgKeyDef::Command1_Click() {
+void Gruppenformular::Command1_Click() {
+  VorSpeichern();
   if (Combo2->currentText().isEmpty() && Text1->text().isEmpty() && Combo1->currentText().isEmpty()) return;
-  auto& p = core::P();
   GruppeEingabe e;
   e.id = gruppeId_;
   if (!Label9->text().isEmpty()) e.fortlNr = Label9->text().toLongLong();
   e.sNummer = Text1->text();
   e.bezeichnung = Combo1->currentText();
   e.anzahl = ZahlAmAnfang(Combo2->currentText());
-  const bool verbinden = neu_ && p.bNeueKeyGruppe;
-  if (verbinden) e.tueren = GewaehlteTueren();
+  if (neu_) e.tueren = Tueren();
   int64_t id = 0;
-  switch (GruppeSpeichern(p.dbMarina, e, &id)) {
+  switch (GruppeSpeichern(core::P().dbMarina, e, &id)) {
     case ZylinderErgebnis::Fehlt: ui::MsgBox(T("Fehler! - Datensatz nicht gefunden!")); return;
     case ZylinderErgebnis::AnzahlZuKlein: ui::MsgBox(T("Anzahl zu klein")); return;
     case ZylinderErgebnis::Ok: break;
   }
-  // a group tied to the plans' doors leaves the locking plan as it is (its next opening shows it)
-  if (!verbinden && DlgSchliessplan::Geladen()) DlgSchliessplan::Instanz()->SPKeyAktualisieren(id);
   accept();
+  Gespeichert(id);
 }
 
 }  // namespace locking

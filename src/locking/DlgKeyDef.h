@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -17,16 +18,10 @@ class QPushButton;
 
 namespace locking {
 
-class DlgKeyDef : public QDialog, public core::EinzelFenster<DlgKeyDef> {
+// The form both group dialogs share ("Schlüsselgruppe definieren").
+class Gruppenformular : public QDialog {
   Q_OBJECT
  public:
-  DlgKeyDef();
-  ~DlgKeyDef() override;
-
-  // Shows the dialog modal for group `gruppeId` (0 or bNeueKeyGruppe: a new group), the focus
-  // by the locking plan's key-group row `zeile`.
-  static int Zeigen(int64_t gruppeId, int zeile);
-
   QLabel* Label9;        // "fortl. Nr.:"
   QComboBox* Combo2;     // "Anzahl:"
   QComboBox* Combo1;     // "Bezeichnung:"
@@ -37,13 +32,51 @@ class DlgKeyDef : public QDialog, public core::EinzelFenster<DlgKeyDef> {
   void Command1_Click();
 
  protected:
-  void done(int r) override;
-
- private:
-  void Laden(int64_t gruppeId, int zeile);
+  explicit Gruppenformular(const char* name);
+  // Fills the form for group `gruppeId` (neu: a new group), the focus by `zeile`.
+  void Laden(int64_t gruppeId, bool neu, int zeile);
+  // After OK was pressed, before anything is checked or written.
+  virtual void VorSpeichern() {}
+  // The doors a new group opens.
+  virtual std::vector<double> Tueren() const { return {}; }
+  // After the row was written.
+  virtual void Gespeichert(int64_t id) = 0;
 
   int64_t gruppeId_ = 0;
   bool neu_ = false;
+};
+
+// From the locking plan, the main window and the door menus; modal.
+class DlgKeyDef : public Gruppenformular, public core::EinzelFenster<DlgKeyDef> {
+  Q_OBJECT
+ public:
+  DlgKeyDef();
+  ~DlgKeyDef() override;
+
+  // Shows the dialog modal for group `gruppeId` (0 or bNeueKeyGruppe: a new group), the focus
+  // by the locking plan's key-group row `zeile`.
+  static int Zeigen(int64_t gruppeId, int zeile);
+
+ protected:
+  void done(int r) override;
+  std::vector<double> Tueren() const override;
+  void Gespeichert(int64_t id) override;
+
+ private:
+  bool verbinden_ = false;
+};
+
+// From the key list's group menu ("Eigenschaften"); modeless, for the group of the pressed row.
+// OK empties the list's search boxes and shows the list afresh.
+class DlgKeyDef2 : public Gruppenformular, public core::EinzelFenster<DlgKeyDef2> {
+  Q_OBJECT
+ public:
+  DlgKeyDef2();
+  static DlgKeyDef2* Zeigen(int64_t gruppeId);
+
+ protected:
+  void VorSpeichern() override;
+  void Gespeichert(int64_t id) override;
 };
 
 }  // namespace locking

@@ -13,6 +13,10 @@ bool QuittungZeigen(bool ausgabe, const Platzhalter& werte) {
   const bool da = VorlageSicherstellen(core::P().sDatenverzeichnis, ausgabe, &pfad, &meldung);
   if (!meldung.isEmpty()) ui::MsgBox(meldung);
   if (!da) return false;
+  return VorlageZeigen(pfad, werte);
+}
+
+bool VorlageZeigen(const QString& pfad, const Platzhalter& werte) {
   core::DlgPrintConf* d = core::DlgPrintConf::Instanz();
   QString fehler;
   if (!d->RTB->LoadFile(pfad, RichTextBox::rtfRTF, &fehler)) {

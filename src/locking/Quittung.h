@@ -9,5 +9,7 @@ namespace locking {
 
 // False when the template can be neither found nor written (reported).
 bool QuittungZeigen(bool ausgabe, const Platzhalter& werte);
+// Any RTF template at `pfad` filled the same way and shown in the RTF print window.
+bool VorlageZeigen(const QString& pfad, const Platzhalter& werte);
 
 }  // namespace locking

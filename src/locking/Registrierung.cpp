@@ -4,6 +4,8 @@
 #include "core/model/Programm.h"
 #include "locking/DlgAbfTuerPers.h"
 #include "locking/DlgAllKey.h"
+#include "locking/DlgZylAnz.h"
+#include "locking/DlgZylDef.h"
 #include "locking/DlgGroupEdit.h"
 #include "locking/DlgHistory.h"
 #include "locking/DlgImportPersons.h"
@@ -13,6 +15,7 @@
 #include "locking/DlgKeyDef.h"
 #include "locking/DlgSchliessplan.h"
 #include "locking/Kataloge.h"
+#include "locking/dlgkeybestellung.h"
 #include "locking/dlgschluesseldienst.h"
 #include "locking/model/Personen.h"
 #include "locking/model/Schliessplan.h"
@@ -165,6 +168,16 @@ void DiensteRegistrieren() {
     DlgKeyDef::Zeigen(0, 1);
   };
   d.registrieren(e::DlgKeyDef, neueGruppe);
+  d.registrieren(e::mousemenu_mnuZylPropertyX, [] {
+    // the cylinder of the cylinder list's pressed row
+    if (core::P().lZylinderID > 0) DlgZylDef3::Zeigen(core::P().lZylinderID);
+  });
+  d.registrieren(e::mousemenu_nachbest, [] {
+    if (core::P().lHistoryKeyNr > 0) dlgkeybestellung::Zeigen(core::P().lHistoryKeyNr);
+  });
+  d.registrieren(e::mousemenu_mnuAllKeyPropertyGruppe, [] {
+    if (core::P().lHistoryKeyNr > 0) DlgKeyDef2::Zeigen(core::P().lHistoryKeyNr);
+  });
   d.registrieren(e::mousemenu_mnuNewKeyGroup3, neueGruppe);
   d.registrieren(e::mousemenu_mnuNewKeyGroup5, neueGruppe);
   d.registrieren(e::ZylinderImportieren, [] { Importieren<DlgImportZylinder>(5, T("Zylinder importieren"), T("Zylinder")); });
@@ -180,6 +193,14 @@ void DiensteRegistrieren() {
   });
   d.registrieren(e::DlgAllKey_DatenAktualisieren, [] {
     if (DlgAllKey::Geladen()) DlgAllKey::Instanz()->DatenAktualisieren();
+  });
+  d.registrieren(e::DlgZylAnz, [] { DlgZylAnz::Vorholen(); });
+  d.registrieren(e::DlgZylAnz_Entladen, [] { DlgZylAnz::Entladen(); });
+  d.registrieren(e::DlgZylAnz_BeiSelektierung, [] {
+    if (DlgZylAnz::Geladen()) DlgZylAnz::Instanz()->BeiSelektierung();
+  });
+  d.registrieren(e::DlgZylAnz_DatenAktualisieren, [] {
+    if (DlgZylAnz::Geladen()) DlgZylAnz::Instanz()->DatenAktualisieren();
   });
   d.registrieren(e::DlgGroupEdit, [] { DlgGroupEdit::Vorholen(); });
   d.registrieren(e::dlgschluesseldienst, [] { dlgschluesseldienst::ModalZeigen(); });

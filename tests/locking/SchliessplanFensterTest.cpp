@@ -7,9 +7,13 @@
 #include "locking/DlgGroupEdit.h"
 #include "locking/DlgKeyDef.h"
 #include "locking/DlgZylDef.h"
+#include "locking/DlgZylAnz.h"
 #include "support/Modal.h"
 #include "locking/Kataloge.h"
+#include "locking/dlgkeybestellung.h"
 #include "locking/dlgschluesseldienst.h"
+#include "core/DlgPrintConf.h"
+#include "platform/rtf/RichTextBox.h"
 #include "platform/grid/CellGrid.h"
 #include "platform/grid/FlexGrid.h"
 #include "core/DlgRVPrint.h"
@@ -489,6 +493,24 @@ TEST_F(SchliessplanFensterTest, TheKeyListShowsCountsSearchesAndFollowsTheDoorSe
   EXPECT_EQ(t.spalten.size(), 4u);
   EXPECT_EQ(t.zellen.at(1), T("Tor"));
   core::DlgRVPrint::Entladen();
+
+  // "Eigenschaften" of a group row: the group of that row, the list shown afresh after OK
+  w->Option1->click();
+  w->SucheWaehlen(Schluesselsuche::Nummer);
+  w->Combo1->setEditText(T("S-1"));
+  p.lHistoryKeyNr = static_cast<int32_t>(d.haupt);
+  p.dienste.aufrufen(core::einstieg::mousemenu_mnuAllKeyPropertyGruppe);
+  ASSERT_TRUE(DlgKeyDef2::Geladen());
+  DlgKeyDef2* k = DlgKeyDef2::Instanz();
+  EXPECT_EQ(k->Combo1->currentText(), T("Haupteingang"));
+  EXPECT_EQ(k->Combo2->currentText(), T("5"));
+  k->Combo2->setEditText(T("7"));
+  k->Command1_Click();
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM KeyEinzel WHERE GruppenID = ?"), {V(d.haupt)}), 7);
+  ASSERT_TRUE(DlgAllKey::Geladen());
+  EXPECT_EQ(DlgAllKey::Instanz()->Grid1->TextMatrix(1, 3), T("6/7"));
+  EXPECT_TRUE(DlgAllKey::Instanz()->FolgtPlaenen());
+  DlgKeyDef2::Entladen();
   p.dienste.aufrufen(core::einstieg::DlgAllKey_Entladen);
   EXPECT_FALSE(p.bAllKeyOffen);
 }
@@ -516,6 +538,38 @@ TEST_F(SchliessplanFensterTest, TheLocksmithAddressKeepsEightQuotedItems) {
   });
   p.dienste.aufrufen(core::einstieg::dlgschluesseldienst);
   EXPECT_EQ(LieferantLesen(p.sDatenverzeichnis)[0], T("Schloss, Riegel & Co"));
+}
+
+TEST_F(SchliessplanFensterTest, TheKeyOrderFillsTheLetterFromItsDefaultTemplate) {
+  ScriptedResponder antworten;
+  QFile l(vb::Pfad(p.sDatenverzeichnis, T("lieferant.bez")));
+  ASSERT_TRUE(l.open(QIODevice::WriteOnly));
+  l.write("\"Schloss, Riegel & Co\"\r\n\"Gasse 1\"\r\n\"8000\"\r\n\"Zürich\"\r\n");  // short: the rest empty
+  l.close();
+  p.lHistoryKeyNr = static_cast<int32_t>(d.haupt);
+  p.dienste.aufrufen(core::einstieg::mousemenu_nachbest);
+  ASSERT_TRUE(dlgkeybestellung::Geladen());
+  dlgkeybestellung* w = dlgkeybestellung::Instanz();
+  EXPECT_EQ(w->Text[7]->text(), T("S-100"));
+  EXPECT_EQ(w->Text[8]->text(), T("Haupteingang"));
+  EXPECT_FALSE(w->Label1->isVisible());
+  antworten.ok(T("Sachbearbeiter"));
+  w->Command1_Click();
+  w->Text[11]->setText(T("Meier"));
+  antworten.ok(T("wieviele"));
+  w->Command1_Click();
+  w->Combo2->setEditText(T("25"));
+  EXPECT_TRUE(w->Label1->isVisibleTo(w));
+  antworten.ok(T("keybestellung.rtf"));
+  w->Command1_Click();
+  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+  ASSERT_TRUE(core::DlgPrintConf::Geladen());
+  const QString brief = core::DlgPrintConf::Instanz()->RTB->Text();
+  for (const char* teil : {"Schloss, Riegel & Co", "Zürich", "Haupteingang", "S-100", "25", "Meier"})
+    EXPECT_TRUE(brief.contains(T(teil))) << teil << "\n" << brief.toStdString();
+  EXPECT_FALSE(brief.contains(u'$')) << brief.toStdString();
+  core::DlgPrintConf::Entladen();
+  dlgkeybestellung::Entladen();
 }
 
 TEST_F(SchliessplanFensterTest, CataloguesAddDuplicatesAndDeleteTheFirstExactRow) {
@@ -580,3 +634,131 @@ TEST_F(SchliessplanFensterTest, CataloguesAddDuplicatesAndDeleteTheFirstExactRow
 }
 
 }  // namespace
+
+TEST_F(SchliessplanFensterTest, TheCylinderListFollowsTheDoorsMarksRowsAndSearches) {
+  p.iAktPlan = 0;
+  p.dienste.aufrufen(core::einstieg::DlgZylAnz);
+  ASSERT_TRUE(DlgZylAnz::Geladen());
+  DlgZylAnz* w = DlgZylAnz::Instanz();
+  EXPECT_TRUE(p.bZylAnzOffen);
+  grid::FlexGrid* g = w->Grid1;
+  auto rot = [g](int r) { return g->CellForeColor(r, 0) == DlgZylAnz::kRot; };
+  auto gewaehlt = [this] {
+    map::Zeichnung& z = hafen.plan(0)->Map1->zeichnung();
+    const auto h = z.objekteMitId(T("17"));
+    return !h.empty() && z.istAusgewaehlt(h.front());
+  };
+
+  // the current plan's cylinders; nothing selected, nothing red
+  EXPECT_EQ(g->TextMatrix(0, 2), T("Ebene"));
+  EXPECT_EQ(g->TextMatrix(1, 0), T("1"));
+  EXPECT_EQ(g->TextMatrix(1, 1), T("Tor"));
+  EXPECT_EQ(g->TextMatrix(1, 2), T("HN"));
+  EXPECT_EQ(g->TextMatrix(1, 3), T("17"));
+  EXPECT_EQ(g->TextMatrix(1, 4), QString::number(d.tor));
+  EXPECT_EQ(g->Rows(), 2);
+  EXPECT_FALSE(rot(1));
+
+  // a door selected on the plan turns its row red
+  hafen.auswaehlen(0, {T("17")});
+  w->BeiSelektierung();
+  EXPECT_TRUE(rot(1));
+  EXPECT_TRUE(p.bSelektionMelden);
+
+  // "nur Markierte": the selected door's cylinder, red
+  w->Check2->click();
+  EXPECT_EQ(w->windowTitle(), T("Zeige nur Markierte"));
+  EXPECT_EQ(g->Rows(), 2);
+  EXPECT_EQ(g->TextMatrix(1, 1), T("Tor"));
+  EXPECT_EQ(g->TextMatrix(1, 2), T("HN"));
+  EXPECT_TRUE(rot(1));
+
+  // a click drops the door on its plan and turns the row black; a second click selects it again
+  w->ZeileGeklickt(1, 1);
+  EXPECT_FALSE(rot(1));
+  EXPECT_FALSE(gewaehlt());
+  w->ZeileGeklickt(1, 3);
+  EXPECT_TRUE(rot(1));
+  EXPECT_TRUE(gewaehlt());
+  EXPECT_TRUE(p.bSelektionMelden);
+
+  // all plans, every cylinder; a Null designation stays empty in the query list
+  w->Check2->click();
+  w->Check1->click();
+  EXPECT_EQ(w->windowTitle(), T("Zeigt alle Zylinder"));
+  EXPECT_EQ(g->Rows(), 4);
+  EXPECT_EQ(g->TextMatrix(2, 1), QString());
+  EXPECT_EQ(g->TextMatrix(2, 2), T("HS"));
+  EXPECT_EQ(g->TextMatrix(3, 1), T("Nebentür"));
+  EXPECT_TRUE(rot(1));
+  EXPECT_FALSE(rot(3));
+
+  // a search by designation: its rows stay while the plans' selection changes
+  w->Combo1->setEditText(T("Neb"));
+  EXPECT_EQ(g->Rows(), 2);
+  EXPECT_EQ(g->TextMatrix(1, 1), T("Nebentür"));
+  EXPECT_EQ(g->TextMatrix(1, 3), T("41"));
+  EXPECT_FALSE(w->FolgtPlaenen());
+  w->BeiSelektierung();
+  EXPECT_EQ(g->TextMatrix(1, 1), T("Nebentür"));
+
+  // the print: three columns and the rows, no marks
+  w->ListeDrucken();
+  ASSERT_TRUE(core::DlgRVPrint::Geladen());
+  const print::Tabelle& t = core::DlgRVPrint::Instanz()->rv->Inhalt().tabellen.at(0);
+  EXPECT_EQ(t.titel, T("Zylinder"));
+  ASSERT_EQ(t.spalten.size(), 3u);
+  EXPECT_EQ(t.zellen, (std::vector<QString>{T("3"), T("Nebentür"), T("HS")}));
+  core::DlgRVPrint::Entladen();
+
+  // a rebuild follows the plans again
+  w->Check1->click();
+  EXPECT_TRUE(w->FolgtPlaenen());
+  p.dienste.aufrufen(core::einstieg::DlgZylAnz_Entladen);
+  EXPECT_FALSE(p.bZylAnzOffen);
+
+  // no plan open: no headings, the check boxes change nothing
+  p.iPlanAnzahl = 0;
+  p.dienste.aufrufen(core::einstieg::DlgZylAnz);
+  ASSERT_TRUE(DlgZylAnz::Geladen());
+  DlgZylAnz::Instanz()->Check1->click();
+  EXPECT_EQ(DlgZylAnz::Instanz()->Grid1->TextMatrix(0, 0), QString());
+  DlgZylAnz::Entladen();
+  p.iPlanAnzahl = 2;
+}
+
+TEST_F(SchliessplanFensterTest, TheCylinderListsDefinitionKeepsDoorPlanAndEmptiedValuesAndSetsTheGroups) {
+  ScriptedResponder antworten;
+  p.dbMarina.Execute(T("UPDATE Zylinder SET Typ = 'Profil' WHERE ID = ?"), {V(d.ohneName)});
+  p.iAktPlan = 0;  // the cylinder lies on the other plan
+  p.lZylinderID = static_cast<int32_t>(d.ohneName);
+  testing_support::WennModal<DlgZylDef3>([&](DlgZylDef3* z) {
+    EXPECT_EQ(z->Label9->text(), T("2"));
+    EXPECT_FALSE(z->Combo1->isEnabled());
+    ASSERT_EQ(z->List2->count(), 2);
+    EXPECT_EQ(z->List2->item(0)->text(), T("1 Haupteingang, S-100, "));
+    EXPECT_EQ(z->List2->item(1)->text(), T("2 Keller, keine S-Nr. definiert"));
+    EXPECT_TRUE(z->List2->item(0)->isSelected());
+    EXPECT_TRUE(z->List2->item(1)->isSelected());
+    z->List2->item(1)->setSelected(false);
+    z->Combo2->setEditText(T("Keller unten"));
+    z->Combo5->setEditText(QString());
+    z->Combo7->setEditText(T("2"));
+    z->Command1_Click();
+  });
+  p.dienste.aufrufen(core::einstieg::mousemenu_mnuZylPropertyX);
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM Zylinder WHERE ID = ? AND TNummer = 40 AND Ebene = ? AND Bezeichnung = 'Keller unten' "
+                   "AND Typ = 'Profil'"),
+                 {V(d.ohneName), V(d.planB)}),
+            1);
+  EXPECT_EQ(Marken(d.ohneName, d.keller), 0);
+  EXPECT_GE(Marken(d.ohneName, d.haupt), 1);
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM KeyEinzel WHERE ZylinderID = ? AND IFNULL(Ausgegeben, 0) = 0"), {V(d.ohneName)}), 2);
+
+  // a cylinder gone meanwhile does not open
+  antworten.ok(T("Zylinder Positionsfehler"));
+  p.lZylinderID = 999999;
+  p.dienste.aufrufen(core::einstieg::mousemenu_mnuZylPropertyX);
+  EXPECT_FALSE(DlgZylDef3::Geladen());
+  EXPECT_EQ(antworten.texts(), QStringList{T("Zylinder Positionsfehler")});
+}

@@ -30,9 +30,6 @@ constexpr QStringView kNochNichtGebaut[] = {
     // waiting lists, relocation, guest rental, fees, journal, crane
     einstieg::Kranuebersicht.name, einstieg::Kranabrechnung.name,
     // locking system
-    einstieg::DlgZylAnz.name,
-    einstieg::DlgZylAnz_Entladen.name, einstieg::DlgZylAnz_BeiSelektierung.name,
-    einstieg::DlgZylAnz_DatenAktualisieren.name,
     einstieg::DlgAbfZylKey.name, einstieg::DlgAbfZylKey_Entladen.name,
 };
 
@@ -57,7 +54,8 @@ constexpr QStringView kSchonGebaut[] = {
     einstieg::mousemenu_mnuSPzylinderErase2.name, einstieg::mousemenu_mnuSPzylinderEdit.name,
     einstieg::mousemenu_mnuSPkeyErase.name,       einstieg::mousemenu_mnuSPkeyErase2.name,
     einstieg::mousemenu_mnuSPkeyEdit.name,       einstieg::mousemenu_mnuNewKeyGroup3.name,
-    einstieg::mousemenu_mnuNewKeyGroup5.name,
+    einstieg::mousemenu_mnuNewKeyGroup5.name,     einstieg::mousemenu_mnuAllKeyPropertyGruppe.name,
+    einstieg::mousemenu_nachbest.name,           einstieg::mousemenu_mnuZylPropertyX.name,
 };
 
 }  // namespace

@@ -198,7 +198,11 @@ ZylinderErgebnis ZylinderSpeichern(const db::Database& marina, const ZylinderEin
     for (int64_t i = k.alle; i < e.eigenschluessel; ++i)
       marina.Execute(T("INSERT INTO KeyEinzel (ZylinderID, Ausgegeben) VALUES (?, 0)"), {Id(zylinder)});
     QList<db::Value> w = felder;
-    QString sql = T("UPDATE Zylinder SET Bezeichnung = ?, Typ = ?, Farbe = ?, Laenge = ?, Sonderausst = ?, ZylinderNr = ?, Sperrtyp = ?");
+    QString sql = e.leerBehalten ? T("UPDATE Zylinder SET Bezeichnung = IFNULL(?, Bezeichnung), Typ = IFNULL(?, Typ), "
+                                     "Farbe = IFNULL(?, Farbe), Laenge = IFNULL(?, Laenge), Sonderausst = IFNULL(?, Sonderausst), "
+                                     "ZylinderNr = IFNULL(?, ZylinderNr), Sperrtyp = IFNULL(?, Sperrtyp)")
+                                 : T("UPDATE Zylinder SET Bezeichnung = ?, Typ = ?, Farbe = ?, Laenge = ?, Sonderausst = ?, "
+                                     "ZylinderNr = ?, Sperrtyp = ?");
     if (e.fortlNr) {
       sql += T(", FortlNr = ?");
       w << db::Value(static_cast<qint64>(*e.fortlNr));
@@ -216,9 +220,36 @@ ZylinderErgebnis ZylinderSpeichern(const db::Database& marina, const ZylinderEin
     for (int64_t i = 0; i < e.eigenschluessel; ++i)
       marina.Execute(T("INSERT INTO KeyEinzel (ZylinderID, Ausgegeben) VALUES (?, 0)"), {Id(zylinder)});
   }
+  if (e.gruppen)
+    for (const auto& [gruppe, passt] : *e.gruppen) {
+      const QList<db::Value> paar{Id(zylinder), Id(gruppe)};
+      if (!passt)
+        marina.Execute(T("DELETE FROM \"SchlüsselZylinder\" WHERE ID_Zylinder = ? AND ID_Gruppe = ?"), paar);
+      else if (marina.OpenRecordset(T("SELECT count(*) FROM \"SchlüsselZylinder\" WHERE ID_Zylinder = ? AND ID_Gruppe = ?"), paar,
+                                    db::Art::Snapshot)(0)
+                   .toLongLong() == 0)
+        marina.Execute(T("INSERT INTO \"SchlüsselZylinder\" (ID_Zylinder, ID_Gruppe) VALUES (?, ?)"), paar);
+    }
   t.commit();
   if (id) *id = zylinder;
   return ZylinderErgebnis::Ok;
+}
+
+std::vector<ZylinderGruppe> ZylinderGruppenLesen(const db::Database& marina, int64_t zylinderId) {
+  std::vector<ZylinderGruppe> l;
+  marina.Lesen(marina.QueryDefs(T("AbfSpKey")).SQL(), {}, [&](const std::vector<db::Value>& z) {
+    ZylinderGruppe g;
+    g.id = z[4].toLongLong();
+    const QString nr = Text(z[3]), bez = Text(z[0]), snr = Text(z[1]);
+    g.text = (nr.isEmpty() ? QString() : nr + u' ') + (bez.isEmpty() ? T("keine Bezeichnung") : bez) + T(", ") +
+             (snr.isEmpty() ? T("keine S-Nr. definiert") : snr + T(", "));
+    l.push_back(std::move(g));
+  });
+  for (ZylinderGruppe& g : l)
+    g.passt = marina.OpenRecordset(T("SELECT count(*) FROM \"SchlüsselZylinder\" WHERE ID_Zylinder = ? AND ID_Gruppe = ?"),
+                                   {Id(zylinderId), Id(g.id)}, db::Art::Snapshot)(0)
+                  .toLongLong() > 0;
+  return l;
 }
 
 // --- key group definition ------------------------------------------------------------------

@@ -95,6 +95,9 @@ struct ZylinderEingabe {
   std::optional<int64_t> planId;       // none: kept (new: Null)
   QString bezeichnung, typ, farbe, laenge, sonderausst, zylinderNr, sperrtyp;
   int64_t eigenschluessel = 0;         // the own keys asked for
+  bool leerBehalten = false;           // an empty text keeps the column (not Null)
+  // the groups whose keys fit: id and whether marked (none: the marks are not touched)
+  std::optional<std::vector<std::pair<int64_t, bool>>> gruppen;
 };
 
 enum class ZylinderErgebnis { Ok, Fehlt, AnzahlZuKlein };
@@ -114,6 +117,15 @@ QStringList EigenschluesselListe(int64_t ausgegeben);
 // keys anew: AnzahlZuKlein when fewer are asked for than are issued, Fehlt when the row is
 // gone; nothing written then. `id` receives the id (of a new row: the one the insert gave).
 ZylinderErgebnis ZylinderSpeichern(const db::Database& marina, const ZylinderEingabe& e, int64_t* id);
+
+// The key groups in locking-plan order (AbfSpKey) as the cylinder dialogs list them
+// ("3 Haupteingang, S-100, "), each marked when its keys fit the cylinder.
+struct ZylinderGruppe {
+  int64_t id = 0;
+  QString text;
+  bool passt = false;
+};
+std::vector<ZylinderGruppe> ZylinderGruppenLesen(const db::Database& marina, int64_t zylinderId);
 
 // The number at the start of a text ("3 Stück" -> 3); 0 when there is none.
 int64_t ZahlAmAnfang(const QString& text);

@@ -213,12 +213,48 @@ QByteArray StandardVorlage(bool ausgabe) {
 }
 
 bool VorlageSicherstellen(const QString& datenverzeichnis, bool ausgabe, QString* pfad, QString* meldung) {
-  const QString name = ausgabe ? T("keyconf.rtf") : T("keyret.rtf");
+  return RtfVorlageSicherstellen(datenverzeichnis, ausgabe ? T("keyconf.rtf") : T("keyret.rtf"), StandardVorlage(ausgabe),
+                                 pfad, meldung);
+}
+
+QByteArray KeybestellungVorlage() {
+  QByteArray r = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs22\n";
+  r += "$kopfzeile1\\par\n$kopfzeile2\\par\n$kopfzeile3\\par\n$kopfzeile4\\par\n$kopfzeile5\\par\n$kopfzeile6\\par\n"
+       "$kopfzeile7\\par\\par\n";
+  r += "$firmenname\\par\n$Ansprechpartner\\par\n$Adresse\\par\n$Postleitzahl $ort\\par\\par\n";
+  r += "{\\b\\fs28 Schl\\'fcsselbestellung}\\par\\par\n";
+  r += "Bitte liefern Sie uns $anzahl Schl\\'fcssel:\\par\n";
+  r += "Bezeichnung: $schl\\'fcsselbezeichnung\\par\nSchl\\'fcssel-Nr.: $schl\\'fcsselnummer\\par\n"
+       "fortl. Nr.: $schl\\'fcsselfortnummer\\par\\par\n";
+  r += "$datum\\par\nSachbearbeiter: $sachbearbeiter\\par\n}";
+  return r;
+}
+
+Platzhalter BestellPlatzhalter(const QStringList& lieferant, const QStringList& kopf, const QString& sachbearbeiter,
+                               const QString& bezeichnung, const QString& nummer, const QString& fortNummer,
+                               const QString& anzahl, const QString& datum) {
+  Platzhalter p = {{T("$firmenname"), lieferant.value(0)},
+                   {T("$Adresse"), lieferant.value(1)},
+                   {T("$Postleitzahl"), lieferant.value(2)},
+                   {T("$ort"), lieferant.value(3)},
+                   {T("$Ansprechpartner"), lieferant.value(7)}};
+  for (int i = 0; i < 7; ++i) p.emplace_back(QStringLiteral("$kopfzeile%1").arg(i + 1), kopf.value(i));
+  p.emplace_back(T("$sachbearbeiter"), sachbearbeiter);
+  p.emplace_back(T("$schlüsselbezeichnung"), bezeichnung);
+  p.emplace_back(T("$schlüsselnummer"), nummer);
+  p.emplace_back(T("$schlüsselfortnummer"), fortNummer);
+  p.emplace_back(T("$anzahl"), anzahl);
+  p.emplace_back(T("$datum"), datum);
+  return p;
+}
+
+bool RtfVorlageSicherstellen(const QString& datenverzeichnis, const QString& name, const QByteArray& standard, QString* pfad,
+                             QString* meldung) {
   *pfad = vb::DateiFinden(datenverzeichnis, name);
   if (meldung) meldung->clear();
   if (QFileInfo::exists(*pfad)) return true;
   QString fehler;
-  if (!vb::DateiSchreiben(*pfad, StandardVorlage(ausgabe), &fehler)) {
+  if (!vb::DateiSchreiben(*pfad, standard, &fehler)) {
     if (meldung) *meldung = fehler;
     return false;
   }

@@ -123,6 +123,20 @@ Platzhalter RueckgabePlatzhalter(const GehaltenerSchluessel& s);
 bool VorlageSicherstellen(const QString& datenverzeichnis, bool ausgabe, QString* pfad, QString* meldung);
 // The shipped default of a template as RTF.
 QByteArray StandardVorlage(bool ausgabe);
+// Any RTF template of the data directory: a missing one is written from `standard`.
+bool RtfVorlageSicherstellen(const QString& datenverzeichnis, const QString& name, const QByteArray& standard, QString* pfad,
+                             QString* meldung);
+
+// --- key order -----------------------------------------------------------------------------
+
+// The shipped default of keybestellung.rtf with its 18 placeholders.
+QByteArray KeybestellungVorlage();
+// The 18 placeholders of the order letter in their order: the locksmith (lieferant.bez items 1
+// to 4 and 8), the project head lines, the clerk, the key's designation, number, running
+// number, the quantity and the date.
+Platzhalter BestellPlatzhalter(const QStringList& lieferant, const QStringList& kopf, const QString& sachbearbeiter,
+                               const QString& bezeichnung, const QString& nummer, const QString& fortNummer,
+                               const QString& anzahl, const QString& datum);
 
 // --- reminders -----------------------------------------------------------------------------
 
