@@ -31,7 +31,6 @@ constexpr QStringView kNochNichtGebaut[] = {
     einstieg::Gaesteuebersicht2.name, einstieg::Gaesteuebersicht2_Monatsauswertung.name,
     einstieg::ValmVorgaben.name, einstieg::GebValm.name,
     einstieg::dlgKontonummern.name, einstieg::VRSGST.name, einstieg::Kranuebersicht.name,
-    einstieg::Kranabrechnung.name,
     // locking system
     einstieg::DlgZylAnz.name,
     einstieg::DlgZylAnz_Entladen.name, einstieg::DlgZylAnz_BeiSelektierung.name,
