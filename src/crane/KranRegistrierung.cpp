@@ -5,6 +5,7 @@
 #include "crane/Kataloge.h"
 #include "crane/Kranabrechnung.h"
 #include "crane/Kranmaske1.h"
+#include "crane/Kranuebersicht.h"
 
 namespace crane {
 
@@ -14,6 +15,7 @@ void DiensteRegistrieren() {
   d.registrieren(e::Kranmaske1, [] { Kranmaske1::Vorholen(); });
   d.registrieren(e::Artikel, [] { Artikel::Vorholen(); });
   d.registrieren(e::Awerft, [] { Awerft::Vorholen(); });
+  d.registrieren(e::Kranuebersicht, [] { Kranuebersicht::Vorholen(); });
   d.registrieren(e::Kranabrechnung, [] { Kranabrechnung::Vorholen(); });
   d.registrieren(e::Artikel_m, [] { Artikel_m::ModalZeigen(); });
   // the catalogues' menus mnu3 and mnu4, on the entry marked in the open catalogue

@@ -30,7 +30,7 @@ constexpr QStringView kNochNichtGebaut[] = {
     // waiting lists, relocation, guest rental, fees, journal, crane
     einstieg::Gaesteuebersicht2.name, einstieg::Gaesteuebersicht2_Monatsauswertung.name,
     einstieg::ValmVorgaben.name, einstieg::GebValm.name,
-    einstieg::dlgKontonummern.name, einstieg::VRSGST.name, einstieg::Kranuebersicht.name,
+    einstieg::dlgKontonummern.name, einstieg::VRSGST.name,
     // locking system
     einstieg::DlgZylAnz.name,
     einstieg::DlgZylAnz_Entladen.name, einstieg::DlgZylAnz_BeiSelektierung.name,

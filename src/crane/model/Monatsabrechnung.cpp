@@ -1,6 +1,7 @@
 #include "crane/model/Monatsabrechnung.h"
 
 #include "crane/model/Kranzeile.h"
+#include "crane/model/Uebersicht.h"
 #include "platform/db/Database.h"
 #include "platform/vb/Vb.h"
 
@@ -42,16 +43,6 @@ QStringList Abrechnungskoepfe() {
           QStringLiteral("Betrag")};
 }
 
-namespace {
-
-QString Text(const db::Value& v) {
-  if (v.isNull()) return {};
-  if (v.art() == db::Value::Art::Datum || v.art() == db::Value::Art::DatumZeit) return vb::FormatDatum(v.toDate());
-  return v.toString();
-}
-
-}  // namespace
-
 Monatsabrechnung MonatsabrechnungLesen(const db::Database& gaeste, const QString& kunde, int monat, int jahr) {
   Monatsabrechnung a;
   double summe = 0;
@@ -74,14 +65,14 @@ Monatsabrechnung MonatsabrechnungLesen(const db::Database& gaeste, const QString
       for (db::Recordset rs = q.OpenRecordset(db::Art::Snapshot); !rs.Eof(); rs.MoveNext()) {
         if (rs(15).isNull() || rs(15).toString() != kunde) continue;
         QStringList z{QString::number(++nummer)};
-        for (int k = 0; k < 15; ++k) z << Text(rs(k));
+        for (int k = 0; k < 15; ++k) z << Zellentext(rs(k));
         a.zeilen << z;
         addieren(z);
         // lines 4 and 5 (query columns 16-23) in a continuation row
         QStringList f(16);
         bool belegt = false;
         for (int k = 0; k < 8; ++k) {
-          f[4 + k] = Text(rs(16 + k));
+          f[4 + k] = Zellentext(rs(16 + k));
           belegt = belegt || !f[4 + k].isEmpty();
         }
         if (belegt) {
