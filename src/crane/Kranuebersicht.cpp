@@ -131,8 +131,30 @@ Kranuebersicht::Kranuebersicht() : QDialog(core::Hauptfenster()) {
     else
       f1->addWidget(c, zeile, gruppe);
   }
-  Speichern = core::Knopf(Frame1, "Speichern", "Speichern");
-  f1->addWidget(Speichern, 0, 5);
+  // the group buttons under the article groups: ">" ticks, "x" clears their six boxes
+  for (int g = 0; g < 3; ++g) {
+    const QByteArray an = "Command" + QByteArray::number(7 + 2 * g), aus = "Command" + QByteArray::number(6 + 2 * g);
+    QPushButton* ein = core::Knopf(Frame1, an.constData(), ">");
+    QPushButton* weg = core::Knopf(Frame1, aus.constData(), "x");
+    ein->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 192)"));
+    weg->setStyleSheet(QStringLiteral("background-color: rgb(255, 192, 192)"));
+    auto* paar = new QHBoxLayout;
+    paar->addWidget(ein);
+    paar->addWidget(weg);
+    f1->addLayout(paar, 6, 1 + g);
+    Gruppenknoepfe << ein << weg;
+    for (const auto& [knopf, zustand] : {std::pair{ein, true}, std::pair{weg, false}})
+      connect(knopf, &QPushButton::clicked, this, [this, g, zustand] {
+        for (int n = 5 + 6 * g; n <= 10 + 6 * g; ++n) {
+          if (Check[n - 1]->isChecked() == zustand) continue;
+          Check[n - 1]->setChecked(zustand);
+          SpaltenSchalten();
+        }
+      });
+  }
+  Command5 = core::Knopf(Frame1, "Command5", "Speichern");
+  Command5->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192)"));
+  f1->addWidget(Command5, 0, 5);
   Frame1->hide();
 
   auto* rechts = new QVBoxLayout;
@@ -210,8 +232,13 @@ Kranuebersicht::Kranuebersicht() : QDialog(core::Hauptfenster()) {
     SpaltenSchalten();
   });
   for (QCheckBox* c : Check) connect(c, &QCheckBox::clicked, this, [this] { SpaltenSchalten(); });
-  connect(Speichern, &QPushButton::clicked, this, core::Abgesichert([this] { SpaltenansichtSpeichern(); }));
-  connect(CancelButton, &QPushButton::clicked, this, &QWidget::close);
+  connect(Command5, &QPushButton::clicked, this, core::Abgesichert([this] {
+            if (BreitenSpeichern()) Frame1->hide();
+          }));
+  // "Beenden" keeps the view; the title bar's close leaves kranl.ini as it was
+  connect(CancelButton, &QPushButton::clicked, this, core::Abgesichert([this] {
+            if (BreitenSpeichern()) close();
+          }));
   OKButton->setFocus();
 }
 
@@ -345,23 +372,18 @@ void Kranuebersicht::Exportieren(const QString& blatt, const QList<QStringList>&
 
 void Kranuebersicht::Breiter() {
   spaltenbreiten_ = SpaltenansichtLesen(core::P().sDatenverzeichnis);
-  for (int n = 1; n <= 25; ++n) {
-    const int b = spaltenbreiten_.isEmpty() ? Grid1->ColWidth(n) : spaltenbreiten_[n];
-    Grid1->setColWidth(n, b);
-    Check[n - 1]->setChecked(b > 0);
-  }
+  if (spaltenbreiten_.isEmpty())  // no view saved yet: the load's widths, all shown
+    for (int c = 0; c < kAnsichtsspalten; ++c) spaltenbreiten_ << Grid1->ColWidth(c);
+  for (int c = 0; c < kAnsichtsspalten; ++c) Grid1->setColWidth(c, spaltenbreiten_[c]);
+  for (int n = 1; n <= 25; ++n) Check[n - 1]->setChecked(spaltenbreiten_[n] > 0);
 }
 
 void Kranuebersicht::SpaltenSchalten() {
-  for (int n = 1; n <= 25; ++n) {
-    if (!Check[n - 1]->isChecked())
-      Grid1->setColWidth(n, 0);
-    else if (Grid1->ColWidth(n) == 0)
-      Grid1->setColWidth(n, spaltenbreiten_.value(n) > 0 ? spaltenbreiten_.value(n) : 800);
-  }
+  // a ticked column takes the width last read; one hidden then stays 0 wide until saved
+  for (int n = 1; n <= 25; ++n) Grid1->setColWidth(n, Check[n - 1]->isChecked() ? spaltenbreiten_.value(n) : 0);
 }
 
-void Kranuebersicht::SpaltenansichtSpeichern() {
+bool Kranuebersicht::BreitenSpeichern() {
   QList<int> breiten;
   QList<bool> an{false};
   for (int c = 0; c < kAnsichtsspalten; ++c) breiten << Grid1->ColWidth(c);
@@ -369,10 +391,10 @@ void Kranuebersicht::SpaltenansichtSpeichern() {
   QString fehler;
   if (!SpaltenansichtSchreiben(core::P().sDatenverzeichnis, breiten, an, &fehler)) {
     ui::MsgBox(fehler, ui::vbExclamation, QStringLiteral("Hinweis"));
-    return;
+    return false;
   }
   Breiter();
-  Frame1->hide();
+  return true;
 }
 
 void Kranuebersicht::Command15_Click() {

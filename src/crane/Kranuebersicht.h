@@ -61,7 +61,8 @@ class Kranuebersicht : public QDialog, public core::EinzelFenster<Kranuebersicht
   QPushButton* Command16;  // the last transfer to Excel
   QGroupBox* Frame1;       // "Spaltenansicht"
   QList<QCheckBox*> Check;  // [n - 1]: Check<n>, column n of Grid1
-  QPushButton* Speichern;
+  QList<QPushButton*> Gruppenknoepfe;  // ">" and "x" of article 1, 2, 3 (Command7, 6, 9, 8, 11, 10)
+  QPushButton* Command5;               // "Speichern"
 
   // The raw rows of the table as loaded (Grid2's rows) and the rows of the last transfer
   // (GridV's rows, 39 columns each).
@@ -75,7 +76,8 @@ class Kranuebersicht : public QDialog, public core::EinzelFenster<Kranuebersicht
   void ArtikelAuswerten(grid::FlexGrid* g, int32_t farbe);
   void Breiter();
   void SpaltenSchalten();
-  void SpaltenansichtSpeichern();
+  // Writes kranl.ini from the boxes and widths and reads it back; false after a message.
+  bool BreitenSpeichern();
   void Command15_Click();
 
   // The workbook of the last export, and the folder exports go into (empty: the exporter's).

@@ -14,7 +14,9 @@
 #include "platform/vb/Vb.h"
 #include "Kranhafen.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -282,5 +284,37 @@ TEST_F(Uebersicht, FensterTabsSortierungMonatUndJournal) {
   w->Command15->click();
   EXPECT_EQ(journal().size(), 1);
   EXPECT_TRUE(antworten.allUsed());
+  delete w;
+}
+
+TEST_F(Uebersicht, SpaltenansichtImFenster) {
+  buchen(Am(5, 5));
+  QStringList items(26, T("1200"));
+  items[0] = T("0");
+  items[4] = T("0");
+  ASSERT_TRUE(vb::Einstellungsdatei::SchreibenTexte(vb::Pfad(dir(), T("kranl.ini")), items));
+  auto* w = Kranuebersicht::Vorholen();
+  EXPECT_FALSE(w->Check[3]->isChecked());
+  EXPECT_EQ(w->Grid1->ColWidth(4), 0);
+  EXPECT_EQ(w->Grid1->ColWidth(5), 1200);
+  EXPECT_EQ(w->Grid1->ColWidth(30), w->Grid1->ColWidth(31));  // beyond the view: untouched
+  // ticking a column hidden when read keeps it 0 wide until saved; "x" of article 2 hides 11-16
+  w->Check[3]->click();
+  EXPECT_EQ(w->Grid1->ColWidth(4), 0);
+  w->Gruppenknoepfe[3]->click();
+  for (int c = 11; c <= 16; ++c) EXPECT_EQ(w->Grid1->ColWidth(c), 0) << c;
+  w->Check[4]->click();  // cleared and ticked again: back at its width
+  w->Check[4]->click();
+  EXPECT_EQ(w->Grid1->ColWidth(5), 1200);
+  w->Command12->click();
+  EXPECT_TRUE(w->Frame1->isVisibleTo(w));
+  w->Command5->click();
+  EXPECT_FALSE(w->Frame1->isVisibleTo(w));
+  EXPECT_EQ(w->Grid1->ColWidth(4), 800);
+  const std::optional<QStringList> gelesen = vb::Einstellungsdatei::Lesen(vb::Pfad(dir(), T("kranl.ini")));
+  ASSERT_TRUE(gelesen);
+  EXPECT_EQ(gelesen->value(4), T("800"));
+  EXPECT_EQ(gelesen->value(11), T("0"));
+  EXPECT_EQ(gelesen->value(5), T("1200"));
   delete w;
 }
