@@ -9,6 +9,8 @@
 #include "journal/model/Buchen.h"
 #include "platform/db/Database.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/office/Dokumente.h"
+#include "platform/office/Zip.h"
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Einstellungsdatei.h"
 #include "platform/vb/Vb.h"
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using kran_test::T;
@@ -79,6 +82,24 @@ class Uebersicht : public kran_test::Kranhafen {
     return z;
   }
 };
+
+// Presses an export button and returns the sheet name of the workbook written.
+QString blatt(Kranuebersicht* w, QPushButton* knopf) {
+  QTemporaryDir xl;
+  w->exportVerzeichnis = xl.path();
+  const office::Oeffner vorher = office::SetzeOeffner([](const QString&) { return true; });
+  knopf->click();
+  office::SetzeOeffner(vorher);
+  const auto teile = office::ZipLesen(w->letzteExcelDatei);
+  if (!teile) return QStringLiteral("(keine Datei)");
+  for (const auto& [name, inhalt] : *teile) {
+    if (!name.endsWith(QStringLiteral("workbook.xml"))) continue;
+    const QString t = QString::fromUtf8(inhalt);
+    const qsizetype a = t.indexOf(QStringLiteral("<sheet name=\"")) + 13;
+    return t.mid(a, t.indexOf(u'"', a) - a);
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -254,6 +275,8 @@ TEST_F(Uebersicht, FensterTabsSortierungMonatUndJournal) {
   EXPECT_EQ(w->Grid3->TextMatrix(1, 2), T("Amman"));  // in Grid1's sorted order
   EXPECT_EQ(w->Text1->text(), T("37,5,-"));
   EXPECT_EQ(w->Text2->text(), T("30,-"));
+  EXPECT_EQ(blatt(w, w->Command3), T("Kranbetrieb, vom Mai2010"));
+  EXPECT_EQ(blatt(w, w->Command2), T("Krangebühren-Serwin"));
   w->TabStrip1->setCurrentIndex(0);
   w->TabStrip1->setCurrentIndex(1);
   EXPECT_EQ(w->Grid3->Cols(), 2);
@@ -272,6 +295,7 @@ TEST_F(Uebersicht, FensterTabsSortierungMonatUndJournal) {
   EXPECT_EQ(w->GridA1->TextMatrix(3, 0), T("Slip"));
   EXPECT_EQ(w->GridA1->TextMatrix(3, 1), T("0"));
   EXPECT_EQ(w->GridA2->Rows(), 2);  // the other panel untouched
+  EXPECT_EQ(blatt(w, w->Command13), T("Artikelauswertung, Mai2010"));
 
   // the transfer: asked, posted, the copy marked; a second press finds nothing
   antworten.yes(T("3 Kranbuchungen mit zusammen CHF 75,00 ins Journal übertragen?"));
@@ -280,6 +304,7 @@ TEST_F(Uebersicht, FensterTabsSortierungMonatUndJournal) {
   EXPECT_TRUE(offen().isEmpty());
   EXPECT_EQ(w->GridV.size(), 3);
   EXPECT_EQ(w->Text6->text(), vb::FormatDatum(QDate::currentDate()));
+  EXPECT_EQ(blatt(w, w->Command16), T("Kranbetrieb"));
   antworten.ok(T("Es gibt keine Kranbuchungen, die noch nicht übertragen sind."));
   w->Command15->click();
   EXPECT_EQ(journal().size(), 1);
