@@ -12,6 +12,7 @@
 #include "platform/vb/Vb.h"
 
 #include <QCryptographicHash>
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -127,23 +128,23 @@ Monatsumsatz MonatsumsatzBerechnen(const QList<QStringList>& monat, QString* feh
 }
 
 QList<Artikelsumme> ArtikelAuswerten(const QStringList& artikelnamen, const QList<QStringList>& monat) {
-  QList<Artikelsumme> l;
-  l.reserve(artikelnamen.size());
-  for (const QString& n : artikelnamen) l.push_back({n});
+  // the sums per distinct name, handed to every catalogue row of that name afterwards
+  QHash<QString, Artikelsumme> je;
+  je.reserve(artikelnamen.size());
+  for (const QString& n : artikelnamen) je.insert(n, {n});
   for (const QStringList& z : monat) {
     const bool euro = !z.value(36).isEmpty();
     for (int k = 0; k < 5; ++k) {
       const int a = 5 + 6 * k;
-      const QString& name = z.value(a);
-      const double menge = Wert(z.value(a + 1));
-      const double betrag = Wert(z.value(euro ? a + 5 : a + 3));
-      for (Artikelsumme& s : l) {
-        if (s.name != name) continue;
-        s.menge += menge;
-        (euro ? s.eur : s.chf) += betrag;
-      }
+      const auto it = je.find(z.value(a));
+      if (it == je.end()) continue;
+      it->menge += Wert(z.value(a + 1));
+      (euro ? it->eur : it->chf) += Wert(z.value(euro ? a + 5 : a + 3));
     }
   }
+  QList<Artikelsumme> l;
+  l.reserve(artikelnamen.size());
+  for (const QString& n : artikelnamen) l.push_back(je.value(n));
   // the grid's generic order: numbers by value before texts, texts alphabetically
   std::stable_sort(l.begin(), l.end(), [](const Artikelsumme& a, const Artikelsumme& b) {
     double x = 0, y = 0;
