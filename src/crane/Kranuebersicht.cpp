@@ -9,6 +9,7 @@
 #include "crane/model/Uebersicht.h"
 #include "crane/model/Kranzeile.h"
 #include "platform/db/Database.h"
+#include "platform/db/Fehler.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/GridDaten.h"
 #include "platform/office/ExcelListe.h"
@@ -269,9 +270,16 @@ void Kranuebersicht::Laden() {
     Grid1->setTextMatrix(0, c, koepfe[c]);
   }
   Leeren(Grid3, 2);
-  const db::Database gaeste =
-      db::Database::Open(vb::DateiFinden(core::P().sDatenverzeichnis, QStringLiteral("gaeste.mdb")));
-  Grid2 = BuchungenLesen(gaeste);
+  try {
+    const db::Database gaeste =
+        db::Database::Open(vb::DateiFinden(core::P().sDatenverzeichnis, QStringLiteral("gaeste.mdb")));
+    Grid2 = BuchungenLesen(gaeste);
+  } catch (const db::Fehler& e) {
+    // the window opens with an empty list; the message names the file
+    Grid2.clear();
+    ui::MsgBox(QStringLiteral("gaeste.mdb kann nicht gelesen werden: ") + e.meldung(), ui::vbExclamation,
+               QStringLiteral("Hinweis"));
+  }
   QList<QStringList> liste;
   liste.reserve(Grid2.size());
   for (const QStringList& roh : Grid2) liste << Uebersichtszeile(roh);

@@ -343,3 +343,17 @@ TEST_F(Uebersicht, SpaltenansichtImFenster) {
   EXPECT_EQ(gelesen->value(5), T("1200"));
   delete w;
 }
+
+TEST_F(Uebersicht, UnlesbareGaestedatenbank) {
+  {
+    QFile f(vb::Pfad(dir(), T("gaeste.mdb")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray(4096, 'x'));
+  }
+  antworten.ok(T("gaeste.mdb kann nicht gelesen werden"));
+  auto* w = Kranuebersicht::Vorholen();
+  EXPECT_EQ(w->Grid1->Rows(), 1);
+  EXPECT_EQ(w->Text4->text(), T("0,-"));
+  EXPECT_TRUE(antworten.allUsed());
+  delete w;
+}
