@@ -14,6 +14,7 @@
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Einstellungsdatei.h"
 #include "platform/vb/Vb.h"
+#include "support/TestVerzeichnisse.h"
 #include "Kranhafen.h"
 
 #include <QCheckBox>
@@ -21,6 +22,8 @@
 #include <QGroupBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -354,6 +357,30 @@ TEST_F(Uebersicht, UnlesbareGaestedatenbank) {
   auto* w = Kranuebersicht::Vorholen();
   EXPECT_EQ(w->Grid1->Rows(), 1);
   EXPECT_EQ(w->Text4->text(), T("0,-"));
+  EXPECT_TRUE(antworten.allUsed());
+  delete w;
+}
+
+TEST_F(Uebersicht, MonatslisteDruckenMitSpaltenansicht) {
+  buchen(Am(5, 5), false, "Zeller");
+  auto* w = Kranuebersicht::Vorholen();
+  w->Check[2]->click();  // "Bootsnummer" switched off: neither in the month list nor printed
+  w->TabStrip1->setCurrentIndex(1);
+  w->Combo1->setEditText(T("2010"));
+  w->Combo2->setCurrentIndex(4);
+  w->Combo2->activated(4);
+  EXPECT_EQ(w->Grid3->ColWidth(3), 0);
+  antworten.cancel(QString());
+  w->Command4->click();  // cancelled: nothing printed
+  const QString pdf = dir() + T("/monat.pdf");
+  antworten.print(QString(), [&](QPrinter& q) { q.setOutputFileName(pdf); });
+  w->Command4->click();
+  const QString text = testing_support::PdfText(pdf);
+  EXPECT_TRUE(text.contains(T("Kranbetrieb, vom Mai2010"))) << text.toStdString();
+  // 36 columns share the page, so the texts are cut to their columns; no boat-number column
+  EXPECT_TRUE(text.contains(QRegularExpression(T("Dat\\s+Na\\s+Wer")))) << text.toStdString();
+  EXPECT_TRUE(text.contains(T("Zell")));
+  EXPECT_FALSE(text.contains(T("ZH")));
   EXPECT_TRUE(antworten.allUsed());
   delete w;
 }
