@@ -578,6 +578,8 @@ void frmMain::MenuesAnlegen() {
          E("vorquitbe", "Vorlage für Quittung Bearbeiten", "", vorlage("verrechnung1.rtf", true)),
          S("trtrt"),
          E("tarifliste", "Tarifliste Drucken", "", fenster(einstieg::kostenausgabe4)),
+         // the four articles of kran.ini that the tariff list prints (nothing else opens it)
+         E("artikelm", "Artikel für Tarifliste", "", fenster(einstieg::Artikel_m)),
          S("fghg"),
          E("dbo", "DB Optimieren", "", fenster(einstieg::DB_Optimieren))}),
       U("extras", "Extras", "",

@@ -208,6 +208,7 @@ TEST_F(Kranmaske, EuroBelegUndRechnung) {
   EXPECT_TRUE(r(vr::CHGesPreis).isNull());
   EXPECT_EQ(r(vr::CHTPreis1).toString(), T("37,5")) << "both currencies are stored";
   // invoice mode: confirmed without a printer, with the customer
+  drucker.reset();  // the old source first, so the new one restores the program's own at the end
   drucker = std::make_unique<print::PdfDrucker>(hafen.dirs.daten, QStringList{});
   d = ausgefuellt(false);
   d->Option2->setChecked(true);
@@ -225,6 +226,7 @@ TEST_F(Kranmaske, OhneDruckOderMitFehlerWirdNichtsGebucht) {
   Kranmaske1* d = ausgefuellt(false);
   antworten.ok(T("Vorlage"));
   // no printer: cash mode stops, nothing stored, the mask stays
+  drucker.reset();  // the old source first, so the new one restores the program's own at the end
   drucker = std::make_unique<print::PdfDrucker>(hafen.dirs.daten, QStringList{});
   belegDrucken(d, [](DlgPrintConf5* w) {
     w->Command1->click();
@@ -234,6 +236,7 @@ TEST_F(Kranmaske, OhneDruckOderMitFehlerWirdNichtsGebucht) {
   EXPECT_EQ(zeilen(), 0);
   EXPECT_TRUE(Kranmaske1::Geladen());
   // a print that fails (its folder is a file): rolled back, a message
+  drucker.reset();  // the old source first, so the new one restores the program's own at the end
   drucker = std::make_unique<print::PdfDrucker>(hafen.dirs.daten + T("/gaeste.mdb"), QStringList{T("Kasse")});
   belegDrucken(d, [](DlgPrintConf5* w) {
     w->Command1->click();
@@ -242,6 +245,7 @@ TEST_F(Kranmaske, OhneDruckOderMitFehlerWirdNichtsGebucht) {
   EXPECT_EQ(zeilen(), 0);
   EXPECT_TRUE(antworten.texts().join(u'|').contains(T("nicht gespeichert")));
   // printed at last; a second press stores nothing more
+  drucker.reset();  // the old source first, so the new one restores the program's own at the end
   drucker = std::make_unique<print::PdfDrucker>(hafen.dirs.daten, QStringList{T("Kasse")});
   belegDrucken(d, [](DlgPrintConf5* w) {
     w->Command1->click();

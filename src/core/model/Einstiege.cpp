@@ -28,7 +28,6 @@ constexpr QStringView kNochNichtGebaut[] = {
     einstieg::Vorlagen3.name, einstieg::Vorlagen3a.name,
     einstieg::Vorlagen2aT.name,
     // waiting lists, relocation, guest rental, fees, journal, crane
-    einstieg::Kranuebersicht.name, einstieg::Kranabrechnung.name,
     // locking system
     einstieg::DlgAbfZylKey.name, einstieg::DlgAbfZylKey_Entladen.name,
 };

@@ -316,6 +316,7 @@ using MitFeldwerten = void(const QMap<QString, QString>&);    // a window's cont
   X(Kranabrechnung, Fenster, "Kranabrechnung")                                \
   X(Artikel, Fenster, "Artikel")                                              \
   X(Awerft, Fenster, "Awerft")                                                \
+  X(Artikel_m, Fenster, "Artikel_m")                                          \
   X(kostenausgabe4, Fenster, "kostenausgabe4")                                \
   X(DB_Optimieren, Fenster, "DB Optimieren")                                  \
   X(mousemenu2_Quiseh, Fenster, "mousemenu2.Quiseh")                          \

@@ -1,0 +1,291 @@
+#include "crane/model/Uebersicht.h"
+
+#include "crane/model/Kranbeleg.h"
+#include "crane/model/Kranzeile.h"
+#include "journal/model/Abrechnungseinstellungen.h"
+#include "journal/model/Buchen.h"
+#include "journal/model/Wartelisteneinstellungen.h"
+#include "platform/db/Database.h"
+#include "platform/db/Fehler.h"
+#include "platform/vb/Dateien.h"
+#include "platform/vb/Einstellungsdatei.h"
+#include "platform/vb/Vb.h"
+
+#include <QCryptographicHash>
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+
+namespace crane {
+
+namespace {
+
+const QString kDatumsdatei = QStringLiteral("vrsgexpdatk.ini");
+constexpr int kKranposition = 8;
+
+// The raw column of booking list column c (5 .. 34: the line columns).
+int Rohspalte(int c) {
+  switch (c) {
+    case 0: return vr::BelegNr;
+    case 1: return vr::Datum;
+    case 2: return vr::Name;
+    case 3: return vr::Bootsnummer;
+    case 4: return vr::Werft;
+    case 35: return vr::CHGesPreis;
+    case 36: return vr::EUGesPreis;
+    default: break;
+  }
+  const int k = (c - 5) / 6;  // line 0..4
+  const int a = (c - 5) % 6;
+  const int basis[6] = {vr::Artikel1, vr::Menge1, vr::CHGPreis1, vr::CHTPreis1, vr::EUGPreis1, vr::EUTPreis1};
+  return basis[a] + k;
+}
+
+// A cell as a number; empty counts 0, and so does a text that is no number.
+double Wert(const QString& s) {
+  double v = 0;
+  return Zahl(s, &v) ? v : 0;
+}
+
+// A CHF total in whole cents; false when it is no number.
+bool Rappen(const QString& s, int64_t* r) {
+  double v = 0;
+  if (!Zahl(s, &v) || !std::isfinite(v)) return false;
+  *r = static_cast<int64_t>(std::llround(vb::Round(v, 2) * 100.0));
+  return true;
+}
+
+bool Offen(const QString& uebertragen) { return uebertragen.trimmed().isEmpty(); }
+
+}  // namespace
+
+QString Zellentext(const db::Value& v) {
+  if (v.isNull()) return {};
+  if (v.art() == db::Value::Art::Datum || v.art() == db::Value::Art::DatumZeit) return vb::FormatDatum(v.toDate());
+  return v.toString();
+}
+
+QStringList Uebersichtskoepfe() {
+  QStringList k{QString(), QStringLiteral("Datum"), QStringLiteral("Name"), QStringLiteral("Bootsnummer"),
+                QStringLiteral("Werft")};
+  for (int z = 1; z <= 5; ++z)
+    for (const char* s : {"Artikel", "Menge", "CH-GPreis", "CH-TPreis", "EU-GPreis", "EU-TPreis"})
+      k << QString::fromLatin1(s) + QString::number(z);
+  k << QStringLiteral("CH-GesPreis") << QStringLiteral("EU-GesPreis");
+  return k;
+}
+
+QList<QStringList> BuchungenLesen(const db::Database& gaeste) {
+  QList<QStringList> l;
+  gaeste.Lesen(QStringLiteral("SELECT * FROM Verrechnung ORDER BY BelegNr"), {},
+               [&](const std::vector<db::Value>& z) {
+                 QStringList r;
+                 r.reserve(vr::Spaltenanzahl);
+                 for (int c = 0; c < vr::Spaltenanzahl; ++c)
+                   r << (c < static_cast<int>(z.size()) ? Zellentext(z[c]) : QString());
+                 l << r;
+               });
+  return l;
+}
+
+QStringList Uebersichtszeile(const QStringList& roh) {
+  QStringList z;
+  z.reserve(kUebersichtSpalten);
+  for (int c = 0; c < kUebersichtSpalten; ++c) z << roh.value(Rohspalte(c));
+  return z;
+}
+
+QString Umsatztext(const QList<QStringList>& zeilen, int spalte, QString* fehler) {
+  double summe = 0;
+  for (const QStringList& z : zeilen) {
+    const QString s = z.value(spalte).trimmed();
+    if (s.isEmpty()) continue;
+    double v = 0;
+    if (Zahl(s, &v))
+      summe += v;
+    else if (fehler && fehler->isEmpty())
+      *fehler = QStringLiteral("Der Betrag \"%1\" des Belegs %2 ist keine Zahl und wurde nicht gezählt.").arg(s, z.value(0));
+  }
+  return Zahltext(summe) + QStringLiteral(",-");
+}
+
+QList<QStringList> Monatszeilen(const QList<QStringList>& zeilen, int monat, const QString& jahr) {
+  QList<QStringList> m;
+  if (monat < 1 || monat > 12) return m;
+  QString schluessel = QString::number(monat) + QLatin1Char('.') + jahr;
+  if (schluessel.size() == 6) schluessel.prepend(QLatin1Char('0'));
+  for (const QStringList& z : zeilen)
+    if (z.value(1).right(7) == schluessel) m << z;
+  return m;
+}
+
+Monatsumsatz MonatsumsatzBerechnen(const QList<QStringList>& monat, QString* fehler) {
+  Monatsumsatz u;
+  if (monat.isEmpty()) return u;
+  u.chf = Umsatztext(monat, 35, fehler);
+  u.eur = Umsatztext(monat, 36, fehler);
+  return u;
+}
+
+QList<Artikelsumme> ArtikelAuswerten(const QStringList& artikelnamen, const QList<QStringList>& monat) {
+  // the sums per distinct name, handed to every catalogue row of that name afterwards
+  QHash<QString, Artikelsumme> je;
+  je.reserve(artikelnamen.size());
+  for (const QString& n : artikelnamen) je.insert(n, {n});
+  for (const QStringList& z : monat) {
+    const bool euro = !z.value(36).isEmpty();
+    for (int k = 0; k < 5; ++k) {
+      const int a = 5 + 6 * k;
+      const auto it = je.find(z.value(a));
+      if (it == je.end()) continue;
+      it->menge += Wert(z.value(a + 1));
+      (euro ? it->eur : it->chf) += Wert(z.value(euro ? a + 5 : a + 3));
+    }
+  }
+  QList<Artikelsumme> l;
+  l.reserve(artikelnamen.size());
+  for (const QString& n : artikelnamen) l.push_back(je.value(n));
+  // the grid's generic order: numbers by value before texts, texts alphabetically
+  std::stable_sort(l.begin(), l.end(), [](const Artikelsumme& a, const Artikelsumme& b) {
+    double x = 0, y = 0;
+    const bool nx = Zahl(a.name, &x), ny = Zahl(b.name, &y);
+    if (nx && ny) return x < y;
+    if (nx != ny) return nx;
+    return QString::localeAwareCompare(a.name, b.name) < 0;
+  });
+  return l;
+}
+
+QList<int> SpaltenansichtLesen(const QString& datenverzeichnis) {
+  const std::optional<QStringList> items =
+      vb::Einstellungsdatei::Lesen(vb::DateiFinden(datenverzeichnis, QStringLiteral("kranl.ini")));
+  if (!items || items->size() < kAnsichtsspalten) return {};
+  QList<int> l;
+  for (int c = 0; c < kAnsichtsspalten; ++c) l << std::max(0, items->at(c).trimmed().toInt());
+  l[0] = 0;
+  return l;
+}
+
+bool SpaltenansichtSchreiben(const QString& datenverzeichnis, const QList<int>& breiten, const QList<bool>& an,
+                             QString* fehler) {
+  QList<vb::EinstellungsEintrag> items{vb::EinstellungsEintrag::Text(QStringLiteral("0"))};
+  for (int c = 1; c < kAnsichtsspalten; ++c) {
+    if (!an.value(c))
+      items << vb::EinstellungsEintrag::Text(QStringLiteral("0"));
+    else if (breiten.value(c) <= 0)
+      items << vb::EinstellungsEintrag::Text(QStringLiteral("800"));
+    else
+      items << vb::EinstellungsEintrag::Zahl(breiten.value(c));
+  }
+  return vb::Einstellungsdatei::Schreiben(vb::DateiFinden(datenverzeichnis, QStringLiteral("kranl.ini")), items,
+                                          fehler);
+}
+
+OffeneKranbuchungen OffeneKranbuchungenDerKopie(const QList<QStringList>& roh) {
+  OffeneKranbuchungen o;
+  for (const QStringList& z : roh) {
+    if (z.value(vr::BelegNr).isEmpty() || !Offen(z.value(vr::Uebertragen))) continue;
+    o.nummern << z.value(vr::BelegNr).toLongLong();
+    const QString chf = z.value(vr::CHGesPreis).trimmed();
+    if (chf.isEmpty()) {
+      ++o.euroBelege;
+      continue;
+    }
+    int64_t r = 0;
+    if (!Rappen(chf, &r)) {
+      if (o.fehler.isEmpty())
+        o.fehler = QStringLiteral("Der CHF-Betrag \"%1\" des Belegs %2 ist keine Zahl; es wurde nichts übertragen.")
+                       .arg(chf, z.value(vr::BelegNr));
+      continue;
+    }
+    o.rappen += r;
+  }
+  return o;
+}
+
+QString KranuebertragungsFrage(const OffeneKranbuchungen& o) {
+  QString t = QStringLiteral("%1 Kranbuchungen mit zusammen CHF %2 ins Journal übertragen?")
+                  .arg(o.nummern.size())
+                  .arg(vb::FormatBetrag(static_cast<double>(o.rappen) / 100.0));
+  if (o.euroBelege > 0)
+    t += QStringLiteral("\n\n%1 EUR-Belege werden ohne Buchung als übertragen markiert.").arg(o.euroBelege);
+  return t;
+}
+
+Kranuebertragung KranbuchungenUebertragen(const QString& datenverzeichnis, const QDate& heute,
+                                          const QList<int64_t>& nummern) {
+  Kranuebertragung e;
+  if (nummern.isEmpty()) return e;
+  try {
+    const db::Database g = db::Database::Open(vb::DateiFinden(datenverzeichnis, QStringLiteral("gaeste.mdb")));
+    journal::VrsgAnhang vrsg(g, datenverzeichnis);
+    db::Transaktion t(g);
+    // again inside the transaction: what another workstation transferred meanwhile is left out
+    QList<int64_t> offen;
+    int64_t rappen = 0;
+    for (int64_t n : nummern) {
+      g.Lesen(QStringLiteral("SELECT BelegNr, CHGesPreis, Uebertragen FROM Verrechnung WHERE BelegNr = ?"),
+              {db::Value(static_cast<qlonglong>(n))}, [&](const std::vector<db::Value>& z) {
+                if (!Offen(Zellentext(z[2]))) return;
+                const QString chf = Zellentext(z[1]).trimmed();
+                int64_t r = 0;
+                if (!chf.isEmpty() && !Rappen(chf, &r) && e.fehler.isEmpty())
+                  e.fehler = QStringLiteral("Der CHF-Betrag \"%1\" des Belegs %2 ist keine Zahl; es wurde nichts übertragen.")
+                                 .arg(chf)
+                                 .arg(n);
+                rappen += r;
+                offen << n;
+              });
+    }
+    if (!e.fehler.isEmpty()) return e;
+    if (offen.isEmpty()) return e;
+    if (rappen != 0) {
+      const journal::Kontonummern konten = journal::KontenLesen(datenverzeichnis);
+      if (!konten.fehler.isEmpty()) {
+        e.fehler = QStringLiteral("kont.ini, Eintrag 8 (Gebühren Krananlage): ") + konten.fehler +
+                   QStringLiteral("; es wurde nichts übertragen.");
+        return e;
+      }
+      const journal::Verwaltungsanschrift a = journal::VerwaltungsanschriftLesen(datenverzeichnis);
+      journal::Journalbuchung b;
+      b.name = QStringLiteral("HM-Kranabrechnung vom ") + vb::FormatDatum(heute);
+      b.adresse = a.strasse;
+      b.plz = a.plz;
+      b.ort = a.ort;
+      const double summe = static_cast<double>(rappen) / 100.0;
+      b.position(kKranposition) = {konten.nummer(kKranposition), db::Value(QStringLiteral("1")), db::Value(summe),
+                                   db::Value(summe)};
+      b.datum = heute;
+      // the source is the set of bookings the entry covers
+      QByteArray liste;
+      for (int64_t n : offen) liste += QByteArray::number(static_cast<qlonglong>(n)) + ',';
+      b.quelle = QStringLiteral("Kranabrechnung:") +
+                 QString::fromLatin1(QCryptographicHash::hash(liste, QCryptographicHash::Sha1).toHex());
+      const journal::Buchungsergebnis r = journal::Buchen(g, vrsg.alias(), {b});
+      if (!r.ok()) {
+        e.fehler = r.fehler;
+        return e;
+      }
+      e.journalNr = r.nummern.value(0);
+      e.rappen = rappen;
+    }
+    for (int64_t n : offen)
+      g.Execute(QStringLiteral("UPDATE Verrechnung SET Uebertragen = 'JA' WHERE BelegNr = ?"),
+                {db::Value(static_cast<qlonglong>(n))});
+    t.commit();
+    e.markiert = offen;
+  } catch (const db::Fehler& f) {
+    e = Kranuebertragung{};
+    e.fehler = f.meldung();
+    return e;
+  }
+  QString fehler;
+  if (!journal::WartelistenExportdatumSchreiben(datenverzeichnis, kDatumsdatei, heute, &fehler)) e.datumFehler = fehler;
+  return e;
+}
+
+QString LetzteKranuebertragung(const QString& datenverzeichnis) {
+  return journal::WartelistenExportdatumLesen(datenverzeichnis, kDatumsdatei);
+}
+
+}  // namespace crane

@@ -1,0 +1,107 @@
+// The crane overview's lists: the raw rows of "Verrechnung" (39 texts each) and the booking
+// list of 37 columns built from them, the turnover, the month list and the article
+// evaluation, and the transfer of the open bookings of the window's copy to the journal.
+//
+// Booking list columns: 0 the receipt number (hidden), 1 date, 2 name, 3 boat number,
+// 4 customer, line k (1-5) in 5 + 6(k - 1) .. 10 + 6(k - 1) as article, quantity, CHF unit
+// price, CHF amount, EUR unit price, EUR amount, 35 the CHF total, 36 the EUR total.
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace db {
+class Database;
+class Value;
+}
+
+namespace crane {
+
+constexpr int kUebersichtSpalten = 37;
+
+// A stored value as the lists show it: Null empty, a date "dd.mm.yyyy", else its text.
+QString Zellentext(const db::Value& v);
+
+// The 37 headers of the booking list (column 0 empty).
+QStringList Uebersichtskoepfe();
+// Every row of "Verrechnung" in the table's order (by receipt number), 39 texts each; Null
+// gives an empty text, a date "dd.mm.yyyy".
+QList<QStringList> BuchungenLesen(const db::Database& gaeste);
+// The booking list row of a raw row.
+QStringList Uebersichtszeile(const QStringList& roh);
+
+// The sum of the non-empty cells of `spalte` as "<sum>,-" ("0,-" when nothing counts).
+// A cell that is no number counts nothing and is named in `fehler` (the first one).
+QString Umsatztext(const QList<QStringList>& zeilen, int spalte, QString* fehler = nullptr);
+
+// The rows of the booking list whose date (column 1) lies in the month: its last seven
+// characters equal "MM.<jahr>", so "5.5.2010" lies in no month. An unknown month lists nothing.
+QList<QStringList> Monatszeilen(const QList<QStringList>& zeilen, int monat, const QString& jahr);
+
+struct Monatsumsatz {
+  QString chf = QStringLiteral("-");
+  QString eur = QStringLiteral("-");
+};
+// The month totals "<sum>,-" from one booking on; "-" both when the month has none.
+Monatsumsatz MonatsumsatzBerechnen(const QList<QStringList>& monat, QString* fehler = nullptr);
+
+// The article evaluation: one row per catalogue name (in catalogue order, then sorted by
+// name as the grid sorts): name, summed quantity, CHF amounts of CHF bookings, EUR amounts of
+// EUR bookings (a booking with an EUR total is an EUR booking). All five lines count; names
+// are compared exactly.
+struct Artikelsumme {
+  QString name;
+  double menge = 0;
+  double chf = 0;
+  double eur = 0;
+};
+QList<Artikelsumme> ArtikelAuswerten(const QStringList& artikelnamen, const QList<QStringList>& monat);
+
+// --- kranl.ini: the column view of columns 0 to 25 -------------------------------------------
+
+constexpr int kAnsichtsspalten = 26;
+// The widths of columns 0-25 as stored: 0 hidden, else shown with that width. Empty when the
+// file is missing or holds fewer than 26 items (the load's widths then stay, all shown).
+QList<int> SpaltenansichtLesen(const QString& datenverzeichnis);
+// Writes the view: line 1 always "0" (the key column), a cleared column "0", a ticked one of
+// width 0 "800" (both quoted), a ticked one its width bare. `breiten` and `an` hold columns 0-25.
+bool SpaltenansichtSchreiben(const QString& datenverzeichnis, const QList<int>& breiten, const QList<bool>& an,
+                             QString* fehler);
+
+// --- the journal transfer ---------------------------------------------------------------
+
+// The open bookings of the window's copy (raw rows whose "Uebertragen" is empty).
+struct OffeneKranbuchungen {
+  QList<int64_t> nummern;
+  int euroBelege = 0;   // of those without a CHF total
+  int64_t rappen = 0;   // their CHF sum in cents
+  QString fehler;       // a CHF total that is no number, named by its receipt number
+};
+OffeneKranbuchungen OffeneKranbuchungenDerKopie(const QList<QStringList>& roh);
+
+// The question before the transfer.
+QString KranuebertragungsFrage(const OffeneKranbuchungen& o);
+
+struct Kranuebertragung {
+  QString fehler;             // nothing was posted or marked
+  QList<int64_t> markiert;    // bookings marked "JA" now
+  int64_t rappen = 0;         // CHF posted
+  int64_t journalNr = 0;      // the new entry, 0 when none was written
+  QString datumFehler;        // all done, but vrsgexpdatk.ini could not be written
+  bool ok() const { return fehler.isEmpty(); }
+};
+
+// Posts the CHF sum of the given bookings as one entry on position 8 and marks them, in one
+// transaction on gaeste.mdb with vrsg.mdb attached. Inside it the bookings are read again by
+// number: one another workstation marked meanwhile is neither summed nor marked. No CHF sum:
+// the bookings are marked, no entry. The date file follows the commit.
+Kranuebertragung KranbuchungenUebertragen(const QString& datenverzeichnis, const QDate& heute,
+                                          const QList<int64_t>& nummern);
+
+// Item 1 of vrsgexpdatk.ini; empty while there is none.
+QString LetzteKranuebertragung(const QString& datenverzeichnis);
+
+}  // namespace crane
