@@ -212,3 +212,31 @@ TEST_F(Serienbrieflauf, FehlschlagBrichtAbUndOhneLibreOfficeEinDokument) {
   ASSERT_EQ(geoeffnet.pfade.size(), 1);
   EXPECT_TRUE(geoeffnet.pfade[0].endsWith(u".docx"_s));
 }
+
+TEST(Umplatzierungsbrief, DialogFuelltAusDenBoxenDerListe) {
+  testing_support::Hafen h;
+  QTemporaryDir tmp;
+  const QString vorlage = testing_support::BriefvorlageSchreiben(
+      tmp.filePath(u"Umzug.docx"_s), {u"Pwunsch"_s, u"Tiefgang"_s, u"Land"_s, u"Mail"_s});
+  const QByteArray vorher = testing_support::Dateiinhalt(vorlage);
+  testing_support::Geoeffnet geoeffnet;
+  core::P().dienste.ersetzen(core::einstieg::Warteliste3_Panel, [](QString box) { return u"<"_s + box + u">"_s; });
+  for (int liste : {2, 3}) {
+    h.zustand.lListenNr = liste;
+    testing_support::WennModal<letters::Vorlagen3>([&](letters::Vorlagen3* v) {
+      v->Text1->setText(vorlage);
+      v->OKButton->click();
+    });
+    core::P().dienste.aufrufen(core::einstieg::Vorlagen3);
+    EXPECT_FALSE(letters::Vorlagen3::Geladen());
+  }
+  ASSERT_EQ(geoeffnet.pfade.size(), 2);
+  const auto zwei = testing_support::Textmarkentexte(geoeffnet.pfade[0]);
+  EXPECT_EQ(zwei.value(u"Pwunsch"_s), u"<Combo2>"_s);
+  EXPECT_EQ(zwei.value(u"Tiefgang"_s), u"<Text65>"_s);
+  EXPECT_EQ(zwei.value(u"Land"_s), u"<Text66>"_s);
+  const auto drei = testing_support::Textmarkentexte(geoeffnet.pfade[1]);
+  EXPECT_EQ(drei.value(u"Mail"_s), u"<Text54>"_s);
+  EXPECT_EQ(drei.value(u"Land"_s), u"[Land]"_s);  // list 3 keeps the template's text
+  EXPECT_EQ(testing_support::Dateiinhalt(vorlage), vorher);
+}
