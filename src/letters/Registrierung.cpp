@@ -28,6 +28,11 @@ void BriefeRegistrieren() {
   // the waiting lists' "Vorlagen" set lListenNr before
   d.registrieren(core::einstieg::Vorlagen2, [] { Vorlagen2::ModalZeigen(); });
   d.registrieren(core::einstieg::Vorlagen2T, [] { Vorlagen2T::ModalZeigen(); });
+  d.registrieren(core::einstieg::Vorlagen3, [] { Vorlagen3::ModalZeigen(); });
+  // the lists' "Serienbrief" set lListenNr before
+  d.registrieren(core::einstieg::Vorlagen2a, [] { Vorlagen2a::ModalZeigen(); });
+  d.registrieren(core::einstieg::Vorlagen2aT, [] { Vorlagen2aT::ModalZeigen(); });
+  d.registrieren(core::einstieg::Vorlagen3a, [] { Vorlagen3a::ModalZeigen(); });
   d.registrieren(core::einstieg::Vorlagen5, [] {
     if (DatenblattOffen()) Vorlagen5::ModalZeigen();
   });

@@ -569,6 +569,10 @@ void Warteliste3::Serienbrief(int n) {
   core::P().dienste.aufrufen(core::einstieg::Vorlagen3a);
 }
 
+QString Warteliste3::PanelText(const QString& steuerelement) const { return SteuerelementText(this, steuerelement); }
+
+QList<QStringList> Warteliste3::MarkierteZeilen(int n) const { return MarkierteGridZeilen(teil(n).grid); }
+
 void Warteliste3::Beenden() {
   BreitenSichern(Umplatzierungen(), GridBreiten(teile_[0].grid));
   close();
@@ -583,6 +587,18 @@ void UmplatzierungRegistrieren() {
   d.registrieren(core::einstieg::Warteliste3, [] {
     Warteliste3::sZuweisungsplatz = 0;
     Warteliste3::Vorholen();
+  });
+  // a control's text of the open window (never a null text); a null text when it is not open
+  d.registrieren(core::einstieg::Warteliste3_Panel, [](QString steuerelement) {
+    if (!Warteliste3::Geladen()) return QString();
+    const QString text = Warteliste3::Instanz()->PanelText(steuerelement);
+    return text.isNull() ? QStringLiteral("") : text;
+  });
+  // the marked rows of the list the letters number `briefNr` (lListenNr), in the order shown
+  d.registrieren(core::einstieg::Warteliste3_Markiert, [](int briefNr) {
+    if (!Warteliste3::Geladen()) return QList<QStringList>();
+    const int n = Umplatzierungen().ListeZumBrief(briefNr);
+    return n >= 1 && n <= 3 ? Warteliste3::Instanz()->MarkierteZeilen(n) : QList<QStringList>();
   });
   // "ZW < UMP" of the berth data sheet: the sheet has made sure the berth is free
   d.registrieren(core::einstieg::Warteliste3_Zuweisung, [](int64_t platz, const QString& titel) {

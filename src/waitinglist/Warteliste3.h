@@ -79,6 +79,9 @@ class Warteliste3 : public QDialog, public core::MausradFenster, public core::Ei
   void Beenden();
   void MouseWheel(int32_t& MouseKeys, int32_t& Rotation, int32_t& Xpos, int32_t& Ypos) override;
 
+  // For the letters: a control's text by name, and the marked rows of list n (grid texts).
+  QString PanelText(const QString& steuerelement) const;
+  QList<QStringList> MarkierteZeilen(int n) const;
   Angaben PanelAngaben(int n) const;
   const Teil& teil(int n) const { return teile_.at(static_cast<size_t>(n - 1)); }
   int32_t Markierfarbe(int n) const;
@@ -106,7 +109,8 @@ class Warteliste3 : public QDialog, public core::MausradFenster, public core::Ei
   Auswahl auswahl_;
 };
 
-// The entries "Warteliste3" and "Warteliste3.Zuweisung" in the registry.
+// The entries "Warteliste3", "Warteliste3.Zuweisung", "Warteliste3.Panel" and
+// "Warteliste3.Markiert" in the registry.
 void UmplatzierungRegistrieren();
 
 }  // namespace waitinglist

@@ -116,6 +116,28 @@ void ListeInGrid(grid::FlexGrid* g, const Listeninhalt& inhalt, const QStringLis
   g->setRedraw(true);
 }
 
+QString SteuerelementText(const QWidget* fenster, const QString& name) {
+  const QWidget* w = fenster->findChild<QWidget*>(name);
+  if (const auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+  if (const auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+  if (const auto* p = qobject_cast<const QPlainTextEdit*>(w)) return p->toPlainText();
+  if (const auto* b = qobject_cast<const QCheckBox*>(w)) return b->isChecked() ? QStringLiteral("-1") : QStringLiteral("0");
+  return {};
+}
+
+// A row counts as marked when its column 0 is numbered and does not carry the window text
+// colour; a refill sets that colour on every row, so a refilled list starts unmarked.
+QList<QStringList> MarkierteGridZeilen(const grid::FlexGrid* g) {
+  QList<QStringList> zeilen;
+  for (int r = 1; r < g->Rows(); ++r) {
+    if (g->TextMatrix(r, 0).isEmpty() || g->CellForeColor(r, 0) == grid::kFensterText) continue;
+    QStringList z;
+    for (int c = 0; c < g->Cols(); ++c) z << g->TextMatrix(r, c);
+    zeilen << z;
+  }
+  return zeilen;
+}
+
 void ZeilenFaerben(grid::FlexGrid* g, int32_t farbe) {
   if (g->Rows() < 2) return;
   for (int r = 1; r < g->Rows(); ++r) {
@@ -665,24 +687,9 @@ void Wartelistenfenster::MouseWheel(int32_t& MouseKeys, int32_t& Rotation, int32
 }
 
 QString Wartelistenfenster::PanelText(const QString& steuerelement) const {
-  const QWidget* w = findChild<QWidget*>(steuerelement);
-  if (const auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
-  if (const auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
-  if (const auto* p = qobject_cast<const QPlainTextEdit*>(w)) return p->toPlainText();
-  if (const auto* b = qobject_cast<const QCheckBox*>(w)) return b->isChecked() ? QStringLiteral("-1") : QStringLiteral("0");
-  return {};
+  return SteuerelementText(this, steuerelement);
 }
 
-QList<QStringList> Wartelistenfenster::MarkierteZeilen(int n) const {
-  QList<QStringList> zeilen;
-  const grid::FlexGrid* g = teil(n).grid;
-  for (int r = 1; r < g->Rows(); ++r) {
-    if (g->TextMatrix(r, 0).isEmpty() || g->CellForeColor(r, 0) == grid::kFensterText) continue;
-    QStringList z;
-    for (int c = 0; c < g->Cols(); ++c) z << g->TextMatrix(r, c);
-    zeilen << z;
-  }
-  return zeilen;
-}
+QList<QStringList> Wartelistenfenster::MarkierteZeilen(int n) const { return MarkierteGridZeilen(teil(n).grid); }
 
 }  // namespace waitinglist

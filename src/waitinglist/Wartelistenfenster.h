@@ -38,6 +38,10 @@ namespace waitinglist {
 void ListeInGrid(grid::FlexGrid* g, const Listeninhalt& inhalt, const QStringList& koepfe);
 // The mark walk: every numbered row gets `farbe` in column 0.
 void ZeilenFaerben(grid::FlexGrid* g, int32_t farbe);
+// For the letters: the text of a window's control by name (a tick box "-1"/"0"; the empty text
+// for no such control), and the cells of a grid's marked rows in the order shown.
+QString SteuerelementText(const QWidget* fenster, const QString& name);
+QList<QStringList> MarkierteGridZeilen(const grid::FlexGrid* g);
 // The remark counter "<n> von 255 Zeichen"; a longer remark is cut to 255 (which counts anew).
 void BemerkungZaehlen(QPlainTextEdit* bemerkung, QLabel* zaehler);
 // The header colours of the status viewer's categories (status.ini items 1 to 3); without the
@@ -108,6 +112,7 @@ class Wartelistenfenster : public QDialog, public core::MausradFenster {
   Angaben PanelAngaben(int n) const;
   const Listenteil& teil(int n) const { return teile_.at(static_cast<size_t>(n - 1)); }
   const Auswahl& auswahl() const { return auswahl_; }
+  const Listensatz& satz() const { return satz_; }
   int32_t Markierfarbe(int n) const;
 
   QTabBar* TabStrip1 = nullptr;

@@ -46,8 +46,11 @@ void Registrieren(const Einstiege& e) {
     const QString text = W::Instanz()->PanelText(steuerelement);
     return text.isNull() ? QStringLiteral("") : text;
   });
-  d.registrieren(e.markiert, [](int liste) {
-    return W::Geladen() ? W::Instanz()->MarkierteZeilen(liste) : QList<QStringList>();
+  // the marked rows of the list the letters number `briefNr` (lListenNr), in the order shown
+  d.registrieren(e.markiert, [](int briefNr) {
+    if (!W::Geladen()) return QList<QStringList>();
+    const int n = W::Instanz()->satz().ListeZumBrief(briefNr);
+    return n ? W::Instanz()->MarkierteZeilen(n) : QList<QStringList>();
   });
 }
 

@@ -61,7 +61,7 @@ TEST_F(FensterTest, OpensWithListsFilledRedRowsAndTheRightButtons) {
       EXPECT_TRUE(w->teil(n).zuweisen->isHidden()) << n;
       EXPECT_TRUE(w->teil(n).neu->isEnabled());
       EXPECT_TRUE(w->teil(n).vorlagen->isEnabled());  // the letter to one applicant
-      EXPECT_FALSE(w->teil(n).serienbrief->isEnabled());  // the mail merge not there yet
+      EXPECT_TRUE(w->teil(n).serienbrief->isEnabled());  // and the mail merge
     }
     EXPECT_TRUE(w->teil(1).aendern->isHidden());
     EXPECT_FALSE(w->teil(2).aendern->isHidden());

@@ -109,8 +109,8 @@ TEST_F(TrockenTest, EachListSetOpensFromTheMenuWithItsOwnTextsAndData) {
       EXPECT_EQ(eintraege, f.boote.at(static_cast<size_t>(n - 1))) << n;
       EXPECT_EQ(w->teil(n).anrede->count(), n < 4 ? 5 : 0) << n;
       EXPECT_TRUE(w->teil(n).zuweisen->isHidden()) << n;
-      EXPECT_TRUE(w->teil(n).vorlagen->isEnabled()) << n;  // the letter to one applicant; the mail merge not yet
-      EXPECT_FALSE(w->teil(n).serienbrief->isEnabled()) << n;
+      EXPECT_TRUE(w->teil(n).vorlagen->isEnabled()) << n;  // the letter to one applicant and the mail merge
+      EXPECT_TRUE(w->teil(n).serienbrief->isEnabled()) << n;
       if (n < 4) {
         EXPECT_EQ(w->teil(n).zaehler->text(), u"0 von 255 Zeichen"_s) << n;
       }

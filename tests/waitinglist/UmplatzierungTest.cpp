@@ -470,12 +470,19 @@ TEST_F(Fenster3, OpensWithThreeListsTheirColumnsRedRowsAndButtons) {
   EXPECT_EQ(G(w, 3)->CellBackColor(1, 5), 255);
   for (int n = 1; n <= 3; ++n) {
     EXPECT_TRUE(w->teil(n).zuweisen->isHidden()) << n;
-    EXPECT_FALSE(w->teil(n).vorlagen->isEnabled());  // the letters come later
-    EXPECT_FALSE(w->teil(n).serienbrief->isEnabled());
+    EXPECT_TRUE(w->teil(n).vorlagen->isEnabled());  // the letter and the mail merge
+    EXPECT_TRUE(w->teil(n).serienbrief->isEnabled());
   }
   EXPECT_TRUE(w->teil(1).aendern->isHidden());
   EXPECT_EQ(w->teil(1).bootstyp->count(), 7);
   EXPECT_EQ(w->teil(2).bootstyp->itemText(0), u"SY"_s);
+  // the letters number the lists otherwise: their list 2 is the first tab, their list 1 the second
+  w->teil(1).alleMarkieren->click();
+  auto& d = core::P().dienste;
+  EXPECT_EQ(d.rufen(core::einstieg::Warteliste3_Markiert, 2).value_or(QList<QStringList>()).size(), G(w, 1)->Rows() - 1);
+  EXPECT_TRUE(d.rufen(core::einstieg::Warteliste3_Markiert, 1).value_or(QList<QStringList>()).isEmpty());
+  EXPECT_TRUE(d.rufen(core::einstieg::Warteliste3_Markiert, 4).value_or(QList<QStringList>()).isEmpty());
+  w->teil(1).markierungAufheben->click();
   // the tab bar reaches every list
   w->TabStrip1->setCurrentIndex(2);
   EXPECT_TRUE(w->teil(3).rahmen->isVisibleTo(w));

@@ -24,9 +24,7 @@ constexpr QStringView kNochNichtGebaut[] = {
     // tenants, contracts, notes
     einstieg::Notizen.name,
     // letters to berth tenants
-    einstieg::Vorlagen6.name, einstieg::Vorlagen2a.name,
-    einstieg::Vorlagen3.name, einstieg::Vorlagen3a.name,
-    einstieg::Vorlagen2aT.name,
+    einstieg::Vorlagen6.name,
     // waiting lists, relocation, guest rental, fees, journal, crane
     // locking system
     einstieg::DlgAbfZylKey.name, einstieg::DlgAbfZylKey_Entladen.name,

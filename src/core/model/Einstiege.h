@@ -284,6 +284,8 @@ using MitFeldwerten = void(const QMap<QString, QString>&);    // a window's cont
   X(wartelisteT_Markiert, ListenZeilen, "wartelisteT.Markiert")               \
   X(Warteliste3, Fenster, "Warteliste3")                                      \
   X(Warteliste3_Zuweisung, AufSchluesselMitTitel, "Warteliste3.Zuweisung")    \
+  X(Warteliste3_Panel, TextLesen, "Warteliste3.Panel")                        \
+  X(Warteliste3_Markiert, ListenZeilen, "Warteliste3.Markiert")               \
   X(dlgplatzmiete, AufSchluesselZeigen, "dlgplatzmiete")                      \
   X(PlatzTimer1, Fenster, "PlatzTimer1")                                      \
   X(PlatzTimer1_owned, Fenster, "PlatzTimer1.owned")                          \

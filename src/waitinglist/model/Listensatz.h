@@ -50,6 +50,12 @@ struct Listensatz {
   QStringList anmeldeBootsarten;  // boat kinds of the registration dialog
 
   const Liste& liste(int nr) const { return listen.at(static_cast<size_t>(nr - 1)); }
+  // The list (1 to 4) the letters call `briefNr` (lListenNr); 0 for none.
+  int ListeZumBrief(int briefNr) const {
+    for (const Liste& l : listen)
+      if (l.briefListe != 0 && l.briefListe == briefNr) return l.nr;
+    return 0;
+  }
 };
 
 // The water-berth waiting list (warteliste.mdb).
