@@ -219,6 +219,10 @@ TEST_F(MarinaSchema, Liegeplatzsuchen) {
   EXPECT_EQ(brief(2).toString() + u' ' + brief(30).toString(), T("TG 10"));
   EXPECT_EQ(brief(6).toString(), T("Meier"));
   EXPECT_EQ(brief(29).toString(), T("Nordsteg"));
+  EXPECT_EQ(brief(39).toString(), testdb::werte(d.OpenRecordset(T("SELECT ID FROM Liegeplatz WHERE PlatzNr = '10'")), 0).value(0));
+  // The export's first column carries the prefix its writer drops again.
+  const QStringList nummern = testdb::werte(abfrage(d, T("abfEXPORT")), 0);
+  EXPECT_TRUE(nummern.contains(T("LP-A10"))) << nummern.join(u',').toStdString();
   db::Recordset kran = abfrage(d, T("AbfKranName"), {T("Mül")});
   EXPECT_EQ(kran(0).toString() + u' ' + kran(1).toString(), T("Müller Hans"));
   EXPECT_EQ(kran(2).toString() + u' ' + kran(3).toString(), T("TG 2"));

@@ -282,9 +282,11 @@ void berthAbfragen(db::Schema& s) {
   s.abfrage(T("ABF-Boot"),
             T("SELECT L.BootsType, NULLIF(") + T(kRegistrierung) + T(", '') AS Kennzeichen, L.ID FROM Liegeplatz AS L WHERE ") +
                 T("IFNULL(L.BootsType, '') <> '' OR ") + T(kRegistrierung) + T(" <> '' ORDER BY L.BootsType, 2, L.ID"));
-  // abfEXPORT, no parameters: the 25 columns the berth data export offers by name.
+  // abfEXPORT, no parameters: the 25 columns the berth data export offers by name. Column 0
+  // carries the berth number behind the four-character prefix "LP-A", which the export writer
+  // drops again (so a number of four characters or fewer survives).
   s.abfrage(T("abfEXPORT"),
-            T("SELECT L.PlatzNr, B.Bezeichnung AS Hafen, B.Kuerzel, L.Steg, L.Zone, L.PlatzBreite, L.PlatzLaenge, "
+            T("SELECT 'LP-A' || IFNULL(L.PlatzNr, '') AS PlatzNr, B.Bezeichnung AS Hafen, B.Kuerzel, L.Steg, L.Zone, L.PlatzBreite, L.PlatzLaenge, "
               "L.PlatzTiefgang, L.Status, L.Ad1Anrede AS Anrede, L.Ad1Vorname AS Vorname, L.Ad1Name AS Name, "
               "L.Ad1Strasse AS Strasse, L.Ad1PLZ AS PLZ, L.Ad1Ort AS Ort, L.Ad1Land AS Land, L.Ad1TelP AS TelefonP, "
               "L.Ad1Natel AS Natel, L.Ad1EMail AS EMail, L.Kennzeichen, L.SegelNr, L.Bootsname, L.Schiffsart, "
@@ -293,13 +295,14 @@ void berthAbfragen(db::Schema& s) {
   // Abfserienbrief, ?1 berth number: the 39 values of a serial letter in the positions the
   // letter fills (0 number, 1 harbour, 2 plate, 3 boat kind, 4-11 tenant, 12-18 billing
   // address, 19-22 boat and berth size, 23 status, 24-27 contract dates, 28 tariff,
-  // 29 jetty, 30 sail number, 31-38 second address).
+  // 29 jetty, 30 sail number, 31-38 second address, 39 the berth's key, so a letter row
+  // finds its own berth where numbers are shared).
   s.abfrage(T("Abfserienbrief"),
             T("SELECT L.PlatzNr, B.Bezeichnung, L.Kennzeichen, L.Schiffsart, L.Ad1Anrede, L.Ad1Vorname, L.Ad1Name, "
               "L.Ad1Strasse, L.Ad1PLZ, L.Ad1Ort, L.Ad1Land, L.Ad1GebDatum, L.Ad3Anrede, L.Ad3Vorname, L.Ad3Name, "
               "L.Ad3Strasse, L.Ad3PLZ, L.Ad3Ort, L.Ad3Land, L.BootsBreite, L.BootsLaenge, L.PlatzBreite, L.PlatzLaenge, "
               "L.Status, L.VertragsBeginn, L.VertragsEnde, L.Gekuendet, L.Freistellung, L.TarifBez, L.Steg, L.SegelNr, "
-              "L.Ad2Anrede, L.Ad2Vorname, L.Ad2Name, L.Ad2Strasse, L.Ad2PLZ, L.Ad2Ort, L.Ad2Land, L.Ad2GebDatum") +
+              "L.Ad2Anrede, L.Ad2Vorname, L.Ad2Name, L.Ad2Strasse, L.Ad2PLZ, L.Ad2Ort, L.Ad2Land, L.Ad2GebDatum, L.ID") +
                 T(kBerthVon) + T(" WHERE L.PlatzNr = ?1 ORDER BY L.ID"));
   // AbfKranName, ?1 surname (its beginning): 0 surname, 1 first name, 2 plate, 3 sail
   // number (the crane mask shows 2 and 3 as the boat number), 4-6 street, postcode, town.
@@ -438,8 +441,9 @@ QString SuchtextBedingung(const QString& ausdruck, bool irgendwo) {
 
 db::Schema MarinaSchema() {
   // Version 2: the searches use the case-free LIKE. Version 3: the row keys of "Artikel" and
-  // "Bootswerft" (older rows numbered in their stored order).
-  db::Schema s(T("marina"), 3);
+  // "Bootswerft" (older rows numbered in their stored order). Version 4: abfEXPORT's prefixed
+  // berth number and the berth key of Abfserienbrief.
+  db::Schema s(T("marina"), 4);
   berthTabellen(s);
   schliessTabellen(s);
   berthAbfragen(s);
