@@ -240,6 +240,8 @@ void BM_ValmseeJahresexport(benchmark::State& st) {
   for (auto _ : st) {
     st.PauseTiming();
     JahresexportAufraeumen();
+    // the office's vrsg.mdb exists before the run, as in the comparison below
+    journal::VrsgOeffnen(u.dir.path()).Close();
     st.ResumeTiming();
     std::vector<fees::JahresexportBerth> alle =
         fees::JahresexportVorbereiten(u.valmsee, fees::JahresexportPlaetzeLesen(u.zustand.dbMarina),

@@ -13,6 +13,8 @@ namespace fees {
 namespace {
 
 QString Vier(double v) { return vb::Format(v, QStringLiteral("0.0000")); }
+// The export file's form of a number already in four places: the same digits with a point.
+QString MitPunkt(QString vier) { return vier.replace(u',', u'.'); }
 
 db::Value TextOderNull(const QString& t) { return t.isEmpty() ? db::Value() : db::Value(t); }
 
@@ -88,7 +90,7 @@ std::vector<JahresexportPlatz> JahresexportPlaetzeLesen(const db::Database& mari
   return l;
 }
 
-QString JahresQuelle(int jahr, qint64 id) { return QStringLiteral("JG%1%2").arg(jahr).arg(id); }
+QString JahresQuelle(int jahr, qint64 id) { return QStringLiteral("JG") + QString::number(jahr) + QString::number(id); }
 
 std::vector<JahresexportBerth> JahresexportVorbereiten(const ValmseeVorgaben& v,
                                                        const std::vector<JahresexportPlatz>& plaetze,
@@ -98,6 +100,9 @@ std::vector<JahresexportBerth> JahresexportVorbereiten(const ValmseeVorgaben& v,
   std::vector<JahresexportBerth> alle;
   alle.reserve(plaetze.size());
   const QString jahr = QString::number(heute.year());
+  // the same for every billed berth: formatted once
+  const QString parkkarte = Vier(v.parkkarte);
+  const QString parkkartePunkt = MitPunkt(parkkarte);
   for (const JahresexportPlatz& p : plaetze) {
     JahresexportBerth e;
     e.id = p.id;
@@ -118,7 +123,7 @@ std::vector<JahresexportBerth> JahresexportVorbereiten(const ValmseeVorgaben& v,
     a[8] = e.platzNr;
 
     journal::ExportDokument& d = e.dokument;
-    d.bezug = QStringLiteral("Platz %1").arg(e.platzNr);
+    d.bezug = QStringLiteral("Platz ") + e.platzNr;
     d.name = p.Ad1Name.value_or(QString()) + u' ' + p.Ad1Vorname.value_or(QString());
     d.land = a[2];
     d.strasse = a[3];
@@ -160,23 +165,23 @@ std::vector<JahresexportBerth> JahresexportVorbereiten(const ValmseeVorgaben& v,
         a[11] = *konto;
         a[12] = v.kontoBetrieb();
         a[13] = Vier(betrieb);
-        a[14] = Vier(v.parkkarte);
+        a[14] = parkkarte;
         a[15] = karten;
         a[16] = v.kontoPark();
         a[17] = T(betrieb);
         a[18] = z[PType];
         a[19] = z[Status];
         a[20] = QStringLiteral("Verechnen");
-        d.positionen << journal::ExportPosition{QStringLiteral("Liegeplatzmiete"), journal::ExportZahl(miete),
-                                                journal::ExportZahl(flaeche), QStringLiteral("m2"),
+        d.positionen << journal::ExportPosition{QStringLiteral("Liegeplatzmiete"), MitPunkt(a[9]),
+                                                MitPunkt(a[10]), QStringLiteral("m2"),
                                                 QStringLiteral("100.0000"), *konto};
-        d.positionen << journal::ExportPosition{QStringLiteral("Betriebskosten"), journal::ExportZahl(betrieb),
+        d.positionen << journal::ExportPosition{QStringLiteral("Betriebskosten"), MitPunkt(a[13]),
                                                 QStringLiteral("1.000"), QStringLiteral("-"), QStringLiteral("100.000"),
                                                 v.kontoBetrieb()};
         QString menge = karten;
         menge.replace(u',', u'.');
         d.positionen << journal::ExportPosition{QStringLiteral("Parkberechtigungskarte"),
-                                                journal::ExportZahl(v.parkkarte), menge, QStringLiteral("stk"),
+                                                parkkartePunkt, menge, QStringLiteral("stk"),
                                                 QStringLiteral("100.000"), v.kontoPark()};
       }
     }

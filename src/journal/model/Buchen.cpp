@@ -68,15 +68,17 @@ class Einfuegen {
     const db::Tabelle* t = schema.findeTabelle(QStringLiteral("Journal"));
     for (int i = 1; i < t->spalten.size(); ++i) spalten_ << db::Bezeichner(t->spalten.at(i).name);
   }
-  // Appends the row of columns 1 to 61 (`werte`).
-  void ausfuehren(const db::Database& verbindung, const QList<db::Value>& werte) {
+  // Appends the row of columns 1 to 61 (`werte`, whose values are moved to the front).
+  void ausfuehren(const db::Database& verbindung, QList<db::Value> werte) {
     quint64 maske = 0;
-    QList<db::Value> gesetzt;
-    for (int i = 0; i < werte.size(); ++i)
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < werte.size(); ++i)
       if (!werte.at(i).isNull()) {
         maske |= quint64(1) << i;
-        gesetzt << werte.at(i);
+        if (n != i) werte[n] = std::move(werte[i]);
+        ++n;
       }
+    werte.resize(n);
     auto it = sql_.find(maske);
     if (it == sql_.end()) {
       QStringList spalten, fragen;
@@ -89,7 +91,7 @@ class Einfuegen {
                                                 : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                                       .arg(tabelle_, spalten.join(u','), fragen.join(u',')));
     }
-    verbindung.Execute(*it, gesetzt);
+    verbindung.Execute(*it, werte);
   }
 
  private:
@@ -122,15 +124,6 @@ QSet<QString> SchonGebucht(const db::Database& verbindung, const QString& quelle
                      parameter, [&gebucht](const std::vector<db::Value>& z) { gebucht.insert(Gefaltet(z[0].toString())); });
   }
   return gebucht;
-}
-
-// The key the connection's last insert gave its row (read through the cached statement,
-// without a recordset per entry).
-qint64 NeueNummer(const db::Database& verbindung) {
-  qint64 nr = 0;
-  verbindung.Lesen(QStringLiteral("SELECT last_insert_rowid()"), {},
-                   [&nr](const std::vector<db::Value>& z) { nr = z[0].toLongLong(); });
-  return nr;
 }
 
 }  // namespace
@@ -167,7 +160,7 @@ Buchungsergebnis Buchen(const db::Database& verbindung, const QString& alias, co
         continue;
       }
       einfuegen.ausfuehren(verbindung, Zeile(b));
-      const qint64 nr = NeueNummer(verbindung);
+      const qint64 nr = verbindung.ZuletztEingefuegt();
       if (!b.quelle.isEmpty()) {
         verbindung.Execute(quelleEintragen, {db::Value(b.quelle), db::Value(nr)});
         gebucht.insert(schluessel);

@@ -36,22 +36,22 @@ QString UnzulaessigesZeichen(const QString& feld) {
 }
 
 bool Pruefen(const ExportDokument& d, QString* fehler) {
-  QList<std::pair<const char16_t*, const QString*>> felder{{u"Name", &d.name},  {u"Land", &d.land},
-                                                           {u"Straße", &d.strasse}, {u"PLZ", &d.plz},
-                                                           {u"Ort", &d.ort},    {u"Text", &d.text}};
-  for (const ExportPosition& p : d.positionen)
-    felder << std::pair{u"Positionstext", &p.text} << std::pair{u"Einzelpreis", &p.einzelpreis}
-           << std::pair{u"Menge", &p.menge} << std::pair{u"Einheit", &p.einheit}
-           << std::pair{u"Kontonummer", &p.konto};
-  for (const auto& [name, wert] : felder) {
-    const QString z = UnzulaessigesZeichen(*wert);
-    if (z.isEmpty()) continue;
+  auto feld = [&](const char16_t* name, const QString& wert) {
+    const QString z = UnzulaessigesZeichen(wert);
+    if (z.isEmpty()) return true;
     if (fehler)
       *fehler = QStringLiteral("%1 kann nicht exportiert werden: Das Feld „%2“ enthält das Zeichen %3, das die "
                                "VRSG-Exportdatei nicht aufnehmen kann. Bitte korrigieren Sie den Eintrag.")
                     .arg(d.bezug, QString::fromUtf16(name), z);
     return false;
-  }
+  };
+  if (!feld(u"Name", d.name) || !feld(u"Land", d.land) || !feld(u"Straße", d.strasse) || !feld(u"PLZ", d.plz) ||
+      !feld(u"Ort", d.ort) || !feld(u"Text", d.text))
+    return false;
+  for (const ExportPosition& p : d.positionen)
+    if (!feld(u"Positionstext", p.text) || !feld(u"Einzelpreis", p.einzelpreis) || !feld(u"Menge", p.menge) ||
+        !feld(u"Einheit", p.einheit) || !feld(u"Kontonummer", p.konto))
+      return false;
   return true;
 }
 
@@ -72,14 +72,24 @@ std::optional<QByteArray> ExportdateiBytes(const QList<ExportDokument>& dokument
                                            QString* fehler) {
   for (const ExportDokument& d : dokumente)
     if (!Pruefen(d, fehler)) return std::nullopt;
-  // Each line is appended piece by piece into one text (thousands of documents: no
-  // temporary string per piece).
-  QString text;
-  text.reserve(static_cast<qsizetype>(dokumente.size()) * 512 + 128);
+  // Each line is appended piece by piece, straight in Windows-1252, into one buffer
+  // (thousands of documents: no temporary string per piece, no second pass over the text).
+  QByteArray text(static_cast<qsizetype>(dokumente.size()) * 400 + 256, Qt::Uninitialized);
+  qsizetype laenge = 0;
   int saetze = 0;
   auto zeile = [&](std::initializer_list<QStringView> teile) {
-    for (QStringView t : teile) text += t;
-    text += u"\r\n";
+    qsizetype noetig = 2;
+    for (QStringView t : teile) noetig += t.size();
+    if (laenge + noetig > text.size()) text.resize(std::max(text.size() * 2, laenge + noetig));
+    char* z = text.data() + laenge;
+    for (QStringView t : teile)
+      for (QChar c : t) {
+        const char16_t u = c.unicode();
+        *z++ = u < 0x80 || (u >= 0xA0 && u <= 0xFF) ? static_cast<char>(u) : vb::Windows1252(QString(c)).at(0);
+      }
+    *z++ = '\r';
+    *z++ = '\n';
+    laenge = z - text.data();
   };
   const QString jahr = QString::number(jetzt.date().year());
   int nr = 0;
@@ -100,7 +110,8 @@ std::optional<QByteArray> ExportdateiBytes(const QList<ExportDokument>& dokument
   }
   zeile({u"000000;00000;KO;", QString::number(saetze), u";73;IETCont73;", vb::FormatDatum(jetzt.date()), u";",
          jetzt.time().toString(QStringLiteral("hh:mm")), u";SSTF;1;"});
-  return vb::Windows1252(text);
+  text.resize(laenge);
+  return text;
 }
 
 std::optional<QString> ExportdateiPfad(const QString& ordner, const QString& praefix, const QDate& tag,

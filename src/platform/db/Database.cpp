@@ -372,14 +372,14 @@ qint64 Database::Execute(const QString& sql, const QList<db::Value>& parameter) 
   };
   if (sqlite3_stmt_readonly(s)) return lauf();
   const qint64 geaendert = v.schreibend(lauf);
-  const QStringView kopf = QStringView(sql).trimmed();
-  if (kopf.startsWith(u"CREATE", Qt::CaseInsensitive) || kopf.startsWith(u"DROP", Qt::CaseInsensitive) ||
-      kopf.startsWith(u"ALTER", Qt::CaseInsensitive) || sql.contains(u"saved_queries", Qt::CaseInsensitive)) {
+  if (v.aendertAufbau(s)) {
     v.metaVerwerfen();
     v.aenderungMelden();
   }
   return geaendert;
 }
+
+qint64 Database::ZuletztEingefuegt() const { return sqlite3_last_insert_rowid(sitzung().v().db()); }
 
 void Database::BeginTrans() const {
   Sitzung& s = sitzung();

@@ -255,6 +255,8 @@ class Database {
 
   // One SQL statement with positional parameters; returns the number of rows changed.
   qint64 Execute(const QString& sql, const QList<db::Value>& parameter = {}) const;
+  // The key the connection's last successful INSERT gave its row (0 before the first).
+  qint64 ZuletztEingefuegt() const;
 
   // Transactions of the connection; they nest (inner levels are savepoints). While one is
   // open every write of this file (and of files attached to it) belongs to it.

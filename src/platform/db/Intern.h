@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <QMap>
 #include <sqlite3.h>
 
@@ -126,6 +127,9 @@ class Verbindung {
 
   // A prepared statement kept for reuse; the caller resets it after use (Lauf).
   sqlite3_stmt* anweisung(const QString& sql);
+  // Whether a statement from anweisung() changes the file's structure or its saved queries
+  // (decided once when it is compiled, so a write does not scan its text again).
+  bool aendertAufbau(sqlite3_stmt* s) const { return aufbauAnweisungen_.contains(s); }
   // Runs SQL without parameters and without caching (BEGIN, DDL, PRAGMA).
   void ausfuehren(const QString& sql);
 
@@ -186,6 +190,13 @@ class Verbindung {
   std::vector<Bearbeitung*> bearbeitungen_;
   std::vector<Wache*> waechter_;
   QHash<QString, sqlite3_stmt*> anweisungen_;
+  QSet<sqlite3_stmt*> aufbauAnweisungen_;
+  struct Zuletzt {
+    QString sql;
+    sqlite3_stmt* s = nullptr;
+  };
+  Zuletzt zuletzt_[4];  // statements found last, by the buffer of their text
+  size_t zuletztNaechster_ = 0;
   bool metaGeladen_ = false;
   QHash<QString, QString> tabellenNamen_;  // lower-case ("alias.name" for attached) -> schema + '\n' + name
   QHash<QString, std::shared_ptr<TabellenInfo>> tabellen_;

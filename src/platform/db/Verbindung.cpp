@@ -415,8 +415,16 @@ void Verbindung::aktualisieren(const Schema& schema) {
 }
 
 sqlite3_stmt* Verbindung::anweisung(const QString& sql) {
-  if (sqlite3_stmt* s = anweisungen_.value(sql)) return s;
-  sqlite3_stmt* s = nullptr;
+  // A caller that runs the same text object row after row is found by its buffer: the entry
+  // shares that buffer, which therefore still holds the same text (no hashing of long SQL).
+  for (const Zuletzt& z : zuletzt_)
+    if (z.s && z.sql.constData() == sql.constData() && z.sql.size() == sql.size()) return z.s;
+  sqlite3_stmt* s = anweisungen_.value(sql);
+  if (s) {
+    zuletzt_[zuletztNaechster_] = {sql, s};
+    zuletztNaechster_ = (zuletztNaechster_ + 1) % std::size(zuletzt_);
+    return s;
+  }
   const QByteArray b = sqlBytes(sql);
   const char* rest = nullptr;
   int rc = sqlite3_prepare_v3(db_, b.constData(), b.size(), SQLITE_PREPARE_PERSISTENT, &s, &rest);
@@ -436,6 +444,11 @@ sqlite3_stmt* Verbindung::anweisung(const QString& sql) {
                  rc);
   }
   anweisungen_.insert(sql, s);
+  const QStringView kopf = QStringView(sql).trimmed();
+  if (!sqlite3_stmt_readonly(s) &&
+      (kopf.startsWith(u"CREATE", Qt::CaseInsensitive) || kopf.startsWith(u"DROP", Qt::CaseInsensitive) ||
+       kopf.startsWith(u"ALTER", Qt::CaseInsensitive) || sql.contains(u"saved_queries", Qt::CaseInsensitive)))
+    aufbauAnweisungen_.insert(s);
   return s;
 }
 

@@ -184,7 +184,36 @@ void binden(sqlite3_stmt* s, int i, const Value& wert) {
     case Value::Art::Zahl: sqlite3_bind_double(s, i, wert.toDouble()); break;
     case Value::Art::JaNein: sqlite3_bind_int64(s, i, wert.toBool() ? -1 : 0); break;
     case Value::Art::Text: {
-      const QByteArray b = wert.toString().toUtf8();
+      // Short texts without surrogates (nearly every value) are encoded on the stack; SQLite
+      // copies them, so no buffer of our own is allocated per value.
+      const QString t = wert.toString();
+      constexpr qsizetype kKurz = 256;
+      if (t.size() <= kKurz) {
+        char puffer[kKurz * 3];
+        char* z = puffer;
+        bool einfach = true;
+        for (QChar c : t) {
+          const char16_t u = c.unicode();
+          if (u < 0x80) {
+            *z++ = static_cast<char>(u);
+          } else if (u < 0x800) {
+            *z++ = static_cast<char>(0xC0 | (u >> 6));
+            *z++ = static_cast<char>(0x80 | (u & 0x3F));
+          } else if (u < 0xD800 || u > 0xDFFF) {
+            *z++ = static_cast<char>(0xE0 | (u >> 12));
+            *z++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            *z++ = static_cast<char>(0x80 | (u & 0x3F));
+          } else {
+            einfach = false;  // surrogates: Qt's encoder decides pairs and strays
+            break;
+          }
+        }
+        if (einfach) {
+          sqlite3_bind_text(s, i, puffer, static_cast<int>(z - puffer), SQLITE_TRANSIENT);
+          break;
+        }
+      }
+      const QByteArray b = t.toUtf8();
       sqlite3_bind_text(s, i, b.constData(), b.size(), SQLITE_TRANSIENT);
       break;
     }

@@ -44,18 +44,19 @@ QString AusWindows1252(const QByteArray& bytes) {
 }
 
 QByteArray Windows1252(const QString& text) {
-  QByteArray out;
-  out.reserve(text.size());
+  // Written into a buffer of the final size: export files run to megabytes.
+  QByteArray out(text.size(), Qt::Uninitialized);
+  char* z = out.data();
   for (QChar c : text) {
     const char16_t u = c.unicode();
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-      out += static_cast<char>(u);
+      *z++ = static_cast<char>(u);
       continue;
     }
     char ersatz = '?';
     for (int i = 0; i < 32; ++i)
       if (kCp1252High[i] == u && u != 0xFFFD) ersatz = static_cast<char>(0x80 + i);
-    out += ersatz;
+    *z++ = ersatz;
   }
   return out;
 }
