@@ -116,6 +116,43 @@ void Zylinderfelder::FelderLaden(int64_t zylinderId, int fortlNr) {
   }
 }
 
+QComboBox* Zylinderfelder::BoxDerSpalte(int spalte) const {
+  QComboBox* const boxen[] = {Combo3, Combo4, Combo5, Combo6, Combo7, Combo8};
+  return spalte >= 3 && spalte <= 8 ? boxen[spalte - 3] : nullptr;
+}
+
+QWidget* Zylindergruppen::GruppenRahmenAnlegen(QDialog* d) {
+  auto* rahmen = core::Element<QGroupBox>(d, "Frame2");
+  rahmen->setTitle(T("Gruppen-Schlüssel"));
+  List2 = core::Element<QListWidget>(rahmen, "List2");
+  List2->setSelectionMode(QAbstractItemView::MultiSelection);
+  auto* r = new QVBoxLayout(rahmen);
+  auto* hinweis =
+      core::Element<QLabel>(rahmen, "Label12", T("Hier wird festgesetzt, welche Gruppen-Schlüssel auf diesen Zylinder passen"));
+  hinweis->setWordWrap(true);
+  r->addWidget(hinweis);
+  r->addWidget(core::Element<QLabel>(rahmen, "Label13", T("vorhandene Gruppen-Schlüssel")));
+  r->addWidget(List2);
+  return rahmen;
+}
+
+void Zylindergruppen::GruppenLaden(int64_t zylinderId) {
+  List2->clear();
+  gruppenIds_.clear();
+  for (const ZylinderGruppe& g : ZylinderGruppenLesen(core::P().dbMarina, zylinderId)) {
+    List2->addItem(g.text);
+    List2->item(List2->count() - 1)->setSelected(zylinderId != 0 && g.passt);
+    gruppenIds_.push_back(g.id);
+  }
+}
+
+std::vector<std::pair<int64_t, bool>> Zylindergruppen::GruppenMarken() const {
+  std::vector<std::pair<int64_t, bool>> l;
+  for (int i = 0; i < List2->count() && i < static_cast<int>(gruppenIds_.size()); ++i)
+    l.emplace_back(gruppenIds_[static_cast<size_t>(i)], List2->item(i)->isSelected());
+  return l;
+}
+
 bool Zylinderfelder::EingabeLesen(ZylinderEingabe& e, int letzteBox) const {
   bool alleLeer = true;
   for (QComboBox* b : {Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7}) alleLeer &= b->currentText().isEmpty();
@@ -138,18 +175,8 @@ void DlgZylDef::Laden(int64_t zylinderId, int fortlNr, int spalte) {
   FelderLaden(zylinderId, fortlNr);
   if (zylinderId == 0) spalte = 1;
   planGewaehlt_ = false;
-  QComboBox* fokus = Combo1;
-  switch (spalte) {
-    case 0: fokus = Combo2; break;
-    case 3: fokus = Combo3; break;
-    case 4: fokus = Combo4; break;
-    case 5: fokus = Combo5; break;
-    case 6: fokus = Combo6; break;
-    case 7: fokus = Combo7; break;
-    case 8: fokus = Combo8; break;
-    default: break;
-  }
-  fokus->setFocus();
+  QComboBox* fokus = spalte == 0 ? Combo2 : BoxDerSpalte(spalte);
+  (fokus ? fokus : Combo1)->setFocus();
   Command1->setDefault(true);
 }
 
@@ -190,17 +217,7 @@ DlgZylDef2::DlgZylDef2() : QDialog(core::Hauptfenster()) {
   r1->addWidget(core::Element<QLabel>(rahmen1, "Label11", T("nicht zugewiesene Zylinder")));
   r1->addWidget(List1);
 
-  auto* rahmen2 = core::Element<QGroupBox>(this, "Frame2");
-  rahmen2->setTitle(T("Gruppen-Schlüssel"));
-  List2 = core::Element<QListWidget>(rahmen2, "List2");
-  List2->setSelectionMode(QAbstractItemView::MultiSelection);
-  auto* r2 = new QVBoxLayout(rahmen2);
-  auto* label12 =
-      core::Element<QLabel>(rahmen2, "Label12", T("Hier wird festgesetzt, welche Gruppen-Schlüssel auf diesen Zylinder passen"));
-  label12->setWordWrap(true);
-  r2->addWidget(label12);
-  r2->addWidget(core::Element<QLabel>(rahmen2, "Label13", T("vorhandene Gruppen-Schlüssel")));
-  r2->addWidget(List2);
+  QWidget* rahmen2 = GruppenRahmenAnlegen(this);
 
   auto* links = new QVBoxLayout;
   links->addLayout(form);
@@ -290,13 +307,7 @@ void DlgZylDef2::Fuellen() {
   }
   Combo1->setEnabled(false);
 
-  List2->clear();
-  gruppenIds_.clear();
-  for (const ZylinderGruppe& g : ZylinderGruppenLesen(p.dbMarina, zylinderId_)) {
-    List2->addItem(g.text);
-    List2->item(List2->count() - 1)->setSelected(zylinderId_ != 0 && g.passt);
-    gruppenIds_.push_back(g.id);
-  }
+  GruppenLaden(zylinderId_);
   List1->clear();
   lagerIds_.clear();
   List1->addItem(T("(neu)"));
@@ -321,34 +332,14 @@ void DlgZylDef2::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   auto& p = core::P();
   if (zylinderId_ != 0) p.iSPSpalte = 1;
-  QComboBox* fokus = Combo2;
-  switch (p.iSPSpalte) {
-    case 3: fokus = Combo3; break;
-    case 4: fokus = Combo4; break;
-    case 5: fokus = Combo5; break;
-    case 6: fokus = Combo6; break;
-    case 7: fokus = Combo7; break;
-    case 8: fokus = Combo8; break;
-    case 9: fokus = Combo9; break;
-    default: break;
-  }
-  fokus->setFocus();
+  QComboBox* fokus = p.iSPSpalte == 9 ? Combo9 : BoxDerSpalte(p.iSPSpalte);
+  (fokus ? fokus : Combo2)->setFocus();
   Command1->setDefault(true);
 }
 
 void DlgZylDef2::Ausfuehren() {
   exec();
   if (!wartet_) Entladen();
-}
-
-void DlgZylDef2::GruppenMarken(int64_t zylinderId) {
-  const std::vector<ZylinderGruppe> gruppen = ZylinderGruppenLesen(core::P().dbMarina, zylinderId);
-  for (int i = 0; i < List2->count(); ++i) {
-    bool passt = false;
-    for (const ZylinderGruppe& g : gruppen)
-      if (i < static_cast<int>(gruppenIds_.size()) && g.id == gruppenIds_[static_cast<size_t>(i)]) passt = zylinderId != 0 && g.passt;
-    List2->item(i)->setSelected(passt);
-  }
 }
 
 void DlgZylDef2::List1_Click() {
@@ -363,7 +354,7 @@ void DlgZylDef2::List1_Click() {
   if (zeile <= 0 || zeile > static_cast<int>(lagerIds_.size())) {
     for (QComboBox* b : {Combo2, Combo3, Combo4, Combo5, Combo6, Combo7, Combo8}) b->setEditText(QString());
     zylinderId_ = 0;
-    GruppenMarken(0);
+    GruppenLaden(0);
     Label9->setText(QString::number(HoechsteZylinderNummer(p.dbMarina) + 1));
     return;
   }
@@ -386,7 +377,7 @@ void DlgZylDef2::ZylinderZeigen(int64_t zylinderId) {
   Combo7->addItems(EigenschluesselListe(w->schluessel.ausgegeben));
   Combo7->setEditText(QString::number(w->schluessel.alle));
   zylinderId_ = zylinderId;
-  GruppenMarken(zylinderId);
+  GruppenLaden(zylinderId);
 }
 
 void DlgZylDef2::Command1_Click() {
@@ -397,9 +388,7 @@ void DlgZylDef2::Command1_Click() {
   if (planId_ != 0) e.planId = planId_;
   e.tuer = tuerWert_;
   e.freigeben = freigabe_;
-  e.gruppen.emplace();
-  for (int i = 0; i < List2->count() && i < static_cast<int>(gruppenIds_.size()); ++i)
-    e.gruppen->emplace_back(gruppenIds_[static_cast<size_t>(i)], List2->item(i)->isSelected());
+  e.gruppen = GruppenMarken();
   int64_t id = 0;
   switch (ZylinderSpeichern(core::P().dbMarina, e, &id)) {
     case ZylinderErgebnis::Fehlt: ui::MsgBox(T("ZylinderPositionierungsfehler")); return;
@@ -447,14 +436,7 @@ void DlgZylDef2::TextwahlBeenden() {
 DlgZylDef3::DlgZylDef3() : QDialog(core::Hauptfenster()) {
   core::DialogEinrichten(this, "DlgZylDef3", T("Zylinder-Definition"));
   QLayout* form = FelderAnlegen(this);
-  auto* rahmen = core::Element<QGroupBox>(this, "Frame2");
-  rahmen->setTitle(T("Gruppen-Schlüssel"));
-  List2 = core::Element<QListWidget>(rahmen, "List2");
-  List2->setSelectionMode(QAbstractItemView::MultiSelection);
-  auto* r = new QVBoxLayout(rahmen);
-  r->addWidget(core::Element<QLabel>(rahmen, "Label12", T("Hier wird festgesetzt, welche Gruppen-Schlüssel auf diesen Zylinder passen")));
-  r->addWidget(core::Element<QLabel>(rahmen, "Label13", T("vorhandene Gruppen-Schlüssel")));
-  r->addWidget(List2);
+  QWidget* rahmen = GruppenRahmenAnlegen(this);
   auto* lay = new QVBoxLayout(this);
   auto* oben = new QHBoxLayout;
   oben->addLayout(form);
@@ -487,13 +469,7 @@ void DlgZylDef3::Laden(int64_t zylinderId) {
                                               {db::Value(static_cast<qint64>(zylinderId))}, db::Art::Snapshot);
   FelderLaden(zylinderId, rs.Eof() || rs(0).isNull() ? 0 : static_cast<int>(rs(0).toLongLong()));
   Combo1->setEnabled(false);
-  List2->clear();
-  gruppenIds_.clear();
-  for (const ZylinderGruppe& g : ZylinderGruppenLesen(p.dbMarina, zylinderId)) {
-    List2->addItem(g.text);
-    List2->item(List2->count() - 1)->setSelected(g.passt);
-    gruppenIds_.push_back(g.id);
-  }
+  GruppenLaden(zylinderId);
   Combo2->setFocus();
   Command1->setDefault(true);
 }
@@ -503,9 +479,7 @@ void DlgZylDef3::Command1_Click() {
   if (!EingabeLesen(e)) return;
   e.id = zylinderId_;
   e.leerBehalten = true;
-  e.gruppen.emplace();
-  for (int i = 0; i < List2->count() && i < static_cast<int>(gruppenIds_.size()); ++i)
-    e.gruppen->emplace_back(gruppenIds_[static_cast<size_t>(i)], List2->item(i)->isSelected());
+  e.gruppen = GruppenMarken();
   switch (ZylinderSpeichern(core::P().dbMarina, e, nullptr)) {
     case ZylinderErgebnis::Fehlt: ui::MsgBox(T("Zylinder Positionsfehler")); return;
     case ZylinderErgebnis::AnzahlZuKlein: ui::MsgBox(T("Anzahl zu klein")); return;

@@ -41,8 +41,27 @@ class Zylinderfelder {
   bool EingabeLesen(ZylinderEingabe& e, int letzteBox = 7) const;
   // The designations of the plans into Combo1 (none chosen), the catalogues into their boxes.
   void PlaeneUndKatalogeLaden();
+  // The box a column of the locking plan puts the focus in: Combo3 to Combo8 for 3 to 8, else none.
+  QComboBox* BoxDerSpalte(int spalte) const;
 
   std::vector<int64_t> planIds_;
+};
+
+// The key groups of the cylinder dialogs of a door symbol and of the cylinder list: one entry
+// per group in locking-plan order, the groups whose keys fit the cylinder marked.
+class Zylindergruppen {
+ public:
+  QListWidget* List2;
+
+ protected:
+  // The frame "Gruppen-Schlüssel" with its labels and the list (returned for the dialog to place).
+  QWidget* GruppenRahmenAnlegen(QDialog* d);
+  // The groups anew, marked for cylinder `zylinderId` (0: none marked).
+  void GruppenLaden(int64_t zylinderId);
+  // Every listed group with its mark.
+  std::vector<std::pair<int64_t, bool>> GruppenMarken() const;
+
+  std::vector<int64_t> gruppenIds_;
 };
 
 class DlgZylDef : public QDialog, public Zylinderfelder, public core::EinzelFenster<DlgZylDef> {
@@ -72,7 +91,10 @@ class DlgZylDef : public QDialog, public Zylinderfelder, public core::EinzelFens
 //
 // "zeigen" hides the dialog while a designation is picked from the plans' texts (the menu
 // "mousemenu10"); it comes back modeless when the pick ends.
-class DlgZylDef2 : public QDialog, public Zylinderfelder, public core::EinzelFenster<DlgZylDef2> {
+class DlgZylDef2 : public QDialog,
+                   public Zylinderfelder,
+                   public Zylindergruppen,
+                   public core::EinzelFenster<DlgZylDef2> {
   Q_OBJECT
  public:
   DlgZylDef2();
@@ -87,7 +109,6 @@ class DlgZylDef2 : public QDialog, public Zylinderfelder, public core::EinzelFen
   void Ausfuehren();
 
   QListWidget* List1;  // "(neu)" and the cylinders in stock
-  QListWidget* List2;  // the key groups, the fitting ones marked
   QPushButton* Command3;  // "zeigen"
 
   void Command1_Click();  // "OK"
@@ -116,7 +137,6 @@ class DlgZylDef2 : public QDialog, public Zylinderfelder, public core::EinzelFen
  private:
   void Fuellen();
   void ZylinderZeigen(int64_t zylinderId);
-  void GruppenMarken(int64_t zylinderId);
   void Schliessen(int ergebnis);
 
   QString tuer_;        // the symbol's PrimaryID
@@ -127,12 +147,15 @@ class DlgZylDef2 : public QDialog, public Zylinderfelder, public core::EinzelFen
   bool freigabeGemerkt_ = false;
   bool geladen_ = false;
   bool wartet_ = false;
-  std::vector<int64_t> lagerIds_, gruppenIds_;
+  std::vector<int64_t> lagerIds_;
 };
 
 // "Zylinder-Definition" of a cylinder of the cylinder list: the same boxes and the key groups
 // whose keys fit it. Its door and plan stay; an empty box keeps its value.
-class DlgZylDef3 : public QDialog, public Zylinderfelder, public core::EinzelFenster<DlgZylDef3> {
+class DlgZylDef3 : public QDialog,
+                   public Zylinderfelder,
+                   public Zylindergruppen,
+                   public core::EinzelFenster<DlgZylDef3> {
   Q_OBJECT
  public:
   DlgZylDef3();
@@ -140,15 +163,12 @@ class DlgZylDef3 : public QDialog, public Zylinderfelder, public core::EinzelFen
   // Shows the dialog modal for cylinder `zylinderId`; a cylinder gone: "Zylinder Positionsfehler".
   static int Zeigen(int64_t zylinderId);
 
-  QListWidget* List2;  // the key groups, the fitting ones marked
-
   void Command1_Click();
 
  private:
   void Laden(int64_t zylinderId);
 
   int64_t zylinderId_ = 0;
-  std::vector<int64_t> gruppenIds_;
 };
 
 }  // namespace locking

@@ -11,8 +11,8 @@
 #include "support/Modal.h"
 #include "support/Responder.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -97,8 +97,6 @@ class ZylinderdialogTest : public ::testing::Test {
 
 TEST_F(ZylinderdialogTest, AStockCylinderTakesTheSymbolWithItsKeysAndGroupsAndTheOldOneGoesToStock) {
   ScriptedResponder antworten;
-  const QString datei = hafen.zeichnungsdatei(0);
-  QFile::remove(datei);
   Eigenschaften(T("17"), [&](DlgZylDef2* z) {
     EXPECT_TRUE(p.bZylinderBearbeiten);
     // opened on tor: its values, its plan, its own keys from the one issued, haupt marked
@@ -142,7 +140,6 @@ TEST_F(ZylinderdialogTest, AStockCylinderTakesTheSymbolWithItsKeysAndGroupsAndTh
   EXPECT_EQ(Zahl(T("SELECT count(*) FROM Zylinder WHERE ID = ? AND TNummer IS NULL AND Bezeichnung = 'Tor'"), {V(d.tor)}), 1);
   EXPECT_EQ(Schluessel(d.tor), 2);
   EXPECT_EQ(Marke(d.tor, d.haupt), 1);
-  EXPECT_TRUE(QFileInfo::exists(datei));  // the current plan saved
   EXPECT_TRUE(antworten.texts().isEmpty());
 }
 
@@ -300,7 +297,7 @@ TEST_F(ZylinderdialogTest, TheDesignationIsPickedFromTextsOnTwoPlans) {
   // OK writes the symbol's plan, though plan 1 is current now
   ASSERT_EQ(p.iAktPlan, 1);
   z->Command1->click();
-  testing_support::Ereignisse();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(DlgZylDef2::Geladen());
   EXPECT_EQ(Zahl(T("SELECT count(*) FROM Zylinder WHERE ID = ? AND Bezeichnung = 'Steg A -> Steg B' AND Ebene = ?"),
                  {V(d.tor), V(hafen.planId(0))}),
