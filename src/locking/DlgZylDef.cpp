@@ -338,7 +338,11 @@ void DlgZylDef2::showEvent(QShowEvent* e) {
 }
 
 void DlgZylDef2::Ausfuehren() {
+  // a modal run would delete a window unloaded on close as soon as it returns, also when
+  // "zeigen" only hid it for a pick
+  setAttribute(Qt::WA_DeleteOnClose, false);
   exec();
+  setAttribute(Qt::WA_DeleteOnClose, true);
   if (!wartet_) Entladen();
 }
 

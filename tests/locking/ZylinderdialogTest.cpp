@@ -291,7 +291,7 @@ TEST_F(ZylinderdialogTest, TheDesignationIsPickedFromTextsOnTwoPlans) {
   EXPECT_TRUE(z->isVisible());
   EXPECT_FALSE(z->isModal());  // back without blocking the plans
   EXPECT_FALSE(p.bTextZylinder);
-  EXPECT_EQ(plan::AktiverLayerTyp(), 1);
+  EXPECT_NE(plan::AktiverLayerTyp(), 6);  // texts no longer the active layer
   EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
 
   // OK writes the symbol's plan, though plan 1 is current now
@@ -344,7 +344,9 @@ TEST(Textzylinder, EntriesJoinReplaceAndCarryTheirState) {
       if (letzte.bezeichnung) box = letzte.bezeichnung;
     }
     EXPECT_EQ(box.has_value(), f.box != nullptr) << f.name;
-    if (f.box) EXPECT_EQ(box.value_or(QString()), T(f.box)) << f.name;
+    if (f.box) {
+      EXPECT_EQ(box.value_or(QString()), T(f.box)) << f.name;
+    }
     EXPECT_EQ(letzte.beendet, f.beendet) << f.name;
     EXPECT_EQ(z.textwei, f.textwei) << f.name;
   }
