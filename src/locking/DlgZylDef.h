@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -35,10 +36,32 @@ class Zylinderfelder {
   // Plans into Combo1 (none chosen), the catalogues, the running number; with a cylinder its
   // values (AbfZylDef) and the own-key numbers from the issued ones.
   void FelderLaden(int64_t zylinderId, int fortlNr);
-  // The boxes' texts into a cylinder's input; false when every box up to Combo7 is empty.
-  bool EingabeLesen(ZylinderEingabe& e) const;
+  // The boxes' texts into a cylinder's input; false when every box from Combo1 up to
+  // `letzteBox` (7 or 8) is empty.
+  bool EingabeLesen(ZylinderEingabe& e, int letzteBox = 7) const;
+  // The designations of the plans into Combo1 (none chosen), the catalogues into their boxes.
+  void PlaeneUndKatalogeLaden();
+  // The box a column of the locking plan puts the focus in: Combo3 to Combo8 for 3 to 8, else none.
+  QComboBox* BoxDerSpalte(int spalte) const;
 
   std::vector<int64_t> planIds_;
+};
+
+// The key groups of the cylinder dialogs of a door symbol and of the cylinder list: one entry
+// per group in locking-plan order, the groups whose keys fit the cylinder marked.
+class Zylindergruppen {
+ public:
+  QListWidget* List2;
+
+ protected:
+  // The frame "Gruppen-Schlüssel" with its labels and the list (returned for the dialog to place).
+  QWidget* GruppenRahmenAnlegen(QDialog* d);
+  // The groups anew, marked for cylinder `zylinderId` (0: none marked).
+  void GruppenLaden(int64_t zylinderId);
+  // Every listed group with its mark.
+  std::vector<std::pair<int64_t, bool>> GruppenMarken() const;
+
+  std::vector<int64_t> gruppenIds_;
 };
 
 class DlgZylDef : public QDialog, public Zylinderfelder, public core::EinzelFenster<DlgZylDef> {
@@ -59,9 +82,80 @@ class DlgZylDef : public QDialog, public Zylinderfelder, public core::EinzelFens
   bool planGewaehlt_ = false;
 };
 
+// "Zylinder-Definition" of the cylinder on a door symbol: the door symbol selected on the
+// current plan gets its cylinder (the one carrying it, a cylinder from stock or a new one),
+// with its values, own keys and the key groups whose keys fit it. The dialog takes the
+// symbol's number, its plan and the cylinder's id when it opens and writes those on OK, in one
+// transaction: the cylinder row, its own keys, its key groups and the release to stock of the
+// cylinder the symbol carried before. A symbol without a number does not open it.
+//
+// "zeigen" hides the dialog while a designation is picked from the plans' texts (the menu
+// "mousemenu10"); it comes back modeless when the pick ends.
+class DlgZylDef2 : public QDialog,
+                   public Zylinderfelder,
+                   public Zylindergruppen,
+                   public core::EinzelFenster<DlgZylDef2> {
+  Q_OBJECT
+ public:
+  DlgZylDef2();
+  ~DlgZylDef2() override;
+
+  // The entry "Eigenschaften" of a door symbol: the dialog on the selected door symbol of the
+  // current plan, modal; while a pick of the open dialog is pending only a message.
+  static void Oeffnen();
+  // Takes the door symbol and fills the dialog; false (after its message) when it is not to open.
+  bool Laden();
+  // Runs the dialog modal until it is closed or hidden for a pick.
+  void Ausfuehren();
+
+  QListWidget* List1;  // "(neu)" and the cylinders in stock
+  QPushButton* Command3;  // "zeigen"
+
+  void Command1_Click();  // "OK"
+  void Command2_Click();  // "Abbrechen"
+  void Command3_Click();  // "zeigen"
+  void List1_Click();
+  // "Abbrechen" for a caller; the boxes and lists filled once more as at the opening.
+  void abbort();
+  void datensetzen();
+
+  // The text pick: the designation box's new text; the end of the wait (shown again, modeless).
+  void BezeichnungSetzen(const QString& text);
+  void TextwahlBeenden();
+  bool WartetAufText() const { return wartet_; }
+
+  bool NeuerZylinder() const { return zylinderId_ == 0; }
+  int64_t ZylinderId() const { return zylinderId_; }
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ public:
+  // Esc and the close box: "Abbrechen".
+  void reject() override;
+
+ private:
+  void Fuellen();
+  void ZylinderZeigen(int64_t zylinderId);
+  void Schliessen(int ergebnis);
+
+  QString tuer_;        // the symbol's PrimaryID
+  double tuerWert_ = 0;  // as the cylinder row stores it
+  int32_t planId_ = 0;   // the plan the symbol lies on
+  int64_t zylinderId_ = 0;  // 0: a new cylinder
+  std::optional<int64_t> freigabe_;  // the cylinder to go to stock on OK
+  bool freigabeGemerkt_ = false;
+  bool geladen_ = false;
+  bool wartet_ = false;
+  std::vector<int64_t> lagerIds_;
+};
+
 // "Zylinder-Definition" of a cylinder of the cylinder list: the same boxes and the key groups
 // whose keys fit it. Its door and plan stay; an empty box keeps its value.
-class DlgZylDef3 : public QDialog, public Zylinderfelder, public core::EinzelFenster<DlgZylDef3> {
+class DlgZylDef3 : public QDialog,
+                   public Zylinderfelder,
+                   public Zylindergruppen,
+                   public core::EinzelFenster<DlgZylDef3> {
   Q_OBJECT
  public:
   DlgZylDef3();
@@ -69,15 +163,12 @@ class DlgZylDef3 : public QDialog, public Zylinderfelder, public core::EinzelFen
   // Shows the dialog modal for cylinder `zylinderId`; a cylinder gone: "Zylinder Positionsfehler".
   static int Zeigen(int64_t zylinderId);
 
-  QListWidget* List2;  // the key groups, the fitting ones marked
-
   void Command1_Click();
 
  private:
   void Laden(int64_t zylinderId);
 
   int64_t zylinderId_ = 0;
-  std::vector<int64_t> gruppenIds_;
 };
 
 }  // namespace locking

@@ -1,7 +1,12 @@
 #include "locking/Registrierung.h"
 
 #include "core/Meldungen.h"
+#include "core/PlanFenster.h"
 #include "core/model/Programm.h"
+#include "menus/model/Textzylinder.h"
+#include "plan/PlanHelfer.h"
+#include "platform/map/Map.h"
+#include "platform/map/MapControl.h"
 #include "locking/DlgAbfTuerPers.h"
 #include "locking/DlgAllKey.h"
 #include "locking/DlgZylAnz.h"
@@ -79,6 +84,29 @@ bool Sicherheitsabfrage(const QString& frage) {
 template <class F>
 void AmSchliessplan(F f) {
   if (DlgSchliessplan::Geladen()) f(DlgSchliessplan::Instanz());
+}
+
+// The texts of the selected objects of the current plan, in the selection's order.
+QStringList AusgewaehlteTexte() {
+  QStringList texte;
+  if (core::PlanFenster* f = plan::AktuellerPlan(); f && f->Map1)
+    for (map::MapObject o : f->Map1->Selection().Objects()) texte << o.TextPart().text;
+  return texte;
+}
+
+// An entry of the text pick "mousemenu10": the picked text into the waiting cylinder dialog's
+// "Bezeichnung:"; at the end of the pick the plans go back to mode 1 and the dialog comes back.
+void TextFuerZylinder(menus::Textwahl eintrag) {
+  const menus::Textwahlfolge f = menus::TextzylinderZustand().Waehlen(eintrag, AusgewaehlteTexte());
+  DlgZylDef2* d = DlgZylDef2::Geladen() ? DlgZylDef2::Instanz() : nullptr;
+  if (f.bezeichnung && d) d->BezeichnungSetzen(*f.bezeichnung);
+  if (!f.beendet) return;
+  if (d) {
+    d->TextwahlBeenden();
+    return;
+  }
+  core::P().bTextZylinder = false;
+  plan::LayerModusSetzen(1);
 }
 
 }  // namespace
@@ -227,6 +255,20 @@ void DiensteRegistrieren() {
       AmSchliessplan([](DlgSchliessplan* w) { w->GruppeLoeschen(true); });
   });
   d.registrieren(e::mousemenu_mnuSPkeyEdit, [] { AmSchliessplan([](DlgSchliessplan* w) { w->GruppeBearbeiten(); }); });
+  d.registrieren(e::mousemenu_mnuProperty3, [] {
+    core::P().bZylinderBearbeiten = true;
+    DlgZylDef2::Oeffnen();
+  });
+  d.registrieren(e::mousemenu_mnuSymbolBearbeiten3, [] {
+    if (core::PlanFenster* f = plan::AktuellerPlan()) f->MapCommand(map::MapBefehl::TextSetzenOderBearbeiten);
+    plan::PlaeneSpeichern(false);
+  });
+  d.registrieren(e::mousemenu_textzal, [] { TextFuerZylinder(menus::Textwahl::TextZylinder); });
+  d.registrieren(e::mousemenu_trenn4, [] { TextFuerZylinder(menus::Textwahl::MitPfeil); });
+  d.registrieren(e::mousemenu_text555, [] { TextFuerZylinder(menus::Textwahl::MitLeerzeichen); });
+  d.registrieren(e::mousemenu_tttext, [] { TextFuerZylinder(menus::Textwahl::MitBackslash); });
+  d.registrieren(e::mousemenu_tttzzz, [] { TextFuerZylinder(menus::Textwahl::MitStrich); });
+  d.registrieren(e::mousemenu_abbbruch, [] { TextFuerZylinder(menus::Textwahl::Abbruch); });
   d.registrieren(e::mousemenu_mnuImportLoeschen, [] {
     if (locking::DlgImport* q = locking::DlgImport::MenueQuelle()) q->SpalteLoeschen();
   });

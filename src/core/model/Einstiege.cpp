@@ -53,6 +53,10 @@ constexpr QStringView kSchonGebaut[] = {
     einstieg::mousemenu_mnuSPkeyEdit.name,       einstieg::mousemenu_mnuNewKeyGroup3.name,
     einstieg::mousemenu_mnuNewKeyGroup5.name,     einstieg::mousemenu_mnuAllKeyPropertyGruppe.name,
     einstieg::mousemenu_nachbest.name,           einstieg::mousemenu_mnuZylPropertyX.name,
+    einstieg::mousemenu_mnuProperty3.name,        einstieg::mousemenu_mnuSymbolBearbeiten3.name,
+    einstieg::mousemenu_textzal.name,             einstieg::mousemenu_trenn4.name,
+    einstieg::mousemenu_text555.name,             einstieg::mousemenu_tttext.name,
+    einstieg::mousemenu_tttzzz.name,              einstieg::mousemenu_abbbruch.name,
 };
 
 }  // namespace

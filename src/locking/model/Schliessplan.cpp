@@ -220,6 +220,7 @@ ZylinderErgebnis ZylinderSpeichern(const db::Database& marina, const ZylinderEin
     for (int64_t i = 0; i < e.eigenschluessel; ++i)
       marina.Execute(T("INSERT INTO KeyEinzel (ZylinderID, Ausgegeben) VALUES (?, 0)"), {Id(zylinder)});
   }
+  if (e.tuer) marina.Execute(T("UPDATE Zylinder SET TNummer = ? WHERE ID = ?"), {db::Value(*e.tuer), Id(zylinder)});
   if (e.gruppen)
     for (const auto& [gruppe, passt] : *e.gruppen) {
       const QList<db::Value> paar{Id(zylinder), Id(gruppe)};
@@ -230,6 +231,14 @@ ZylinderErgebnis ZylinderSpeichern(const db::Database& marina, const ZylinderEin
                    .toLongLong() == 0)
         marina.Execute(T("INSERT INTO \"SchlüsselZylinder\" (ID_Zylinder, ID_Gruppe) VALUES (?, ?)"), paar);
     }
+  if (e.freigeben && *e.freigeben != zylinder) {
+    // the cylinder the symbol carried goes to stock; one that another workstation has put on
+    // another door meanwhile keeps that door
+    if (e.tuer)
+      marina.Execute(T("UPDATE Zylinder SET TNummer = NULL WHERE ID = ? AND TNummer = ?"), {Id(*e.freigeben), db::Value(*e.tuer)});
+    else
+      marina.Execute(T("UPDATE Zylinder SET TNummer = NULL WHERE ID = ?"), {Id(*e.freigeben)});
+  }
   t.commit();
   if (id) *id = zylinder;
   return ZylinderErgebnis::Ok;
@@ -250,6 +259,40 @@ std::vector<ZylinderGruppe> ZylinderGruppenLesen(const db::Database& marina, int
                                    {Id(zylinderId), Id(g.id)}, db::Art::Snapshot)(0)
                   .toLongLong() > 0;
   return l;
+}
+
+// --- cylinder on a door symbol ---------------------------------------------------------------
+
+std::optional<int64_t> ZylinderAnTuer(const db::Database& marina, double tuer) {
+  db::Recordset rs =
+      marina.OpenRecordset(T("SELECT ID FROM Zylinder WHERE TNummer = ? ORDER BY ID LIMIT 1"), {db::Value(tuer)}, db::Art::Snapshot);
+  if (rs.Eof()) return std::nullopt;
+  return rs(0).toLongLong();
+}
+
+int64_t HoechsteZylinderNummer(const db::Database& marina) {
+  return marina.OpenRecordset(T("SELECT IFNULL(max(FortlNr), 0) FROM Zylinder"), db::Art::Snapshot)(0).toLongLong();
+}
+
+std::vector<Lagerzylinder> LagerzylinderLesen(const db::Database& marina) {
+  std::vector<Lagerzylinder> l;
+  marina.Lesen(marina.QueryDefs(T("AbfFreeZylinder")).SQL(), {}, [&](const std::vector<db::Value>& z) {
+    l.push_back({z[2].toLongLong(), Text(z[0]) + T(", ") + Text(z[3]) + T(", ") + Text(z[1])});
+  });
+  return l;
+}
+
+std::optional<Zylinderwerte> ZylinderwerteLesen(const db::Database& marina, int64_t zylinderId) {
+  db::Recordset rs = marina.OpenRecordset(T("SELECT FortlNr, Bezeichnung, Typ, Farbe, Laenge, Sonderausst, ZylinderNr, Sperrtyp "
+                                            "FROM Zylinder WHERE ID = ?"),
+                                          {Id(zylinderId)}, db::Art::Snapshot);
+  if (rs.Eof()) return std::nullopt;
+  Zylinderwerte w;
+  if (!rs(0).isNull()) w.fortlNr = rs(0).toLongLong();
+  QString* felder[] = {&w.bezeichnung, &w.typ, &w.farbe, &w.laenge, &w.sonderausst, &w.zylinderNr, &w.sperrtyp};
+  for (int i = 0; i < 7; ++i) *felder[i] = Text(rs(i + 1));
+  w.schluessel = EigenschluesselZaehlen(marina, zylinderId);
+  return w;
 }
 
 // --- key group definition ------------------------------------------------------------------

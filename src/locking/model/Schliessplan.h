@@ -98,6 +98,11 @@ struct ZylinderEingabe {
   bool leerBehalten = false;           // an empty text keeps the column (not Null)
   // the groups whose keys fit: id and whether marked (none: the marks are not touched)
   std::optional<std::vector<std::pair<int64_t, bool>>> gruppen;
+  // the door symbol's number the cylinder is put on (none: the door link is kept)
+  std::optional<double> tuer;
+  // a cylinder that goes to stock with the write: its door number emptied when it still
+  // carries `tuer` (its own keys and key groups stay)
+  std::optional<int64_t> freigeben;
 };
 
 enum class ZylinderErgebnis { Ok, Fehlt, AnzahlZuKlein };
@@ -126,6 +131,28 @@ struct ZylinderGruppe {
   bool passt = false;
 };
 std::vector<ZylinderGruppe> ZylinderGruppenLesen(const db::Database& marina, int64_t zylinderId);
+
+// --- cylinder on a door symbol ---------------------------------------------------------------
+
+// The cylinder carrying the door symbol of that number (the first by id); none without one.
+std::optional<int64_t> ZylinderAnTuer(const db::Database& marina, double tuer);
+// The highest running number of the cylinders (0 without cylinders).
+int64_t HoechsteZylinderNummer(const db::Database& marina);
+
+// A cylinder in stock (AbfFreeZylinder) as the stock list shows it: "designation, type, number".
+struct Lagerzylinder {
+  int64_t id = 0;
+  QString text;
+};
+std::vector<Lagerzylinder> LagerzylinderLesen(const db::Database& marina);
+
+// The values a cylinder's row gives its dialog's boxes (none: the cylinder is gone).
+struct Zylinderwerte {
+  std::optional<int64_t> fortlNr;
+  QString bezeichnung, typ, farbe, laenge, sonderausst, zylinderNr, sperrtyp;
+  Eigenschluessel schluessel;
+};
+std::optional<Zylinderwerte> ZylinderwerteLesen(const db::Database& marina, int64_t zylinderId);
 
 // The number at the start of a text ("3 Stück" -> 3); 0 when there is none.
 int64_t ZahlAmAnfang(const QString& text);
