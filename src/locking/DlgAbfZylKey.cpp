@@ -1,0 +1,161 @@
+#include "locking/DlgAbfZylKey.h"
+
+#include "core/Aktion.h"
+#include "core/DlgRVPrint.h"
+#include "core/Meldungen.h"
+#include "core/model/Programm.h"
+#include "locking/DlgAbfTuerPers.h"
+#include "locking/Gitter.h"
+#include "locking/model/Zylinderwahl.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/print/CrvPrint.h"
+#include "platform/ui/Dialoge.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace locking {
+
+namespace {
+
+QString T(const char* s) { return QString::fromUtf8(s); }
+
+// The result grid's width in twips; its columns take 1, 4, 3 and 2 tenths of it.
+constexpr int kGitterBreite = 4935;
+constexpr int kZehntel[4] = {1, 4, 3, 2};
+
+const QStringList& Koepfe() {
+  static const QStringList k{T("Nr."), T("Bezeichnung"), T("S-Nummer"), T("Anzahl")};
+  return k;
+}
+
+}  // namespace
+
+DlgAbfZylKey::DlgAbfZylKey() : QDialog(core::Hauptfenster()) {
+  core::DialogEinrichten(this, "DlgAbfZylKey", T("Zylinder - Schlüssel - Abfrage"));
+  setWindowFlag(Qt::Window);
+  auto* frame1 = core::Element<QGroupBox>(this, "Frame1", T("Selektierte Zylinder"));
+  ListTuer = core::Element<QListWidget>(frame1, "ListTuer");
+  ListTuer->setMinimumSize(core::Pixel(2055), core::Pixel(2790));
+  (new QVBoxLayout(frame1))->addWidget(ListTuer);
+  Tabelle1 = core::Element<grid::FlexGrid>(this, "Tabelle1");
+  Tabelle1->setMinimumSize(core::Pixel(kGitterBreite), core::Pixel(3015));
+  Command2 = core::Knopf(this, "Command2", "Aktualisieren");
+  Command3 = core::Knopf(this, "Command3", "Drucken");
+  Command1 = core::Knopf(this, "Command1", "Schließen");
+  auto* rechts = new QGridLayout;
+  rechts->addWidget(core::Element<QLabel>(this, "Label1", T("Gruppen-Schlüssel")), 0, 0);
+  rechts->addLayout(core::KnopfZeile({Command2, Command3, Command1}), 0, 1);
+  rechts->addWidget(Tabelle1, 1, 0, 1, 2);
+  auto* lay = new QHBoxLayout(this);
+  lay->addWidget(frame1);
+  lay->addLayout(rechts, 1);
+
+  auto& p = core::P();
+  p.bAbfZylKeyOffen = true;
+  p.dienste.aufrufen(core::einstieg::WerkzeugSchalten, 13, true);
+  if (p.dienste.rufen(core::einstieg::AktiverLayerTyp).value_or(0) != 1)
+    p.dienste.aufrufen(core::einstieg::LayerModusSetzen, 1);
+  KopfzeileSetzen(Tabelle1, Koepfe());
+  for (int c = 0; c < 4; ++c) {
+    Tabelle1->setColAlignment(c, grid::flexAlignLeftCenter);
+    // tenths of the width, halves to the even number
+    Tabelle1->setColWidth(c, static_cast<int>(std::nearbyint(kGitterBreite * kZehntel[c] / 10.0)));
+  }
+
+  connect(Command1, &QPushButton::clicked, this, [this] {
+    close();
+    core::HauptfensterFokus();
+  });
+  connect(Command2, &QPushButton::clicked, this, core::Abgesichert([this] { Command2_Click(); }));
+  connect(Command3, &QPushButton::clicked, this, core::Abgesichert([this] { Command3_Click(); }));
+  connect(ListTuer, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* it) { core::AktionAusfuehren([&] { ListTuer_Click(ListTuer->row(it)); }); });
+  connect(Tabelle1, &grid::FlexGrid::MouseDown, this,
+          [this](int button, int, int row, int) { core::AktionAusfuehren([&] { Tabelle1_MouseDown(button, row); }); });
+  core::AktionAusfuehren([this] { Command2_Click(); });
+}
+
+DlgAbfZylKey::~DlgAbfZylKey() {
+  core::P().bAbfZylKeyOffen = false;
+  core::P().dienste.aufrufen(core::einstieg::WerkzeugSchalten, 13, false);
+}
+
+bool DlgAbfZylKey::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) ZeileMarkieren(Tabelle1, 1, 3);
+  return QDialog::event(e);
+}
+
+void DlgAbfZylKey::Command2_Click() {
+  auto& p = core::P();
+  p.lPersonNr = 0;
+  ListTuer->clear();
+  KopfzeileSetzen(Tabelle1, Koepfe());
+  iZylinderID_.clear();
+  lGruppenID_.clear();
+  const ZylinderListe l = SelektierteZylinderLesen(p.dbMarina, PlanZeichnungen(), 501);
+  for (int i = 0; i < l.bereichFehlt; ++i) ui::MsgBox(T("Fehler: Bereich in der DB fehlt"));
+  ListTuer->addItems(l.zeilen);
+  iZylinderID_ = l.ids;
+  if (l.gekappt) {
+    ui::MsgBox(T("Selektierung zu groß  (max. 500)"));
+    return;
+  }
+  const std::vector<SchluesselZeile> gruppen = GruppenFuerZylinder(p.dbMarina, iZylinderID_);
+  if (gruppen.empty()) return;
+  std::vector<QString> zellen(Koepfe().begin(), Koepfe().end());
+  zellen.reserve((gruppen.size() + 1) * 4);
+  for (size_t k = 0; k < gruppen.size(); ++k) {
+    const SchluesselZeile& g = gruppen[k];
+    // a group without running number shows the added row's first text "0" from row 2 on
+    zellen.push_back(g.nullNummer ? (k == 0 ? QString() : T("0")) : g.spalten[0]);
+    for (size_t c = 1; c < 4; ++c) zellen.push_back(g.spalten[c]);
+    lGruppenID_.push_back(g.id);
+  }
+  Tabelle1->ZellenSetzen(std::move(zellen));
+  ZeileMarkieren(Tabelle1, 1, 3);
+}
+
+void DlgAbfZylKey::ListTuer_Click(int i) {
+  if (i < 0 || static_cast<size_t>(i) >= iZylinderID_.size()) return;
+  ZylinderAufPlanZeigen(iZylinderID_[static_cast<size_t>(i)]);
+}
+
+void DlgAbfZylKey::Tabelle1_MouseDown(int button, int row) {
+  if (button != 2 || row < 1) return;
+  ZeileMarkieren(Tabelle1, row, 3);
+  const size_t k = static_cast<size_t>(Tabelle1->Row() - 1);
+  auto& p = core::P();
+  // the empty row of a result without groups hands over no group
+  p.lHistoryKeyNr = k < lGruppenID_.size() ? static_cast<int32_t>(lGruppenID_[k]) : 0;
+  if (p.lHistoryKeyNr < 1) return;
+  p.dienste.aufrufen(core::einstieg::mousemenu_mnuAbfZylKey);
+}
+
+void DlgAbfZylKey::Command3_Click() {
+  if (!core::P().Berechtigung[9]) return core::KeineBerechtigung();
+  core::DlgRVPrint* d = core::DlgRVPrint::Zeigen(core::Hauptfenster());
+  print::CrvPrint* rv = d->rv;
+  rv->SetLayout(0);
+  rv->ClearTable();
+  rv->SetTitle(T("selektierte Zylinder"));
+  rv->AddColumn(1000, T("Bezeichnung / Ebene"));
+  for (int i = 0; i < ListTuer->count(); ++i) rv->AddCell(ListTuer->item(i)->text());
+  rv->SetLayout(2);
+  rv->ClearTable();
+  rv->SetTitle(T("Ergebnisliste Abfrage Zylinder->Schlüssel"));
+  const char* const koepfe[4] = {"Nr", "Bezeichnung", "S-Nummer", "Anzahl"};
+  for (int c = 0; c < 4; ++c) rv->AddColumn(Druckbreite(Tabelle1->ColWidth(c)), T(koepfe[c]));
+  for (int r = 1; r < Tabelle1->Rows(); ++r)
+    for (int c = 0; c < 4; ++c) rv->AddCell(Tabelle1->TextMatrix(r, c));
+  d->DatenAktualisieren();
+}
+
+}  // namespace locking
