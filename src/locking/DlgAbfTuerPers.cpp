@@ -47,6 +47,33 @@ void ZylinderAufPlanZeigen(int64_t zylinderId) {
   TuerAufPlanMarkieren(i, z(1).toDouble());
 }
 
+bool SelektierteZylinderZeigen(QListWidget* liste, std::vector<int64_t>& ids) {
+  const ZylinderListe l = SelektierteZylinderLesen(core::P().dbMarina, PlanZeichnungen(), 501);
+  for (int i = 0; i < l.bereichFehlt; ++i) ui::MsgBox(T("Fehler: Bereich in der DB fehlt"));
+  liste->addItems(l.zeilen);
+  ids = l.ids;
+  if (l.gekappt) ui::MsgBox(T("Selektierung zu groß  (max. 500)"));
+  return !l.gekappt;
+}
+
+core::DlgRVPrint* AbfrageDruckBeginnen(const QListWidget* liste, const QString& titel) {
+  if (!core::P().Berechtigung[9]) {
+    core::KeineBerechtigung();
+    return nullptr;
+  }
+  core::DlgRVPrint* d = core::DlgRVPrint::Zeigen(core::Hauptfenster());
+  print::CrvPrint* rv = d->rv;
+  rv->SetLayout(0);
+  rv->ClearTable();
+  rv->SetTitle(T("selektierte Zylinder"));
+  rv->AddColumn(1000, T("Bezeichnung / Ebene"));
+  for (int i = 0; i < liste->count(); ++i) rv->AddCell(liste->item(i)->text());
+  rv->SetLayout(2);
+  rv->ClearTable();
+  rv->SetTitle(titel);
+  return d;
+}
+
 DlgAbfTuerPers::DlgAbfTuerPers() : QDialog(core::Hauptfenster()) {
   core::DialogEinrichten(this, "DlgAbfTürPers", T("Zylinder-Personen - Abfrage"));
   setWindowFlag(Qt::Window);
@@ -100,14 +127,7 @@ void DlgAbfTuerPers::Command2_Click() {
   ListTuer->clear();
   KopfzeileSetzen(Tabelle1, AbfrageKoepfe());
   lZeilenPersonNr_.clear();
-  const ZylinderListe l = SelektierteZylinderLesen(p.dbMarina, PlanZeichnungen(), 501);
-  for (int i = 0; i < l.bereichFehlt; ++i) ui::MsgBox(T("Fehler: Bereich in der DB fehlt"));
-  ListTuer->addItems(l.zeilen);
-  iZylinderID_ = l.ids;
-  if (l.gekappt) {
-    ui::MsgBox(T("Selektierung zu groß  (max. 500)"));
-    return;
-  }
+  if (!SelektierteZylinderZeigen(ListTuer, iZylinderID_)) return;
   const std::vector<PersonZeile> personen = PersonenFuerZylinder(p.dbMarina, iZylinderID_);
   for (const PersonZeile& z : personen) lZeilenPersonNr_.push_back(z.id);
   PersonenEintragen(Tabelle1, personen);
@@ -129,18 +149,9 @@ void DlgAbfTuerPers::Tabelle1_MouseDown(int button, int row) {
 }
 
 void DlgAbfTuerPers::Command3_Click() {
-  if (!core::P().Berechtigung[9]) return core::KeineBerechtigung();
-  core::DlgRVPrint* d = core::DlgRVPrint::Zeigen(core::Hauptfenster());
-  print::CrvPrint* rv = d->rv;
-  rv->SetLayout(0);
-  rv->ClearTable();
-  rv->SetTitle(T("selektierte Zylinder"));
-  rv->AddColumn(1000, T("Bezeichnung / Ebene"));
-  for (int i = 0; i < ListTuer->count(); ++i) rv->AddCell(ListTuer->item(i)->text());
-  rv->SetLayout(2);
-  rv->ClearTable();
-  rv->SetTitle(T("Ergebnisliste Abfrage Zylinder->Personen"));
-  PersonenDrucken(rv, Tabelle1, AbfrageKoepfe(), breiten_);
+  core::DlgRVPrint* d = AbfrageDruckBeginnen(ListTuer, T("Ergebnisliste Abfrage Zylinder->Personen"));
+  if (!d) return;
+  PersonenDrucken(d->rv, Tabelle1, AbfrageKoepfe(), breiten_);
   d->DatenAktualisieren();
 }
 

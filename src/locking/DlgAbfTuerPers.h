@@ -12,6 +12,9 @@
 class QListWidget;
 class QPushButton;
 
+namespace core {
+class DlgRVPrint;
+}
 namespace grid {
 class FlexGrid;
 }
@@ -47,5 +50,16 @@ class DlgAbfTuerPers : public QDialog, public core::EinzelFenster<DlgAbfTuerPers
 // The click on a cylinder line of the two query windows: 400 to every plan for a line without
 // cylinder; else the cylinder's door symbol selected on its plan.
 void ZylinderAufPlanZeigen(int64_t zylinderId);
+
+// The first half of the two query windows' refresh: the lines of the doors selected on the
+// plans into `liste` and their cylinder ids into `ids` (a message for each cylinder whose plan
+// record is missing). False when more than 500 are selected: the message is shown and no
+// result is to be searched.
+bool SelektierteZylinderZeigen(QListWidget* liste, std::vector<int64_t>& ids);
+
+// The start of the two query windows' print: without the right "Drucken (Tabellen)" its
+// message and nullptr; otherwise the print preview with the first table (the list's lines
+// under "selektierte Zylinder") and the second table begun with its title.
+core::DlgRVPrint* AbfrageDruckBeginnen(const QListWidget* liste, const QString& titel);
 
 }  // namespace locking

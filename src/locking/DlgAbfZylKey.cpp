@@ -2,14 +2,12 @@
 
 #include "core/Aktion.h"
 #include "core/DlgRVPrint.h"
-#include "core/Meldungen.h"
 #include "core/model/Programm.h"
 #include "locking/DlgAbfTuerPers.h"
 #include "locking/Gitter.h"
 #include "locking/model/Zylinderwahl.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/print/CrvPrint.h"
-#include "platform/ui/Dialoge.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -100,14 +98,7 @@ void DlgAbfZylKey::Command2_Click() {
   KopfzeileSetzen(Tabelle1, Koepfe());
   iZylinderID_.clear();
   lGruppenID_.clear();
-  const ZylinderListe l = SelektierteZylinderLesen(p.dbMarina, PlanZeichnungen(), 501);
-  for (int i = 0; i < l.bereichFehlt; ++i) ui::MsgBox(T("Fehler: Bereich in der DB fehlt"));
-  ListTuer->addItems(l.zeilen);
-  iZylinderID_ = l.ids;
-  if (l.gekappt) {
-    ui::MsgBox(T("Selektierung zu groß  (max. 500)"));
-    return;
-  }
+  if (!SelektierteZylinderZeigen(ListTuer, iZylinderID_)) return;
   const std::vector<SchluesselZeile> gruppen = GruppenFuerZylinder(p.dbMarina, iZylinderID_);
   if (gruppen.empty()) return;
   std::vector<QString> zellen(Koepfe().begin(), Koepfe().end());
@@ -140,17 +131,9 @@ void DlgAbfZylKey::Tabelle1_MouseDown(int button, int row) {
 }
 
 void DlgAbfZylKey::Command3_Click() {
-  if (!core::P().Berechtigung[9]) return core::KeineBerechtigung();
-  core::DlgRVPrint* d = core::DlgRVPrint::Zeigen(core::Hauptfenster());
+  core::DlgRVPrint* d = AbfrageDruckBeginnen(ListTuer, T("Ergebnisliste Abfrage Zylinder->Schlüssel"));
+  if (!d) return;
   print::CrvPrint* rv = d->rv;
-  rv->SetLayout(0);
-  rv->ClearTable();
-  rv->SetTitle(T("selektierte Zylinder"));
-  rv->AddColumn(1000, T("Bezeichnung / Ebene"));
-  for (int i = 0; i < ListTuer->count(); ++i) rv->AddCell(ListTuer->item(i)->text());
-  rv->SetLayout(2);
-  rv->ClearTable();
-  rv->SetTitle(T("Ergebnisliste Abfrage Zylinder->Schlüssel"));
   const char* const koepfe[4] = {"Nr", "Bezeichnung", "S-Nummer", "Anzahl"};
   for (int c = 0; c < 4; ++c) rv->AddColumn(Druckbreite(Tabelle1->ColWidth(c)), T(koepfe[c]));
   for (int r = 1; r < Tabelle1->Rows(); ++r)
