@@ -206,7 +206,8 @@ TEST_F(AbfrageZylKeyTest, ThePrintHasTheDoorsAndTheResultWithItsWidthsAlsoWhenEm
     EXPECT_EQ(ergebnis.titel, T("Ergebnisliste Abfrage Zylinder->Schlüssel"));
     ASSERT_EQ(ergebnis.spalten.size(), 4u);
     const char* const koepfe[4] = {"Nr", "Bezeichnung", "S-Nummer", "Anzahl"};
-    const double breiten[4] = {124, 494, 370, 247};
+    // the grid widths / 4, halves to even, in the print's units of 4 twips
+    const double breiten[4] = {124 * 4, 494 * 4, 370 * 4, 247 * 4};
     for (size_t c = 0; c < 4; ++c) {
       EXPECT_EQ(ergebnis.spalten[c].titel, T(koepfe[c]));
       EXPECT_EQ(ergebnis.spalten[c].breite, breiten[c]);
@@ -318,8 +319,11 @@ TEST_F(AbfrageZylKeyTest, MoveStartsOnTheCurrentPlanAndThePathsSelectOnlyDoors) 
     EXPECT_TRUE(Auswahl(1).isEmpty());
     for (map::MapObject e : nord->LayerEntries()) {
       const map::MapLayer l = e.layer();
-      if (l.Name() == T("Liegeplatz")) EXPECT_TRUE(l.Active());
-      if (l.Name() == T("Hilfslinien")) EXPECT_FALSE(l.Active());
+      if (l.Name() == T("Liegeplatz")) {
+        EXPECT_TRUE(l.Active());
+      } else if (l.Name() == T("Hilfslinien")) {
+        EXPECT_FALSE(l.Active());
+      }
     }
     EXPECT_TRUE(p.bSelektionMelden);
     Tuermodus();
