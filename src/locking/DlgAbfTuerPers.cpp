@@ -74,33 +74,28 @@ core::DlgRVPrint* AbfrageDruckBeginnen(const QListWidget* liste, const QString& 
   return d;
 }
 
-DlgAbfTuerPers::DlgAbfTuerPers() : QDialog(core::Hauptfenster()) {
-  core::DialogEinrichten(this, "DlgAbfTürPers", T("Zylinder-Personen - Abfrage"));
+Zylinderabfrage::Zylinderabfrage(const char* name, const QString& titel, const QString& ergebnis, int gitterBreite,
+                                 bool druckenZuerst, bool core::ProgrammZustand::*offen, int werkzeug)
+    : QDialog(core::Hauptfenster()), offen_(offen), werkzeug_(werkzeug) {
+  core::DialogEinrichten(this, name, titel);
   setWindowFlag(Qt::Window);
   auto* frame1 = core::Element<QGroupBox>(this, "Frame1", T("Selektierte Zylinder"));
   ListTuer = core::Element<QListWidget>(frame1, "ListTuer");
   (new QVBoxLayout(frame1))->addWidget(ListTuer);
   Tabelle1 = core::Element<grid::FlexGrid>(this, "Tabelle1");
-  Tabelle1->setMinimumSize(core::Pixel(7815), core::Pixel(3015));
+  Tabelle1->setMinimumSize(core::Pixel(gitterBreite), core::Pixel(3015));
   Command3 = core::Knopf(this, "Command3", "Drucken");
   Command2 = core::Knopf(this, "Command2", "Aktualisieren");
   Command1 = core::Knopf(this, "Command1", "Schließen");
   auto* rechts = new QGridLayout;
-  rechts->addWidget(core::Element<QLabel>(this, "Label1", T("Personen")), 0, 0);
-  rechts->addLayout(core::KnopfZeile({Command3, Command2, Command1}), 0, 1);
+  rechts->addWidget(core::Element<QLabel>(this, "Label1", ergebnis), 0, 0);
+  rechts->addLayout(druckenZuerst ? core::KnopfZeile({Command3, Command2, Command1})
+                                  : core::KnopfZeile({Command2, Command3, Command1}),
+                    0, 1);
   rechts->addWidget(Tabelle1, 1, 0, 1, 2);
   auto* lay = new QHBoxLayout(this);
   lay->addWidget(frame1);
   lay->addLayout(rechts, 1);
-
-  auto& p = core::P();
-  p.bAbfTuerPersOffen = true;
-  p.dienste.aufrufen(core::einstieg::WerkzeugSchalten, 12, true);
-  if (p.dienste.rufen(core::einstieg::AktiverLayerTyp).value_or(0) != 1)
-    p.dienste.aufrufen(core::einstieg::LayerModusSetzen, 1);
-  KopfzeileSetzen(Tabelle1, AbfrageKoepfe());
-  breiten_ = SpaltenbreitenLesen(PdIni(), 13);
-  BreitenSetzen(Tabelle1, breiten_);
 
   connect(Command1, &QPushButton::clicked, this, [this] {
     close();
@@ -110,15 +105,34 @@ DlgAbfTuerPers::DlgAbfTuerPers() : QDialog(core::Hauptfenster()) {
   connect(Command3, &QPushButton::clicked, this, core::Abgesichert([this] { Command3_Click(); }));
   connect(ListTuer, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* it) { core::AktionAusfuehren([&] { ListTuer_Click(ListTuer->row(it)); }); });
-  connect(Tabelle1, &grid::FlexGrid::SelChange, this, [this] { ZeileMarkieren(Tabelle1, Tabelle1->Row(), 12); });
   connect(Tabelle1, &grid::FlexGrid::MouseDown, this,
           [this](int button, int, int row, int) { core::AktionAusfuehren([&] { Tabelle1_MouseDown(button, row); }); });
-  core::AktionAusfuehren([this] { Command2_Click(); });
+
+  auto& p = core::P();
+  p.*offen_ = true;
+  p.dienste.aufrufen(core::einstieg::WerkzeugSchalten, werkzeug_, true);
+  if (p.dienste.rufen(core::einstieg::AktiverLayerTyp).value_or(0) != 1)
+    p.dienste.aufrufen(core::einstieg::LayerModusSetzen, 1);
 }
 
-DlgAbfTuerPers::~DlgAbfTuerPers() {
-  core::P().bAbfTuerPersOffen = false;
-  core::P().dienste.aufrufen(core::einstieg::WerkzeugSchalten, 12, false);
+Zylinderabfrage::~Zylinderabfrage() {
+  core::P().*offen_ = false;
+  core::P().dienste.aufrufen(core::einstieg::WerkzeugSchalten, werkzeug_, false);
+}
+
+void Zylinderabfrage::ListTuer_Click(int i) {
+  if (i < 0 || static_cast<size_t>(i) >= iZylinderID_.size()) return;
+  ZylinderAufPlanZeigen(iZylinderID_[static_cast<size_t>(i)]);
+}
+
+DlgAbfTuerPers::DlgAbfTuerPers()
+    : Zylinderabfrage("DlgAbfTürPers", T("Zylinder-Personen - Abfrage"), T("Personen"), 7815, true,
+                      &core::ProgrammZustand::bAbfTuerPersOffen, 12) {
+  KopfzeileSetzen(Tabelle1, AbfrageKoepfe());
+  breiten_ = SpaltenbreitenLesen(PdIni(), 13);
+  BreitenSetzen(Tabelle1, breiten_);
+  connect(Tabelle1, &grid::FlexGrid::SelChange, this, [this] { ZeileMarkieren(Tabelle1, Tabelle1->Row(), 12); });
+  core::AktionAusfuehren([this] { Command2_Click(); });
 }
 
 void DlgAbfTuerPers::Command2_Click() {
@@ -131,11 +145,6 @@ void DlgAbfTuerPers::Command2_Click() {
   const std::vector<PersonZeile> personen = PersonenFuerZylinder(p.dbMarina, iZylinderID_);
   for (const PersonZeile& z : personen) lZeilenPersonNr_.push_back(z.id);
   PersonenEintragen(Tabelle1, personen);
-}
-
-void DlgAbfTuerPers::ListTuer_Click(int k) {
-  if (k < 0 || static_cast<size_t>(k) >= iZylinderID_.size()) return;
-  ZylinderAufPlanZeigen(iZylinderID_[static_cast<size_t>(k)]);
 }
 
 void DlgAbfTuerPers::Tabelle1_MouseDown(int button, int row) {

@@ -10,13 +10,7 @@
 #include "platform/print/CrvPrint.h"
 
 #include <QEvent>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <cmath>
 
 namespace locking {
@@ -36,54 +30,16 @@ const QStringList& Koepfe() {
 
 }  // namespace
 
-DlgAbfZylKey::DlgAbfZylKey() : QDialog(core::Hauptfenster()) {
-  core::DialogEinrichten(this, "DlgAbfZylKey", T("Zylinder - Schlüssel - Abfrage"));
-  setWindowFlag(Qt::Window);
-  auto* frame1 = core::Element<QGroupBox>(this, "Frame1", T("Selektierte Zylinder"));
-  ListTuer = core::Element<QListWidget>(frame1, "ListTuer");
-  ListTuer->setMinimumSize(core::Pixel(2055), core::Pixel(2790));
-  (new QVBoxLayout(frame1))->addWidget(ListTuer);
-  Tabelle1 = core::Element<grid::FlexGrid>(this, "Tabelle1");
-  Tabelle1->setMinimumSize(core::Pixel(kGitterBreite), core::Pixel(3015));
-  Command2 = core::Knopf(this, "Command2", "Aktualisieren");
-  Command3 = core::Knopf(this, "Command3", "Drucken");
-  Command1 = core::Knopf(this, "Command1", "Schließen");
-  auto* rechts = new QGridLayout;
-  rechts->addWidget(core::Element<QLabel>(this, "Label1", T("Gruppen-Schlüssel")), 0, 0);
-  rechts->addLayout(core::KnopfZeile({Command2, Command3, Command1}), 0, 1);
-  rechts->addWidget(Tabelle1, 1, 0, 1, 2);
-  auto* lay = new QHBoxLayout(this);
-  lay->addWidget(frame1);
-  lay->addLayout(rechts, 1);
-
-  auto& p = core::P();
-  p.bAbfZylKeyOffen = true;
-  p.dienste.aufrufen(core::einstieg::WerkzeugSchalten, 13, true);
-  if (p.dienste.rufen(core::einstieg::AktiverLayerTyp).value_or(0) != 1)
-    p.dienste.aufrufen(core::einstieg::LayerModusSetzen, 1);
+DlgAbfZylKey::DlgAbfZylKey()
+    : Zylinderabfrage("DlgAbfZylKey", T("Zylinder - Schlüssel - Abfrage"), T("Gruppen-Schlüssel"), kGitterBreite, false,
+                      &core::ProgrammZustand::bAbfZylKeyOffen, 13) {
   KopfzeileSetzen(Tabelle1, Koepfe());
   for (int c = 0; c < 4; ++c) {
     Tabelle1->setColAlignment(c, grid::flexAlignLeftCenter);
     // tenths of the width, halves to the even number
     Tabelle1->setColWidth(c, static_cast<int>(std::nearbyint(kGitterBreite * kZehntel[c] / 10.0)));
   }
-
-  connect(Command1, &QPushButton::clicked, this, [this] {
-    close();
-    core::HauptfensterFokus();
-  });
-  connect(Command2, &QPushButton::clicked, this, core::Abgesichert([this] { Command2_Click(); }));
-  connect(Command3, &QPushButton::clicked, this, core::Abgesichert([this] { Command3_Click(); }));
-  connect(ListTuer, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* it) { core::AktionAusfuehren([&] { ListTuer_Click(ListTuer->row(it)); }); });
-  connect(Tabelle1, &grid::FlexGrid::MouseDown, this,
-          [this](int button, int, int row, int) { core::AktionAusfuehren([&] { Tabelle1_MouseDown(button, row); }); });
   core::AktionAusfuehren([this] { Command2_Click(); });
-}
-
-DlgAbfZylKey::~DlgAbfZylKey() {
-  core::P().bAbfZylKeyOffen = false;
-  core::P().dienste.aufrufen(core::einstieg::WerkzeugSchalten, 13, false);
 }
 
 bool DlgAbfZylKey::event(QEvent* e) {
@@ -112,11 +68,6 @@ void DlgAbfZylKey::Command2_Click() {
   }
   Tabelle1->ZellenSetzen(std::move(zellen));
   ZeileMarkieren(Tabelle1, 1, 3);
-}
-
-void DlgAbfZylKey::ListTuer_Click(int i) {
-  if (i < 0 || static_cast<size_t>(i) >= iZylinderID_.size()) return;
-  ZylinderAufPlanZeigen(iZylinderID_[static_cast<size_t>(i)]);
 }
 
 void DlgAbfZylKey::Tabelle1_MouseDown(int button, int row) {
