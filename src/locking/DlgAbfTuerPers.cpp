@@ -47,33 +47,55 @@ void ZylinderAufPlanZeigen(int64_t zylinderId) {
   TuerAufPlanMarkieren(i, z(1).toDouble());
 }
 
-DlgAbfTuerPers::DlgAbfTuerPers() : QDialog(core::Hauptfenster()) {
-  core::DialogEinrichten(this, "DlgAbfTürPers", T("Zylinder-Personen - Abfrage"));
+bool SelektierteZylinderZeigen(QListWidget* liste, std::vector<int64_t>& ids) {
+  const ZylinderListe l = SelektierteZylinderLesen(core::P().dbMarina, PlanZeichnungen(), 501);
+  for (int i = 0; i < l.bereichFehlt; ++i) ui::MsgBox(T("Fehler: Bereich in der DB fehlt"));
+  liste->addItems(l.zeilen);
+  ids = l.ids;
+  if (l.gekappt) ui::MsgBox(T("Selektierung zu groß  (max. 500)"));
+  return !l.gekappt;
+}
+
+core::DlgRVPrint* AbfrageDruckBeginnen(const QListWidget* liste, const QString& titel) {
+  if (!core::P().Berechtigung[9]) {
+    core::KeineBerechtigung();
+    return nullptr;
+  }
+  core::DlgRVPrint* d = core::DlgRVPrint::Zeigen(core::Hauptfenster());
+  print::CrvPrint* rv = d->rv;
+  rv->SetLayout(0);
+  rv->ClearTable();
+  rv->SetTitle(T("selektierte Zylinder"));
+  rv->AddColumn(1000, T("Bezeichnung / Ebene"));
+  for (int i = 0; i < liste->count(); ++i) rv->AddCell(liste->item(i)->text());
+  rv->SetLayout(2);
+  rv->ClearTable();
+  rv->SetTitle(titel);
+  return d;
+}
+
+Zylinderabfrage::Zylinderabfrage(const char* name, const QString& titel, const QString& ergebnis, int gitterBreite,
+                                 bool druckenZuerst, bool core::ProgrammZustand::*offen, int werkzeug)
+    : QDialog(core::Hauptfenster()), offen_(offen), werkzeug_(werkzeug) {
+  core::DialogEinrichten(this, name, titel);
   setWindowFlag(Qt::Window);
   auto* frame1 = core::Element<QGroupBox>(this, "Frame1", T("Selektierte Zylinder"));
   ListTuer = core::Element<QListWidget>(frame1, "ListTuer");
   (new QVBoxLayout(frame1))->addWidget(ListTuer);
   Tabelle1 = core::Element<grid::FlexGrid>(this, "Tabelle1");
-  Tabelle1->setMinimumSize(core::Pixel(7815), core::Pixel(3015));
+  Tabelle1->setMinimumSize(core::Pixel(gitterBreite), core::Pixel(3015));
   Command3 = core::Knopf(this, "Command3", "Drucken");
   Command2 = core::Knopf(this, "Command2", "Aktualisieren");
   Command1 = core::Knopf(this, "Command1", "Schließen");
   auto* rechts = new QGridLayout;
-  rechts->addWidget(core::Element<QLabel>(this, "Label1", T("Personen")), 0, 0);
-  rechts->addLayout(core::KnopfZeile({Command3, Command2, Command1}), 0, 1);
+  rechts->addWidget(core::Element<QLabel>(this, "Label1", ergebnis), 0, 0);
+  rechts->addLayout(druckenZuerst ? core::KnopfZeile({Command3, Command2, Command1})
+                                  : core::KnopfZeile({Command2, Command3, Command1}),
+                    0, 1);
   rechts->addWidget(Tabelle1, 1, 0, 1, 2);
   auto* lay = new QHBoxLayout(this);
   lay->addWidget(frame1);
   lay->addLayout(rechts, 1);
-
-  auto& p = core::P();
-  p.bAbfTuerPersOffen = true;
-  p.dienste.aufrufen(core::einstieg::WerkzeugSchalten, 12, true);
-  if (p.dienste.rufen(core::einstieg::AktiverLayerTyp).value_or(0) != 1)
-    p.dienste.aufrufen(core::einstieg::LayerModusSetzen, 1);
-  KopfzeileSetzen(Tabelle1, AbfrageKoepfe());
-  breiten_ = SpaltenbreitenLesen(PdIni(), 13);
-  BreitenSetzen(Tabelle1, breiten_);
 
   connect(Command1, &QPushButton::clicked, this, [this] {
     close();
@@ -83,15 +105,34 @@ DlgAbfTuerPers::DlgAbfTuerPers() : QDialog(core::Hauptfenster()) {
   connect(Command3, &QPushButton::clicked, this, core::Abgesichert([this] { Command3_Click(); }));
   connect(ListTuer, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* it) { core::AktionAusfuehren([&] { ListTuer_Click(ListTuer->row(it)); }); });
-  connect(Tabelle1, &grid::FlexGrid::SelChange, this, [this] { ZeileMarkieren(Tabelle1, Tabelle1->Row(), 12); });
   connect(Tabelle1, &grid::FlexGrid::MouseDown, this,
           [this](int button, int, int row, int) { core::AktionAusfuehren([&] { Tabelle1_MouseDown(button, row); }); });
-  core::AktionAusfuehren([this] { Command2_Click(); });
+
+  auto& p = core::P();
+  p.*offen_ = true;
+  p.dienste.aufrufen(core::einstieg::WerkzeugSchalten, werkzeug_, true);
+  if (p.dienste.rufen(core::einstieg::AktiverLayerTyp).value_or(0) != 1)
+    p.dienste.aufrufen(core::einstieg::LayerModusSetzen, 1);
 }
 
-DlgAbfTuerPers::~DlgAbfTuerPers() {
-  core::P().bAbfTuerPersOffen = false;
-  core::P().dienste.aufrufen(core::einstieg::WerkzeugSchalten, 12, false);
+Zylinderabfrage::~Zylinderabfrage() {
+  core::P().*offen_ = false;
+  core::P().dienste.aufrufen(core::einstieg::WerkzeugSchalten, werkzeug_, false);
+}
+
+void Zylinderabfrage::ListTuer_Click(int i) {
+  if (i < 0 || static_cast<size_t>(i) >= iZylinderID_.size()) return;
+  ZylinderAufPlanZeigen(iZylinderID_[static_cast<size_t>(i)]);
+}
+
+DlgAbfTuerPers::DlgAbfTuerPers()
+    : Zylinderabfrage("DlgAbfTürPers", T("Zylinder-Personen - Abfrage"), T("Personen"), 7815, true,
+                      &core::ProgrammZustand::bAbfTuerPersOffen, 12) {
+  KopfzeileSetzen(Tabelle1, AbfrageKoepfe());
+  breiten_ = SpaltenbreitenLesen(PdIni(), 13);
+  BreitenSetzen(Tabelle1, breiten_);
+  connect(Tabelle1, &grid::FlexGrid::SelChange, this, [this] { ZeileMarkieren(Tabelle1, Tabelle1->Row(), 12); });
+  core::AktionAusfuehren([this] { Command2_Click(); });
 }
 
 void DlgAbfTuerPers::Command2_Click() {
@@ -100,22 +141,10 @@ void DlgAbfTuerPers::Command2_Click() {
   ListTuer->clear();
   KopfzeileSetzen(Tabelle1, AbfrageKoepfe());
   lZeilenPersonNr_.clear();
-  const ZylinderListe l = SelektierteZylinderLesen(p.dbMarina, PlanZeichnungen(), 501);
-  for (int i = 0; i < l.bereichFehlt; ++i) ui::MsgBox(T("Fehler: Bereich in der DB fehlt"));
-  ListTuer->addItems(l.zeilen);
-  iZylinderID_ = l.ids;
-  if (l.gekappt) {
-    ui::MsgBox(T("Selektierung zu groß  (max. 500)"));
-    return;
-  }
+  if (!SelektierteZylinderZeigen(ListTuer, iZylinderID_)) return;
   const std::vector<PersonZeile> personen = PersonenFuerZylinder(p.dbMarina, iZylinderID_);
   for (const PersonZeile& z : personen) lZeilenPersonNr_.push_back(z.id);
   PersonenEintragen(Tabelle1, personen);
-}
-
-void DlgAbfTuerPers::ListTuer_Click(int k) {
-  if (k < 0 || static_cast<size_t>(k) >= iZylinderID_.size()) return;
-  ZylinderAufPlanZeigen(iZylinderID_[static_cast<size_t>(k)]);
 }
 
 void DlgAbfTuerPers::Tabelle1_MouseDown(int button, int row) {
@@ -129,18 +158,9 @@ void DlgAbfTuerPers::Tabelle1_MouseDown(int button, int row) {
 }
 
 void DlgAbfTuerPers::Command3_Click() {
-  if (!core::P().Berechtigung[9]) return core::KeineBerechtigung();
-  core::DlgRVPrint* d = core::DlgRVPrint::Zeigen(core::Hauptfenster());
-  print::CrvPrint* rv = d->rv;
-  rv->SetLayout(0);
-  rv->ClearTable();
-  rv->SetTitle(T("selektierte Zylinder"));
-  rv->AddColumn(1000, T("Bezeichnung / Ebene"));
-  for (int i = 0; i < ListTuer->count(); ++i) rv->AddCell(ListTuer->item(i)->text());
-  rv->SetLayout(2);
-  rv->ClearTable();
-  rv->SetTitle(T("Ergebnisliste Abfrage Zylinder->Personen"));
-  PersonenDrucken(rv, Tabelle1, AbfrageKoepfe(), breiten_);
+  core::DlgRVPrint* d = AbfrageDruckBeginnen(ListTuer, T("Ergebnisliste Abfrage Zylinder->Personen"));
+  if (!d) return;
+  PersonenDrucken(d->rv, Tabelle1, AbfrageKoepfe(), breiten_);
   d->DatenAktualisieren();
 }
 

@@ -163,9 +163,12 @@ void TuerAufPlanMarkieren(int i, double nummer) {
   plan::SelektionsSperre sperre;
   f->Map1->MapCommand(map::MapBefehl::BeendenUndAuswahlAufheben);
   map::Zeichnung& z = f->Map1->zeichnung();
+  // a door number names a door symbol: objects of other layers that carry the same number stay
+  const map::Layer* tuer = z.layerNachName(QStringLiteral("TUER"));
+  if (!tuer) return;
   std::vector<int32_t> treffer;
   z.fuerJedesObjekt([&](const map::Objekt& o) {
-    if (!o.primaryId.isEmpty() && vb::Val(o.primaryId) == nummer) treffer.push_back(o.handle);
+    if (o.layer == tuer->handle && !o.primaryId.isEmpty() && vb::Val(o.primaryId) == nummer) treffer.push_back(o.handle);
   });
   map::Zeichnung::Buendel buendel(z);
   for (int32_t h : treffer) z.auswaehlen(h, true);

@@ -57,8 +57,8 @@ void TuerenMarkieren(const std::vector<std::pair<int32_t, double>>& tueren);
 // The numbers of the door symbols selected on the plans' layer "TUER", plan after plan.
 std::vector<double> GewaehlteTueren();
 
-// Sends 400 to the map of plan position i and selects its objects whose PrimaryID has the
-// numeric value of `nummer` (whatever their layer).
+// Sends 400 to the map of plan position i and selects its door symbols (layer "TUER") whose
+// PrimaryID has the numeric value of `nummer`.
 void TuerAufPlanMarkieren(int i, double nummer);
 
 }  // namespace locking

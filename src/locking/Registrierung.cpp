@@ -20,6 +20,7 @@
 #include "locking/DlgKeyDef.h"
 #include "locking/DlgSchliessplan.h"
 #include "locking/Kataloge.h"
+#include "locking/Tuereintraege.h"
 #include "locking/dlgkeybestellung.h"
 #include "locking/dlgschluesseldienst.h"
 #include "locking/model/Personen.h"
@@ -161,6 +162,7 @@ void DiensteRegistrieren() {
   d.registrieren(e::DlgPersAnz_Entladen, [] { locking::DlgPersAnz::Entladen(); });
   d.registrieren(e::DlgAbfTuerPers, [] { locking::DlgAbfTuerPers::Vorholen(); });
   d.registrieren(e::DlgAbfTuerPers_Entladen, [] { locking::DlgAbfTuerPers::Entladen(); });
+  TuerEintraegeRegistrieren();
   d.registrieren(e::DlgHistory, [] { locking::DlgHistory::Vorholen(); });
   d.registrieren(e::DlgHistory_Entladen, [] { locking::DlgHistory::Entladen(); });
   d.registrieren(e::PersonenImportieren, [] { PersonenImportierenStarten(); });

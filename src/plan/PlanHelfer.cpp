@@ -55,8 +55,10 @@ std::vector<map::MapObject> AusgewaehlteAufLayer(map::MapControl* karte, const Q
 }
 
 QString JeAusgewaehltemObjekt(const QString& layer, int32_t& layerHandle,
-                              const std::function<void(const QString& primaryId)>& je, const QString& fehler) {
+                              const std::function<void(const QString& primaryId)>& je, const QString& fehler,
+                              bool* ok) {
   auto& p = core::P();
+  if (ok) *ok = true;
   core::PlanFenster* f = AktuellerPlan();
   if (!f) return QString();
   QString letzte;
@@ -69,6 +71,7 @@ QString JeAusgewaehltemObjekt(const QString& layer, int32_t& layerHandle,
     }
     t.commit();
   } catch (const db::Fehler& e) {
+    if (ok) *ok = false;
     core::FehlerMelden(fehler + QStringLiteral("\n") + e.meldung());
     return QString();
   }

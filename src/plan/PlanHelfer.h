@@ -98,9 +98,11 @@ void PlaeneSpeichern(bool alle);
 void HilfslinienLoeschen(bool alle);
 // Removes the selected texts of the current plan and saves it.
 void TexteLoeschen();
-// Detaches the cylinder rows from the selected door symbols of the current plan; returns the
-// PrimaryID of the last symbol handled (empty when none).
-QString ZylinderVomPlanLoesen();
+// Detaches the cylinder rows from the selected door symbols of the current plan in one
+// transaction; returns the PrimaryID of the last symbol handled (empty when none). When `ok`
+// is given it tells whether the rows were written (false after a database error, which is
+// shown and rolled back).
+QString ZylinderVomPlanLoesen(bool* ok = nullptr);
 // Removes the provisional berth points numbered `nummer` (objects on "Liegeplatz_PR" only)
 // from every plan and saves the plans that lost one; returns how many were removed.
 int ProvPunktEntfernen(const QString& nummer);
@@ -129,8 +131,9 @@ std::vector<map::MapObject> AusgewaehlteAufLayer(map::MapControl* karte, const Q
 // In one transaction of marina.mdb: `je` for every selected object with a PrimaryID on the
 // named layer of the current plan (vPrimaryID holds that PrimaryID). Returns the PrimaryID of
 // the last object; a database error rolls all of it back, shows `fehler` with the reason and
-// returns the empty text.
+// returns the empty text (and false in `ok` when given).
 QString JeAusgewaehltemObjekt(const QString& layer, int32_t& layerHandle,
-                              const std::function<void(const QString& primaryId)>& je, const QString& fehler);
+                              const std::function<void(const QString& primaryId)>& je, const QString& fehler,
+                              bool* ok = nullptr);
 
 }  // namespace plan

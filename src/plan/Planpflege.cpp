@@ -87,7 +87,7 @@ void TexteLoeschen() {
   PlaeneSpeichern(false);
 }
 
-QString ZylinderVomPlanLoesen() {
+QString ZylinderVomPlanLoesen(bool* ok) {
   auto& p = core::P();
   db::Recordset& rs = p.rsZylinder;
   return JeAusgewaehltemObjekt(
@@ -101,7 +101,7 @@ QString ZylinderVomPlanLoesen() {
         rs.setValue(kZylinderTNummer, db::Value());
         rs.Update();
       },
-      QStringLiteral("Die Zylinder konnten nicht vom Plan gelöst werden."));
+      QStringLiteral("Die Zylinder konnten nicht vom Plan gelöst werden."), ok);
 }
 
 void ProvPunktGroesseSetzen(int16_t groesse) {

@@ -160,10 +160,11 @@ TEST(Kontextmenue, LaterPartsEntriesAreGreyedUntilRegisteredAndThenRun) {
   Hafen h;
   auto& d = h.zustand.dienste;
   ScriptedResponder r;
-  r.menu(QStringLiteral("mousemenu.menu3"), QStringLiteral("verschieben"));
-  menus::Poppen(u"mousemenu.menu3");
-  ASSERT_NE(Punkt(r, QStringLiteral("verschieben")), nullptr);
-  EXPECT_FALSE(Punkt(r, QStringLiteral("verschieben"))->enabled);
+  const QString kombination = QStringLiteral("Abfrage > Zylinder --> Schlüsselkombinationsabfrage");
+  r.menu(QStringLiteral("mousemenu.menu5"), kombination);
+  menus::Poppen(u"mousemenu.menu5");
+  ASSERT_NE(Punkt(r, kombination), nullptr);
+  EXPECT_FALSE(Punkt(r, kombination)->enabled);
   EXPECT_TRUE(Punkt(r, QStringLiteral("Abfrage > History (Einzel/Gruppenabfrage)"))->enabled);  // registered
   EXPECT_TRUE(Punkt(r, QStringLiteral("zeichnen > Raum"))->enabled);  // without action: enabled
   // this part's entries whose dialog is missing are greyed too
@@ -177,10 +178,10 @@ TEST(Kontextmenue, LaterPartsEntriesAreGreyedUntilRegisteredAndThenRun) {
   EXPECT_TRUE(Punkt(r, QStringLiteral("Mieter Zuweisen > aus Warteliste"))->enabled);
 
   int gerufen = 0;
-  d.ersetzen(u"mousemenu.mnuMove3", [&] { ++gerufen; });
-  r.menu(QStringLiteral("mousemenu.menu3"), QStringLiteral("verschieben"));
-  menus::Poppen(u"mousemenu.menu3");
-  EXPECT_TRUE(Punkt(r, QStringLiteral("verschieben"))->enabled);
+  d.ersetzen(u"mousemenu.keykombie", [&] { ++gerufen; });
+  r.menu(QStringLiteral("mousemenu.menu5"), kombination);
+  menus::Poppen(u"mousemenu.menu5");
+  EXPECT_TRUE(Punkt(r, kombination)->enabled);
   EXPECT_EQ(gerufen, 1);
   EXPECT_TRUE(r.allUsed());
 }

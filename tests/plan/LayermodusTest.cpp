@@ -185,6 +185,7 @@ TEST(Layermodus, ListWindowsOfOtherModesAreClosedInOrder) {
   }
 
   // a list window that registered no unload is closed as a window
+  p.dienste.entfernen(core::einstieg::DlgAbfZylKey_Entladen);
   auto* abfrage = new QWidget;
   abfrage->setAttribute(Qt::WA_DeleteOnClose);
   abfrage->setObjectName(QStringLiteral("DlgAbfZylKey"));

@@ -26,8 +26,6 @@ constexpr QStringView kNochNichtGebaut[] = {
     // letters to berth tenants
     einstieg::Vorlagen6.name,
     // waiting lists, relocation, guest rental, fees, journal, crane
-    // locking system
-    einstieg::DlgAbfZylKey.name, einstieg::DlgAbfZylKey_Entladen.name,
 };
 
 // Context-menu entries of the list above that are registered already (their menus' other
@@ -57,6 +55,9 @@ constexpr QStringView kSchonGebaut[] = {
     einstieg::mousemenu_textzal.name,             einstieg::mousemenu_trenn4.name,
     einstieg::mousemenu_text555.name,             einstieg::mousemenu_tttext.name,
     einstieg::mousemenu_tttzzz.name,              einstieg::mousemenu_abbbruch.name,
+    einstieg::mousemenu_mnuAbfZylKey3.name,       einstieg::mousemenu_mnuAbfZylKey5.name,
+    einstieg::mousemenu_mnuMove3.name,            einstieg::mousemenu_mnuDelete3.name,
+    einstieg::mousemenu_mnuAbfWegZyl1.name,       einstieg::mousemenu_wegzylselect.name,
 };
 
 }  // namespace

@@ -100,6 +100,18 @@ ZylinderListe SelektierteZylinderLesen(const db::Database& marina, const std::ve
   return liste;
 }
 
+std::vector<SchluesselZeile> GruppenFuerZylinder(const db::Database& marina, const std::vector<int64_t>& ids) {
+  if (ids.empty() || std::find(ids.begin(), ids.end(), int64_t{0}) != ids.end()) return {};
+  std::vector<SchluesselZeile> passend;
+  for (SchluesselZeile& g : GruppenSchluesselLesen(marina)) {
+    const std::vector<int64_t> offen = IdsDerAbfrage(marina, T("AbfGroupZyl"), db::Value(static_cast<qint64>(g.id)), 2);
+    const QSet<int64_t> menge(offen.begin(), offen.end());
+    if (std::all_of(ids.begin(), ids.end(), [&menge](int64_t id) { return menge.contains(id); }))
+      passend.push_back(std::move(g));
+  }
+  return passend;
+}
+
 std::vector<PersonZeile> PersonenFuerZylinder(const db::Database& marina, const std::vector<int64_t>& ids) {
   // the persons of every cylinder, intersected; a cylinder listed twice changes nothing
   std::optional<QSet<int64_t>> gemeinsam;

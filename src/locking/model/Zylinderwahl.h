@@ -2,6 +2,7 @@
 // them, and the history of a key from the issue protocol.
 #pragma once
 
+#include "locking/model/Schluesselliste.h"
 #include "platform/db/Database.h"
 
 #include <QDateTime>
@@ -37,6 +38,11 @@ struct ZylinderListe {
 // `kappe` lines ends the walk (gekappt): the caller shows its message and stops. The program-wide
 // bSelektionMelden is off during the walk and has its value back afterwards, also when it throws.
 ZylinderListe SelektierteZylinderLesen(const db::Database& marina, const std::vector<PlanZeichnung>& plaene, int kappe);
+
+// The key groups whose key opens every cylinder of `ids`: the rows of AbfAllGroupKey in its
+// order, each kept when AbfGroupZyl of its group lists every id. None when `ids` is empty or
+// holds a 0 (a door symbol without cylinder is opened by no key).
+std::vector<SchluesselZeile> GruppenFuerZylinder(const db::Database& marina, const std::vector<int64_t>& ids);
 
 // One person row of the person grids: the id and the 13 texts (Null as empty).
 struct PersonZeile {
