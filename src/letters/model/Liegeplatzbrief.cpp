@@ -124,43 +124,49 @@ void Trefferadresse(Briefwerte& werte, const QStringList& zelle, Adresse adresse
   }
 }
 
-}  // namespace
+// A berth bookmark of the search letters and the result column it takes.
+struct Spaltenname {
+  const char* name;
+  int spalte;
+};
 
-Briefwerte Trefferbriefwerte(const QStringList& zelle, Adresse adresse, const QDate& heute) {
+// "TDat", the berth bookmarks from their columns, then the address block.
+template <size_t N>
+Briefwerte Trefferwerte(const Spaltenname (&platz)[N], const QStringList& zelle, Adresse adresse,
+                        const QDate& heute) {
   Briefwerte werte;
   werte.append({QStringLiteral("TDat"), heute});
-  const struct {
-    const char* name;
-    int spalte;
-  } platz[] = {{"Schiffsart", 34}, {"PS", 35},       {"Type", 36},     {"KZ1", 37},     {"KZ2", 38},
-               {"Bbreite", 39},    {"Blänge", 40},   {"Btiefg", 41},   {"Bgewicht", 42}, {"Status", 53},
-               {"Pnummer", 43},    {"Pnummer2", 43}, {"Pnummer3", 43}, {"Steg", 44},    {"Steg2", 44},
-               {"Steg3", 44},      {"Zone", 45},     {"Zone2", 45},    {"Zone3", 45},   {"Pbreite", 46},
-               {"Plänge", 47},     {"Ptiefg", 48},   {"Netto", 49},    {"Vbeginn", 50}, {"Vende", 51},
-               {"HK", 72}};
-  for (const auto& z : platz) werte.append({T(z.name), zelle.value(z.spalte)});
+  for (const Spaltenname& z : platz) werte.append({T(z.name), zelle.value(z.spalte)});
   Trefferadresse(werte, zelle, adresse);
   return werte;
 }
 
+const Spaltenname kTrefferbrief[] = {
+    {"Schiffsart", 34}, {"PS", 35},       {"Type", 36},     {"KZ1", 37},      {"KZ2", 38},     {"Bbreite", 39},
+    {"Blänge", 40},     {"Btiefg", 41},   {"Bgewicht", 42}, {"Status", 53},   {"Pnummer", 43}, {"Pnummer2", 43},
+    {"Pnummer3", 43},   {"Steg", 44},     {"Steg2", 44},    {"Steg3", 44},    {"Zone", 45},    {"Zone2", 45},
+    {"Zone3", 45},      {"Pbreite", 46},  {"Plänge", 47},   {"Ptiefg", 48},   {"Netto", 49},   {"Vbeginn", 50},
+    {"Vende", 51},      {"HK", 72}};
+
+// The mail merge: 66 to 71 are the amounts of the berth's BKP row (69 is not used), 73 the
+// operating costs; "Netto", "Vbeginn" and "Vende" are filled a second time near the end.
+const Spaltenname kTrefferserienbrief[] = {
+    {"Schiffsart", 34}, {"BeKo", 73},     {"PS", 35},           {"Type", 36},    {"PFL", 66},      {"BFL", 67},
+    {"BKP", 68},        {"MWST", 70},     {"Total", 71},        {"KZ1", 37},     {"KZ2", 38},      {"Bbreite", 39},
+    {"Blänge", 40},     {"Btiefg", 41},   {"Netto", 49},        {"Vbeginn", 50}, {"Gekündet", 54}, {"Freistellung", 52},
+    {"Vende", 51},      {"Bgewicht", 42}, {"Status", 53},       {"Pnummer", 43}, {"Pnummer2", 43}, {"Pnummer3", 43},
+    {"Steg", 44},       {"Steg2", 44},    {"Steg3", 44},        {"Zone", 45},    {"Zone2", 45},    {"Zone3", 45},
+    {"Pbreite", 46},    {"Plänge", 47},   {"Ptiefg", 48},       {"Netto", 49},   {"Vbeginn", 50},  {"Vende", 51},
+    {"HK", 72}};
+
+}  // namespace
+
+Briefwerte Trefferbriefwerte(const QStringList& zelle, Adresse adresse, const QDate& heute) {
+  return Trefferwerte(kTrefferbrief, zelle, adresse, heute);
+}
+
 Briefwerte Trefferserienbriefwerte(const QStringList& zelle, Adresse adresse, const QDate& heute) {
-  Briefwerte werte;
-  werte.append({QStringLiteral("TDat"), heute});
-  // 66 to 71 are the amounts of the berth's BKP row (69 is not used); 73 the operating costs
-  const struct {
-    const char* name;
-    int spalte;
-  } platz[] = {{"Schiffsart", 34}, {"BeKo", 73},      {"PS", 35},        {"Type", 36},      {"PFL", 66},
-               {"BFL", 67},        {"BKP", 68},       {"MWST", 70},      {"Total", 71},     {"KZ1", 37},
-               {"KZ2", 38},        {"Bbreite", 39},   {"Blänge", 40},    {"Btiefg", 41},    {"Netto", 49},
-               {"Vbeginn", 50},    {"Gekündet", 54},  {"Freistellung", 52}, {"Vende", 51},  {"Bgewicht", 42},
-               {"Status", 53},     {"Pnummer", 43},   {"Pnummer2", 43},  {"Pnummer3", 43},  {"Steg", 44},
-               {"Steg2", 44},      {"Steg3", 44},     {"Zone", 45},      {"Zone2", 45},     {"Zone3", 45},
-               {"Pbreite", 46},    {"Plänge", 47},    {"Ptiefg", 48},    {"Netto", 49},     {"Vbeginn", 50},
-               {"Vende", 51},      {"HK", 72}};
-  for (const auto& z : platz) werte.append({T(z.name), zelle.value(z.spalte)});
-  Trefferadresse(werte, zelle, adresse);
-  return werte;
+  return Trefferwerte(kTrefferserienbrief, zelle, adresse, heute);
 }
 
 bool TrefferzeileHatAdresse(const QStringList& zelle, Adresse adresse) {
