@@ -2,6 +2,7 @@
 
 #include "core/model/Programm.h"
 #include "letters/Bewerberbriefdialog.h"
+#include "letters/Liegeplatzbriefdialog.h"
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Dateien.h"
 
@@ -41,12 +42,11 @@ Vorlagen6::Vorlagen6()
 }
 
 Adresse Vorlagen6::GewaehlteAdresse() const {
-  if (Check1->isChecked()) return Adresse::Erste;
-  if (Check2->isChecked()) return Adresse::Zweite;
-  if (Check3->isChecked()) return Adresse::Rechnung;
-  if (Check4->isChecked()) return Adresse::Freistellung;
-  if (Check5->isChecked()) return Adresse::ErsteUndZweite;
-  return Adresse::Keine;
+  return AngehakteAdresse({{Check1, Adresse::Erste},
+                           {Check2, Adresse::Zweite},
+                           {Check3, Adresse::Rechnung},
+                           {Check4, Adresse::Freistellung},
+                           {Check5, Adresse::ErsteUndZweite}});
 }
 
 bool Vorlagen6::Bereit() {
