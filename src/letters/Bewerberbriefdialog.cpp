@@ -58,14 +58,19 @@ bool Serienbriefdialog::Erstellen(const QString& vorlage) {
   return true;
 }
 
-bool SerienbriefDrucken(const QString& vorlage, const QList<Briefwerte>& briefe, const QStringList& zeilen) {
+bool SerienbriefDrucken(const QString& vorlage, const QList<Briefwerte>& briefe, const QStringList& zeilen,
+                        int kopien) {
+  if (briefe.isEmpty() || kopien < 1) return true;
   if (!QFileInfo(office::LibreOfficeProgramm()).isExecutable()) {
     ui::MsgBox(QStringLiteral("LibreOffice ist nicht installiert: die Briefe können nicht einzeln gedruckt werden. "
                               "Sie werden als ein Dokument im Textprogramm geöffnet."),
                ui::vbInformation);
     const QString ziel = office::NeuerDateipfad(QStringLiteral("Serienbrief"), QStringLiteral("docx"));
     QString fehler;
-    if (!office::WordVorlage::Serienbrief(vorlage, briefe, ziel, &fehler)) {
+    QList<Briefwerte> alle;
+    for (const Briefwerte& b : briefe)
+      for (int k = 0; k < kopien; ++k) alle << b;
+    if (!office::WordVorlage::Serienbrief(vorlage, alle, ziel, &fehler)) {
       ui::MsgBox(fehler, ui::vbExclamation);
       return false;
     }
@@ -84,7 +89,7 @@ bool SerienbriefDrucken(const QString& vorlage, const QList<Briefwerte>& briefe,
     QString fehler;
     QStringList felder;
     const bool gedruckt = office::VorlageFuellen(vorlage, briefe.at(i), pfad, &fehler, &felder) &&
-                          office::DokumentDrucken(pfad, QString(), &fehler);
+                          office::DokumentDrucken(pfad, QString(), &fehler, kopien);
     QFile::remove(pfad);
     if (!gedruckt) {
       ui::MsgBox(QStringLiteral("Der Brief für %1 konnte nicht gedruckt werden:\n%2\n\nDer Serienbrief wurde "

@@ -89,10 +89,12 @@ class Vorlagen3a : public Serienbriefdialog, public core::EinzelFenster<Vorlagen
 };
 
 // Prints one letter per set of values: each filled into a copy of the template in a temporary
-// folder, printed on the default printer and deleted. `zeilen` names each letter for a message.
-// A letter that cannot be filled or printed stops the run with a message naming it and the
+// folder, printed on the default printer `kopien` times (each copy a job of its own) and
+// deleted; below one copy nothing is printed. `zeilen` names each letter for a message. A
+// letter that cannot be filled or printed stops the run with a message naming it and the
 // letters already printed (false). Without LibreOffice the user is told once and the letters
-// open as one merged document in the word processor.
-bool SerienbriefDrucken(const QString& vorlage, const QList<Briefwerte>& briefe, const QStringList& zeilen);
+// open as one merged document in the word processor, each as often as the copies say.
+bool SerienbriefDrucken(const QString& vorlage, const QList<Briefwerte>& briefe, const QStringList& zeilen,
+                        int kopien = 1);
 
 }  // namespace letters

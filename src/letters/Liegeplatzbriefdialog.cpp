@@ -30,13 +30,18 @@ Liegeplatzbriefdialog::Liegeplatzbriefdialog(Briefform form)
   Check1->setChecked(true);
 }
 
-Adresse Liegeplatzbriefdialog::GewaehlteAdresse() const {
-  if (Check1->isChecked()) return Adresse::Erste;
-  if (Check2->isChecked()) return Adresse::Zweite;
-  if (Check3->isChecked()) return Adresse::Rechnung;
-  if (Check4->isChecked()) return Adresse::Freistellung;
-  if (Check5 && Check5->isChecked()) return Adresse::ErsteUndZweite;
+Adresse AngehakteAdresse(std::initializer_list<std::pair<const QCheckBox*, Adresse>> boxen) {
+  for (const auto& [box, adresse] : boxen)
+    if (box && box->isChecked()) return adresse;
   return Adresse::Keine;
+}
+
+Adresse Liegeplatzbriefdialog::GewaehlteAdresse() const {
+  return AngehakteAdresse({{Check1, Adresse::Erste},
+                           {Check2, Adresse::Zweite},
+                           {Check3, Adresse::Rechnung},
+                           {Check4, Adresse::Freistellung},
+                           {Check5, Adresse::ErsteUndZweite}});
 }
 
 bool Liegeplatzbriefdialog::Erstellen(const QString& vorlage) {

@@ -10,6 +10,9 @@
 #include "letters/model/Liegeplatzbrief.h"
 #include "platform/ui/Vorlagenwahl.h"
 
+#include <initializer_list>
+#include <utility>
+
 class QCheckBox;
 
 namespace letters {
@@ -41,6 +44,9 @@ class Vorlagen5 : public Liegeplatzbriefdialog, public core::EinzelFenster<Vorla
  public:
   Vorlagen5();
 };
+
+// The address option whose box is ticked (the first ticked one of `boxen`), Keine when none is.
+Adresse AngehakteAdresse(std::initializer_list<std::pair<const QCheckBox*, Adresse>> boxen);
 
 // The text of a control of the open berth data sheet.
 QString Datenblatttext(const QString& steuerelement);

@@ -4,6 +4,7 @@
 #include "letters/Bewerberbriefdialog.h"
 #include "letters/Liegeplatzbriefdialog.h"
 #include "letters/Vorlagen4.h"
+#include "letters/Vorlagen6.h"
 #include "platform/ui/Dialoge.h"
 
 namespace letters {
@@ -25,6 +26,8 @@ void BriefeRegistrieren() {
     if (DatenblattOffen()) Vorlagen::ModalZeigen();
   });
   d.registrieren(core::einstieg::Vorlagen4, [] { Vorlagen4::ModalZeigen(); });
+  // "Serienbrief" of the tenant and contract search
+  d.registrieren(core::einstieg::Vorlagen6, [] { Vorlagen6::ModalZeigen(); });
   // the waiting lists' "Vorlagen" set lListenNr before
   d.registrieren(core::einstieg::Vorlagen2, [] { Vorlagen2::ModalZeigen(); });
   d.registrieren(core::einstieg::Vorlagen2T, [] { Vorlagen2T::ModalZeigen(); });

@@ -1,7 +1,7 @@
 #include "letters/Vorlagen4.h"
 
 #include "core/model/Programm.h"
-#include "letters/model/Liegeplatzbrief.h"
+#include "letters/Liegeplatzbriefdialog.h"
 #include "platform/office/WordVorlage.h"
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Dateien.h"
@@ -35,15 +35,10 @@ bool Vorlagen4::Bereit() {
 }
 
 bool Vorlagen4::Erstellen(const QString& vorlage) {
-  Adresse adresse = Adresse::Keine;
-  if (Check1->isChecked())
-    adresse = Adresse::Erste;
-  else if (Check2->isChecked())
-    adresse = Adresse::Zweite;
-  else if (Check3->isChecked())
-    adresse = Adresse::Rechnung;
-  else if (Check4->isChecked())
-    adresse = Adresse::ErsteUndZweite;
+  const Adresse adresse = AngehakteAdresse({{Check1, Adresse::Erste},
+                                            {Check2, Adresse::Zweite},
+                                            {Check3, Adresse::Rechnung},
+                                            {Check4, Adresse::ErsteUndZweite}});
   const Briefwerte werte =
       Trefferbriefwerte(tenants::GewaehlteBriefzeile().zellen, adresse, QDate::currentDate());
   return !office::BriefErstellen(vorlage, werte).isEmpty();

@@ -10,6 +10,10 @@ namespace tenants {
 void SucheRegistrieren() {
   auto& d = core::P().dienste;
   d.registrieren(core::einstieg::sucheStatus, [] { sucheStatus::Vorholen(); });
+  // the hits in the order shown, for the mail merge; none while the window is closed
+  d.registrieren(core::einstieg::sucheStatus_Treffer, [] {
+    return sucheStatus::Geladen() ? sucheStatus::Instanz()->Trefferzeilen() : QList<QStringList>();
+  });
   d.registrieren(core::einstieg::VetragSuche, [] { VetragSuche::Vorholen(); });
   d.registrieren(core::einstieg::Freistellungen, [] { Freistellungen::Vorholen(); });
   // After a save of the berth data sheet: the overview (loaded hidden when it is not) builds

@@ -312,6 +312,7 @@ void sucheStatus::MouseWheel(int32_t& MouseKeys, int32_t& Rotation, int32_t& Xpo
 // --- the result grid ---------------------------------------------------------------------------
 
 void sucheStatus::zeiger1() {
+  gefuellt_ = false;
   Grid1->Clear();
   Grid1->setRows(2);
   Grid1->setFixedRows(1);
@@ -393,6 +394,7 @@ void sucheStatus::suchen(const Suche& s) {
     core::StatusText(QStringLiteral(" Fertig "));
     zeiger1();
     ZeilenEintragen(*Grid1, t.zeilen);
+    gefuellt_ = true;
     for (int c = 0; c < Grid1->Cols(); ++c) Grid1->setColAlignment(c, grid::flexAlignLeftCenter);
     ErgiUndErgi2();
   });
@@ -494,9 +496,17 @@ void sucheStatus::Command23_Click() {
     const std::vector<Zeile> zeilen = ZeilenFuerNummern(AusgewaehlteNummernAufPlaenen());
     core::StatusText(QStringLiteral(" Fertig "));
     ZeilenEintragen(*Grid1, zeilen);
+    gefuellt_ = true;
     for (int c = 0; c < Grid1->Cols(); ++c) Grid1->setColAlignment(c, grid::flexAlignLeftCenter);
     ErgiUndErgi2();
   });
+}
+
+QList<QStringList> sucheStatus::Trefferzeilen() const {
+  if (!gefuellt_) return {};
+  QList<QStringList> zeilen;
+  for (QStringList& z : ZeilenLesen(*Grid1)) zeilen << std::move(z);
+  return zeilen;
 }
 
 void sucheStatus::List1_Click(int jahrIndex) {

@@ -41,6 +41,9 @@ class sucheStatus : public QDialog, public core::EinzelFenster<sucheStatus>, pub
   void datSuche2();
   // The result grid's services.
   void zeiger1();
+  // The hits as the grid shows them (sorted by a header click), every row all 74 cells; none
+  // before the first search, when the grid holds its one empty row.
+  QList<QStringList> Trefferzeilen() const;
   // Ergi and then Ergi2 over the rows the grid holds.
   void ErgiUndErgi2();
   void Breiter();
@@ -97,6 +100,7 @@ class sucheStatus : public QDialog, public core::EinzelFenster<sucheStatus>, pub
   int breite_ = 3825, hoehe_ = 5055;
   QList<QCheckBox*> boxen_;  // columns 1 to 65
   bool bkpGemeldet_ = false;
+  bool gefuellt_ = false;  // the data rows are hits, not the empty row zeiger1 leaves
 };
 
 }  // namespace tenants

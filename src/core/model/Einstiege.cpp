@@ -23,8 +23,6 @@ constexpr QStringView kNochNichtGebaut[] = {
 #undef VELMARO_EINSTIEG_NAME
     // tenants, contracts, notes
     einstieg::Notizen.name,
-    // letters to berth tenants
-    einstieg::Vorlagen6.name,
     // waiting lists, relocation, guest rental, fees, journal, crane
 };
 

@@ -56,6 +56,7 @@ using MitText = void(QString);
 using TextLesen = QString(QString);
 using TextSetzen = void(QString, QString);
 using ListenZeilen = QList<QStringList>(int);                 // the rows of a window's list n
+using Zeilen = QList<QStringList>();                          // the rows of a window's list, in shown order
 using AufBeleg = void(int64_t, std::function<void()>);        // a guest receipt number, the opener's refresh
 using MitFeldwerten = void(const QMap<QString, QString>&);    // a window's controls by name: their texts
 }  // namespace signatur
@@ -251,6 +252,7 @@ using MitFeldwerten = void(const QMap<QString, QString>&);    // a window's cont
 // --- tenants, contracts, booking out, notes, start-up checks of level 1 -------------------------
 #define VELMARO_EINSTIEGE_TENANTS(X)                               \
   X(sucheStatus, Fenster, "sucheStatus")                           \
+  X(sucheStatus_Treffer, Zeilen, "sucheStatus.Treffer")           \
   X(VetragSuche, Fenster, "VetragSuche")                           \
   X(VetragSuche_starter, Fenster, "VetragSuche.starter")           \
   X(DLGAusbuchen, AufSchluessel, "DLGAusbuchen")                   \

@@ -90,27 +90,20 @@ void Adressteil(Fuellung& f, Adresse adresse, Briefform form) {
 
 }  // namespace
 
-Briefwerte Trefferbriefwerte(const QStringList& zelle, Adresse adresse, const QDate& heute) {
-  Briefwerte werte;
-  const auto spalte = [&](int c) { return zelle.value(c); };
-  werte.append({QStringLiteral("TDat"), heute});
-  const struct {
-    const char* name;
-    int spalte;
-  } platz[] = {{"Schiffsart", 34}, {"PS", 35},       {"Type", 36},     {"KZ1", 37},     {"KZ2", 38},
-               {"Bbreite", 39},    {"Blänge", 40},   {"Btiefg", 41},   {"Bgewicht", 42}, {"Status", 53},
-               {"Pnummer", 43},    {"Pnummer2", 43}, {"Pnummer3", 43}, {"Steg", 44},    {"Steg2", 44},
-               {"Steg3", 44},      {"Zone", 45},     {"Zone2", 45},    {"Zone3", 45},   {"Pbreite", 46},
-               {"Plänge", 47},     {"Ptiefg", 48},   {"Netto", 49},    {"Vbeginn", 50}, {"Vende", 51},
-               {"HK", 72}};
-  for (const auto& z : platz) werte.append({T(z.name), spalte(z.spalte)});
-  // the address blocks of the row: first from column 1, second from 14, billing from 27
+namespace {
+
+// The address block of a result row, by the option chosen: the first address from column 1,
+// the second from 14, the billing address from 27 (salutation to country), the temporary
+// tenant of an exemption from 55 (salutation to country, then its one telephone, e-mail, date
+// of birth and boat plate).
+void Trefferadresse(Briefwerte& werte, const QStringList& zelle, Adresse adresse) {
+  const auto familie = [&](int f, int spalte, const char* endung) {
+    const QString basis = T(kFamilien[f]);
+    const QStringList namen = f < kMitVarianten ? QStringList{basis, basis + u'2', basis + u'3'} : QStringList{basis};
+    for (const QString& n : namen) werte.append({n + T(endung), zelle.value(spalte)});
+  };
   const auto block = [&](int erste, int familien, const char* endung) {
-    for (int f = 0; f < familien; ++f) {
-      const QString basis = T(kFamilien[f]);
-      const QStringList namen = f < kMitVarianten ? QStringList{basis, basis + u'2', basis + u'3'} : QStringList{basis};
-      for (const QString& n : namen) werte.append({n + T(endung), spalte(erste + f)});
-    }
+    for (int f = 0; f < familien; ++f) familie(f, erste + f, endung);
   };
   switch (adresse) {
     case Adresse::Erste: block(1, 13, ""); break;
@@ -121,9 +114,75 @@ Briefwerte Trefferbriefwerte(const QStringList& zelle, Adresse adresse, const QD
       block(14, 13, "_2");
       break;
     case Adresse::Freistellung:
+      block(55, kMitVarianten, "");
+      familie(7, 62, "");   // TelP: the temporary tenant's telephone
+      familie(10, 63, "");  // Mail
+      familie(12, 64, "");  // GebDat
+      werte.append({QStringLiteral("FKennz"), zelle.value(65)});
+      break;
     case Adresse::Keine: break;
   }
+}
+
+// A berth bookmark of the search letters and the result column it takes.
+struct Spaltenname {
+  const char* name;
+  int spalte;
+};
+
+// "TDat", the berth bookmarks from their columns, then the address block.
+template <size_t N>
+Briefwerte Trefferwerte(const Spaltenname (&platz)[N], const QStringList& zelle, Adresse adresse,
+                        const QDate& heute) {
+  Briefwerte werte;
+  werte.append({QStringLiteral("TDat"), heute});
+  for (const Spaltenname& z : platz) werte.append({T(z.name), zelle.value(z.spalte)});
+  Trefferadresse(werte, zelle, adresse);
   return werte;
+}
+
+const Spaltenname kTrefferbrief[] = {
+    {"Schiffsart", 34}, {"PS", 35},       {"Type", 36},     {"KZ1", 37},      {"KZ2", 38},     {"Bbreite", 39},
+    {"Blänge", 40},     {"Btiefg", 41},   {"Bgewicht", 42}, {"Status", 53},   {"Pnummer", 43}, {"Pnummer2", 43},
+    {"Pnummer3", 43},   {"Steg", 44},     {"Steg2", 44},    {"Steg3", 44},    {"Zone", 45},    {"Zone2", 45},
+    {"Zone3", 45},      {"Pbreite", 46},  {"Plänge", 47},   {"Ptiefg", 48},   {"Netto", 49},   {"Vbeginn", 50},
+    {"Vende", 51},      {"HK", 72}};
+
+// The mail merge: 66 to 71 are the amounts of the berth's BKP row (69 is not used), 73 the
+// operating costs; "Netto", "Vbeginn" and "Vende" are filled a second time near the end.
+const Spaltenname kTrefferserienbrief[] = {
+    {"Schiffsart", 34}, {"BeKo", 73},     {"PS", 35},           {"Type", 36},    {"PFL", 66},      {"BFL", 67},
+    {"BKP", 68},        {"MWST", 70},     {"Total", 71},        {"KZ1", 37},     {"KZ2", 38},      {"Bbreite", 39},
+    {"Blänge", 40},     {"Btiefg", 41},   {"Netto", 49},        {"Vbeginn", 50}, {"Gekündet", 54}, {"Freistellung", 52},
+    {"Vende", 51},      {"Bgewicht", 42}, {"Status", 53},       {"Pnummer", 43}, {"Pnummer2", 43}, {"Pnummer3", 43},
+    {"Steg", 44},       {"Steg2", 44},    {"Steg3", 44},        {"Zone", 45},    {"Zone2", 45},    {"Zone3", 45},
+    {"Pbreite", 46},    {"Plänge", 47},   {"Ptiefg", 48},       {"Netto", 49},   {"Vbeginn", 50},  {"Vende", 51},
+    {"HK", 72}};
+
+}  // namespace
+
+Briefwerte Trefferbriefwerte(const QStringList& zelle, Adresse adresse, const QDate& heute) {
+  return Trefferwerte(kTrefferbrief, zelle, adresse, heute);
+}
+
+Briefwerte Trefferserienbriefwerte(const QStringList& zelle, Adresse adresse, const QDate& heute) {
+  return Trefferwerte(kTrefferserienbrief, zelle, adresse, heute);
+}
+
+bool TrefferzeileHatAdresse(const QStringList& zelle, Adresse adresse) {
+  switch (adresse) {
+    case Adresse::Zweite: return !zelle.value(16).isEmpty();        // "Ad2 Name"
+    case Adresse::Rechnung: return !zelle.value(29).isEmpty();      // "Ad3 Name"
+    case Adresse::Freistellung: return !zelle.value(57).isEmpty();  // the temporary tenant's "Name"
+    default: return true;
+  }
+}
+
+std::optional<int> Kopienzahl(const QString& text) {
+  bool ok = false;
+  const int n = text.trimmed().toInt(&ok);
+  if (!ok) return std::nullopt;
+  return n;
 }
 
 QString Betragsformat(const QString& text) {

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 namespace letters {
 
@@ -40,8 +41,26 @@ Briefwerte Liegeplatzbriefwerte(const Feldtext& blatt, Adresse adresse, const QD
 
 // The letter to one hit of the tenant and contract search, from the cells of its result row
 // (columns 0 to 73, as the search wrote them): "TDat" and 26 berth names, then the address
-// option's names (Erste, Zweite, Rechnung or ErsteUndZweite; Freistellung is none here).
+// option's names.
 Briefwerte Trefferbriefwerte(const QStringList& zelle, Adresse adresse, const QDate& heute);
+
+// The mail merge to the hits of that search: per row "TDat" and 37 berth names (the BKP amounts
+// of the hidden columns 66 to 71 and the operating costs of 73 among them; "Netto", "Vbeginn"
+// and "Vende" twice), then the address option's names. The address names, shared with the
+// letter above: salutation to country in three places each ("Anrede", "Anrede2", "Anrede3"),
+// then TelP, TelG, Natel, Mail, Fax, GebDat: 27 for the first or second address, 21 for the
+// billing address, 54 for the first and second (the second in the names ending "_2"), 25 for
+// the temporary tenant of an exemption (TelP, Mail, GebDat and its boat plate "FKennz").
+// Every cell goes in unchanged, an empty one as the empty text.
+Briefwerte Trefferserienbriefwerte(const QStringList& zelle, Adresse adresse, const QDate& heute);
+
+// Whether a result row gets a letter under the address option: the second address needs its
+// name ("Ad2 Name"), the billing address its name ("Ad3 Name"), the exemption the temporary
+// tenant's name; the others take every row.
+bool TrefferzeileHatAdresse(const QStringList& zelle, Adresse adresse);
+
+// The number of copies typed as text (blanks around it allowed); none when it is no whole number.
+std::optional<int> Kopienzahl(const QString& text);
 
 // "0.00": a number with two decimals and a decimal comma; empty stays empty, a text that is no
 // number stays as it is.

@@ -286,6 +286,8 @@ QCheckBox* VorlagenDialog::Option(const char* name, const QString& text, bool si
   return box;
 }
 
+void VorlagenDialog::Anfuegen(QWidget* steuerelement) { optionen_->addWidget(steuerelement); }
+
 void VorlagenDialog::Ausschliessend(const QList<QCheckBox*>& boxen) {
   for (QCheckBox* box : boxen)
     QObject::connect(box, &QCheckBox::toggled, box, [box, boxen](bool an) {

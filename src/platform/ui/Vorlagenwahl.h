@@ -154,6 +154,8 @@ class VorlagenDialog : public QDialog {
  protected:
   // An address option below the file list (`sichtbar` false: kept out of sight).
   QCheckBox* Option(const char* name, const QString& text, bool sichtbar = true);
+  // A further control of the letter below its options (a label, a number of copies).
+  void Anfuegen(QWidget* steuerelement);
   // Ticking one of the boxes unticks the others; unticking one changes nothing else.
   static void Ausschliessend(const QList<QCheckBox*>& boxen);
   // Checked after the template and before anything is written: false (after its own message)
