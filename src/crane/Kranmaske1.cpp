@@ -300,14 +300,11 @@ void Kranmaske1::BootsnummerSuchen() {
     const QString pfad = vb::DateiFinden(core::P().sDatenverzeichnis, QStringLiteral("gaesteT.mdb"));
     gaesteT_ = db::Database::Open(pfad);
   }
-  db::QueryDef q = gaesteT_.QueryDefs(QStringLiteral("Bootsnummer"));
-  for (int i = 0; i < q.ParameterCount(); ++i) q.setParameter(i, db::Value(text));
-  db::Recordset rs = q.OpenRecordset(db::Art::Snapshot);
-  int r = 1;
-  namegrid2->setRows(1 + static_cast<int>(rs.RecordCount()));
-  for (; !rs.Eof(); rs.MoveNext(), ++r) {
-    namegrid2->setTextMatrix(r, 0, rs(0).toString());
-    namegrid2->setTextMatrix(r, 1, rs(1).toString());
+  const QList<QStringList> treffer = Kundensuche(gaesteT_, QStringLiteral("Bootsnummer"), text);
+  namegrid2->setRows(1 + static_cast<int>(treffer.size()));
+  for (int r = 0; r < treffer.size(); ++r) {
+    namegrid2->setTextMatrix(r + 1, 0, treffer[r][0]);
+    namegrid2->setTextMatrix(r + 1, 1, treffer[r][1]);
   }
 }
 
