@@ -30,35 +30,10 @@ namespace notes {
 
 namespace {
 
-// Control names of the three price lines: article, quantity, CHF price, CHF amount, EUR price,
-// EUR amount.
-constexpr const char* kNamen[Notizen::kPreiszeilen][6] = {
-    {"Combo2", "Combo5", "Text4", "Text7", "Text10", "Text13"},
-    {"Combo3", "Combo6", "Text5", "Text8", "Text11", "Text14"},
-    {"Combo4", "Combo7", "Text6", "Text9", "Text12", "Text15"},
-};
-
-QComboBox* Auswahl(QWidget* eltern, const char* name) {
-  auto* c = core::Element<QComboBox>(eltern, name);
-  c->setEditable(true);
-  c->setInsertPolicy(QComboBox::NoInsert);
-  return c;
-}
-
 QLineEdit* Verborgen(QWidget* eltern, const char* name) {
   auto* t = core::Element<QLineEdit>(eltern, name);
   t->hide();
   return t;
-}
-
-void Setzen(QComboBox* c, const QString& text) {
-  const QSignalBlocker sperre(c);
-  c->setEditText(text);
-}
-
-void Setzen(QLineEdit* t, const QString& text) {
-  const QSignalBlocker sperre(t);
-  t->setText(text);
 }
 
 // Widths given in per cent of a grid's width, in whole twips.
@@ -77,7 +52,12 @@ void Fuellen(grid::FlexGrid* g, const QStringList& koepfe, const QList<QStringLi
 
 }  // namespace
 
-Notizen::Notizen() : QDialog(core::Hauptfenster()) {
+Notizen::Notizen()
+    : QDialog(core::Hauptfenster()), zeilen(this, kPreiszeilen, [this](const crane::Gesamtpreise& g) {
+        // the panel prices in euros: the EUR amounts make the shown total
+        Text3->setText(g.eur);
+        Text16->setText(g.chf);
+      }) {
   core::DialogEinrichten(this, "Notizen", QStringLiteral("NotizModul"));
   setModal(false);
   Frame4 = core::Element<QGroupBox>(this, "Frame4");
@@ -209,10 +189,10 @@ bool Notizen::NotizenOeffnen(db::Database& d) {
 }
 
 void Notizen::datenbanklesen() {
-  QList<QStringList> zeilen;
+  QList<QStringList> liste;
   db::Database d;
-  if (NotizenOeffnen(d)) core::AktionAusfuehren([&] { zeilen = Notizliste(d); });
-  Fuellen(grid100, Notizkoepfe(), zeilen);
+  if (NotizenOeffnen(d)) core::AktionAusfuehren([&] { liste = Notizliste(d); });
+  Fuellen(grid100, Notizkoepfe(), liste);
   const int prozent[] = {7, 15, 12, 5, 6, 70};
   for (int c = 0; c < 6; ++c) grid100->setColWidth(c, Anteil(grid100, prozent[c]));
   grid100->setColWidth(6, 0);
@@ -396,15 +376,8 @@ void Notizen::PreiseAufbauen(QGroupBox* f) {
   l->addWidget(Label1, 4, 0, 1, 2);
   l->addWidget(Label2, 4, 2);
   for (int k = 0; k < kPreiszeilen; ++k) {
-    Zeile& z = zeilen[k];
-    z.artikel = Auswahl(f, kNamen[k][0]);
-    z.menge = Auswahl(f, kNamen[k][1]);
-    z.chfPreis = Verborgen(f, kNamen[k][2]);
-    z.chfBetrag = Verborgen(f, kNamen[k][3]);
-    z.eurPreis = Verborgen(f, kNamen[k][4]);
-    z.eurBetrag = Verborgen(f, kNamen[k][5]);
-    l->addWidget(z.artikel, 5 + k, 0, 1, 2);
-    l->addWidget(z.menge, 5 + k, 2);
+    l->addWidget(zeilen[k].artikel, 5 + k, 0, 1, 2);
+    l->addWidget(zeilen[k].menge, 5 + k, 2);
   }
   l->addWidget(Label3, 8, 0, 1, 2);
   l->addWidget(Text3, 8, 2);
@@ -418,13 +391,6 @@ void Notizen::PreiseAufbauen(QGroupBox* f) {
   l->setColumnStretch(3, 1);
 
   connect(Option1, &QRadioButton::toggled, this, [this] { Modus(); });
-  for (int k = 0; k < kPreiszeilen; ++k) {
-    const Zeile& z = zeilen[k];
-    connect(z.artikel, &QComboBox::activated, this, core::Abgesichert([this, k] { ArtikelClick(k); }));
-    connect(z.artikel->lineEdit(), &QLineEdit::textEdited, this, core::Abgesichert([this, k] { ArtikelChange(k); }));
-    connect(z.menge, &QComboBox::activated, this, core::Abgesichert([this, k] { MengeClick(k); }));
-    connect(z.menge->lineEdit(), &QLineEdit::textEdited, this, core::Abgesichert([this, k] { MengeChange(k); }));
-  }
   connect(Text1, &QLineEdit::textChanged, this, core::Abgesichert([this] { Suchen(namegrid1); }));
   connect(Text2, &QLineEdit::textChanged, this, core::Abgesichert([this] { Suchen(namegrid2); }));
   for (grid::FlexGrid* g : {namegrid1, namegrid2}) {
@@ -444,30 +410,12 @@ void Notizen::PreiseLaden() {
   OKButton->show();
   Text3->clear();
   Text16->clear();
-  for (int k = 0; k < kPreiszeilen; ++k) ZeileSchreiben(k, crane::Kranzeile{});
   Combo1->clear();
-  for (const Zeile& z : zeilen) {
-    z.artikel->clear();
-    z.menge->clear();
-  }
   Option1->setChecked(true);
   Modus();
-  QStringList mengen;
-  for (int i = 1; i <= 20; ++i) mengen << QString::number(i);
-  for (const Zeile& z : zeilen) {
-    z.menge->addItems(mengen);
-    Setzen(z.menge, QString());
-  }
   core::AktionAusfuehren([this] {
     const db::Database& marina = core::P().dbMarina;
-    artikelpreise = crane::Artikelpreise(crane::KatalogLesen(marina, crane::Katalog::Artikel));
-    QStringList namen;
-    for (const crane::Artikelpreis& a : artikelpreise)
-      if (!a.name.isEmpty()) namen << a.name;
-    for (const Zeile& z : zeilen) {
-      z.artikel->addItems(namen);
-      Setzen(z.artikel, QString());
-    }
+    zeilen.laden(crane::Artikelpreise(crane::KatalogLesen(marina, crane::Katalog::Artikel)));
     Combo1->addItems(crane::Kundenliste(marina));
     Combo1->setCurrentIndex(-1);
   });
@@ -480,60 +428,6 @@ void Notizen::Modus() {
   Combo1->setVisible(rechnung);
   Label4->setVisible(rechnung);
   Command1->setVisible(rechnung);
-}
-
-crane::Kranzeile Notizen::ZeileLesen(int k) const {
-  const Zeile& z = zeilen[k];
-  return {z.artikel->currentText(), z.menge->currentText(), z.chfPreis->text(),
-          z.chfBetrag->text(),      z.eurPreis->text(),     z.eurBetrag->text()};
-}
-
-void Notizen::ZeileSchreiben(int k, const crane::Kranzeile& w) {
-  const Zeile& z = zeilen[k];
-  if (z.artikel->currentText() != w.artikel) Setzen(z.artikel, w.artikel);
-  if (z.menge->currentText() != w.menge) Setzen(z.menge, w.menge);
-  Setzen(z.chfPreis, w.chfPreis);
-  Setzen(z.chfBetrag, w.chfBetrag);
-  Setzen(z.eurPreis, w.eurPreis);
-  Setzen(z.eurBetrag, w.eurBetrag);
-}
-
-void Notizen::SummenBerechnen() {
-  crane::Kranzeilen alle;
-  for (int k = 0; k < kPreiszeilen; ++k) alle[k] = ZeileLesen(k);
-  const crane::Gesamtpreise g = crane::Gesamt(alle);
-  // the panel prices in euros: the EUR amounts make the shown total
-  Setzen(Text3, g.eur);
-  Setzen(Text16, g.chf);
-}
-
-void Notizen::ArtikelClick(int k) {
-  crane::Kranzeile z = ZeileLesen(k);
-  crane::ArtikelGewaehlt(z, artikelpreise);
-  ZeileSchreiben(k, z);
-  SummenBerechnen();
-}
-
-void Notizen::ArtikelChange(int k) {
-  crane::Kranzeile z = ZeileLesen(k);
-  crane::ArtikelGetippt(z);
-  ZeileSchreiben(k, z);
-  SummenBerechnen();
-}
-
-void Notizen::MengeClick(int k) {
-  crane::Kranzeile z = ZeileLesen(k);
-  const bool ok = crane::MengeGewaehlt(z);
-  ZeileSchreiben(k, z);
-  if (!ok) ui::MsgBox(QStringLiteral("Bitte zuerst Artikel wählen!"), ui::vbOKOnly);
-  SummenBerechnen();
-}
-
-void Notizen::MengeChange(int k) {
-  crane::Kranzeile z = ZeileLesen(k);
-  crane::MengeGetippt(z);
-  ZeileSchreiben(k, z);
-  SummenBerechnen();
 }
 
 bool Notizen::GaesteOeffnen() {
@@ -562,26 +456,12 @@ void Notizen::Suchen(grid::FlexGrid* liste) {
   const bool name = liste == namegrid1;
   const QList<QStringList> treffer = crane::Kundensuche(gaeste_, name ? QStringLiteral("Namenssuche2") : QStringLiteral("Bootsnummer"),
                                                         name ? Text1->text() : Text2->text());
-  if (treffer.isEmpty()) return;
-  liste->setRows(1 + static_cast<int>(treffer.size()));
-  for (int r = 0; r < treffer.size(); ++r) {
-    liste->setTextMatrix(r + 1, 0, treffer[r][0]);
-    liste->setTextMatrix(r + 1, 1, treffer[r][1]);
-  }
+  crane::TrefferZeigen(liste, treffer);
 }
 
 void Notizen::ErgebnisUebernehmen(grid::FlexGrid* liste) {
   const int zeile = liste == namegrid1 ? gedrueckt1_ : gedrueckt2_;
-  if (zeile <= 0 || zeile >= liste->Rows()) return;
-  const QString name = liste->TextMatrix(zeile, 0);
-  const QString boot = liste->TextMatrix(zeile, 1);
-  if (liste == namegrid1) {
-    Text2->setText(boot);
-    Text1->setText(name);
-  } else {
-    Text1->setText(name);
-    Text2->setText(boot);
-  }
+  if (!crane::KundeUebernehmen(liste, zeile, liste == namegrid1, Text1, Text2)) return;
   namegrid1->hide();
   namegrid2->hide();
 }

@@ -13,12 +13,11 @@
 #pragma once
 
 #include "core/Fenster.h"
-#include "crane/model/Kranzeile.h"
+#include "crane/Preiszeilen.h"
 #include "notes/model/Grundriss.h"
 #include "platform/db/Database.h"
 
 #include <QDialog>
-#include <array>
 
 class QCheckBox;
 class QComboBox;
@@ -96,16 +95,8 @@ class Notizen : public QDialog, public core::EinzelFenster<Notizen> {
   QLineEdit* Text3;       // EUR total
   QLineEdit* Text16;      // CHF total (not shown)
   QPushButton* OKButton;  // "Beleg Drucken"
-  struct Zeile {
-    QComboBox* artikel;
-    QComboBox* menge;
-    QLineEdit* chfPreis;
-    QLineEdit* chfBetrag;
-    QLineEdit* eurPreis;
-    QLineEdit* eurBetrag;
-  };
-  std::array<Zeile, kPreiszeilen> zeilen;
-  QList<crane::Artikelpreis> artikelpreise;
+  // the three article lines, priced as the crane billing prices them
+  crane::Preiszeilen zeilen;
 
   // overview panel
   grid::FlexGrid* grid101;
@@ -129,10 +120,6 @@ class Notizen : public QDialog, public core::EinzelFenster<Notizen> {
   void Command43_Click();
   void Combo8_Click();
   void Markieren(Ansicht ansicht);
-  void ArtikelClick(int k);
-  void ArtikelChange(int k);
-  void MengeClick(int k);
-  void MengeChange(int k);
   void Suchen(grid::FlexGrid* liste);
   void ErgebnisUebernehmen(grid::FlexGrid* liste);
   void Modus();
@@ -145,9 +132,6 @@ class Notizen : public QDialog, public core::EinzelFenster<Notizen> {
   void UebersichtAufbauen(QGroupBox* f);
   void PreiseLaden();
   bool Laden(const Grundriss& plan);
-  crane::Kranzeile ZeileLesen(int k) const;
-  void ZeileSchreiben(int k, const crane::Kranzeile& z);
-  void SummenBerechnen();
   // gaeste.mdb, opened on first use and kept while the window is open; false (after a
   // message naming it) when it cannot be opened
   bool GaesteOeffnen();
