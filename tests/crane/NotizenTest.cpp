@@ -5,6 +5,7 @@
 #include "core/model/Programm.h"
 #include "notes/Notizen.h"
 #include "notes/model/Grundriss.h"
+#include "notes/model/Kranueberblick.h"
 #include "notes/model/Notizbuch.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/map/MapControl.h"
@@ -12,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>

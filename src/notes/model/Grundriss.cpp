@@ -55,8 +55,10 @@ int PlaetzeMarkieren(map::Zeichnung& z, const Liegeplatznummern& nummern, Ansich
     if (index.gefuehrt(o) && gesucht.contains(plan::FuehrendeZahl(o.primaryId))) diese.push_back(o.handle);
   });
   {
+    // the marks of before go first, as the map's command 400 drops them
     const map::Zeichnung::Buendel buendel(z);
-    plan::AuswahlSetzen(z, index, diese, plan::Abwahl::Alle);
+    z.auswahlLeeren();
+    for (int32_t h : diese) z.auswaehlen(h, true);
   }
   QStringList layer{QStringLiteral("Liegeplatz")};
   if (ansicht == Ansicht::FreiePlaetze) layer << QStringLiteral("Liegeplatz_FREI");
