@@ -20,17 +20,6 @@
 
 namespace crane {
 
-namespace {
-
-// A box the mask holds but does not show.
-QLineEdit* Verborgen(QWidget* eltern, const char* name) {
-  auto* t = core::Element<QLineEdit>(eltern, name);
-  t->hide();
-  return t;
-}
-
-}  // namespace
-
 Kranmaske1::Kranmaske1()
     : QDialog(core::Hauptfenster()), zeilen(this, kZeilen, [this](const Gesamtpreise& g) {
         Text3->setText(g.chf);
@@ -55,7 +44,7 @@ Kranmaske1::Kranmaske1()
   auto* Label3 = core::Element<QLabel>(links, "Label3", QStringLiteral("Gesamtpreis in CHF:"));
   Text3 = core::Element<QLineEdit>(links, "Text3");
   Text3->setReadOnly(true);
-  Text16 = Verborgen(links, "Text16");
+  Text16 = VerborgenesFeld(links, "Text16");
   OKButton = core::Knopf(links, "OKButton", "Beleg Drucken");
   CancelButton = core::Knopf(links, "CancelButton", "Abbrechen");
 

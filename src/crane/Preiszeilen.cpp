@@ -28,13 +28,6 @@ QComboBox* Auswahl(QWidget* eltern, const char* name) {
   return c;
 }
 
-// A box the form holds but does not show.
-QLineEdit* Verborgen(QWidget* eltern, const char* name) {
-  auto* t = core::Element<QLineEdit>(eltern, name);
-  t->hide();
-  return t;
-}
-
 void Setzen(QComboBox* c, const QString& text) {
   const QSignalBlocker sperre(c);
   c->setEditText(text);
@@ -50,8 +43,8 @@ void Setzen(QLineEdit* t, const QString& text) {
 Preiszeilen::Preiszeilen(QWidget* eltern, int anzahl, std::function<void(const Gesamtpreise&)> summen)
     : summen_(std::move(summen)) {
   for (int k = 0; k < anzahl && k < kZeilen; ++k) {
-    zeilen_.push_back({Auswahl(eltern, kNamen[k][0]), Auswahl(eltern, kNamen[k][1]), Verborgen(eltern, kNamen[k][2]),
-                       Verborgen(eltern, kNamen[k][3]), Verborgen(eltern, kNamen[k][4]), Verborgen(eltern, kNamen[k][5])});
+    zeilen_.push_back({Auswahl(eltern, kNamen[k][0]), Auswahl(eltern, kNamen[k][1]), VerborgenesFeld(eltern, kNamen[k][2]),
+                       VerborgenesFeld(eltern, kNamen[k][3]), VerborgenesFeld(eltern, kNamen[k][4]), VerborgenesFeld(eltern, kNamen[k][5])});
     const Preiszeile& z = zeilen_.back();
     QObject::connect(z.artikel, &QComboBox::activated, eltern, core::Abgesichert([this, k] { ArtikelClick(k); }));
     QObject::connect(z.artikel->lineEdit(), &QLineEdit::textEdited, eltern, core::Abgesichert([this, k] { ArtikelChange(k); }));
@@ -132,6 +125,12 @@ void Preiszeilen::MengeChange(int k) {
   MengeGetippt(z);
   schreiben(k, z);
   summen();
+}
+
+QLineEdit* VerborgenesFeld(QWidget* eltern, const char* name) {
+  auto* t = core::Element<QLineEdit>(eltern, name);
+  t->hide();
+  return t;
 }
 
 void TrefferZeigen(grid::FlexGrid* liste, const QList<QStringList>& treffer) {

@@ -68,6 +68,9 @@ class Preiszeilen {
   std::function<void(const Gesamtpreise&)> summen_;
 };
 
+// A box a pricing form holds but does not show (prices, amounts, the second total).
+QLineEdit* VerborgenesFeld(QWidget* eltern, const char* name);
+
 // The customer look-up lists beside the forms (name, boat number):
 // the hits of a search in rows 1 to n (`Kundensuche`); none leaves the rows as they are.
 void TrefferZeigen(grid::FlexGrid* liste, const QList<QStringList>& treffer);

@@ -30,11 +30,6 @@ namespace notes {
 
 namespace {
 
-QLineEdit* Verborgen(QWidget* eltern, const char* name) {
-  auto* t = core::Element<QLineEdit>(eltern, name);
-  t->hide();
-  return t;
-}
 
 // Widths given in per cent of a grid's width, in whole twips.
 int Anteil(const grid::FlexGrid* g, int prozent) { return static_cast<int>(std::lround(g->Width() * prozent / 100.0)); }
@@ -142,7 +137,7 @@ void Notizen::NotizenAufbauen(QGroupBox* f) {
   grid100 = core::Element<grid::FlexGrid>(f, "grid100");
   auto* Label2 = core::Element<QLabel>(f, "Label18", QStringLiteral("Notiz"));
   Text17 = core::Element<QPlainTextEdit>(f, "Text17");
-  Text18 = Verborgen(f, "Text18");
+  Text18 = crane::VerborgenesFeld(f, "Text18");
   auto* Label3 = core::Element<QLabel>(f, "Label19", QStringLiteral("PlatzNr"));
   Text19 = core::Element<QLineEdit>(f, "Text19");
   Command43 = core::Knopf(f, "Command43", "<<");
@@ -357,7 +352,7 @@ void Notizen::PreiseAufbauen(QGroupBox* f) {
   auto* Label3 = core::Element<QLabel>(f, "Label3", QStringLiteral("Gesamtpreis in EUR:"));
   Text3 = core::Element<QLineEdit>(f, "Text3");
   Text3->setReadOnly(true);
-  Text16 = Verborgen(f, "Text16");
+  Text16 = crane::VerborgenesFeld(f, "Text16");
   OKButton = core::Knopf(f, "OKButton", "Beleg Drucken");
   namegrid1 = core::Element<grid::FlexGrid>(f, "namegrid1");
   namegrid2 = core::Element<grid::FlexGrid>(f, "namegrid2");
