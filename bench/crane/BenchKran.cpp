@@ -2,11 +2,17 @@
 //  - the overview's lists at opening (every row of "Verrechnung" and the 37-column booking
 //    list) against a plain prepared query of the 39 columns into a vector of texts (goal: 2 times);
 //  - the article evaluation of a month of 2,000 bookings against one pass over them with a hash
-//    of the article names (goal: 2 times).
+//    of the article names (goal: 2 times);
+//  - "Zeige FREIE Plätze" of the notes window on a plan of 5,000 berth objects (every second
+//    berth free) against one pass over the objects with a hash set of the free numbers (goal:
+//    2 times); the same press with the berth numbers read from marina.mdb is shown beside it.
 #include "core/model/Datenbanken.h"
 #include "core/model/Programm.h"
 #include "core/model/Speicher.h"
 #include "crane/model/Uebersicht.h"
+#include "notes/model/Grundriss.h"
+#include "plan/model/Nummernindex.h"
+#include "platform/map/Zeichnung.h"
 #include "platform/db/Database.h"
 
 #include <QCoreApplication>
@@ -54,6 +60,77 @@ struct Umgebung {
 Umgebung& U() {
   static Umgebung u;
   return u;
+}
+
+constexpr int kPlaetze = 5000;
+
+// A plan of 5,000 berth polygons on "Liegeplatz" (a door symbol on "TUER" among them) and
+// marina.mdb with their berth rows, every second one released for guests.
+struct Plan {
+  map::Zeichnung z;
+  notes::Liegeplatznummern nummern;
+  db::Database marina;
+  Plan() {
+    map::Layer l;
+    l.name = QStringLiteral("Liegeplatz");
+    const int32_t layer = z.layerHinzufuegen(l);
+    map::Layer t;
+    t.name = QStringLiteral("TUER");
+    const int32_t tuer = z.layerHinzufuegen(t);
+    marina = db::Database::Open(U().dir.filePath(QStringLiteral("marina.mdb")));
+    db::Transaktion tr(marina);
+    for (int i = 0; i < kPlaetze; ++i) {
+      map::Objekt o;
+      o.layer = i % 100 == 99 ? tuer : layer;
+      o.primaryId = QString::number(100000 + i);
+      o.ringe = {QPolygonF(QRectF(i % 100 * 10.0, i / 100 * 10.0, 8, 8))};
+      z.objektHinzufuegen(o);
+      marina.Execute(QStringLiteral("INSERT INTO Liegeplatz (RNummer, PlatzNr, GastBelegt) VALUES (?, ?, ?)"),
+                     {db::Value(100000 + i), db::Value(QString::number(i)), db::Value(i % 2 == 1)});
+    }
+    tr.commit();
+    nummern = notes::LiegeplatznummernLesen(marina);
+  }
+};
+
+Plan& Grundplan() {
+  static Plan p;
+  return p;
+}
+
+void BM_FreiePlaetze(benchmark::State& st) {
+  Plan& p = Grundplan();
+  for (auto _ : st) {
+    p.z.auswahlLeeren();
+    benchmark::DoNotOptimize(notes::PlaetzeMarkieren(p.z, p.nummern, notes::Ansicht::FreiePlaetze));
+  }
+}
+
+void BM_FreiePlaetzeMitAbfrage(benchmark::State& st) {
+  Plan& p = Grundplan();
+  for (auto _ : st) {
+    p.z.auswahlLeeren();
+    benchmark::DoNotOptimize(
+        notes::PlaetzeMarkieren(p.z, notes::LiegeplatznummernLesen(p.marina), notes::Ansicht::FreiePlaetze));
+  }
+}
+
+// The plain work: one pass over the objects, each number looked up in a hash set.
+void BM_FreiePlaetzeRoh(benchmark::State& st) {
+  Plan& p = Grundplan();
+  for (auto _ : st) {
+    p.z.auswahlLeeren();
+    int n = 0;
+    {
+      const map::Zeichnung::Buendel b(p.z);
+      std::vector<int32_t> diese;
+      p.z.fuerJedesObjekt([&](const map::Objekt& o) {
+        if (!o.primaryId.isEmpty() && p.nummern.frei.contains(plan::FuehrendeZahl(o.primaryId))) diese.push_back(o.handle);
+      });
+      for (int32_t h : diese) n += p.z.auswaehlen(h, true);
+    }
+    benchmark::DoNotOptimize(n);
+  }
 }
 
 void BM_Uebersicht(benchmark::State& st) {
@@ -116,15 +193,22 @@ BENCHMARK(BM_Uebersicht)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportA
 BENCHMARK(BM_UebersichtRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Artikelauswertung)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ArtikelauswertungRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FreiePlaetze)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FreiePlaetzeMitAbfrage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FreiePlaetzeRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   core::SpeicherEinrichten();  // as the program sets its heap up
   QCoreApplication app(argc, argv);
-  return BenchmarksLaufen(argc, argv, [] { U(); },
-                          "Ratios of this run (20,000 bookings, 200 articles; medians of 5 repetitions):",
+  return BenchmarksLaufen(argc, argv, [] { Grundplan(); },
+                          "Ratios of this run (20,000 bookings, 200 articles, 5,000 berths; medians of 5 repetitions):",
                           {{"crane overview lists / plain query of 39 columns", "BM_Uebersicht", "BM_UebersichtRoh", 2.0},
                            {"article evaluation of a month / one hashed pass", "BM_Artikelauswertung",
-                            "BM_ArtikelauswertungRoh", 2.0}});
+                            "BM_ArtikelauswertungRoh", 2.0},
+                           {"\"Zeige FREIE Plaetze\" on 5,000 berths / one hashed pass", "BM_FreiePlaetze",
+                            "BM_FreiePlaetzeRoh", 2.0},
+                           {"the same with the berth numbers read / one hashed pass", "BM_FreiePlaetzeMitAbfrage",
+                            "BM_FreiePlaetzeRoh", 2.0}});
 }

@@ -13,6 +13,7 @@
 #include "guests/GaesteRegistrierung.h"
 #include "locking/Registrierung.h"
 #include "menus/Kontextmenues.h"
+#include "notes/NotizenRegistrierung.h"
 #include "berth/StatusRegistrierung.h"
 #include "plan/Registrierung.h"
 #include "tenants/Statuspruefungen.h"
@@ -36,6 +37,7 @@ void DiensteVerdrahten() {
   tenants::SucheRegistrieren();
   guests::DiensteRegistrieren();
   crane::DiensteRegistrieren();
+  notes::DiensteRegistrieren();
   menus::DiensteRegistrieren();
   tenants::AusbuchungRegistrieren();
   journal::JournalRegistrieren();

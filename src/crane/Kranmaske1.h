@@ -8,10 +8,10 @@
 #include "core/Fenster.h"
 #include "crane/model/Kranbeleg.h"
 #include "crane/model/Kranzeile.h"
+#include "crane/Preiszeilen.h"
 #include "platform/db/Database.h"
 
 #include <QDialog>
-#include <array>
 
 class QCheckBox;
 class QComboBox;
@@ -51,19 +51,8 @@ class Kranmaske1 : public QDialog, public core::EinzelFenster<Kranmaske1> {
   QPushButton* OKButton;
   QPushButton* CancelButton;
 
-  // The controls of line k (0-4).
-  struct Zeile {
-    QComboBox* artikel;
-    QComboBox* menge;
-    QLineEdit* chfPreis;
-    QLineEdit* chfBetrag;
-    QLineEdit* eurPreis;
-    QLineEdit* eurBetrag;
-  };
-  std::array<Zeile, kZeilen> zeilen;
-
-  // The article lookup of the catalogue, in the table's order.
-  QList<Artikelpreis> artikelpreise;
+  // the five article lines (controls of line k: zeilen[k].artikel, ...)
+  Preiszeilen zeilen;
 
   // The mask's contents as a booking.
   Kranbeleg Beleg() const;
@@ -71,10 +60,6 @@ class Kranmaske1 : public QDialog, public core::EinzelFenster<Kranmaske1> {
   int BreiteTwips() const { return breite_; }
 
   void OKButton_Click();
-  void ArtikelClick(int k);
-  void ArtikelChange(int k);
-  void MengeClick(int k);
-  void MengeChange(int k);
   void NamenSuchen();
   void BootsnummerSuchen();
   void ErgebnisUebernehmen(grid::FlexGrid* liste);
@@ -82,9 +67,6 @@ class Kranmaske1 : public QDialog, public core::EinzelFenster<Kranmaske1> {
  private:
   void ListenFuellen();
   void Modus();
-  Kranzeile ZeileLesen(int k) const;
-  void ZeileSchreiben(int k, const Kranzeile& z);
-  void GesamtpreisBerechnen();
   void Breite(int twips);
   // Shows `liste` emptied with its headers and widens the mask; an empty search text hides
   // both lists and narrows it instead (false).

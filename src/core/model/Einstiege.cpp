@@ -21,8 +21,6 @@ constexpr QStringView kNochNichtGebaut[] = {
 #define VELMARO_EINSTIEG_NAME(id, sig, text) QStringView(u"" text),
     VELMARO_EINSTIEGE_MENUEINTRAEGE(VELMARO_EINSTIEG_NAME)
 #undef VELMARO_EINSTIEG_NAME
-    // tenants, contracts, notes
-    einstieg::Notizen.name,
     // waiting lists, relocation, guest rental, fees, journal, crane
 };
 

@@ -59,4 +59,13 @@ bool KatalogLoeschen(const db::Database& marina, Katalog k, int64_t id) {
                         {db::Value(qint64(id))}) > 0;
 }
 
+QList<QStringList> Kundensuche(const db::Database& gaeste, const QString& abfrage, const QString& text) {
+  db::QueryDef q = gaeste.QueryDefs(abfrage);
+  for (int i = 0; i < q.ParameterCount(); ++i) q.setParameter(i, db::Value(text));
+  QList<QStringList> treffer;
+  for (db::Recordset rs = q.OpenRecordset(db::Art::Snapshot); !rs.Eof(); rs.MoveNext())
+    treffer << QStringList{rs(0).toString(), rs(1).toString()};
+  return treffer;
+}
+
 }  // namespace crane

@@ -37,6 +37,11 @@ QString Kundentext(const Katalogzeile& z);
 // Null, in stored order.
 QStringList Kundenliste(const db::Database& marina);
 
+// A customer look-up through a saved query of the guest databases ("Bootsnummer",
+// "Namenssuche2"): every parameter gets `text`; one pair of name and boat number per result
+// row, in the query's order, a Null as the empty text.
+QList<QStringList> Kundensuche(const db::Database& gaeste, const QString& abfrage, const QString& text);
+
 // Appends a row (returns its key).
 int64_t KatalogAnhaengen(const db::Database& marina, Katalog k, const QStringList& werte);
 // Appends the new values and deletes the row `alt` (when not 0) in one transaction; a row

@@ -43,19 +43,37 @@ QStringList Abrechnungskoepfe() {
           QStringLiteral("Betrag")};
 }
 
+QList<QStringList> Buchungszeilen(const db::Recordset& rs, const QString& nummer, int fortsetzung) {
+  QStringList z{nummer};
+  for (int k = 0; k < 15; ++k) z << Zellentext(rs(k));
+  QList<QStringList> zeilen{z};
+  QStringList f(16);
+  bool belegt = false;
+  for (int k = 0; k < 8; ++k) {
+    f[4 + k] = Zellentext(rs(fortsetzung + k));
+    belegt = belegt || !f[4 + k].isEmpty();
+  }
+  if (belegt) zeilen << f;
+  return zeilen;
+}
+
+void BetraegeAddieren(const QStringList& zeile, double& summe, QString* fehler) {
+  for (int c : {7, 11, 15}) {
+    if (zeile[c].isEmpty()) continue;
+    double v = 0;
+    if (Zahl(zeile[c], &v))
+      summe += v;
+    else if (fehler && fehler->isEmpty())
+      *fehler = zeile[1].isEmpty()
+                    ? QStringLiteral("Der Betrag \"%1\" ist keine Zahl und wurde nicht gezählt.").arg(zeile[c])
+                    : QStringLiteral("Der Betrag \"%1\" vom %2 (%3) ist keine Zahl und wurde nicht gezählt.")
+                          .arg(zeile[c], zeile[1], zeile[2]);
+  }
+}
+
 Monatsabrechnung MonatsabrechnungLesen(const db::Database& gaeste, const QString& kunde, int monat, int jahr) {
   Monatsabrechnung a;
   double summe = 0;
-  auto addieren = [&](const QStringList& z) {
-    for (int c : {7, 11, 15}) {
-      if (z[c].isEmpty()) continue;
-      double v = 0;
-      if (Zahl(z[c], &v))
-        summe += v;
-      else if (a.fehler.isEmpty())
-        a.fehler = QStringLiteral("Der Betrag \"%1\" vom %2 (%3) ist keine Zahl und wurde nicht gezählt.").arg(z[c], z[1], z[2]);
-    }
-  };
   const QDate erster(jahr, monat, 1);
   int nummer = 0;
   try {
@@ -64,20 +82,10 @@ Monatsabrechnung MonatsabrechnungLesen(const db::Database& gaeste, const QString
       for (int i = 0; i < q.ParameterCount(); ++i) q.setParameter(i, db::Value(QDate(jahr, monat, tag)));
       for (db::Recordset rs = q.OpenRecordset(db::Art::Snapshot); !rs.Eof(); rs.MoveNext()) {
         if (rs(15).isNull() || rs(15).toString() != kunde) continue;
-        QStringList z{QString::number(++nummer)};
-        for (int k = 0; k < 15; ++k) z << Zellentext(rs(k));
-        a.zeilen << z;
-        addieren(z);
         // lines 4 and 5 (query columns 16-23) in a continuation row
-        QStringList f(16);
-        bool belegt = false;
-        for (int k = 0; k < 8; ++k) {
-          f[4 + k] = Zellentext(rs(16 + k));
-          belegt = belegt || !f[4 + k].isEmpty();
-        }
-        if (belegt) {
-          a.zeilen << f;
-          addieren(f);
+        for (const QStringList& z : Buchungszeilen(rs, QString::number(++nummer), 16)) {
+          a.zeilen << z;
+          BetraegeAddieren(z, summe, &a.fehler);
         }
       }
     }

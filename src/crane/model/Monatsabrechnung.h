@@ -15,6 +15,7 @@
 
 namespace db {
 class Database;
+class Recordset;
 }
 
 namespace crane {
@@ -35,6 +36,16 @@ struct Monatsabrechnung {
 // `kunde` is the customer entry text ("Werft Seeblick, Valmsee"); a failure during the walk
 // ends it with `fehler` set, the rows so far kept.
 Monatsabrechnung MonatsabrechnungLesen(const db::Database& gaeste, const QString& kunde, int monat, int jahr);
+
+// The rows of the current booking of a crane query whose columns 0-14 are date, name, boat
+// number and lines 1-3 (article, unit price, quantity, amount) and whose columns `fortsetzung`
+// to `fortsetzung` + 7 hold lines 4 and 5: the booking row (cell 0 `nummer`, cells 1-15 the
+// query's columns 0-14) and, when line 4 or 5 is used, a continuation row right below it
+// without a number (line 4 in the cells of line 1, line 5 in those of line 2). 16 cells each.
+QList<QStringList> Buchungszeilen(const db::Recordset& rs, const QString& nummer, int fortsetzung);
+// Adds the amount cells 7, 11 and 15 of such a row to `summe`, empty cells counting nothing;
+// a cell that is no number is not counted and the first one is named in `fehler`.
+void BetraegeAddieren(const QStringList& zeile, double& summe, QString* fehler);
 
 // The column headers of row 1 (16 cells, column 0 empty).
 QStringList Abrechnungskoepfe();

@@ -1,0 +1,74 @@
+#include "notes/model/Notizbuch.h"
+
+#include "crane/model/Uebersicht.h"
+#include "platform/db/Database.h"
+#include "platform/vb/Dateien.h"
+
+#include <algorithm>
+
+namespace notes {
+
+db::Database NotizenOeffnen(const QString& datenverzeichnis) {
+  return db::Database::Open(vb::DateiFinden(datenverzeichnis, QStringLiteral("notizen.mdb")));
+}
+
+QStringList Notizkoepfe() {
+  return {QStringLiteral("Nr"),  QStringLiteral("Datum"), QStringLiteral("PNr"), QStringLiteral("Erl."),
+          QStringLiteral("Wer"), QStringLiteral("Notiz"), QString()};
+}
+
+QList<QStringList> Notizliste(const db::Database& notizen) {
+  QList<QStringList> zeilen;
+  notizen.Lesen(QStringLiteral("SELECT Nr, PlatzNr, Wer, Notiz, Datum, Erledigt FROM Protokoll ORDER BY Nr"), {},
+                [&](const std::vector<db::Value>& v) {
+                  QStringList z(7);
+                  z[6] = v[0].toString();
+                  z[2] = v[1].toString();
+                  z[4] = v[2].toString();
+                  z[3] = !v[5].isNull() && v[5].toBool() ? QStringLiteral("X") : QString();
+                  z[1] = crane::Zellentext(v[4]);
+                  z[5] = v[3].toString();
+                  zeilen << z;
+                });
+  // a single note gets no position number; two or more are numbered in stored order and
+  // listed highest number first
+  if (zeilen.size() > 1)
+    for (int i = 0; i < zeilen.size(); ++i) zeilen[i][0] = QString::number(i + 1);
+  std::reverse(zeilen.begin(), zeilen.end());
+  return zeilen;
+}
+
+Speicherung NotizSpeichern(const db::Database& notizen, std::optional<int64_t> nr, const QString& platzNr,
+                           const QString& text, bool erledigt, const QDate& heute) {
+  const db::Value ja(erledigt);
+  if (nr) {
+    const qint64 n = notizen.Execute(QStringLiteral("UPDATE Protokoll SET Notiz = ?, Datum = ?, Erledigt = ? WHERE Nr = ?"),
+                                     {db::Value(text), db::Value(heute), ja, db::Value(static_cast<qint64>(*nr))});
+    return n > 0 ? Speicherung::Geaendert : Speicherung::Geloescht;
+  }
+  notizen.Execute(QStringLiteral("INSERT INTO Protokoll (PlatzNr, Notiz, Datum, Erledigt) VALUES (?, ?, ?, ?)"),
+                  {platzNr.isEmpty() ? db::Value() : db::Value(platzNr), db::Value(text), db::Value(heute), ja});
+  return Speicherung::Neu;
+}
+
+bool NotizLoeschen(const db::Database& notizen, int64_t nr) {
+  return notizen.Execute(QStringLiteral("DELETE FROM Protokoll WHERE Nr = ?"), {db::Value(static_cast<qint64>(nr))}) > 0;
+}
+
+std::optional<int64_t> Notiznummer(const QString& text) {
+  bool ok = false;
+  const qint64 n = text.trimmed().toLongLong(&ok);
+  if (!ok) return std::nullopt;
+  return n;
+}
+
+std::optional<int64_t> LiegeplatzMitNummer(const db::Database& marina, const QString& platzNr) {
+  std::optional<int64_t> id;
+  marina.Lesen(QStringLiteral("SELECT MIN(ID) FROM Liegeplatz WHERE PlatzNr = ?"), {db::Value(platzNr)},
+               [&](const std::vector<db::Value>& v) {
+                 if (!v[0].isNull()) id = v[0].toLongLong();
+               });
+  return id;
+}
+
+}  // namespace notes

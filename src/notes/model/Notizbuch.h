@@ -1,0 +1,55 @@
+// The harbour-master notes of notizen.mdb, table Protokoll (0 Nr, 1 PlatzNr, 2 Wer, 3 Notiz,
+// 4 Datum, 5 Erledigt), as the notes window lists and writes them. Every function opens
+// nothing itself: the caller hands in the open database (NotizenOeffnen) for one action.
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+namespace db {
+class Database;
+}
+
+namespace notes {
+
+// notizen.mdb of the data directory (created complete when missing); a file that cannot be
+// opened throws db::Fehler with a message naming it.
+db::Database NotizenOeffnen(const QString& datenverzeichnis);
+
+// The seven headers of the notes list: "Nr", "Datum", "PNr", "Erl.", "Wer", "Notiz" and the
+// hidden key column.
+QStringList Notizkoepfe();
+
+// The notes as the list shows them, below the header: 0 the position number (1 to n in the
+// stored order; empty when there is a single note), 1 Datum "dd.mm.yyyy", 2 PlatzNr, 3 "X"
+// when done, 4 Wer, 5 Notiz, 6 Nr. Sorted by the position number, highest first, so the
+// note stored last stands at the top. A Null field gives an empty cell.
+QList<QStringList> Notizliste(const db::Database& notizen);
+
+enum class Speicherung {
+  Neu,        // a new row was added
+  Geaendert,  // the loaded note was changed
+  Geloescht,  // the loaded note is gone (deleted elsewhere): nothing was written
+};
+
+// "Speichern": with `nr` the note of that number gets text, today's date and the done flag
+// (PlatzNr and Wer stay); without it a new row is added with the berth number (when not
+// empty), the text, today's date and the flag, Wer left empty. `text` must not be empty.
+Speicherung NotizSpeichern(const db::Database& notizen, std::optional<int64_t> nr, const QString& platzNr,
+                           const QString& text, bool erledigt, const QDate& heute);
+
+// "Löschen": deletes the note of that number; false when there was none.
+bool NotizLoeschen(const db::Database& notizen, int64_t nr);
+
+// The note number a box holds ("17"), none for an empty box or a text that is no number.
+std::optional<int64_t> Notiznummer(const QString& text);
+
+// The key (Liegeplatz.ID) of the berth with exactly this berth number in marina.mdb, the
+// lowest key when several rows carry it; none when no berth has it.
+std::optional<int64_t> LiegeplatzMitNummer(const db::Database& marina, const QString& platzNr);
+
+}  // namespace notes
