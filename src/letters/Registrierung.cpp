@@ -4,6 +4,7 @@
 #include "letters/Bewerberbriefdialog.h"
 #include "letters/Liegeplatzbriefdialog.h"
 #include "letters/Vorlagen4.h"
+#include "letters/serienbrief.h"
 #include "platform/ui/Dialoge.h"
 
 namespace letters {
@@ -36,6 +37,8 @@ void BriefeRegistrieren() {
   d.registrieren(core::einstieg::Vorlagen5, [] {
     if (DatenblattOffen()) Vorlagen5::ModalZeigen();
   });
+  // the berth list's "Serienbrief Erstellen"
+  SerienbriefRegistrieren();
 }
 
 }  // namespace letters
