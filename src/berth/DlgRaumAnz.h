@@ -20,7 +20,11 @@
 #include "core/Fenster.h"
 #include "core/Mausrad.h"
 
+#include <QList>
+#include <QPair>
+#include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -104,6 +108,9 @@ class DlgRaumAnz : public QWidget, public core::EinzelFenster<DlgRaumAnz>, publi
   void checker();
   void TrefferZeigen();     // "nur Markierte", then "alle Pläne"
   void AuswahlMarkieren();  // marks the selected row range and selects its berths
+  // The rows after the header: the berth number as shown (column 0) and the berth key of
+  // column 3 (0 for a row without a berth record, such as "(undefiniert)" or an empty row).
+  QList<QPair<QString, int64_t>> Platzliste() const;
   void MouseWheel(int32_t& MouseKeys, int32_t& Rotation, int32_t& Xpos, int32_t& Ypos) override;
 
   // --- handlers (public so the program's tests can raise them)

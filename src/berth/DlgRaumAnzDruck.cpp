@@ -67,6 +67,16 @@ void DlgRaumAnz::platzdruck_Click() {
   vorschau->DatenAktualisieren();
 }
 
+QList<QPair<QString, int64_t>> DlgRaumAnz::Platzliste() const {
+  QList<QPair<QString, int64_t>> zeilen;
+  for (int r = 1; r < Grid1->Rows(); ++r) {
+    bool ok = false;
+    const qlonglong id = Grid1->TextMatrix(r, 3).trimmed().toLongLong(&ok);
+    zeilen.append({Grid1->TextMatrix(r, 0), ok && id > 0 ? static_cast<int64_t>(id) : 0});
+  }
+  return zeilen;
+}
+
 void DlgRaumAnz::serienbiref3_Click() {
   if (Grid1->TextMatrix(1, 0).isEmpty()) {
     ui::MsgBox(QStringLiteral("keine Liegeplätze gewählt!"), ui::vbOKOnly);

@@ -32,6 +32,8 @@ void ListeRegistrieren() {
   d.registrieren(e::DlgRaumAnz_AuswahlMarkieren, [] {
     if (auto* w = Offen()) w->AuswahlMarkieren();
   });
+  // the listed berths for a serial letter; reading them loads the list without showing it
+  d.registrieren(e::DlgRaumAnz_Platzliste, [] { return DlgRaumAnz::Instanz()->Platzliste(); });
 }
 
 }  // namespace berth

@@ -82,20 +82,26 @@ void DlgPrintConf::SpeichernUnter(const RichTextBox* rtb) {
 
 void DlgPrintConf::Command3_Click() { close(); }
 
-bool VorlageZeigen(QWidget* besitzer, const QString& name, const QByteArray& standard,
-                   const std::function<void(QTextDocument*)>& fuellen, const QString& titel) {
+QString VorlageBereitstellen(const QString& name, const QByteArray& standard) {
   const QString pfad = vb::DateiFinden(P().sDatenverzeichnis, name);
   if (!QFileInfo::exists(pfad)) {
     QString fehler;
     if (!vb::DateiSchreiben(pfad, standard, &fehler)) {
       ui::MsgBox(QStringLiteral("Die Vorlage %1 fehlt im Datenverzeichnis und konnte nicht angelegt werden.\r%2")
                      .arg(name, fehler));
-      return false;
+      return QString();
     }
     ui::MsgBox(QStringLiteral("Die Vorlage %1 fehlte im Datenverzeichnis; sie wurde aus der mitgelieferten Vorlage "
                               "angelegt und wird nun verwendet.")
                    .arg(name));
   }
+  return pfad;
+}
+
+bool VorlageZeigen(QWidget* besitzer, const QString& name, const QByteArray& standard,
+                   const std::function<void(QTextDocument*)>& fuellen, const QString& titel) {
+  const QString pfad = VorlageBereitstellen(name, standard);
+  if (pfad.isEmpty()) return false;
   DlgPrintConf* d = DlgPrintConf::Instanz();
   QString fehler;
   if (!d->RTB->LoadFile(pfad, RichTextBox::rtfRTF, &fehler)) {

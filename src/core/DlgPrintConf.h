@@ -53,6 +53,11 @@ class DlgPrintConf : public QDialog, public EinzelFenster<DlgPrintConf> {
 // modally over `besitzer`; returns once it is closed. A template missing in the data
 // directory is first written there from `standard`, and the user is told so. False, with a
 // message, when the template cannot be written or read (no preview opens then).
+// The path of the template `name` in the data directory; when it is missing there it is first
+// written from `standard` and the user is told so. Empty, with a message, when it cannot be
+// written.
+QString VorlageBereitstellen(const QString& name, const QByteArray& standard);
+
 bool VorlageZeigen(QWidget* besitzer, const QString& name, const QByteArray& standard,
                    const std::function<void(QTextDocument*)>& fuellen, const QString& titel = QString());
 

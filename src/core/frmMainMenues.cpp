@@ -7,6 +7,7 @@
 #include "core/PlanFenster.h"
 #include "core/model/Programm.h"
 #include "core/frmMain.h"
+#include "core/Knopfbild.h"
 #include "platform/map/MapControl.h"
 #include "platform/office/Dokumente.h"
 #include "platform/print/Printer.h"
@@ -85,25 +86,6 @@ namespace {
 
 void keineBerechtigungKurz() { ui::MsgBox(QStringLiteral("keine Berechtigung")); }
 bool stufe12() { return P().lBenutzerstufe == 1 || P().lBenutzerstufe == 2; }
-
-QIcon knopfBild(const QString& themenname, const QString& zeichen) {
-  QIcon thema = QIcon::fromTheme(themenname);
-  if (!thema.isNull()) return thema;
-  // our own small picture: the button's sign on a light tile
-  QPixmap pm(24, 24);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(QColor(0xE8, 0xEE, 0xF4));
-  p.setPen(QColor(0x50, 0x60, 0x70));
-  p.drawRoundedRect(QRectF(1.5, 1.5, 21, 21), 4, 4);
-  QFont f = p.font();
-  f.setPixelSize(zeichen.size() > 1 ? 9 : 14);
-  f.setBold(true);
-  p.setFont(f);
-  p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, zeichen);
-  return QIcon(pm);
-}
 
 }  // namespace
 
@@ -730,7 +712,7 @@ void frmMain::ToolbarAnlegen() {
       continue;
     }
     const QString key = QString::fromUtf8(k.key);
-    QAction* a = Toolbar1->addAction(knopfBild(k.thema ? QString::fromUtf8(k.thema) : QString(),
+    QAction* a = Toolbar1->addAction(KnopfBild(k.thema ? QString::fromUtf8(k.thema) : QString(),
                                                QString::fromUtf8(k.zeichen)),
                                      QString::fromUtf8(k.tipp));
     a->setObjectName(key);

@@ -5,6 +5,7 @@
 #include "letters/Liegeplatzbriefdialog.h"
 #include "letters/Vorlagen4.h"
 #include "letters/Vorlagen6.h"
+#include "letters/serienbrief.h"
 #include "platform/ui/Dialoge.h"
 
 namespace letters {
@@ -39,6 +40,8 @@ void BriefeRegistrieren() {
   d.registrieren(core::einstieg::Vorlagen5, [] {
     if (DatenblattOffen()) Vorlagen5::ModalZeigen();
   });
+  // the berth list's "Serienbrief Erstellen"
+  SerienbriefRegistrieren();
 }
 
 }  // namespace letters

@@ -4,8 +4,6 @@
 
 #include <QTextCursor>
 #include <QTextDocument>
-#include <algorithm>
-#include <vector>
 
 namespace berth {
 
@@ -65,31 +63,18 @@ QString Ausstattung(bool angehakt) { return angehakt ? QStringLiteral("vorhanden
 QString JaNein(bool angehakt) { return angehakt ? QStringLiteral("Ja") : QStringLiteral("Nein"); }
 
 void PlatzhalterFuellen(QTextDocument* dokument, const Platzhalterwerte& werte) {
-  // The inserted values as selections, which follow every later change of the document.
-  std::vector<QTextCursor> eingefuegt;
-  auto imWert = [&](int anfang, int ende) {
-    return std::any_of(eingefuegt.begin(), eingefuegt.end(), [&](const QTextCursor& w) {
-      return anfang < w.selectionEnd() && w.selectionStart() < ende;
-    });
-  };
+  rtf::Fuellung fuellung(dokument);
   for (const auto& [platzhalter, wert] : werte) {
     int von = 0;
     for (;;) {
-      QTextCursor treffer = rtf::Suchen(*dokument, platzhalter, von);
+      QTextCursor treffer = fuellung.Suchen(platzhalter, von);
       if (treffer.isNull()) break;
-      const int anfang = treffer.selectionStart();
-      const int ende = treffer.selectionEnd();
-      const QChar danach = dokument->characterAt(ende);
-      const bool ganz = !danach.isLetterOrNumber() && danach != u'_';
-      if (ganz && !imWert(anfang, ende)) {
-        rtf::AuswahlErsetzen(treffer, wert);
-        QTextCursor neu(dokument);
-        neu.setPosition(anfang);
-        neu.setPosition(treffer.position(), QTextCursor::KeepAnchor);
-        eingefuegt.push_back(neu);
+      const QChar danach = dokument->characterAt(treffer.selectionEnd());
+      if (!danach.isLetterOrNumber() && danach != u'_') {
+        fuellung.Einsetzen(treffer, wert);
         break;
       }
-      von = anfang + 1;
+      von = treffer.selectionStart() + 1;
     }
   }
 }

@@ -15,8 +15,6 @@ constexpr QStringView kAlle[] = {
 
 // The parts still to come. Keep in step with the README ("What it does not do yet").
 constexpr QStringView kNochNichtGebaut[] = {
-    // berth data sheets, berth list, free berths
-    einstieg::serienbrief.name,
     // actions of context menu entries of later parts (the entries stay greyed)
 #define VELMARO_EINSTIEG_NAME(id, sig, text) QStringView(u"" text),
     VELMARO_EINSTIEGE_MENUEINTRAEGE(VELMARO_EINSTIEG_NAME)

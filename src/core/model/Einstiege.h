@@ -16,6 +16,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -59,6 +60,7 @@ using ListenZeilen = QList<QStringList>(int);                 // the rows of a w
 using Zeilen = QList<QStringList>();                          // the rows of a window's list, in shown order
 using AufBeleg = void(int64_t, std::function<void()>);        // a guest receipt number, the opener's refresh
 using MitFeldwerten = void(const QMap<QString, QString>&);    // a window's controls by name: their texts
+using Platzliste = QList<QPair<QString, int64_t>>();         // a list's berths: number as shown, key (0: none)
 }  // namespace signatur
 
 // X(constant, signature, "name")
@@ -142,6 +144,7 @@ using MitFeldwerten = void(const QMap<QString, QString>&);    // a window's cont
   X(DlgRaumAnz_Entladen, Fenster, "DlgRaumAnz.Entladen")                     \
   X(DlgRaumAnz_TrefferZeigen, Fenster, "DlgRaumAnz.TrefferZeigen")           \
   X(DlgRaumAnz_AuswahlMarkieren, Fenster, "DlgRaumAnz.AuswahlMarkieren")     \
+  X(DlgRaumAnz_Platzliste, Platzliste, "DlgRaumAnz.Platzliste")             \
   X(serienbrief, Fenster, "serienbrief")                                     \
   X(dlgfreiplatzsucher, Fenster, "dlgfreiplatzsucher")                       \
   X(DlgPrintConf6, Fenster, "DlgPrintConf6")                                 \

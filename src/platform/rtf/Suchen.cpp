@@ -66,4 +66,27 @@ int AlleErsetzen(QTextDocument* doc, const QString& platzhalter, const QString& 
   }
 }
 
+bool Fuellung::imWert(int anfang, int ende) const {
+  for (const QTextCursor& w : werte_)
+    if (anfang < w.selectionEnd() && w.selectionStart() < ende) return true;
+  return false;
+}
+
+QTextCursor Fuellung::Suchen(const QString& text, int von, int optionen) const {
+  for (;;) {
+    QTextCursor treffer = rtf::Suchen(*doc_, text, von, -1, optionen);
+    if (treffer.isNull() || !imWert(treffer.selectionStart(), treffer.selectionEnd())) return treffer;
+    von = treffer.selectionStart() + 1;
+  }
+}
+
+void Fuellung::Einsetzen(QTextCursor& treffer, const QString& wert) {
+  const int anfang = treffer.selectionStart();
+  AuswahlErsetzen(treffer, wert);
+  QTextCursor neu(doc_);
+  neu.setPosition(anfang);
+  neu.setPosition(treffer.position(), QTextCursor::KeepAnchor);
+  werte_.push_back(neu);
+}
+
 }  // namespace rtf

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QTextCursor>
+#include <vector>
 
 class QTextDocument;
 
@@ -29,5 +30,28 @@ bool Ersetzen(QTextDocument* doc, const QString& platzhalter, const QString& wer
 
 // Replaces every occurrence (the search goes on after each inserted value); returns how many.
 int AlleErsetzen(QTextDocument* doc, const QString& platzhalter, const QString& wert, int optionen = 0);
+
+// Fills a template's placeholders one after the other. Every search runs over the document as
+// filled so far but never inside a value inserted before, so a value that holds a
+// placeholder's text (a town "#Ort", a remark "$pname") stays as it was typed. The inserted
+// values are remembered as selections, which follow every later change of the document.
+//
+//   rtf::Fuellung f(doc);
+//   QTextCursor t = f.Suchen(QStringLiteral("#Name"));
+//   if (!t.isNull()) f.Einsetzen(t, name);
+class Fuellung {
+ public:
+  explicit Fuellung(QTextDocument* doc) : doc_(doc) {}
+  // The first occurrence of `text` from `von` on that touches no inserted value (found as
+  // rtf::Suchen finds it); a null cursor when there is none.
+  QTextCursor Suchen(const QString& text, int von = 0, int optionen = 0) const;
+  // Replaces the occurrence by `wert` (as AuswahlErsetzen does) and remembers the value.
+  void Einsetzen(QTextCursor& treffer, const QString& wert);
+
+ private:
+  bool imWert(int anfang, int ende) const;
+  QTextDocument* doc_;
+  std::vector<QTextCursor> werte_;
+};
 
 }  // namespace rtf
