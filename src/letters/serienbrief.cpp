@@ -312,7 +312,7 @@ void serienbrief::Combo2_Click() {
 void serienbrief::Command1_Click() {
   auto& p = core::P();
   ProgressBar1->setValue(0);
-  const std::optional<int> kopien = Kopienzahl(Combo1->currentText());
+  const std::optional<int> kopien = SerienbriefKopien(Combo1->currentText());
   if (!kopien) {
     ui::MsgBox(QStringLiteral("Bitte bei \"Kopien:\" eine ganze Zahl von 1 bis 32767 eingeben."), ui::vbExclamation);
     return;

@@ -104,10 +104,10 @@ TEST(SerienbriefFuellen, WertInDerSchriftDesPlatzhalters) {
 }
 
 TEST(Serienbrief, KopienzahlUndZaehler) {
-  EXPECT_EQ(letters::Kopienzahl(u"2"_s), 2);
-  EXPECT_EQ(letters::Kopienzahl(u" 10 "_s), 10);
+  EXPECT_EQ(letters::SerienbriefKopien(u"2"_s), 2);
+  EXPECT_EQ(letters::SerienbriefKopien(u" 10 "_s), 10);
   for (const QString& falsch : {u""_s, u"0"_s, u"-1"_s, u"zwei"_s, u"1,5"_s, u"40000"_s})
-    EXPECT_FALSE(letters::Kopienzahl(falsch)) << falsch.toStdString();
+    EXPECT_FALSE(letters::SerienbriefKopien(falsch)) << falsch.toStdString();
   EXPECT_EQ(letters::Datensaetze(0), u"0 Datensätze"_s);
   EXPECT_EQ(letters::Datensaetze(1), u"1 Datensatz"_s);
   EXPECT_EQ(letters::Datensaetze(12), u"12 Datensätze"_s);

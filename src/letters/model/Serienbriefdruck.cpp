@@ -1,5 +1,7 @@
 #include "letters/model/Serienbriefdruck.h"
 
+#include "letters/model/Liegeplatzbrief.h"
+
 #include "platform/db/Database.h"
 #include "platform/rtf/Rtf.h"
 #include "platform/rtf/Suchen.h"
@@ -127,10 +129,9 @@ QString Schlussmeldung(const Serienbrieflauf& lauf) {
   return text;
 }
 
-std::optional<int> Kopienzahl(const QString& text) {
-  bool ok = false;
-  const int n = text.trimmed().toInt(&ok);
-  if (!ok || n < 1 || n > 32767) return std::nullopt;
+std::optional<int> SerienbriefKopien(const QString& text) {
+  const std::optional<int> n = Kopienzahl(text);
+  if (!n || *n < 1 || *n > 32767) return std::nullopt;
   return n;
 }
 

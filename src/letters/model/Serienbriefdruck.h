@@ -84,7 +84,7 @@ Serienbrieflauf SerienbriefDrucken(const QByteArray& brief, const QList<Serienbr
 QString Schlussmeldung(const Serienbrieflauf& lauf);
 
 // The copies text as a number from 1 to 32767 (typed text allowed); nullopt otherwise.
-std::optional<int> Kopienzahl(const QString& text);
+std::optional<int> SerienbriefKopien(const QString& text);
 
 // "Gew. Platznummern:" counts "1 Datensatz" or "<n> Datensätze".
 QString Datensaetze(int anzahl);
