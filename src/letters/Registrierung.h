@@ -2,7 +2,8 @@
 
 namespace letters {
 
-// Registers the letter dialogs: "Vorlagen", "Vorlagen4", "Vorlagen5", "Vorlagen2", "Vorlagen2T".
+// Registers the letter dialogs ("Vorlagen", "Vorlagen4", "Vorlagen5", "Vorlagen2", "Vorlagen2T", ...),
+// the berth data export run "liegeplatzdaten", its settings "KIMEINST", and "expo2", "expot2".
 void BriefeRegistrieren();
 
 }  // namespace letters
