@@ -205,6 +205,7 @@ TEST(Datenexport, LaufAusDemHauptmenue) {
   QAction* einst = h.haupt()->Menue(u"einstkim"_s);
   ASSERT_TRUE(lauf && einst);
   EXPECT_TRUE(lauf->isEnabled() && lauf->isVisible() && einst->isEnabled() && einst->isVisible());
+  ASSERT_TRUE(h.haupt()->Menue(u"export"_s));
   EXPECT_TRUE(h.haupt()->Menue(u"export"_s)->isVisible());
 
   {  // no kim.ini: the message, no file dialog
