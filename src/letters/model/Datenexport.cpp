@@ -129,16 +129,21 @@ Exportschreiber::Exportschreiber(const QStringList& definition) {
     } else if (const int n = FesterDatensatz(nummer)) {
       p.fest = item(InhaltItem(n));
       Zeilenumbruchfrei(p.fest);
-      if (!geprueft[n]) Pruefen(p.fest, QStringLiteral("Datensatz %1").arg(n));
+      if (!geprueft[n]) Pruefen(p.fest, -n);
       geprueft[n] = true;
     }
   }
 }
 
-void Exportschreiber::Pruefen(const QString& text, const QString& wo) {
+void Exportschreiber::Pruefen(const QString& text, int position) {
+  // the place is only formatted for a value that is reported
+  auto wo = [&] {
+    return position > 0 ? QStringLiteral("Zeile %1, POS. %2").arg(bericht_.zeilen).arg(position)
+                        : QStringLiteral("Datensatz %1").arg(-position);
+  };
   if (!trennzeichen_.isEmpty() && text.contains(trennzeichen_))
-    bericht_.mitTrennzeichen << QStringLiteral("%1: „%2“").arg(wo, text);
-  if (Ausserhalb1252(text)) bericht_.ersetzt << QStringLiteral("%1: „%2“").arg(wo, text);
+    bericht_.mitTrennzeichen << QStringLiteral("%1: „%2“").arg(wo(), text);
+  if (Ausserhalb1252(text)) bericht_.ersetzt << QStringLiteral("%1: „%2“").arg(wo(), text);
 }
 
 void Exportschreiber::Zeile(const std::vector<db::Value>& werte, QByteArray* ausgabe) {
@@ -154,7 +159,7 @@ void Exportschreiber::Zeile(const std::vector<db::Value>& werte, QByteArray* aus
       if (text.isEmpty()) text = QStringLiteral("0");
       if (p.spalte == 0) text.remove(0, 4);
       Zeilenumbruchfrei(text);
-      if (!text.isEmpty()) Pruefen(text, QStringLiteral("Zeile %1, POS. %2").arg(bericht_.zeilen).arg(k));
+      if (!text.isEmpty()) Pruefen(text, k);
     } else {
       text = p.fest;
     }

@@ -97,7 +97,9 @@ class Exportschreiber {
     int spalte = -1;     // ordinal, or -1
     QString fest;        // text of a fixed record (when spalte is -1)
   };
-  void Pruefen(const QString& text, const QString& wo);
+  // Notes a value holding the separator or characters Windows-1252 lacks: at `position` 1 to 20
+  // of the current line, or fixed record -position.
+  void Pruefen(const QString& text, int position);
   std::array<Position, kPositionen> positionen_;
   QString trennzeichen_;
   int spaltenBedarf_ = 0;
