@@ -1,5 +1,7 @@
 #include "letters/Exportwahl.h"
 
+#include "core/Fensterhilfen.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,25 +10,13 @@
 
 namespace letters {
 
-namespace {
-
-QPushButton* Knopf(QWidget* eltern, int nr, const QString& text) {
-  auto* b = new QPushButton(text, eltern);
-  b->setObjectName(QStringLiteral("Command%1").arg(nr));
-  b->setAutoDefault(false);
-  b->setMinimumWidth(140);
-  return b;
-}
-
-}  // namespace
-
 expo2::expo2() : QDialog(nullptr) {
   setObjectName(QStringLiteral("expo2"));
   setWindowTitle(QStringLiteral("Export"));
   setAttribute(Qt::WA_DeleteOnClose);
-  Command1 = Knopf(this, 1, QStringLiteral("ASCI Text-Datei"));
-  Command2 = Knopf(this, 2, QStringLiteral("MS-Excel"));
-  Command3 = Knopf(this, 3, QStringLiteral("KIM"));
+  Command1 = core::Knopf(this, "Command1", "ASCI Text-Datei");
+  Command2 = core::Knopf(this, "Command2", "MS-Excel");
+  Command3 = core::Knopf(this, "Command3", "KIM");
   auto* lay = new QVBoxLayout(this);
   for (QPushButton* b : {Command1, Command2, Command3}) {
     lay->addWidget(b);
@@ -42,9 +32,9 @@ expot2::expot2() : QDialog(nullptr) {
   Text1->setObjectName(QStringLiteral("Text1"));
   Text2 = new QLineEdit(QStringLiteral("04.04.2005"), this);
   Text2->setObjectName(QStringLiteral("Text2"));
-  Command1 = Knopf(this, 1, QStringLiteral("ASCI Text - Datei"));
-  Command2 = Knopf(this, 2, QStringLiteral("MS-Excel"));
-  Command3 = Knopf(this, 3, QStringLiteral("KIM"));
+  Command1 = core::Knopf(this, "Command1", "ASCI Text - Datei");
+  Command2 = core::Knopf(this, "Command2", "MS-Excel");
+  Command3 = core::Knopf(this, "Command3", "KIM");
   auto* lay = new QGridLayout(this);
   lay->addWidget(new QLabel(QStringLiteral("Abrechnung von bis:"), this), 0, 0, 1, 2);
   lay->addWidget(new QLabel(QStringLiteral("vom:"), this), 1, 0);

@@ -1,6 +1,7 @@
 #include "letters/KIMEINST.h"
 
 #include "core/Aktion.h"
+#include "core/Fensterhilfen.h"
 #include "core/model/Programm.h"
 #include "letters/model/Datenexport.h"
 #include "platform/ui/Dialoge.h"
@@ -29,9 +30,9 @@ const QColor kMarke(224, 224, 224);
 
 QString T(const char* s) { return QString::fromUtf8(s); }
 
-QPushButton* Knopf(QWidget* eltern, const char* name, const char* text, const char* farbe) {
-  auto* b = new QPushButton(T(text), eltern);
-  b->setObjectName(T(name));
+// A button of the bottom row in its colour (none: the default button colour).
+QPushButton* Farbknopf(QWidget* eltern, const char* name, const char* text, const char* farbe) {
+  QPushButton* b = core::Knopf(eltern, name, text);
   if (farbe) b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }").arg(T(farbe)));
   return b;
 }
@@ -103,15 +104,12 @@ KIMEINST::KIMEINST() : QDialog(nullptr) {
     Combo21->setPalette(p);
   });
 
-  Command2 = Knopf(this, "Command2", "Holen", "rgb(128, 255, 128)");
-  Command3 = Knopf(this, "Command3", "Speichern unter", "rgb(255, 255, 192)");
-  Command4 = Knopf(this, "Command4", "Rücksetzen", nullptr);
-  Command1 = Knopf(this, "Command1", "Übernehmen", "rgb(255, 128, 0)");
+  Command2 = Farbknopf(this, "Command2", "Holen", "rgb(128, 255, 128)");
+  Command3 = Farbknopf(this, "Command3", "Speichern unter", "rgb(255, 255, 192)");
+  Command4 = Farbknopf(this, "Command4", "Rücksetzen", nullptr);
+  Command1 = Farbknopf(this, "Command1", "Übernehmen", "rgb(255, 128, 0)");
   auto* unten = new QHBoxLayout;
-  for (QPushButton* b : {Command2, Command3, Command4, Command1}) {
-    b->setAutoDefault(false);
-    unten->addWidget(b);
-  }
+  for (QPushButton* b : {Command2, Command3, Command4, Command1}) unten->addWidget(b);
   connect(Command1, &QPushButton::clicked, this, core::Abgesichert([this] { Command1_Click(); }));
   connect(Command2, &QPushButton::clicked, this, core::Abgesichert([this] { Command2_Click(); }));
   connect(Command3, &QPushButton::clicked, this, core::Abgesichert([this] { Command3_Click(); }));
