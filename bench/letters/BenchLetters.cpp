@@ -65,9 +65,12 @@ void BM_Export_Modell(benchmark::State& state) {
   for (auto _ : state) {
     letters::Exportbericht bericht;
     QString fehler;
-    if (!letters::LiegeplatzExport(u.db, u.definition, ziel, {}, &bericht, &fehler))
+    // with a progress report, as the run drives its wait window
+    int prozent = 0;
+    if (!letters::LiegeplatzExport(u.db, u.definition, ziel, [&](int p) { prozent = p; }, &bericht, &fehler))
       state.SkipWithError(fehler.toStdString().c_str());
     benchmark::DoNotOptimize(bericht.zeilen);
+    benchmark::DoNotOptimize(prozent);
   }
 }
 

@@ -46,6 +46,19 @@ bool Ausserhalb1252(const QString& text) {
 }
 
 void Anhaengen1252(const QString& text, QByteArray* ausgabe) {
+  // most lines hold only characters with the same code in Latin-1 and Windows-1252
+  bool latin1 = true;
+  for (QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u > 0xFF || (u >= 0x80 && u <= 0x9F)) {
+      latin1 = false;
+      break;
+    }
+  }
+  if (latin1) {
+    ausgabe->append(text.toLatin1());
+    return;
+  }
   for (QChar c : text) {
     const char16_t u = c.unicode();
     if (u < 0x80)
@@ -192,11 +205,12 @@ bool LiegeplatzExport(const db::Database& marina, const QStringList& definition,
   QByteArray bytes;
   try {
     const QString sql = marina.QueryDefs(QStringLiteral("abfEXPORT")).SQL();
-    // The progress over the records needs their count first; the count is cheap next to the rows.
+    // The progress over the records needs their count first.
     qint64 anzahl = 0;
-    marina.Lesen(QStringLiteral("SELECT count(*) FROM (%1)").arg(sql), {},
-                 [&](const std::vector<db::Value>& z) { anzahl = z.at(0).toLongLong(); });
-    bytes.reserve(static_cast<qsizetype>(anzahl) * 160);
+    if (fortschritt)
+      marina.Lesen(QStringLiteral("SELECT count(*) FROM (%1)").arg(sql), {},
+                   [&](const std::vector<db::Value>& z) { anzahl = z.at(0).toLongLong(); });
+    if (anzahl > 0) bytes.reserve(static_cast<qsizetype>(anzahl) * 160);
     int gemeldet = -1;
     if (fortschritt) fortschritt(gemeldet = 0);
     bool spaltenGeprueft = false;
