@@ -2,6 +2,9 @@
 
 #include "core/model/Programm.h"
 #include "letters/Bewerberbriefdialog.h"
+#include "letters/Datenexportlauf.h"
+#include "letters/Exportwahl.h"
+#include "letters/KIMEINST.h"
 #include "letters/Liegeplatzbriefdialog.h"
 #include "letters/Vorlagen4.h"
 #include "letters/Vorlagen6.h"
@@ -42,6 +45,12 @@ void BriefeRegistrieren() {
   });
   // the berth list's "Serienbrief Erstellen"
   SerienbriefRegistrieren();
+  // the berth data export and its settings (main menu "Datei" > "Export")
+  d.registrieren(core::einstieg::liegeplatzdaten, [] { LiegeplatzdatenExportieren(); });
+  d.registrieren(core::einstieg::KIMEINST, [] { KIMEINST::Vorholen(); });
+  // two choosers of an export target that no menu offers
+  d.registrieren(core::einstieg::expo2, [] { expo2::Vorholen(); });
+  d.registrieren(core::einstieg::expot2, [] { expot2::Vorholen(); });
 }
 
 }  // namespace letters

@@ -275,7 +275,11 @@ using Platzliste = QList<QPair<QString, int64_t>>();         // a list's berths:
   X(Vorlagen3, Fenster, "Vorlagen3")                               \
   X(Vorlagen3a, Fenster, "Vorlagen3a")                             \
   X(Vorlagen2T, Fenster, "Vorlagen2T")                             \
-  X(Vorlagen2aT, Fenster, "Vorlagen2aT")
+  X(Vorlagen2aT, Fenster, "Vorlagen2aT")                           \
+  X(liegeplatzdaten, Fenster, "liegeplatzdaten")                   \
+  X(KIMEINST, Fenster, "KIMEINST")                                 \
+  X(expo2, Fenster, "expo2")                                       \
+  X(expot2, Fenster, "expot2")
 
 // --- waiting lists, relocation, guest rental, fees, journal, crane ------------------------------
 #define VELMARO_EINSTIEGE_VERWALTUNG(X)                                       \

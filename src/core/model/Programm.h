@@ -132,6 +132,9 @@ struct ProgrammZustand : Datenbankzustand {
   // --- tenant and contract search ---
   int32_t lDatumZiel = 0;         // date box the search's date picker fills: 1 contract end, 2 begin
   int32_t lVorlagenZeile = 0;     // result row of sucheStatus last clicked (the letter's row), 0 none
+
+  // --- berth data export ---
+  QString sDateityp;              // file type code the export settings last wrote as item 1 ("1" to "4")
 };
 
 // The state of the running program (or of the current test).

@@ -12,20 +12,13 @@ namespace {
 
 QString Satznummer(int n) { return QString::number(n).rightJustified(5, u'0'); }
 
-// True when Windows-1252 holds the character (it survives the way there and back; '?' is '?').
-bool InWindows1252(QChar c) {
-  const char16_t u = c.unicode();
-  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return true;  // the same code in both: every letter of a name
-  return vb::AusWindows1252(vb::Windows1252(QString(c))) == QString(c);
-}
-
 // The character a field may not hold, as shown in the message; empty when the field is fine.
 QString UnzulaessigesZeichen(const QString& feld) {
   for (int i = 0; i < feld.size(); ++i) {
     const QChar c = feld.at(i);
     if (c == u';') return QStringLiteral("„;“");
     if (c == u'\r' || c == u'\n') return QStringLiteral("Zeilenumbruch");
-    if (!InWindows1252(c)) {
+    if (!vb::InWindows1252(c)) {
       const QString zeichen = c.isHighSurrogate() && i + 1 < feld.size() ? feld.mid(i, 2) : QString(c);
       return QStringLiteral("„%1“ (U+%2)")
           .arg(zeichen)

@@ -61,6 +61,14 @@ QByteArray Windows1252(const QString& text) {
   return out;
 }
 
+bool InWindows1252(QChar c) {
+  const char16_t u = c.unicode();
+  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return true;  // the same code in both
+  for (char16_t h : kCp1252High)
+    if (h == u && u != 0xFFFD) return true;
+  return false;
+}
+
 QString TextDekodieren(const QByteArray& bytes) {
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString text = utf8.decode(bytes);

@@ -19,6 +19,8 @@ QString DateiFinden(const QString& verzeichnis, const QString& name);
 // of settings files written by Windows programs.
 QString TextDekodieren(const QByteArray& bytes);
 QByteArray Windows1252(const QString& text);  // characters outside the code page become '?'
+// True when Windows-1252 holds the character ('?' included); a character it lacks is written as '?'.
+bool InWindows1252(QChar c);
 QString AusWindows1252(const QByteArray& bytes);
 
 // Who may read a written file. `Ueblich`: a new file gets the permissions the user's umask
