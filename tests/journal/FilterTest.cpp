@@ -81,7 +81,9 @@ TEST(Journalfilter, BetraegeDerPeriode) {
     journal::BetraegeNeuRechnen(z, summen);
     EXPECT_EQ(z[jsp::Betrag(f.k)], QString::fromUtf8(f.zeigt));
     EXPECT_DOUBLE_EQ(summen[static_cast<size_t>(f.k - 1)], f.summe);
-    if (QString::fromUtf8(f.menge).isEmpty()) EXPECT_EQ(z[jsp::Menge(f.k)], u"0"_s);
+    if (QString::fromUtf8(f.menge).isEmpty()) {
+      EXPECT_EQ(z[jsp::Menge(f.k)], u"0"_s);
+    }
   }
 }
 

@@ -70,7 +70,9 @@ TEST_F(SchluesselTest, IssueClaimsCopiesInQueryOrderAndWritesBothDatabases) {
       EXPECT_EQ(r(2).toString(), T("Eva"));
       EXPECT_EQ(r(3).toDateTime(), jetzt);
       EXPECT_EQ(r(4).isNull(), !f.termin);
-      if (f.termin) EXPECT_EQ(r(4).toDateTime(), *f.termin);  // 2031 stays 2031, seconds 0
+      if (f.termin) {
+        EXPECT_EQ(r(4).toDateTime(), *f.termin);  // 2031 stays 2031, seconds 0
+      }
       EXPECT_EQ(r(5).isNull(), f.bemerkung.isEmpty());      // an empty remark is Null
       EXPECT_TRUE(r(6).isNull());
     }
@@ -246,8 +248,9 @@ TEST_F(SchluesselTest, AMissingReceiptTemplateIsWrittenWithEveryPlaceholder) {
     for (const char* ph : {"$Name", "$Vorname", "$Strasse", "$Hnr", "$PLZ", "$Ort", "$Tel1", "$Tel2", "$Fax", "$Email",
                            "$Firma", "$Abt", "$Bem", "$B1", "$B2", "$B3", "$B4", "$S1", "$S2", "$S3", "$S4", "$DatumRetour"})
       EXPECT_TRUE(rtf.contains(ph)) << ph;
-    if (ausgabe)
+    if (ausgabe) {
       for (const char* ph : {"$B5", "$S5", "$KeyBemerkung", "$DatumAusgabe"}) EXPECT_TRUE(rtf.contains(ph)) << ph;
+    }
     // a template that is there stays as it is
     ASSERT_TRUE(VorlageSicherstellen(p.sDatenverzeichnis, ausgabe, &pfad, &meldung));
     EXPECT_TRUE(meldung.isEmpty());

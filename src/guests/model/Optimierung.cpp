@@ -30,8 +30,6 @@ struct Gruppe {
   int anzahl = 0;
 };
 
-QString Text(const db::Value& v) { return v.isNull() ? QString() : v.toString(); }
-
 bool Falten(const db::Database& quelle, const db::Database& ziel, const Durchgang& d, QString* fehler) {
   const db::Schema schema = GaesteTSchema();
   const auto& namen = schema.findeTabelle(d.tabelle)->spalten;

@@ -27,7 +27,7 @@ struct Liste {
   QString excelBlatt;         // sheet name of the workbook
   QString excelTitel;         // right page header of the workbook, before the date
   QStringList spalten = {};   // the table's column names by ordinal when they are not the applicant's
-  QStringList bootsarten;     // entries of the panel's "Bootstype" box
+  QStringList bootsarten = {};  // entries of the panel's "Bootstype" box
   QString beschriftungTelG = QStringLiteral("Tel.G.");  // panel labels that differ by list and list set
   QString beschriftungTelP = QStringLiteral("Tel.P.");
   QString beschriftungEMail = QStringLiteral("E-Mail");
