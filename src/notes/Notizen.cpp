@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,6 +26,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <cmath>
+#include <vector>
 
 namespace notes {
 
@@ -33,6 +35,37 @@ namespace {
 
 // Widths given in per cent of a grid's width, in whole twips.
 int Anteil(const grid::FlexGrid* g, int prozent) { return static_cast<int>(std::lround(g->Width() * prozent / 100.0)); }
+
+// Keeps a grid's first columns at their shares of its width: the panels are laid out only when
+// they are shown, so the widths are set again whenever the grid changes its size.
+class Spaltenanteile : public QObject {
+ public:
+  Spaltenanteile(grid::FlexGrid* g, std::vector<int> prozent) : QObject(g), g_(g), prozent_(std::move(prozent)) {
+    g->installEventFilter(this);
+  }
+  void setzen() const {
+    for (size_t c = 0; c < prozent_.size() && static_cast<int>(c) < g_->Cols(); ++c)
+      g_->setColWidth(static_cast<int>(c), Anteil(g_, prozent_[c]));
+  }
+  // Sets the widths now and after every resize (one keeper per grid).
+  static void anwenden(grid::FlexGrid* g, std::vector<int> prozent) {
+    Spaltenanteile* k = nullptr;
+    for (QObject* kind : g->children())
+      if (auto* a = dynamic_cast<Spaltenanteile*>(kind)) k = a;
+    if (!k) k = new Spaltenanteile(g, std::move(prozent));
+    k->setzen();
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == g_ && e->type() == QEvent::Resize) setzen();
+    return false;
+  }
+
+ private:
+  grid::FlexGrid* g_;
+  std::vector<int> prozent_;
+};
 
 void Fuellen(grid::FlexGrid* g, const QStringList& koepfe, const QList<QStringList>& zeilen) {
   g->setRedraw(false);
@@ -188,8 +221,7 @@ void Notizen::datenbanklesen() {
   db::Database d;
   if (NotizenOeffnen(d)) core::AktionAusfuehren([&] { liste = Notizliste(d); });
   Fuellen(grid100, Notizkoepfe(), liste);
-  const int prozent[] = {7, 15, 12, 5, 6, 70};
-  for (int c = 0; c < 6; ++c) grid100->setColWidth(c, Anteil(grid100, prozent[c]));
+  Spaltenanteile::anwenden(grid100, {7, 15, 12, 5, 6, 70});
   grid100->setColWidth(6, 0);
   grid100->setCol(0);
 }
@@ -445,8 +477,7 @@ void Notizen::Suchen(grid::FlexGrid* liste) {
   liste->setCols(2);
   liste->setTextMatrix(0, 0, QStringLiteral("Name"));
   liste->setTextMatrix(0, 1, QStringLiteral("Bootsnummer"));
-  liste->setColWidth(0, liste->Width() / 2);
-  liste->setColWidth(1, liste->Width() / 2);
+  Spaltenanteile::anwenden(liste, {50, 50});
   if (!GaesteOeffnen()) return;
   const bool name = liste == namegrid1;
   const QList<QStringList> treffer = crane::Kundensuche(gaeste_, name ? QStringLiteral("Namenssuche2") : QStringLiteral("Bootsnummer"),
@@ -499,14 +530,12 @@ void Notizen::monatsfrage() {
     u.ueberblick << QStringList{QString(), QString(), QString(), QStringLiteral("Gesamt(EUR):"), QStringLiteral("0")};
   }
   Fuellen(grid101, Detailkoepfe(), u.details);
-  const int prozent[] = {7, 20, 7, 14, 7, 12, 10, 10, 12};
-  for (int c = 0; c < 9; ++c) grid101->setColWidth(c, Anteil(grid101, prozent[c]));
+  Spaltenanteile::anwenden(grid101, {7, 20, 7, 14, 7, 12, 10, 10, 12});
   for (int c = 9; c < 15; ++c) grid101->setColWidth(c, 1400);
   grid101->setColWidth(15, 700);
   grid101->setColWidth(16, 700);
   Fuellen(grid102, Ueberblickkoepfe(), u.ueberblick);
-  const int anteile[] = {11, 29, 15, 34, 10};
-  for (int c = 0; c < 5; ++c) grid102->setColWidth(c, Anteil(grid102, anteile[c]));
+  Spaltenanteile::anwenden(grid102, {11, 29, 15, 34, 10});
   if (!u.fehler.isEmpty()) ui::MsgBox(u.fehler, ui::vbOKOnly);
 }
 
