@@ -328,8 +328,11 @@ void Database::Lesen(const QString& sql, const QList<db::Value>& parameter,
   if (!sqlite3_stmt_readonly(s))
     throw Fehler(QStringLiteral("Eine Abfrage zum Lesen darf nichts ändern (%1).").arg(sql.left(100)));
   const int n = ParameterPruefen(v, s, parameter, QStringLiteral("Abfrage"));
+  char platz[8192];  // the texts' UTF-8 while the query runs
+  detail::Bindepuffer puffer{platz, platz + sizeof platz};
+  const detail::Bindungen bindungen(s);
   detail::Lauf l(v, s, QStringLiteral("SQL-Abfrage"));
-  for (int i = 0; i < n; ++i) detail::binden(s, i + 1, parameter[i]);
+  for (int i = 0; i < n; ++i) detail::binden(s, i + 1, parameter[i], &puffer);
   const int spalten = sqlite3_column_count(s);
   std::vector<Typ> typen;
   std::vector<db::Value> werte(static_cast<size_t>(spalten));
@@ -364,8 +367,12 @@ qint64 Database::Execute(const QString& sql, const QList<db::Value>& parameter) 
   sqlite3_stmt* s = v.anweisung(sql);
   const int n = ParameterPruefen(v, s, parameter, QStringLiteral("Anweisung"));
   auto lauf = [&] {
+    // the texts' UTF-8 lives here while the statement runs (no copy per value)
+    char platz[8192];
+    detail::Bindepuffer puffer{platz, platz + sizeof platz};
+    const detail::Bindungen bindungen(s);
     detail::Lauf l(v, s, QString());
-    for (int i = 0; i < n; ++i) detail::binden(s, i + 1, parameter[i]);
+    for (int i = 0; i < n; ++i) detail::binden(s, i + 1, parameter[i], &puffer);
     while (l.schritt()) {
     }
     return static_cast<qint64>(sqlite3_changes64(v.db()));

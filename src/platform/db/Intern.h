@@ -271,7 +271,26 @@ inline Value lesen(sqlite3_stmt* s, int i, Typ typ) { return wertAus(rohLesen(s,
 // when the value does not fit.
 Value zuSpeicher(const Value& wert, Typ typ, const QString& feld);
 // Binds a value (a parameter or a stored form): yes/no as -1/0, dates in their ISO forms.
-void binden(sqlite3_stmt* s, int i, const Value& wert);
+// Room for the UTF-8 of bound texts that stays valid while the statement runs; a text that
+// fits is bound without a copy (SQLITE_STATIC), and the bindings must be cleared before the
+// room goes away (see Bindungen).
+struct Bindepuffer {
+  char* frei;
+  char* ende;
+};
+void binden(sqlite3_stmt* s, int i, const Value& wert, Bindepuffer* puffer = nullptr);
+// Clears a statement's bindings when it leaves scope (declared before the Lauf, so the reset
+// comes first), so that none points into a Bindepuffer that is gone.
+class Bindungen {
+ public:
+  explicit Bindungen(sqlite3_stmt* s) : s_(s) {}
+  ~Bindungen() { sqlite3_clear_bindings(s_); }
+  Bindungen(const Bindungen&) = delete;
+  Bindungen& operator=(const Bindungen&) = delete;
+
+ private:
+  sqlite3_stmt* s_;
+};
 // The program's value for a result column without a declared type.
 Typ typDerErgebnisspalte(sqlite3_stmt* s, int i);
 

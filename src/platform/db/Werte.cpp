@@ -177,39 +177,59 @@ Value zuSpeicher(const Value& wert, Typ typ, const QString& feld) {
   return wert;
 }
 
-void binden(sqlite3_stmt* s, int i, const Value& wert) {
+namespace {
+
+// UTF-8 of a text without surrogates into `z` (room for three bytes a unit); false when the
+// text holds surrogates (Qt's encoder decides pairs and strays then). Returns the end.
+char* Utf8(QStringView t, char* z, bool* einfach) {
+  for (QChar c : t) {
+    const char16_t u = c.unicode();
+    if (u < 0x80) {
+      *z++ = static_cast<char>(u);
+    } else if (u < 0x800) {
+      *z++ = static_cast<char>(0xC0 | (u >> 6));
+      *z++ = static_cast<char>(0x80 | (u & 0x3F));
+    } else if (u < 0xD800 || u > 0xDFFF) {
+      *z++ = static_cast<char>(0xE0 | (u >> 12));
+      *z++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+      *z++ = static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+      *einfach = false;
+      return z;
+    }
+  }
+  *einfach = true;
+  return z;
+}
+
+}  // namespace
+
+void binden(sqlite3_stmt* s, int i, const Value& wert, Bindepuffer* puffer) {
   switch (wert.art()) {
     case Value::Art::Null: sqlite3_bind_null(s, i); break;
     case Value::Art::Ganzzahl: sqlite3_bind_int64(s, i, wert.toLongLong()); break;
     case Value::Art::Zahl: sqlite3_bind_double(s, i, wert.toDouble()); break;
     case Value::Art::JaNein: sqlite3_bind_int64(s, i, wert.toBool() ? -1 : 0); break;
     case Value::Art::Text: {
-      // Short texts without surrogates (nearly every value) are encoded on the stack; SQLite
-      // copies them, so no buffer of our own is allocated per value.
       const QString t = wert.toString();
+      bool einfach = false;
+      // into the caller's room, bound without a copy
+      if (puffer && t.size() * 3 <= puffer->ende - puffer->frei) {
+        char* anfang = puffer->frei;
+        char* z = Utf8(t, anfang, &einfach);
+        if (einfach) {
+          sqlite3_bind_text(s, i, anfang, static_cast<int>(z - anfang), SQLITE_STATIC);
+          puffer->frei = z;
+          break;
+        }
+      }
+      // short texts on the stack (SQLite copies them): no buffer of our own per value
       constexpr qsizetype kKurz = 256;
       if (t.size() <= kKurz) {
-        char puffer[kKurz * 3];
-        char* z = puffer;
-        bool einfach = true;
-        for (QChar c : t) {
-          const char16_t u = c.unicode();
-          if (u < 0x80) {
-            *z++ = static_cast<char>(u);
-          } else if (u < 0x800) {
-            *z++ = static_cast<char>(0xC0 | (u >> 6));
-            *z++ = static_cast<char>(0x80 | (u & 0x3F));
-          } else if (u < 0xD800 || u > 0xDFFF) {
-            *z++ = static_cast<char>(0xE0 | (u >> 12));
-            *z++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            *z++ = static_cast<char>(0x80 | (u & 0x3F));
-          } else {
-            einfach = false;  // surrogates: Qt's encoder decides pairs and strays
-            break;
-          }
-        }
+        char platz[kKurz * 3];
+        char* z = Utf8(t, platz, &einfach);
         if (einfach) {
-          sqlite3_bind_text(s, i, puffer, static_cast<int>(z - puffer), SQLITE_TRANSIENT);
+          sqlite3_bind_text(s, i, platz, static_cast<int>(z - platz), SQLITE_TRANSIENT);
           break;
         }
       }

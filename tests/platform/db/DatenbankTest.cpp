@@ -353,6 +353,33 @@ TEST(Datenbank, ExecuteMitParametern) {
   EXPECT_EQ(t.db.OpenRecordset(T("Platz")).RecordCount(), 3);
 }
 
+// Texts are bound as they are written, whatever their length and characters: umlauts,
+// three-byte characters, a surrogate pair, a stray surrogate (as Qt encodes it), texts longer
+// than the room kept for them, and more text in one statement than that room holds; the same
+// statement run again with a Null binds no left-over text.
+TEST(Datenbank, TexteWerdenUnverfaelschtGebunden) {
+  TestDb t;
+  const QString lang(5000, QChar(u'ä'));
+  const QList<QString> texte = {T("Müller-Lüdenscheidt"), T("Œuvre € ✓"), QString::fromUtf8("Boot \U0001F6A4"), lang,
+                                QString(QChar(0xD800)) + T("x"), QString(),  T("A'B\"\\")};
+  for (int i = 0; i < texte.size(); ++i)
+    t.db.Execute(T("INSERT INTO Platz (RNummer, Name, Bemerkung) VALUES (?, ?, ?)"), {i, texte[i], lang + texte[i]});
+  QList<QString> namen, bemerkungen;
+  t.db.Lesen(T("SELECT Name, Bemerkung FROM Platz WHERE Name = ? OR RNummer >= 0 ORDER BY RNummer"), {lang},
+             [&](const std::vector<db::Value>& z) {
+               namen << z[0].toString();
+               bemerkungen << z[1].toString();
+             });
+  ASSERT_EQ(namen.size(), texte.size());
+  for (int i = 0; i < texte.size(); ++i) {
+    const QString erwartet = QString::fromUtf8(texte[i].toUtf8());  // a stray surrogate as Qt writes it
+    EXPECT_EQ(namen[i], erwartet) << i;
+    EXPECT_EQ(bemerkungen[i], lang + erwartet) << i;
+  }
+  EXPECT_EQ(t.db.Execute(T("UPDATE Platz SET Flag = ? WHERE RNummer = ?"), {db::Value(), 0}), 1);
+  EXPECT_TRUE(t.db.OpenRecordset(T("SELECT Flag FROM Platz WHERE RNummer = 0"))(0).isNull());
+}
+
 // Reading row by row gives every row's values as a recordset of the same SQL does (dates,
 // yes/no and numbers by the column's type), and refuses what is not a plain read.
 TEST(Datenbank, ZeilenweiseLesenWieEinRecordset) {
