@@ -5,7 +5,8 @@
 //    of the article names (goal: 2 times);
 //  - "Zeige FREIE Plätze" of the notes window on a plan of 5,000 berth objects (every second
 //    berth free) against one pass over the objects with a hash set of the free numbers (goal:
-//    2 times); the same press with the berth numbers read from marina.mdb is shown beside it.
+//    2 times); the same press with the berth numbers read from marina.mdb against the plain pass
+//    after a plain prepared query of them (goal: 2 times).
 #include "core/model/Datenbanken.h"
 #include "core/model/Programm.h"
 #include "core/model/Speicher.h"
@@ -133,6 +134,35 @@ void BM_FreiePlaetzeRoh(benchmark::State& st) {
   }
 }
 
+// The same plain pass with the free numbers read first by a plain prepared query.
+void BM_FreiePlaetzeRohMitAbfrage(benchmark::State& st) {
+  Plan& p = Grundplan();
+  const QByteArray pfad = U().dir.filePath(QStringLiteral("marina.mdb")).toUtf8();
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(pfad.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, "SELECT RNummer, GastBelegt FROM Liegeplatz WHERE RNummer IS NOT NULL", -1, &s, nullptr);
+  for (auto _ : st) {
+    QSet<double> frei;
+    while (sqlite3_step(s) == SQLITE_ROW)
+      if (sqlite3_column_type(s, 1) == SQLITE_NULL || sqlite3_column_int(s, 1) == 0) frei.insert(sqlite3_column_double(s, 0));
+    sqlite3_reset(s);
+    p.z.auswahlLeeren();
+    int n = 0;
+    {
+      const map::Zeichnung::Buendel b(p.z);
+      std::vector<int32_t> diese;
+      p.z.fuerJedesObjekt([&](const map::Objekt& o) {
+        if (!o.primaryId.isEmpty() && frei.contains(plan::FuehrendeZahl(o.primaryId))) diese.push_back(o.handle);
+      });
+      for (int32_t h : diese) n += p.z.auswaehlen(h, true);
+    }
+    benchmark::DoNotOptimize(n);
+  }
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+}
+
 void BM_Uebersicht(benchmark::State& st) {
   const db::Database g = db::Database::Open(U().dir.filePath(QStringLiteral("gaeste.mdb")));
   for (auto _ : st) {
@@ -196,6 +226,7 @@ BENCHMARK(BM_ArtikelauswertungRoh)->Unit(benchmark::kMillisecond)->Repetitions(5
 BENCHMARK(BM_FreiePlaetze)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FreiePlaetzeMitAbfrage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FreiePlaetzeRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FreiePlaetzeRohMitAbfrage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
@@ -209,6 +240,6 @@ int main(int argc, char** argv) {
                             "BM_ArtikelauswertungRoh", 2.0},
                            {"\"Zeige FREIE Plaetze\" on 5,000 berths / one hashed pass", "BM_FreiePlaetze",
                             "BM_FreiePlaetzeRoh", 2.0},
-                           {"the same with the berth numbers read / one hashed pass", "BM_FreiePlaetzeMitAbfrage",
-                            "BM_FreiePlaetzeRoh", 2.0}});
+                           {"the same with the numbers read / plain query + hashed pass", "BM_FreiePlaetzeMitAbfrage",
+                            "BM_FreiePlaetzeRohMitAbfrage", 2.0}});
 }
