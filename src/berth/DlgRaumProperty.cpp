@@ -154,7 +154,11 @@ bool DlgRaumProperty::Laden(int64_t id) {
 }
 
 void DlgRaumProperty::Ausfuehren() {
+  // a modal run deletes a window unloaded on close as soon as it returns, also when the pick
+  // on the plans only hid it: the pick's result would find no dialog
+  setAttribute(Qt::WA_DeleteOnClose, false);
   exec();
+  setAttribute(Qt::WA_DeleteOnClose, true);
   if (!wartet_) Entladen();
 }
 

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <functional>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -361,6 +362,26 @@ TEST_F(Datenbankblatt, StammdatenSchreibenDenGeoeffnetenPlatz) {
   EXPECT_NE(Spalte(b, L::PlatzNr), db::Value(QStringLiteral("A-7")));
   EXPECT_EQ(hafen.objekt(plan, rA).Beschriftung(), QStringLiteral("A-7"));
   EXPECT_NE(hafen.objekt(plan, rB).Beschriftung(), QStringLiteral("A-7"));
+}
+
+// The pick of the number on the plans hides the modal dialog: it stays loaded with its
+// entries until the pick ends, and is unloaded only when it is closed.
+TEST_F(Datenbankblatt, StammdatenBleibenWaehrendDerAuswahlGeladen) {
+  const int64_t a = Folge().at(0);
+  auto* d = DlgRaumProperty::Instanz();
+  ASSERT_TRUE(d->Laden(a));
+  d->Combo2->setEditText(QStringLiteral("B-9"));
+  QTimer::singleShot(0, d, [d] { d->Command3_Click(); });
+  d->Ausfuehren();
+  ASSERT_TRUE(DlgRaumProperty::Geladen());
+  EXPECT_TRUE(d->WartetAufAuswahl());
+  EXPECT_EQ(d->Combo2->currentText(), QStringLiteral("B-9"));
+  d->AuswahlBeenden(QStringLiteral("B-10"));
+  EXPECT_EQ(d->Combo2->currentText(), QStringLiteral("B-10"));
+  QTimer::singleShot(0, d, [d] { d->close(); });
+  d->Ausfuehren();
+  EXPECT_FALSE(DlgRaumProperty::Geladen());
+  EXPECT_FALSE(p.bTextRaumbezeichnung);
 }
 
 TEST_F(Datenbankblatt, KatalogMitDoppeltenEintraegen) {
