@@ -13,7 +13,7 @@ constexpr QStringView kAlle[] = {
 #undef VELMARO_EINSTIEG_NAME
 };
 
-// The parts still to come. Keep in step with the README ("What it does not do yet").
+// Entries no window answers (yet). Keep in step with the README ("What it does not do").
 constexpr QStringView kNochNichtGebaut[] = {
     // actions of context menu entries of later parts (the entries stay greyed)
 #define VELMARO_EINSTIEG_NAME(id, sig, text) QStringView(u"" text),
