@@ -9,11 +9,14 @@
 //    mark set and cleared against its plain statements (goal: 2 times).
 #include "core/model/Datenbanken.h"
 #include "core/model/Programm.h"
+#include "locking/DlgSchliessplan.h"
 #include "locking/model/Schliessplan.h"
 #include "locking/model/Zylinderwahl.h"
+#include "platform/grid/CellGrid.h"
 #include "platform/map/Zeichnung.h"
+#include "platform/print/CrvPrint.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include "../Verhaeltnisse.h"
@@ -225,25 +228,69 @@ Matrix& M() {
   return m;
 }
 
-// The window's fill: the texts of the three grids into their cell vectors.
-size_t GitterTexte(const locking::SchliessplanDaten& d) {
-  const size_t n = d.zylinder.size(), g = d.gruppen.size();
-  std::vector<QString> matrix((n + 2) * (g + 2));
-  const QString x = T("X");
-  for (size_t i = 0; i < n; ++i)
-    for (size_t j = 0; j < g; ++j)
-      if (d.markiert(i, j)) matrix[(i + 1) * (g + 2) + j + 1] = x;
-  std::vector<QString> zylinder((n + 2) * 12);
-  for (size_t i = 0; i < n; ++i)
-    for (size_t c = 0; c < 9; ++c) zylinder[(i + 1) * 12 + c + 1] = d.zylinder[i].felder[c];
-  std::vector<QString> gruppen((g + 2) * 6);
-  for (size_t j = 0; j < g; ++j)
-    for (size_t r = 0; r < 4; ++r) gruppen[(r + 1) * (g + 2) + j + 1] = d.gruppen[j].felder[r];
-  return matrix.size() + zylinder.size() + gruppen.size();
+// The three grids of a window being opened, filled as the window fills them.
+struct Gitter {
+  grid::CellGrid matrix, zylinder, gruppen;
+  void fuellen(const locking::SchliessplanDaten& d) {
+    locking::SchliessplanGitterFuellen(&matrix, &zylinder, &gruppen, d, kPlanZylinder, kPlanGruppen);
+  }
+};
+
+// Opening the locking plan: renumbering, both queries and the fill of all three grids.
+void BM_SchliessplanLaden(benchmark::State& state) {
+  for (auto _ : state) {
+    Gitter g;
+    g.fuellen(locking::SchliessplanLaden(M().dbs.dbMarina));
+    benchmark::DoNotOptimize(g.matrix.Rows());
+  }
 }
 
-void BM_SchliessplanLaden(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(GitterTexte(locking::SchliessplanLaden(M().dbs.dbMarina)));
+// The load's fill alone (fresh grids, the data read once beforehand) ...
+void BM_GitterFuellen(benchmark::State& state) {
+  const locking::SchliessplanDaten d = locking::SchliessplanLaden(M().dbs.dbMarina);
+  for (auto _ : state) {
+    Gitter g;
+    g.fuellen(d);
+    benchmark::DoNotOptimize(g.matrix.Rows());
+  }
+}
+
+// ... and the matrix print's fill of the same data.
+void BM_DruckFuellen(benchmark::State& state) {
+  const locking::SchliessplanDaten d = locking::SchliessplanLaden(M().dbs.dbMarina);
+  QStringList sp;
+  for (int i = 0; i < 26; ++i) sp << T("80");
+  print::CrvPrint rv;
+  for (auto _ : state) {
+    locking::SchliessplanDruckFuellen(&rv, d, sp, {});
+    benchmark::DoNotOptimize(&rv);
+  }
+}
+
+// Colouring the matrix: the colour of the whole grid set at once and one repaint asked for.
+void BM_Faerben(benchmark::State& state) {
+  static Gitter g;
+  static bool gefuellt = false;
+  if (!gefuellt) g.fuellen(locking::SchliessplanLaden(M().dbs.dbMarina));
+  gefuellt = true;
+  int32_t farbe = 0xFFFFFF;
+  for (auto _ : state) {
+    farbe ^= 0x0000FF;
+    g.matrix.SetGridColor(farbe);
+    g.matrix.RedrawGrid();
+  }
+  benchmark::DoNotOptimize(g.matrix.GridColor());
+}
+
+// Plain: a std::vector<int32_t> of the matrix's cell count filled with the colour.
+void BM_FaerbenRoh(benchmark::State& state) {
+  std::vector<int32_t> zellen(static_cast<size_t>(kPlanZylinder + 1) * (kPlanGruppen + 1));
+  int32_t farbe = 0xFFFFFF;
+  for (auto _ : state) {
+    farbe ^= 0x0000FF;
+    std::fill(zellen.begin(), zellen.end(), farbe);
+    benchmark::DoNotOptimize(zellen.data());
+  }
 }
 
 // Plain: prepared reads of the cylinder rows, the group rows and every SchlüsselZylinder row
@@ -312,13 +359,18 @@ void BM_UmschaltenRoh(benchmark::State& state) {
 
 BENCHMARK(BM_SchliessplanLaden)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SchliessplanRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GitterFuellen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DruckFuellen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Faerben)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FaerbenRoh)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Umschalten)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UmschaltenRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
   return BenchmarksLaufen(
       argc, argv,
       [] {
@@ -329,5 +381,7 @@ int main(int argc, char** argv) {
       {{"history of 100 keys over 20,000 protocol rows / one SQL join", "BM_History", "BM_HistoryRoh", 2.0},
        {"cylinder query, 50 doors, 2,000 persons / one SQL intersection", "BM_Abfrage", "BM_AbfrageRoh", 2.0},
        {"locking plan load 500 x 256 / plain reads and array", "BM_SchliessplanLaden", "BM_SchliessplanRoh", 3.0},
-       {"one toggle there and back / its plain statements", "BM_Umschalten", "BM_UmschaltenRoh", 2.0}});
+       {"one toggle there and back / its plain statements", "BM_Umschalten", "BM_UmschaltenRoh", 2.0},
+       {"matrix print's fill / the load's fill of the grids", "BM_DruckFuellen", "BM_GitterFuellen", 2.0},
+       {"colouring the matrix / filling a vector<int32_t>", "BM_Faerben", "BM_FaerbenRoh", 5.0}});
 }

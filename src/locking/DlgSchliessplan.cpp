@@ -224,42 +224,46 @@ void DlgSchliessplan::GitterEinrichten() {
   VScroll1->setRange(0, 8);
 }
 
+void SchliessplanGitterFuellen(grid::CellGrid* matrix, grid::CellGrid* zylinder, grid::CellGrid* gruppen,
+                               const SchliessplanDaten& d, int zeilenMax, int spaltenMax) {
+  const int n = static_cast<int>(d.zylinder.size());
+  const int m = static_cast<int>(d.gruppen.size());
+  const int zeilen = std::max<int>(zeilenMax, n + 1);
+  const int spalten = std::max<int>(spaltenMax, m + 1);
+  const int altSpalten = matrix->Cols(), altZeilen = matrix->Rows();
+  const QString x = T("X");
+  GitterFuellen(matrix, spalten, zeilen, [&](int c, int r) {
+    return (c >= 0 && r >= 0 && r < n && c < m && d.markiert(static_cast<size_t>(r), static_cast<size_t>(c))) ? x : QString();
+  });
+  GitterFuellen(zylinder, kZylinderSpalten, zeilen, [&](int c, int r) {
+    if (r == -1) return c >= 0 && c < 10 ? T(kZylinderKoepfe[c]) : QString();
+    return (c >= 0 && c < 9 && r < n) ? d.zylinder[static_cast<size_t>(r)].felder[static_cast<size_t>(c)] : QString();
+  });
+  GitterFuellen(gruppen, spalten, kGruppenZeilen, [&](int c, int r) {
+    if (c == -1) return r >= 0 && r < 4 ? T(kGruppenKoepfe[r]) : QString();
+    return (r >= 0 && r < 4 && c < m) ? d.gruppen[static_cast<size_t>(c)].felder[static_cast<size_t>(r)] : QString();
+  });
+  // sizes of rows and columns the grids gained
+  for (int c = altSpalten; c < spalten; ++c) {
+    matrix->SetColWidth(c, kMatrixPixel);
+    gruppen->SetColWidth(c, kMatrixPixel);
+  }
+  for (int r = altZeilen; r < zeilen; ++r) matrix->SetRowHeight(r, kMatrixPixel);
+  if (altSpalten < spalten)
+    for (int c = -1; c < spalten; ++c)
+      for (int r = -1; r < kGruppenZeilen; ++r) gruppen->SetTextAngle(c, r, 90);
+  for (int r = 0; r < zeilen; ++r) zylinder->SetRowHeight(r, kMatrixPixel);
+}
+
 void DlgSchliessplan::SchliessplanFuellen() {
   const auto& p = core::P();
-  const int n = static_cast<int>(daten_.zylinder.size());
-  const int m = static_cast<int>(daten_.gruppen.size());
-  const int zeilen = std::max<int>(p.lSPZeilenMax, n + 1);
-  const int spalten = std::max<int>(p.lSPSpaltenMax, m + 1);
   iZylinderID.clear();
   lGruppenID.clear();
   for (const PlanZylinder& z : daten_.zylinder) iZylinderID.push_back(z.id);
   for (const PlanGruppe& g : daten_.gruppen) lGruppenID.push_back(g.id);
-
-  const int altSpalten = Cell1->Cols(), altZeilen = Cell1->Rows();
-  const QString x = T("X");
-  GitterFuellen(Cell1, spalten, zeilen, [&](int c, int r) {
-    return (c >= 0 && r >= 0 && r < n && c < m && daten_.markiert(static_cast<size_t>(r), static_cast<size_t>(c))) ? x : QString();
-  });
-  GitterFuellen(Cell2, kZylinderSpalten, zeilen, [&](int c, int r) {
-    if (r == -1) return c >= 0 && c < 10 ? T(kZylinderKoepfe[c]) : QString();
-    return (c >= 0 && c < 9 && r < n) ? daten_.zylinder[static_cast<size_t>(r)].felder[static_cast<size_t>(c)] : QString();
-  });
-  GitterFuellen(Cell3, spalten, kGruppenZeilen, [&](int c, int r) {
-    if (c == -1) return r >= 0 && r < 4 ? T(kGruppenKoepfe[r]) : QString();
-    return (r >= 0 && r < 4 && c < m) ? daten_.gruppen[static_cast<size_t>(c)].felder[static_cast<size_t>(r)] : QString();
-  });
-  // sizes of rows and columns the grids gained
-  for (int c = altSpalten; c < spalten; ++c) {
-    Cell1->SetColWidth(c, kMatrixPixel);
-    Cell3->SetColWidth(c, kMatrixPixel);
-  }
-  for (int r = altZeilen; r < zeilen; ++r) Cell1->SetRowHeight(r, kMatrixPixel);
-  if (altSpalten < spalten)
-    for (int c = -1; c < spalten; ++c)
-      for (int r = -1; r < kGruppenZeilen; ++r) Cell3->SetTextAngle(c, r, 90);
-  for (int r = 0; r < zeilen; ++r) Cell2->SetRowHeight(r, kMatrixPixel);
-  HScroll2->setRange(0, spalten);
-  VScroll2->setRange(0, zeilen);
+  SchliessplanGitterFuellen(Cell1, Cell2, Cell3, daten_, p.lSPZeilenMax, p.lSPSpaltenMax);
+  HScroll2->setRange(0, Cell1->Cols());
+  VScroll2->setRange(0, Cell1->Rows());
 }
 
 int64_t DlgSchliessplan::ZylinderIdAn(int zeile) const {
@@ -406,22 +410,27 @@ void DlgSchliessplan::SchliessplanDrucken() {
 }
 
 void DlgSchliessplan::DruckFuellen(print::CrvPrint* rv) const {
-  rv->SetLayout(1);
-  rv->ClearTable();
-  rv->SetTitle(T("Schliessplan"));
   const QString ph = vb::DateiFinden(core::P().sDatenverzeichnis, T("ph.ini"));
   QStringList kopf;
   if (QFileInfo::exists(ph)) kopf = vb::Einstellungsdatei::Lesen(ph).value_or(QStringList());
+  SchliessplanDruckFuellen(rv, daten_, sSPWerte, kopf);
+}
+
+void SchliessplanDruckFuellen(print::CrvPrint* rv, const SchliessplanDaten& d, const QStringList& spWerte,
+                              const QStringList& kopf) {
+  rv->SetLayout(1);
+  rv->ClearTable();
+  rv->SetTitle(T("Schliessplan"));
   for (int i = 0; i < 7; ++i) rv->AddHeadLine(kopf.value(i));
-  auto breite = [this](int i) { return 3 * vb::CLng(vb::Val(sSPWerte.value(i))); };
+  auto breite = [&spWerte](int i) { return 3 * vb::CLng(vb::Val(spWerte.value(i))); };
   for (int c = 0; c < 9; ++c) rv->AddColumn(breite(c), T(kZylinderKoepfe[c]));
   const int zeilen[] = {3, 2, 1, 0};
   for (int r : zeilen) rv->AddGroupRow(breite(10 + r), T(kGruppenKoepfe[r]));
-  for (const PlanGruppe& g : daten_.gruppen)
+  for (const PlanGruppe& g : d.gruppen)
     for (int r : zeilen) rv->AddGroupCell(g.felder[static_cast<size_t>(r)]);
-  for (size_t i = 0; i < daten_.zylinder.size(); ++i) {
-    for (size_t c = 0; c < 9; ++c) rv->AddCell(daten_.zylinder[i].felder[c]);
-    for (size_t j = 0; j < daten_.gruppen.size(); ++j) rv->AddMark(daten_.markiert(i, j));
+  for (size_t i = 0; i < d.zylinder.size(); ++i) {
+    for (size_t c = 0; c < 9; ++c) rv->AddCell(d.zylinder[i].felder[c]);
+    for (size_t j = 0; j < d.gruppen.size(); ++j) rv->AddMark(d.markiert(i, j));
   }
 }
 

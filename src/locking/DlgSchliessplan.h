@@ -136,4 +136,14 @@ class DlgSchliessplan : public QDialog, public core::EinzelFenster<DlgSchliesspl
 // The colouring entry: false when the locking plan is not open.
 bool SchliessplanFaerben(int tabelle, int32_t farbe);
 
+// The three grids filled from the plan's data: the marks into `matrix`, the cylinder rows into
+// `zylinder`, the group rows into `gruppen`; at least `zeilenMax` rows and `spaltenMax` columns,
+// grown by what the data needs plus one. Rows and columns the grids gained get their sizes.
+void SchliessplanGitterFuellen(grid::CellGrid* matrix, grid::CellGrid* zylinder, grid::CellGrid* gruppen,
+                               const SchliessplanDaten& d, int zeilenMax, int spaltenMax);
+// The print of the plan in layout 1: title, the head lines `kopf` (ph.ini), the cylinder
+// columns and group rows with the widths of sp.ini (`spWerte`), the cells and marks.
+void SchliessplanDruckFuellen(print::CrvPrint* rv, const SchliessplanDaten& d, const QStringList& spWerte,
+                              const QStringList& kopf);
+
 }  // namespace locking
