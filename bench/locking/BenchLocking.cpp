@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include "../RohAbfrage.h"
 #include "../Verhaeltnisse.h"
 
 #include <benchmark/benchmark.h>
@@ -113,18 +114,7 @@ struct Roh {
   }
   ~Roh() { sqlite3_close(db); }
   std::vector<QStringList> lesen(const char* sql, const std::vector<int64_t>& werte, int spalten) const {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-    for (size_t i = 0; i < werte.size(); ++i) sqlite3_bind_int64(st, static_cast<int>(i) + 1, werte[i]);
-    std::vector<QStringList> zeilen;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-      QStringList z;
-      for (int c = 0; c < spalten; ++c)
-        z << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
-      zeilen.push_back(std::move(z));
-    }
-    sqlite3_finalize(st);
-    return zeilen;
+    return RohZeilen(db, sql, spalten, werte);
   }
 };
 
@@ -298,19 +288,7 @@ void BM_FaerbenRoh(benchmark::State& state) {
 void BM_SchliessplanRoh(benchmark::State& state) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(QDir(M().dir.path()).filePath(T("marina.mdb")).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-  auto lesen = [db](const char* sql, int spalten) {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-    std::vector<QStringList> zeilen;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-      QStringList z;
-      for (int c = 0; c < spalten; ++c)
-        z << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
-      zeilen.push_back(std::move(z));
-    }
-    sqlite3_finalize(st);
-    return zeilen;
-  };
+  auto lesen = [db](const char* sql, int spalten) { return RohZeilen(db, sql, spalten); };
   for (auto _ : state) {
     const auto zyl = lesen("SELECT ID, Bezeichnung, Ebene, FortlNr, Laenge, Farbe, Typ, Sonderausst, ZylinderNr FROM Zylinder ORDER BY FortlNr", 9);
     const auto grp = lesen("SELECT ID, Bezeichnung, SNummer, FortlNr FROM KeyGruppe ORDER BY FortlNr", 4);

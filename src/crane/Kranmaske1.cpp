@@ -28,14 +28,7 @@ Kranmaske1::Kranmaske1()
   core::DialogEinrichten(this, "Kranmaske1", QStringLiteral("Kranverrechnung"));
   setModal(false);
   auto* links = new QWidget(this);
-  Label5 = core::Element<QLabel>(links, "Label5", QStringLiteral("Name:"));
-  Text1 = core::Element<QLineEdit>(links, "Text1");
-  Label6 = core::Element<QLabel>(links, "Label6", QStringLiteral("Bootsnummer:"));
-  Text2 = core::Element<QLineEdit>(links, "Text2");
-  Option1 = core::Element<QRadioButton>(links, "Option1", QStringLiteral("Barzahlung"));
-  Option2 = core::Element<QRadioButton>(links, "Option2", QStringLiteral("Rechnung"));
-  Label4 = core::Element<QLabel>(links, "Label4", QStringLiteral("Kunde:"));
-  Combo1 = core::Element<QComboBox>(links, "Combo1");
+  KundenfelderAnlegen(links);
   Combo1->setEditable(true);
   Combo1->setInsertPolicy(QComboBox::NoInsert);
   Check1 = core::Element<QCheckBox>(links, "Check1", QStringLiteral("EURO Beleg"));

@@ -27,7 +27,7 @@ class FlexGrid;
 
 namespace crane {
 
-class Kranmaske1 : public QDialog, public core::EinzelFenster<Kranmaske1> {
+class Kranmaske1 : public QDialog, public Kundenfelder, public core::EinzelFenster<Kranmaske1> {
   Q_OBJECT
  public:
   Kranmaske1();
@@ -35,16 +35,8 @@ class Kranmaske1 : public QDialog, public core::EinzelFenster<Kranmaske1> {
   static constexpr int kSchmal = 5595;  // twips
   static constexpr int kBreit = 10965;
 
-  QLineEdit* Text1;  // name
-  QLineEdit* Text2;  // boat number
-  QLabel* Label5;
-  QLabel* Label6;
   grid::FlexGrid* namegrid1;
   grid::FlexGrid* namegrid2;
-  QRadioButton* Option1;  // "Barzahlung"
-  QRadioButton* Option2;  // "Rechnung"
-  QComboBox* Combo1;      // customer billed
-  QLabel* Label4;
   QCheckBox* Check1;      // "EURO Beleg"
   QLineEdit* Text3;       // CHF total
   QLineEdit* Text16;      // EUR total (hidden)

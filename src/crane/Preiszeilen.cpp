@@ -6,7 +6,9 @@
 #include "platform/ui/Dialoge.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace crane {
 
@@ -154,6 +156,17 @@ bool KundeUebernehmen(const grid::FlexGrid* liste, int zeile, bool namensliste, 
     boot->setText(b);
   }
   return true;
+}
+
+void Kundenfelder::KundenfelderAnlegen(QWidget* eltern) {
+  Label5 = core::Element<QLabel>(eltern, "Label5", QStringLiteral("Name:"));
+  Text1 = core::Element<QLineEdit>(eltern, "Text1");
+  Label6 = core::Element<QLabel>(eltern, "Label6", QStringLiteral("Bootsnummer:"));
+  Text2 = core::Element<QLineEdit>(eltern, "Text2");
+  Option1 = core::Element<QRadioButton>(eltern, "Option1", QStringLiteral("Barzahlung"));
+  Option2 = core::Element<QRadioButton>(eltern, "Option2", QStringLiteral("Rechnung"));
+  Label4 = core::Element<QLabel>(eltern, "Label4", QStringLiteral("Kunde:"));
+  Combo1 = core::Element<QComboBox>(eltern, "Combo1");
 }
 
 }  // namespace crane

@@ -16,7 +16,9 @@
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QRadioButton;
 class QWidget;
 
 namespace grid {
@@ -66,6 +68,24 @@ class Preiszeilen {
   std::vector<Preiszeile> zeilen_;
   QList<Artikelpreis> preise_;
   std::function<void(const Gesamtpreise&)> summen_;
+};
+
+// The customer boxes of both pricing forms, named as in the booking mask: name, boat number,
+// cash or invoice and the invoiced customer with their labels. `KundenfelderAnlegen` makes
+// them in `eltern`; each form lays them out.
+class Kundenfelder {
+ public:
+  QLineEdit* Text1 = nullptr;  // name
+  QLineEdit* Text2 = nullptr;  // boat number
+  QLabel* Label5 = nullptr;
+  QLabel* Label6 = nullptr;
+  QRadioButton* Option1 = nullptr;  // "Barzahlung"
+  QRadioButton* Option2 = nullptr;  // "Rechnung"
+  QComboBox* Combo1 = nullptr;      // customer billed (invoice mode)
+  QLabel* Label4 = nullptr;
+
+ protected:
+  void KundenfelderAnlegen(QWidget* eltern);
 };
 
 // A box a pricing form holds but does not show (prices, amounts, the second total).

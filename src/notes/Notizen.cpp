@@ -358,14 +358,7 @@ void Notizen::Markieren(Ansicht ansicht) {
 // --- crane prices ------------------------------------------------------------------------
 
 void Notizen::PreiseAufbauen(QGroupBox* f) {
-  Label5 = core::Element<QLabel>(f, "Label5", QStringLiteral("Name:"));
-  Text1 = core::Element<QLineEdit>(f, "Text1");
-  Label6 = core::Element<QLabel>(f, "Label6", QStringLiteral("Bootsnummer:"));
-  Text2 = core::Element<QLineEdit>(f, "Text2");
-  Option1 = core::Element<QRadioButton>(f, "Option1", QStringLiteral("Barzahlung"));
-  Option2 = core::Element<QRadioButton>(f, "Option2", QStringLiteral("Rechnung"));
-  Label4 = core::Element<QLabel>(f, "Label4", QStringLiteral("Kunde:"));
-  Combo1 = core::Element<QComboBox>(f, "Combo1");
+  KundenfelderAnlegen(f);
   Command1 = core::Knopf(f, "Command1", "Buchen");
   Check1 = core::Element<QCheckBox>(f, "Check1", QStringLiteral("EURO Beleg"));
   Frame2 = core::Element<QGroupBox>(f, "Frame2");

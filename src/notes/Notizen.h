@@ -37,7 +37,7 @@ class MapControl;
 
 namespace notes {
 
-class Notizen : public QDialog, public core::EinzelFenster<Notizen> {
+class Notizen : public QDialog, public crane::Kundenfelder, public core::EinzelFenster<Notizen> {
   Q_OBJECT
  public:
   Notizen();
@@ -79,16 +79,9 @@ class Notizen : public QDialog, public core::EinzelFenster<Notizen> {
   QPushButton* Command37;  // "Ganze Seite"
 
   // crane price panel
-  QLineEdit* Text1;  // name
-  QLineEdit* Text2;  // boat number
-  QLabel* Label5;
-  QLabel* Label6;
+  // (the customer boxes Text1, Text2, Option1, Option2, Combo1 with their labels: Kundenfelder)
   grid::FlexGrid* namegrid1;
   grid::FlexGrid* namegrid2;
-  QRadioButton* Option1;  // "Barzahlung"
-  QRadioButton* Option2;  // "Rechnung"
-  QComboBox* Combo1;      // customer of the invoice mode
-  QLabel* Label4;
   QPushButton* Command1;  // "Buchen" (disabled)
   QCheckBox* Check1;      // "EURO Beleg" (disabled)
   QGroupBox* Frame2;      // "A" to "Z" (disabled)
