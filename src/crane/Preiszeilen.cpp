@@ -6,6 +6,7 @@
 #include "platform/ui/Dialoge.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -167,6 +168,16 @@ void Kundenfelder::KundenfelderAnlegen(QWidget* eltern) {
   Option2 = core::Element<QRadioButton>(eltern, "Option2", QStringLiteral("Rechnung"));
   Label4 = core::Element<QLabel>(eltern, "Label4", QStringLiteral("Kunde:"));
   Combo1 = core::Element<QComboBox>(eltern, "Combo1");
+}
+
+void Kundenfelder::KundenfelderEinsetzen(QGridLayout* l) const {
+  l->addWidget(Label5, 0, 0);
+  l->addWidget(Text1, 0, 1, 1, 2);
+  l->addWidget(Label6, 1, 0);
+  l->addWidget(Text2, 1, 1, 1, 2);
+  l->addWidget(Option1, 2, 0);
+  l->addWidget(Option2, 2, 1);
+  l->addWidget(Label4, 3, 0);
 }
 
 }  // namespace crane

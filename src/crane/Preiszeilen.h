@@ -16,6 +16,7 @@
 #include <vector>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -72,7 +73,7 @@ class Preiszeilen {
 
 // The customer boxes of both pricing forms, named as in the booking mask: name, boat number,
 // cash or invoice and the invoiced customer with their labels. `KundenfelderAnlegen` makes
-// them in `eltern`; each form lays them out.
+// them in `eltern`, and `KundenfelderEinsetzen` lays out what both forms place alike.
 class Kundenfelder {
  public:
   QLineEdit* Text1 = nullptr;  // name
@@ -86,6 +87,9 @@ class Kundenfelder {
 
  protected:
   void KundenfelderAnlegen(QWidget* eltern);
+  // Name and boat number in rows 0 and 1 over columns 1-2, the options in row 2 (columns 0 and
+  // 1), the customer's label at row 3, column 0; the form places the rest.
+  void KundenfelderEinsetzen(QGridLayout* l) const;
 };
 
 // A box a pricing form holds but does not show (prices, amounts, the second total).

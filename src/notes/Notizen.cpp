@@ -383,14 +383,8 @@ void Notizen::PreiseAufbauen(QGroupBox* f) {
   namegrid2 = core::Element<grid::FlexGrid>(f, "namegrid2");
 
   auto* l = new QGridLayout(f);
-  l->addWidget(Label5, 0, 0);
-  l->addWidget(Text1, 0, 1, 1, 2);
-  l->addWidget(Label6, 1, 0);
-  l->addWidget(Text2, 1, 1, 1, 2);
-  l->addWidget(Option1, 2, 0);
-  l->addWidget(Option2, 2, 1);
+  KundenfelderEinsetzen(l);
   l->addWidget(Check1, 2, 2);
-  l->addWidget(Label4, 3, 0);
   l->addWidget(Combo1, 3, 1);
   l->addWidget(Command1, 3, 2);
   l->addWidget(Label1, 4, 0, 1, 2);
