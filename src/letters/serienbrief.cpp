@@ -322,7 +322,10 @@ void serienbrief::Command1_Click() {
   // itself prints from the letter in memory, so another workstation's run never mixes in
   vb::DateiSchreiben(vb::DateiFinden(p.sDatenverzeichnis, QString::fromLatin1(kArbeitskopie)), brief);
   ProgressBar1->setMaximum(std::max<int>(1, static_cast<int>(zeilen_.size())));
-  const auto drucken = [n = *kopien](const QTextDocument& doc, QString* fehler) {
+  const auto drucken = [this, n = *kopien](const QTextDocument& doc, QString* fehler) {
+    // the editor shows each berth's letter while it is printed
+    rtb->TextRTF(rtf::Schreiben(doc));
+    rtb->repaint();
     const QString name = print::AktuellerDrucker();
     std::unique_ptr<QPrinter> drucker = print::DruckerOeffnen(name);
     drucker->setCopyCount(n);
@@ -331,6 +334,7 @@ void serienbrief::Command1_Click() {
   const Serienbrieflauf lauf =
       SerienbriefDrucken(brief, zeilen_, p.dbMarina, drucken, [] { return QDate::currentDate(); },
                          [this](int r) { ProgressBar1->setValue(r); });
+  rtb->TextRTF(brief);  // the letter with its placeholders again, as the run found it
   ui::MsgBox(Schlussmeldung(lauf), ui::vbOKOnly);
   ProgressBar1->setValue(0);
 }

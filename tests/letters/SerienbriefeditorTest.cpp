@@ -170,7 +170,11 @@ TEST_F(SerienbriefLauf, EinBriefMitZweiKopien) {
   letters::serienbrief* w = Oeffnen({{u"2"_s, ids[u"100002"_s]}}, brief);
   EXPECT_EQ(w->Label2->text(), u"1 Datensatz"_s);
   ScriptedResponder r;
+  // what the editor shows while the run goes on
+  QStringList gezeigt;
+  QObject::connect(w->rtb, &QTextEdit::textChanged, w, [&] { gezeigt << w->rtb->toPlainText(); });
   const QStringList texte = Drucken(w, r, u"2"_s);
+  EXPECT_TRUE(gezeigt.filter(u"Brief an Zwei in Bern, Platz 2"_s).size() > 0) << gezeigt.join(u'|').toStdString();
   ASSERT_EQ(texte.size(), 1);
   EXPECT_EQ(texte[0].count(u"Brief an Zwei in Bern, Platz 2"_s), 2) << texte[0].toStdString();
   EXPECT_EQ(testing_support::PdfInfo(drucker.LetzterAuftrag(u"Brief"_s)).seiten, 2);
