@@ -154,11 +154,7 @@ bool DlgRaumProperty::Laden(int64_t id) {
 }
 
 void DlgRaumProperty::Ausfuehren() {
-  // a modal run deletes a window unloaded on close as soon as it returns, also when the pick
-  // on the plans only hid it: the pick's result would find no dialog
-  setAttribute(Qt::WA_DeleteOnClose, false);
-  exec();
-  setAttribute(Qt::WA_DeleteOnClose, true);
+  ModalBehalten();  // the pick on the plans hides it; its result needs the dialog
   if (!wartet_) Entladen();
 }
 

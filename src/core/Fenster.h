@@ -58,6 +58,18 @@ class EinzelFenster {
     return ergebnis;
   }
 
+  // Runs the loaded window modal and keeps it loaded when the run ends: a dialog that hides
+  // itself for a pick on the plans ends its modal run, but must still be there for the pick's
+  // result (a modal run would otherwise delete a window unloaded on close as it returns). The
+  // caller unloads it once it is done with it.
+  static int ModalBehalten() {
+    T* w = Instanz();
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    const int ergebnis = w->exec();
+    w->setAttribute(Qt::WA_DeleteOnClose, true);
+    return ergebnis;
+  }
+
  private:
   static inline QPointer<T> s_instanz;
 };

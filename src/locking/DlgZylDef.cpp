@@ -338,11 +338,7 @@ void DlgZylDef2::showEvent(QShowEvent* e) {
 }
 
 void DlgZylDef2::Ausfuehren() {
-  // a modal run would delete a window unloaded on close as soon as it returns, also when
-  // "zeigen" only hid it for a pick
-  setAttribute(Qt::WA_DeleteOnClose, false);
-  exec();
-  setAttribute(Qt::WA_DeleteOnClose, true);
+  ModalBehalten();  // "zeigen" hides it for a pick; its result needs the dialog
   if (!wartet_) Entladen();
 }
 
