@@ -702,7 +702,6 @@ Datenblattdaten::Ergebnis dlgLiegeplatzeigenschaft::Schreiben(Schreibsatz satz, 
       if (satz != kKurz) archivAusstehend.reset();
       break;
     case Datenblattdaten::Ergebnis::Fehlt:
-      if (satz == kKurz) break;
       ui::MsgBox(QStringLiteral("Der Liegeplatz %1 ist nicht mehr in der Datenbank; es wurde nichts gespeichert.")
                      .arg(platzNrGezeigt_));
       schluessel_.reset();

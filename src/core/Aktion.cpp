@@ -1,6 +1,8 @@
 #include "core/Aktion.h"
 
+#include "core/Meldungen.h"
 #include "core/model/Programm.h"
+#include "platform/db/Fehler.h"
 #include "platform/ui/Anwendung.h"
 
 #include <QString>
@@ -33,9 +35,13 @@ bool AktionAusfuehren(const std::function<void()>& aktion) {
   std::array<int, 4> vorher{};
   for (size_t i = 0; i < dbs.size(); ++i) vorher[i] = Tiefe(dbs[i]);
   QString text;
+  bool geloescht = false;
   try {
     if (aktion) aktion();
     return true;
+  } catch (const db::Geloescht& e) {
+    text = e.meldung();
+    geloescht = true;
   } catch (const std::exception& e) {
     text = ui::AusnahmeText(e);
   } catch (...) {
@@ -49,7 +55,10 @@ bool AktionAusfuehren(const std::function<void()>& aktion) {
       // the connection is gone; nothing of it was committed
     }
   }
-  ui::FehlerAnzeigen(text);
+  if (geloescht)
+    GeloeschtMelden(text);
+  else
+    ui::FehlerAnzeigen(text);
   return false;
 }
 

@@ -2,7 +2,8 @@
 // plans). A database or file error ends the action, not the program: whatever the action
 // left open in the program's databases is rolled back, so nothing is half-written, and the
 // error's own message is shown (for a database another workstation holds locked: that it
-// is locked and to try again).
+// is locked and to try again; for a row another workstation deleted meanwhile: that nothing
+// was stored, as a notice rather than an error).
 #pragma once
 
 #include <functional>

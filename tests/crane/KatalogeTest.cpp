@@ -5,6 +5,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/vb/Vb.h"
 #include "Kranhafen.h"
+#include "support/Arbeitsplatz.h"
 #include "support/Modal.h"
 
 #include <QLineEdit>
@@ -82,6 +83,56 @@ TEST_F(Kataloge, DerMarkierteDoppelteArtikelWirdGeaendertUndGeloescht) {
   antworten.yes(T("Wollen Sie den Eintrag Kran wirklich Löschen?"));
   w->Tabelle1_MouseDown(2, 3);
   EXPECT_EQ(tabelle(Katalog::Artikel), QStringList({T("Kran|8|7"), T("Slip|5|4")}));
+  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+}
+
+// Another workstation deletes the marked article while its change dialog is open: OK says so,
+// writes nothing (the article does not come back with the new price), the dialog keeps the
+// entries. Changed there instead: the conflict message, nothing written; on request the dialog
+// shows the stored values.
+TEST_F(Kataloge, GeloeschterOderFremdGeaenderterArtikelWirdNichtUeberschrieben) {
+  core::P().dienste.aufrufen(core::einstieg::Artikel);
+  Artikel* w = Artikel::Instanz();
+  testing_support::AndererArbeitsplatz anderer(hafen.zustand.dbMarina.path());
+  const QString alle = T("SELECT * FROM Artikel ORDER BY ID");
+
+  w->Tabelle1_MouseDown(1, 2);  // "Slip"
+  antworten.menu(T("mnu3"), T("Eintrag Ändern"));
+  bool offen = false;
+  QString preis;
+  WennModal<Artikelaendern>([&](Artikelaendern* d) {
+    d->Text2->setText(T("6"));
+    anderer.Ausfuehren(T("DELETE FROM Artikel WHERE Artikelbezeichnung = 'Slip'"));
+    const QByteArray vorher = anderer.Abdruck(alle);
+    testing_support::GeloeschtErwarten([&] { d->OKButton->click(); });
+    EXPECT_EQ(anderer.Abdruck(alle), vorher);
+    offen = d->isVisible();
+    preis = d->Text2->text();
+    d->CancelButton->click();
+  });
+  w->Tabelle1_MouseDown(2, 2);
+  EXPECT_TRUE(offen);
+  EXPECT_EQ(preis, T("6"));
+  EXPECT_EQ(tabelle(Katalog::Artikel), QStringList({T("Kran|8|7"), T("Kran|12,5|10")}));
+
+  w->refresher();
+  w->Tabelle1_MouseDown(1, 2);  // the second "Kran"
+  antworten.menu(T("mnu3"), T("Eintrag Ändern"));
+  QStringList gesehen;
+  WennModal<Artikelaendern>([&](Artikelaendern* d) {
+    d->Text2->setText(T("13"));
+    anderer.Ausfuehren(T("UPDATE Artikel SET PreisEUR = '11' WHERE PreisCHF = '12,5'"));
+    const QByteArray vorher = anderer.Abdruck(alle);
+    testing_support::KonfliktBeantworten(T("(Artikel Kran)"), false, [&] { d->OKButton->click(); });
+    EXPECT_EQ(anderer.Abdruck(alle), vorher);
+    gesehen << d->Text2->text();
+    testing_support::KonfliktBeantworten(T("(Artikel Kran)"), true, [&] { d->OKButton->click(); });
+    gesehen << d->Text2->text() << d->Text3->text();
+    d->CancelButton->click();
+  });
+  w->Tabelle1_MouseDown(2, 2);
+  EXPECT_EQ(gesehen, QStringList({T("13"), T("12,5"), T("11")}));
+  EXPECT_EQ(tabelle(Katalog::Artikel), QStringList({T("Kran|8|7"), T("Kran|12,5|11")}));
   EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
 }
 

@@ -183,6 +183,30 @@ TEST_F(Hafenkennzahlen, AenderungNachAndererBearbeitungAbgewiesen) {
   Hafenkennzahlen1::Entladen();
 }
 
+TEST_F(Hafenkennzahlen, AenderungEinesAnderswoGeloeschtenEintragsSchreibtNichts) {
+  ASSERT_TRUE(HafenkennzahlAnlegen(QStringLiteral("7"), QStringLiteral("Ost")));
+  Hafenkennzahlen1* w = liste();
+  w->Tabelle1_MouseDown(1, 1);
+  testing_support::AndererArbeitsplatz anderer(hafen.zustand.dbMarina.path());
+  bool offen = false;
+  QString nachher;
+  QByteArray vorher;
+  WennModal<hbezaendern>([&](hbezaendern* d) {
+    d->Text1->setText(QStringLiteral("Ostmole"));
+    anderer.Ausfuehren(QStringLiteral("DELETE FROM kennzahlen"));
+    vorher = anderer.Abdruck(QStringLiteral("SELECT * FROM kennzahlen"));
+    testing_support::GeloeschtErwarten([&] { d->OKButton->click(); });
+    offen = d->isVisible();
+    nachher = d->Text1->text();
+    d->CancelButton->click();
+  });
+  HafenbezeichnungAendern();
+  EXPECT_TRUE(offen);
+  EXPECT_EQ(nachher, QStringLiteral("Ostmole"));
+  EXPECT_EQ(anderer.Abdruck(QStringLiteral("SELECT * FROM kennzahlen")), vorher) << "never re-created";
+  Hafenkennzahlen1::Entladen();
+}
+
 TEST_F(Hafenkennzahlen, ListeDrucken) {
   ASSERT_TRUE(HafenkennzahlAnlegen(QStringLiteral("12"), QStringLiteral("Hafen West")));
   ASSERT_TRUE(HafenkennzahlAnlegen(QStringLiteral("3"), QStringLiteral("Seebecken")));

@@ -237,6 +237,47 @@ TEST(JournalFenster, EintragsdialogUeberschreibtKeineFremdeAenderung) {
   j->close();
 }
 
+// Another workstation deletes the entry while the dialog is open: OK (correction) and the
+// reversal say so, write and post nothing, and the dialog keeps the typed entries.
+TEST(JournalFenster, EintragsdialogSagtWennDerEintragGeloeschtWurde) {
+  Hafen h;
+  ASSERT_TRUE(journal::Buchen(h.zustand.sDatenverzeichnis, {Rechnung(u"Muster"_s), Rechnung(u"Zweiter"_s)}).ok());
+  core::P().dienste.aufrufen(core::einstieg::Journal);
+  journal::Journal* j = journal::Journal::Instanz();
+  testing_support::AndererArbeitsplatz anderer(journal::VrsgPfad(h.zustand.sDatenverzeichnis));
+  const struct {
+    const char* name;
+    std::function<void()> oeffnen;
+    bool storno;
+  } faelle[] = {{"Korrektur (OK)", [] { core::P().dienste.aufrufen(core::einstieg::mousemenu2_MBE); }, false},
+                {"Storno", [] { core::P().dienste.aufrufen(core::einstieg::mousemenu2_Storno); }, true}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    j->Actu1();
+    j->Check20->setChecked(false);
+    j->Check20->setChecked(true);
+    Q_EMIT j->Grid10->Click(1, 3);
+    const QString nr = j->Text14->text();
+    bool offen = false;
+    QString name;
+    testing_support::WennModal<journal::JournalBE>([&](journal::JournalBE* d) {
+      Setzen(d, 1, u"Muster Anna"_s);
+      if (f.storno) d->Check1->setChecked(true);
+      anderer.Ausfuehren(u"DELETE FROM Journal WHERE NR = ?"_s, {nr.toLongLong()});
+      const QByteArray vorher = anderer.Abdruck(u"SELECT * FROM Journal"_s);
+      testing_support::GeloeschtErwarten([&] { (f.storno ? d->Command1 : d->OKButton)->click(); });
+      EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM Journal"_s), vorher) << "nothing written, nothing posted";
+      offen = d->isVisible();
+      name = Box(d, 1);
+      d->reject();
+    });
+    f.oeffnen();
+    EXPECT_TRUE(offen);
+    EXPECT_EQ(name, u"Muster Anna"_s);
+  }
+  j->close();
+}
+
 TEST(JournalFenster, StornoAusDenOffenenUndAusDemJournal) {
   Hafen h;
   ASSERT_TRUE(journal::Buchen(h.zustand.sDatenverzeichnis, {Rechnung(u"Muster"_s)}).ok());

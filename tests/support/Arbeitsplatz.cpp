@@ -1,5 +1,6 @@
 #include "support/Arbeitsplatz.h"
 
+#include "platform/db/Fehler.h"
 #include "support/Responder.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,23 @@ void KonfliktBeantworten(const QString& teil, bool zeigen, const std::function<v
     r.no(teil);
   schreiben();
   EXPECT_TRUE(r.allUsed()) << "asked: " << r.texts().join(u'|').toStdString();
+}
+
+void GeloeschtErwarten(const std::function<void()>& schreiben, const QString& frage) {
+  ScriptedResponder r;
+  QStringList erwartet;
+  if (!frage.isEmpty()) {
+    r.yes(frage);
+    erwartet << frage;
+  }
+  r.ok(db::Geloescht::Text());
+  erwartet << db::Geloescht::Text();
+  schreiben();
+  EXPECT_EQ(r.texts(), erwartet);
+  if (!r.asked().empty()) {
+    EXPECT_EQ(r.asked().back().title, QStringLiteral("Datensatz gelöscht"));
+  }
+  EXPECT_TRUE(r.allUsed());
 }
 
 }  // namespace testing_support

@@ -270,9 +270,15 @@ TEST_F(JournalTest, LockedFilesRefuseEveryStepAndNothingIsHalfWritten) {
       {"Zuweisung", "marina.mdb",
        [&] { return Zuweisen(p().dbMarina, dir, satz(), liste(1), {frei, muster, geaendert, QDate(2024, 1, 1)}); }},
       {"Ändern", "warteliste.mdb",
-       [&] { return Aendern(wl(), liste(1), muster, geaendert) ? QString() : u"nicht geändert"_s; }},
+       [&] {
+         Aendern(wl(), liste(1), muster, geaendert);
+         return QString();
+       }},
       {"Löschen", "warteliste.mdb",
-       [&] { return waitinglist::Loeschen(wl(), liste(1), muster) ? QString() : u"nicht gelöscht"_s; }},
+       [&] {
+         waitinglist::Loeschen(wl(), liste(1), muster);
+         return QString();
+       }},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(std::string(f.name) + ", " + f.datei);

@@ -133,10 +133,13 @@ std::optional<int64_t> HafenkennzahlAendern(int64_t id, const QString& kennzahl,
     db::Transaktion t(Marina());
     if (stand && stand->Gemerkt()) stand->Pruefen(Marina(), QStringLiteral("Hafenkennzahl ") + stand->Wert(QStringLiteral("Hafenbezeichnung")).toString());
     const int64_t neu = KennzahlEinfuegen(kennzahl, bezeichnung);
-    Marina().Execute(QStringLiteral("DELETE FROM kennzahlen WHERE ID = ?"), {db::Value(qint64(id))});
+    // the old row must still be there: a change never brings back a row deleted elsewhere
+    if (id != 0) berth::Satzstand::Loeschen(Marina(), QStringLiteral("kennzahlen"), QStringLiteral("ID"), db::Value(qint64(id)));
     t.commit();
     return neu;
   } catch (const db::Konflikt&) {
+    throw;
+  } catch (const db::Geloescht&) {
     throw;
   } catch (const db::Fehler& e) {
     Scheitern(fehler, e.meldung());
@@ -146,7 +149,7 @@ std::optional<int64_t> HafenkennzahlAendern(int64_t id, const QString& kennzahl,
 
 bool HafenkennzahlLoeschen(int64_t id, QString* fehler) {
   try {
-    Marina().Execute(QStringLiteral("DELETE FROM kennzahlen WHERE ID = ?"), {db::Value(qint64(id))});
+    berth::Satzstand::Loeschen(Marina(), QStringLiteral("kennzahlen"), QStringLiteral("ID"), db::Value(qint64(id)));
     return true;
   } catch (const db::Fehler& e) {
     return Scheitern(fehler, e.meldung());
