@@ -380,6 +380,14 @@ TEST_F(Valmsee, JahresexportDateiUndJournalEinmalJePlatzUndJahr) {
 TEST_F(Valmsee, JahresexportFehlerHinterlassenNichts) {
   Einstellungen();
   Exportverweise();
+  {
+    // no berth at all: nothing is due
+    ScriptedResponder r;
+    r.ok(QStringLiteral("Es sind keine Gebühren zu übertragen."));
+    EXPECT_FALSE(fees::GebValm::Instanz()->Command3_Click(kJetzt));
+    EXPECT_TRUE(r.allUsed());
+    fees::GebValm::Entladen();
+  }
   const db::Value e = T("Einheimische");
   Berth({T("1"), T("1"), T("3"), T("10"), T("0"), T("Steg 1"), e, N, N, N, N, T("-1")});
   const qint64 zwei = Berth({T("1"), T("2"), T("3"), T("10"), T("0"), T("Steg 1"), e, N, N, N, N, N});
@@ -390,6 +398,7 @@ TEST_F(Valmsee, JahresexportFehlerHinterlassenNichts) {
     EXPECT_FALSE(QFile::exists(Datei(QStringLiteral("vrsgexpdat.ini")))) << fall;
     EXPECT_EQ(w->Text[9]->text(), QString()) << fall;
   };
+  nichts("keine Liegeplätze");
   auto lauf = [&](const QString& meldung) {
     ScriptedResponder r;
     r.yes(QStringLiteral("an VRSG übertragen und verbuchen?"));
