@@ -64,12 +64,12 @@ bool Starten(ProgrammZustand& p, const QStringList& argumente, QString* fehler) 
   p.sDatenverzeichnis = verzeichnisse->datenverzeichnis;
   p.sZeichnungsverzeichnis = verzeichnisse->zeichnungsverzeichnis;
 
-  // a first start also writes the preferences and the empty plan drawing
-  if (verzeichnisse->ersterStart) {
-    const QString ve = vb::Pfad(p.sProgrammverzeichnis, QStringLiteral("ve.ini"));
-    if (!QFileInfo::exists(ve) && !vb::Einstellungsdatei::Schreiben(ve, {vb::EinstellungsEintrag::Zahl(0)}, fehler))
-      return false;
-  }
+  // The workstation's own files are written with their defaults when they are missing: at a
+  // first start, and on a further workstation whose dravex.ini names a shared data directory
+  // and that brings no other file along.
+  const QString ve = vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("ve.ini"));
+  if (!QFileInfo::exists(ve) && !vb::Einstellungsdatei::Schreiben(ve, {vb::EinstellungsEintrag::Zahl(0)}, fehler))
+    return false;
   const QString vorlage = vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("template.mpd"));
   if (!QFileInfo::exists(vorlage) && !PlanvorlageSchreiben(vorlage, fehler)) return false;
   if (!VeIniLesen(p, fehler)) return false;

@@ -620,22 +620,36 @@ void Journal::Command13_Click() {
 }
 
 void Journal::Command17_Click() {
-  const Abzugsimport e =
-      AbzuegeImportieren(core::P().dbMarina, core::P().sDatenverzeichnis, konten_, QDate::currentDate());
+  const QString daten = core::P().sDatenverzeichnis;
+  Abzugsimport e = AbzuegeLesen(core::P().dbMarina, daten, konten_, QDate::currentDate());
+  if (!e.fehler.isEmpty()) {
+    ui::MsgBox(e.fehler, ui::vbExclamation);
+    return;
+  }
+  if (!e.keineZahl.isEmpty())
+    ui::MsgBox(QStringLiteral("Diese Gebührenabzüge sind keine Zahl und wurden nicht importiert:\r%1")
+                   .arg(e.keineZahl.join(u'\r')),
+               ui::vbExclamation);
+  const QString schon =
+      QStringLiteral("%1 Gebührenabzüge waren in diesem Jahr schon importiert und wurden nicht noch einmal gebucht.");
+  if (e.buchungen.isEmpty()) {
+    QString t = QStringLiteral("Es sind keine Gebührenabzüge zu importieren.");
+    if (e.schonImportiert > 0) t += u' ' + schon.arg(e.schonImportiert);
+    ui::MsgBox(t, ui::vbOKOnly);
+    return;
+  }
+  // the import posts: it asks first
+  if (ui::MsgBox(QStringLiteral("%1 Gebührenabzüge als offene Buchungen importieren?").arg(e.buchungen.size()),
+                 ui::vbYesNo + ui::vbQuestion) != ui::vbYes)
+    return;
+  AbzuegeBuchen(daten, e);
   if (!e.fehler.isEmpty()) {
     ui::MsgBox(e.fehler, ui::vbExclamation);
     return;
   }
   Actu1();
-  if (!e.keineZahl.isEmpty())
-    ui::MsgBox(QStringLiteral("Diese Gebührenabzüge sind keine Zahl und wurden nicht importiert:\r%1")
-                   .arg(e.keineZahl.join(u'\r')),
-               ui::vbExclamation);
   ui::MsgBox(QStringLiteral("%1 Datensätze Importiert!").arg(e.gebucht), ui::vbOKOnly);
-  if (e.schonImportiert > 0)
-    ui::MsgBox(QStringLiteral("%1 Gebührenabzüge waren in diesem Jahr schon importiert und wurden nicht noch einmal gebucht.")
-                   .arg(e.schonImportiert),
-               ui::vbOKOnly);
+  if (e.schonImportiert > 0) ui::MsgBox(schon.arg(e.schonImportiert), ui::vbOKOnly);
 }
 
 void Journal::Command2_Click() {

@@ -630,7 +630,8 @@ void Wartelistenfenster::JournalUebertragen() {
     ui::MsgBox(e.fehler, ui::vbOKOnly);
     return;
   }
-  Text79->setText(heute.toString(QStringLiteral("dd.MM.yyyy")));
+  // the day of the last transfer changes only when something was posted
+  if (e.gebucht > 0) Text79->setText(heute.toString(QStringLiteral("dd.MM.yyyy")));
   if (!e.meldung.isEmpty()) ui::MsgBox(e.meldung, ui::vbOKOnly);
 }
 

@@ -216,11 +216,15 @@ TEST_F(Uebersicht, UebertragungBuchtSummeUndMarkiertGenauDieOffenen) {
   ASSERT_TRUE(d.open(QIODevice::ReadOnly));
   EXPECT_EQ(d.readAll(), QByteArray("17.12.2026\r\n17.12.2026\r\n"));
   EXPECT_EQ(LetzteKranuebertragung(dir()), T("17.12.2026"));
-  // a second transfer of the same copy (another connection) posts nothing
-  const Kranuebertragung zwei = KranbuchungenUebertragen(dir(), heute, o.nummern);
+  // a second transfer of the same, now stale copy (another connection) posts nothing and
+  // writes no date file
+  d.close();
+  ASSERT_TRUE(d.remove());
+  const Kranuebertragung zwei = KranbuchungenUebertragen(dir(), heute.addDays(1), o.nummern);
   EXPECT_TRUE(zwei.ok());
   EXPECT_TRUE(zwei.markiert.isEmpty());
   EXPECT_EQ(journal().size(), 1);
+  EXPECT_FALSE(QFile::exists(vb::Pfad(dir(), T("vrsgexpdatk.ini"))));
 }
 
 TEST_F(Uebersicht, UebertragungsfehlerSchreibenNichts) {

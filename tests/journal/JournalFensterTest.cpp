@@ -1,5 +1,6 @@
 // The journal window on the fixture harbour: the grid, the red open entries, the list of open
 // entries, the mark, the export button and deleting from the context menu.
+#include "core/frmMain.h"
 #include "core/model/Programm.h"
 #include "journal/Journal.h"
 #include "journal/JournalBE.h"
@@ -14,6 +15,7 @@
 #include "support/Modal.h"
 #include "support/Responder.h"
 
+#include <QAction>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +23,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -498,8 +502,17 @@ TEST(JournalFenster, NeueRechnungUndGebuehrenabzuege) {
   marina.Execute(u"UPDATE Liegeplatz SET GebAbzug = '0', BereichID = 3 WHERE ID = ?"_s, {ids[1]});
   marina.Execute(u"UPDATE Liegeplatz SET GebAbzug = 'viel', PlatzNr = 'X9' WHERE ID = ?"_s, {ids[2]});
   {
+    // asked first: "No" imports nothing
     ScriptedResponder r;
-    r.ok(u"X9"_s).ok(u"2 Datensätze Importiert!"_s);
+    r.ok(u"X9"_s).no(u"2 Gebührenabzüge als offene Buchungen importieren?"_s);
+    j->Command17->click();
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+  }
+  EXPECT_EQ(j->Grid1->Rows(), 2);
+  EXPECT_EQ(journal::VrsgOeffnen(h.zustand.sDatenverzeichnis).OpenRecordset(u"Journal"_s).RecordCount(), 1);
+  {
+    ScriptedResponder r;
+    r.ok(u"X9"_s).yes(u"2 Gebührenabzüge als offene Buchungen importieren?"_s).ok(u"2 Datensätze Importiert!"_s);
     j->Command17->click();
     EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
   }
@@ -513,7 +526,7 @@ TEST(JournalFenster, NeueRechnungUndGebuehrenabzuege) {
   // a second run this year posts nothing again
   {
     ScriptedResponder r;
-    r.ok(u"X9"_s).ok(u"0 Datensätze Importiert!"_s).ok(u"2 Gebührenabzüge"_s);
+    r.ok(u"X9"_s).ok(u"Es sind keine Gebührenabzüge zu importieren. 2 Gebührenabzüge waren in diesem Jahr schon"_s);
     j->Command17->click();
     EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
   }
@@ -554,4 +567,25 @@ TEST(JournalFenster, EinzelrechnungFragtZuerstUndFrischtDasJournalAuf) {
   ASSERT_EQ(j->Grid1->Rows(), 2);
   EXPECT_EQ(j->Grid1->TextMatrix(1, 59), u"JA"_s);
   j->close();
+}
+
+// The messages about a missing settings file send the user to a menu entry of the main window:
+// it must be there.
+TEST(JournalFenster, EinstellungsdialogeDerMeldungenStehenImHauptmenue) {
+  Hafen h;
+  auto eintrag = [](const QList<QAction*>& aktionen, const QString& text) -> QAction* {
+    for (QAction* a : aktionen)
+      if (a->text().remove(u'&') == text) return a;
+    return nullptr;
+  };
+  for (const char* datei : {"kont.ini", "exvrsg.ini", "exvrsg2.ini", "GebQ.ini", "GebQ2.ini", "gebuehren2.ini"}) {
+    SCOPED_TRACE(datei);
+    const QStringList weg = journal::Einstellungsdialog(QString::fromUtf8(datei)).split(u" › "_s);
+    ASSERT_GE(weg.size(), 2);
+    QAction* menue = eintrag(h.haupt()->menuBar()->actions(), weg[0]);
+    ASSERT_TRUE(menue && menue->menu());
+    QAction* dialog = eintrag(menue->menu()->actions(), weg[1]);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+  }
 }

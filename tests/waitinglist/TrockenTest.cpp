@@ -315,15 +315,16 @@ TEST_F(TrockenTest, TransferPostsOncePerYearUnderItsOwnKeysAndWritesItsOwnDateFi
       Uebertragen(p().dbWartelisteT, p().sDatenverzeichnis, Trockenliegeplaetze(), v, QDate(2020, 7, 2));
   EXPECT_EQ(zweit.gebucht, 0);
   EXPECT_EQ(zweit.bereits, 4);
+  // the second run posted nothing: its date file keeps the day of the first
   QFile t(vb::Pfad(p().sDatenverzeichnis, u"vrsgexpdatWT.ini"_s));
   ASSERT_TRUE(t.open(QIODevice::ReadOnly));
-  EXPECT_EQ(t.readAll(), QByteArray("02.07.2020\r\n02.07.2020\r\n"));
+  EXPECT_EQ(t.readAll(), QByteArray("01.07.2020\r\n01.07.2020\r\n"));
   QFile w(vb::Pfad(p().sDatenverzeichnis, u"vrsgexpdatW.ini"_s));
   ASSERT_TRUE(w.open(QIODevice::ReadOnly));
   // the water transfer wrote its own file before; the dry runs left it
   EXPECT_EQ(w.readAll(), QByteArray("01.07.2020\r\n01.07.2020\r\n"));
   // the window shows its own file's date
-  EXPECT_EQ(Menue(true)->Text79->text(), u"02.07.2020"_s);
+  EXPECT_EQ(Menue(true)->Text79->text(), u"01.07.2020"_s);
 }
 
 // wmelvo.ini is one file: a layout saved in one window holds in the other's next fill.
