@@ -2,7 +2,6 @@
 
 #include "core/Aktion.h"
 #include "core/DlgRVPrint.h"
-#include "core/Meldungen.h"
 #include "core/PlanFenster.h"
 #include "core/model/Planregister.h"
 #include "core/model/Programm.h"
@@ -13,7 +12,6 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/map/MapControl.h"
 #include "platform/map/Zeichnung.h"
-#include "platform/print/CrvPrint.h"
 #include "platform/vb/Vb.h"
 
 #include <QCheckBox>
@@ -348,17 +346,6 @@ void DlgAllKey::RechtsGedrueckt(int zeile) {
   p.dienste.aufrufen(core::einstieg::mousemenu_mnuAllKeyG);
 }
 
-void DlgAllKey::ListeDrucken() {
-  if (!core::P().Berechtigung[9]) return core::KeineBerechtigung();
-  core::DlgRVPrint* d = core::DlgRVPrint::Zeigen(core::Hauptfenster());
-  print::CrvPrint* rv = d->rv;
-  rv->SetLayout(0);
-  rv->ClearTable();
-  rv->SetTitle(T("Schüssel"));
-  for (int c = 0; c < 4; ++c) rv->AddColumn(vb::CLng(Grid1->ColWidth(c) / 4.0), Grid1->TextMatrix(0, c));
-  for (int r = 1; r < Grid1->Rows(); ++r)
-    for (int c = 0; c < 4; ++c) rv->AddCell(Grid1->TextMatrix(r, c));
-  d->DatenAktualisieren();
-}
+void DlgAllKey::ListeDrucken() { core::ListeVorschauen(*Grid1, 4, T("Schüssel")); }
 
 }  // namespace locking

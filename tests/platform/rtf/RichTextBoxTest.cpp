@@ -464,10 +464,14 @@ TEST(RtfDruck, HoheKopfUndFusszeilenVerdraengenDenText) {
       SCOPED_TRACE(s + 1);
       ASSERT_GE(textUnten, 0) << "the page has lines of the letter";
       const bool vierZeilen = f.kopf || (f.ersteEigen && s == 0);
-      if (vierZeilen) EXPECT_GT(textOben, kopfUnten + 10) << "the letter's first line stands below the letterhead's last";
-      if (f.fuss) EXPECT_LT(textUnten + 10, fussOben) << "the letter's last line stands above the footer's first";
-      // without a header below the margin the text begins at the top margin
-      if (!vierZeilen) EXPECT_LT(textOben, margt + 6);
+      if (vierZeilen) {
+        EXPECT_GT(textOben, kopfUnten + 10) << "the letter's first line stands below the letterhead's last";
+      } else {
+        EXPECT_LT(textOben, margt + 6) << "without a header below the margin the text begins at the top margin";
+      }
+      if (f.fuss) {
+        EXPECT_LT(textUnten + 10, fussOben) << "the letter's last line stands above the footer's first";
+      }
     }
     EXPECT_EQ(anzahl, f.zeilen) << "every line printed once";
     EXPECT_EQ(gedruckt.size(), static_cast<size_t>(f.zeilen));
