@@ -3,11 +3,17 @@
 #include "core/Meldungen.h"
 #include "core/model/Programm.h"
 #include "platform/db/Fehler.h"
+#include "platform/db/Sperrwarten.h"
 #include "platform/ui/Anwendung.h"
+#include "platform/ui/Wartecursor.h"
 
+#include <QGuiApplication>
 #include <QString>
+#include <QTimer>
 #include <array>
 #include <exception>
+#include <memory>
+#include <optional>
 
 namespace core {
 
@@ -31,6 +37,7 @@ int Tiefe(const db::Database* d) {
 }  // namespace
 
 bool AktionAusfuehren(const std::function<void()>& aktion) {
+  const db::Sperraktion sperraktion;
   const auto dbs = Datenbankliste();
   std::array<int, 4> vorher{};
   for (size_t i = 0; i < dbs.size(); ++i) vorher[i] = Tiefe(dbs[i]);
@@ -60,6 +67,21 @@ bool AktionAusfuehren(const std::function<void()>& aktion) {
   else
     ui::FehlerAnzeigen(text);
   return false;
+}
+
+std::function<void(bool)> Wartecursoranzeige() {
+  auto cursor = std::make_shared<std::optional<ui::Wartecursor>>();
+  return [cursor](bool wartet) {
+    if (!wartet) {
+      cursor->reset();
+      return;
+    }
+    if (cursor->has_value() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    cursor->emplace();
+    // A wait that ends because the file came free is not reported: the cursor stays until
+    // the action is over and the event loop runs again.
+    QTimer::singleShot(0, [cursor] { cursor->reset(); });
+  };
 }
 
 std::function<void()> Abgesichert(std::function<void()> aktion) {

@@ -1,5 +1,6 @@
 #include "core/Main.h"
 
+#include "core/Aktion.h"
 #include "core/model/Benutzerdatei.h"
 #include "core/model/Datenbanken.h"
 #include "core/Einstellungsdialoge.h"
@@ -9,6 +10,7 @@
 #include "core/model/Verzeichnisse.h"
 #include "core/frmMain.h"
 #include "core/frmSplash.h"
+#include "platform/db/Sperrwarten.h"
 #include "platform/map/MpdDatei.h"
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Dateien.h"
@@ -105,11 +107,13 @@ bool Starten(ProgrammZustand& p, const QStringList& argumente, QString* fehler) 
 }
 
 int Main(const QStringList& argumente, const std::function<void()>& registrieren) {
+  db::SetzeSperrAnzeige(Wartecursoranzeige());
   ProgrammZustand zustand;
   SetzeProgramm(&zustand);
   auto ende = [&](int status) {
     zustand.AllesSchliessen();
     SetzeProgramm(nullptr);
+    db::SetzeSperrAnzeige({});
     return status;
   };
   QString fehler;

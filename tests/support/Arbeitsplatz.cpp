@@ -3,6 +3,8 @@
 #include "platform/db/Fehler.h"
 #include "support/Responder.h"
 
+#include "platform/db/Textvergleich.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -35,6 +37,8 @@ sqlite3_stmt* vorbereiten(sqlite3* db, const QString& sql, const QList<QVariant>
 AndererArbeitsplatz::AndererArbeitsplatz(const QString& pfad) {
   EXPECT_EQ(sqlite3_open_v2(pfad.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
   sqlite3_busy_timeout(db_, 10000);
+  // the other workstation runs the program too: its texts go into the indexes in the same order
+  EXPECT_EQ(db::TextvergleichAnmelden(db_), SQLITE_OK);
 }
 
 AndererArbeitsplatz::~AndererArbeitsplatz() {
