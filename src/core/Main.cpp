@@ -4,6 +4,7 @@
 #include "core/model/Benutzerdatei.h"
 #include "core/model/Datenbanken.h"
 #include "core/Einstellungsdialoge.h"
+#include "core/Fensterhilfen.h"
 #include "core/Meldungen.h"
 #include "core/model/Programm.h"
 #include "core/model/Praesenz.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QSettings>
+#include <memory>
 
 namespace core {
 
@@ -110,7 +112,15 @@ int Main(const QStringList& argumente, const std::function<void()>& registrieren
   db::SetzeSperrAnzeige(Wartecursoranzeige());
   ProgrammZustand zustand;
   SetzeProgramm(&zustand);
+  std::unique_ptr<frmMain> haupt;
+  // The end takes the program down in order: first every window, then the main window with
+  // its plan windows, then the databases, last the program state. A window's unload reaches
+  // the program state (the journal clears its flag there, the lists switch the plans' tools
+  // back): taken down after the state it would end the program with an abort.
   auto ende = [&](int status) {
+    FensterEntladen();
+    haupt.reset();  // clears zustand.frmHaupt
+    ui::setDialogParent(nullptr);
     zustand.AllesSchliessen();
     SetzeProgramm(nullptr);
     db::SetzeSperrAnzeige({});
@@ -127,16 +137,16 @@ int Main(const QStringList& argumente, const std::function<void()>& registrieren
 
   if (registrieren) registrieren();
 
-  frmMain haupt;
-  zustand.frmHaupt = &haupt;
-  ui::setDialogParent(&haupt);
+  haupt = std::make_unique<frmMain>();
+  zustand.frmHaupt = haupt.get();
+  ui::setDialogParent(haupt.get());
   bool beendet = false;
-  QObject::connect(&haupt, &frmMain::beendet, [&beendet] {
+  QObject::connect(haupt.get(), &frmMain::beendet, [&beendet] {
     beendet = true;
     QCoreApplication::exit(0);
   });
-  haupt.Load();
-  haupt.show();
+  haupt->Load();
+  haupt->show();
   {
     frmSplash anmeldung;
     anmeldung.exec();
@@ -146,10 +156,7 @@ int Main(const QStringList& argumente, const std::function<void()>& registrieren
   zustand.lSPZeilenMax = s.value(QStringLiteral("Schliessplan/ZeilenMax"), 500).toInt();
   zustand.lSPSpaltenMax = 256;
   zustand.bStartFertig = true;
-  const int status = QApplication::exec();
-  ui::setDialogParent(nullptr);
-  zustand.frmHaupt = nullptr;
-  return ende(status);
+  return ende(QApplication::exec());
 }
 
 }  // namespace core

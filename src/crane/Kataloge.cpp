@@ -2,6 +2,7 @@
 
 #include "core/Aktion.h"
 #include "core/Listendruck.h"
+#include "core/Listenhilfen.h"
 #include "core/Meldungen.h"
 #include "core/model/Programm.h"
 #include "platform/grid/FlexGrid.h"
@@ -144,17 +145,12 @@ void Katalogfenster::NeuMarkieren() {
 void Katalogfenster::Tabelle1_MouseDown(int knopf, int zeile) {
   Tabelle1->setSelectionMode(grid::flexSelectionFree);
   Tabelle1->setFillStyle(grid::flexFillRepeat);
-  if (knopf == 2) {
-    if (zeile == 0) {
-      ui::MsgBox(QStringLiteral("Diese Zeile kann nicht gelöscht werden!"));
-      return;
-    }
-    // the chosen entry acts on the entry marked before this press
-    core::P().dienste.aufrufen(katalog_ == Katalog::Artikel ? core::einstieg::mousemenu2_mnu3
-                                                            : core::einstieg::mousemenu2_mnu4);
-  }
-  if (zeile <= 0 || zeile >= Tabelle1->Rows()) return;
-  Markieren(ids_.value(zeile - 1));
+  core::EintragGedrueckt(
+      Tabelle1, knopf, zeile, [this](int z) { Markieren(ids_.value(z - 1)); },
+      [this] {
+        core::P().dienste.aufrufen(katalog_ == Katalog::Artikel ? core::einstieg::mousemenu2_mnu3
+                                                                : core::einstieg::mousemenu2_mnu4);
+      });
 }
 
 void Katalogfenster::Command6_Click() {

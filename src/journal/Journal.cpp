@@ -465,13 +465,20 @@ void Journal::Grid10_Click(int zeile, int spalte) {
 
 void Journal::Grid1_MouseDown(int button, int zeile) {
   BreitenSchreiben();
-  auto& d = core::P().dienste;
-  if (zeile > 0 && button == 2 && d.vorhanden(core::einstieg::mousemenu2_mnu16)) d.aufrufen(core::einstieg::mousemenu2_mnu16);
+  if (button == 2 && MenueZeile(Grid1, zeile)) core::P().dienste.aufrufen(core::einstieg::mousemenu2_mnu16);
 }
 
 void Journal::Grid10_MouseDown(int button, int zeile) {
-  auto& d = core::P().dienste;
-  if (zeile > 0 && button == 2 && d.vorhanden(core::einstieg::mousemenu2_mnu15)) d.aufrufen(core::einstieg::mousemenu2_mnu15);
+  if (button == 2 && MenueZeile(Grid10, zeile)) core::P().dienste.aufrufen(core::einstieg::mousemenu2_mnu15);
+}
+
+bool Journal::MenueZeile(grid::FlexGrid* g, int zeile) {
+  // the entries of the menu act on the entry in Text14: the one pressed, not the one
+  // clicked before (the grid reports the press before it moves its current row)
+  if (zeile < 1 || zeile >= g->Rows()) return false;
+  g->setRow(zeile);
+  Text14->setText(g->TextMatrix(zeile, 0));
+  return true;
 }
 
 bool Journal::DatumUebernehmen(QLineEdit* box, QCalendarWidget* ansicht) {

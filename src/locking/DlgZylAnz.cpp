@@ -123,10 +123,10 @@ DlgZylAnz::DlgZylAnz() : QDialog(core::Hauptfenster()) {
           [this](const QString& text) { core::AktionAusfuehren([&] { Suchen(false, text); }); });
   connect(Combo2, &QComboBox::editTextChanged, this,
           [this](const QString& text) { core::AktionAusfuehren([&] { Suchen(true, text); }); });
-  connect(Grid1, &grid::FlexGrid::MouseDown, this, [this](int knopf, int, int, int) {
+  connect(Grid1, &grid::FlexGrid::MouseDown, this, [this](int knopf, int, int zeile, int spalte) {
     core::AktionAusfuehren([&] {
-      if (knopf == 1) ZeileGeklickt(Grid1->MouseRow(), Grid1->MouseCol());
-      if (knopf == 2) RechtsGedrueckt(Grid1->MouseRow());
+      if (knopf == 1) ZeileGeklickt(zeile, spalte);
+      if (knopf == 2) RechtsGedrueckt(zeile);
     });
   });
   connect(lidruck, &QAction::triggered, this, core::Abgesichert([this] { ListeDrucken(); }));

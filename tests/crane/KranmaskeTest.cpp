@@ -10,6 +10,7 @@
 #include "platform/rtf/RichTextBox.h"
 #include "platform/vb/Vb.h"
 #include "Kranhafen.h"
+#include "support/Maus.h"
 #include "support/Modal.h"
 
 #include <QCheckBox>
@@ -146,8 +147,7 @@ TEST_F(Kranmaske, SuchenNachNameUndBootsnummer) {
   ASSERT_EQ(d->namegrid2->Rows(), 3);
   EXPECT_EQ(d->namegrid2->TextMatrix(1, 1), T("SG 12"));
   // picking a row fills both boxes and narrows the mask
-  Q_EMIT d->namegrid2->MouseDown(1, 0, 2, 0);
-  Q_EMIT d->namegrid2->Click(2, 0);
+  testing_support::ZelleKlicken(*d->namegrid2, 2, 0);  // row 1 is the current row
   EXPECT_EQ(d->Text1->text(), T("Abt"));
   EXPECT_EQ(d->Text2->text(), T("sg 3"));
   EXPECT_EQ(d->BreiteTwips(), Kranmaske1::kSchmal);

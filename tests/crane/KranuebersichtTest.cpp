@@ -16,6 +16,7 @@
 #include "platform/vb/Vb.h"
 #include "support/TestVerzeichnisse.h"
 #include "Kranhafen.h"
+#include "support/Maus.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -268,9 +269,15 @@ TEST_F(Uebersicht, FensterTabsSortierungMonatUndJournal) {
   EXPECT_EQ(w->focusWidget(), w->OKButton);
 
   // header sort by name
-  w->Grid1->Click(0, 2);
+  testing_support::ZelleKlicken(*w->Grid1, 0, 2);
   EXPECT_EQ(w->Grid1->TextMatrix(1, 2), T("Amman"));
   EXPECT_EQ(w->Grid1->TextMatrix(3, 2), T("Zeller"));
+  // a right press on a booking row pops the plans' menu; on the headings nothing
+  int planmenue = 0;
+  core::P().dienste.ersetzen(core::einstieg::mousemenu2_mnu8, [&] { ++planmenue; });
+  testing_support::ZelleKlicken(*w->Grid1, 0, 2, Qt::RightButton);
+  testing_support::ZelleKlicken(*w->Grid1, 2, 2, Qt::RightButton);
+  EXPECT_EQ(planmenue, 1);
 
   w->TabStrip1->setCurrentIndex(1);
   EXPECT_TRUE(w->Grid3->isVisibleTo(w));

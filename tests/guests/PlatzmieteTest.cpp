@@ -12,6 +12,7 @@
 #include "platform/rtf/RichTextBox.h"
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Vb.h"
+#include "support/Maus.h"
 #include "support/Hafen.h"
 #include "Gaestehilfe.h"
 #include "support/Modal.h"
@@ -164,8 +165,7 @@ TEST_F(Platzmiete, WiederkehrenderGast) {
     name = info->Label5->text();
     info->cmdOK->click();
   });
-  d->ZeileMerken(false, 1);
-  Q_EMIT d->namentabelle->Click(1, 0);
+  testing_support::ZelleKlicken(*d->namentabelle, 2, 0);  // row 1 is the current row
   EXPECT_EQ(anzahl, QStringLiteral("4"));
   EXPECT_EQ(name, QStringLiteral("Muster Hans"));
   EXPECT_EQ(d->Text18->text(), QStringLiteral("Zürich"));
