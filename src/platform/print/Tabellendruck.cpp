@@ -72,9 +72,10 @@ void Woerter(const QString& text, F&& wort) {
 // The widths of the columns of a table without key groups on a page `w` wide: the given widths,
 // narrowed in proportion when together wider than the page; then each shown column at least as
 // wide as it needs (`noetig`). What that takes beyond the page comes from the other columns'
-// width above their needs, in proportion to it; only when the needs alone exceed the page are
-// all columns narrowed in proportion to their needs. A column that needs no more keeps its
-// width, so the columns stand where they stood unless one had to widen.
+// width above their needs, in proportion to it. A column that needs no more keeps its width, so
+// the columns stand where they stood unless one had to widen. When the needs alone exceed the
+// page, the columns that need least get what they need and the others share the rest equally,
+// so that only the longest words break.
 std::vector<double> Spaltenbreiten(const std::vector<double>& gegeben, const std::vector<double>& noetig, double w) {
   double summe = 0;
   for (double b : gegeben) summe += b;
@@ -89,10 +90,23 @@ std::vector<double> Spaltenbreiten(const std::vector<double>& gegeben, const std
   }
   if (gesamt <= w * (1 + 1e-9)) return b;
   const double spiel = gesamt - mindest, zuviel = gesamt - w;
-  for (size_t c = 0; c < b.size(); ++c) {
-    if (b[c] <= 0) continue;
-    b[c] = zuviel <= spiel ? b[c] - (b[c] - noetig[c]) * zuviel / spiel : noetig[c] * w / mindest;
+  if (zuviel <= spiel) {
+    for (size_t c = 0; c < b.size(); ++c)
+      if (b[c] > 0) b[c] -= (b[c] - noetig[c]) * zuviel / spiel;
+    return b;
   }
+  std::vector<double> aufsteigend;
+  for (size_t c = 0; c < b.size(); ++c)
+    if (b[c] > 0) aufsteigend.push_back(noetig[c]);
+  std::sort(aufsteigend.begin(), aufsteigend.end());
+  double rest = w, hoechstens = 0;
+  for (size_t i = 0; i < aufsteigend.size(); ++i) {
+    hoechstens = rest / static_cast<double>(aufsteigend.size() - i);
+    if (aufsteigend[i] > hoechstens) break;
+    rest -= aufsteigend[i];
+  }
+  for (size_t c = 0; c < b.size(); ++c)
+    if (b[c] > 0) b[c] = std::min(noetig[c], hoechstens);
   return b;
 }
 

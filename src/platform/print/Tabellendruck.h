@@ -13,8 +13,9 @@
 // narrower than the longest word of its heading or of its values is widened to it (up to a
 // third of the page; only a longer word breaks, at any character): on a page with room the
 // columns after it move right, on a full page the room comes from the columns wider than they
-// need, and the other columns keep their widths. (The locking-plan matrix with key groups
-// keeps the widths it was given.)
+// need, and the other columns keep their widths. Where not every column fits so, the columns
+// that need least are widened and only the longest words break. (The locking-plan matrix with
+// key groups keeps the widths it was given.)
 //
 // Heads. With `kopfAufJederSeite` a table continued on a further page begins that page with
 // its head again (title, head lines, column headings, key-group rows); without it only the

@@ -231,6 +231,24 @@ TEST_F(CrvPrintTest, ColumnsAreAsWideAsTheirHeadingAndWidestWord) {
       EXPECT_NEAR(gesamt->x - name->x, 60.0, 0.5);
     }
   }
+  // more than the page can hold whole: the columns that need least keep their words, only the
+  // longest word breaks
+  rv.ClearTable();
+  const QString lang = QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitän");
+  rv.AddColumn(40, QStringLiteral("PLZ"));
+  for (int i = 0; i < 9; ++i) rv.AddColumn(40, QStringLiteral("Tag"));
+  rv.AddColumn(40, QStringLiteral("Rang"));
+  rv.AddCell(QStringLiteral("8000"));
+  for (int i = 0; i < 9; ++i) rv.AddCell(QStringLiteral("04.03.2024"));
+  rv.AddCell(lang);
+  rv.PrintPages();
+  const auto woerter = testing_support::PdfWoerter(drucker.LetzterAuftrag(rv.Druckername()));
+  auto anzahl = [&](const QString& t) {
+    return std::count_if(woerter.begin(), woerter.end(), [&](const auto& w) { return w.text == t; });
+  };
+  EXPECT_EQ(anzahl(QStringLiteral("8000")), 1);
+  EXPECT_EQ(anzahl(QStringLiteral("04.03.2024")), 9);
+  EXPECT_EQ(anzahl(lang), 0);
 }
 
 TEST_F(CrvPrintTest, LockingPlanMatrixPrintsGroupRowsAndMarks) {
