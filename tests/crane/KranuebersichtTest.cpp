@@ -267,6 +267,7 @@ TEST_F(Uebersicht, FensterTabsSortierungMonatUndJournal) {
   EXPECT_EQ(w->Text5->text(), T("30,-"));
   EXPECT_TRUE(w->Text6->text().isEmpty());
   EXPECT_EQ(w->focusWidget(), w->OKButton);
+  EXPECT_FALSE(w->Command16->isVisibleTo(w)) << "the export of the last transfer has no place on the window";
 
   // header sort by name
   testing_support::ZelleKlicken(*w->Grid1, 0, 2);

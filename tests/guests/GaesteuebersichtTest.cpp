@@ -198,8 +198,9 @@ TEST_F(Gaesteuebersichten, MonatslisteDruckUndExcel) {
     EXPECT_EQ(w->Grid2->ColWidth(6), 0);
 
     const QString monat = drucken([w] { return w->Command1_Click(); }, "monat.pdf");
+    // the total row's "Gesamt" whole in its narrow column
     for (const char* t : {"Gästeliegeplatzvermietung - Monatsliste Juli-2013", "Valmsee, am", "Seite 1 von 1", "Beleg",
-                          "Abreise", "25,50"})
+                          "Abreise", "25,50", "Gesamt"})
       EXPECT_TRUE(monat.contains(QString::fromUtf8(t))) << t << '\n' << monat.toStdString();
     EXPECT_FALSE(monat.contains(u"TürCode"_s)) << monat.toStdString();
 
