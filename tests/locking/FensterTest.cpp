@@ -467,6 +467,11 @@ TEST_F(FensterTest, TheImportDialogAssignsDropsAndClearsAColumnThroughItsMenu) {
   const QString leer = hafen.dirs.schreiben(T("programm/leer.txt"), "");
   EXPECT_EQ(DlgImportPersons::Oeffnen(leer), nullptr);
   EXPECT_EQ(antworten.texts().last(), T("Die Datei enthält keinen Datensatz."));
+  // a damaged file: its message and no dialog
+  const QString kaputt = hafen.dirs.schreiben(T("programm/kaputt.txt"), "\"Alt\"\t\"Anna\"\r\n\"Berg\r\n");
+  EXPECT_EQ(DlgImportPersons::Oeffnen(kaputt), nullptr);
+  EXPECT_EQ(antworten.texts().last(), T("Die Datei ist beschädigt: In Zeile 2 ist das Anführungszeichen von Feld 1 nicht "
+                                        "geschlossen.\nDie Datei wird nicht importiert."));
 }
 
 // The import dialog by mouse: a press on a column of the file drags that column, dropped on a

@@ -51,7 +51,9 @@ std::optional<QList<Katalogeintrag>> KatalogLesen(const QString& tabelle, QStrin
 bool KatalogHinzufuegen(const QString& tabelle, const QString& wert1, const QString& wert2, QString* fehler) {
   try {
     db::Database g = GaesteOeffnen();
-    const db::Tabelle* t = g.isOpen() ? GaesteSchema().findeTabelle(tabelle) : nullptr;
+    // the table points into the schema: the schema must outlive it
+    const db::Schema schema = GaesteSchema();
+    const db::Tabelle* t = g.isOpen() ? schema.findeTabelle(tabelle) : nullptr;
     if (!t) return Scheitern(fehler, QStringLiteral("Die Tabelle %1 gibt es nicht.").arg(tabelle));
     g.Execute(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
                   .arg(db::Bezeichner(tabelle), db::Bezeichner(t->spalten.at(1).name), db::Bezeichner(t->spalten.at(2).name)),
@@ -65,7 +67,8 @@ bool KatalogHinzufuegen(const QString& tabelle, const QString& wert1, const QStr
 bool KatalogLoeschen(const QString& tabelle, const QString& wert1, QString* fehler) {
   try {
     db::Database g = GaesteOeffnen();
-    const db::Tabelle* t = GaesteSchema().findeTabelle(tabelle);
+    const db::Schema schema = GaesteSchema();
+    const db::Tabelle* t = schema.findeTabelle(tabelle);
     if (!t) return Scheitern(fehler, QStringLiteral("Die Tabelle %1 gibt es nicht.").arg(tabelle));
     // exact and case-sensitive, whatever the column's collation
     g.Execute(QStringLiteral("DELETE FROM %1 WHERE ID = (SELECT ID FROM %1 WHERE %2 = ? COLLATE BINARY ORDER BY ID "
