@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -71,19 +72,31 @@ Anmeldeformular::Anmeldeformular(const Formularbild& bild, int liste, std::funct
   const char* namen[4] = {"OKButton", "Command1", "Command2", "Command3"};
   const char* farben[4] = {"#80FF80", "#FFC0FF", "#C0FFFF", "#FF8000"};
   auto* rechts = new QVBoxLayout;
+  QStackedLayout* stapel = nullptr;
+  if (bild.okGestapelt) {
+    auto* stapelWidget = new QWidget(this);
+    stapel = new QStackedLayout(stapelWidget);
+    stapel->setStackingMode(QStackedLayout::StackAll);
+    rechts->addWidget(stapelWidget);
+  }
+  auto abbrechen = [&] {
+    CancelButton = core::Knopf(this, "CancelButton", "Abbrechen");
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    rechts->addWidget(CancelButton);
+  };
   for (int i = 0; i < bild.listen; ++i) {
-    QPushButton* k = core::Knopf(this, namen[i], "OK");
+    QPushButton* k = core::Knopf(stapel ? stapel->parentWidget() : this, namen[i], "OK");
     k->setStyleSheet(QStringLiteral("background-color: %1").arg(QString::fromLatin1(farben[i])));
+    if (stapel)
+      stapel->addWidget(k);
+    else
+      rechts->addWidget(k);
     k->setVisible(i == liste - 1);
     connect(k, &QPushButton::clicked, this, core::Abgesichert([this] { Anmelden(); }));
-    rechts->addWidget(k);
     ok.push_back(k);
-    if (i + 1 == bild.abbrechenNach) {
-      CancelButton = core::Knopf(this, "CancelButton", "Abbrechen");
-      connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-      rechts->addWidget(CancelButton);
-    }
+    if (i == 0 && !stapel) abbrechen();
   }
+  if (stapel) abbrechen();
   rechts->addStretch();
   auto* haupt = new QGridLayout(this);
   haupt->addWidget(rahmen, 0, 0);

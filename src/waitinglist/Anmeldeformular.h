@@ -35,7 +35,9 @@ struct Formularbild {
   QString name;                  // the dialog's name
   QString titel;
   int listen = 4;                // one "OK" button per list
-  int abbrechenNach = 4;         // "Abbrechen" follows this many "OK" buttons
+  // the "OK" buttons lie on top of each other above "Abbrechen"; else each has its row and
+  // "Abbrechen" follows the first
+  bool okGestapelt = true;
   const char* anmeldungFarbe = "";  // background of the registration date
   std::vector<Formularplatz> plaetze = Grundplaetze();
   QStringList anreden, bootsarten, wuensche;  // entries of Combo3, Combo1 and Combo2

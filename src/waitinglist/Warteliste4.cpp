@@ -19,7 +19,7 @@ Formularbild Bild() {
   b.name = QStringLiteral("Warteliste4");
   b.titel = satz.anmeldeTitel;
   b.listen = 3;
-  b.abbrechenNach = 1;
+  b.okGestapelt = false;
   b.anmeldungFarbe = "#FF8080";
   b.plaetze.insert(b.plaetze.end(), {{"Tel.P", "Text9", 3, 0},
                                      {"E-Mail", "Text15", 4, 2, 3},
