@@ -12,6 +12,7 @@
 //  - "Platzdaten Drucken" of 5,000 rows against a plain query of its nine columns (goal: 2 times).
 #include "BenchPlaene.h"
 
+#include "app/schema/Schemata.h"
 #include "berth/DlgRaumAnz.h"
 #include "berth/model/Freiplatz.h"
 #include "core/DlgRVPrint.h"
@@ -61,6 +62,7 @@ struct Hafen {
     zustand.sDatenverzeichnis = dir.path();
     zustand.sProgrammverzeichnis = dir.path();
     QString fehler;
+    app::SchemataAnmelden();
     auto dbs = core::DatenbankenOeffnen(dir.path(), &fehler);
     if (!dbs) {
       std::fprintf(stderr, "%s\n", qPrintable(fehler));

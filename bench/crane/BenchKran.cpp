@@ -7,7 +7,7 @@
 //    berth free) against one pass over the objects with a hash set of the free numbers (goal:
 //    2 times); the same press with the berth numbers read from marina.mdb against the plain pass
 //    after a plain prepared query of them (goal: 2 times).
-#include "core/model/Datenbanken.h"
+#include "app/schema/Schemata.h"
 #include "core/model/Programm.h"
 #include "core/model/Speicher.h"
 #include "crane/model/Uebersicht.h"
@@ -38,7 +38,7 @@ struct Umgebung {
   QList<QStringList> monat;
   Umgebung() {
     core::SetzeProgramm(&zustand);
-    core::SchemataAnmelden();
+    app::SchemataAnmelden();
     zustand.sDatenverzeichnis = dir.path();
     for (int a = 0; a < kArtikel; ++a) artikel << QStringLiteral("Artikel %1").arg(a);
     db::Database g = db::Database::Open(dir.filePath(QStringLiteral("gaeste.mdb")));

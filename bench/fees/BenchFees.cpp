@@ -13,6 +13,7 @@
 //    lines with QFile and the same prepared INSERTs in one plain transaction (goal: 2 times);
 //  - the transfer of the Valmsee fees into the berths against plain UPDATEs by key (goal:
 //    2 times).
+#include "app/schema/Schemata.h"
 #include "berth/model/Gebuehren.h"
 #include "core/model/Programm.h"
 #include "core/model/Speicher.h"
@@ -58,7 +59,7 @@ struct Umgebung {
   QHash<qint64, QStringList> valmZeilen;
   Umgebung() {
     core::SetzeProgramm(&zustand);
-    core::SchemataAnmelden();
+    app::SchemataAnmelden();
     zustand.sDatenverzeichnis = dir.path();
     zustand.dbMarina = db::Database::Open(dir.filePath(QStringLiteral("marina.mdb")), core::MarinaSchema());
     db::Transaktion t(zustand.dbMarina);

@@ -9,7 +9,7 @@
 //    grids' cells) against a plain prepared query of the 28 columns into vectors (goal: 2 times);
 //  - one choice of the year statistics on the total list against one plain pass over the
 //    list's issue-date cells (goal: 2 times).
-#include "core/model/Datenbanken.h"
+#include "app/schema/Schemata.h"
 #include "core/model/Programm.h"
 #include "core/model/Speicher.h"
 #include "guests/model/Gaestedaten.h"
@@ -38,7 +38,7 @@ struct Umgebung {
   core::ProgrammZustand zustand;
   Umgebung() {
     core::SetzeProgramm(&zustand);
-    core::SchemataAnmelden();
+    app::SchemataAnmelden();
     zustand.sDatenverzeichnis = dir.path();
     db::Database g = guests::GaesteOeffnen();
     db::Transaktion t(g);

@@ -7,6 +7,7 @@
 //  - the locking plan of 500 cylinders and 256 key groups: its load (renumbering, the reads, the
 //    texts of the three grids) against plain reads and a plain array (goal: 3 times), and one
 //    mark set and cleared against its plain statements (goal: 2 times).
+#include "app/schema/Schemata.h"
 #include "core/model/Datenbanken.h"
 #include "core/model/Programm.h"
 #include "locking/DlgSchliessplan.h"
@@ -49,6 +50,7 @@ struct Umgebung {
     core::SetzeProgramm(&zustand);
     zustand.sDatenverzeichnis = dir.path();
     QString fehler;
+    app::SchemataAnmelden();
     auto dbs = core::DatenbankenOeffnen(dir.path(), &fehler);
     static_cast<core::Datenbanken&>(zustand) = *dbs;
     const db::Database& m = zustand.dbMarina;

@@ -2,6 +2,7 @@
 // it has to do: one prepared query of RNummer and the tested column into a hash set, one pass
 // over all objects setting the selection, 414 and 400 per plan. Prints the ratios; the goal
 // is at most 3 for one walk and for eleven walks in a row (the start-up colouring).
+#include "app/schema/Schemata.h"
 #include "core/model/Datenbanken.h"
 #include "core/model/Programm.h"
 #include "plan/model/Umfaerben.h"
@@ -32,6 +33,7 @@ struct Umgebung {
   Umgebung() {
     core::SetzeProgramm(&p);
     QString fehler;
+    app::SchemataAnmelden();
     auto dbs = core::DatenbankenOeffnen(dir.path(), &fehler);
     if (!dbs) std::fprintf(stderr, "%s\n", qPrintable(fehler));
     static_cast<core::Datenbanken&>(p) = *dbs;

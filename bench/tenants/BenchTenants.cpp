@@ -8,7 +8,7 @@
 //  - the lease history of one berth from 20,000 Pachthistorie rows, as DlgPachtHistorie
 //    fills it, against a plain indexed prepared query of its columns into a vector, both
 //    opening PlatzHistorie.mdb (goal: 2 times).
-#include "core/model/Datenbanken.h"
+#include "app/schema/Schemata.h"
 #include "core/model/Programm.h"
 #include "core/schema/MarinaSchema.h"
 #include "plan/model/Nummernindex.h"
@@ -48,7 +48,7 @@ struct Umgebung {
   std::unique_ptr<print::PdfDrucker> drucker;
   Umgebung() {
     core::SetzeProgramm(&zustand);
-    core::SchemataAnmelden();
+    app::SchemataAnmelden();
     zustand.sDatenverzeichnis = dir.path();
     zustand.dbMarina = db::Database::Open(dir.filePath(QStringLiteral("marina.mdb")), core::MarinaSchema());
     db::Transaktion t(zustand.dbMarina);

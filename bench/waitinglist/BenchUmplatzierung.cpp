@@ -6,6 +6,7 @@
 //    statements as plain prepared SQLite in one transaction (goal: 3 times).
 #include "BenchUmplatzierung.h"
 
+#include "app/schema/Schemata.h"
 #include "core/model/Archiv.h"
 #include "core/model/Datenbanken.h"
 #include "core/model/Programm.h"
@@ -43,6 +44,7 @@ struct Hafen {
     zustand.sDatenverzeichnis = dir.path();
     zustand.sProgrammverzeichnis = dir.path();
     QString fehler;
+    app::SchemataAnmelden();
     auto dbs = core::DatenbankenOeffnen(dir.path(), &fehler);
     if (!dbs) {
       std::fprintf(stderr, "%s\n", qPrintable(fehler));

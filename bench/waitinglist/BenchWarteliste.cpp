@@ -7,7 +7,7 @@
 // Both run on the water-berth list (warteliste.mdb, argument 0) and on the dry-berth list
 // (wartelisteT.mdb, argument 1): one implementation, two descriptions.
 #include "BenchUmplatzierung.h"
-#include "core/model/Datenbanken.h"
+#include "app/schema/Schemata.h"
 #include "core/model/Programm.h"
 #include "core/model/Speicher.h"
 #include "journal/model/Buchen.h"
@@ -36,7 +36,7 @@ struct Umgebung {
   core::ProgrammZustand zustand;
   Umgebung() {
     core::SetzeProgramm(&zustand);
-    core::SchemataAnmelden();
+    app::SchemataAnmelden();
     zustand.sDatenverzeichnis = dir.path();
     zustand.dbWarteliste = db::Database::Open(dir.filePath(QStringLiteral("warteliste.mdb")));
     zustand.dbWartelisteT = db::Database::Open(dir.filePath(QStringLiteral("wartelisteT.mdb")));

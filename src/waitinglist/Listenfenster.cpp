@@ -7,11 +7,11 @@
 #include "core/Meldungen.h"
 #include "core/model/Breitendatei.h"
 #include "core/model/Programm.h"
+#include "core/model/Statuseinstellungen.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/office/ExcelListe.h"
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Dateien.h"
-#include "tenants/model/Statuseinstellungen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,10 +97,10 @@ void BemerkungZaehlen(QPlainTextEdit* bemerkung, QLabel* zaehler) {
 void KategorieFarbenSetzen(grid::FlexGrid* einheimische, grid::FlexGrid* auswaertige, grid::FlexGrid* einkauf) {
   const QString dir = core::P().sDatenverzeichnis;
   if (!QFileInfo::exists(vb::DateiFinden(dir, QStringLiteral("status.ini")))) return;
-  tenants::Statuseinstellungen vorgabe;
+  core::Statuseinstellungen vorgabe;
   vorgabe.farben.fill(einheimische->BackColorFixed());
   QStringList meldungen;
-  const tenants::Statuseinstellungen s = tenants::EinstellungenLesen(dir, vorgabe, &meldungen);
+  const core::Statuseinstellungen s = core::EinstellungenLesen(dir, vorgabe, &meldungen);
   einkauf->setBackColorFixed(s.farben[0]);
   einheimische->setBackColorFixed(s.farben[1]);
   auswaertige->setBackColorFixed(s.farben[2]);

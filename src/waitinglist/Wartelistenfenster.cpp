@@ -4,7 +4,7 @@
 #include "core/Fensterhilfen.h"
 #include "core/Listenhilfen.h"
 #include "core/model/Programm.h"
-#include "journal/model/Wartelisteneinstellungen.h"
+#include "journal/model/Abrechnungseinstellungen.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Dialoge.h"
 #include "waitinglist/Warteliste2.h"
@@ -104,7 +104,7 @@ void Wartelistenfenster::Laden() {
   for (const Listenteil& t : teile_) t.text[15]->clear();
   teile_[3].rahmen->hide();
   const QString dir = core::P().sDatenverzeichnis;
-  Text79->setText(journal::WartelistenExportdatumLesen(dir, satz_.exportdatumDatei));
+  Text79->setText(journal::ExportdatumLesen(dir, satz_.exportdatumDatei));
   vorgaben = UebertragungsvorgabenLesen(dir);
   KategorieFarbenSetzen(teile_[0].grid, teile_[1].grid, teile_[2].grid);
   const bool stufe1 = core::P().lBenutzerstufe == 1;

@@ -95,7 +95,7 @@ JournalExportErgebnis JournalExportieren(const QString& datenverzeichnis, const 
     if (!geschrieben.isEmpty()) QFile::remove(geschrieben);
     return Gescheitert(f.meldung());
   }
-  ExportdatumSchreiben(datenverzeichnis, jetzt.date(), &e.datumFehler);
+  ExportdatumSchreiben(datenverzeichnis, kExportdatumJournal, jetzt.date(), &e.datumFehler);
   return e;
 }
 
