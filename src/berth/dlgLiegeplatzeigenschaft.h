@@ -155,7 +155,7 @@ class dlgLiegeplatzeigenschaft : public QDialog,
 
   Datenblattdaten daten_;
   std::optional<int64_t> schluessel_;
-  Satzstand stand_;  // the berth as the fill showed it (the columns the sheet writes)
+  core::Satzstand stand_;  // the berth as the fill showed it (the columns the sheet writes)
   QString lfdNrGezeigt_;   // running number of the shown berth, as text
   QString platzNrGezeigt_;
   QString text30Gefuellt_;

@@ -103,7 +103,7 @@ class dlgLiegeplatzeigenschaft2 : public QDialog, public core::EinzelFenster<dlg
   QList<int64_t> folge_;
   int pos_ = 0;
   std::optional<int64_t> schluessel_;
-  Satzstand satzstand_;  // the berth as the fill showed it (the columns the sheet writes)
+  core::Satzstand satzstand_;  // the berth as the fill showed it (the columns the sheet writes)
   Blattwerte gefuellt_;
   QHash<QString, quint64> stand_;
   quint64 zaehler_ = 0;

@@ -125,7 +125,7 @@ void Katalogfenster::AuswahlLeeren() {
 
 void Katalogfenster::Markieren(int64_t id) {
   // the selection shows the row as stored now, the very values the change will compare with
-  const berth::Satzstand stand = KatalogStand(core::P().dbMarina, katalog_, id);
+  const core::Satzstand stand = KatalogStand(core::P().dbMarina, katalog_, id);
   if (!stand.Gemerkt()) {
     AuswahlLeeren();
     return;

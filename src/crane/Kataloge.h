@@ -45,7 +45,7 @@ class Katalogfenster : public QDialog {
   // The row key of the marked entry, 0 when nothing is marked.
   int64_t Markiert() const { return markiert_; }
   // The marked entry as stored at the mark: what the change compares the stored row with.
-  const berth::Satzstand& Stand() const { return stand_; }
+  const core::Satzstand& Stand() const { return stand_; }
 
   void refresher();
   void AuswahlLeeren();
@@ -64,7 +64,7 @@ class Katalogfenster : public QDialog {
   void Markieren(int64_t id);
   QList<int64_t> ids_;  // row key of grid row r at r - 1
   int64_t markiert_ = 0;
-  berth::Satzstand stand_;
+  core::Satzstand stand_;
 };
 
 class Katalogeintrag : public QDialog {

@@ -142,7 +142,7 @@ void Hafenkennzahlen1::Tabelle1_MouseDown(int knopf, int zeile) {
 }
 
 void Hafenkennzahlen1::NeuMarkieren() {
-  stand_ = berth::Satzstand(QStringLiteral("kennzahlen"), QStringLiteral("ID"),
+  stand_ = core::Satzstand(QStringLiteral("kennzahlen"), QStringLiteral("ID"),
                             {QStringLiteral("Kennzahl"), QStringLiteral("Hafenbezeichnung")});
   if (Text3->text().isEmpty()) return;
   core::AktionAusfuehren([&] {

@@ -3,7 +3,7 @@
 // menu mnu1 acts on the entry marked by the last click on a row (Text1 to Text3).
 #pragma once
 
-#include "berth/model/Satzstand.h"
+#include "core/model/Satzstand.h"
 #include "core/Fenster.h"
 
 #include <QDialog>
@@ -38,7 +38,7 @@ class Hafenkennzahlen1 : public QDialog, public core::EinzelFenster<Hafenkennzah
   // The marked entry empty again (after an entry was stored).
   void AuswahlLeeren();
   // The marked entry's row as it was marked; the change refuses another workstation's edit since.
-  const berth::Satzstand& Stand() const { return stand_; }
+  const core::Satzstand& Stand() const { return stand_; }
   // Marks the entry with that key afresh from the stored row (after a refused change).
   void NeuMarkieren();
 
@@ -50,7 +50,7 @@ class Hafenkennzahlen1 : public QDialog, public core::EinzelFenster<Hafenkennzah
 
  private:
   void fuellen(double kennzahlAnteil);
-  berth::Satzstand stand_;
+  core::Satzstand stand_;
 };
 
 // "Bezeichnung Ändern": the name and the code of a harbour. New-entry mode (Command1 shown):

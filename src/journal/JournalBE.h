@@ -5,7 +5,7 @@
 // entry since the dialog was filled.
 #pragma once
 
-#include "berth/model/Satzstand.h"
+#include "core/model/Satzstand.h"
 #include "core/Fenster.h"
 #include "journal/model/Eintrag.h"
 
@@ -51,7 +51,7 @@ class JournalBE : public QDialog, public core::EinzelFenster<JournalBE> {
 
   qint64 nr_ = 0;
   Art art_ = Art::Korrektur;
-  berth::Satzstand stand_;
+  core::Satzstand stand_;
   db::Database vrsg_;  // the connection the entry was read on, which watches it until the write
 };
 

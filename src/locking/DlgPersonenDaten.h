@@ -6,7 +6,7 @@
 // the key ids held with the key grid's rows, never on where a shared cursor stands.
 #pragma once
 
-#include "berth/model/Satzstand.h"
+#include "core/model/Satzstand.h"
 #include "core/Fenster.h"
 #include "locking/model/Schluessel.h"
 #include "platform/grid/FlexGrid.h"
@@ -95,7 +95,7 @@ class DlgPersonenDaten : public QDialog, public core::EinzelFenster<DlgPersonenD
   int64_t lMerkPersonNr = 0;
   int64_t angezeigt_ = 0;
   // The shown person's row as it was shown: the save refuses another workstation's change since.
-  berth::Satzstand stand_;
+  core::Satzstand stand_;
   QString sFotoPfad;
   bool laedt_ = false;
 };

@@ -452,7 +452,7 @@ void Listenfenster::ZeileUebernehmen(int n, int zeile) {
   t.nameKopie->setText(zelle(4));
   if (zelle(kSpalteAchtung) == QStringLiteral("X")) t.achtung->setChecked(true);
   const qint64 id = zelle(kSpalteId).toLongLong();
-  staende_[static_cast<size_t>(n - 1)] = id ? AenderungsStand(datenbank(), satz_.liste(n), id) : berth::Satzstand();
+  staende_[static_cast<size_t>(n - 1)] = id ? AenderungsStand(datenbank(), satz_.liste(n), id) : core::Satzstand();
   // the empty row of a list takes the shared remembered row too, with no entry
   auswahl_.Klick(n, id, zelle(1), zelle(4));
 }

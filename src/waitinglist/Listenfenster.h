@@ -6,7 +6,7 @@
 // are two such descriptions on their list sets.
 #pragma once
 
-#include "berth/model/Satzstand.h"
+#include "core/model/Satzstand.h"
 #include "core/Mausrad.h"
 #include "waitinglist/model/Auswahl.h"
 #include "waitinglist/model/Listensatz.h"
@@ -191,7 +191,7 @@ class Listenfenster : public QDialog, public core::MausradFenster {
   std::vector<Listenteil> teile_;
   // Each list's clicked entry as the click showed it: "Daten Ändern" refuses another
   // workstation's change since.
-  std::vector<berth::Satzstand> staende_;
+  std::vector<core::Satzstand> staende_;
   Auswahl auswahl_;
 
  private:

@@ -103,7 +103,7 @@ TEST(Eintrag, StornoMitFeldOhneZahlOderOhneEintragSpeichertNichts) {
 TEST(Eintrag, KorrekturSchreibtNurAdresseUndPositionen) {
   Journal j;
   const qint64 nr = j.buchen(Rechnung());
-  berth::Satzstand stand;
+  core::Satzstand stand;
   journal::Eintragstexte f = journal::EintragLesen(j.vrsg, nr, &stand).value();
   f[jsp::Name] = u"Muster Anna"_s;
   f[jsp::Adresse] = QString();         // an empty box writes Null
@@ -122,7 +122,7 @@ TEST(Eintrag, KorrekturSchreibtNurAdresseUndPositionen) {
   journal::EintragKorrigieren(j.vrsg, stand, f);
   EXPECT_EQ(j.lesen(nr)[jsp::Name], u"Muster Berta"_s);
   // an entry that is not there: nothing written
-  berth::Satzstand keiner;
+  core::Satzstand keiner;
   EXPECT_FALSE(journal::EintragLesen(j.vrsg, nr + 100, &keiner));
   EXPECT_THROW(journal::EintragKorrigieren(j.vrsg, keiner, f), db::Geloescht);
   EXPECT_EQ(j.zeilen(), 1);
@@ -141,7 +141,7 @@ TEST(Eintrag, KorrekturWeistAbWasDerExportNichtAufnehmenKann) {
                 {jsp::Menge(1), "Menge"},      {jsp::Einzelpreis(5), "Einzelpreis"}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.feld);
-    berth::Satzstand stand;
+    core::Satzstand stand;
     journal::Eintragstexte t = journal::EintragLesen(j.vrsg, nr, &stand).value();
     t[f.spalte] = u"4;1"_s;
     const QString m = journal::EintragExportPruefen(nr, t);
@@ -175,7 +175,7 @@ TEST(Eintrag, KorrekturUeberschreibtKeineAenderungEinesAnderenArbeitsplatzes) {
     SCOPED_TRACE(fall.was);
     Journal j;
     const qint64 nr = j.buchen(Rechnung());
-    berth::Satzstand stand;
+    core::Satzstand stand;
     journal::Eintragstexte f = journal::EintragLesen(j.vrsg, nr, &stand).value();
     f[jsp::Adresse] = u"Neu 2"_s;
     testing_support::AndererArbeitsplatz anderer(journal::VrsgPfad(j.v.daten));

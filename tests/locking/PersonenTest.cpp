@@ -51,7 +51,7 @@ TEST_F(PersonenTest, SaveRefusesAnotherWorkstationsChangeSinceThePersonWasShown)
   std::array<QString, 13> felder;
   felder[0] = T("Muster");
   felder[1] = T("Erika");
-  berth::Satzstand stand = PersonStand(p.dbMarina, d.muster);
+  core::Satzstand stand = PersonStand(p.dbMarina, d.muster);
   ASSERT_TRUE(stand.Gemerkt());
   ASSERT_EQ(PersonSpeichern(p.dbMarina, d.muster, felder, QString(), &stand), PersonErgebnis::Ok);
   felder[2] = T("Hafenweg");

@@ -201,7 +201,7 @@ TEST_F(WartelisteTest, RegistrationAndChangeRefuseWhatTheExportCannotHold) {
 // user's own earlier change is no conflict.
 TEST_F(WartelisteTest, ChangeRefusesAnotherWorkstationsChangeSinceTheClick) {
   const QString e = u"WL-Einheimische"_s;
-  berth::Satzstand stand = AenderungsStand(wl(), liste(1), muster);
+  core::Satzstand stand = AenderungsStand(wl(), liste(1), muster);
   ASSERT_TRUE(stand.Gemerkt());
   Angaben a = AngabenAusZeile(ListeLesen(wl(), liste(1)).zeilen.at(1));
   a[8] = u"Tolm"_s;

@@ -221,7 +221,7 @@ TEST_F(Umplatzierung, ChangeAndDeleteActOnTheirOwnTableByKey) {
   EXPECT_TRUE(eintragWert(1, e1, 18).isNull());
 
   // the conflict check covers the country too
-  berth::Satzstand stand = AenderungsStand(wl(), U().liste(1), e1);
+  core::Satzstand stand = AenderungsStand(wl(), U().liste(1), e1);
   testing_support::AndererArbeitsplatz(vb::Pfad(p().sDatenverzeichnis, u"warteliste.mdb"_s))
       .Ausfuehren(u"UPDATE \"UMP-Einheimische\" SET Land = 'AT' WHERE ID = ?"_s, {QVariant(e1)});
   EXPECT_THROW(Aendern(wl(), U().liste(1), e1, b, &stand), db::Konflikt);

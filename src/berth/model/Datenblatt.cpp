@@ -222,9 +222,9 @@ QStringList kopieSpalten(std::span<const Bindung> tabelle) {
 // The write of one berth row inside the caller's transaction: the row of `stand` found by
 // its key, the written columns compared with the copy, the values assigned by `setzen`,
 // Update; `neu` then holds the copy with the written columns as stored.
-Datenblattdaten::Ergebnis zeileSchreiben(const db::Database& marina, db::Recordset& tabelle, const Satzstand& stand,
+Datenblattdaten::Ergebnis zeileSchreiben(const db::Database& marina, db::Recordset& tabelle, const core::Satzstand& stand,
                                          const QStringList& spalten, const std::function<void()>& setzen,
-                                         Satzstand* neu) {
+                                         core::Satzstand* neu) {
   tabelle.Seek(QStringLiteral("="), {stand.Schluessel()});
   if (tabelle.NoMatch()) return Datenblattdaten::Ergebnis::Fehlt;
   try {
@@ -333,7 +333,7 @@ std::optional<Liegeplatzsatz> Datenblattdaten::Lesen(int64_t id, std::span<const
   for (size_t i = 0; i < 5; ++i) s.fotos[i] = text(tabelle_(fotos[i]));
   s.belegung = text(tabelle_(L::Belegung));
   werteFuellen(tabelle_, tabelle, s.werte);
-  s.stand = Satzstand(QStringLiteral("Liegeplatz"), L::ID.name.toString(), kopieSpalten(tabelle));
+  s.stand = core::Satzstand(QStringLiteral("Liegeplatz"), L::ID.name.toString(), kopieSpalten(tabelle));
   s.stand.Merken(marina_, tabelle_, db::Value(static_cast<qint64>(id)));
   return s;
 }
@@ -385,7 +385,7 @@ QStringList Datenblattdaten::Platznummern() const {
   return nummern;
 }
 
-Datenblattdaten::Ergebnis Datenblattdaten::Schreiben(Satzstand& stand, const Blattwerte& w, Schreibsatz satz,
+Datenblattdaten::Ergebnis Datenblattdaten::Schreiben(core::Satzstand& stand, const Blattwerte& w, Schreibsatz satz,
                                                      const std::optional<Notizzeile>& notiz,
                                                      const QString& datenverzeichnis, QString* fehler,
                                                      const std::optional<core::MieterWerte>& archiv) const {
@@ -419,7 +419,7 @@ Datenblattdaten::Ergebnis Datenblattdaten::Schreiben(Satzstand& stand, const Bla
     QStringList spalten = spaltenVon(bindungen);
     if (satz != kKurz) spalten << L::Belegung.name.toString();
     Ergebnis e = Ergebnis::Geschrieben;
-    Satzstand neu;
+    core::Satzstand neu;
     {
       db::Transaktion t(marina_);
       e = zeileSchreiben(marina_, tabelle_, stand, spalten, [&] {
@@ -449,13 +449,13 @@ Datenblattdaten::Ergebnis Datenblattdaten::Schreiben(Satzstand& stand, const Bla
   }
 }
 
-Datenblattdaten::Ergebnis Datenblattdaten::Schreiben(Satzstand& stand, std::span<const Bindung> tabelle, unsigned satz,
+Datenblattdaten::Ergebnis Datenblattdaten::Schreiben(core::Satzstand& stand, std::span<const Bindung> tabelle, unsigned satz,
                                                      const Blattwerte& w, const Blattwerte& gefuellt,
                                                      QString* fehler) const {
   try {
     tabelleOeffnen(marina_, tabelle_);
     const std::vector<const Bindung*> bindungen = zuSchreiben(tabelle, satz, w, &gefuellt);
-    Satzstand neu;
+    core::Satzstand neu;
     db::Transaktion t(marina_);
     const Ergebnis e = zeileSchreiben(marina_, tabelle_, stand, spaltenVon(bindungen),
                                       [&] { werteSetzen(tabelle_, bindungen, w); }, &neu);

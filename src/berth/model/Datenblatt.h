@@ -16,7 +16,7 @@
 //  - save "-1", "X", "!", "1": that text when the box is ticked, Null when not.
 #pragma once
 
-#include "berth/model/Satzstand.h"
+#include "core/model/Satzstand.h"
 #include "core/model/Archiv.h"
 
 #include "platform/db/Database.h"
@@ -95,7 +95,7 @@ struct Liegeplatzsatz {
   Blattwerte werte;              // every bound control, by its fill rule (numbers formatted)
   // The stored values of the columns the sheet writes (the saved bindings and column 23) as
   // the fill read them: the copy every write of the sheet compares the stored row with.
-  Satzstand stand;
+  core::Satzstand stand;
 };
 
 // The plan of a berth (Bereich row): name and short code.
@@ -148,14 +148,14 @@ class Datenblattdaten {
   // stored, so the sheet's next write is no conflict with this one. `archiv`: a former
   // temporary tenant ("<" on the sheet) appended to Mieter of freistellung.mdb in the same
   // transaction.
-  Ergebnis Schreiben(Satzstand& stand, const Blattwerte& w, Schreibsatz satz, const std::optional<Notizzeile>& notiz,
+  Ergebnis Schreiben(core::Satzstand& stand, const Blattwerte& w, Schreibsatz satz, const std::optional<Notizzeile>& notiz,
                      const QString& datenverzeichnis, QString* fehler,
                      const std::optional<core::MieterWerte>& archiv = std::nullopt) const;
   // Writes the bindings of `tabelle` that take part in `satz` into the row of `stand` in one
   // transaction, after comparing the columns it writes with the copy; `gefuellt` is what the
   // fill put into the controls (for the bindings written only when changed). Results as
   // above.
-  Ergebnis Schreiben(Satzstand& stand, std::span<const Bindung> tabelle, unsigned satz, const Blattwerte& w,
+  Ergebnis Schreiben(core::Satzstand& stand, std::span<const Bindung> tabelle, unsigned satz, const Blattwerte& w,
                      const Blattwerte& gefuellt, QString* fehler) const;
 
  private:

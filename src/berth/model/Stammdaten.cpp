@@ -53,7 +53,7 @@ std::optional<Stammdaten> StammdatenLesen(const db::Database& marina, int64_t id
   d.platzArt = text(r(L::PlatzArt));
   const db::Spaltenname fotos[] = {L::Foto1, L::Foto2, L::Foto3, L::Foto4, L::Foto5};
   for (size_t i = 0; i < 5; ++i) d.fotos[i] = text(r(fotos[i]));
-  d.stand = Satzstand(QStringLiteral("Liegeplatz"), L::ID.name.toString(), Stammspalten());
+  d.stand = core::Satzstand(QStringLiteral("Liegeplatz"), L::ID.name.toString(), Stammspalten());
   d.stand.Merken(marina, r, db::Value(static_cast<qint64>(id)));
   return d;
 }

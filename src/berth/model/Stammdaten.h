@@ -3,7 +3,7 @@
 // entries it offers as berth numbers.
 #pragma once
 
-#include "berth/model/Satzstand.h"
+#include "core/model/Satzstand.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -27,7 +27,7 @@ struct Stammdaten {
   QString steg;       // 51
   QString platzArt;   // 45 as stored ("" for Null)
   std::array<QString, 5> fotos;
-  Satzstand stand;    // the written columns as read, for the conflict check of the write
+  core::Satzstand stand;    // the written columns as read, for the conflict check of the write
 };
 
 // The effective width for a width text: the width minus 0,2 in the general number form

@@ -56,14 +56,14 @@ int64_t KatalogAnhaengen(const db::Database& marina, Katalog k, const QStringLis
   return rs.LastModifiedId();
 }
 
-berth::Satzstand KatalogStand(const db::Database& marina, Katalog k, int64_t id) {
-  berth::Satzstand stand(Tabellenname(k), QStringLiteral("ID"), Katalogspalten(k));
+core::Satzstand KatalogStand(const db::Database& marina, Katalog k, int64_t id) {
+  core::Satzstand stand(Tabellenname(k), QStringLiteral("ID"), Katalogspalten(k));
   if (!stand.Merken(marina, db::Value(qint64(id)))) return {};
   return stand;
 }
 
 int64_t KatalogAendern(const db::Database& marina, Katalog k, int64_t alt, const QStringList& werte,
-                       const berth::Satzstand* stand) {
+                       const core::Satzstand* stand) {
   db::Transaktion t(marina);
   if (alt != 0 && stand && stand->Gemerkt() && stand->Schluessel() == db::Value(qint64(alt)))
     stand->Pruefen(marina, (k == Katalog::Artikel ? QStringLiteral("Artikel ") : QStringLiteral("Kunde ")) +
@@ -75,7 +75,7 @@ int64_t KatalogAendern(const db::Database& marina, Katalog k, int64_t alt, const
 }
 
 void KatalogLoeschen(const db::Database& marina, Katalog k, int64_t id) {
-  berth::Satzstand::Loeschen(marina, Tabellenname(k), QStringLiteral("ID"), db::Value(qint64(id)));
+  core::Satzstand::Loeschen(marina, Tabellenname(k), QStringLiteral("ID"), db::Value(qint64(id)));
 }
 
 QList<QStringList> Kundensuche(const db::Database& gaeste, const QString& abfrage, const QString& text) {

@@ -7,7 +7,7 @@
 // another workstation's change of it.
 #pragma once
 
-#include "berth/model/Satzstand.h"
+#include "core/model/Satzstand.h"
 #include "crane/model/Kranzeile.h"
 
 #include <QList>
@@ -51,13 +51,13 @@ QList<QStringList> Kundensuche(const db::Database& gaeste, const QString& abfrag
 int64_t KatalogAnhaengen(const db::Database& marina, Katalog k, const QStringList& werte);
 // The marked row's text columns as stored, kept for the check of its change; not remembered
 // (Gemerkt() false) when there is no such row.
-berth::Satzstand KatalogStand(const db::Database& marina, Katalog k, int64_t id);
+core::Satzstand KatalogStand(const db::Database& marina, Katalog k, int64_t id);
 // Appends the new values and deletes the row `alt` (when not 0) in one transaction. A row `alt`
 // gone meanwhile throws db::Geloescht: nothing written, the row is not created anew. With
 // `stand` (the copy taken at the mark) another workstation's change of the row since then
 // throws db::Konflikt naming the entry and writes nothing.
 int64_t KatalogAendern(const db::Database& marina, Katalog k, int64_t alt, const QStringList& werte,
-                       const berth::Satzstand* stand = nullptr);
+                       const core::Satzstand* stand = nullptr);
 // Deletes the row by its key; db::Geloescht when it was gone already.
 void KatalogLoeschen(const db::Database& marina, Katalog k, int64_t id);
 

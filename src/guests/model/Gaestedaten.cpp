@@ -1,6 +1,6 @@
 #include "guests/model/Gaestedaten.h"
 
-#include "berth/model/Satzstand.h"
+#include "core/model/Satzstand.h"
 #include "core/model/Programm.h"
 #include "guests/model/Gastbeleg.h"
 #include "platform/db/Database.h"
@@ -131,13 +131,13 @@ std::optional<int64_t> HafenkennzahlAnlegen(const QString& kennzahl, const QStri
 }
 
 std::optional<int64_t> HafenkennzahlAendern(int64_t id, const QString& kennzahl, const QString& bezeichnung,
-                                            QString* fehler, const berth::Satzstand* stand) {
+                                            QString* fehler, const core::Satzstand* stand) {
   try {
     db::Transaktion t(Marina());
     if (stand && stand->Gemerkt()) stand->Pruefen(Marina(), QStringLiteral("Hafenkennzahl ") + stand->Wert(QStringLiteral("Hafenbezeichnung")).toString());
     const int64_t neu = KennzahlEinfuegen(kennzahl, bezeichnung);
     // the old row must still be there: a change never brings back a row deleted elsewhere
-    if (id != 0) berth::Satzstand::Loeschen(Marina(), QStringLiteral("kennzahlen"), QStringLiteral("ID"), db::Value(qint64(id)));
+    if (id != 0) core::Satzstand::Loeschen(Marina(), QStringLiteral("kennzahlen"), QStringLiteral("ID"), db::Value(qint64(id)));
     t.commit();
     return neu;
   } catch (const db::Konflikt&) {
@@ -152,7 +152,7 @@ std::optional<int64_t> HafenkennzahlAendern(int64_t id, const QString& kennzahl,
 
 bool HafenkennzahlLoeschen(int64_t id, QString* fehler) {
   try {
-    berth::Satzstand::Loeschen(Marina(), QStringLiteral("kennzahlen"), QStringLiteral("ID"), db::Value(qint64(id)));
+    core::Satzstand::Loeschen(Marina(), QStringLiteral("kennzahlen"), QStringLiteral("ID"), db::Value(qint64(id)));
     return true;
   } catch (const db::Fehler& e) {
     return Scheitern(fehler, e.meldung());

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-namespace berth {
+namespace core {
 class Satzstand;
 }
 
@@ -58,7 +58,7 @@ std::optional<int64_t> HafenkennzahlAnlegen(const QString& kennzahl, const QStri
 // refused: db::Konflikt is thrown and nothing is written. A row `id` that is gone meanwhile is
 // refused too: db::Geloescht is thrown, nothing written (`id` 0: no old row).
 std::optional<int64_t> HafenkennzahlAendern(int64_t id, const QString& kennzahl, const QString& bezeichnung,
-                                            QString* fehler = nullptr, const berth::Satzstand* stand = nullptr);
+                                            QString* fehler = nullptr, const core::Satzstand* stand = nullptr);
 // Deletes the entry; false with the message when it is gone already or the database refused.
 bool HafenkennzahlLoeschen(int64_t id, QString* fehler = nullptr);
 // A code must be a whole number ("12a" is refused).

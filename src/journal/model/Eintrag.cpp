@@ -33,9 +33,9 @@ QStringList KorrigierteSpaltennamen() {
 
 }  // namespace
 
-std::optional<Eintragstexte> EintragLesen(const db::Database& vrsg, qint64 nr, berth::Satzstand* stand) {
+std::optional<Eintragstexte> EintragLesen(const db::Database& vrsg, qint64 nr, core::Satzstand* stand) {
   db::Recordset rs = vrsg.OpenRecordset(QStringLiteral("SELECT * FROM Journal WHERE NR = ?"), {db::Value(nr)}, db::Art::Snapshot);
-  if (stand) *stand = berth::Satzstand(QStringLiteral("Journal"), QStringLiteral("NR"), KorrigierteSpaltennamen());
+  if (stand) *stand = core::Satzstand(QStringLiteral("Journal"), QStringLiteral("NR"), KorrigierteSpaltennamen());
   if (rs.Eof()) return std::nullopt;
   Eintragstexte t;
   for (int c = 0; c < jsp::Spaltenanzahl; ++c) t[c] = rs(c).toString();
@@ -50,7 +50,7 @@ QString EintragExportPruefen(qint64 nr, const Eintragstexte& t) {
   return ExportdokumentPruefen(Dokument(zeile, nr));
 }
 
-void EintragKorrigieren(const db::Database& vrsg, berth::Satzstand& stand, const Eintragstexte& neu) {
+void EintragKorrigieren(const db::Database& vrsg, core::Satzstand& stand, const Eintragstexte& neu) {
   if (!stand.Gemerkt()) throw db::Geloescht();  // there was no entry to show
   // what the export file cannot hold is refused here, not at the export, where it would stop
   // every later entry
@@ -74,7 +74,7 @@ std::optional<qint64> Stornieren(const db::Database& vrsg, qint64 nr, const Eint
                                  QString* fehler) {
   // the entry must still be there: a reversal of an entry deleted elsewhere posts nothing
   db::Transaktion t(vrsg);
-  berth::Satzstand::Vorhanden(vrsg, QStringLiteral("Journal"), QStringLiteral("NR"), db::Value(nr));
+  core::Satzstand::Vorhanden(vrsg, QStringLiteral("Journal"), QStringLiteral("NR"), db::Value(nr));
   auto zahl = [&](int spalte, double* wert) {
     if (vb::ParseBetrag(felder[spalte], wert)) return true;
     if (fehler)

@@ -2,7 +2,7 @@
 // do with it: read by NR, correct in place, cancel by a reversal entry, delete.
 #pragma once
 
-#include "berth/model/Satzstand.h"
+#include "core/model/Satzstand.h"
 #include "journal/model/Buchen.h"
 
 #include <QDate>
@@ -24,7 +24,7 @@ bool KorrigierteSpalte(int c);
 
 // The row with this NR; nullopt when there is none. With `stand`: the row's state as read,
 // for the correction's check (`stand` forgets when there is no row).
-std::optional<Eintragstexte> EintragLesen(const db::Database& vrsg, qint64 nr, berth::Satzstand* stand = nullptr);
+std::optional<Eintragstexte> EintragLesen(const db::Database& vrsg, qint64 nr, core::Satzstand* stand = nullptr);
 
 // The export's message for the first box of the entry `t` (number `nr`) the accounting export
 // file cannot hold (";", a line break, a character outside Windows-1252); empty when none.
@@ -36,7 +36,7 @@ QString EintragExportPruefen(qint64 nr, const Eintragstexte& t);
 // written, never re-created) when the row is gone or none was read, db::Fehler with the
 // export's message (nothing written) when a box holds what the export file cannot. `stand`
 // then holds the row as written.
-void EintragKorrigieren(const db::Database& vrsg, berth::Satzstand& stand, const Eintragstexte& neu);
+void EintragKorrigieren(const db::Database& vrsg, core::Satzstand& stand, const Eintragstexte& neu);
 
 // A reversal of the entry shown in the dialog (`felder`: the boxes by column, 12 the area box):
 // name, address, country, category and billing mark as shown; each position's account and

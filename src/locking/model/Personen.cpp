@@ -31,14 +31,14 @@ int64_t PersonNeu(const db::Database& marina) {
 
 QStringList PersonSchreibspalten() { return PersonSpalten() + QStringList{T("Foto")}; }
 
-berth::Satzstand PersonStand(const db::Database& marina, int64_t id) {
-  berth::Satzstand stand(T("Person"), T("ID"), PersonSchreibspalten());
+core::Satzstand PersonStand(const db::Database& marina, int64_t id) {
+  core::Satzstand stand(T("Person"), T("ID"), PersonSchreibspalten());
   if (!stand.Merken(marina, db::Value(static_cast<qint64>(id)))) return {};
   return stand;
 }
 
 PersonErgebnis PersonSpeichern(const db::Database& marina, int64_t id, const std::array<QString, 13>& felder,
-                               const QString& foto, berth::Satzstand* stand) {
+                               const QString& foto, core::Satzstand* stand) {
   db::Transaktion t(marina);
   const db::Value key(static_cast<qint64>(id));
   if (marina.OpenRecordset(T("SELECT ID FROM Person WHERE ID = ?"), {key}, db::Art::Snapshot).Eof())
@@ -56,7 +56,7 @@ PersonErgebnis PersonSpeichern(const db::Database& marina, int64_t id, const std
   werte << (foto.isEmpty() ? db::Value() : db::Value(foto)) << key;
   marina.Execute(sql, werte);
   if (geprueft) {
-    berth::Satzstand neu = stand->Nachgelesen(marina);
+    core::Satzstand neu = stand->Nachgelesen(marina);
     t.commit();
     *stand = std::move(neu);
   } else {

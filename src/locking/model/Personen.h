@@ -3,7 +3,7 @@
 // hs.ini of the person and history grids.
 #pragma once
 
-#include "berth/model/Satzstand.h"
+#include "core/model/Satzstand.h"
 #include "platform/db/Database.h"
 
 #include <QList>
@@ -29,14 +29,14 @@ enum class PersonErgebnis { Ok, NichtGefunden, HatSchluessel };
 // The columns the editor writes back: the 13 texts and Foto.
 QStringList PersonSchreibspalten();
 // The copy of a person's row as the editor showed it, for the conflict check of its save.
-berth::Satzstand PersonStand(const db::Database& marina, int64_t id);
+core::Satzstand PersonStand(const db::Database& marina, int64_t id);
 
 // Writes the 13 texts (an empty text as Null) and the photo path (empty: Null) into the row of
 // person `id`, in one transaction; NichtGefunden when the row is gone (nothing written). With
 // `stand` (the copy taken when the person was shown) another workstation's change since then
 // throws db::Konflikt naming the person and writes nothing; after the write the copy is renewed.
 PersonErgebnis PersonSpeichern(const db::Database& marina, int64_t id, const std::array<QString, 13>& felder,
-                               const QString& foto, berth::Satzstand* stand = nullptr);
+                               const QString& foto, core::Satzstand* stand = nullptr);
 
 // Deletes person `id` unless the person holds a key (counted inside the transaction).
 PersonErgebnis PersonLoeschen(const db::Database& marina, int64_t id);

@@ -163,14 +163,14 @@ QStringList Aenderungsspalten(const Liste& liste) {
   return s;
 }
 
-berth::Satzstand AenderungsStand(const db::Database& warteliste, const Liste& liste, qint64 id) {
-  berth::Satzstand stand(liste.tabelle, QStringLiteral("ID"), Aenderungsspalten(liste));
+core::Satzstand AenderungsStand(const db::Database& warteliste, const Liste& liste, qint64 id) {
+  core::Satzstand stand(liste.tabelle, QStringLiteral("ID"), Aenderungsspalten(liste));
   if (!stand.Merken(warteliste, db::Value(id))) return {};
   return stand;
 }
 
 void Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, const Angaben& angaben,
-             berth::Satzstand* stand) {
+             core::Satzstand* stand) {
   if (const QString m = ExportfelderPruefen(angaben); !m.isEmpty()) throw db::Fehler(m);
   QStringList setzen;
   QList<db::Value> werte;
@@ -192,7 +192,7 @@ void Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, cons
                          werte) == 0)
     throw db::Geloescht();
   if (geprueft) {
-    berth::Satzstand neu = stand->Nachgelesen(warteliste);
+    core::Satzstand neu = stand->Nachgelesen(warteliste);
     t.commit();
     *stand = std::move(neu);
   } else {
@@ -201,7 +201,7 @@ void Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, cons
 }
 
 void Loeschen(const db::Database& warteliste, const Liste& liste, qint64 id) {
-  berth::Satzstand::Loeschen(warteliste, liste.tabelle, QStringLiteral("ID"), db::Value(id));
+  core::Satzstand::Loeschen(warteliste, liste.tabelle, QStringLiteral("ID"), db::Value(id));
 }
 
 QString FreienPlatzPruefen(const db::Database& marina, int64_t id, QString* platzNr) {

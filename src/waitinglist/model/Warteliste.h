@@ -4,7 +4,7 @@
 // Uebertragung.h.
 #pragma once
 
-#include "berth/model/Satzstand.h"
+#include "core/model/Satzstand.h"
 #include "platform/db/Database.h"
 #include "waitinglist/model/Listensatz.h"
 
@@ -77,7 +77,7 @@ QStringList Aenderungsspalten();
 QStringList Aenderungsspalten(const Liste& liste);
 
 // The applicant's row as a row click showed it, for the conflict check of "Daten Ändern".
-berth::Satzstand AenderungsStand(const db::Database& warteliste, const Liste& liste, qint64 id);
+core::Satzstand AenderungsStand(const db::Database& warteliste, const Liste& liste, qint64 id);
 
 // Writes the panel into the applicant's row (by ID) of the list's table, in one transaction.
 // A row deleted elsewhere throws db::Geloescht, a refused write the layer's db::Fehler, a name
@@ -85,7 +85,7 @@ berth::Satzstand AenderungsStand(const db::Database& warteliste, const Liste& li
 // is written then. With `stand` (the copy taken at the row click) another workstation's change
 // since then throws db::Konflikt and writes nothing; after the write the copy is renewed.
 void Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, const Angaben& angaben,
-             berth::Satzstand* stand = nullptr);
+             core::Satzstand* stand = nullptr);
 // Deletes the applicant's row; db::Geloescht when it was gone already.
 void Loeschen(const db::Database& warteliste, const Liste& liste, qint64 id);
 

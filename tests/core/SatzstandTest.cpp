@@ -1,6 +1,6 @@
 // The copy of a row a record window keeps from its fill to its write: another workstation's
 // commit in a written column refuses the write, its own writes and untouched columns do not.
-#include "berth/model/Satzstand.h"
+#include "core/model/Satzstand.h"
 #include "support/Arbeitsplatz.h"
 
 #include <QTemporaryDir>
@@ -8,7 +8,7 @@
 
 namespace {
 
-using berth::Satzstand;
+using core::Satzstand;
 using db::Spalte;
 using testing_support::AndererArbeitsplatz;
 

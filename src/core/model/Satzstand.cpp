@@ -1,10 +1,10 @@
-#include "berth/model/Satzstand.h"
+#include "core/model/Satzstand.h"
 
 #include "platform/db/Schema.h"
 
 #include <optional>
 
-namespace berth {
+namespace core {
 
 namespace {
 
@@ -138,4 +138,4 @@ void Satzstand::Loeschen(const db::Database& db, const QString& tabelle, const Q
     throw db::Geloescht();
 }
 
-}  // namespace berth
+}  // namespace core

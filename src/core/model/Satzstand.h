@@ -38,7 +38,7 @@
 #include <QStringList>
 #include <functional>
 
-namespace berth {
+namespace core {
 
 class Satzstand {
  public:
@@ -103,4 +103,4 @@ class Satzstand {
   bool gemerkt_ = false;
 };
 
-}  // namespace berth
+}  // namespace core
