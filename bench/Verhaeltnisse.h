@@ -38,6 +38,20 @@ inline void Verhaeltnis(const Medianreporter& s, const char* was, const std::str
               v <= ziel ? "met" : "NOT MET");
 }
 
+// Prints "<was>  a ms  (goal <= ziel ms: met)" for a time that has a goal of its own; nothing
+// when the benchmark did not run.
+inline void Dauer(const Medianreporter& s, const char* was, const std::string& a, double zielMs) {
+  const auto ia = s.zeiten.find(a);
+  if (ia == s.zeiten.end()) return;
+  std::printf("%-56s %8.3f ms  (goal <= %.0f ms: %s)\n", was, ia->second, zielMs, ia->second <= zielMs ? "met" : "NOT MET");
+}
+
+// A benchmark that has a size runs at n and at 10 n (their ratio is its growth), in
+// milliseconds, the median of 5 repetitions.
+inline void BeiZweiGroessen(benchmark::internal::Benchmark* b, int64_t n) {
+  b->Arg(n)->Arg(10 * n)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
 // One ratio a benchmark binary prints: benchmark a against benchmark b, and its goal.
 struct Paar {
   const char* was;
@@ -48,16 +62,18 @@ struct Paar {
 
 // The frame of a benchmark main: reads the benchmark options, prepares the data before any
 // timing (`vorbereiten`, may be empty), runs the registered benchmarks with the median
-// reporter, prints `ueberschrift` and the ratio of every pair, and shuts the library down.
-// Returns the exit code of main.
+// reporter, prints `ueberschrift` and the ratio of every pair, then what `danach` prints from
+// the times (may be empty), and shuts the library down. Returns the exit code of main.
 inline int BenchmarksLaufen(int argc, char** argv, const std::function<void()>& vorbereiten, const char* ueberschrift,
-                            const std::vector<Paar>& paare) {
+                            const std::vector<Paar>& paare,
+                            const std::function<void(const Medianreporter&)>& danach = {}) {
   benchmark::Initialize(&argc, argv);
   if (vorbereiten) vorbereiten();
   Medianreporter s;
   benchmark::RunSpecifiedBenchmarks(&s);
   std::printf("\n%s\n", ueberschrift);
   for (const Paar& p : paare) Verhaeltnis(s, p.was, p.a, p.b, p.ziel);
+  if (danach) danach(s);
   benchmark::Shutdown();
   return 0;
 }
