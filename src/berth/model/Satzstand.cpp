@@ -57,9 +57,10 @@ void Satzstand::Merken(const db::Database& db, const db::Recordset& zeile, const
   schluessel_ = schluessel;
   wache_ = db::Zeilenwache::Beginnen(db, tabelle_, schluesselspalte_, schluessel, spalten_);
   // What differs between the window's row and the stored one now came from another
-  // workstation in between (nothing of this program ran meanwhile).
-  QList<db::Value> jetzt;
-  if (wache_.Laeuft() && lesen(db, spalten_, &jetzt)) {
+  // workstation in between (nothing of this program ran meanwhile). The watch read the stored
+  // row as it began; only when it could not (begun inside a transaction) is it read here.
+  QList<db::Value> jetzt = wache_.Werte();
+  if (wache_.Laeuft() && (jetzt.size() == spalten_.size() || lesen(db, spalten_, &jetzt))) {
     for (int i = 0; i < spalten_.size(); ++i)
       if (jetzt[i] != werte_.value(spalten_[i].toLower())) schonAnders_ << spalten_[i].toLower();
   } else {
@@ -81,7 +82,7 @@ db::Value Satzstand::Wert(const QString& spalte) const { return werte_.value(spa
 QStringList Satzstand::auswahl(const QStringList& nur) const {
   if (!gemerkt_)
     throw db::Fehler(QStringLiteral("Der Datensatz aus %1 wurde nicht geladen; es wurde nichts gespeichert.").arg(tabelle_));
-  if (nur.isEmpty()) return spalten_;
+  if (nur.isEmpty() || nur == spalten_) return spalten_;
   for (const QString& s : nur)
     if (!werte_.contains(s.toLower()))
       throw db::Fehler(QStringLiteral("Das Feld %1 gehört nicht zum geladenen Stand von %2; es wurde nichts gespeichert.")
@@ -96,16 +97,33 @@ bool Satzstand::Pruefen(const db::Database& db, const QString& bezeichnung, cons
   QList<db::Value> schluessel;
   if (!lesen(db, {}, &schluessel)) return false;
   if (!wache_.Geaendert(spalten).isEmpty()) throw db::Konflikt::Bei(bezeichnung);
-  for (const QString& s : spalten)
-    if (schonAnders_.contains(s.toLower())) throw db::Konflikt::Bei(bezeichnung);
+  if (!schonAnders_.isEmpty())
+    for (const QString& s : spalten)
+      if (schonAnders_.contains(s.toLower())) throw db::Konflikt::Bei(bezeichnung);
   return true;
 }
 
 Satzstand Satzstand::Nachgelesen(const db::Database& db, const QStringList& nur) const {
   const QStringList spalten = auswahl(nur);
+  // Inside the write's transaction the watch took the stored columns after this program's
+  // write already: the row need not be read a second time, only found. Without the watch's
+  // copy (or for a column another workstation changed) it is read.
   QList<db::Value> jetzt;
-  if (!lesen(db, spalten, &jetzt))
+  const QList<db::Value> gespeichert = db.TransaktionsTiefe() > 0 ? wache_.Werte() : QList<db::Value>();
+  if (gespeichert.size() == spalten_.size() && wache_.Geaendert(spalten).isEmpty()) {
+    QList<db::Value> schluessel;
+    if (!lesen(db, {}, &schluessel))
+      throw db::Fehler(QStringLiteral("Der Datensatz ist in %1 nicht mehr vorhanden.").arg(tabelle_));
+    qsizetype k = 0;  // the columns asked for come mostly in the remembered order
+    for (const QString& s : spalten) {
+      qsizetype i = 0;
+      while (i < spalten_.size() && spalten_[(k + i) % spalten_.size()].compare(s, Qt::CaseInsensitive) != 0) ++i;
+      k = (k + i) % spalten_.size();
+      jetzt << gespeichert[k];
+    }
+  } else if (!lesen(db, spalten, &jetzt)) {
     throw db::Fehler(QStringLiteral("Der Datensatz ist in %1 nicht mehr vorhanden.").arg(tabelle_));
+  }
   Satzstand neu = *this;
   for (int i = 0; i < spalten.size(); ++i) neu.werte_.insert(spalten[i].toLower(), jetzt[i]);
   return neu;

@@ -2,6 +2,8 @@
 
 #include "platform/db/Intern.h"
 
+#include <cstring>
+
 namespace db {
 
 namespace detail {
@@ -61,6 +63,26 @@ QStringList Zeilenwache::Geaendert(const QStringList& spalten) const {
   for (const QString& s : spalten)
     if (h_->w.geaendert.contains(t.spalte(s))) geaendert << s;
   return geaendert;
+}
+
+QList<Value> Zeilenwache::Werte() const {
+  QList<Value> werte;
+  if (!h_ || h_->v.expired() || h_->w.werte.size() != h_->w.spalten.size()) return werte;
+  const detail::TabellenInfo& t = *h_->w.t;
+  for (int i = 0; i < h_->w.spalten.size(); ++i) {
+    // the stored form: the storage class, then the number or the bytes
+    const QByteArray& b = h_->w.werte[i];
+    detail::Roh r;
+    r.klasse = b.isEmpty() ? SQLITE_NULL : static_cast<unsigned char>(b[0]);
+    if (r.klasse == SQLITE_INTEGER) std::memcpy(&r.i, b.constData() + 1, sizeof r.i);
+    else if (r.klasse == SQLITE_FLOAT) std::memcpy(&r.d, b.constData() + 1, sizeof r.d);
+    else if (r.klasse != SQLITE_NULL) {
+      r.p = b.constData() + 1;
+      r.n = static_cast<int>(b.size() - 1);
+    }
+    werte << detail::wertAus(r, t.spalten[static_cast<size_t>(h_->w.spalten[i])].typ);
+  }
+  return werte;
 }
 
 }  // namespace db
