@@ -15,6 +15,16 @@ QString tabellenname(const QString& tabelle) {
   return db::Bezeichner(tabelle.left(punkt)) + u'.' + db::Bezeichner(tabelle.mid(punkt + 1));
 }
 
+// Where `name` stands in `spalten` (letter case aside), searched from `ab` on and round;
+// -1 when it is not there. A write names its columns mostly in the remembered order, so
+// searching on from the last one finds each at once.
+qsizetype Stelle(const QStringList& spalten, const QString& name, qsizetype ab) {
+  const qsizetype n = spalten.size();
+  for (qsizetype i = 0; i < n; ++i)
+    if (spalten[(ab + i) % n].compare(name, Qt::CaseInsensitive) == 0) return (ab + i) % n;
+  return -1;
+}
+
 }  // namespace
 
 Satzstand::Satzstand(QString tabelle, QString schluesselspalte, QStringList spalten)
@@ -83,8 +93,9 @@ QStringList Satzstand::auswahl(const QStringList& nur) const {
   if (!gemerkt_)
     throw db::Fehler(QStringLiteral("Der Datensatz aus %1 wurde nicht geladen; es wurde nichts gespeichert.").arg(tabelle_));
   if (nur.isEmpty() || nur == spalten_) return spalten_;
+  qsizetype k = 0;
   for (const QString& s : nur)
-    if (!werte_.contains(s.toLower()))
+    if ((k = Stelle(spalten_, s, k)) < 0)
       throw db::Fehler(QStringLiteral("Das Feld %1 gehört nicht zum geladenen Stand von %2; es wurde nichts gespeichert.")
                            .arg(s, tabelle_));
   return nur;
@@ -114,13 +125,8 @@ Satzstand Satzstand::Nachgelesen(const db::Database& db, const QStringList& nur)
     QList<db::Value> schluessel;
     if (!lesen(db, {}, &schluessel))
       throw db::Fehler(QStringLiteral("Der Datensatz ist in %1 nicht mehr vorhanden.").arg(tabelle_));
-    qsizetype k = 0;  // the columns asked for come mostly in the remembered order
-    for (const QString& s : spalten) {
-      qsizetype i = 0;
-      while (i < spalten_.size() && spalten_[(k + i) % spalten_.size()].compare(s, Qt::CaseInsensitive) != 0) ++i;
-      k = (k + i) % spalten_.size();
-      jetzt << gespeichert[k];
-    }
+    qsizetype k = 0;
+    for (const QString& s : spalten) jetzt << gespeichert[k = Stelle(spalten_, s, k)];
   } else if (!lesen(db, spalten, &jetzt)) {
     throw db::Fehler(QStringLiteral("Der Datensatz ist in %1 nicht mehr vorhanden.").arg(tabelle_));
   }

@@ -46,6 +46,7 @@ struct TabellenInfo {
   QString qualifiziert;  // "main"."Liegeplatz", ready for SQL
   std::vector<SpaltenInfo> spalten;
   QHash<QString, int> nachName;  // lower-case name -> ordinal
+  QHash<QString, int> genau;     // the name as the table spells it -> ordinal (found without folding)
   int rowidSpalte = -1;          // the counter column (alias of the rowid), -1 when none
   QList<IndexInfo> indizes;
 
@@ -83,6 +84,7 @@ struct Wache {
   qint64 stand = 0;              // PRAGMA data_version when werte was valid
   bool ausstehend = false;       // begun inside a transaction: taken when it ends
   QList<int> geaendert;          // ordinals another workstation changed
+  QString abdruckSql;            // the read of the watched columns, made once
 };
 
 class Verbindung {
@@ -122,8 +124,8 @@ class Verbindung {
   // Watches under way (see Wache): beginnen() notes the watched columns as they are now.
   void wacheBeginnen(Wache* w);
   void wacheBeenden(Wache* w);
-  // The stored forms of the columns of the row; empty when the row is gone.
-  QList<QByteArray> spaltenAbdruck(const TabellenInfo& t, qint64 rowid, const QList<int>& spalten);
+  // The stored forms of the watched columns of the watch's row; empty when the row is gone.
+  QList<QByteArray> spaltenAbdruck(Wache& w);
 
   // A prepared statement kept for reuse; the caller resets it after use (Lauf).
   sqlite3_stmt* anweisung(const QString& sql);

@@ -291,7 +291,11 @@ void anlegen(const QString& pfad, const Schema& schema) {
 
 // --- TabellenInfo --------------------------------------------------------------------------
 
-int TabellenInfo::spalte(const QString& n) const { return nachName.value(n.toLower(), -1); }
+int TabellenInfo::spalte(const QString& n) const {
+  // the program names its columns mostly as the table spells them: no case folding then
+  const auto it = genau.constFind(n);
+  return it != genau.constEnd() ? *it : nachName.value(n.toLower(), -1);
+}
 
 const IndexInfo* TabellenInfo::index(const QString& n) const {
   for (const IndexInfo& i : indizes)
@@ -574,13 +578,18 @@ void Verbindung::bearbeitungBeenden(Bearbeitung* b) {
   b->t.reset();
 }
 
-QList<QByteArray> Verbindung::spaltenAbdruck(const TabellenInfo& t, qint64 rowid, const QList<int>& spalten) {
-  QStringList namen;
-  for (int c : spalten) namen << Bezeichner(t.spalten[static_cast<size_t>(c)].name);
-  sqlite3_stmt* s = anweisung(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
-                                  .arg(namen.isEmpty() ? QStringLiteral("1") : namen.join(u','), t.qualifiziert));
+QList<QByteArray> Verbindung::spaltenAbdruck(Wache& w) {
+  const TabellenInfo& t = *w.t;
+  const QList<int>& spalten = w.spalten;
+  if (w.abdruckSql.isEmpty()) {
+    QStringList namen;
+    for (int c : spalten) namen << Bezeichner(t.spalten[static_cast<size_t>(c)].name);
+    w.abdruckSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
+                       .arg(namen.isEmpty() ? QStringLiteral("1") : namen.join(u','), t.qualifiziert);
+  }
+  sqlite3_stmt* s = anweisung(w.abdruckSql);
   Lauf l(*this, s, t.name);
-  sqlite3_bind_int64(s, 1, rowid);
+  sqlite3_bind_int64(s, 1, w.rowid);
   QList<QByteArray> werte;
   if (!l.schritt()) return werte;
   for (int i = 0; i < spalten.size(); ++i) {
@@ -609,7 +618,7 @@ void Verbindung::wacheBeginnen(Wache* w) {
   w->sperrWerte.clear();
   if (!w->ausstehend) {
     w->stand = datenStandVon(w->t->schema);
-    w->werte = spaltenAbdruck(*w->t, w->rowid, w->spalten);
+    w->werte = spaltenAbdruck(*w);
   }
   if (std::find(waechter_.begin(), waechter_.end(), w) == waechter_.end()) waechter_.push_back(w);
 }
@@ -632,7 +641,7 @@ void Verbindung::wachenNachSperre() {
     }
     if (w->stand != stand) {
       try {
-        const QList<QByteArray> jetzt = spaltenAbdruck(*w->t, w->rowid, w->spalten);
+        const QList<QByteArray> jetzt = spaltenAbdruck(*w);
         // a row deleted meanwhile is reported by the write itself
         for (int i = 0; i < jetzt.size() && i < w->werte.size(); ++i)
           if (jetzt[i] != w->werte[i] && !w->geaendert.contains(w->spalten[i])) w->geaendert << w->spalten[i];
@@ -649,7 +658,7 @@ void Verbindung::wachenNachEigenemSchreiben() {
   for (Wache* w : waechter_) {
     if (w->ausstehend) continue;
     try {
-      const QList<QByteArray> jetzt = spaltenAbdruck(*w->t, w->rowid, w->spalten);
+      const QList<QByteArray> jetzt = spaltenAbdruck(*w);
       for (int i = 0; i < jetzt.size() && i < w->werte.size(); ++i)
         if (!w->geaendert.contains(w->spalten[i])) w->werte[i] = jetzt[i];
     } catch (const Fehler&) {
@@ -664,7 +673,7 @@ void Verbindung::wachenNachEnde(bool zurueck) {
       if (w->ausstehend) {
         w->ausstehend = false;
         w->stand = datenStandVon(w->t->schema);
-        w->werte = spaltenAbdruck(*w->t, w->rowid, w->spalten);
+        w->werte = spaltenAbdruck(*w);
       } else if (zurueck) {
         w->werte = w->sperrWerte;
       }
@@ -870,6 +879,7 @@ std::shared_ptr<TabellenInfo> Verbindung::tabelleLaden(const QString& schema, co
       }
       sp.typ = TypAusDeklaration(typ, pk);
       t->nachName.insert(sp.name.toLower(), static_cast<int>(t->spalten.size()));
+      t->genau.insert(sp.name, static_cast<int>(t->spalten.size()));
       t->spalten.push_back(sp);
     }
     if (pkAnzahl == 1 && t->spalten[pkSpalte].typ == Typ::Counter) {

@@ -33,14 +33,33 @@ Zeilenwache Zeilenwache::Beginnen(const Database& db, const QString& tabelle, co
     return c;
   };
   const int schluesselOrdinal = ordinal(schluesselspalte);
-  Recordset r = db.OpenRecordset(QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ?1 LIMIT 1")
-                                     .arg(t->qualifiziert, Bezeichner(t->spalten[static_cast<size_t>(schluesselOrdinal)].name)),
-                                 {schluessel}, Art::Snapshot);
-  Zeilenwache z;
-  if (r.Eof()) return z;
   auto h = std::make_shared<detail::WacheHalter>();
   h->v = v;
   h->w.t = t;
+  Zeilenwache z;
+  // A whole-number key of the counter column is the row's rowid: the watch's own read of the
+  // row tells whether it is there (outside a transaction, where the watch reads at once).
+  if (schluesselOrdinal == t->rowidSpalte && schluessel.art() == Value::Art::Ganzzahl && !spalten.isEmpty() &&
+      db.TransaktionsTiefe() == 0) {
+    bool bekannt = true;
+    for (const QString& s : spalten) {
+      const int c = t->spalte(s);
+      bekannt = bekannt && c >= 0;
+      if (c >= 0 && !h->w.spalten.contains(c)) h->w.spalten << c;
+    }
+    if (bekannt) {
+      h->w.rowid = schluessel.toLongLong();
+      v->wacheBeginnen(&h->w);
+      if (h->w.werte.isEmpty()) return z;  // no such row: the watch ends with its holder
+      z.h_ = std::move(h);
+      return z;
+    }
+    h->w.spalten.clear();  // a column the table lacks: found and refused below as ever
+  }
+  Recordset r = db.OpenRecordset(QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ?1 LIMIT 1")
+                                     .arg(t->qualifiziert, Bezeichner(t->spalten[static_cast<size_t>(schluesselOrdinal)].name)),
+                                 {schluessel}, Art::Snapshot);
+  if (r.Eof()) return z;
   h->w.rowid = r(0).toLongLong();
   for (const QString& s : spalten) {
     const int c = ordinal(s);
@@ -55,6 +74,7 @@ QStringList Zeilenwache::Geaendert(const QStringList& spalten) const {
   QStringList geaendert;
   if (!h_) return geaendert;
   if (h_->v.expired()) throw Fehler(QStringLiteral("Die Datenbank ist geschlossen."));
+  if (h_->w.geaendert.isEmpty()) return geaendert;  // the usual answer, without looking the names up
   const detail::TabellenInfo& t = *h_->w.t;
   if (spalten.isEmpty()) {
     for (int c : h_->w.geaendert) geaendert << t.spalten[static_cast<size_t>(c)].name;
