@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build run test bench clean
+.PHONY: all setup configure build run test bench sanitize clean
 
 all: build
 
@@ -32,5 +32,13 @@ bench: setup
 	  if [ -f "$$b" ] && [ -x "$$b" ]; then n=$$((n + 1)); "$$b" || exit 1; fi; \
 	done; [ $$n -gt 0 ] || { echo "make bench: no benchmark was built" >&2; exit 1; }
 
+# The test suite under AddressSanitizer and UndefinedBehaviorSanitizer, built in a directory of
+# its own (not part of `make test`); every test stops at the first report. Leaks inside system
+# libraries are suppressed by scripts/lsan.supp.
+sanitize: setup
+	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMARO_SANITIZE=ON -DVELMARO_BUILD_BENCH=OFF
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR) build-bench
+	rm -rf $(BUILD_DIR) build-bench build-asan

@@ -131,9 +131,18 @@ function(velmaro_test name)
   target_link_libraries(${name} PRIVATE velmaro_testsupport ${A_DEPS})
   velmaro_use_pch(${name})
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELMARO_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    TIMEOUT 900)
+  set(umgebung "QT_QPA_PLATFORM=offscreen;VELMARO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  set(frist 900)
+  if(VELMARO_SANITIZE)
+    # a report stops the test with its stack; leaks inside system libraries are suppressed
+    # (the file says which and why)
+    list(APPEND umgebung
+      "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_init_order=1"
+      "UBSAN_OPTIONS=print_stacktrace=1"
+      "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0")
+    set(frist 3600)
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${umgebung}" TIMEOUT ${frist})
 endfunction()
 
 # Adds every listed subdirectory that has a CMakeLists.txt, so a folder can be

@@ -702,7 +702,6 @@ Datenblattdaten::Ergebnis dlgLiegeplatzeigenschaft::Schreiben(Schreibsatz satz, 
       if (satz != kKurz) archivAusstehend.reset();
       break;
     case Datenblattdaten::Ergebnis::Fehlt:
-      if (satz == kKurz) break;
       ui::MsgBox(QStringLiteral("Der Liegeplatz %1 ist nicht mehr in der Datenbank; es wurde nichts gespeichert.")
                      .arg(platzNrGezeigt_));
       schluessel_.reset();
@@ -724,12 +723,31 @@ Datenblattdaten::Ergebnis dlgLiegeplatzeigenschaft::Schreiben(Schreibsatz satz, 
 
 bool dlgLiegeplatzeigenschaft::boxrefresh() {
   if (!schluessel_) return true;
+  if (!DatenGueltig()) return false;
   const auto e = Schreiben(kRueckschreiben, std::nullopt);
   return e == Datenblattdaten::Ergebnis::Geschrieben || e == Datenblattdaten::Ergebnis::Fehlt;
 }
 
+bool dlgLiegeplatzeigenschaft::DatenGueltig() {
+  if (Text30->text() != text30Gefuellt_ && !KuendigungsdatumGueltig(Text30->text())) {
+    ui::MsgBox(QStringLiteral("Fehler bei Datumseingabe > Kündigungsdatum > Bsp. 01.03.2015 < !!"));
+    Text30->setFocus();
+    return false;
+  }
+  // a birth date typed as a date must be a day that exists (31.02.2015 is none)
+  for (QLineEdit* box : {Text42, Text54, Text85, Text75}) {
+    const Bindung* b = BindungZu(box->objectName());
+    if (b && box->text() != stand_.Wert(b->spalte.name.toString()).toString() && !GeburtsdatumGueltig(box->text())) {
+      ui::MsgBox(QStringLiteral("Fehler bei Datumseingabe > Geb.Datum > Bsp. 01.03.2015 < !!"));
+      box->setFocus();
+      return false;
+    }
+  }
+  return true;
+}
+
 void dlgLiegeplatzeigenschaft::speiQui() {
-  if (!schluessel_) return;
+  if (!schluessel_ || !DatenGueltig()) return;
   Schreiben(kKurz, std::nullopt);
 }
 
@@ -743,19 +761,7 @@ void dlgLiegeplatzeigenschaft::leerer() {
 void dlgLiegeplatzeigenschaft::OKButton_Click() {
   auto& p = core::P();
   p.bStammdatenZeigen = false;
-  if (Text30->text() != text30Gefuellt_ && !KuendigungsdatumGueltig(Text30->text())) {
-    ui::MsgBox(QStringLiteral("Fehler bei Datumseingabe > Kündigungsdatum > Bsp. 01.03.2015 < !!"));
-    return;
-  }
-  // a birth date typed as a date must be a day that exists (31.02.2015 is none)
-  for (QLineEdit* box : {Text42, Text54, Text85, Text75}) {
-    const Bindung* b = BindungZu(box->objectName());
-    if (b && box->text() != stand_.Wert(b->spalte.name.toString()).toString() && !GeburtsdatumGueltig(box->text())) {
-      ui::MsgBox(QStringLiteral("Fehler bei Datumseingabe > Geb.Datum > Bsp. 01.03.2015 < !!"));
-      box->setFocus();
-      return;
-    }
-  }
+  if (!DatenGueltig()) return;
   if (!schluessel_) {
     ui::MsgBox(QStringLiteral("Es ist kein Liegeplatz geladen; es wurde nichts gespeichert."));
     return;

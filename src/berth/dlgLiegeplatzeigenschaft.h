@@ -134,6 +134,10 @@ class dlgLiegeplatzeigenschaft : public QDialog,
   void CursorSetzen(int64_t id);
   void Suchen(const QString& platzNr);
   Blattwerte Werte() const;
+  // The check before every write (OK, boxrefresh, speiQui): a cancellation date or a birth
+  // date changed since the fill must be a day that exists. False after the date message with
+  // the focus in the box; nothing is written then and the entries stay.
+  bool DatenGueltig();
   // One write of the sheet into its berth with the result's message (a berth gone unbinds
   // the sheet; a conflict offers the stored values).
   Datenblattdaten::Ergebnis Schreiben(Schreibsatz satz, const std::optional<Notizzeile>& notiz);

@@ -94,8 +94,8 @@ dlgfreiplatzsucher::dlgfreiplatzsucher(QWidget* parent) : QDialog(parent ? paren
   connect(Command6, &QPushButton::clicked, this, [this] { PlatzVermieten(); });
   connect(Grid1, &grid::FlexGrid::Click, this, [this](int r, int) { ZeileKlicken(r); });
   connect(Grid1, &grid::FlexGrid::RowColChange, this, [this] { ZeileMarkieren(Grid1->Row()); });
-  connect(Grid1, &grid::FlexGrid::MouseDown, this, [this](int taste, int, int, int) {
-    if (taste == 2) RechteTaste();
+  connect(Grid1, &grid::FlexGrid::MouseDown, this, [this](int taste, int, int zeile, int) {
+    if (taste == 2) RechteTaste(zeile);
   });
 }
 
@@ -209,9 +209,13 @@ void dlgfreiplatzsucher::ZeileMarkieren(int zeile) {
   NurNummerMarkieren(Grid1->TextMatrix(zeile, kSNummer));
 }
 
-void dlgfreiplatzsucher::RechteTaste() {
-  auto& d = core::P().dienste;
-  if (Grid1->Rows() > 1 && d.vorhanden(core::einstieg::mousemenu2_mnu5)) d.aufrufen(core::einstieg::mousemenu2_mnu5);
+void dlgfreiplatzsucher::RechteTaste(int zeile) {
+  // "Platz Vermieten" rents the berth of the pressed row: it becomes the chosen one first
+  if (zeile >= 1 && zeile < Grid1->Rows()) {
+    Grid1->setRow(zeile);
+    ZeileKlicken(zeile);
+  }
+  if (Grid1->Rows() > 1) core::P().dienste.aufrufen(core::einstieg::mousemenu2_mnu5);
 }
 
 void dlgfreiplatzsucher::PlatzVermieten() {

@@ -60,7 +60,7 @@ class dlgfreiplatzsucher : public QDialog,
   void DatumFiltern(const QDate& datum);
   void ZeileKlicken(int zeile);
   void ZeileMarkieren(int zeile);     // selection change: the row's berth marked alone
-  void RechteTaste();
+  void RechteTaste(int zeile);       // a right press on grid row `zeile`: that berth chosen, its menu
   // Hands the chosen berth to the guest rental (button and context menu entry).
   void PlatzVermieten();
   void Marge(double schritt);

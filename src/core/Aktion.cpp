@@ -1,11 +1,19 @@
 #include "core/Aktion.h"
 
+#include "core/Meldungen.h"
 #include "core/model/Programm.h"
+#include "platform/db/Fehler.h"
+#include "platform/db/Sperrwarten.h"
 #include "platform/ui/Anwendung.h"
+#include "platform/ui/Wartecursor.h"
 
+#include <QGuiApplication>
 #include <QString>
+#include <QTimer>
 #include <array>
 #include <exception>
+#include <memory>
+#include <optional>
 
 namespace core {
 
@@ -29,13 +37,18 @@ int Tiefe(const db::Database* d) {
 }  // namespace
 
 bool AktionAusfuehren(const std::function<void()>& aktion) {
+  const db::Sperraktion sperraktion;
   const auto dbs = Datenbankliste();
   std::array<int, 4> vorher{};
   for (size_t i = 0; i < dbs.size(); ++i) vorher[i] = Tiefe(dbs[i]);
   QString text;
+  bool geloescht = false;
   try {
     if (aktion) aktion();
     return true;
+  } catch (const db::Geloescht& e) {
+    text = e.meldung();
+    geloescht = true;
   } catch (const std::exception& e) {
     text = ui::AusnahmeText(e);
   } catch (...) {
@@ -49,8 +62,26 @@ bool AktionAusfuehren(const std::function<void()>& aktion) {
       // the connection is gone; nothing of it was committed
     }
   }
-  ui::FehlerAnzeigen(text);
+  if (geloescht)
+    GeloeschtMelden(text);
+  else
+    ui::FehlerAnzeigen(text);
   return false;
+}
+
+std::function<void(bool)> Wartecursoranzeige() {
+  auto cursor = std::make_shared<std::optional<ui::Wartecursor>>();
+  return [cursor](bool wartet) {
+    if (!wartet) {
+      cursor->reset();
+      return;
+    }
+    if (cursor->has_value() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    cursor->emplace();
+    // A wait that ends because the file came free is not reported: the cursor stays until
+    // the action is over and the event loop runs again.
+    QTimer::singleShot(0, [cursor] { cursor->reset(); });
+  };
 }
 
 std::function<void()> Abgesichert(std::function<void()> aktion) {

@@ -2,7 +2,8 @@
 // plans). A database or file error ends the action, not the program: whatever the action
 // left open in the program's databases is rolled back, so nothing is half-written, and the
 // error's own message is shown (for a database another workstation holds locked: that it
-// is locked and to try again).
+// is locked and to try again; for a row another workstation deleted meanwhile: that nothing
+// was stored, as a notice rather than an error).
 #pragma once
 
 #include <functional>
@@ -10,8 +11,15 @@
 namespace core {
 
 // Runs `aktion` inside the boundary; false when it ended with an error (already shown).
-// Boundaries may nest: an inner one rolls back only what was opened inside it.
+// Boundaries may nest: an inner one rolls back only what was opened inside it. The action
+// waits for a file another workstation holds once at most (db::Sperraktion): after a wait
+// has run out, every further lock in it fails at once with its message.
 bool AktionAusfuehren(const std::function<void()>& aktion);
+
+// The display of a wait for a file another workstation holds (db::SetzeSperrAnzeige, set
+// once at start): the wait cursor, from the wait's begin until it runs out or the program
+// takes input again.
+std::function<void(bool wartet)> Wartecursoranzeige();
 
 // The same as a handler to connect to a signal.
 std::function<void()> Abgesichert(std::function<void()> aktion);

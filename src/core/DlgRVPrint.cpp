@@ -1,7 +1,10 @@
 #include "core/DlgRVPrint.h"
 
+#include "core/Meldungen.h"
 #include "core/model/Programm.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/print/Drucker.h"
+#include "platform/vb/Vb.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -158,6 +161,19 @@ void DlgRVPrint::closeEvent(QCloseEvent* e) {
   DruckerZurueck();
   if (QWidget* besitzer = parentWidget()) besitzer->activateWindow();
   e->accept();  // a modeless preview closes (QDialog would reject, which closes again)
+}
+
+void ListeVorschauen(const grid::FlexGrid& g, int spalten, const QString& titel) {
+  if (!P().Berechtigung[9]) return KeineBerechtigung();
+  DlgRVPrint* d = DlgRVPrint::Zeigen(Hauptfenster());
+  print::CrvPrint* rv = d->rv;
+  rv->SetLayout(0);
+  rv->ClearTable();
+  rv->SetTitle(titel);
+  for (int c = 0; c < spalten; ++c) rv->AddColumn(vb::CLng(g.ColWidth(c) / 4.0), g.TextMatrix(0, c));
+  for (int r = 1; r < g.Rows(); ++r)
+    for (int c = 0; c < spalten; ++c) rv->AddCell(g.TextMatrix(r, c));
+  d->DatenAktualisieren();
 }
 
 }  // namespace core

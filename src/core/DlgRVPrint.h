@@ -29,6 +29,10 @@ class QLabel;
 class QPushButton;
 class QScrollBar;
 
+namespace grid {
+class FlexGrid;
+}
+
 namespace core {
 
 class DlgRVPrint : public QDialog, public core::EinzelFenster<DlgRVPrint> {
@@ -78,5 +82,11 @@ class DlgRVPrint : public QDialog, public core::EinzelFenster<DlgRVPrint> {
   bool ersteAktivierung_ = true;
   bool aktivierungErledigt_ = false;  // Zeigen activated; the window system's echo is skipped
 };
+
+// The table print of a list window: the preview over the main window with one table titled
+// `titel` of the grid's columns 0 to spalten - 1 (headings from row 0, as wide as on the
+// screen) and its rows from 1. Without the right "Drucken (Tabellen)" only the no-permission
+// message.
+void ListeVorschauen(const grid::FlexGrid& g, int spalten, const QString& titel);
 
 }  // namespace core

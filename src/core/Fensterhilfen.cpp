@@ -5,9 +5,11 @@
 #include "core/model/Programm.h"
 #include "core/frmMain.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 
 namespace core {
@@ -19,6 +21,18 @@ void HauptfensterFokus() {
     h->activateWindow();
     h->setFocus();
   }
+}
+
+void FensterEntladen() {
+  QWidget* haupt = Hauptfenster();
+  // guarded: deleting one window also deletes the windows it owns
+  QList<QPointer<QWidget>> offen;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w == haupt) continue;
+    const bool fenster = w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip;
+    if (!w->parentWidget() || (fenster && w->parentWidget() == haupt)) offen << w;
+  }
+  for (const QPointer<QWidget>& w : offen) delete w.data();
 }
 
 void DialogEinrichten(QDialog* dialog, const char* name, const QString& titel) {

@@ -20,6 +20,12 @@ QWidget* Hauptfenster();
 // Gives the focus to the main window (after a window closed).
 void HauptfensterFokus();
 
+// Unloads every window but the main window (each window owned by the main window or by no
+// window is deleted, with the windows it owns). The program's end calls it before it takes
+// the main window down, so every window's unload runs while the program state, the
+// databases and the plan windows it reaches are still there.
+void FensterEntladen();
+
 // Names a dialog (its control name) and gives it its caption, without the help button of
 // the title bar.
 void DialogEinrichten(QDialog* dialog, const char* name, const QString& titel);

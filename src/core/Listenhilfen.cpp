@@ -1,6 +1,7 @@
 #include "core/Listenhilfen.h"
 
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/Dialoge.h"
 
 #include <algorithm>
 
@@ -22,6 +23,16 @@ void ZeileMarkieren(grid::FlexGrid* grid, int r, bool markiert, int bisSpalte) {
 
 bool ZeileMarkiert(const grid::FlexGrid* grid, int r) {
   return grid && r >= 0 && r < grid->Rows() && grid->CellForeColor(r, 0) == kMarkiertFarbe;
+}
+
+void EintragGedrueckt(grid::FlexGrid* grid, int knopf, int zeile, const std::function<void(int)>& markieren,
+                      const std::function<void()>& menue) {
+  if (knopf == 2 && zeile == 0) {
+    ui::MsgBox(QStringLiteral("Diese Zeile kann nicht gelöscht werden!"));
+    return;
+  }
+  if (zeile > 0 && zeile < grid->Rows()) markieren(zeile);
+  if (knopf == 2) menue();
 }
 
 }  // namespace core

@@ -1,6 +1,8 @@
-// The two pieces every list grid coupled to the plans uses: the sort on a click into the
-// header row and the row mark (a red fore colour over the first columns of a row).
+// The pieces the list grids share: the sort on a click into the header row, the row mark (a
+// red fore colour over the first columns of a row), and the press on a list of entries.
 #pragma once
+
+#include <functional>
 
 namespace grid {
 class FlexGrid;
@@ -19,5 +21,13 @@ void KopfSortieren(grid::FlexGrid* grid, int spalte);
 void ZeileMarkieren(grid::FlexGrid* grid, int r, bool markiert, int bisSpalte = 2);
 // True when column 0 of row r carries the fore colour 255.
 bool ZeileMarkiert(const grid::FlexGrid* grid, int r);
+
+// A press of button `knopf` on row `zeile` of a list of entries whose right-button menu acts on
+// the marked entry: a right press on the heading row refuses with "Diese Zeile kann nicht
+// gelöscht werden!"; a press on a row first marks that row's entry (`markieren`), so the menu
+// acts on the entry under the mouse and never on one marked before; then a right press pops the
+// menu (`menue`), also below the rows, where it marks nothing.
+void EintragGedrueckt(grid::FlexGrid* grid, int knopf, int zeile, const std::function<void(int)>& markieren,
+                      const std::function<void()>& menue);
 
 }  // namespace core

@@ -1,14 +1,17 @@
 #include "core/Main.h"
 
+#include "core/Aktion.h"
 #include "core/model/Benutzerdatei.h"
 #include "core/model/Datenbanken.h"
 #include "core/Einstellungsdialoge.h"
+#include "core/Fensterhilfen.h"
 #include "core/Meldungen.h"
 #include "core/model/Programm.h"
 #include "core/model/Praesenz.h"
 #include "core/model/Verzeichnisse.h"
 #include "core/frmMain.h"
 #include "core/frmSplash.h"
+#include "platform/db/Sperrwarten.h"
 #include "platform/map/MpdDatei.h"
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Dateien.h"
@@ -18,6 +21,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QSettings>
+#include <memory>
 
 namespace core {
 
@@ -64,12 +68,12 @@ bool Starten(ProgrammZustand& p, const QStringList& argumente, QString* fehler) 
   p.sDatenverzeichnis = verzeichnisse->datenverzeichnis;
   p.sZeichnungsverzeichnis = verzeichnisse->zeichnungsverzeichnis;
 
-  // a first start also writes the preferences and the empty plan drawing
-  if (verzeichnisse->ersterStart) {
-    const QString ve = vb::Pfad(p.sProgrammverzeichnis, QStringLiteral("ve.ini"));
-    if (!QFileInfo::exists(ve) && !vb::Einstellungsdatei::Schreiben(ve, {vb::EinstellungsEintrag::Zahl(0)}, fehler))
-      return false;
-  }
+  // The workstation's own files are written with their defaults when they are missing: at a
+  // first start, and on a further workstation whose dravex.ini names a shared data directory
+  // and that brings no other file along.
+  const QString ve = vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("ve.ini"));
+  if (!QFileInfo::exists(ve) && !vb::Einstellungsdatei::Schreiben(ve, {vb::EinstellungsEintrag::Zahl(0)}, fehler))
+    return false;
   const QString vorlage = vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("template.mpd"));
   if (!QFileInfo::exists(vorlage) && !PlanvorlageSchreiben(vorlage, fehler)) return false;
   if (!VeIniLesen(p, fehler)) return false;
@@ -105,11 +109,21 @@ bool Starten(ProgrammZustand& p, const QStringList& argumente, QString* fehler) 
 }
 
 int Main(const QStringList& argumente, const std::function<void()>& registrieren) {
+  db::SetzeSperrAnzeige(Wartecursoranzeige());
   ProgrammZustand zustand;
   SetzeProgramm(&zustand);
+  std::unique_ptr<frmMain> haupt;
+  // The end takes the program down in order: first every window, then the main window with
+  // its plan windows, then the databases, last the program state. A window's unload reaches
+  // the program state (the journal clears its flag there, the lists switch the plans' tools
+  // back): taken down after the state it would end the program with an abort.
   auto ende = [&](int status) {
+    FensterEntladen();
+    haupt.reset();  // clears zustand.frmHaupt
+    ui::setDialogParent(nullptr);
     zustand.AllesSchliessen();
     SetzeProgramm(nullptr);
+    db::SetzeSperrAnzeige({});
     return status;
   };
   QString fehler;
@@ -123,16 +137,16 @@ int Main(const QStringList& argumente, const std::function<void()>& registrieren
 
   if (registrieren) registrieren();
 
-  frmMain haupt;
-  zustand.frmHaupt = &haupt;
-  ui::setDialogParent(&haupt);
+  haupt = std::make_unique<frmMain>();
+  zustand.frmHaupt = haupt.get();
+  ui::setDialogParent(haupt.get());
   bool beendet = false;
-  QObject::connect(&haupt, &frmMain::beendet, [&beendet] {
+  QObject::connect(haupt.get(), &frmMain::beendet, [&beendet] {
     beendet = true;
     QCoreApplication::exit(0);
   });
-  haupt.Load();
-  haupt.show();
+  haupt->Load();
+  haupt->show();
   {
     frmSplash anmeldung;
     anmeldung.exec();
@@ -142,10 +156,7 @@ int Main(const QStringList& argumente, const std::function<void()>& registrieren
   zustand.lSPZeilenMax = s.value(QStringLiteral("Schliessplan/ZeilenMax"), 500).toInt();
   zustand.lSPSpaltenMax = 256;
   zustand.bStartFertig = true;
-  const int status = QApplication::exec();
-  ui::setDialogParent(nullptr);
-  zustand.frmHaupt = nullptr;
-  return ende(status);
+  return ende(QApplication::exec());
 }
 
 }  // namespace core

@@ -23,4 +23,8 @@ bool KonfliktMelden(const QString& meldung) {
                     QStringLiteral("Datensatz geändert")) == ui::vbYes;
 }
 
+void GeloeschtMelden(const QString& meldung) {
+  ui::MsgBox(meldung, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Datensatz gelöscht"));
+}
+
 }  // namespace core

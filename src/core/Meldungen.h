@@ -22,4 +22,8 @@ void FehlerMelden(const QString& text);
 bool KonfliktMelden(const QString& meldung);
 QString KonfliktFrage();  // the offer's text after the message
 
+// After a record window's write found its row deleted by another workstation (db::Geloescht):
+// the message `meldung`, title "Datensatz gelöscht", OK only. The window keeps its entries.
+void GeloeschtMelden(const QString& meldung);
+
 }  // namespace core

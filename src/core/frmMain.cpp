@@ -361,14 +361,16 @@ void frmMain::Timer1_Timer() {
     p.iTimerZaehler = 0;
   }
   db::Recordset& rs = p.rsReminder;
-  if (!rs.isOpen() || rs.Eof()) return;
+  if (!rs.isOpen()) return;
   const QDateTime jetzt = uhr ? uhr() : QDateTime::currentDateTime();
+  // every tick walks the whole query from its first row: a walk that found nothing due
+  // leaves the recordset at its end, and a return time reached since must still be seen
   try {
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
       const db::Value faellig = rs(spalten::protocol::Protocol::Termin);
       if (faellig.isNull()) continue;
       const QDateTime wann = faellig.toDateTime();
-      if (wann.isValid() && wann < jetzt) {
+      if (wann.isValid() && wann <= jetzt) {
         p.dienste.aufrufen(einstieg::DlgKeyErinnerung);
         return;
       }

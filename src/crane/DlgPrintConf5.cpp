@@ -73,31 +73,34 @@ void DlgPrintConf5::Command1_Click() {
   // a second press while the step runs, or after it stored the booking, stores nothing more
   if (gebucht_ || laeuft_) return;
   const bool drucken = !beleg_.rechnung;
-  if (drucken && print::DruckerAnzahl() == 0) {
-    print::KeinDruckerMelden();
-    return;
-  }
   laeuft_ = true;
   Command1->setEnabled(false);
   Buchungsergebnis e;
+  bool ohneZiel = false;
   {
-    // the receipt printer is current while the receipt prints; the one before afterwards
+    // the receipt printer is current while the receipt prints; the one before afterwards. With
+    // no printer installed "Kein Drucker installiert." is shown and the receipt goes into a PDF
+    // file, asked for here, before the booking's transaction begins.
     std::optional<print::DruckerWechsel> wechsel;
-    if (drucken)
+    std::unique_ptr<QPrinter> drucker;
+    QString name;
+    if (drucken) {
       wechsel.emplace(Belegdrucker(core::P().sDruckerKran, core::P().sDruckerQuittung, print::DruckerNamen()));
-    std::function<bool(QString*)> druck;
-    if (drucken)
-      druck = [this](QString* fehler) {
-        const QString name = print::AktuellerDrucker();
-        std::unique_ptr<QPrinter> p = print::DruckerOeffnen(name);
-        if (!p) return false;
-        if (Check1->isChecked()) p->setCopyCount(2);
-        return rtf::Drucken(*RTB->document(), *p, name, fehler);
-      };
-    e = Buchen(core::P().sDatenverzeichnis, beleg_, QDateTime::currentDateTime(), druck);
+      name = print::AktuellerDrucker();
+      drucker = print::DruckerOeffnen(name);
+      if (Check1->isChecked()) drucker->setCopyCount(2);
+      ohneZiel = !print::ZielSichern(*drucker);
+    }
+    if (!ohneZiel) {
+      std::function<bool(QString*)> druck;
+      if (drucken)
+        druck = [&](QString* fehler) { return rtf::Drucken(*RTB->document(), *drucker, name, fehler); };
+      e = Buchen(core::P().sDatenverzeichnis, beleg_, QDateTime::currentDateTime(), druck);
+    }
   }
   laeuft_ = false;
   Command1->setEnabled(true);
+  if (ohneZiel) return;  // no PDF file chosen: nothing printed, nothing stored, the receipt stays
   if (e.stand == Buchungsstand::Gebucht) {
     gebucht_ = true;
     close();

@@ -2,6 +2,8 @@
 // in RTB, "2 x Drucken", Command1 "Drucken" (cash: the receipt is printed and the booking
 // stored as one step) or "Bestätigen" (invoice: stored, nothing printed), "Abbrechen" and
 // "Speichern unter". After a stored booking the dialog closes and the caller closes the mask.
+// Without a printer the cash receipt goes into a PDF file the user chooses (after "Kein Drucker
+// installiert."); no file chosen stores nothing and leaves the dialog open.
 #pragma once
 
 #include "core/Fenster.h"

@@ -2,6 +2,8 @@
 
 #include "core/Aktion.h"
 #include "core/Listendruck.h"
+#include "core/Listenhilfen.h"
+#include "core/Meldungen.h"
 #include "core/model/Programm.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Dialoge.h"
@@ -118,25 +120,37 @@ void Katalogfenster::AuswahlLeeren() {
   Text2->clear();
   if (Text4) Text4->clear();
   markiert_ = 0;
+  stand_.Vergessen();
+}
+
+void Katalogfenster::Markieren(int64_t id) {
+  // the selection shows the row as stored now, the very values the change will compare with
+  const berth::Satzstand stand = KatalogStand(core::P().dbMarina, katalog_, id);
+  if (!stand.Gemerkt()) {
+    AuswahlLeeren();
+    return;
+  }
+  const QStringList spalten = Katalogspalten(katalog_);
+  Text1->setText(stand.Wert(spalten[0]).toString());
+  Text2->setText(stand.Wert(spalten[1]).toString());
+  if (Text4) Text4->setText(stand.Wert(spalten[2]).toString());
+  markiert_ = id;
+  stand_ = stand;
+}
+
+void Katalogfenster::NeuMarkieren() {
+  if (markiert_ != 0) Markieren(markiert_);
 }
 
 void Katalogfenster::Tabelle1_MouseDown(int knopf, int zeile) {
   Tabelle1->setSelectionMode(grid::flexSelectionFree);
   Tabelle1->setFillStyle(grid::flexFillRepeat);
-  if (knopf == 2) {
-    if (zeile == 0) {
-      ui::MsgBox(QStringLiteral("Diese Zeile kann nicht gelöscht werden!"));
-      return;
-    }
-    // the chosen entry acts on the entry marked before this press
-    core::P().dienste.aufrufen(katalog_ == Katalog::Artikel ? core::einstieg::mousemenu2_mnu3
-                                                            : core::einstieg::mousemenu2_mnu4);
-  }
-  if (zeile <= 0 || zeile >= Tabelle1->Rows()) return;
-  Text1->setText(Tabelle1->TextMatrix(zeile, 0));
-  Text2->setText(Tabelle1->TextMatrix(zeile, 1));
-  if (Text4) Text4->setText(Tabelle1->TextMatrix(zeile, 2));
-  markiert_ = ids_.value(zeile - 1);
+  core::EintragGedrueckt(
+      Tabelle1, knopf, zeile, [this](int z) { Markieren(ids_.value(z - 1)); },
+      [this] {
+        core::P().dienste.aufrufen(katalog_ == Katalog::Artikel ? core::einstieg::mousemenu2_mnu3
+                                                                : core::einstieg::mousemenu2_mnu4);
+      });
 }
 
 void Katalogfenster::Command6_Click() {
@@ -150,7 +164,8 @@ void Katalogfenster::EintragLoeschen() {
   if (ui::MsgBox(QStringLiteral("Wollen Sie den Eintrag ") + Text1->text() + QStringLiteral(" wirklich Löschen?"),
                  ui::vbYesNo, QStringLiteral("Hinweis")) != ui::vbYes)
     return;
-  if (markiert_ != 0) KatalogLoeschen(core::P().dbMarina, katalog_, markiert_);
+  // an entry deleted elsewhere meanwhile: said by the boundary; the list then shows what is stored
+  if (markiert_ != 0) core::AktionAusfuehren([&] { KatalogLoeschen(core::P().dbMarina, katalog_, markiert_); });
   refresher();
 }
 
@@ -247,7 +262,20 @@ void Katalogeintrag::Command1_Click() {
 
 void Katalogeintrag::OKButton_Click() {
   if (!Pruefen(false) || !liste_) return;
-  KatalogAendern(core::P().dbMarina, liste_->katalog(), liste_->Markiert(), Werte());
+  // an entry deleted elsewhere throws past here: the boundary says so, the dialog keeps the
+  // entries and nothing is stored
+  try {
+    KatalogAendern(core::P().dbMarina, liste_->katalog(), liste_->Markiert(), Werte(), &liste_->Stand());
+  } catch (const db::Konflikt& k) {
+    // another workstation changed the entry since the mark: nothing written; the boxes keep the
+    // entries unless the user asks for the stored values
+    if (core::KonfliktMelden(k.meldung())) {
+      liste_->refresher();
+      liste_->NeuMarkieren();
+      refresh2();
+    }
+    return;
+  }
   Gespeichert();
 }
 

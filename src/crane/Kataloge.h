@@ -44,9 +44,14 @@ class Katalogfenster : public QDialog {
   Katalog katalog() const { return katalog_; }
   // The row key of the marked entry, 0 when nothing is marked.
   int64_t Markiert() const { return markiert_; }
+  // The marked entry as stored at the mark: what the change compares the stored row with.
+  const berth::Satzstand& Stand() const { return stand_; }
 
   void refresher();
   void AuswahlLeeren();
+  // The marked entry read anew (after a refused change, to show the stored values); the
+  // selection is emptied when the entry is gone.
+  void NeuMarkieren();
   void Tabelle1_MouseDown(int knopf, int zeile);
   void Command6_Click();
   void Command5_Click();
@@ -56,8 +61,10 @@ class Katalogfenster : public QDialog {
  private:
   Katalog katalog_;
   QString druckTitel_;
+  void Markieren(int64_t id);
   QList<int64_t> ids_;  // row key of grid row r at r - 1
   int64_t markiert_ = 0;
+  berth::Satzstand stand_;
 };
 
 class Katalogeintrag : public QDialog {

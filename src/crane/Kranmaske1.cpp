@@ -195,7 +195,12 @@ void Kranmaske1::OKButton_Click() {
     ui::MsgBox(QStringLiteral("keine Bootsnummer Eingegeben!"), ui::vbOKOnly);
     return;
   }
-  if (DlgPrintConf5::Zeigen(Beleg())) close();
+  const Kranbeleg b = Beleg();
+  if (const QString fehler = ZeilenPruefen(b.zeilen); !fehler.isEmpty()) {
+    ui::MsgBox(fehler, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Hinweis"));
+    return;
+  }
+  if (DlgPrintConf5::Zeigen(b)) close();
 }
 
 }  // namespace crane

@@ -2,7 +2,8 @@
 // search lists on the right half that a search uncovers), five article lines priced from the
 // article catalogue (only article and quantity are shown; the prices and amounts of both
 // currencies are held in hidden boxes), cash or invoice mode, "EURO Beleg", the CHF total.
-// "Beleg Drucken" checks name and boat number and opens the receipt dialog DlgPrintConf5.
+// "Beleg Drucken" checks name and boat number, refuses a line whose quantity or price is no
+// number (naming the line), and opens the receipt dialog DlgPrintConf5.
 #pragma once
 
 #include "core/Fenster.h"

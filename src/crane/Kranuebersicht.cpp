@@ -117,6 +117,7 @@ Kranuebersicht::Kranuebersicht() : QDialog(core::Hauptfenster()) {
   Text6 = Feld(this, "Text6");
   Command12 = core::Knopf(this, "Command12", "Einstellungen");
   Command16 = core::Knopf(this, "Command16", "Command16");
+  Command16->hide();  // the export of the last transfer list has no place on the visible window
 
   Frame1 = core::Element<QGroupBox>(this, "Frame1", QStringLiteral("Spaltenansicht"));
   auto* f1 = new QGridLayout(Frame1);
@@ -161,7 +162,7 @@ Kranuebersicht::Kranuebersicht() : QDialog(core::Hauptfenster()) {
   auto* rechts = new QVBoxLayout;
   for (QWidget* w : std::initializer_list<QWidget*>{CancelButton, Command1, Command4, Combo1, Combo2, Command2, Command3,
                                                      Label1, Text1, Text4, Label2, Text2, Text5, Command15, Label3,
-                                                     Text6, Command12, OKButton, Command16})
+                                                     Text6, Command12, OKButton})
     rechts->addWidget(w);
   rechts->addStretch();
   auto* lay = new QGridLayout(this);

@@ -191,6 +191,12 @@ bool GebValm::Command3_Click(const QDateTime& jetzt) {
   }
   std::vector<JahresexportBerth> alle =
       JahresexportVorbereiten(*vorgaben_, JahresexportPlaetzeLesen(p.dbMarina), Hafennamen(p.dbMarina), zeilen, heute);
+  if (alle.empty()) {
+    // no berth at all: nothing is due, no file, no posting, no date
+    ui::MsgBox(QStringLiteral("Es sind keine Gebühren zu übertragen."), ui::vbOKOnly + ui::vbInformation,
+               QStringLiteral("Hinweis"));
+    return false;
+  }
   QSet<QString> gebucht;
   try {
     gebucht = JahresexportGebucht(p.sDatenverzeichnis, alle, jahr);

@@ -39,7 +39,7 @@ class Gebuehrenberechnung : public QDialog, public core::EinzelFenster<Gebuehren
   QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7, *OKButton;
   QPushButton* Command8;  // hidden; repaints the print control, which shows nothing
   QGroupBox* Frame1;
-  QLabel* Label[11];      // Label1 .. Label11 at 1 .. 11
+  QLabel* Label[12];      // Label1 .. Label11 at 1 .. 11
   QLineEdit* Text[11];    // Text1 .. Text10 at 1 .. 10
   grid::CellGrid* Cell1;  // the print control, never shown
 

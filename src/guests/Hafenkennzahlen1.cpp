@@ -2,6 +2,7 @@
 
 #include "core/Aktion.h"
 #include "core/Listendruck.h"
+#include "core/Listenhilfen.h"
 #include "core/Meldungen.h"
 #include "core/model/Programm.h"
 #include "guests/model/Gaestedaten.h"
@@ -129,19 +130,15 @@ void Hafenkennzahlen1::fuellen(double kennzahlAnteil) {
 }
 
 void Hafenkennzahlen1::Tabelle1_MouseDown(int knopf, int zeile) {
-  if (knopf == 2) {
-    if (zeile == 0) {
-      ui::MsgBox(QStringLiteral("Diese Zeile kann nicht gelöscht werden!"));
-      return;
-    }
-    // the chosen entry acts on the entry marked before this press
-    core::P().dienste.aufrufen(core::einstieg::mousemenu2_mnu1);
-  }
-  if (zeile <= 0 || zeile >= Tabelle1->Rows()) return;
-  Text1->setText(Tabelle1->TextMatrix(zeile, 0));
-  Text2->setText(Tabelle1->TextMatrix(zeile, 1));
-  Text3->setText(Tabelle1->TextMatrix(zeile, 2));
-  NeuMarkieren();
+  core::EintragGedrueckt(
+      Tabelle1, knopf, zeile,
+      [this](int z) {
+        Text1->setText(Tabelle1->TextMatrix(z, 0));
+        Text2->setText(Tabelle1->TextMatrix(z, 1));
+        Text3->setText(Tabelle1->TextMatrix(z, 2));
+        NeuMarkieren();
+      },
+      [] { core::P().dienste.aufrufen(core::einstieg::mousemenu2_mnu1); });
 }
 
 void Hafenkennzahlen1::NeuMarkieren() {

@@ -1,5 +1,6 @@
 #include "guests/dlgplatzmiete.h"
 
+#include "berth/model/Liegeplatzsuche.h"
 #include "core/Aktion.h"
 #include "core/Fensterhilfen.h"
 #include "core/PlanFenster.h"
@@ -32,6 +33,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace guests {
 
@@ -69,6 +71,19 @@ grid::FlexGrid* Gitter(QWidget* eltern, const char* name) {
 QString Panel(int n) {
   const auto& p = core::P();
   return p.frmHaupt && p.frmHaupt->sbStatusBar ? p.frmHaupt->sbStatusBar->Text(n) : QString();
+}
+
+// The harbour of a rental: the caption of the plan window of the plan the berth lies on (where
+// it is drawn and was selected), with no berth bound the caption of the current plan window;
+// empty when there is no such window. Never the status bar's panel 2, which shows the tenant
+// ("Mieter: ...") once a let berth is selected, and keeps it after the selection is gone.
+QString HafenDesPlatzes(int64_t liegeplatzId) {
+  core::PlanEintrag e = core::AktuellerPlanEintrag();
+  if (liegeplatzId != 0) {
+    const std::optional<int32_t> plan = berth::PlanVonPlatz(QString::number(liegeplatzId));
+    e = plan ? core::PlanAn(core::PlanIndexVonId(*plan)) : core::PlanEintrag{};
+  }
+  return e.fenster ? e.fenster->windowTitle() : QString();
 }
 
 // Every plan window's map gets `befehl`.
@@ -458,7 +473,8 @@ void dlgplatzmiete::Laden() {
   } catch (const db::Fehler&) {
     // no harbour list: the harbour can still be typed
   }
-  Combo4->setEditText(Panel(2));
+  // the harbour comes with the berth (Oeffnen, ProvisorischOeffnen); the berth as panel 3 shows it
+  Combo4->setEditText(QString());
   Combo3->setEditText(Panel(3));
   List1->addItems({QStringLiteral("A"), QStringLiteral("D"), QStringLiteral("CH"), QStringLiteral("F"),
                    QStringLiteral("IT"), QStringLiteral("YU"), QStringLiteral("UK")});
@@ -631,13 +647,12 @@ void dlgplatzmiete::Suchen(bool nachKennzeichen) {
   QString fehler;
   const auto zeilen = GaesteSuchen(nachKennzeichen, (nachKennzeichen ? Text6 : Text1)->text(), &fehler);
   if (!zeilen) return;  // gaeste.mdb cannot be read: no hits
+  if (zeilen->empty()) return;  // no hits: the emptied rows stay
   g->setRedraw(false);
-  g->setRows(std::max(2, static_cast<int>(zeilen->size()) + 1));
-  if (zeilen->empty()) g->setRows(2);
+  g->setRows(static_cast<int>(zeilen->size()) + 1);
   for (size_t n = 0; n < zeilen->size(); ++n)
     for (int c = 0; c < 12; ++c)
       g->setTextMatrix(static_cast<int>(n) + 1, c, (*zeilen)[n][static_cast<size_t>(kSuchspalte[c])]);
-  if (!zeilen->empty()) g->setRows(static_cast<int>(zeilen->size()) + 1);
   g->setRedraw(true);
 }
 
@@ -647,6 +662,8 @@ void dlgplatzmiete::Uebernehmen(bool nachKennzeichen) {
   if (zeile <= 0 || zeile >= g->Rows()) return;
   QStringList z;
   for (int c = 0; c < 12; ++c) z << g->TextMatrix(zeile, c);
+  // a row a search without hits left empty is no guest: the boxes keep what they hold
+  if (std::all_of(z.cbegin(), z.cend(), [](const QString& t) { return t.isEmpty(); })) return;
   Text2->setText(z[1]);
   Text16->setText(z[3]);
   Text17->setText(z[4]);
@@ -716,14 +733,14 @@ void dlgplatzmiete::Command3_Click() {
     ui::MsgBox(QStringLiteral("bitte Kennzeichen eingegeben!"));
     return;
   }
-  if (!Ankunft() || !vb::ParseDatum(Text13->text()).isValid()) {
-    ui::MsgBox(QStringLiteral("Bitte geben Sie ein gültiges Datum ein (Bsp. 31.03.2015)."), ui::vbExclamation,
-               QStringLiteral("Hinweis"));
+  if (!Naechte()) Text12->setText(letzteNaechte_);
+  const Gastbeleg b = Beleg();
+  if (const QString fehler = EingabenPruefen(b); !fehler.isEmpty()) {
+    ui::MsgBox(fehler, ui::vbExclamation, QStringLiteral("Hinweis"));
     return;
   }
-  if (!Naechte()) Text12->setText(letzteNaechte_);
   DlgPrintConf2* d = DlgPrintConf2::Instanz();
-  if (!d->Fuellen(kQuittungsvorlage, Beleg(), false)) {
+  if (!d->Fuellen(kQuittungsvorlage, b, false)) {
     DlgPrintConf2::Entladen();
     return;
   }
@@ -779,7 +796,10 @@ void dlgplatzmiete::OKButton_Click() {
 void dlgplatzmiete::Oeffnen(int64_t liegeplatzId, bool modal) {
   const bool offen = Geladen();
   dlgplatzmiete* d = Instanz();
-  if (!offen) d->LiegeplatzBinden(liegeplatzId);
+  if (!offen) {
+    d->LiegeplatzBinden(liegeplatzId);
+    d->Combo4->setEditText(HafenDesPlatzes(liegeplatzId));
+  }
   if (modal)
     ModalZeigen();
   else

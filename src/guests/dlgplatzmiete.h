@@ -10,6 +10,13 @@
 // the list unbinds it. Only the bound berth is marked as let to a guest when the receipt is
 // stored; its RNummer becomes the receipt's PlatzID. A rental on a provisional berth point
 // (bProvLiegeplatz) stores its row under the point's number (vBelegNrNeu) and marks no berth.
+//
+// The harbour (Combo4) is the caption of the plan window of the bound berth's plan, without a
+// bound berth that of the current plan window, whatever the status bar shows; a provisional
+// point's rental shows the caption of the plan it was placed on.
+//
+// "Beleg Drucken" refuses, with a message and before anything is stored, dates that are no
+// dates, a departure other than the arrival plus the nights, and a CHF total that is no amount.
 #pragma once
 
 #include "core/Fenster.h"

@@ -468,13 +468,20 @@ void Journal::Grid10_Click(int zeile, int spalte) {
 
 void Journal::Grid1_MouseDown(int button, int zeile) {
   BreitenSchreiben();
-  auto& d = core::P().dienste;
-  if (zeile > 0 && button == 2 && d.vorhanden(core::einstieg::mousemenu2_mnu16)) d.aufrufen(core::einstieg::mousemenu2_mnu16);
+  if (button == 2 && MenueZeile(Grid1, zeile)) core::P().dienste.aufrufen(core::einstieg::mousemenu2_mnu16);
 }
 
 void Journal::Grid10_MouseDown(int button, int zeile) {
-  auto& d = core::P().dienste;
-  if (zeile > 0 && button == 2 && d.vorhanden(core::einstieg::mousemenu2_mnu15)) d.aufrufen(core::einstieg::mousemenu2_mnu15);
+  if (button == 2 && MenueZeile(Grid10, zeile)) core::P().dienste.aufrufen(core::einstieg::mousemenu2_mnu15);
+}
+
+bool Journal::MenueZeile(grid::FlexGrid* g, int zeile) {
+  // the entries of the menu act on the entry in Text14: the one pressed, not the one
+  // clicked before (the grid reports the press before it moves its current row)
+  if (zeile < 1 || zeile >= g->Rows()) return false;
+  g->setRow(zeile);
+  Text14->setText(g->TextMatrix(zeile, 0));
+  return true;
 }
 
 bool Journal::DatumUebernehmen(QLineEdit* box, QCalendarWidget* ansicht) {
@@ -623,22 +630,36 @@ void Journal::Command13_Click() {
 }
 
 void Journal::Command17_Click() {
-  const Abzugsimport e =
-      AbzuegeImportieren(core::P().dbMarina, core::P().sDatenverzeichnis, konten_, QDate::currentDate());
+  const QString daten = core::P().sDatenverzeichnis;
+  Abzugsimport e = AbzuegeLesen(core::P().dbMarina, daten, konten_, QDate::currentDate());
+  if (!e.fehler.isEmpty()) {
+    ui::MsgBox(e.fehler, ui::vbExclamation);
+    return;
+  }
+  if (!e.keineZahl.isEmpty())
+    ui::MsgBox(QStringLiteral("Diese Gebührenabzüge sind keine Zahl und wurden nicht importiert:\r%1")
+                   .arg(e.keineZahl.join(u'\r')),
+               ui::vbExclamation);
+  const QString schon =
+      QStringLiteral("%1 Gebührenabzüge waren in diesem Jahr schon importiert und wurden nicht noch einmal gebucht.");
+  if (e.buchungen.isEmpty()) {
+    QString t = QStringLiteral("Es sind keine Gebührenabzüge zu importieren.");
+    if (e.schonImportiert > 0) t += u' ' + schon.arg(e.schonImportiert);
+    ui::MsgBox(t, ui::vbOKOnly);
+    return;
+  }
+  // the import posts: it asks first
+  if (ui::MsgBox(QStringLiteral("%1 Gebührenabzüge als offene Buchungen importieren?").arg(e.buchungen.size()),
+                 ui::vbYesNo + ui::vbQuestion) != ui::vbYes)
+    return;
+  AbzuegeBuchen(daten, e);
   if (!e.fehler.isEmpty()) {
     ui::MsgBox(e.fehler, ui::vbExclamation);
     return;
   }
   Actu1();
-  if (!e.keineZahl.isEmpty())
-    ui::MsgBox(QStringLiteral("Diese Gebührenabzüge sind keine Zahl und wurden nicht importiert:\r%1")
-                   .arg(e.keineZahl.join(u'\r')),
-               ui::vbExclamation);
   ui::MsgBox(QStringLiteral("%1 Datensätze Importiert!").arg(e.gebucht), ui::vbOKOnly);
-  if (e.schonImportiert > 0)
-    ui::MsgBox(QStringLiteral("%1 Gebührenabzüge waren in diesem Jahr schon importiert und wurden nicht noch einmal gebucht.")
-                   .arg(e.schonImportiert),
-               ui::vbOKOnly);
+  if (e.schonImportiert > 0) ui::MsgBox(schon.arg(e.schonImportiert), ui::vbOKOnly);
 }
 
 void Journal::Command2_Click() {

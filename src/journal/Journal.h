@@ -59,6 +59,8 @@ class Journal : public QDialog, public core::EinzelFenster<Journal>, public core
   void Grid1_MouseDown(int button, int zeile);
   void Grid10_Click(int zeile, int spalte);
   void Grid10_MouseDown(int button, int zeile);
+  // Makes the pressed row the entry a right-button menu acts on; false outside the rows.
+  bool MenueZeile(grid::FlexGrid* g, int zeile);
   void Grid6_Click(int zeile, int spalte);
   void NeueRechnungOeffnen();  // "Neue Rechnung Erstellen"
 

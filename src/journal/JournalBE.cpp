@@ -154,7 +154,8 @@ Eintragstexte JournalBE::Felder() const {
 bool JournalBE::Korrigieren() {
   bool geschrieben = true;
   try {
-    EintragKorrigieren(vrsg_, stand_, Felder());  // a vanished entry: nothing written, as before
+    // an entry deleted elsewhere throws past here: the boundary says so, the dialog stays open
+    EintragKorrigieren(vrsg_, stand_, Felder());
   } catch (const db::Konflikt& k) {
     // another workstation changed the entry since the dialog was filled: nothing written; the
     // boxes keep the user's entries unless the user asks for the stored values

@@ -12,9 +12,10 @@ namespace letters {
 
 void LiegeplatzdatenExportieren() {
   auto& p = core::P();
-  const auto definition = KIMlesen(p.sProgrammverzeichnis);
+  QString fehler;
+  const auto definition = KIMlesen(p.sProgrammverzeichnis, &fehler);
   if (!definition) {
-    ui::MsgBox(KimIniFehltText(), ui::vbExclamation);
+    ui::MsgBox(fehler.isEmpty() ? KimIniFehltText() : KimIniFehltText() + QStringLiteral("\n\n") + fehler, ui::vbExclamation);
     return;
   }
   const QString filter = ExportFilter(definition->at(0));

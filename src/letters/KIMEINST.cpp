@@ -147,10 +147,13 @@ void KIMEINST::FeldlistenFuellen() {
 }
 
 void KIMEINST::DefinitionLesen() {
-  // all 54 items or nothing: a short or missing file leaves the controls as they are; a
-  // missing kim.ini shows empty controls (there is no default definition)
-  auto d = letters::DefinitionLesen(sDefinitionsdatei);
+  // all 54 items or nothing: a damaged or missing file leaves the controls as they are (a
+  // damaged one is named); a missing kim.ini shows empty controls (there is no default
+  // definition)
+  QString fehler;
+  auto d = letters::DefinitionLesen(sDefinitionsdatei, &fehler);
   if (!d) {
+    if (QFileInfo::exists(sDefinitionsdatei)) ui::MsgBox(fehler, ui::vbExclamation);
     if (sDefinitionsdatei == KimIniPfad(core::P().sProgrammverzeichnis)) {
       sDefinition = QStringList(kDefinitionsItems, QString());
       DefinitionAnzeigen();

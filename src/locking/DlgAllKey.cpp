@@ -2,7 +2,6 @@
 
 #include "core/Aktion.h"
 #include "core/DlgRVPrint.h"
-#include "core/Meldungen.h"
 #include "core/PlanFenster.h"
 #include "core/model/Planregister.h"
 #include "core/model/Programm.h"
@@ -13,19 +12,17 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/map/MapControl.h"
 #include "platform/map/Zeichnung.h"
-#include "platform/print/CrvPrint.h"
+#include "platform/ui/Dialoge.h"
 #include "platform/vb/Vb.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDrag>
 #include <QEvent>
 #include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -128,10 +125,11 @@ DlgAllKey::DlgAllKey() : QDialog(core::Hauptfenster()) {
   connect(Grid1, &grid::FlexGrid::SelChange, this, core::Abgesichert([this] {
             if (!laedt_) AuswahlGeaendert();
           }));
-  connect(Grid1, &grid::FlexGrid::MouseDown, this, [this](int knopf, int, int, int) {
+  // a press acts on the row under the mouse: the grid reports it before it moves its current row
+  connect(Grid1, &grid::FlexGrid::MouseDown, this, [this](int knopf, int, int zeile, int) {
     core::AktionAusfuehren([&] {
-      if (knopf == 1) LinksGedrueckt();
-      if (knopf == 2) RechtsGedrueckt(Grid1->MouseRow());
+      if (knopf == 1) LinksGedrueckt(zeile);
+      if (knopf == 2) RechtsGedrueckt(zeile);
     });
   });
   connect(OKButton, &QPushButton::clicked, this, [this] {
@@ -313,9 +311,9 @@ void DlgAllKey::Suchen(Schluesselsuche art, const QString& text) {
   Grid1->setTopRow(1);
 }
 
-void DlgAllKey::LinksGedrueckt() {
+void DlgAllKey::LinksGedrueckt(int zeile) {
   auto& p = core::P();
-  const SchluesselZeile* z = ZeileAn(Grid1->Row());
+  const SchluesselZeile* z = ZeileAn(zeile);
   if (!zeigtGruppen_) {
     bKlickErledigt = true;
     folgtPlaenen_ = true;
@@ -323,19 +321,17 @@ void DlgAllKey::LinksGedrueckt() {
   }
   if (!z || !p.bPersonenDatenAktiv || z->frei <= 0) return;
   p.lZuweisKeyNr = static_cast<int32_t>(z->id);
-  if (p.Berechtigung[3]) Ziehen(*z);
+  if (p.Berechtigung[3]) Ziehen(zeile);
 }
 
-void DlgAllKey::Ziehen(const SchluesselZeile& z) {
+void DlgAllKey::Ziehen(int zeile) {
+  const SchluesselZeile* z = ZeileAn(zeile);
+  if (!z) return;
   SchluesselPaket paket;
   paket.art = zeigtGruppen_ ? SchluesselArt::Gruppe : SchluesselArt::Eigen;
-  paket.id = z.id;
-  for (size_t c = 0; c < 3; ++c) paket.spalten[c] = Grid1->TextMatrix(Grid1->Row(), static_cast<int>(c));
-  auto* mime = new QMimeData;
-  SchluesselPaketSetzen(*mime, paket);
-  auto* drag = new QDrag(Grid1);
-  drag->setMimeData(mime);
-  drag->exec(Qt::CopyAction);
+  paket.id = z->id;
+  for (size_t c = 0; c < 3; ++c) paket.spalten[c] = Grid1->TextMatrix(zeile, static_cast<int>(c));
+  ui::Ziehen(Grid1, {{SchluesselPaketTyp(), SchluesselPaketDaten(paket)}});
 }
 
 void DlgAllKey::RechtsGedrueckt(int zeile) {
@@ -348,17 +344,6 @@ void DlgAllKey::RechtsGedrueckt(int zeile) {
   p.dienste.aufrufen(core::einstieg::mousemenu_mnuAllKeyG);
 }
 
-void DlgAllKey::ListeDrucken() {
-  if (!core::P().Berechtigung[9]) return core::KeineBerechtigung();
-  core::DlgRVPrint* d = core::DlgRVPrint::Zeigen(core::Hauptfenster());
-  print::CrvPrint* rv = d->rv;
-  rv->SetLayout(0);
-  rv->ClearTable();
-  rv->SetTitle(T("Schüssel"));
-  for (int c = 0; c < 4; ++c) rv->AddColumn(vb::CLng(Grid1->ColWidth(c) / 4.0), Grid1->TextMatrix(0, c));
-  for (int r = 1; r < Grid1->Rows(); ++r)
-    for (int c = 0; c < 4; ++c) rv->AddCell(Grid1->TextMatrix(r, c));
-  d->DatenAktualisieren();
-}
+void DlgAllKey::ListeDrucken() { core::ListeVorschauen(*Grid1, 4, T("Schüssel")); }
 
 }  // namespace locking

@@ -52,7 +52,8 @@ class DlgAllKey : public QDialog, public core::EinzelFenster<DlgAllKey> {
   void Suchen(Schluesselsuche art, const QString& text);
   void SucheWaehlen(Schluesselsuche art);
   void ListeDrucken();
-  void LinksGedrueckt();
+  // A press of the left or right button on grid row `zeile` (the row under the mouse).
+  void LinksGedrueckt(int zeile);
   void RechtsGedrueckt(int zeile);
 
   // The group or cylinder id of a grid row (0 outside the list) and whether it lists group keys.
@@ -68,7 +69,7 @@ class DlgAllKey : public QDialog, public core::EinzelFenster<DlgAllKey> {
   void Fuellen(const std::vector<SchluesselZeile>& zeilen, bool gruppen);
   void EinzelMarkieren(const SchluesselZeile& z);
   void GruppenZylinderMarkieren();
-  void Ziehen(const SchluesselZeile& z);
+  void Ziehen(int zeile);
   const SchluesselZeile* ZeileAn(int zeile) const;
 
   std::vector<SchluesselZeile> zeilen_;  // grid row r is zeilen_[r - 1]

@@ -41,12 +41,12 @@ class DlgImport : public QDialog {
 
  protected:
   DlgImport(const char* name, const QString& titel, const QStringList& ziele, const QString& text, const ImportForm& form);
-  // Stores the records; false with the message when the file ends inside a record.
+  // Stores the records; false with the message when the file is damaged (nothing stored).
   virtual bool Importieren(int64_t* anzahl, QString* fehler) = 0;
   // The message after the import comes once the dialog is closed (key groups).
   bool schliessenVorMeldung_ = false;
-  // Reads and scans the file; false after the message for a file without records or with
-  // more than 20 columns.
+  // Reads and scans the file; false after the message for a file without records, with more
+  // than 20 columns or damaged.
   static bool Lesen(const QString& pfad, QString* text, ImportForm* form);
   template <class D>
   static D* Zeigen(const QString& pfad) {

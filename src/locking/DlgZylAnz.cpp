@@ -2,7 +2,6 @@
 
 #include "core/Aktion.h"
 #include "core/DlgRVPrint.h"
-#include "core/Meldungen.h"
 #include "core/PlanFenster.h"
 #include "core/model/Planregister.h"
 #include "core/model/Programm.h"
@@ -10,7 +9,6 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/map/MapControl.h"
 #include "platform/map/Zeichnung.h"
-#include "platform/print/CrvPrint.h"
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Vb.h"
 
@@ -125,10 +123,10 @@ DlgZylAnz::DlgZylAnz() : QDialog(core::Hauptfenster()) {
           [this](const QString& text) { core::AktionAusfuehren([&] { Suchen(false, text); }); });
   connect(Combo2, &QComboBox::editTextChanged, this,
           [this](const QString& text) { core::AktionAusfuehren([&] { Suchen(true, text); }); });
-  connect(Grid1, &grid::FlexGrid::MouseDown, this, [this](int knopf, int, int, int) {
+  connect(Grid1, &grid::FlexGrid::MouseDown, this, [this](int knopf, int, int zeile, int spalte) {
     core::AktionAusfuehren([&] {
-      if (knopf == 1) ZeileGeklickt(Grid1->MouseRow(), Grid1->MouseCol());
-      if (knopf == 2) RechtsGedrueckt(Grid1->MouseRow());
+      if (knopf == 1) ZeileGeklickt(zeile, spalte);
+      if (knopf == 2) RechtsGedrueckt(zeile);
     });
   });
   connect(lidruck, &QAction::triggered, this, core::Abgesichert([this] { ListeDrucken(); }));
@@ -344,17 +342,6 @@ void DlgZylAnz::RechtsGedrueckt(int zeile) {
   if (p.lZylinderID > 0) p.dienste.aufrufen(core::einstieg::mousemenu_mnuZylinderProperty);
 }
 
-void DlgZylAnz::ListeDrucken() {
-  if (!core::P().Berechtigung[9]) return core::KeineBerechtigung();
-  core::DlgRVPrint* d = core::DlgRVPrint::Zeigen(core::Hauptfenster());
-  print::CrvPrint* rv = d->rv;
-  rv->SetLayout(0);
-  rv->ClearTable();
-  rv->SetTitle(T("Zylinder"));
-  for (int c = 0; c < 3; ++c) rv->AddColumn(vb::CLng(Grid1->ColWidth(c) / 4.0), Grid1->TextMatrix(0, c));
-  for (int r = 1; r < Grid1->Rows(); ++r)
-    for (int c = 0; c < 3; ++c) rv->AddCell(Grid1->TextMatrix(r, c));
-  d->DatenAktualisieren();
-}
+void DlgZylAnz::ListeDrucken() { core::ListeVorschauen(*Grid1, 3, T("Zylinder")); }
 
 }  // namespace locking

@@ -14,6 +14,7 @@
 #include "locking/DlgGroupEdit.h"
 #include "locking/DlgHistory.h"
 #include "locking/DlgImportPersons.h"
+#include "locking/DlgKeyKombi.h"
 #include "locking/DlgKeyErinnerung.h"
 #include "locking/DlgPersAnz.h"
 #include "locking/DlgPersonenDaten.h"
@@ -170,6 +171,11 @@ void DiensteRegistrieren() {
 
   d.registrieren(e::mousemenu_mnuAbfZylPers3, [] { AbfrageAusPlan(); });
   d.registrieren(e::mousemenu_mnuAbfZylPers5, [] { AbfrageAusPlan(); });
+  // the key-combination query reads what the cylinder-to-key query reads, under its right
+  d.registrieren(e::mousemenu_keykombie, [] {
+    if (!core::P().Berechtigung[7]) return core::KeineBerechtigung();
+    DlgKeyKombi::Vorholen();
+  });
   d.registrieren(e::mousemenu_hist, [] { HistoryAusPlan(); });
   d.registrieren(e::mousemenu_his, [] { HistoryAusPlan(); });
   d.registrieren(e::mousemenu_mnuAllKeyGPersonen, [] { HistoryMitSchluessel(); });

@@ -60,11 +60,14 @@ bool LiegeplatzSuchen(const QString& primaryId) {
   return !rs.NoMatch();
 }
 
+// A new berth has no tenant: it is free ("P-Frei"), so the assignments from the waiting and
+// relocation lists take it at once, without a blank save of its data sheet first.
 void ZeileAnfuegen(int32_t nummer, int32_t planId) {
   db::Recordset& rs = core::P().rsLiegeplatz;
   rs.AddNew();
   rs.setValue(spalten::marina::Liegeplatz::RNummer, db::Value(static_cast<double>(nummer)));
   rs.setValue(spalten::marina::Liegeplatz::BereichID, db::Value(planId));
+  rs.setValue(spalten::marina::Liegeplatz::Belegung, db::Value(QStringLiteral("P-Frei")));
   rs.Update();
 }
 

@@ -463,6 +463,8 @@ void Warteliste3::DatenAendern(int n) {
     ui::MsgBox(QStringLiteral("nichts zum Ändern!"), ui::vbOKOnly);
     return;
   }
+  // a row deleted elsewhere meanwhile: the boundary says so, nothing is written and the panel
+  // keeps the entries (no refill)
   bool konflikt = false;
   const bool ok = core::AktionAusfuehren([&] {
     try {
@@ -487,7 +489,10 @@ void Warteliste3::Loeschen(int n) {
     return;
   }
   if (ui::MsgBox(QStringLiteral("Sind Sie Sicher?"), ui::vbYesNo, QStringLiteral("Hinweis")) != ui::vbYes) return;
-  if (core::AktionAusfuehren([&] { waitinglist::Loeschen(core::P().dbWarteliste, liste(n), *id); })) ListeFuellen(n);
+  // deleted elsewhere meanwhile: the boundary says so; the panel and the selection stay
+  if (!core::AktionAusfuehren([&] { waitinglist::Loeschen(core::P().dbWarteliste, liste(n), *id); })) return;
+  auswahl_.Vergessen(n);
+  ListeFuellen(n);
 }
 
 void Warteliste3::Zuweisen(int n) {

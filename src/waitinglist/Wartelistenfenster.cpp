@@ -556,8 +556,10 @@ void Wartelistenfenster::DatenAendern(int n) {
     ui::MsgBox(QStringLiteral("nichts zum Ändern!"), ui::vbOKOnly);
     return;
   }
+  // a row deleted elsewhere meanwhile: the boundary says so, nothing is written and the panel
+  // keeps the entries (no refill)
   bool konflikt = false;
-  core::AktionAusfuehren([&] {
+  const bool ok = core::AktionAusfuehren([&] {
     try {
       Aendern(datenbank(), satz_.liste(n), *id, PanelAngaben(n), &staende_[static_cast<size_t>(n - 1)]);
     } catch (const db::Konflikt& k) {
@@ -570,7 +572,7 @@ void Wartelistenfenster::DatenAendern(int n) {
       }
     }
   });
-  if (!konflikt) ListeFuellen(n);
+  if (ok && !konflikt) ListeFuellen(n);
 }
 
 void Wartelistenfenster::Loeschen(int n) {
@@ -580,7 +582,9 @@ void Wartelistenfenster::Loeschen(int n) {
     return;
   }
   if (ui::MsgBox(QStringLiteral("Sind Sie Sicher?"), ui::vbYesNo, QStringLiteral("Hinweis")) != ui::vbYes) return;
-  core::AktionAusfuehren([&] { waitinglist::Loeschen(datenbank(), satz_.liste(n), *id); });
+  // deleted elsewhere meanwhile: the boundary says so; the panel and the selection stay
+  if (!core::AktionAusfuehren([&] { waitinglist::Loeschen(datenbank(), satz_.liste(n), *id); })) return;
+  auswahl_.Vergessen(n);
   ListeFuellen(n);
 }
 
@@ -626,7 +630,8 @@ void Wartelistenfenster::JournalUebertragen() {
     ui::MsgBox(e.fehler, ui::vbOKOnly);
     return;
   }
-  Text79->setText(heute.toString(QStringLiteral("dd.MM.yyyy")));
+  // the day of the last transfer changes only when something was posted
+  if (e.gebucht > 0) Text79->setText(heute.toString(QStringLiteral("dd.MM.yyyy")));
   if (!e.meldung.isEmpty()) ui::MsgBox(e.meldung, ui::vbOKOnly);
 }
 

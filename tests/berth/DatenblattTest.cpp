@@ -232,25 +232,65 @@ TEST_F(Datenblatt, GeburtsdatumMussEsGeben) {
                 {"32.1.1980", false}, {"12.13.1980", false}, {"30.02.80", false}};
   for (const auto& f : faelle) EXPECT_EQ(berth::GeburtsdatumGueltig(QString::fromUtf8(f.text)), f.gut) << f.text;
 
+  // Every write of the sheet checks the date boxes the same way: a date typed anew that does
+  // not exist is refused with the date message, nothing is written, the entries and the berth
+  // stay. A value as stored never blocks a write.
   const int64_t id = Id(QStringLiteral("1"));
-  Setzen(id, L::Ad2GebDatum, db::Value(QStringLiteral("31.02.2015")));  // stored: never blocks
-  auto* w = Oeffnen(id);
-  w->Text3->setText(QStringLiteral("Möwe"));
-  w->OKButton_Click();
-  EXPECT_EQ(Spalte(id, L::Bootsname), db::Value(QStringLiteral("Möwe")));
-  for (QLineEdit* box : {w->Text42, w->Text85, w->Text75}) {
-    SCOPED_TRACE(box->objectName().toStdString());
-    box->setText(QStringLiteral("31.02.2015"));
-    w->Text3->setText(QStringLiteral("Adler"));
+  Setzen(id, L::Bootsname, db::Value(QStringLiteral("Möwe")));
+  Setzen(id, L::Ad2GebDatum, db::Value(QStringLiteral("31.02.2015")));
+  const QString geb = QStringLiteral("Fehler bei Datumseingabe > Geb.Datum > Bsp. 01.03.2015 < !!");
+  const QString kuend = QStringLiteral("Fehler bei Datumseingabe > Kündigungsdatum > Bsp. 01.03.2015 < !!");
+  const struct {
+    const char* name;
+    std::function<void(dlgLiegeplatzeigenschaft*)> schreiben;
+  } wege[] = {{"Speichern", [](auto* w) { w->OKButton_Click(); }},
+              {"boxrefresh (>>)", [](auto* w) { w->Command6_Click(); }},
+              {"speiQui", [](auto* w) { w->speiQui(); }}};
+  const struct {
+    const char* box;
+    db::Spaltenname spalte;
+    const char* falsch;
+    const QString& meldung;
+  } boxen[] = {{"Text42", L::Ad1GebDatum, "31.02.2015", geb},
+               {"Text54", L::Ad2GebDatum, "30.02.2016", geb},
+               {"Text85", L::Ad3GebDatum, "29.02.2015", geb},
+               {"Text75", L::TmGebDatum, "32.1.1980", geb},
+               {"Text30", L::Gekuendet, "31.04.2016", kuend}};
+  for (const auto& weg : wege) {
+    for (const auto& b : boxen) {
+      SCOPED_TRACE(std::string(weg.name) + " " + b.box);
+      auto* w = Oeffnen(id);
+      const QString position = w->Text10->text();
+      const db::Value vorher = Spalte(id, b.spalte);
+      auto* box = w->findChild<QLineEdit*>(QString::fromUtf8(b.box));
+      ASSERT_NE(box, nullptr);
+      box->setText(QString::fromUtf8(b.falsch));
+      w->Text3->setText(QStringLiteral("Adler"));
+      ScriptedResponder r;
+      r.ok(b.meldung);
+      weg.schreiben(w);
+      EXPECT_TRUE(r.allUsed());
+      EXPECT_EQ(Spalte(id, L::Bootsname), db::Value(QStringLiteral("Möwe")));
+      EXPECT_EQ(Spalte(id, b.spalte), vorher);
+      EXPECT_EQ(box->text(), QString::fromUtf8(b.falsch));
+      EXPECT_EQ(w->Text3->text(), QStringLiteral("Adler"));
+      EXPECT_EQ(w->Text10->text(), position);
+      dlgLiegeplatzeigenschaft::Entladen();
+    }
+    // dates that exist go through; the impossible date as stored stays
+    auto* w = Oeffnen(id);
+    w->Text42->setText(QStringLiteral("28.02.2015"));
+    w->Text3->setText(QString::fromUtf8(weg.name));
     ScriptedResponder r;
-    r.ok(QStringLiteral("Fehler bei Datumseingabe > Geb.Datum > Bsp. 01.03.2015 < !!"));
-    w->OKButton_Click();
-    EXPECT_TRUE(r.allUsed());
-    EXPECT_EQ(Spalte(id, L::Bootsname), db::Value(QStringLiteral("Möwe")));
-    box->setText(QStringLiteral("28.02.2015"));
+    weg.schreiben(w);
+    EXPECT_TRUE(r.asked().empty()) << weg.name;
+    EXPECT_EQ(Spalte(id, L::Bootsname), db::Value(QString::fromUtf8(weg.name)));
+    EXPECT_EQ(Spalte(id, L::Ad1GebDatum), db::Value(QStringLiteral("28.02.2015")));
+    EXPECT_EQ(Spalte(id, L::Ad2GebDatum), db::Value(QStringLiteral("31.02.2015")));
+    Setzen(id, L::Bootsname, db::Value(QStringLiteral("Möwe")));
+    Setzen(id, L::Ad1GebDatum, db::Value());
+    dlgLiegeplatzeigenschaft::Entladen();
   }
-  w->OKButton_Click();
-  EXPECT_EQ(Spalte(id, L::Ad1GebDatum), db::Value(QStringLiteral("28.02.2015")));
 }
 
 TEST_F(Datenblatt, GeloeschterPlatzWirdNichtGeschrieben) {

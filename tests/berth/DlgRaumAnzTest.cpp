@@ -9,6 +9,7 @@
 #include "core/model/Einstiege.h"
 #include "platform/grid/FlexGrid.h"
 #include "support/Hafen.h"
+#include "support/Maus.h"
 #include "support/Responder.h"
 
 #include <QCheckBox>
@@ -95,6 +96,19 @@ TEST_F(RaumAnz, Laden) {
   EXPECT_EQ(h.zustand.rsLiegeplatz.Bookmark(), vorher);
   w->close();
   EXPECT_FALSE(h.zustand.bRaumAnzOffen);
+}
+
+// The berth menu of a right press acts on the berth under the mouse, not on the current row.
+TEST_F(RaumAnz, RechteTasteGiltDemPlatzUnterDerMaus) {
+  QList<int32_t> gezeigt;
+  h.zustand.dienste.ersetzen(core::einstieg::mousemenu_mnuRaumProperty, [&] { gezeigt << h.zustand.lPlatzID; });
+  ASSERT_EQ(Spalte(w->Grid1, 2), (QStringList{S("100101"), S("100102"), S("100103")}));
+  ASSERT_NE(w->Grid1->Row(), 3);
+  testing_support::ZelleKlicken(*w->Grid1, 3, 0, Qt::RightButton);
+  db::Recordset rs = h.zustand.dbMarina.OpenRecordset(S("SELECT ID FROM Liegeplatz WHERE RNummer = 100103"), {},
+                                                      db::Art::Snapshot);
+  EXPECT_EQ(gezeigt, QList<int32_t>{static_cast<int32_t>(rs(0).toLongLong())});
+  w->close();
 }
 
 TEST_F(RaumAnz, QuellenUndPlanauswahl) {

@@ -15,6 +15,7 @@
 #include "platform/vb/Einstellungsdatei.h"
 #include "platform/vb/Vb.h"
 #include "support/Hafen.h"
+#include "support/Maus.h"
 #include "support/Responder.h"
 
 #include <QCalendarWidget>
@@ -371,6 +372,22 @@ TEST_F(FreiplatzTest, FinderListsSearchesMarksAndKeepsTheMargin) {
     EXPECT_EQ(r.asked().size(), 1u);
   }
   EXPECT_TRUE(berth::dlgfreiplatzsucher::Geladen());
+  berth::dlgfreiplatzsucher::Entladen();
+}
+
+// "Platz Vermieten" of the list's menu rents the berth of the row under the right press, not
+// the row clicked before.
+TEST_F(FreiplatzTest, TheFindersMenuRentsTheBerthOfThePressedRow) {
+  freiePlaetze();
+  auto* f = berth::dlgfreiplatzsucher::Vorholen();
+  ASSERT_EQ(spalte(f->Grid1, 4).mid(0, 2), (QStringList{QStringLiteral("100001"), QStringLiteral("100002")}));
+  QList<int64_t> vermietet;  // the berth the menu's entry would rent, at each pop-up
+  hafen.zustand.dienste.ersetzen(core::einstieg::mousemenu2_mnu5, [&] { vermietet << f->GewaehlterPlatz(); });
+  testing_support::ZelleKlicken(*f->Grid1, 1, 1);
+  EXPECT_EQ(f->GewaehlterPlatz(), id(100001));
+  testing_support::ZelleKlicken(*f->Grid1, 2, 1, Qt::RightButton);
+  EXPECT_EQ(vermietet, QList<int64_t>{id(100002)});
+  EXPECT_EQ(f->Grid1->Row(), 2);
   berth::dlgfreiplatzsucher::Entladen();
 }
 

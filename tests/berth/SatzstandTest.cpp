@@ -77,11 +77,11 @@ TEST_F(SatzstandTest, FremdeAenderungWirdErkanntEigeneNicht) {
     Satzstand s(tabelle, schluesselspalte, {QStringLiteral("Name"), QStringLiteral("Laenge"), QStringLiteral("Seit")});
     ASSERT_TRUE(s.Merken(d, f.schluessel));
     EXPECT_EQ(s.Wert(QStringLiteral("name")), db::Value(QStringLiteral("Möwe")));
-    EXPECT_TRUE(s.Pruefen(d, QStringLiteral("Boot Möwe")));
+    EXPECT_NO_THROW(s.Pruefen(d, QStringLiteral("Boot Möwe")));
 
     // Another window of this workstation changes Seit: no conflict.
     eigen("Seit", db::Value(QDate(2021, 4, 1)));
-    EXPECT_TRUE(s.Pruefen(d, QStringLiteral("Boot Möwe")));
+    EXPECT_NO_THROW(s.Pruefen(d, QStringLiteral("Boot Möwe")));
 
     // The other workstation changes Laenge: a write of Laenge is refused, one of Name is not.
     fremd("Laenge", 8.0);
@@ -101,16 +101,15 @@ TEST_F(SatzstandTest, FremdeAenderungWirdErkanntEigeneNicht) {
 
     // Own writes of Name, twice: the first is no conflict for the second.
     for (const char* name : {"Seeadler", "Kormoran"}) {
-      EXPECT_EQ(s.Zurueckschreiben(d, QStringLiteral("Boot Möwe"), {QStringLiteral("Name")},
-                                   [&] { eigen("Name", db::Value(QString::fromUtf8(name))); }),
-                Satzstand::Ergebnis::Geschrieben);
+      s.Zurueckschreiben(d, QStringLiteral("Boot Möwe"), {QStringLiteral("Name")},
+                         [&] { eigen("Name", db::Value(QString::fromUtf8(name))); });
       EXPECT_EQ(s.Wert(QStringLiteral("Name")), db::Value(QString::fromUtf8(name)));
     }
     // Laenge stays refused until the row is read again.
     EXPECT_THROW(s.Pruefen(d, QStringLiteral("Boot Möwe"), {QStringLiteral("Laenge")}), db::Konflikt);
     ASSERT_TRUE(s.Merken(d, f.schluessel));
     EXPECT_EQ(s.Wert(QStringLiteral("Laenge")), db::Value(8.0));
-    EXPECT_TRUE(s.Pruefen(d, QStringLiteral("Boot Möwe")));
+    EXPECT_NO_THROW(s.Pruefen(d, QStringLiteral("Boot Möwe")));
     // Null after the empty text is a change too; so is one inside the caller's transaction.
     fremd("Name", QStringLiteral(""));
     {
@@ -142,15 +141,38 @@ TEST_F(SatzstandTest, GezeigteZeileGeloeschteZeileUndNichtGeladen) {
   EXPECT_EQ(s.Wert(QStringLiteral("Seit")), db::Value(QDate(2020, 3, 1)));
   EXPECT_EQ(s.Wert(QStringLiteral("Name")), db::Value(QStringLiteral("Möwe")));
   EXPECT_THROW(s.Pruefen(d, QStringLiteral("K-7"), {QStringLiteral("Name")}), db::Konflikt);
-  EXPECT_TRUE(s.Pruefen(d, QStringLiteral("K-7"), {QStringLiteral("Seit")}));
+  EXPECT_NO_THROW(s.Pruefen(d, QStringLiteral("K-7"), {QStringLiteral("Seit")}));
   EXPECT_THROW(s.Pruefen(d, QStringLiteral("K-7"), {QStringLiteral("Laenge")}), db::Fehler) << "a column never shown";
 
+  // Deleted by the other workstation: every check and write says so, none writes or re-creates.
   ASSERT_TRUE(s.Merken(d, db::Value(QStringLiteral("K-7"))));
+  Satzstand boot(QStringLiteral("Boot"), QStringLiteral("ID"), {QStringLiteral("Name")});
+  ASSERT_TRUE(boot.Merken(d, db::Value(static_cast<qint64>(5000000000))));
   anderer.Ausfuehren(QStringLiteral("DELETE FROM \"Schlüssel\""));
-  EXPECT_FALSE(s.Pruefen(d, QStringLiteral("K-7")));
+  anderer.Ausfuehren(QStringLiteral("DELETE FROM Boot"));
+  try {
+    s.Pruefen(d, QStringLiteral("K-7"));
+    ADD_FAILURE() << "a vanished row went unnoticed";
+  } catch (const db::Geloescht& e) {
+    EXPECT_EQ(e.meldung(), QStringLiteral("Der Eintrag wurde inzwischen an einem anderen Arbeitsplatz gelöscht; es wurde "
+                                          "nichts gespeichert."));
+  }
   bool geschrieben = false;
-  EXPECT_EQ(s.Zurueckschreiben(d, QStringLiteral("K-7"), {}, [&] { geschrieben = true; }), Satzstand::Ergebnis::Fehlt);
+  EXPECT_THROW(s.Zurueckschreiben(d, QStringLiteral("K-7"), {}, [&] { geschrieben = true; }), db::Geloescht);
   EXPECT_FALSE(geschrieben);
+  {
+    db::Transaktion t(d);  // inside the caller's transaction as well
+    EXPECT_THROW(boot.Pruefen(d, QStringLiteral("Möwe")), db::Geloescht);
+  }
+  EXPECT_THROW(Satzstand::Vorhanden(d, QStringLiteral("Boot"), QStringLiteral("ID"), boot.Schluessel()), db::Geloescht);
+  EXPECT_THROW(Satzstand::Loeschen(d, QStringLiteral("Schlüssel"), QStringLiteral("Code"), s.Schluessel()), db::Geloescht);
+  EXPECT_EQ(anderer.Abdruck(QStringLiteral("SELECT * FROM Boot UNION ALL SELECT * FROM \"Schlüssel\"")), QByteArray());
+
+  // A row that is there: found, and deleted once.
+  d.Execute(QStringLiteral("INSERT INTO Boot (ID, Name) VALUES (7, 'Ente')"));
+  EXPECT_NO_THROW(Satzstand::Vorhanden(d, QStringLiteral("Boot"), QStringLiteral("ID"), db::Value(qint64(7))));
+  EXPECT_NO_THROW(Satzstand::Loeschen(d, QStringLiteral("Boot"), QStringLiteral("ID"), db::Value(qint64(7))));
+  EXPECT_THROW(Satzstand::Loeschen(d, QStringLiteral("Boot"), QStringLiteral("ID"), db::Value(qint64(7))), db::Geloescht);
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 // transaction to that action.
 #include "core/Aktion.h"
 #include "core/model/Datenbanken.h"
+#include "platform/db/Sperrwarten.h"
+#include "support/Arbeitsplatz.h"
 #include "support/Responder.h"
 #include "KernTest.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <stdexcept>
 
 using testing_support::ScriptedResponder;
@@ -68,4 +72,47 @@ TEST_F(AktionTest, AnInnerActionUndoesOnlyItsOwnPart) {
   }));
   EXPECT_EQ(plaetze(), 1);
   EXPECT_EQ(r.texts(), QStringList{QStringLiteral("Die Datei plan1.mpd ist schreibgeschützt.")});
+}
+
+// Another workstation holds marina.mdb and Protocol.mdb. An action that reports the first lock
+// itself and goes on to the second file waits once: the wait cursor shows during that wait
+// and is gone when it has run out; the second file fails at once, and the action ends with
+// its lock message. The next action waits again.
+TEST_F(AktionTest, ALockedActionWaitsOnceWithTheWaitCursor) {
+  ScriptedResponder r;
+  db::SetzeSperrWartezeit(200);  // a short wait keeps the test quick
+  const std::function<void(bool)> wartecursor = core::Wartecursoranzeige();
+  QList<bool> cursorGezeigt;
+  db::SetzeSperrAnzeige([&](bool wartet) {
+    wartecursor(wartet);
+    const QCursor* c = QGuiApplication::overrideCursor();
+    cursorGezeigt << (c && c->shape() == Qt::WaitCursor);
+  });
+  struct Zuruecksetzen {
+    ~Zuruecksetzen() {
+      db::SetzeSperrAnzeige({});
+      db::SetzeSperrWartezeit(db::kSperrWartezeitMs);
+    }
+  } zuruecksetzen;
+  testing_support::AndererArbeitsplatz marina(zustand.dbMarina.path()), protokoll(zustand.dbProtocol.path());
+  marina.Sperren();
+  protokoll.Sperren();
+  QString ersteMeldung;
+  EXPECT_FALSE(core::AktionAusfuehren([&] {
+    try {
+      platzAnlegen(100001);
+    } catch (const db::Fehler& e) {
+      ersteMeldung = e.meldung();  // a window that reports the lock and goes on
+    }
+    zustand.dbProtocol.Execute(QStringLiteral("INSERT INTO Protocol (Name) VALUES ('x')"));
+  }));
+  EXPECT_TRUE(ersteMeldung.startsWith(QStringLiteral("Die Datenbank marina.mdb ist gesperrt"))) << ersteMeldung.toStdString();
+  EXPECT_EQ(cursorGezeigt, QList<bool>({true, false}));
+  ASSERT_EQ(r.texts().size(), 1);
+  EXPECT_TRUE(r.texts()[0].startsWith(QStringLiteral("Die Datenbank Protocol.mdb ist gesperrt"))) << r.texts()[0].toStdString();
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_FALSE(core::AktionAusfuehren([&] { platzAnlegen(100001); }));
+  EXPECT_EQ(cursorGezeigt, QList<bool>({true, false, true, false}));
+  marina.Freigeben();
+  EXPECT_EQ(plaetze(), 0);
 }

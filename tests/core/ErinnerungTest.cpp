@@ -37,10 +37,10 @@ class ErinnerungTest : public KernTest {
   std::function<void()> imDialog;
 };
 
-TEST_F(ErinnerungTest, TheFirstDueEntryIsReportedAndADueTimeOfNowIsNotDue) {
-  ausgabe(11, jetzt);                 // exactly now: not yet due
+TEST_F(ErinnerungTest, TheFirstDueEntryIsReportedAndTheNextAfterTheFirstIsMoved) {
+  ausgabe(11, jetzt.addSecs(1));      // a second from now: not yet due
   ausgabe(12, jetzt.addSecs(-60));    // due
-  ausgabe(13, jetzt.addSecs(-30));    // due, later in the query's order
+  ausgabe(13, jetzt);                 // due exactly now, later in the query's order
   oeffnen();
   haupt->Timer1_Timer();
   EXPECT_EQ(gemeldet, QList<int>{12});
@@ -52,7 +52,33 @@ TEST_F(ErinnerungTest, TheFirstDueEntryIsReportedAndADueTimeOfNowIsNotDue) {
   EXPECT_EQ(gemeldet, (QList<int>{12, 13}));
 }
 
-TEST_F(ErinnerungTest, AWalkToTheEndWaitsForTheTwentiethTickToReopen) {
+// The timer ticks every five seconds; a return time is shown at the first tick at or after
+// it, whatever the ticks before found, and not only when the query is opened again.
+TEST_F(ErinnerungTest, ADueTimeIsShownAtTheFirstTickAtOrAfterIt) {
+  const QDateTime zehn = jetzt;  // ticks at 09:59:50, 09:59:55, 10:00:00, 10:00:05, ...
+  const struct {
+    int faelligAb;  // seconds from 10:00:00
+    int tick;       // the tick that shows it (from 0)
+  } faelle[] = {{0, 2}, {2, 3}, {-60, 0}, {14, 5}, {-10, 0}, {-9, 1}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.faelligAb);
+    zustand.dbProtocol.Execute(QStringLiteral("DELETE FROM Protocol"));
+    gemeldet.clear();
+    zustand.iTimerZaehler = 0;
+    ausgabe(41, zehn.addSecs(f.faelligAb));
+    oeffnen();
+    int gezeigt = -1;
+    for (int tick = 0; tick < 8 && gezeigt < 0; ++tick) {
+      jetzt = zehn.addSecs(-10 + 5 * tick);
+      haupt->Timer1_Timer();
+      if (!gemeldet.isEmpty()) gezeigt = tick;
+    }
+    EXPECT_EQ(gezeigt, f.tick);
+    EXPECT_EQ(gemeldet, QList<int>{41});
+  }
+}
+
+TEST_F(ErinnerungTest, ARowAddedAfterTheOpeningIsSeenWhenTheTwentiethTickReopens) {
   oeffnen();  // empty
   ausgabe(21, jetzt.addSecs(-5));  // after the opening: not in the recordset yet
   for (int tick = 1; tick <= 19; ++tick) haupt->Timer1_Timer();

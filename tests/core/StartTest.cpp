@@ -85,12 +85,38 @@ TEST_F(StartTest, PlanRegistryHoldsAtMost31PlansInStoredOrder) {
   EXPECT_EQ(zustand.lPlanTabelle[30][0], 31);
 }
 
-TEST_F(StartTest, BadFilesEndTheStartWithAMessageNamingThem) {
-  // no ve.ini
+TEST_F(StartTest, ASecondWorkstationWithOnlyItsDravexIniStarts) {
+  // the program directory holds only dravex.ini, naming the data directory other
+  // workstations already use: ve.ini is written with its default, as at a first start
+  plaeneAnlegen(1);
+  ASSERT_FALSE(QFile::exists(dirs.programm + QStringLiteral("/ve.ini")));
   QString fehler;
-  EXPECT_FALSE(core::Starten(zustand, argumente(), &fehler));
-  EXPECT_TRUE(fehler.contains(QStringLiteral("ve.ini"))) << fehler.toStdString();
+  ASSERT_TRUE(core::Starten(zustand, argumente(), &fehler)) << fehler.toStdString();
+  EXPECT_EQ(zustand.sDatenverzeichnis, dirs.daten);
+  QFile ve(dirs.programm + QStringLiteral("/ve.ini"));
+  ASSERT_TRUE(ve.open(QIODevice::ReadOnly));
+  EXPECT_EQ(ve.readAll(), QByteArray("0\r\n"));
+  EXPECT_FALSE(zustand.bZoomAufAuswahl);
+  EXPECT_EQ(zustand.iPlanAnzahl, 1);
+  zustand.AllesSchliessen();
+
+  // one carried over in other letters is read and kept, not written a second time
+  ve.remove();
+  dirs.schreiben(QStringLiteral("programm/VE.INI"), "1\r\n");
+  core::ProgrammZustand p;
+  core::SetzeProgramm(&p);
+  const bool gestartet = core::Starten(p, argumente(), &fehler);
+  const bool zoom = p.bZoomAufAuswahl;
+  p.AllesSchliessen();
+  core::SetzeProgramm(&zustand);
+  ASSERT_TRUE(gestartet) << fehler.toStdString();
+  EXPECT_TRUE(zoom);
+  EXPECT_EQ(QDir(dirs.programm).entryList({QStringLiteral("ve.ini")}, QDir::Files), QStringList{QStringLiteral("VE.INI")});
+}
+
+TEST_F(StartTest, BadFilesEndTheStartWithAMessageNamingThem) {
   // a marina.mdb that is no database of this program
+  QString fehler;
   dirs.schreiben(QStringLiteral("programm/ve.ini"), "0\r\n");
   dirs.schreiben(QStringLiteral("daten/marina.mdb"), QByteArray("Standard Jet DB\0\0\0\0", 19));
   core::ProgrammZustand p;

@@ -5,6 +5,8 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/vb/Vb.h"
 #include "Kranhafen.h"
+#include "support/Arbeitsplatz.h"
+#include "support/Maus.h"
 #include "support/Modal.h"
 
 #include <QLineEdit>
@@ -14,7 +16,9 @@
 #include <gtest/gtest.h>
 
 using kran_test::T;
+using testing_support::UnterDenZeilenKlicken;
 using testing_support::WennModal;
+using testing_support::ZelleKlicken;
 using namespace crane;
 
 namespace {
@@ -50,10 +54,10 @@ TEST_F(Kataloge, DerMarkierteDoppelteArtikelWirdGeaendertUndGeloescht) {
   EXPECT_EQ(raster(w), QStringList({T("Artikelbezeichnung|Preis CHF|Preis EUR"), T("Kran|8|7"), T("Slip|5|4"),
                                     T("Kran|12,5|10")}));
   // the header row cannot be edited
-  w->Tabelle1_MouseDown(2, 0);
+  ZelleKlicken(*w->Tabelle1, 0, 0, Qt::RightButton);
   EXPECT_TRUE(antworten.texts().contains(T("Diese Zeile kann nicht gelöscht werden!")));
   // the second "Kran" marked; the change keeps its EUR price until one is typed
-  w->Tabelle1_MouseDown(1, 3);
+  ZelleKlicken(*w->Tabelle1, 3, 0);
   EXPECT_EQ(w->Text4->text(), T("10"));
   antworten.menu(T("mnu3"), T("Eintrag Ändern"));
   QStringList gesehen;
@@ -67,21 +71,70 @@ TEST_F(Kataloge, DerMarkierteDoppelteArtikelWirdGeaendertUndGeloescht) {
     gesehen << d->Text3->text();  // typed: stays
     d->OKButton->click();
   });
-  w->Tabelle1_MouseDown(2, 3);
+  ZelleKlicken(*w->Tabelle1, 3, 0, Qt::RightButton);
   EXPECT_EQ(gesehen, QStringList({T("Kran"), T("12,5"), T("10"), T("13"), T("11")}));
   EXPECT_EQ(tabelle(Katalog::Artikel), QStringList({T("Kran|8|7"), T("Slip|5|4"), T("Kran|14|11")}))
       << "the marked row went, the other of the same name stays";
-  // delete the marked row 1 by its key; No first keeps it
-  w->Tabelle1_MouseDown(1, 1);
+  // delete by the key of the row pressed, whichever row was marked before; No first keeps it
   antworten.menu(T("mnu3"), T("Eintrag Löschen"));
   antworten.no(T("Wollen Sie den Eintrag Kran wirklich Löschen?"));
-  w->Tabelle1_MouseDown(2, 1);
+  ZelleKlicken(*w->Tabelle1, 1, 0, Qt::RightButton);
   EXPECT_EQ(tabelle(Katalog::Artikel).size(), 3);
-  w->Tabelle1_MouseDown(1, 3);
+  ZelleKlicken(*w->Tabelle1, 1, 0);
   antworten.menu(T("mnu3"), T("Eintrag Löschen"));
   antworten.yes(T("Wollen Sie den Eintrag Kran wirklich Löschen?"));
-  w->Tabelle1_MouseDown(2, 3);
+  ZelleKlicken(*w->Tabelle1, 3, 0, Qt::RightButton);
   EXPECT_EQ(tabelle(Katalog::Artikel), QStringList({T("Kran|8|7"), T("Slip|5|4")}));
+  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+}
+
+// Another workstation deletes the marked article while its change dialog is open: OK says so,
+// writes nothing (the article does not come back with the new price), the dialog keeps the
+// entries. Changed there instead: the conflict message, nothing written; on request the dialog
+// shows the stored values.
+TEST_F(Kataloge, GeloeschterOderFremdGeaenderterArtikelWirdNichtUeberschrieben) {
+  core::P().dienste.aufrufen(core::einstieg::Artikel);
+  Artikel* w = Artikel::Instanz();
+  testing_support::AndererArbeitsplatz anderer(hafen.zustand.dbMarina.path());
+  const QString alle = T("SELECT * FROM Artikel ORDER BY ID");
+
+  w->Tabelle1_MouseDown(1, 2);  // "Slip"
+  antworten.menu(T("mnu3"), T("Eintrag Ändern"));
+  bool offen = false;
+  QString preis;
+  WennModal<Artikelaendern>([&](Artikelaendern* d) {
+    d->Text2->setText(T("6"));
+    anderer.Ausfuehren(T("DELETE FROM Artikel WHERE Artikelbezeichnung = 'Slip'"));
+    const QByteArray vorher = anderer.Abdruck(alle);
+    testing_support::GeloeschtErwarten([&] { d->OKButton->click(); });
+    EXPECT_EQ(anderer.Abdruck(alle), vorher);
+    offen = d->isVisible();
+    preis = d->Text2->text();
+    d->CancelButton->click();
+  });
+  w->Tabelle1_MouseDown(2, 2);
+  EXPECT_TRUE(offen);
+  EXPECT_EQ(preis, T("6"));
+  EXPECT_EQ(tabelle(Katalog::Artikel), QStringList({T("Kran|8|7"), T("Kran|12,5|10")}));
+
+  w->refresher();
+  w->Tabelle1_MouseDown(1, 2);  // the second "Kran"
+  antworten.menu(T("mnu3"), T("Eintrag Ändern"));
+  QStringList gesehen;
+  WennModal<Artikelaendern>([&](Artikelaendern* d) {
+    d->Text2->setText(T("13"));
+    anderer.Ausfuehren(T("UPDATE Artikel SET PreisEUR = '11' WHERE PreisCHF = '12,5'"));
+    const QByteArray vorher = anderer.Abdruck(alle);
+    testing_support::KonfliktBeantworten(T("(Artikel Kran)"), false, [&] { d->OKButton->click(); });
+    EXPECT_EQ(anderer.Abdruck(alle), vorher);
+    gesehen << d->Text2->text();
+    testing_support::KonfliktBeantworten(T("(Artikel Kran)"), true, [&] { d->OKButton->click(); });
+    gesehen << d->Text2->text() << d->Text3->text();
+    d->CancelButton->click();
+  });
+  w->Tabelle1_MouseDown(2, 2);
+  EXPECT_EQ(gesehen, QStringList({T("13"), T("12,5"), T("11")}));
+  EXPECT_EQ(tabelle(Katalog::Artikel), QStringList({T("Kran|8|7"), T("Kran|12,5|11")}));
   EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
 }
 
@@ -103,7 +156,7 @@ TEST_F(Kataloge, NeuerArtikelPreiseUndMeldungen) {
     d->Text3->setText(T("2"));
     d->Command1->click();
   });
-  w->Tabelle1_MouseDown(2, 1);
+  ZelleKlicken(*w->Tabelle1, 1, 0, Qt::RightButton);
   const QStringList erwartet{T("keine Bezeichnung eingegeben!"), T("kein CHF Preis eingegeben!"),
                              T("bei den Preisen nur Zahlenwerte eingeben!"), T("kein EUR Preis eingegeben!")};
   for (const QString& m : erwartet) EXPECT_TRUE(antworten.texts().contains(m)) << m.toStdString();
@@ -116,7 +169,7 @@ TEST_F(Kataloge, KundenOhneMarkierungNurHinzufuegen) {
   Awerft* w = Awerft::Instanz();
   EXPECT_EQ(w->Tabelle1->Cols(), 2);
   EXPECT_EQ(w->windowTitle(), T("Kundenübersicht"));
-  // nothing marked: the change opens empty and only adds
+  // a press below the rows marks nothing: the change opens empty and only adds
   antworten.menu(T("mnu4"), T("Eintrag Ändern"));
   WennModal<AWerftaendern>([&](AWerftaendern* d) {
     EXPECT_TRUE(d->Text1->text().isEmpty());
@@ -125,7 +178,7 @@ TEST_F(Kataloge, KundenOhneMarkierungNurHinzufuegen) {
     d->Text2->setText(T("Serwin"));
     d->OKButton->click();
   });
-  w->Tabelle1_MouseDown(2, 1);
+  UnterDenZeilenKlicken(*w->Tabelle1, Qt::RightButton);
   EXPECT_TRUE(antworten.texts().contains(T("kein Ort Preis eingegeben!")));
   EXPECT_EQ(tabelle(Katalog::Bootswerft), QStringList({T("Werft Seeblick|Valmsee"), T("Bootsbau Ried|Serwin")}));
   antworten.menu(T("mnu4"), T("Neuer Kunde"));
@@ -134,7 +187,7 @@ TEST_F(Kataloge, KundenOhneMarkierungNurHinzufuegen) {
     d->Command1->click();
     d->CancelButton->click();
   });
-  w->Tabelle1_MouseDown(2, 1);
+  UnterDenZeilenKlicken(*w->Tabelle1, Qt::RightButton);
   EXPECT_TRUE(antworten.texts().contains(T("kein Ort eingegeben!")));
   EXPECT_EQ(tabelle(Katalog::Bootswerft).size(), 2);
 }

@@ -10,8 +10,10 @@
 #include "platform/rtf/RichTextBox.h"
 #include "platform/vb/Vb.h"
 #include "Kranhafen.h"
+#include "support/Maus.h"
 #include "support/Modal.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using kran_test::T;
@@ -146,8 +149,7 @@ TEST_F(Kranmaske, SuchenNachNameUndBootsnummer) {
   ASSERT_EQ(d->namegrid2->Rows(), 3);
   EXPECT_EQ(d->namegrid2->TextMatrix(1, 1), T("SG 12"));
   // picking a row fills both boxes and narrows the mask
-  Q_EMIT d->namegrid2->MouseDown(1, 0, 2, 0);
-  Q_EMIT d->namegrid2->Click(2, 0);
+  testing_support::ZelleKlicken(*d->namegrid2, 2, 0);  // row 1 is the current row
   EXPECT_EQ(d->Text1->text(), T("Abt"));
   EXPECT_EQ(d->Text2->text(), T("sg 3"));
   EXPECT_EQ(d->BreiteTwips(), Kranmaske1::kSchmal);
@@ -222,21 +224,23 @@ TEST_F(Kranmaske, EuroBelegUndRechnung) {
   EXPECT_FALSE(Kranmaske1::Geladen());
 }
 
-TEST_F(Kranmaske, OhneDruckOderMitFehlerWirdNichtsGebucht) {
+TEST_F(Kranmaske, OhneDruckerInsPdfMitFehlerNichts) {
   Kranmaske1* d = ausgefuellt(false);
   antworten.ok(T("Vorlage"));
-  // no printer: cash mode stops, nothing stored, the mask stays
+  // no printer: the message, then the question for a PDF file; cancelled, nothing is stored
   drucker.reset();  // the old source first, so the new one restores the program's own at the end
   drucker = std::make_unique<print::PdfDrucker>(hafen.dirs.daten, QStringList{});
+  antworten.ok(T("Kein Drucker installiert."));
+  antworten.cancel(T("In PDF-Datei drucken"));
   belegDrucken(d, [](DlgPrintConf5* w) {
     w->Command1->click();
+    EXPECT_TRUE(w->isVisible()) << "the receipt stays";
     w->Command2->click();
   });
-  EXPECT_TRUE(antworten.texts().contains(T("Kein Drucker installiert.")));
   EXPECT_EQ(zeilen(), 0);
   EXPECT_TRUE(Kranmaske1::Geladen());
   // a print that fails (its folder is a file): rolled back, a message
-  drucker.reset();  // the old source first, so the new one restores the program's own at the end
+  drucker.reset();
   drucker = std::make_unique<print::PdfDrucker>(hafen.dirs.daten + T("/gaeste.mdb"), QStringList{T("Kasse")});
   belegDrucken(d, [](DlgPrintConf5* w) {
     w->Command1->click();
@@ -244,18 +248,70 @@ TEST_F(Kranmaske, OhneDruckOderMitFehlerWirdNichtsGebucht) {
   });
   EXPECT_EQ(zeilen(), 0);
   EXPECT_TRUE(antworten.texts().join(u'|').contains(T("nicht gespeichert")));
-  // printed at last; a second press stores nothing more
-  drucker.reset();  // the old source first, so the new one restores the program's own at the end
-  drucker = std::make_unique<print::PdfDrucker>(hafen.dirs.daten, QStringList{T("Kasse")});
+  // no printer, a PDF file chosen: the booking is stored and its receipt is in the file; a
+  // second press stores nothing more
+  drucker.reset();
+  drucker = std::make_unique<print::PdfDrucker>(hafen.dirs.daten, QStringList{});
+  const QString pdf = hafen.dirs.daten + T("/kranbeleg");  // ".pdf" is added
+  antworten.ok(T("Kein Drucker installiert."));
+  antworten.file(T("In PDF-Datei drucken"), pdf);
   belegDrucken(d, [](DlgPrintConf5* w) {
     w->Command1->click();
     w->Command1_Click();
   });
   EXPECT_EQ(zeilen(), 1);
+  EXPECT_FALSE(Kranmaske1::Geladen());
+  const QString text = testing_support::PdfText(pdf + T(".pdf"));
+  EXPECT_TRUE(text.contains(T("ZH 77"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(T("37,5,-")));
+  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+  drucker.reset();
+  drucker = std::make_unique<print::PdfDrucker>(hafen.dirs.daten, QStringList{T("Kasse")});
   // the highest number deleted: the next booking gets a new one
   const qint64 erste = letzte()(vr::BelegNr).toLongLong();
   gaeste().Execute(T("DELETE FROM Verrechnung"));
   d = ausgefuellt(false);
   belegDrucken(d, [](DlgPrintConf5* w) { w->Command1->click(); });
   EXPECT_GT(letzte()(vr::BelegNr).toLongLong(), erste);
+}
+
+// "Beleg Drucken" refuses a line whose quantity or unit price is no number, naming the line;
+// nothing is shown or stored, the mask keeps its entries.
+TEST_F(Kranmaske, ZeileOhneZahlWirdNichtGebucht) {
+  struct Fall {
+    int zeile;
+    int feld;  // 0 quantity (typed), 1 CHF price, 2 EUR price (as the catalogue gives them)
+    const char* text;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {0, 0, "abc", "Zeile 1 (Kran): Die Menge „abc“ ist keine Zahl; es wurde nichts gebucht."},
+      {3, 0, "1e309", "Zeile 4 (Slip): Die Menge „1e309“ ist keine Zahl"},
+      {1, 0, "zwei", "Zeile 2: Die Menge „zwei“ ist keine Zahl"},  // a quantity without an article
+      {0, 1, "gratis", "Zeile 1 (Kran): Der CHF-Preis „gratis“ ist keine Zahl"},
+      {3, 2, "x", "Zeile 4 (Slip): Der EUR-Preis „x“ ist keine Zahl"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    Kranmaske1* d = ausgefuellt(false);
+    const Preiszeile& z = d->zeilen[f.zeile];
+    if (f.feld == 0)
+      tippen(z.menge, T(f.text));
+    else
+      (f.feld == 1 ? z.chfPreis : z.eurPreis)->setText(T(f.text));
+    QTimer::singleShot(0, [] {
+      if (QWidget* w = QApplication::activeModalWidget()) {
+        ADD_FAILURE() << "the receipt was shown";
+        w->close();
+      }
+    });
+    d->OKButton->click();
+    Ereignisse();
+    ASSERT_FALSE(antworten.texts().isEmpty());
+    EXPECT_TRUE(antworten.texts().last().startsWith(T(f.meldung))) << antworten.texts().last().toStdString();
+    EXPECT_EQ(zeilen(), 0);
+    EXPECT_TRUE(Kranmaske1::Geladen());
+    EXPECT_EQ(d->Text1->text(), T("Muster"));
+    Kranmaske1::Entladen();
+  }
 }

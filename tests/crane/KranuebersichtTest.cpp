@@ -16,6 +16,7 @@
 #include "platform/vb/Vb.h"
 #include "support/TestVerzeichnisse.h"
 #include "Kranhafen.h"
+#include "support/Maus.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -216,11 +217,15 @@ TEST_F(Uebersicht, UebertragungBuchtSummeUndMarkiertGenauDieOffenen) {
   ASSERT_TRUE(d.open(QIODevice::ReadOnly));
   EXPECT_EQ(d.readAll(), QByteArray("17.12.2026\r\n17.12.2026\r\n"));
   EXPECT_EQ(LetzteKranuebertragung(dir()), T("17.12.2026"));
-  // a second transfer of the same copy (another connection) posts nothing
-  const Kranuebertragung zwei = KranbuchungenUebertragen(dir(), heute, o.nummern);
+  // a second transfer of the same, now stale copy (another connection) posts nothing and
+  // writes no date file
+  d.close();
+  ASSERT_TRUE(d.remove());
+  const Kranuebertragung zwei = KranbuchungenUebertragen(dir(), heute.addDays(1), o.nummern);
   EXPECT_TRUE(zwei.ok());
   EXPECT_TRUE(zwei.markiert.isEmpty());
   EXPECT_EQ(journal().size(), 1);
+  EXPECT_FALSE(QFile::exists(vb::Pfad(dir(), T("vrsgexpdatk.ini"))));
 }
 
 TEST_F(Uebersicht, UebertragungsfehlerSchreibenNichts) {
@@ -262,11 +267,18 @@ TEST_F(Uebersicht, FensterTabsSortierungMonatUndJournal) {
   EXPECT_EQ(w->Text5->text(), T("30,-"));
   EXPECT_TRUE(w->Text6->text().isEmpty());
   EXPECT_EQ(w->focusWidget(), w->OKButton);
+  EXPECT_FALSE(w->Command16->isVisibleTo(w)) << "the export of the last transfer has no place on the window";
 
   // header sort by name
-  w->Grid1->Click(0, 2);
+  testing_support::ZelleKlicken(*w->Grid1, 0, 2);
   EXPECT_EQ(w->Grid1->TextMatrix(1, 2), T("Amman"));
   EXPECT_EQ(w->Grid1->TextMatrix(3, 2), T("Zeller"));
+  // a right press on a booking row pops the plans' menu; on the headings nothing
+  int planmenue = 0;
+  core::P().dienste.ersetzen(core::einstieg::mousemenu2_mnu8, [&] { ++planmenue; });
+  testing_support::ZelleKlicken(*w->Grid1, 0, 2, Qt::RightButton);
+  testing_support::ZelleKlicken(*w->Grid1, 2, 2, Qt::RightButton);
+  EXPECT_EQ(planmenue, 1);
 
   w->TabStrip1->setCurrentIndex(1);
   EXPECT_TRUE(w->Grid3->isVisibleTo(w));

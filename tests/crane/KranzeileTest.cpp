@@ -43,6 +43,8 @@ TEST(Kranzeile, ArtikelWahlPreistMitDerLetztenTrefferzeile) {
       {"Boje", "3", {T("Boje"), T("3"), T("0,1"), T("0,3"), T("0,1"), T("0,3")}},
       // a price that is no number
       {"Waschen", "2", {T("Waschen"), T("2"), T("gratis"), QString(), T("5"), T("10")}},
+      // a quantity too large to compute with is no number either
+      {"Kran", "1e309", {T("Kran"), T("1e309"), T("20"), QString(), T("16,5"), QString()}},
       // the case counts: no match, prices stay empty
       {"kran", "", {T("kran"), T("1"), {}, {}, {}, {}}},
   };

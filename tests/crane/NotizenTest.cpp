@@ -10,6 +10,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/map/MapControl.h"
 #include "Kranhafen.h"
+#include "support/Maus.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
 #include <gtest/gtest.h>
 
 using kran_test::T;
@@ -351,8 +353,7 @@ TEST_F(NotizModul, CustomerSearchesRunOnGaesteAndAChoiceFillsBothFields) {
   EXPECT_EQ(zeile(w->namegrid1, 1), (QStringList{QString(), QString()}));
   // a choice from the boat-number list
   w->Text2->setText(T("BE"));
-  Q_EMIT w->namegrid2->MouseDown(1, 0, 1, 0);
-  Q_EMIT w->namegrid2->Click(1, 0);
+  testing_support::ZelleKlicken(*w->namegrid2, 1, 0);
   EXPECT_EQ(w->Text1->text(), T("Müller"));
   EXPECT_EQ(w->Text2->text(), T("BE 7"));
   EXPECT_TRUE(w->namegrid1->isHidden());

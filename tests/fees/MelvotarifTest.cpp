@@ -95,8 +95,8 @@ TEST(Tarifrechner, PruefungenUndUnbekannteKategorie) {
       {"trocken ohne Bootsbreite", trockenOhneBoot, {kFehlendeAngaben}},
       {"keine Zahl", keineZahl,
        {QStringLiteral("Bei \"PlatzLänge:\" steht keine Zahl (\"zehn\"); es wurde nichts berechnet.")}},
-      {"Einheimische", Rechner("2.00 K", "Einheimische", "3", "10"),
-       {QStringLiteral("Für die Kategorie \"Einheimische\" gibt es keinen Tarif.")}},
+      {"Auswärtige", Rechner("2.00 K", "Auswärtige", "3", "10"),
+       {QStringLiteral("Für die Kategorie \"Auswärtige\" gibt es keinen Tarif.")}},
       {"andere Klasse", Rechner("2.00 k", "Einheimischer", "3", "10"), {}},
   };
   for (const Fall& f : faelle) {
@@ -157,7 +157,7 @@ TEST(AbrechnungMelvo, BerechnungUndRechne) {
        {"30", "900", "100", "77", "1077"}, "Berechnet"},
       {"Pfahl 40", Zeile("Einheimischer", "P", "4", "10"), {"40,00", "800,00", "200,00", "77,00", "1077,00"},
        {"40", "800", "100", "69", "969"}, "Berechnet"},
-      {"Einheimische", Zeile("Einheimische", "2.00 K", "3", "10"), {"30,00", "", "", "0,00", "0,00"},
+      {"ohne Tarif", Zeile("Auswärtige", "2.00 K", "3", "10"), {"30,00", "", "", "0,00", "0,00"},
        {"30", "", "", "0", "0"}, ""},
       {"trocken ohne Boot", Zeile("Einheimischer", "T", "", "", ""), {"0,00", "", "", "0,00", "0,00"},
        {"0", "", "", "0", "0"}, "Fehlende Angaben"},

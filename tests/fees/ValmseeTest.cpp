@@ -138,9 +138,9 @@ TEST_F(Valmsee, BerechnungSummenUndSortierung) {
       // resident water berth in Nerrau, two cards (1 and 3)
       {"1", "1", "Nerrau", "3", "10", "30", "WP", "Steg 1", "Einheimische", "300,00", "50,00", "0,00", "2,00", "70,00",
        "420,00"},
-      // "Einheimischer" is no resident
-      {"2", "2", "Nerrau", "3", "10", "30", "WP", "Steg 4", "Einheimischer", "300,00", "40,00", "60,00", "0,00", "0,00",
-       "400,00"},
+      // "Einheimischer", as an assignment from the waiting list writes it, is a resident too
+      {"2", "2", "Nerrau", "3", "10", "30", "WP", "Steg 4", "Einheimischer", "300,00", "40,00", "0,00", "0,00", "0,00",
+       "340,00"},
       // a dry berth pays the flat rent, with the surcharge
       {"3", "3", "Nerrau", "3", "10", "30", "TP", "Steg KS", "", "500,00", "30,00", "100,00", "0,00", "0,00", "630,00"},
       // another harbour: no rent; a jetty spelt otherwise: no operating costs
@@ -156,8 +156,8 @@ TEST_F(Valmsee, BerechnungSummenUndSortierung) {
        "150,00"},
   };
   for (int r = 1; r <= 8; ++r) EXPECT_EQ(Zeile(w->Grid1, r), Texte(erwartet[r - 1])) << "row " << r;
-  EXPECT_EQ(Zeile(w->Grid1, 9), Texte({"Summen", "", "", "", "", "", "", "", "", "1900,00", "270,00", "160,00", "3,00",
-                                       "105,00", "2435,00"}));
+  EXPECT_EQ(Zeile(w->Grid1, 9), Texte({"Summen", "", "", "", "", "", "", "", "", "1900,00", "270,00", "100,00", "3,00",
+                                       "105,00", "2375,00"}));
   EXPECT_EQ(w->Schluessel(8), ids[7]);
   EXPECT_EQ(w->Schluessel(9), 0);
 
@@ -248,7 +248,7 @@ TEST_F(Valmsee, UebertragungInDieLiegeplaetzeNachSchluessel) {
   const struct {
     size_t platz;
     const char *netto, *zuschlag, *beko;
-  } erwartet[] = {{0, "300,00", "0,00", "50,00"},  {1, "360,00", "60,00", "40,00"}, {2, "600,00", "100,00", "30,00"},
+  } erwartet[] = {{0, "300,00", "0,00", "50,00"},  {1, "300,00", "0,00", "40,00"}, {2, "600,00", "100,00", "30,00"},
                   {5, "0,00", "0,00", "0,00"},     {6, "0,00", "0,00", "50,00"},   {7, "100,00", "0,00", "50,00"}};
   for (const auto& e : erwartet) {
     // the two berths numbered "1" each keep their own values
@@ -266,7 +266,7 @@ TEST_F(Valmsee, JahresexportDateiUndJournalEinmalJePlatzUndJahr) {
   const db::Value v = T("-1"), e = T("Einheimische");
   std::vector<qint64> ids = {
       Berth({T("1"), T("112"), T("3"), T("10"), T("0"), T("Steg 1"), e, T("1"), T("1"), N, N, v}),
-      Berth({T("1"), T("113"), T("3"), T("10"), T("0"), T("Steg 4"), T("Einheimischer"), N, N, N, N, v}),
+      Berth({T("1"), T("113"), T("3"), T("10"), T("0"), T("Steg 4"), T("Auswärtige"), N, N, N, N, v}),
       Berth({T("1"), T("114"), T("2"), T("5"), T("1"), T("Steg KS"), N, N, N, N, N, v}),
       Berth({T("2"), T("115"), T("2"), T("5"), T("2"), T("Steg 12"), e, N, N, N, N, v})};
   for (int i = 0; i < 6; ++i)
@@ -380,6 +380,14 @@ TEST_F(Valmsee, JahresexportDateiUndJournalEinmalJePlatzUndJahr) {
 TEST_F(Valmsee, JahresexportFehlerHinterlassenNichts) {
   Einstellungen();
   Exportverweise();
+  {
+    // no berth at all: nothing is due
+    ScriptedResponder r;
+    r.ok(QStringLiteral("Es sind keine Gebühren zu übertragen."));
+    EXPECT_FALSE(fees::GebValm::Instanz()->Command3_Click(kJetzt));
+    EXPECT_TRUE(r.allUsed());
+    fees::GebValm::Entladen();
+  }
   const db::Value e = T("Einheimische");
   Berth({T("1"), T("1"), T("3"), T("10"), T("0"), T("Steg 1"), e, N, N, N, N, T("-1")});
   const qint64 zwei = Berth({T("1"), T("2"), T("3"), T("10"), T("0"), T("Steg 1"), e, N, N, N, N, N});
@@ -390,6 +398,7 @@ TEST_F(Valmsee, JahresexportFehlerHinterlassenNichts) {
     EXPECT_FALSE(QFile::exists(Datei(QStringLiteral("vrsgexpdat.ini")))) << fall;
     EXPECT_EQ(w->Text[9]->text(), QString()) << fall;
   };
+  nichts("keine Liegeplätze");
   auto lauf = [&](const QString& meldung) {
     ScriptedResponder r;
     r.yes(QStringLiteral("an VRSG übertragen und verbuchen?"));

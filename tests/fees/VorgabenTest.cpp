@@ -103,13 +103,24 @@ TEST_F(Vorgaben, KontonummernSpeichernUndDrucken) {
   ASSERT_TRUE(v.open(QIODevice::ReadOnly));
   EXPECT_EQ(v.readAll(), leer);
 
-  // a double quote is refused, naming the position
-  w->Text[3]->setText(QStringLiteral("40\"1"));
-  {
+  // what the settings file or the export file cannot hold is refused, naming the position;
+  // the box keeps the entry
+  const struct {
+    const char* nummer;
+    const char* meldung;
+  } falsch[] = {
+      {"40\"1", "Gebühren Warteliste"},
+      {"40;1", "Die Kontonummer kann nicht exportiert werden: Das Feld „Gebühren Warteliste“ enthält das Zeichen „;“, "
+               "das die VRSG-Exportdatei nicht aufnehmen kann. Bitte korrigieren Sie den Eintrag."},
+      {"40Ω", "„Gebühren Warteliste“ enthält das Zeichen „Ω“ (U+03A9)"},
+  };
+  for (const auto& f : falsch) {
+    w->Text[3]->setText(QString::fromUtf8(f.nummer));
     ScriptedResponder r;
-    r.ok(QStringLiteral("Gebühren Warteliste"));
+    r.ok(QString::fromUtf8(f.meldung));
     EXPECT_FALSE(w->Command1_Click());
-    EXPECT_TRUE(r.allUsed());
+    EXPECT_TRUE(r.allUsed()) << f.nummer;
+    EXPECT_EQ(w->Text[3]->text(), QString::fromUtf8(f.nummer));
   }
   EXPECT_EQ(Inhalt(QStringLiteral("kont.ini")), vorher);
   w->Text[3]->setText(QString());
@@ -118,6 +129,32 @@ TEST_F(Vorgaben, KontonummernSpeichernUndDrucken) {
   EXPECT_EQ(k.nummer(1), QStringLiteral("1001"));
   EXPECT_EQ(k.nummer(4), QString());
   EXPECT_TRUE(k.fehler.isEmpty());
+}
+
+// A fresh data directory: each reader of a file a settings dialog writes names the file and
+// that dialog.
+TEST_F(Vorgaben, FehlendeEinstellungsdateiNenntDenDialogDerSieSchreibt) {
+  const QString d = p.sDatenverzeichnis;
+  QString f;
+  const struct {
+    const char* datei;
+    QString fehler;
+    const char* dialog;
+  } faelle[] = {
+      {"kont.ini", journal::KontenLesen(d).fehler, "Verwaltung › Vorgaben Kontonummern"},
+      {"exvrsg.ini", journal::ExportVerweiseLesen(d, &f) ? QString() : f, "Verwaltung › VRSG-Exportverweise"},
+      {"exvrsg2.ini", journal::WartelistenstichtagLesen(d, &f) ? QString() : f, "Verwaltung › VRSG-Exportverweise"},
+      {"GebQ.ini", journal::GebQLesen(d).fehler, "Verwaltung › Vorgaben Gebühren Valmsee"},
+      {"GebQ2.ini", journal::WartelistengebuehrenLesen(d).fehler, "Verwaltung › Vorgaben Gebühren Valmsee"},
+      {"gebuehren2.ini", journal::Gebuehren2Lesen(d).fehler,
+       "Hafenmeister › Jahresgebührenberechnung › Voreinstellungen"},
+  };
+  for (const auto& fall : faelle)
+    EXPECT_EQ(fall.fehler, QStringLiteral("Die Einstellungsdatei %1 fehlt. Bitte unter %2 speichern.")
+                               .arg(Datei(QString::fromUtf8(fall.datei)), QString::fromUtf8(fall.dialog)));
+  // a file no settings dialog writes is only named
+  EXPECT_EQ(journal::EinstellungspostenLesen(d, QStringLiteral("journals.ini"), 1).fehler,
+            QStringLiteral("Die Einstellungsdatei %1 fehlt.").arg(Datei(QStringLiteral("journals.ini"))));
 }
 
 TEST_F(Vorgaben, ExportverweiseOrdnerUndStichtag) {

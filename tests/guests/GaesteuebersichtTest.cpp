@@ -16,6 +16,7 @@
 #include "platform/vb/Vb.h"
 #include "support/Arbeitsplatz.h"
 #include "support/Hafen.h"
+#include "support/Maus.h"
 #include "support/Modal.h"
 #include "support/Responder.h"
 
@@ -197,8 +198,9 @@ TEST_F(Gaesteuebersichten, MonatslisteDruckUndExcel) {
     EXPECT_EQ(w->Grid2->ColWidth(6), 0);
 
     const QString monat = drucken([w] { return w->Command1_Click(); }, "monat.pdf");
+    // the total row's "Gesamt" whole in its narrow column
     for (const char* t : {"Gästeliegeplatzvermietung - Monatsliste Juli-2013", "Valmsee, am", "Seite 1 von 1", "Beleg",
-                          "Abreise", "25,50"})
+                          "Abreise", "25,50", "Gesamt"})
       EXPECT_TRUE(monat.contains(QString::fromUtf8(t))) << t << '\n' << monat.toStdString();
     EXPECT_FALSE(monat.contains(u"TürCode"_s)) << monat.toStdString();
 
@@ -288,11 +290,12 @@ TEST_F(Gaesteuebersichten, DruckPressenUndStorno) {
   // GridH's raw sheet: no heading row, 28 columns
   EXPECT_TRUE(Blatt(w->Command15_Click()).contains(u"name=\"Jahresgebühren-Valmsee\""_s));
 
+  w->show();
   core::P().sGastZeile = u"7"_s;
   antworten.ok(u"Diese Zeile kann nicht gelöscht werden!"_s);
-  w->Grid1_MouseDown(2, 0);
+  testing_support::ZelleKlicken(*w->Grid1, 0, 3, Qt::RightButton);
   EXPECT_EQ(core::P().sGastZeile, u"7"_s);
-  w->Grid1_MouseDown(1, 3);
+  testing_support::ZelleKlicken(*w->Grid1, 3, 3);
   EXPECT_EQ(core::P().sGastZeile, u"3"_s);
 
   // row 2 holds receipt 10 (sorted); the cancellation deletes it and refills this window
@@ -302,7 +305,7 @@ TEST_F(Gaesteuebersichten, DruckPressenUndStorno) {
   antworten.ok(u"Standardvorlage"_s);
   antworten.print(u"Drucken"_s, [&](QPrinter& q) { q.setOutputFileName(pdf); });
   WennModal<DlgPrintConf4>([](DlgPrintConf4* d) { d->Command1->click(); });
-  w->Grid1_MouseDown(2, 2);
+  testing_support::ZelleKlicken(*w->Grid1, 2, 3, Qt::RightButton);  // row 3 is the current row
   Ereignisse();
   EXPECT_EQ(core::P().sGastZeile, u"2"_s);
   EXPECT_FALSE(BelegLesen(10));

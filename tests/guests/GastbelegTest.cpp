@@ -257,8 +257,9 @@ TEST_F(Gastbelege, QuittungFuellen) {
   QTextDocument doc;
   doc.setPlainText(QStringLiteral("#PlatzNR/#Name/#Tarif #T2/#Tage/#Gebuehr/#Datum/#keyNummer./#Tarifzone #Tarif"));
   QuittungFuellen(&doc, b, true);
-  // whole placeholders, first occurrence, an empty value removes its placeholder
-  EXPECT_EQ(doc.toPlainText(), QStringLiteral("Nr: 12 bei B/Hans Muster/25,00 CHF CHF/3/70,00/01.07.2026/./#Tarifzone #Tarif"));
+  // whole placeholders, first occurrence, an empty value removes its placeholder; the rate
+  // stored with its currency names it once
+  EXPECT_EQ(doc.toPlainText(), QStringLiteral("Nr: 12 bei B/Hans Muster/25,00 CHF/3/70,00/01.07.2026/./#Tarifzone #Tarif"));
   b.euro = true;
   b.tarifEUR = QStringLiteral("12,5 EUR");
   b.gebuehrEUR = 37.5;

@@ -1,5 +1,5 @@
 // The harbour code list and its editor: new entry, the numbers-only code box, the menu mnu1
-// acting on the entry marked before the right press, a change refused after another
+// acting on the entry under the right press, a change refused after another
 // workstation's edit, delete, and the printed list.
 #include "core/model/Programm.h"
 #include "guests/Hafenkennzahlen1.h"
@@ -8,6 +8,7 @@
 #include "platform/vb/Vb.h"
 #include "support/Arbeitsplatz.h"
 #include "support/Hafen.h"
+#include "support/Maus.h"
 #include "support/Modal.h"
 #include "support/Responder.h"
 
@@ -19,7 +20,9 @@
 
 using testing_support::Hafen;
 using testing_support::ScriptedResponder;
+using testing_support::UnterDenZeilenKlicken;
 using testing_support::WennModal;
+using testing_support::ZelleKlicken;
 using namespace guests;
 
 namespace {
@@ -53,7 +56,7 @@ TEST_F(Hafenkennzahlen, NeuerEintragUndNurZahlen) {
   Hafenkennzahlen1* w = liste();
   EXPECT_EQ(w->Tabelle1->Rows(), 1);  // an empty table: the header alone
   antworten.ok(QStringLiteral("Diese Zeile kann nicht gelöscht werden!"));
-  w->Tabelle1_MouseDown(2, 0);
+  ZelleKlicken(*w->Tabelle1, 0, 0, Qt::RightButton);
   WennModal<hbezaendern>([](hbezaendern* d) {
     EXPECT_FALSE(d->Command1->isHidden());  // new-entry mode
     d->Text1->setText(QStringLiteral("Hafen West"));
@@ -110,11 +113,12 @@ TEST_F(Hafenkennzahlen, GeparkteKnoepfe) {
   Hafenkennzahlen1::Entladen();
 }
 
-TEST_F(Hafenkennzahlen, MenueWirktAufDenVorherMarkiertenEintrag) {
+TEST_F(Hafenkennzahlen, MenueWirktAufDenGedruecktenEintrag) {
   for (const char* n : {"Nord", "Mitte", "Süd"}) ASSERT_TRUE(HafenkennzahlAnlegen(QStringLiteral("1"), QString::fromUtf8(n)));
   Hafenkennzahlen1* w = liste();
-  const QString idNord = w->Tabelle1->TextMatrix(1, 2);
-  // before any mark: the change opens empty and stores a new entry, deleting nothing
+  const QString idSued = w->Tabelle1->TextMatrix(3, 2);
+  // a press below the rows marks nothing: the change opens empty and stores a new entry,
+  // deleting nothing
   antworten.menu(QStringLiteral("mnu1"), QStringLiteral("Bezeichnung Ändern"));
   QString vorher = QStringLiteral("?");
   WennModal<hbezaendern>([&](hbezaendern* d) {
@@ -123,36 +127,37 @@ TEST_F(Hafenkennzahlen, MenueWirktAufDenVorherMarkiertenEintrag) {
     d->Text2->setText(QStringLiteral("4"));
     d->OKButton->click();
   });
-  w->Tabelle1_MouseDown(2, 3);
+  UnterDenZeilenKlicken(*w->Tabelle1, Qt::RightButton);
   EXPECT_EQ(vorher, QString());
   EXPECT_EQ(w->Tabelle1->Rows(), 5);
-  EXPECT_EQ(w->Text1->text(), QStringLiteral("Süd"));  // the pressed row is marked afterwards
 
-  // row 1 marked, right press on row 3: the change acts on row 1 and gives it a new key
-  w->Tabelle1_MouseDown(1, 1);
+  // row 1 marked, right press on row 3: the change acts on row 3 and gives it a new key
+  ZelleKlicken(*w->Tabelle1, 1, 0);
+  EXPECT_EQ(w->Text1->text(), QStringLiteral("Nord"));
   antworten.menu(QStringLiteral("mnu1"), QStringLiteral("Bezeichnung Ändern"));
   WennModal<hbezaendern>([&](hbezaendern* d) {
     vorher = d->Text1->text();
-    d->Text1->setText(QStringLiteral("Nordhafen"));
+    d->Text1->setText(QStringLiteral("Südhafen"));
     d->OKButton->click();
   });
-  w->Tabelle1_MouseDown(2, 3);
-  EXPECT_EQ(vorher, QStringLiteral("Nord"));
-  EXPECT_EQ(zeilen(w), (QStringList{QStringLiteral("Mitte|1"), QStringLiteral("Süd|1"), QStringLiteral("West|4"),
-                                    QStringLiteral("Nordhafen|1")}));
-  EXPECT_NE(w->Tabelle1->TextMatrix(4, 2), idNord);
+  ZelleKlicken(*w->Tabelle1, 3, 0, Qt::RightButton);
+  EXPECT_EQ(vorher, QStringLiteral("Süd"));
+  EXPECT_EQ(zeilen(w), (QStringList{QStringLiteral("Nord|1"), QStringLiteral("Mitte|1"), QStringLiteral("West|4"),
+                                    QStringLiteral("Südhafen|1")}));
+  EXPECT_NE(w->Tabelle1->TextMatrix(4, 2), idSued);
 
-  // delete: the question names the marked entry (row 1, "Mitte"), No keeps it, Yes deletes it
-  w->Tabelle1_MouseDown(1, 1);
+  // delete: row 1 marked, the question names the pressed entry (row 2, "Mitte"), No keeps
+  // it, Yes deletes it
+  ZelleKlicken(*w->Tabelle1, 1, 0);
   antworten.menu(QStringLiteral("mnu1"), QStringLiteral("Eintrag Löschen"));
   antworten.no(QStringLiteral("Wollen Sie den Eintrag Mitte wirklich Löschen?"));
-  w->Tabelle1_MouseDown(2, 2);
+  ZelleKlicken(*w->Tabelle1, 2, 0, Qt::RightButton);
   EXPECT_EQ(w->Tabelle1->Rows(), 5);
-  w->Tabelle1_MouseDown(1, 1);
+  ZelleKlicken(*w->Tabelle1, 1, 0);
   antworten.menu(QStringLiteral("mnu1"), QStringLiteral("Eintrag Löschen"));
   antworten.yes(QStringLiteral("Wollen Sie den Eintrag Mitte wirklich Löschen?"));
-  w->Tabelle1_MouseDown(2, 2);
-  EXPECT_EQ(zeilen(w), (QStringList{QStringLiteral("Süd|1"), QStringLiteral("West|4"), QStringLiteral("Nordhafen|1")}));
+  ZelleKlicken(*w->Tabelle1, 2, 0, Qt::RightButton);
+  EXPECT_EQ(zeilen(w), (QStringList{QStringLiteral("Nord|1"), QStringLiteral("West|4"), QStringLiteral("Südhafen|1")}));
   EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
   Hafenkennzahlen1::Entladen();
 }
@@ -160,7 +165,7 @@ TEST_F(Hafenkennzahlen, MenueWirktAufDenVorherMarkiertenEintrag) {
 TEST_F(Hafenkennzahlen, AenderungNachAndererBearbeitungAbgewiesen) {
   ASSERT_TRUE(HafenkennzahlAnlegen(QStringLiteral("7"), QStringLiteral("Ost")));
   Hafenkennzahlen1* w = liste();
-  w->Tabelle1_MouseDown(1, 1);
+  ZelleKlicken(*w->Tabelle1, 1, 0);
   testing_support::AndererArbeitsplatz anderer(hafen.zustand.dbMarina.path());
   anderer.Ausfuehren(QStringLiteral("UPDATE kennzahlen SET Hafenbezeichnung = 'Osthafen'"));
   const QByteArray vorher = anderer.Abdruck(QStringLiteral("SELECT * FROM kennzahlen"));
@@ -180,6 +185,30 @@ TEST_F(Hafenkennzahlen, AenderungNachAndererBearbeitungAbgewiesen) {
   EXPECT_TRUE(offen);
   EXPECT_EQ(nachher, QStringLiteral("Ostmole"));  // the user's entry kept
   EXPECT_EQ(anderer.Abdruck(QStringLiteral("SELECT * FROM kennzahlen")), vorher);
+  Hafenkennzahlen1::Entladen();
+}
+
+TEST_F(Hafenkennzahlen, AenderungEinesAnderswoGeloeschtenEintragsSchreibtNichts) {
+  ASSERT_TRUE(HafenkennzahlAnlegen(QStringLiteral("7"), QStringLiteral("Ost")));
+  Hafenkennzahlen1* w = liste();
+  w->Tabelle1_MouseDown(1, 1);
+  testing_support::AndererArbeitsplatz anderer(hafen.zustand.dbMarina.path());
+  bool offen = false;
+  QString nachher;
+  QByteArray vorher;
+  WennModal<hbezaendern>([&](hbezaendern* d) {
+    d->Text1->setText(QStringLiteral("Ostmole"));
+    anderer.Ausfuehren(QStringLiteral("DELETE FROM kennzahlen"));
+    vorher = anderer.Abdruck(QStringLiteral("SELECT * FROM kennzahlen"));
+    testing_support::GeloeschtErwarten([&] { d->OKButton->click(); });
+    offen = d->isVisible();
+    nachher = d->Text1->text();
+    d->CancelButton->click();
+  });
+  HafenbezeichnungAendern();
+  EXPECT_TRUE(offen);
+  EXPECT_EQ(nachher, QStringLiteral("Ostmole"));
+  EXPECT_EQ(anderer.Abdruck(QStringLiteral("SELECT * FROM kennzahlen")), vorher) << "never re-created";
   Hafenkennzahlen1::Entladen();
 }
 

@@ -12,19 +12,23 @@
 #include "platform/rtf/RichTextBox.h"
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Vb.h"
+#include "support/Maus.h"
 #include "support/Hafen.h"
 #include "Gaestehilfe.h"
 #include "support/Modal.h"
 #include "support/Responder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using testing_support::Ereignisse;
@@ -34,6 +38,18 @@ using testing_support::WennModal;
 using namespace guests;
 
 namespace {
+
+// A left click of the mouse on a cell of the grid, as the user gives it.
+void Klicken(grid::FlexGrid& g, int r, int c) {
+  const QRect zelle = g.ZellRechteck(r, c);
+  ASSERT_FALSE(zelle.isEmpty()) << "cell " << r << "," << c << " not in view";
+  const QPointF p = zelle.center();
+  for (auto [art, gehalten] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                               std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
+    QMouseEvent e(art, p, g.viewport()->mapToGlobal(p), Qt::LeftButton, gehalten, Qt::NoModifier);
+    QApplication::sendEvent(g.viewport(), &e);
+  }
+}
 
 class Platzmiete : public ::testing::Test {
  protected:
@@ -63,25 +79,25 @@ TEST_F(Platzmiete, BelegDruckenSpeichertUndMarkiertDenPlatz) {
   const QString pdf = hafen.dirs.daten + QStringLiteral("/quittung.pdf");
   antworten.ok(QStringLiteral("Standardvorlage"));
   antworten.print(QStringLiteral("Drucken"), [&](QPrinter& q) { q.setOutputFileName(pdf); });
-  hafen.haupt()->sbStatusBar->setText(2, QStringLiteral("Hafen Nord"));
-  hafen.haupt()->sbStatusBar->setText(3, QStringLiteral("Nr: 1 bei A"));
-  dlgplatzmiete* d = oeffnen(id(100001));
-  // the load: persons 1, metres 0, one night, arrival today, departure tomorrow, the panels
+  // a let berth selected on the second plan: the status bar shows its tenant in panel 2
+  hafen.auswaehlen(1, {QStringLiteral("100103")});
+  const QString panel3 = hafen.haupt()->sbStatusBar->Text(3);
+  ASSERT_EQ(hafen.haupt()->sbStatusBar->Text(2), QStringLiteral("Mieter: Keller"));
+  ASSERT_TRUE(panel3.startsWith(QStringLiteral("Nr: 3"))) << panel3.toStdString();
+  dlgplatzmiete* d = oeffnen(core::PlanAuswahlSchluessel());  // the berth the main menu passes
+  // the load: persons 1, metres 0, one night, arrival today, departure tomorrow; the harbour is
+  // the plan's caption, the berth panel 3
   EXPECT_EQ(d->Combo2->currentText(), QStringLiteral("1"));
   EXPECT_EQ(d->Combo5->currentText(), QStringLiteral("0"));
   EXPECT_EQ(d->Text12->text(), QStringLiteral("1"));
   EXPECT_EQ(d->Text13->text(), vb::FormatDatum(QDate::currentDate().addDays(1)));
-  EXPECT_EQ(d->Combo3->currentText(), QStringLiteral("Nr: 1 bei A"));
+  EXPECT_EQ(d->Combo4->currentText(), QStringLiteral("Hafen Süd"));
+  EXPECT_EQ(d->Combo3->currentText(), panel3);
   // without a registration nothing happens
   d->Command3->click();
   EXPECT_TRUE(antworten.texts().contains(QStringLiteral("bitte Kennzeichen eingegeben!")));
   EXPECT_FALSE(DlgPrintConf2::Geladen());
-  // a departure that is no date
   d->Text6->setText(QStringLiteral("ZH 12"));
-  d->Text13->setText(QStringLiteral("morgen"));
-  d->Command3->click();
-  EXPECT_TRUE(antworten.texts().contains(QStringLiteral("Bitte geben Sie ein gültiges Datum ein (Bsp. 31.03.2015).")));
-  EXPECT_EQ(zeilen(), 0);
   d->Text12->setText(QStringLiteral("3"));  // the departure follows the nights
   drucken(d);
   EXPECT_FALSE(dlgplatzmiete::Geladen());
@@ -89,20 +105,68 @@ TEST_F(Platzmiete, BelegDruckenSpeichertUndMarkiertDenPlatz) {
   const auto b = BelegLesen(1);
   ASSERT_TRUE(b);
   EXPECT_EQ((*b)[gast::Kennzeichen], QStringLiteral("ZH 12"));
-  EXPECT_EQ((*b)[gast::PlatzNr], QStringLiteral("Nr: 1 bei A"));
+  EXPECT_EQ((*b)[gast::Hafen], QStringLiteral("Hafen Süd"));
+  EXPECT_EQ((*b)[gast::PlatzNr], panel3);
   EXPECT_EQ((*b)[gast::Naechte], QStringLiteral("3"));
   EXPECT_EQ((*b)[gast::Nachname], QStringLiteral("-"));
-  EXPECT_EQ(b->platzID, QStringLiteral("100001"));
+  EXPECT_EQ(b->platzID, QStringLiteral("100103"));
   EXPECT_EQ(b->abreise, QDate::currentDate().addDays(3));
   EXPECT_FALSE(b->euro);
-  EXPECT_TRUE(belegt(100001));
-  EXPECT_FALSE(belegt(100002));
+  EXPECT_TRUE(belegt(100103));
+  EXPECT_FALSE(belegt(100102));
   // the quick-info window shows a berth taken by a guest
   EXPECT_EQ(plan::SchnellinfoDaten().hoehe, 3000);
   EXPECT_EQ(plan::SchnellinfoDaten().Shape1, core::frmMain::KnopfFarbe(hafen.haupt()->Command5));
   const QString text = testing_support::PdfText(pdf);
   EXPECT_TRUE(text.contains(QStringLiteral("ZH 12"))) << text.toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("CHF")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Hafen Süd")));
+  EXPECT_FALSE(text.contains(QStringLiteral("Mieter")));
+  // the rate is stored with its currency ("20,00 CHF"); the receipt names it once
+  EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Tagessatz:\\s+[0-9]+,[0-9]{2} CHF\\s")))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("CHF CHF")));
+  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+}
+
+// "Beleg Drucken" refuses entries that would be stored wrong, with the window's date or number
+// message, before the receipt is shown; nothing is stored.
+TEST_F(Platzmiete, BelegDruckenVerweigertFalscheEingaben) {
+  const QDate heute = QDate::currentDate();
+  const QString morgen = vb::FormatDatum(heute.addDays(1));
+  struct Fall {
+    QString abreise, gesamt, meldung;
+  };
+  const Fall faelle[] = {
+      {QStringLiteral("morgen"), QStringLiteral("20,00"), QStringLiteral("Bitte geben Sie ein gültiges Datum ein (Bsp. 31.03.2015).")},
+      // a departure before the arrival, or one the nights do not reach
+      {vb::FormatDatum(heute.addDays(-2)), QStringLiteral("20,00"),
+       QStringLiteral("Die Abreise muss 1 Nächtigung(en) nach der Ankunft liegen (am ") + morgen},
+      {vb::FormatDatum(heute.addDays(5)), QStringLiteral("20,00"), QStringLiteral("Die Abreise muss 1 Nächtigung(en)")},
+      // a total that is no amount would be stored and never billed
+      {morgen, QStringLiteral("abc"), QStringLiteral("„abc“ ist kein Betrag. Bitte geben Sie bei „Gesamt:“")},
+      {morgen, QStringLiteral("1e309"), QStringLiteral("„1e309“ ist kein Betrag.")},
+      {morgen, QString(), QStringLiteral("„“ ist kein Betrag.")},
+  };
+  dlgplatzmiete* d = oeffnen(id(100001));
+  d->Text6->setText(QStringLiteral("ZH 12"));
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.abreise.toStdString() + " / " + f.gesamt.toStdString());
+    d->Text13->setText(f.abreise);
+    d->Text8->setText(f.gesamt);
+    const qsizetype vorher = antworten.texts().size();
+    d->Command3->click();
+    ASSERT_EQ(antworten.texts().size(), vorher + 1);
+    EXPECT_TRUE(antworten.texts().last().startsWith(f.meldung)) << antworten.texts().last().toStdString();
+    EXPECT_FALSE(DlgPrintConf2::Geladen());
+    EXPECT_EQ(zeilen(), 0);
+  }
+  EXPECT_FALSE(belegt(100001));
+  // a EUR receipt does not store the CHF total
+  d->Check1->setChecked(true);
+  antworten.ok(QStringLiteral("Standardvorlage"));
+  antworten.cancel(QStringLiteral("Drucken"));
+  antworten.ok(QStringLiteral("ist gespeichert, wurde aber nicht gedruckt."));
+  drucken(d);
+  EXPECT_EQ(zeilen(), 1);
   EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
 }
 
@@ -164,13 +228,30 @@ TEST_F(Platzmiete, WiederkehrenderGast) {
     name = info->Label5->text();
     info->cmdOK->click();
   });
-  d->ZeileMerken(false, 1);
-  Q_EMIT d->namentabelle->Click(1, 0);
+  testing_support::ZelleKlicken(*d->namentabelle, 2, 0);  // row 1 is the current row
   EXPECT_EQ(anzahl, QStringLiteral("4"));
   EXPECT_EQ(name, QStringLiteral("Muster Hans"));
   EXPECT_EQ(d->Text18->text(), QStringLiteral("Zürich"));
   EXPECT_EQ(d->Text6->text(), QStringLiteral("ZH 12"));
   EXPECT_FALSE(d->namentabelle->isVisible());
+  // a search without hits keeps the rows and empties their cells under the headers
+  d->Text1->setText(QStringLiteral("Niemand"));
+  ASSERT_EQ(d->namentabelle->Rows(), 4);
+  EXPECT_EQ(d->namentabelle->TextMatrix(0, 0), QStringLiteral("Nachname"));
+  for (int r = 1; r < 4; ++r)
+    for (int c = 0; c < 12; ++c) EXPECT_TRUE(d->namentabelle->TextMatrix(r, c).isEmpty()) << r << "," << c;
+  // clicking such an empty row takes nothing over and shows no notice
+  ASSERT_TRUE(d->namentabelle->isVisible());
+  QTimer::singleShot(0, [] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      ADD_FAILURE() << "a notice for an empty row";
+      w->close();
+    }
+  });
+  Klicken(*d->namentabelle, 2, 1);
+  Ereignisse();
+  EXPECT_EQ(d->Text18->text(), QStringLiteral("Zürich"));
+  EXPECT_EQ(d->Text1->text(), QStringLiteral("Niemand"));
   dlgplatzmiete::Entladen();
 }
 

@@ -134,7 +134,9 @@ TEST_F(Schluesselliste, DruckUndExcel) {
   antworten.print(QString(), [&](QPrinter& q) { q.setOutputFileName(pdf); });
   ASSERT_TRUE(w->Drucken());
   const QString text = testing_support::PdfText(pdf);
-  for (const char* t : {"Schlüsselausgabeliste für Nr: 7", "Tolm, am", "Seite 1 von 1", "Kennzeichen", "ZH 2"})
+  // the issue dates whole, not broken inside their narrow column
+  for (const char* t : {"Schlüsselausgabeliste für Nr: 7", "Tolm, am", "Seite 1 von 1", "Kennzeichen", "ZH 2",
+                        "01.03.2024", "05.03.2024"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << '\n' << text.toStdString();
 
   QTemporaryDir tmp;

@@ -72,7 +72,7 @@ TEST(Eintrag, StornoNegiertUndSchliesstEineOffeneBuchung) {
   EXPECT_EQ(j.zeilen(), 3);
 }
 
-TEST(Eintrag, StornoMitFeldOhneZahlSpeichertNichts) {
+TEST(Eintrag, StornoMitFeldOhneZahlOderOhneEintragSpeichertNichts) {
   Journal j;
   const qint64 nr = j.buchen(Rechnung());
   const struct {
@@ -91,6 +91,13 @@ TEST(Eintrag, StornoMitFeldOhneZahlSpeichertNichts) {
   }
   EXPECT_EQ(j.zeilen(), 1);
   EXPECT_TRUE(j.lesen(nr)[jsp::VRSGExport].isEmpty());
+  // deleted at another workstation after the dialog was filled: said so before any box is read
+  journal::Eintragstexte f = j.lesen(nr);
+  f[jsp::PFlaeche] = QString();
+  testing_support::AndererArbeitsplatz(journal::VrsgPfad(j.v.daten)).Ausfuehren(u"DELETE FROM Journal"_s);
+  QString fehler;
+  EXPECT_THROW(journal::Stornieren(j.vrsg, nr, f, QDate(2026, 12, 17), &fehler), db::Geloescht);
+  EXPECT_EQ(j.zeilen(), 0) << "no reversal of a deleted entry";
 }
 
 TEST(Eintrag, KorrekturSchreibtNurAdresseUndPositionen) {
@@ -103,7 +110,7 @@ TEST(Eintrag, KorrekturSchreibtNurAdresseUndPositionen) {
   f[jsp::Ort] = u" "_s;                // blanks are stored as they are
   f[jsp::Res4] = u"anders"_s;          // not a corrected column
   f[jsp::Menge(10)] = u"2"_s;
-  ASSERT_TRUE(journal::EintragKorrigieren(j.vrsg, stand, f));
+  journal::EintragKorrigieren(j.vrsg, stand, f);
   const auto s = j.lesen(nr);
   EXPECT_EQ(s[jsp::Name], u"Muster Anna"_s);
   EXPECT_TRUE(j.vrsg.OpenRecordset(u"SELECT Adresse FROM Journal WHERE NR = ?"_s, {db::Value(nr)})(0).isNull());
@@ -112,25 +119,26 @@ TEST(Eintrag, KorrekturSchreibtNurAdresseUndPositionen) {
   EXPECT_EQ(s[jsp::Menge(10)], u"2"_s);
   // a second correction by the same workstation is no conflict
   f[jsp::Name] = u"Muster Berta"_s;
-  EXPECT_TRUE(journal::EintragKorrigieren(j.vrsg, stand, f));
+  journal::EintragKorrigieren(j.vrsg, stand, f);
   EXPECT_EQ(j.lesen(nr)[jsp::Name], u"Muster Berta"_s);
   // an entry that is not there: nothing written
   berth::Satzstand keiner;
   EXPECT_FALSE(journal::EintragLesen(j.vrsg, nr + 100, &keiner));
-  EXPECT_FALSE(journal::EintragKorrigieren(j.vrsg, keiner, f));
+  EXPECT_THROW(journal::EintragKorrigieren(j.vrsg, keiner, f), db::Geloescht);
   EXPECT_EQ(j.zeilen(), 1);
 }
 
 TEST(Eintrag, KorrekturUeberschreibtKeineAenderungEinesAnderenArbeitsplatzes) {
+  enum Folge { Geschrieben, Konflikt, Geloescht };
   const struct {
     const char* was;
     const char* sql;
-    bool konflikt;
+    Folge folge;
   } faelle[] = {
-      {"name changed", "UPDATE Journal SET Name = 'Fremd' WHERE NR = ?", true},
-      {"amount of position 7", "UPDATE Journal SET KtoNR7Geb = '9' WHERE NR = ?", true},
-      {"entry exported (not written by the correction)", "UPDATE Journal SET VRSGExport = 'JA' WHERE NR = ?", false},
-      {"entry deleted", "DELETE FROM Journal WHERE NR = ?", false},
+      {"name changed", "UPDATE Journal SET Name = 'Fremd' WHERE NR = ?", Konflikt},
+      {"amount of position 7", "UPDATE Journal SET KtoNR7Geb = '9' WHERE NR = ?", Konflikt},
+      {"entry exported (not written by the correction)", "UPDATE Journal SET VRSGExport = 'JA' WHERE NR = ?", Geschrieben},
+      {"entry deleted", "DELETE FROM Journal WHERE NR = ?", Geloescht},
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.was);
@@ -142,13 +150,19 @@ TEST(Eintrag, KorrekturUeberschreibtKeineAenderungEinesAnderenArbeitsplatzes) {
     testing_support::AndererArbeitsplatz anderer(journal::VrsgPfad(j.v.daten));
     anderer.Ausfuehren(QString::fromUtf8(fall.sql), {nr});
     const QByteArray vorher = anderer.Abdruck(u"SELECT * FROM Journal"_s);
-    if (fall.konflikt) {
-      EXPECT_THROW(journal::EintragKorrigieren(j.vrsg, stand, f), db::Konflikt);
-      EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM Journal"_s), vorher);
-    } else {
-      journal::EintragKorrigieren(j.vrsg, stand, f);
-      if (j.zeilen() == 1) EXPECT_EQ(j.lesen(nr)[jsp::Adresse], u"Neu 2"_s);
-      else EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM Journal"_s), vorher);
+    switch (fall.folge) {
+      case Geschrieben:
+        journal::EintragKorrigieren(j.vrsg, stand, f);
+        EXPECT_EQ(j.lesen(nr)[jsp::Adresse], u"Neu 2"_s);
+        break;
+      case Konflikt:
+        EXPECT_THROW(journal::EintragKorrigieren(j.vrsg, stand, f), db::Konflikt);
+        EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM Journal"_s), vorher);
+        break;
+      case Geloescht:
+        EXPECT_THROW(journal::EintragKorrigieren(j.vrsg, stand, f), db::Geloescht);
+        EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM Journal"_s), vorher) << "never re-created";
+        break;
     }
   }
 }

@@ -33,11 +33,11 @@ struct Einstellungen {
   QStringList dateien() const { return QDir(ordner).entryList(QDir::Files, QDir::Name); }
 };
 
-// A dry berth in "Nerrau", a deduction of 150, no card, a category that is not "Einheimische".
+// A dry berth in "Nerrau", a deduction of 150, no card, a non-resident.
 journal::Datenblattwerte Trockenplatz() {
   return {{u"Text2"_s, u"Nerrau"_s},      {u"Text12"_s, u"112"_s},      {u"Combo9"_s, u"3"_s},
           {u"Combo10"_s, u"10"_s},        {u"Text64"_s, u"500"_s},      {u"Text90"_s, u"40"_s},
-          {u"Text17"_s, u"150"_s},        {u"Combo16"_s, u"Einheimischer"_s},
+          {u"Text17"_s, u"150"_s},        {u"Combo16"_s, u"Auswärtige"_s},
           {u"Text32"_s, u"Muster"_s},     {u"Text31"_s, u"Hans"_s},     {u"Text33"_s, u"Seeweg 1"_s},
           {u"Text34"_s, u"8000"_s},       {u"Text35"_s, u"Valmsee"_s},  {u"Text36"_s, u"Schweiz"_s},
           {u"Check19"_s, u"0"_s},         {u"Check20"_s, u"0"_s},       {u"Check21"_s, u"0"_s},

@@ -195,7 +195,8 @@ TEST(JournalExport, FehlerSchreibenUndMarkierenNichts) {
   }
   QFile::remove(vb::DateiFinden(f.v.daten, u"exvrsg.ini"_s));
   e = journal::JournalExportieren(f.v.daten, nr2, kJetzt);
-  EXPECT_TRUE(e.fehler.contains(u"exvrsg.ini"_s)) << e.fehler.toStdString();
+  EXPECT_EQ(e.fehler, u"Die Einstellungsdatei %1 fehlt. Bitte unter Verwaltung › VRSG-Exportverweise speichern."_s.arg(
+                          vb::Pfad(f.v.daten, u"exvrsg.ini"_s)));
   EXPECT_EQ(f.spalte(jsp::VRSGExport), (QStringList{QString(), QString()}));
   EXPECT_TRUE(f.dateien().isEmpty());
   EXPECT_TRUE(journal::ExportdatumLesen(f.v.daten).isEmpty());

@@ -177,11 +177,20 @@ TEST(NeueRechnung, PruefungenInDerReihenfolge) {
       {&journal::NeueRechnung::einheit, "", "keine Einheit für Verrechnung angegeben!"},
       {&journal::NeueRechnung::gebuehr, "", "keine Gebühr für Verrechnung berechnet!"},
       {&journal::NeueRechnung::menge, "zwei", "Die Menge „zwei“ ist keine Zahl."},
+      // what the export file cannot hold, refused with the export's message
+      {&journal::NeueRechnung::name, "Muster; Hans",
+       "Die Rechnung kann nicht exportiert werden: Das Feld „Name“ enthält das Zeichen „;“, das die VRSG-Exportdatei "
+       "nicht aufnehmen kann. Bitte korrigieren Sie den Eintrag."},
+      {&journal::NeueRechnung::adresse, "Seeweg;1", "Das Feld „Straße“ enthält das Zeichen „;“"},
+      {&journal::NeueRechnung::plz, "12;34", "Das Feld „PLZ“"},
+      {&journal::NeueRechnung::ort, "Łódź", "Das Feld „Ort“ enthält das Zeichen „Ł“ (U+0141)"},
+      {&journal::NeueRechnung::nation, "CH;", "Das Feld „Land“"},
   };
   for (const auto& f : faelle) {
     journal::NeueRechnung r = voll;
     r.*f.feld = QString::fromUtf8(f.wert);
-    EXPECT_EQ(journal::NeueRechnungPruefen(r, konten), QString::fromUtf8(f.meldung));
+    const QString m = journal::NeueRechnungPruefen(r, konten);
+    EXPECT_TRUE(m.contains(QString::fromUtf8(f.meldung))) << f.wert << ": " << m.toStdString();
   }
   // the first empty box wins
   journal::NeueRechnung leer;

@@ -1,5 +1,6 @@
 // The journal window on the fixture harbour: the grid, the red open entries, the list of open
 // entries, the mark, the export button and deleting from the context menu.
+#include "core/frmMain.h"
 #include "core/model/Programm.h"
 #include "journal/Journal.h"
 #include "journal/JournalBE.h"
@@ -14,6 +15,7 @@
 #include "support/Modal.h"
 #include "support/Responder.h"
 
+#include <QAction>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +23,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -234,6 +238,47 @@ TEST(JournalFenster, EintragsdialogUeberschreibtKeineFremdeAenderung) {
   const auto s = journal::EintragLesen(journal::VrsgOeffnen(h.zustand.sDatenverzeichnis), 1).value();
   EXPECT_EQ(s[journal::jsp::Name], u"Korrigiert"_s);
   EXPECT_EQ(s[journal::jsp::Adresse], u"Fremde Strasse"_s);
+  j->close();
+}
+
+// Another workstation deletes the entry while the dialog is open: OK (correction) and the
+// reversal say so, write and post nothing, and the dialog keeps the typed entries.
+TEST(JournalFenster, EintragsdialogSagtWennDerEintragGeloeschtWurde) {
+  Hafen h;
+  ASSERT_TRUE(journal::Buchen(h.zustand.sDatenverzeichnis, {Rechnung(u"Muster"_s), Rechnung(u"Zweiter"_s)}).ok());
+  core::P().dienste.aufrufen(core::einstieg::Journal);
+  journal::Journal* j = journal::Journal::Instanz();
+  testing_support::AndererArbeitsplatz anderer(journal::VrsgPfad(h.zustand.sDatenverzeichnis));
+  const struct {
+    const char* name;
+    std::function<void()> oeffnen;
+    bool storno;
+  } faelle[] = {{"Korrektur (OK)", [] { core::P().dienste.aufrufen(core::einstieg::mousemenu2_MBE); }, false},
+                {"Storno", [] { core::P().dienste.aufrufen(core::einstieg::mousemenu2_Storno); }, true}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    j->Actu1();
+    j->Check20->setChecked(false);
+    j->Check20->setChecked(true);
+    Q_EMIT j->Grid10->Click(1, 3);
+    const QString nr = j->Text14->text();
+    bool offen = false;
+    QString name;
+    testing_support::WennModal<journal::JournalBE>([&](journal::JournalBE* d) {
+      Setzen(d, 1, u"Muster Anna"_s);
+      if (f.storno) d->Check1->setChecked(true);
+      anderer.Ausfuehren(u"DELETE FROM Journal WHERE NR = ?"_s, {nr.toLongLong()});
+      const QByteArray vorher = anderer.Abdruck(u"SELECT * FROM Journal"_s);
+      testing_support::GeloeschtErwarten([&] { (f.storno ? d->Command1 : d->OKButton)->click(); });
+      EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM Journal"_s), vorher) << "nothing written, nothing posted";
+      offen = d->isVisible();
+      name = Box(d, 1);
+      d->reject();
+    });
+    f.oeffnen();
+    EXPECT_TRUE(offen);
+    EXPECT_EQ(name, u"Muster Anna"_s);
+  }
   j->close();
 }
 
@@ -457,8 +502,17 @@ TEST(JournalFenster, NeueRechnungUndGebuehrenabzuege) {
   marina.Execute(u"UPDATE Liegeplatz SET GebAbzug = '0', BereichID = 3 WHERE ID = ?"_s, {ids[1]});
   marina.Execute(u"UPDATE Liegeplatz SET GebAbzug = 'viel', PlatzNr = 'X9' WHERE ID = ?"_s, {ids[2]});
   {
+    // asked first: "No" imports nothing
     ScriptedResponder r;
-    r.ok(u"X9"_s).ok(u"2 Datensätze Importiert!"_s);
+    r.ok(u"X9"_s).no(u"2 Gebührenabzüge als offene Buchungen importieren?"_s);
+    j->Command17->click();
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+  }
+  EXPECT_EQ(j->Grid1->Rows(), 2);
+  EXPECT_EQ(journal::VrsgOeffnen(h.zustand.sDatenverzeichnis).OpenRecordset(u"Journal"_s).RecordCount(), 1);
+  {
+    ScriptedResponder r;
+    r.ok(u"X9"_s).yes(u"2 Gebührenabzüge als offene Buchungen importieren?"_s).ok(u"2 Datensätze Importiert!"_s);
     j->Command17->click();
     EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
   }
@@ -472,7 +526,7 @@ TEST(JournalFenster, NeueRechnungUndGebuehrenabzuege) {
   // a second run this year posts nothing again
   {
     ScriptedResponder r;
-    r.ok(u"X9"_s).ok(u"0 Datensätze Importiert!"_s).ok(u"2 Gebührenabzüge"_s);
+    r.ok(u"X9"_s).ok(u"Es sind keine Gebührenabzüge zu importieren. 2 Gebührenabzüge waren in diesem Jahr schon"_s);
     j->Command17->click();
     EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
   }
@@ -513,4 +567,25 @@ TEST(JournalFenster, EinzelrechnungFragtZuerstUndFrischtDasJournalAuf) {
   ASSERT_EQ(j->Grid1->Rows(), 2);
   EXPECT_EQ(j->Grid1->TextMatrix(1, 59), u"JA"_s);
   j->close();
+}
+
+// The messages about a missing settings file send the user to a menu entry of the main window:
+// it must be there.
+TEST(JournalFenster, EinstellungsdialogeDerMeldungenStehenImHauptmenue) {
+  Hafen h;
+  auto eintrag = [](const QList<QAction*>& aktionen, const QString& text) -> QAction* {
+    for (QAction* a : aktionen)
+      if (a->text().remove(u'&') == text) return a;
+    return nullptr;
+  };
+  for (const char* datei : {"kont.ini", "exvrsg.ini", "exvrsg2.ini", "GebQ.ini", "GebQ2.ini", "gebuehren2.ini"}) {
+    SCOPED_TRACE(datei);
+    const QStringList weg = journal::Einstellungsdialog(QString::fromUtf8(datei)).split(u" › "_s);
+    ASSERT_GE(weg.size(), 2);
+    QAction* menue = eintrag(h.haupt()->menuBar()->actions(), weg[0]);
+    ASSERT_TRUE(menue && menue->menu());
+    QAction* dialog = eintrag(menue->menu()->actions(), weg[1]);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+  }
 }

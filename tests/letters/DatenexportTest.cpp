@@ -139,16 +139,44 @@ TEST(Datenexport, DefinitionsdateienHinUndZurueck) {
   EXPECT_TRUE(bytes.startsWith("\"1\"\r\n\"|\"\r\n\"Hafen, Steg; Nord\"\r\n\"\xC2\xA7 Bemerkung\"\r\n"));
   EXPECT_EQ(bytes.count("\r\n"), 54);
 
-  // an old Windows-1252 file with more than 54 lines: the first 54 items
+  // an old Windows-1252 file; empty lines after the last item are passed over
   QByteArray alt;
-  for (int i = 0; i < 56; ++i) alt += i == 3 ? QByteArray("\"\xA7 alt\"\r\n") : QByteArray("\"") + QByteArray::number(i) + "\"\r\n";
+  for (int i = 0; i < 54; ++i) alt += i == 3 ? QByteArray("\"\xA7 alt\"\r\n") : QByteArray("\"") + QByteArray::number(i) + "\"\r\n";
   const QString altPfad = dir.filePath(u"alt.def"_s);
-  ASSERT_TRUE(vb::DateiSchreiben(altPfad, alt));
+  ASSERT_TRUE(vb::DateiSchreiben(altPfad, alt + "\r\n  \r\n"));
   const auto gelesen = letters::DefinitionLesen(altPfad);
   ASSERT_TRUE(gelesen);
   EXPECT_EQ(gelesen->size(), 54);
   EXPECT_EQ(gelesen->at(3), u"§ alt"_s);
   EXPECT_EQ(gelesen->last(), u"53"_s);
+
+  // a damaged file is refused whole, naming the file, the line and what is wrong: every later
+  // item would stand in the wrong place
+  auto zeilen = [&](int von, int bis) {
+    QByteArray b;
+    for (int i = von; i < bis; ++i) b += QByteArray("\"") + QByteArray::number(i) + "\"\r\n";
+    return b;
+  };
+  const struct {
+    const char* fall;
+    QByteArray inhalt;
+    QString was;
+  } beschaedigt[] = {
+      {"cut short", zeilen(0, 53), u"Sie enthält 53 Zeilen, erwartet werden 54."_s},
+      {"one line too many", zeilen(0, 55), u"Sie enthält 55 Zeilen, erwartet werden 54."_s},
+      {"two items on one line", zeilen(0, 4) + "\"4\",\"4b\"\r\n" + zeilen(5, 54),
+       u"Zeile 5 enthält 2 Felder, erwartet wird 1 Feld."_s},
+      {"a quote left open at the end", zeilen(0, 53) + "\"53", u"In Zeile 54 ist das Anführungszeichen von Feld 1 nicht geschlossen."_s},
+      {"a line end inside quotes", zeilen(0, 2) + "\"Hafen\r\nSteg\"\r\n" + zeilen(3, 53),
+       u"In Zeile 3 ist das Anführungszeichen von Feld 1 nicht geschlossen."_s},
+  };
+  for (const auto& b : beschaedigt) {
+    const QString pfad = dir.filePath(u"kaputt.def"_s);
+    ASSERT_TRUE(vb::DateiSchreiben(pfad, b.inhalt));
+    QString fehler;
+    EXPECT_FALSE(letters::DefinitionLesen(pfad, &fehler)) << b.fall;
+    EXPECT_EQ(fehler, u"Die Einstellungsdatei %1 ist beschädigt: %2"_s.arg(pfad, b.was)) << b.fall;
+  }
 
   // a value with a double quote cannot be written back whole: refused, the old file stays
   QString fehler;
@@ -212,6 +240,17 @@ TEST(Datenexport, LaufAusDemHauptmenue) {
     testing_support::ScriptedResponder r;
     lauf->trigger();
     EXPECT_EQ(r.texts(), QStringList({letters::KimIniFehltText()}));
+  }
+  {  // a damaged kim.ini: the message says what is wrong, no file dialog
+    testing_support::ScriptedResponder r;
+    const QString kim = letters::KimIniPfad(h.zustand.sProgrammverzeichnis);
+    ASSERT_TRUE(vb::DateiSchreiben(kim, "\"1\"\r\n\";\r\n" + QByteArray("\"0\"\r\n").repeated(52)));
+    lauf->trigger();
+    ASSERT_EQ(r.texts().size(), 1);
+    EXPECT_EQ(r.texts()[0], letters::KimIniFehltText() + u"\n\nDie Einstellungsdatei "_s + kim +
+                                u" ist beschädigt: In Zeile 2 ist das Anführungszeichen von Feld 1 nicht geschlossen."_s);
+    EXPECT_TRUE(r.asked().size() == 1u);
+    QFile::remove(kim);
   }
   QStringList d = Definition(u";"_s, {u"0"_s, u"1"_s, u"11"_s});
   d[0] = u"3"_s;

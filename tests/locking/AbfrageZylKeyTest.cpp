@@ -14,6 +14,7 @@
 #include "platform/map/MpdDatei.h"
 #include "platform/print/CrvPrint.h"
 #include "support/Hafen.h"
+#include "support/Maus.h"
 #include "support/Responder.h"
 
 #include <QFile>
@@ -143,17 +144,18 @@ TEST_F(AbfrageZylKeyTest, TheQueryListsTheSelectedDoorsAndTheGroupsOpeningThemAl
   EXPECT_EQ(Zeile(q, 2), (QStringList{T("2"), T("Keller"), QString(), T("2/2")}));
   EXPECT_EQ(q->lGruppenID(), (std::vector<int64_t>{d.haupt, d.keller}));
 
-  // a right press on row 2 hands its group to the history's menu; the heading row and the left
-  // button do nothing
+  // a right press on row 2 (row 1 being the current row) hands its group to the history's
+  // menu; the heading row and the left button do nothing
   p.lHistoryKeyNr = 0;
+  ASSERT_EQ(q->Tabelle1->Row(), 1);
   antworten.menu(T("mnuAbfZylKey"), QString());
-  q->Tabelle1_MouseDown(2, 2);
+  testing_support::ZelleKlicken(*q->Tabelle1, 2, 2, Qt::RightButton);
   EXPECT_EQ(p.lHistoryKeyNr, d.keller);
   EXPECT_EQ(q->Tabelle1->Row(), 2);
   EXPECT_EQ(q->Tabelle1->ColSel(), 3);
   p.lHistoryKeyNr = 0;
-  q->Tabelle1_MouseDown(2, 0);
-  q->Tabelle1_MouseDown(1, 1);
+  testing_support::ZelleKlicken(*q->Tabelle1, 0, 1, Qt::RightButton);
+  testing_support::ZelleKlicken(*q->Tabelle1, 1, 1);
   EXPECT_EQ(p.lHistoryKeyNr, 0);
   EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u',').toStdString();
 

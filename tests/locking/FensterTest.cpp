@@ -4,16 +4,19 @@
 #include "core/DlgPrintConf.h"
 #include "core/model/Einstiege.h"
 #include "locking/DlgAbfTuerPers.h"
+#include "locking/DlgAllKey.h"
 #include "locking/DlgHistory.h"
 #include "locking/DlgImportPersons.h"
 #include "locking/DlgKeyErinnerung.h"
 #include "locking/DlgKeyZuweisung.h"
+#include "locking/DlgPersAnz.h"
 #include "locking/DlgPersonenDaten.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/map/MapControl.h"
 #include "platform/print/Drucker.h"
 #include "platform/rtf/RichTextBox.h"
 #include "support/Hafen.h"
+#include "support/Maus.h"
 #include "support/Responder.h"
 #include "support/TestVerzeichnisse.h"
 
@@ -36,6 +39,7 @@
 using namespace locking;
 using testing_support::Hafen;
 using testing_support::ScriptedResponder;
+using testing_support::ZelleKlicken;
 
 namespace {
 
@@ -65,12 +69,21 @@ class FensterTest : public ::testing::Test {
   void Ablegen(DlgPersonenDaten* e, const SchluesselPaket& paket) {
     QMimeData mime;
     SchluesselPaketSetzen(mime, paket);
+    Ablegen(e, mime);
+  }
+  void Ablegen(DlgPersonenDaten* e, const QMimeData& mime) {
     // the application hands a drop to the widget that accepted the drag's entry
     QDragEnterEvent eintritt(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(e->Grid2->viewport(), &eintritt);
     ASSERT_TRUE(eintritt.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(e->Grid2->viewport(), &drop);
+  }
+  // The list row whose column 0 reads `text` (-1 when none).
+  static int ZeileMit(const grid::FlexGrid* g, const QString& text) {
+    for (int r = 1; r < g->Rows(); ++r)
+      if (g->TextMatrix(r, 0) == text) return r;
+    return -1;
   }
   QString Quittung() const {
     return core::DlgPrintConf::Geladen() ? core::DlgPrintConf::Instanz()->RTB->Text() : QString();
@@ -331,6 +344,11 @@ TEST_F(FensterTest, QueryAndHistoryWindowsWalkTheSelectedDoors) {
   EXPECT_EQ(q->Tabelle1->TextMatrix(1, 0), T("Muster"));
   EXPECT_EQ(q->Tabelle1->TextMatrix(2, 0), QString());
   EXPECT_TRUE(p.bSelektionMelden);
+  // the person menu of a right press: for the person under the mouse
+  QList<int64_t> personen;
+  p.dienste.ersetzen(core::einstieg::mousemenu_mnuZylPers, [&] { personen << p.lPersonNr; });
+  ZelleKlicken(*q->Tabelle1, 1, 0, Qt::RightButton);
+  EXPECT_EQ(personen, QList<int64_t>{d.muster});
   DlgAbfTuerPers::Entladen();
   EXPECT_FALSE(p.bAbfTuerPersOffen);
 
@@ -338,6 +356,8 @@ TEST_F(FensterTest, QueryAndHistoryWindowsWalkTheSelectedDoors) {
   EXPECT_TRUE(p.bHistoryOffen);
   EXPECT_EQ(h->Tabelle2->TextMatrix(1, 0), T("Gruppe 1"));
   EXPECT_EQ(h->Tabelle1->TextMatrix(1, 4), T("Muster"));  // "jetzt" for the first key
+  ZelleKlicken(*h->Tabelle1, 1, 4, Qt::RightButton);
+  EXPECT_EQ(personen, (QList<int64_t>{d.muster, d.muster}));
   ASSERT_EQ(h->ListTuer->count(), 1);
   h->ListTuer_Click(0);  // the gate's own key
   EXPECT_EQ(h->Tabelle2->Row(), 3);
@@ -347,6 +367,75 @@ TEST_F(FensterTest, QueryAndHistoryWindowsWalkTheSelectedDoors) {
   QFile hs(p.sProgrammverzeichnis + T("/hs.ini"));
   ASSERT_TRUE(hs.open(QIODevice::ReadOnly));
   EXPECT_EQ(hs.readAll().count("\r\n"), 17);
+}
+
+// The key list hands over the key under the mouse: a press on a row that is not the current
+// one drags that row's key (dropped on the person editor it is offered for issue), and the
+// menu of a right press acts on the row pressed.
+TEST_F(FensterTest, TheKeyListDragsTheKeyUnderTheMouse) {
+  ScriptedResponder antworten;
+  DlgPersonenDaten* e = Editor(d.zweiter);
+  p.dienste.aufrufen(core::einstieg::DlgAllKey);
+  ASSERT_TRUE(DlgAllKey::Geladen());
+  DlgAllKey* liste = DlgAllKey::Instanz();
+  ASSERT_EQ(liste->IdAn(1), d.haupt);
+  ASSERT_EQ(liste->IdAn(2), d.keller);
+  ASSERT_EQ(liste->Grid1->Row(), 1);
+
+  std::optional<SchluesselPaket> gezogen;
+  antworten.drag(T("Grid1"), [&](const QMimeData& mime) {
+    gezogen = SchluesselPaketLesen(&mime);
+    Ablegen(e, mime);
+  });
+  ZelleKlicken(*liste->Grid1, 2, 1);
+  EXPECT_TRUE(antworten.allUsed());
+  ASSERT_TRUE(gezogen);
+  EXPECT_EQ(gezogen->art, SchluesselArt::Gruppe);
+  EXPECT_EQ(gezogen->id, d.keller);
+  EXPECT_EQ(gezogen->spalten[1], T("Keller"));
+  EXPECT_EQ(p.lZuweisKeyNr, d.keller);
+  ASSERT_TRUE(DlgKeyZuweisung::Geladen());
+  EXPECT_EQ(DlgKeyZuweisung::Instanz()->Combo1->count(), 2);  // Keller's two free copies
+  DlgKeyZuweisung::Entladen();
+
+  // the group menu of a right press on "Haupteingang", "Keller" being the current row now
+  ASSERT_EQ(liste->Grid1->Row(), 2);
+  QList<int32_t> gruppe;
+  p.dienste.ersetzen(core::einstieg::mousemenu_mnuAllKeyG, [&] { gruppe << p.lHistoryKeyNr; });
+  ZelleKlicken(*liste->Grid1, 1, 1, Qt::RightButton);
+  EXPECT_EQ(gruppe, QList<int32_t>{static_cast<int32_t>(d.haupt)});
+  DlgAllKey::Entladen();
+}
+
+// The person lists: the menu of a right press acts on the person (or key) under the mouse,
+// not on the current row.
+TEST_F(FensterTest, RightPressesOnThePersonListsActOnTheRowUnderTheMouse) {
+  ScriptedResponder antworten;
+  QList<int64_t> personen;
+  p.dienste.ersetzen(core::einstieg::mousemenu_mnuZylPers, [&] { personen << p.lPersonNr; });
+
+  p.dienste.aufrufen(core::einstieg::DlgPersAnz);
+  ASSERT_TRUE(DlgPersAnz::Geladen());
+  grid::FlexGrid* anzeige = DlgPersAnz::Instanz()->Tabelle1;
+  ZelleKlicken(*anzeige, ZeileMit(anzeige, T("Muster")), 0);
+  ZelleKlicken(*anzeige, ZeileMit(anzeige, T("Zweiter")), 0, Qt::RightButton);
+  EXPECT_EQ(personen, QList<int64_t>{d.zweiter});
+  DlgPersAnz::Entladen();
+
+  DlgPersonenDaten* e = Editor(d.muster);
+  QList<int64_t> gezeigt;
+  p.dienste.ersetzen(core::einstieg::mousemenu_mnuPersList, [&] { gezeigt << e->AngezeigtePerson(); });
+  ASSERT_EQ(e->Tabelle1->Row(), ZeileMit(e->Tabelle1, T("Muster")));
+  ZelleKlicken(*e->Tabelle1, ZeileMit(e->Tabelle1, T("Zweiter")), 0, Qt::RightButton);
+  EXPECT_EQ(gezeigt, QList<int64_t>{d.zweiter});
+  // the key menu on muster's second key, the first being the current row
+  ZelleKlicken(*e->Tabelle1, ZeileMit(e->Tabelle1, T("Muster")), 0, Qt::RightButton);
+  ASSERT_EQ(e->Grid2->TextMatrix(2, 1), T("Tor/HN"));
+  e->Grid2->setRow(1);
+  QStringList schluessel;
+  p.dienste.ersetzen(core::einstieg::mousemenu_mnuZgwKey, [&] { schluessel << e->Grid2->TextMatrix(e->Grid2->Row(), 1); });
+  ZelleKlicken(*e->Grid2, 2, 1, Qt::RightButton);
+  EXPECT_EQ(schluessel, QStringList{T("Tor/HN")});
 }
 
 TEST_F(FensterTest, TheImportDialogAssignsDropsAndClearsAColumnThroughItsMenu) {
@@ -378,6 +467,42 @@ TEST_F(FensterTest, TheImportDialogAssignsDropsAndClearsAColumnThroughItsMenu) {
   const QString leer = hafen.dirs.schreiben(T("programm/leer.txt"), "");
   EXPECT_EQ(DlgImportPersons::Oeffnen(leer), nullptr);
   EXPECT_EQ(antworten.texts().last(), T("Die Datei enthält keinen Datensatz."));
+  // a damaged file: its message and no dialog
+  const QString kaputt = hafen.dirs.schreiben(T("programm/kaputt.txt"), "\"Alt\"\t\"Anna\"\r\n\"Berg\r\n");
+  EXPECT_EQ(DlgImportPersons::Oeffnen(kaputt), nullptr);
+  EXPECT_EQ(antworten.texts().last(), T("Die Datei ist beschädigt: In Zeile 2 ist das Anführungszeichen von Feld 1 nicht "
+                                        "geschlossen.\nDie Datei wird nicht importiert."));
+}
+
+// The import dialog by mouse: a press on a column of the file drags that column, dropped on a
+// target it is assigned there; the menu of a right press on a target acts on that target.
+TEST_F(FensterTest, TheImportDialogDragsTheColumnUnderTheMouse) {
+  ScriptedResponder antworten;
+  const QString datei = hafen.dirs.schreiben(T("programm/neu.txt"), "\"Alt\"\t\"Anna\"\r\n\"Berg\"\t\"Ben\"\r\n");
+  DlgImportPersons* dlg = DlgImportPersons::Oeffnen(datei);
+  ASSERT_NE(dlg, nullptr);
+  auto ablegenAuf = [dlg](int ziel) {
+    return [dlg, ziel](const QMimeData& mime) {
+      const QPoint p = dlg->Grid2->ZellRechteck(1, ziel).center();
+      QDragEnterEvent eintritt(p, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(dlg->Grid2->viewport(), &eintritt);
+      QDropEvent drop(QPointF(p), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(dlg->Grid2->viewport(), &drop);
+    };
+  };
+  antworten.drag(T("Grid1"), ablegenAuf(0)).drag(T("Grid1"), ablegenAuf(1));
+  ZelleKlicken(*dlg->Grid1, 1, 0);  // "Alt" onto the first target
+  ZelleKlicken(*dlg->Grid1, 2, 1);  // "Ben"'s column onto the second
+  EXPECT_TRUE(antworten.allUsed());
+  EXPECT_EQ(dlg->iZuordnung()[0], 0);
+  EXPECT_EQ(dlg->iZuordnung()[1], 1);
+  EXPECT_EQ(dlg->Grid2->TextMatrix(2, 1), T("Anna"));
+  // the menu's "löschen" on the first target, the second being pressed last
+  antworten.menu(T("mnuImport"), T("löschen"));
+  ZelleKlicken(*dlg->Grid2, 1, 0, Qt::RightButton);
+  EXPECT_EQ(dlg->iZuordnung()[0], kNichtZugeordnet);
+  EXPECT_EQ(dlg->iZuordnung()[1], 1);
+  dlg->close();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace locking;
@@ -169,8 +170,9 @@ TEST(Importform, DetectionTable) {
       {"export of 3", wiederholt(zeile13, 3), true, 3, 13, false},
       {"TAB-only, 4 fields", wiederholt(T("a\tb\tc\td"), 2), true, 2, 4, true},
       {"one quote pair in 10 lines", T("\"x\"\tb\r\n") + wiederholt(T("a\tb"), 9), true, 10, 2, true},
-      {"12.5 rounds to 12", wiederholt(felder(12, true), 1) + wiederholt(felder(13, true), 1), true, 2, 12, false},
-      {"13.5 rounds to 14", wiederholt(felder(13, true), 1) + wiederholt(felder(14, true), 1), true, 2, 14, false},
+      {"one quote pair in 3 lines rounds to 0", T("\"x\"\tb\r\na\tb\r\na\tb\r\n"), true, 3, 2, true},
+      {"records of 12 and 13 fields", wiederholt(felder(12, true), 1) + wiederholt(felder(13, true), 1), false, 0, 0, false},
+      {"empty lines are no records", T("\r\n") + wiederholt(zeile13, 2) + T("\r\n\r\n"), true, 2, 13, false},
       {"20 columns", wiederholt(felder(20, true), 2), true, 2, 20, false},
       {"21 columns", wiederholt(felder(21, true), 2), false, 0, 0, false},
       {"last line without line end", wiederholt(zeile13, 3, true), true, 3, 13, false},
@@ -182,7 +184,9 @@ TEST(Importform, DetectionTable) {
     QString fehler;
     EXPECT_EQ(ImportScannen(f.text, &form, &fehler), f.ok);
     if (!f.ok) {
-      EXPECT_TRUE(fehler == T("unglültiges Format (max. 20 Spalten)") || fehler == T("Die Datei enthält keinen Datensatz."));
+      EXPECT_TRUE(fehler == T("unglültiges Format (max. 20 Spalten)") || fehler == T("Die Datei enthält keinen Datensatz.") ||
+                  fehler.contains(T("Zeile 2 enthält 13 Felder, erwartet werden 12 Felder.")))
+          << fehler.toStdString();
       continue;
     }
     EXPECT_EQ(form.datensaetze, f.datensaetze);
@@ -191,7 +195,7 @@ TEST(Importform, DetectionTable) {
   }
 }
 
-TEST_F(PersonenTest, ImportStoresAllRecordsOrNoneAndTheSameColumnMayFeedTwoTargets) {
+TEST_F(PersonenTest, ImportStoresEveryRecordAndTheSameColumnMayFeedTwoTargets) {
   QString text;
   for (int i = 1; i <= 7; ++i) text += QStringLiteral("Name%1\t\tBem%1\r\n").arg(i);
   text.chop(2);  // the last line without its line end is a record too
@@ -218,15 +222,94 @@ TEST_F(PersonenTest, ImportStoresAllRecordsOrNoneAndTheSameColumnMayFeedTwoTarge
   EXPECT_TRUE(r(1).isNull());
   EXPECT_EQ(r(2).toString(), T("Bem7"));
   EXPECT_EQ(r(3).toString(), T("Bem7"));
+}
 
-  // a file that ends inside its last record: nothing stored, the record named
-  const QString kurz = T("\"a\"\t\"b\"\r\n\"c\"\t\"d\"\r\n\"e\"\r\n");
-  ASSERT_TRUE(ImportScannen(kurz, &form, &fehler));
-  EXPECT_EQ(form.spalten, 2);  // 10 quotes / 6 rounds to 2
-  const int64_t vorher = Zahl(T("SELECT count(*) FROM Person"));
-  EXPECT_FALSE(PersonenImportieren(p.dbMarina, kurz, form, zuordnung, &anzahl, &fehler));
-  EXPECT_TRUE(fehler.contains(T("Datensatz 3"))) << fehler.toStdString();
-  EXPECT_EQ(Zahl(T("SELECT count(*) FROM Person")), vorher);
+// Each of the three imports refuses a damaged file whole: the scan (the dialog does not open)
+// and the import itself name the line and the counts, and no row is stored.
+TEST_F(PersonenTest, EveryImportRefusesADamagedFileWhole) {
+  std::array<int, 13> personen;
+  for (int k = 0; k < 13; ++k) personen[static_cast<size_t>(k)] = k;
+  using Lauf = std::function<bool(const QString&, const ImportForm&, int64_t*, QString*)>;
+  const struct {
+    const char* name;
+    int spalten;  // of the export's files
+    Lauf lauf;
+  } importe[] = {
+      {"persons", 13,
+       [&](const QString& t, const ImportForm& f, int64_t* n, QString* e) {
+         return PersonenImportieren(p.dbMarina, t, f, personen, n, e);
+       }},
+      {"cylinders", 10,
+       [&](const QString& t, const ImportForm& f, int64_t* n, QString* e) {
+         return ZylinderImportieren(p.dbMarina, t, f, {0, 1, 2, 3, 4, 5, 7}, n, e);
+       }},
+      {"key groups", 3,
+       [&](const QString& t, const ImportForm& f, int64_t* n, QString* e) {
+         return SchluesselgruppenImportieren(p.dbMarina, t, f, {0, 1, 2}, n, e);
+       }},
+  };
+  // line `nr` of `felder` quoted fields (TAB-only: bare) ending with CR LF
+  auto zeile = [](int nr, int felder, bool quotes = true) {
+    QStringList f;
+    for (int i = 1; i <= felder; ++i) f << (quotes ? QStringLiteral("\"f%1_%2\"") : QStringLiteral("f%1_%2")).arg(nr).arg(i);
+    return f.join(u'\t') + T("\r\n");
+  };
+  auto felder = [](int k) { return k == 1 ? T("1 Feld") : QStringLiteral("%1 Felder").arg(k); };
+  auto falsch = [&](int zeile, int k, int n) {
+    return QStringLiteral("Zeile %1 enthält %2, erwartet werden %3.").arg(zeile).arg(felder(k), felder(n));
+  };
+  const struct {
+    const char* fall;
+    std::function<QString(int)> text;
+    std::function<QString(int)> was;
+  } schaeden[] = {
+      {"third record cut after half its fields",
+       [&](int n) { return zeile(1, n) + zeile(2, n) + zeile(3, (n + 1) / 2); },
+       [&](int n) { return falsch(3, (n + 1) / 2, n); }},
+      {"third record cut one field earlier",
+       [&](int n) { return zeile(1, n) + zeile(2, n) + zeile(3, n / 2); },
+       [&](int n) { return falsch(3, n / 2, n); }},
+      {"second record one too long", [&](int n) { return zeile(1, n) + zeile(2, n + 1) + zeile(3, n); },
+       [&](int n) { return falsch(2, n + 1, n); }},
+      {"TAB-only record cut short",
+       [&](int n) { return zeile(1, n, false) + zeile(2, n - 1, false) + zeile(3, n, false); },
+       [&](int n) { return falsch(2, n - 1, n); }},
+      {"a quote left open at the end", [&](int n) { return zeile(1, n) + zeile(2, n) + zeile(3, n).chopped(3); },
+       [&](int n) { return QStringLiteral("In Zeile 3 ist das Anführungszeichen von Feld %1 nicht geschlossen.").arg(n); }},
+      {"a line end inside quotes",
+       [&](int n) { return zeile(1, n) + zeile(2, n).replace(T("f2_2"), T("f2\r\n_2")) + zeile(3, n); },
+       [&](int) { return T("In Zeile 2 ist das Anführungszeichen von Feld 2 nicht geschlossen."); }},
+  };
+  auto bestand = [&] {
+    QList<int64_t> n;
+    for (const char* t : {"Person", "Zylinder", "KeyGruppe", "KeyEinzel"}) n << Zahl(T("SELECT count(*) FROM ") + T(t));
+    return n;
+  };
+  for (const auto& imp : importe) {
+    const QString heil = zeile(1, imp.spalten) + zeile(2, imp.spalten) + zeile(3, imp.spalten);
+    ImportForm heilForm;
+    QString fehler;
+    ASSERT_TRUE(ImportScannen(heil, &heilForm, &fehler)) << fehler.toStdString();
+    const auto vorher = bestand();
+    for (const auto& s : schaeden) {
+      SCOPED_TRACE(std::string(imp.name) + ": " + s.fall);
+      const QString text = s.text(imp.spalten);
+      const QString meldung = T("Die Datei ist beschädigt: ") + s.was(imp.spalten) + T("\nDie Datei wird nicht importiert.");
+      ImportForm form;
+      EXPECT_FALSE(ImportScannen(text, &form, &fehler));
+      EXPECT_EQ(fehler, meldung);
+      int64_t anzahl = -1;
+      fehler.clear();
+      EXPECT_FALSE(imp.lauf(text, heilForm, &anzahl, &fehler));
+      EXPECT_EQ(fehler, meldung);
+      EXPECT_EQ(anzahl, 0);
+      EXPECT_EQ(bestand(), vorher);
+    }
+    // the sound file goes in whole
+    int64_t anzahl = 0;
+    ASSERT_TRUE(imp.lauf(heil, heilForm, &anzahl, &fehler)) << imp.name;
+    EXPECT_EQ(anzahl, 3);
+  }
 }
 
 TEST_F(PersonenTest, WidthFilesFallBackTo1200PerColumn) {

@@ -21,6 +21,7 @@
 #include "platform/print/CrvPrint.h"
 #include "platform/vb/Dateien.h"
 #include "support/Hafen.h"
+#include "support/Maus.h"
 #include "support/Responder.h"
 
 #include <QApplication>
@@ -186,8 +187,11 @@ TEST_F(SchliessplanFensterTest, TheDeletesThroughTheContextMenus) {
   DlgSchliessplan* w = Oeffnen();
   ASSERT_TRUE(w);
   namespace e = core::einstieg;
+  // the entries act on the cell of the right press that popped their menu
+  p.dienste.ersetzen(e::mousemenu_SPzylinder, [] {});
+  p.dienste.ersetzen(e::mousemenu_SPkey, [] {});
   // tor (row 0) has an issued own key: refused with the exact text and title
-  w->MenueZelleSetzen(0, 0);
+  testing_support::ZelleKlicken(*w->Cell2->Raster(), 1, 1, Qt::RightButton);
   antworten.yes(T("Zylinder wirklich löschen")).ok(T("Dieser Zylinder"));
   p.dienste.aufrufen(e::mousemenu_mnuSPzylinderErase);
   ASSERT_EQ(antworten.asked().size(), 2u);
@@ -215,7 +219,7 @@ TEST_F(SchliessplanFensterTest, TheDeletesThroughTheContextMenus) {
   EXPECT_FALSE(plan.readAll().contains("\"17\""));
 
   // a group kept in place: its record stays, its keys and marks go; No changes nothing
-  w->MenueZelleSetzen(1, 0);
+  testing_support::ZelleKlicken(*w->Cell3->Raster(), 1, 2, Qt::RightButton);
   antworten.no(T("Schlüsselgruppe wirklich löschen"));
   p.dienste.aufrufen(e::mousemenu_mnuSPkeyErase2);
   EXPECT_EQ(Zahl(T("SELECT count(*) FROM KeyEinzel WHERE GruppenID = ?"), {V(d.keller)}), 2);
@@ -674,10 +678,10 @@ TEST_F(SchliessplanFensterTest, TheCylinderListFollowsTheDoorsMarksRowsAndSearch
   EXPECT_TRUE(rot(1));
 
   // a click drops the door on its plan and turns the row black; a second click selects it again
-  w->ZeileGeklickt(1, 1);
+  testing_support::ZelleKlicken(*g, 1, 1);
   EXPECT_FALSE(rot(1));
   EXPECT_FALSE(gewaehlt());
-  w->ZeileGeklickt(1, 3);
+  testing_support::ZelleKlicken(*g, 1, 3);
   EXPECT_TRUE(rot(1));
   EXPECT_TRUE(gewaehlt());
   EXPECT_TRUE(p.bSelektionMelden);
@@ -692,6 +696,12 @@ TEST_F(SchliessplanFensterTest, TheCylinderListFollowsTheDoorsMarksRowsAndSearch
   EXPECT_EQ(g->TextMatrix(3, 1), T("Nebentür"));
   EXPECT_TRUE(rot(1));
   EXPECT_FALSE(rot(3));
+  // the cylinder menu of a right press acts on the row under the mouse
+  QList<int32_t> eigenschaften;
+  p.dienste.ersetzen(core::einstieg::mousemenu_mnuZylinderProperty, [&] { eigenschaften << p.lZylinderID; });
+  ASSERT_EQ(g->Row(), 1);
+  testing_support::ZelleKlicken(*g, 3, 3, Qt::RightButton);
+  EXPECT_EQ(eigenschaften, QList<int32_t>{static_cast<int32_t>(d.nebentuer)});
 
   // a search by designation: its rows stay while the plans' selection changes
   w->Combo1->setEditText(T("Neb"));

@@ -56,6 +56,39 @@ TEST_F(SchliessplanTest, TheReadGivesRowsColumnsAndMarksInPlanOrder) {
     for (size_t j = 0; j < 2; ++j) EXPECT_EQ(s.markiert(i, j), erwartet[i][j]) << i << "," << j;
 }
 
+// The key-combination query lists the cylinders that exactly N key groups open: a pair stored
+// twice counts once, a link to a group that is gone counts not.
+TEST_F(SchliessplanTest, KeyCombinationsAreTheCylindersOfExactlyNGroups) {
+  p.dbMarina.Execute(T("INSERT INTO KeyGruppe (FortlNr, SNummer, Bezeichnung) VALUES (3, 'S-300', 'Alle')"));
+  const int64_t alle = Zahl(T("SELECT max(ID) FROM KeyGruppe"));
+  for (const auto& [gruppe, zylinder] : {std::pair{alle, d.tor}, {alle, d.ohneName}, {alle, d.nebentuer},
+                                         {d.haupt, d.tor}, {int64_t{999}, d.nebentuer}})
+    p.dbMarina.Execute(T("INSERT INTO \"SchlüsselZylinder\" (ID_Gruppe, ID_Zylinder) VALUES (?, ?)"), {Id(gruppe), Id(zylinder)});
+  // tor: Haupteingang (twice), Alle; ohneName: Haupteingang, Keller, Alle; nebentuer: Alle
+  const struct {
+    int n;
+    std::vector<int64_t> zylinder;
+    QStringList gruppen;  // of the first
+  } faelle[] = {{1, {d.nebentuer}, {T("3 Alle / S-300")}},
+                {2, {d.tor}, {T("1 Haupteingang / S-100"), T("3 Alle / S-300")}},
+                {3, {d.ohneName}, {T("1 Haupteingang / S-100"), T("2 Keller"), T("3 Alle / S-300")}},
+                {4, {}, {}}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.n);
+    const std::vector<locking::Kombination> l = locking::KombinationenLesen(p.dbMarina, f.n);
+    std::vector<int64_t> ids;
+    for (const locking::Kombination& k : l) ids.push_back(k.zylinderId);
+    EXPECT_EQ(ids, f.zylinder);
+    if (!l.empty()) {
+      EXPECT_EQ(l[0].gruppen, f.gruppen);
+    }
+  }
+  const locking::Kombination tor = locking::KombinationenLesen(p.dbMarina, 2).at(0);
+  EXPECT_EQ(tor.nummer, T("1"));
+  EXPECT_EQ(tor.tuer, T("Tor"));
+  EXPECT_EQ(tor.plan, T("Nord"));
+}
+
 TEST_F(SchliessplanTest, AToggleRemovesEveryDuplicateOrAddsOneRowAndLeavesAGoneCylinderAlone) {
   p.dbMarina.Execute(T("INSERT INTO \"SchlüsselZylinder\" (ID_Gruppe, ID_Zylinder) VALUES (?, ?)"), {Id(d.haupt), Id(d.tor)});
   ASSERT_EQ(Marken(d.tor, d.haupt), 2);

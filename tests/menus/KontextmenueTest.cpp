@@ -159,6 +159,7 @@ TEST(Kontextmenue, WithEveryActionRegisteredNoEntryIsGreyed) {
 TEST(Kontextmenue, LaterPartsEntriesAreGreyedUntilRegisteredAndThenRun) {
   Hafen h;
   auto& d = h.zustand.dienste;
+  d.entfernen(core::einstieg::mousemenu_keykombie);  // as before its window is registered
   ScriptedResponder r;
   const QString kombination = QStringLiteral("Abfrage > Zylinder --> Schlüsselkombinationsabfrage");
   r.menu(QStringLiteral("mousemenu.menu5"), kombination);

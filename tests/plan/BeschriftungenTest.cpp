@@ -9,6 +9,7 @@
 #include "core/model/Einstiege.h"
 #include "platform/ui/Anwendung.h"
 #include "platform/ui/Dialoge.h"
+#include "support/Fensteraufrufe.h"
 #include "support/Hafen.h"
 #include "support/Modal.h"
 
@@ -34,23 +35,6 @@
 namespace {
 
 using testing_support::Hafen;
-
-// Answers every question with No / Cancel and cancels every file, print and input dialog, so
-// that opening a window changes nothing and asks nobody.
-class Ablehnen final : public ui::Responder {
- public:
-  Ablehnen() : vorher_(ui::responder()) { ui::setResponder(this); }
-  ~Ablehnen() override { ui::setResponder(vorher_); }
-  ui::Reply answer(const ui::Prompt& p) override {
-    ui::Reply r;
-    r.accepted = false;
-    r.button = p.buttons() == ui::vbYesNo ? ui::vbNo : p.buttons() == ui::vbOKOnly ? ui::vbOK : ui::vbCancel;
-    return r;
-  }
-
- private:
-  ui::Responder* vorher_;
-};
 
 QString Name(const QWidget* w) {
   return w->objectName().isEmpty() ? QString::fromUtf8(w->metaObject()->className()) : w->objectName();
@@ -208,26 +192,6 @@ class Pruefer {
   }
 };
 
-// Checks and closes every modal window while an entry runs (a modal window blocks the call).
-class ModalWaechter {
- public:
-  explicit ModalWaechter(Pruefer& p) : pruefer_(p) {
-    timer_.setInterval(20);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      QWidget* m = QApplication::activeModalWidget();
-      if (!m || !m->isVisible()) return;
-      pruefer_.Fenster(m);
-      if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
-      else m->close();
-    });
-    timer_.start();
-  }
-
- private:
-  Pruefer& pruefer_;
-  QTimer timer_;
-};
-
 void OffeneFensterPruefen(Pruefer& p) {
   testing_support::Ereignisse(30);
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -238,44 +202,6 @@ void OffeneFensterSchliessen(QWidget* haupt) {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible() && w != haupt) w->close();
   testing_support::Ereignisse(10);
-}
-
-// Calls a registered entry with arguments the fixture offers: a berth's key, its number, a title.
-struct Aufruf {
-  QString name;
-  std::function<bool(const core::Dienste&)> rufen;
-};
-
-// Collects the entries that open something: those without arguments, on a berth's key, or on
-// a berth's number; the plan services and value readers are left out.
-struct Sammler {
-  std::vector<Aufruf>& out;
-  int64_t schluessel;
-  QString platzNr;
-  template <class E, class... A>
-  void mit(E e, A... a) {
-    out.push_back({e.name.toString(), [e, a...](const core::Dienste& d) { return d.aufrufen(e, a...); }});
-  }
-  void operator()(core::Einstieg<core::signatur::Fenster> e) { mit(e); }
-  void operator()(core::Einstieg<core::signatur::AufSchluessel> e) { mit(e, schluessel); }
-  void operator()(core::Einstieg<core::signatur::AufSchluesselZeigen> e) {
-    mit(e, schluessel, false, static_cast<QWidget*>(nullptr));
-  }
-  void operator()(core::Einstieg<core::signatur::AufSchluesselMitTitel> e) {
-    mit(e, schluessel, QStringLiteral("Liegeplatz"));
-  }
-  void operator()(core::Einstieg<core::signatur::MitText> e) { mit(e, platzNr); }
-  template <class E>
-  void operator()(E) {}
-};
-
-std::vector<Aufruf> FensterEinstiege(int64_t schluessel, const QString& platzNr) {
-  std::vector<Aufruf> out;
-  Sammler sammeln{out, schluessel, platzNr};
-#define VELMARO_SAMMELN(id, sig, text) sammeln(core::einstieg::id);
-  VELMARO_EINSTIEGE(VELMARO_SAMMELN)
-#undef VELMARO_SAMMELN
-  return out;
 }
 
 TEST(Beschriftungen, DasProgrammZeigtSeineFensterInDerSchriftIhrerMasse) {
@@ -290,17 +216,18 @@ TEST(Beschriftungen, DasProgrammZeigtSeineFensterInDerSchriftIhrerMasse) {
 TEST(Beschriftungen, JedeBeschriftungPasstInIhrElement) {
   Hafen h;
   const int64_t platz = h.VolleLiegeplaetze().jaNein;
-  Ablehnen ablehnen;
+  testing_support::Ablehnen ablehnen;
   h.haupt()->show();
   h.auswaehlen(0, {QStringLiteral("100001")});
   Pruefer pruefer;
   OffeneFensterPruefen(pruefer);
 
   int gerufen = 0;
-  for (const Aufruf& a : FensterEinstiege(platz, QStringLiteral("1"))) {
+  for (const testing_support::Aufruf& a : testing_support::FensterEinstiege(platz, QStringLiteral("1"))) {
     if (!h.zustand.dienste.vorhanden(QStringView(a.name))) continue;  // a part still to come
     {
-      ModalWaechter waechter(pruefer);
+      // each modal window is checked, then closed (it blocks the call)
+      testing_support::ModalSchliessen waechter([&](QWidget* m) { pruefer.Fenster(m); });
       a.rufen(h.zustand.dienste);
       OffeneFensterPruefen(pruefer);
     }

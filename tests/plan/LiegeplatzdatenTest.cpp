@@ -33,6 +33,13 @@ qint64 PlanDerZeile(Hafen& h, int32_t nummer) {
   return rs.Eof() ? -1 : rs(0).toLongLong();
 }
 
+// Belegung of the row with this berth number ("<Null>" when Null).
+QString BelegungDerZeile(Hafen& h, int32_t nummer) {
+  db::Recordset rs = h.zustand.dbMarina.OpenRecordset(QStringLiteral("SELECT Belegung FROM Liegeplatz WHERE RNummer = ?"),
+                                                      {db::Value(static_cast<double>(nummer))});
+  return rs.Eof() || rs(0).isNull() ? QStringLiteral("<Null>") : rs(0).toString();
+}
+
 qint64 Zeilen(Hafen& h) {
   return h.zustand.dbMarina.OpenRecordset(QStringLiteral("SELECT count(*) FROM Liegeplatz"))(0).toLongLong();
 }
@@ -107,6 +114,7 @@ TEST(NeuerLiegeplatz, DrawnPolygonGetsTheNextNumberItsRowAndIsSaved) {
   EXPECT_EQ(neu.hLayer(), plan::LayerHandle(karte, QStringLiteral("Liegeplatz")));
   EXPECT_TRUE(neu.IsSelected());
   EXPECT_EQ(PlanDerZeile(h, 100104), h.planId(0));
+  EXPECT_EQ(BelegungDerZeile(h, 100104), QStringLiteral("P-Frei"));  // a new berth is free
   EXPECT_TRUE(Datei(h, 0).contains("\"100104\""));
   EXPECT_FALSE(p.bLiegeplatzZeichnen);
   EXPECT_FALSE(h.haupt()->Button(QStringLiteral("RoomDraw"))->isChecked());
@@ -266,6 +274,7 @@ TEST(LiegeplatzDatenAnlegen, MissingRowsGetNumbersInPlanAndObjectOrder) {
   EXPECT_EQ(PlanDerZeile(h, 100104), h.planId(0));
   EXPECT_EQ(PlanDerZeile(h, 100105), h.planId(1));
   EXPECT_EQ(PlanDerZeile(h, 100106), h.planId(1));
+  for (int32_t n : {100104, 100105, 100106}) EXPECT_EQ(BelegungDerZeile(h, n), QStringLiteral("P-Frei")) << n;
   EXPECT_TRUE(Datei(h, 0).contains("\"100104\""));
   EXPECT_TRUE(Datei(h, 1).contains("\"100106\""));
 

@@ -1,6 +1,9 @@
 #include "support/Arbeitsplatz.h"
 
+#include "platform/db/Fehler.h"
 #include "support/Responder.h"
+
+#include "platform/db/Textvergleich.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -34,6 +37,8 @@ sqlite3_stmt* vorbereiten(sqlite3* db, const QString& sql, const QList<QVariant>
 AndererArbeitsplatz::AndererArbeitsplatz(const QString& pfad) {
   EXPECT_EQ(sqlite3_open_v2(pfad.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
   sqlite3_busy_timeout(db_, 10000);
+  // the other workstation runs the program too: its texts go into the indexes in the same order
+  EXPECT_EQ(db::TextvergleichAnmelden(db_), SQLITE_OK);
 }
 
 AndererArbeitsplatz::~AndererArbeitsplatz() {
@@ -87,6 +92,23 @@ void KonfliktBeantworten(const QString& teil, bool zeigen, const std::function<v
     r.no(teil);
   schreiben();
   EXPECT_TRUE(r.allUsed()) << "asked: " << r.texts().join(u'|').toStdString();
+}
+
+void GeloeschtErwarten(const std::function<void()>& schreiben, const QString& frage) {
+  ScriptedResponder r;
+  QStringList erwartet;
+  if (!frage.isEmpty()) {
+    r.yes(frage);
+    erwartet << frage;
+  }
+  r.ok(db::Geloescht::Text());
+  erwartet << db::Geloescht::Text();
+  schreiben();
+  EXPECT_EQ(r.texts(), erwartet);
+  if (!r.asked().empty()) {
+    EXPECT_EQ(r.asked().back().title, QStringLiteral("Datensatz gelöscht"));
+  }
+  EXPECT_TRUE(r.allUsed());
 }
 
 }  // namespace testing_support

@@ -40,4 +40,9 @@ class AndererArbeitsplatz {
 // change, with `teil` in its text; answers Yes (`zeigen`: show the stored values) or No.
 void KonfliktBeantworten(const QString& teil, bool zeigen, const std::function<void()>& schreiben);
 
+// Runs `schreiben`, a write whose row another workstation deleted since the window's fill: it
+// must say so with the one message of a vanished row (title "Datensatz gelöscht") and show or
+// ask nothing else, but the question `frage` (answered Yes) before it when one is given.
+void GeloeschtErwarten(const std::function<void()>& schreiben, const QString& frage = QString());
+
 }  // namespace testing_support

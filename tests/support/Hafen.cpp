@@ -5,6 +5,7 @@
 #include "core/Main.h"
 #include "core/schema/MarinaSchema.h"
 #include "core/PlanFenster.h"
+#include "core/Fensterhilfen.h"
 #include "core/frmMain.h"
 #include "app/Verdrahtung.h"
 #include "platform/map/Map.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -145,13 +145,9 @@ void Hafen::HauptfensterLaden() {
 }
 
 Hafen::~Hafen() {
+  // the windows the test left open go as at the program's end: before the main window
+  core::FensterEntladen();
   haupt_.reset();
-  // windows of the parts that the tests opened without an owner
-  // (guarded: deleting one window also deletes the child windows it owns, such as popups)
-  QList<QPointer<QWidget>> offen;
-  for (QWidget* w : QApplication::topLevelWidgets()) offen << w;
-  for (const QPointer<QWidget>& w : offen)
-    if (w && !w->parentWidget()) delete w.data();
   zustand.AllesSchliessen();
   core::SetzeProgramm(nullptr);
 }

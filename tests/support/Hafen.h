@@ -4,8 +4,8 @@
 // installed with the global recordsets open, the plan registry filled as the start-up fills
 // it, and the main window loaded with one plan window per plan. Start-up is finished
 // (bStartFertig) and the administrator is logged in (level 0, every right), unless the
-// options say otherwise. Everything goes away with the object, also the windows without a
-// parent that are still open then (so make the harbour before any window of the test).
+// options say otherwise. Everything goes away with the object, also the windows still open
+// then, in the program's order (so make the harbour before any window of the test).
 //
 // The plans (Bereich rows in this order, ids given by the database):
 //   0 "Hafen Nord" / "HN", PLAN<id>.MPD: berths 100001 to 100003 on "Liegeplatz",

@@ -1,5 +1,6 @@
 #include "support/Responder.h"
 
+#include <QMimeData>
 #include <gtest/gtest.h>
 
 namespace testing_support {
@@ -21,7 +22,7 @@ ScriptedResponder::ScriptedResponder() : vorher_(ui::responder()) { ui::setRespo
 ScriptedResponder::~ScriptedResponder() { ui::setResponder(vorher_); }
 
 ScriptedResponder& ScriptedResponder::on(const QString& teil, const ui::Reply& antwort) {
-  script_.push_back({teil, antwort, {}});
+  script_.push_back({teil, antwort, {}, {}});
   return *this;
 }
 ScriptedResponder& ScriptedResponder::yes(const QString& teil) { return on(teil, ui::Reply{ui::vbYes, true, {}, 0}); }
@@ -43,7 +44,7 @@ ScriptedResponder& ScriptedResponder::print(const QString& teil) { return on(tei
 ScriptedResponder& ScriptedResponder::print(const QString& teil, std::function<void(QPrinter&)> waehlen, bool auswahl) {
   ui::Reply r;
   r.selection = auswahl;
-  script_.push_back({teil, r, std::move(waehlen)});
+  script_.push_back({teil, r, std::move(waehlen), {}});
   return *this;
 }
 
@@ -54,16 +55,29 @@ ScriptedResponder& ScriptedResponder::menu(const QString& teil, const QString& p
   return on(teil, r);
 }
 
+ScriptedResponder& ScriptedResponder::drag(const QString& teil, std::function<void(const QMimeData&)> ablegen) {
+  ui::Reply r;
+  r.accepted = static_cast<bool>(ablegen);
+  script_.push_back({teil, r, {}, std::move(ablegen)});
+  return *this;
+}
+
 ui::Reply ScriptedResponder::answer(const ui::Prompt& p) {
   asked_.push_back(p);
   if (!script_.empty()) {
-    const Eintrag& e = script_.front();
-    if (p.text.contains(e.teil) || p.title.contains(e.teil)) {
+    if (p.text.contains(script_.front().teil) || p.title.contains(script_.front().teil)) {
+      // taken off the script first: a drop may ask what comes next
+      const Eintrag e = script_.front();
+      script_.pop_front();
       ui::Reply r = e.antwort;
       if (e.drucker && p.printer) e.drucker(*p.printer);
+      if (e.ablegen && p.kind == ui::Prompt::Kind::Drag) {
+        QMimeData mime;
+        for (auto it = p.daten.cbegin(); it != p.daten.cend(); ++it) mime.setData(it.key(), it.value());
+        e.ablegen(mime);
+      }
       // an OK scripted for a Yes/No question would be no answer at all
       if (p.kind == ui::Prompt::Kind::Message && p.buttons() == ui::vbOKOnly) r.button = ui::vbOK;
-      script_.pop_front();
       return r;
     }
   }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+class QMimeData;
 class QPrinter;
 
 namespace testing_support {
@@ -40,6 +41,11 @@ class ScriptedResponder : public ui::Responder {
   // there (printer, paper, orientation, copies, a PDF file); `auswahl`: "selection" chosen.
   ScriptedResponder& print(const QString& teil, std::function<void(QPrinter&)> waehlen, bool auswahl = false);
 
+  // The next drag started from a widget whose object name contains `teil`: `ablegen` gets what
+  // is dragged while the drag runs (and drops it where the test wants); without it the drag
+  // is given up.
+  ScriptedResponder& drag(const QString& teil, std::function<void(const QMimeData&)> ablegen = {});
+
   ui::Reply answer(const ui::Prompt& p) override;
 
   const std::vector<ui::Prompt>& asked() const { return asked_; }
@@ -52,6 +58,7 @@ class ScriptedResponder : public ui::Responder {
     QString teil;
     ui::Reply antwort;
     std::function<void(QPrinter&)> drucker;
+    std::function<void(const QMimeData&)> ablegen;
   };
   std::deque<Eintrag> script_;
   std::vector<ui::Prompt> asked_;
@@ -62,6 +69,11 @@ class ScriptedResponder : public ui::Responder {
 // questions fail the test, so no test ever waits for a dialog.
 class StrictResponder : public ui::Responder {
  public:
+  // The next drag started from a widget whose object name contains `teil`: `ablegen` gets what
+  // is dragged while the drag runs (and drops it where the test wants); without it the drag
+  // is given up.
+  ScriptedResponder& drag(const QString& teil, std::function<void(const QMimeData&)> ablegen = {});
+
   ui::Reply answer(const ui::Prompt& p) override;
 };
 

@@ -1,4 +1,4 @@
-// gtest main for every test binary: Qt runs offscreen, settings go to a throw-away place,
+// gtest main for every test binary: Qt runs offscreen, the user's home is a throw-away place,
 // the application object is the program's own (an error a handler lets through becomes a
 // message, as in the program, instead of ending the binary), and a strict responder answers
 // dialogs nobody scripted.
@@ -23,8 +23,17 @@ class StrictResponderPerTest : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir einstellungen;
-  qputenv("XDG_CONFIG_HOME", einstellungen.path().toUtf8());
+  // The binary gets a home of its own: whatever a test writes to the user's places
+  // (settings, the documents folder, caches) lands in it and goes with it.
+  QTemporaryDir heim;
+  const QByteArray h = heim.path().toUtf8();
+  qputenv("HOME", h);
+  qputenv("XDG_CONFIG_HOME", h + "/.config");
+  qputenv("XDG_DATA_HOME", h + "/.local/share");
+  qputenv("XDG_STATE_HOME", h + "/.local/state");
+  qputenv("XDG_CACHE_HOME", h + "/.cache");
+  qputenv("XDG_RUNTIME_DIR", h);  // owner-only, as the runtime directory must be
+  qunsetenv("VELMARO_HOME");
   QStandardPaths::setTestModeEnabled(true);
   ui::Anwendung app(argc, argv);  // the program's own event boundary
   QApplication::setApplicationName(QStringLiteral("VelmaroTest"));

@@ -2,6 +2,7 @@
 #include "Fixtur.h"
 
 #include "journal/model/Buchen.h"
+#include "journal/model/Wartelisteneinstellungen.h"
 #include "platform/vb/Dateien.h"
 #include "support/Arbeitsplatz.h"
 #include "support/Responder.h"
@@ -95,10 +96,13 @@ TEST_F(JournalTest, BadSettingsStoreNothingAndNameFileAndItem) {
     std::optional<QByteArray> gebq2, kont;
     const char* erwartet;
   } faelle[] = {
-      {"GebQ2 fehlt", std::nullopt, kont, "GebQ2.ini, Eintrag 2"},
+      // a fresh install: the message names the dialog that writes the file
+      {"GebQ2 fehlt", std::nullopt, kont,
+       "GebQ2.ini fehlt. Bitte unter Verwaltung › Vorgaben Gebühren Valmsee speichern. Es wurde nichts gespeichert."},
       {"GebQ2 kurz", QByteArray("\"12\"\r\n"), kont, "GebQ2.ini, Eintrag 2"},
       {"keine Zahl", QByteArray("\"12\"\r\n\"zwölf\"\r\n"), kont, "GebQ2.ini, Eintrag 2"},
-      {"kont fehlt", QByteArray("\"12\"\r\n\"20\"\r\n"), std::nullopt, "kont.ini, Eintrag 4"},
+      {"kont fehlt", QByteArray("\"12\"\r\n\"20\"\r\n"), std::nullopt,
+       "kont.ini fehlt. Bitte unter Verwaltung › Vorgaben Kontonummern speichern. Es wurde nichts gespeichert."},
       {"kont kurz", QByteArray("\"12\"\r\n\"20\"\r\n"), QByteArray("\"1\"\r\n\"2\"\r\n"), "kont.ini, Eintrag 4"},
   };
   for (const auto& f : faelle) {
@@ -176,8 +180,9 @@ TEST_F(JournalTest, SettingsOfTheTransferAreCheckedWhenTheWindowOpens) {
     QFile::remove(vb::Pfad(p().sDatenverzeichnis, u"gebq2.ini"_s));
   }
   const Uebertragungsvorgaben ohne = UebertragungsvorgabenLesen(p().sDatenverzeichnis);
-  EXPECT_TRUE(ohne.fehler.contains(u"exvrsg2.ini"_s));
-  EXPECT_TRUE(ohne.fehler.contains(u"GebQ2.ini"_s));
+  EXPECT_TRUE(ohne.fehler.contains(u"exvrsg2.ini fehlt. Bitte unter Verwaltung › VRSG-Exportverweise speichern."_s))
+      << ohne.fehler.toStdString();
+  EXPECT_TRUE(ohne.fehler.contains(u"GebQ2.ini fehlt. Bitte unter Verwaltung › Vorgaben Gebühren Valmsee speichern."_s));
 }
 
 TEST_F(JournalTest, TransferChargesEachWaitingApplicantOncePerYear) {
@@ -205,17 +210,32 @@ TEST_F(JournalTest, TransferChargesEachWaitingApplicantOncePerYear) {
   EXPECT_EQ(f.readAll(), QByteArray("01.07.2020\r\n01.07.2020\r\n"));
   f.close();
 
-  // a second run posts nothing and says so
+  // a second run posts nothing and says so; the date file keeps the day of the first
   const Uebertragungsergebnis zweit = Uebertragen(wl(), p().sDatenverzeichnis, satz(), v, QDate(2020, 7, 2));
   EXPECT_EQ(zweit.gebucht, 0);
   EXPECT_EQ(zweit.bereits, 5);
   EXPECT_TRUE(zweit.meldung.startsWith(
       u"Für den Stichtag 01.06.2020 sind alle Gebühren bereits übertragen; es wurde nichts gebucht."_s));
+  EXPECT_EQ(journal::WartelistenExportdatumLesen(p().sDatenverzeichnis, u"vrsgexpdatW.ini"_s), u"01.07.2020"_s);
   // the next year charges again, now with those who registered since
   v.stichtag = QDate(2021, 6, 1);
   const Uebertragungsergebnis naechst = Uebertragen(wl(), p().sDatenverzeichnis, satz(), v, QDate(2021, 7, 1));
   EXPECT_EQ(naechst.gebucht, 9);
   EXPECT_EQ(Journal(p().sDatenverzeichnis).size(), 14);
+}
+
+TEST_F(JournalTest, NothingDueSaysSoAndWritesNoDateFile) {
+  Einstellungen();
+  Uebertragungsvorgaben v = UebertragungsvorgabenLesen(p().sDatenverzeichnis);
+  ASSERT_EQ(v.fehler, QString());
+  v.stichtag = QDate(1990, 1, 1);  // every applicant registered later: none is due
+  const Uebertragungsergebnis r = Uebertragen(wl(), p().sDatenverzeichnis, satz(), v, QDate(2020, 7, 1));
+  EXPECT_EQ(r.fehler, QString());
+  EXPECT_EQ(r.gebucht, 0);
+  EXPECT_TRUE(r.meldung.startsWith(u"Es sind keine Gebühren zu übertragen; es wurde nichts gebucht."_s))
+      << r.meldung.toStdString();
+  EXPECT_TRUE(Journal(p().sDatenverzeichnis).isEmpty());
+  EXPECT_FALSE(QFile::exists(vb::Pfad(p().sDatenverzeichnis, u"vrsgexpdatW.ini"_s)));
 }
 
 TEST_F(JournalTest, FailedTransferPostsNothingAndLeavesTheDateFile) {
@@ -270,9 +290,15 @@ TEST_F(JournalTest, LockedFilesRefuseEveryStepAndNothingIsHalfWritten) {
       {"Zuweisung", "marina.mdb",
        [&] { return Zuweisen(p().dbMarina, dir, satz(), liste(1), {frei, muster, geaendert, QDate(2024, 1, 1)}); }},
       {"Ändern", "warteliste.mdb",
-       [&] { return Aendern(wl(), liste(1), muster, geaendert) ? QString() : u"nicht geändert"_s; }},
+       [&] {
+         Aendern(wl(), liste(1), muster, geaendert);
+         return QString();
+       }},
       {"Löschen", "warteliste.mdb",
-       [&] { return waitinglist::Loeschen(wl(), liste(1), muster) ? QString() : u"nicht gelöscht"_s; }},
+       [&] {
+         waitinglist::Loeschen(wl(), liste(1), muster);
+         return QString();
+       }},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(std::string(f.name) + ", " + f.datei);

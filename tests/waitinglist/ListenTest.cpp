@@ -135,6 +135,11 @@ TEST(WartelisteAuswahl, KeysActOnlyInTheListThatSetThem) {
   a.Klick(3, 7, {}, u"C"_s);
   EXPECT_FALSE(a.FuerZuweisung(4));
   EXPECT_EQ(a.FuerZuweisung(3)->id, 7);
+  // list 3's applicant deleted: list 3 has nothing chosen, list 1 keeps its row
+  a.Vergessen(3);
+  EXPECT_FALSE(a.FuerAenderung(3));
+  EXPECT_FALSE(a.FuerZuweisung(3));
+  EXPECT_EQ(a.FuerZuweisung(1)->name, u"A"_s);
 }
 
 TEST_F(WartelisteTest, ChangeWritesPanelWithEmptyBoxesAsNullAndDeleteRemovesOneRow) {
@@ -142,7 +147,7 @@ TEST_F(WartelisteTest, ChangeWritesPanelWithEmptyBoxesAsNullAndDeleteRemovesOneR
   for (int o = 1; o <= 17; ++o) a[o].clear();
   a[4] = u"  "_s;  // blanks are text
   a.achtung = false;
-  ASSERT_TRUE(Aendern(wl(), liste(1), muster, a));
+  Aendern(wl(), liste(1), muster, a);
   const QString e = u"WL-Einheimische"_s;
   EXPECT_TRUE(Wert(wl(), e, muster, u"Vorname"_s).isNull());
   EXPECT_TRUE(Wert(wl(), e, muster, u"Eingang"_s).isNull());
@@ -150,14 +155,14 @@ TEST_F(WartelisteTest, ChangeWritesPanelWithEmptyBoxesAsNullAndDeleteRemovesOneR
   EXPECT_FALSE(Wert(wl(), e, muster, u"Achtung"_s).toBool());
   EXPECT_FALSE(Wert(wl(), e, muster, u"Achtung"_s).isNull());
   a.achtung = true;
-  ASSERT_TRUE(Aendern(wl(), liste(1), muster, a));
+  Aendern(wl(), liste(1), muster, a);
   EXPECT_TRUE(Wert(wl(), e, muster, u"Achtung"_s).toBool());
   // list 2's row with the same key stays as it is
   EXPECT_EQ(Wert(wl(), u"WL-Auswärtige"_s, kanton, u"Name"_s).toString(), u"Kanton"_s);
 
-  EXPECT_TRUE(Loeschen(wl(), liste(1), rot));
-  EXPECT_FALSE(Loeschen(wl(), liste(1), rot));
-  EXPECT_FALSE(Aendern(wl(), liste(1), rot, a));  // gone: nothing written
+  Loeschen(wl(), liste(1), rot);
+  EXPECT_THROW(Loeschen(wl(), liste(1), rot), db::Geloescht);
+  EXPECT_THROW(Aendern(wl(), liste(1), rot, a), db::Geloescht);  // gone: nothing written, never re-created
   EXPECT_EQ(Anzahl(wl(), u"SELECT COUNT(*) FROM \"WL-Einheimische\""_s), 6);
 }
 
@@ -169,9 +174,9 @@ TEST_F(WartelisteTest, ChangeRefusesAnotherWorkstationsChangeSinceTheClick) {
   ASSERT_TRUE(stand.Gemerkt());
   Angaben a = AngabenAusZeile(ListeLesen(wl(), liste(1)).zeilen.at(1));
   a[8] = u"Tolm"_s;
-  ASSERT_TRUE(Aendern(wl(), liste(1), muster, a, &stand));
+  Aendern(wl(), liste(1), muster, a, &stand);
   a[9] = u"079 000 00 00"_s;
-  ASSERT_TRUE(Aendern(wl(), liste(1), muster, a, &stand));
+  Aendern(wl(), liste(1), muster, a, &stand);
 
   testing_support::AndererArbeitsplatz anderer(wl().path());
   anderer.Ausfuehren(u"UPDATE \"WL-Einheimische\" SET Ort = 'Nerrau' WHERE ID = ?"_s, {QVariant::fromValue<qlonglong>(muster)});

@@ -10,6 +10,7 @@
 #include "platform/office/Zip.h"
 #include "platform/print/Drucker.h"
 #include "platform/vb/Dateien.h"
+#include "support/Arbeitsplatz.h"
 #include "support/Responder.h"
 #include "waitinglist/model/Uebertragung.h"
 #include "waitinglist/warteliste.h"
@@ -225,6 +226,40 @@ TEST_F(TrockenTest, ChangeDeleteAndSettledClicksActOnTheDryDatabaseOnly) {
   EXPECT_EQ(WasserAbdruck(), wasser);
 }
 
+// Another workstation deletes the clicked applicant before "Daten Ändern" or "Löschen", in the
+// water list and in the dry list: each says so, writes nothing, re-creates nothing, and the
+// panel keeps what the user typed.
+TEST_F(TrockenTest, ChangeAndDeleteOfAnApplicantDeletedElsewhereSayItAndKeepThePanel) {
+  const QString tabelle = u"WL-Auswärtige"_s;
+  for (const bool trocken : {false, true}) {
+    const db::Database& d = trocken ? p().dbWartelisteT : wl();
+    const qint64 fuerAendern = Anlegen(d, tabelle, {{2, u"06.06.2019"_s}, {3, u"Eva"_s}, {4, u"Weg1"_s}});
+    const qint64 fuerLoeschen = Anlegen(d, tabelle, {{2, u"07.06.2019"_s}, {3, u"Max"_s}, {4, u"Weg2"_s}});
+    Wartelistenfenster* w = Menue(trocken);
+    testing_support::AndererArbeitsplatz anderer(d.path());
+    const struct {
+      const char* name;
+      qint64 id;
+      QPushButton* knopf;
+      QString frage;
+    } faelle[] = {{"Daten Ändern", fuerAendern, w->teil(2).aendern, QString()},
+                  {"Löschen", fuerLoeschen, w->teil(2).loeschen, u"Sind Sie Sicher?"_s}};
+    for (const auto& f : faelle) {
+      SCOPED_TRACE(std::string(trocken ? "dry, " : "water, ") + f.name);
+      const QString name = Wert(d, tabelle, f.id, u"Name"_s).toString();
+      w->teil(2).grid->Click(Zeile(w, 2, name), 2);
+      ASSERT_EQ(w->teil(2).text[4]->text(), name);
+      w->teil(2).text[3]->setText(u"Getippt"_s);
+      anderer.Ausfuehren(u"DELETE FROM \"WL-Auswärtige\" WHERE ID = ?"_s, {f.id});
+      const QByteArray vorher = anderer.Abdruck(u"SELECT * FROM \"WL-Auswärtige\" ORDER BY ID"_s);
+      testing_support::GeloeschtErwarten([&] { f.knopf->click(); }, f.frage);
+      EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM \"WL-Auswärtige\" ORDER BY ID"_s), vorher);
+      EXPECT_EQ(w->teil(2).text[3]->text(), u"Getippt"_s);
+      EXPECT_EQ(w->teil(2).text[4]->text(), name);
+    }
+  }
+}
+
 // The print titles and the workbook's right headers are the dry list's; the sheet names are
 // the same in both.
 TEST_F(TrockenTest, PrintTitlesAndWorkbookHeadersAreTheDryLists) {
@@ -280,15 +315,16 @@ TEST_F(TrockenTest, TransferPostsOncePerYearUnderItsOwnKeysAndWritesItsOwnDateFi
       Uebertragen(p().dbWartelisteT, p().sDatenverzeichnis, Trockenliegeplaetze(), v, QDate(2020, 7, 2));
   EXPECT_EQ(zweit.gebucht, 0);
   EXPECT_EQ(zweit.bereits, 4);
+  // the second run posted nothing: its date file keeps the day of the first
   QFile t(vb::Pfad(p().sDatenverzeichnis, u"vrsgexpdatWT.ini"_s));
   ASSERT_TRUE(t.open(QIODevice::ReadOnly));
-  EXPECT_EQ(t.readAll(), QByteArray("02.07.2020\r\n02.07.2020\r\n"));
+  EXPECT_EQ(t.readAll(), QByteArray("01.07.2020\r\n01.07.2020\r\n"));
   QFile w(vb::Pfad(p().sDatenverzeichnis, u"vrsgexpdatW.ini"_s));
   ASSERT_TRUE(w.open(QIODevice::ReadOnly));
   // the water transfer wrote its own file before; the dry runs left it
   EXPECT_EQ(w.readAll(), QByteArray("01.07.2020\r\n01.07.2020\r\n"));
   // the window shows its own file's date
-  EXPECT_EQ(Menue(true)->Text79->text(), u"02.07.2020"_s);
+  EXPECT_EQ(Menue(true)->Text79->text(), u"01.07.2020"_s);
 }
 
 // wmelvo.ini is one file: a layout saved in one window holds in the other's next fill.

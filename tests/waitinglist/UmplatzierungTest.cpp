@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -204,7 +205,7 @@ TEST_F(Umplatzierung, ChangeAndDeleteActOnTheirOwnTableByKey) {
   a[3] = QString();
   a.achtung = true;
   a.land = u"XX"_s;  // lists 2 and 3 have no country
-  ASSERT_TRUE(Aendern(wl(), U().liste(2), e2, a));
+  Aendern(wl(), U().liste(2), e2, a);
   EXPECT_EQ(eintragWert(2, e2, 11).toString(), u"geprüft"_s);
   EXPECT_TRUE(eintragWert(2, e2, 3).isNull());
   EXPECT_TRUE(eintragWert(2, e2, 20).toBool());
@@ -214,7 +215,7 @@ TEST_F(Umplatzierung, ChangeAndDeleteActOnTheirOwnTableByKey) {
   EXPECT_EQ(b.land, u"CH"_s);
   b.land = u"FL"_s;
   b[15] = QString();
-  ASSERT_TRUE(Aendern(wl(), U().liste(1), e1, b));
+  Aendern(wl(), U().liste(1), e1, b);
   EXPECT_EQ(eintragWert(1, e1, 21).toString(), u"FL"_s);
   EXPECT_TRUE(eintragWert(1, e1, 15).isNull());
   EXPECT_TRUE(eintragWert(1, e1, 18).isNull());
@@ -226,8 +227,8 @@ TEST_F(Umplatzierung, ChangeAndDeleteActOnTheirOwnTableByKey) {
   EXPECT_THROW(Aendern(wl(), U().liste(1), e1, b, &stand), db::Konflikt);
   EXPECT_EQ(eintragWert(1, e1, 21).toString(), u"AT"_s);
 
-  EXPECT_TRUE(Loeschen(wl(), U().liste(3), e3));
-  EXPECT_FALSE(Loeschen(wl(), U().liste(3), e3));  // the second time finds nothing
+  Loeschen(wl(), U().liste(3), e3);
+  EXPECT_THROW(Loeschen(wl(), U().liste(3), e3), db::Geloescht);  // the second time finds nothing
   EXPECT_EQ(eintragWert(1, e1, 4).toString(), u"Seeger"_s);
   EXPECT_EQ(eintragWert(2, e2, 4).toString(), u"Kantonal"_s);
 }
@@ -645,15 +646,56 @@ TEST_F(Fenster3, ChangeAndDeleteOnlyForTheirOwnListsClick) {
     w->teil(2).loeschen->click();
   }
   EXPECT_FALSE(eintragWert(2, e2, 4).isNull());
-  for (int i = 0; i < 2; ++i) {  // the second time finds nothing and says nothing more
+  {
     ScriptedResponder r;
     r.yes(u"Sind Sie Sicher?"_s);
     w->teil(2).loeschen->click();
     EXPECT_TRUE(r.allUsed());
   }
+  {  // the deleted applicant is chosen no more
+    ScriptedResponder r;
+    w->teil(2).loeschen->click();
+    w->teil(2).aendern->click();
+    EXPECT_EQ(r.texts(), (QStringList{u"nichts zum Löschen gewählt!"_s, u"nichts zum Ändern!"_s}));
+  }
   EXPECT_TRUE(eintragWert(2, e2, 4).isNull());
   EXPECT_EQ(G(w, 2)->Rows(), 1);
   EXPECT_EQ(eintragWert(1, e1, 4).toString(), u"Seeger"_s);
+}
+
+// Another workstation deletes the clicked entry before "Daten Ändern" or "Löschen": each says
+// so, writes nothing, re-creates nothing, and the panel keeps what the user typed.
+TEST_F(Fenster3, ChangeAndDeleteOfAnEntryDeletedElsewhereSayItAndKeepThePanel) {
+  const qint64 fuerLoeschen = eintrag(1, {{2, u"04.04.2021"_s}, {3, u"Max"_s}, {4, u"Weg"_s}, {16, u"1"_s}, {21, u"CH"_s}});
+  Warteliste3* w = Oeffnen();
+  testing_support::AndererArbeitsplatz anderer(wl().path());
+  const QString abfrage = u"SELECT * FROM \"%1\" ORDER BY ID"_s.arg(U().liste(1).tabelle);
+  const struct {
+    const char* name;
+    qint64 id;
+    QPushButton* knopf;
+    QString frage;
+  } faelle[] = {{"Daten Ändern", e1, w->teil(1).aendern, QString()},
+                {"Löschen", fuerLoeschen, w->teil(1).loeschen, u"Sind Sie Sicher?"_s}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const QString name = eintragWert(1, f.id, 4).toString();
+    G(w, 1)->Click(Zeile(w, 1, name), 2);
+    ASSERT_EQ(w->teil(1).text[4]->text(), name);
+    // a press into the panel shows list 1's "Daten Ändern" again
+    QMouseEvent druck(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->teil(1).text[3], &druck);
+    EXPECT_FALSE(w->teil(1).aendern->isHidden());
+    w->teil(1).text[3]->setText(u"Getippt"_s);
+    w->teil(1).land->setText(u"FL"_s);
+    anderer.Ausfuehren(u"DELETE FROM \"%1\" WHERE ID = ?"_s.arg(U().liste(1).tabelle), {f.id});
+    const QByteArray vorher = anderer.Abdruck(abfrage);
+    testing_support::GeloeschtErwarten([&] { f.knopf->click(); }, f.frage);
+    EXPECT_EQ(anderer.Abdruck(abfrage), vorher);
+    EXPECT_EQ(w->teil(1).text[3]->text(), u"Getippt"_s);
+    EXPECT_EQ(w->teil(1).land->text(), u"FL"_s);
+    EXPECT_EQ(w->teil(1).text[4]->text(), name);
+  }
 }
 
 TEST_F(Fenster3, RegistrationDialogStoresIntoItsListAndRefreshesIt) {

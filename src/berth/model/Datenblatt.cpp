@@ -227,8 +227,11 @@ Datenblattdaten::Ergebnis zeileSchreiben(const db::Database& marina, db::Records
                                          Satzstand* neu) {
   tabelle.Seek(QStringLiteral("="), {stand.Schluessel()});
   if (tabelle.NoMatch()) return Datenblattdaten::Ergebnis::Fehlt;
-  if (!stand.Pruefen(marina, QStringLiteral("Liegeplatz ") + text(tabelle(L::PlatzNr)), spalten))
-    return Datenblattdaten::Ergebnis::Fehlt;
+  try {
+    stand.Pruefen(marina, QStringLiteral("Liegeplatz ") + text(tabelle(L::PlatzNr)), spalten);
+  } catch (const db::Geloescht&) {
+    return Datenblattdaten::Ergebnis::Fehlt;  // the sheets say so naming the berth
+  }
   tabelle.Edit();
   try {
     setzen();

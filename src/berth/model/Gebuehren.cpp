@@ -151,4 +151,8 @@ GebuehrenErgebnis GebuehrenBerechnen(const GebuehrenEingabe& e, const QStringLis
   return erg;
 }
 
+bool IstEinheimisch(const QString& kategorie) {
+  return kategorie == u"Einheimische" || kategorie == u"Einheimischer";
+}
+
 }  // namespace berth

@@ -64,4 +64,11 @@ GebuehrenErgebnis GebuehrenBerechnen(const GebuehrenEingabe& e, const QStringLis
 // entry of `Combo8` is chosen; nullopt when the code is no number.
 std::optional<QString> TarifNummer(const QString& kennzahl);
 
+// Whether the tenant category (`Liegeplatz.Status`) is that of a resident, for every fee and
+// invoice rule: the berth table holds residents as "Einheimische" (the data sheet's list) and as
+// "Einheimischer" (an assignment from the waiting list), and both pay the residents' fees. Any
+// other text, an empty one or one differing in case or blanks, is no resident. The status
+// colourings test their one form each and do not ask this.
+bool IstEinheimisch(const QString& kategorie);
+
 }  // namespace berth

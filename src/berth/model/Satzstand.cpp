@@ -15,6 +15,22 @@ QString tabellenname(const QString& tabelle) {
   return db::Bezeichner(tabelle.left(punkt)) + u'.' + db::Bezeichner(tabelle.mid(punkt + 1));
 }
 
+// The stored values of `spalten` of the row with this key; false when there is none.
+bool zeileLesen(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
+                const db::Value& schluessel, const QStringList& spalten, QList<db::Value>* werte) {
+  QStringList namen;
+  namen.reserve(spalten.size());
+  for (const QString& s : spalten) namen << db::Bezeichner(s);
+  const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1 LIMIT 1")
+                          .arg(namen.isEmpty() ? QStringLiteral("1") : namen.join(QStringLiteral(", ")),
+                               tabellenname(tabelle), db::Bezeichner(schluesselspalte));
+  db::Recordset r = db.OpenRecordset(sql, {schluessel}, db::Art::Snapshot);
+  if (r.Eof()) return false;
+  werte->clear();
+  for (int i = 0; i < spalten.size(); ++i) werte->append(r(i));
+  return true;
+}
+
 // Where `name` stands in `spalten` (letter case aside), searched from `ab` on and round;
 // -1 when it is not there. A write names its columns mostly in the remembered order, so
 // searching on from the last one finds each at once.
@@ -33,17 +49,7 @@ Satzstand::Satzstand(QString tabelle, QString schluesselspalte, QStringList spal
 }
 
 bool Satzstand::lesen(const db::Database& db, const QStringList& spalten, QList<db::Value>* werte) const {
-  QStringList namen;
-  namen.reserve(spalten.size());
-  for (const QString& s : spalten) namen << db::Bezeichner(s);
-  const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1 LIMIT 1")
-                          .arg(namen.isEmpty() ? QStringLiteral("1") : namen.join(QStringLiteral(", ")),
-                               tabellenname(tabelle_), db::Bezeichner(schluesselspalte_));
-  db::Recordset r = db.OpenRecordset(sql, {schluessel_}, db::Art::Snapshot);
-  if (r.Eof()) return false;
-  werte->clear();
-  for (int i = 0; i < spalten.size(); ++i) werte->append(r(i));
-  return true;
+  return zeileLesen(db, tabelle_, schluesselspalte_, schluessel_, spalten, werte);
 }
 
 bool Satzstand::Merken(const db::Database& db, const db::Value& schluessel) {
@@ -101,17 +107,16 @@ QStringList Satzstand::auswahl(const QStringList& nur) const {
   return nur;
 }
 
-bool Satzstand::Pruefen(const db::Database& db, const QString& bezeichnung, const QStringList& nur) const {
+void Satzstand::Pruefen(const db::Database& db, const QString& bezeichnung, const QStringList& nur) const {
   const QStringList spalten = auswahl(nur);
   std::optional<db::Transaktion> t;
   if (db.TransaktionsTiefe() == 0) t.emplace(db);  // taking the file runs the watch's comparison
   QList<db::Value> schluessel;
-  if (!lesen(db, {}, &schluessel)) return false;
+  if (!lesen(db, {}, &schluessel)) throw db::Geloescht();
   if (!wache_.Geaendert(spalten).isEmpty()) throw db::Konflikt::Bei(bezeichnung);
   if (!schonAnders_.isEmpty())
     for (const QString& s : spalten)
       if (schonAnders_.contains(s.toLower())) throw db::Konflikt::Bei(bezeichnung);
-  return true;
 }
 
 Satzstand Satzstand::Nachgelesen(const db::Database& db, const QStringList& nur) const {
@@ -123,27 +128,38 @@ Satzstand Satzstand::Nachgelesen(const db::Database& db, const QStringList& nur)
   const QList<db::Value> gespeichert = db.TransaktionsTiefe() > 0 ? wache_.Werte() : QList<db::Value>();
   if (gespeichert.size() == spalten_.size() && wache_.Geaendert(spalten).isEmpty()) {
     QList<db::Value> schluessel;
-    if (!lesen(db, {}, &schluessel))
-      throw db::Fehler(QStringLiteral("Der Datensatz ist in %1 nicht mehr vorhanden.").arg(tabelle_));
+    if (!lesen(db, {}, &schluessel)) throw db::Geloescht();
     qsizetype k = 0;
     for (const QString& s : spalten) jetzt << gespeichert[k = Stelle(spalten_, s, k)];
   } else if (!lesen(db, spalten, &jetzt)) {
-    throw db::Fehler(QStringLiteral("Der Datensatz ist in %1 nicht mehr vorhanden.").arg(tabelle_));
+    throw db::Geloescht();
   }
   Satzstand neu = *this;
   for (int i = 0; i < spalten.size(); ++i) neu.werte_.insert(spalten[i].toLower(), jetzt[i]);
   return neu;
 }
 
-Satzstand::Ergebnis Satzstand::Zurueckschreiben(const db::Database& db, const QString& bezeichnung,
-                                                const QStringList& spalten, const std::function<void()>& schreiben) {
+void Satzstand::Zurueckschreiben(const db::Database& db, const QString& bezeichnung, const QStringList& spalten,
+                                 const std::function<void()>& schreiben) {
   db::Transaktion t(db);
-  if (!Pruefen(db, bezeichnung, spalten)) return Ergebnis::Fehlt;
+  Pruefen(db, bezeichnung, spalten);
   schreiben();
   Satzstand neu = Nachgelesen(db, spalten);
   t.commit();
   *this = std::move(neu);
-  return Ergebnis::Geschrieben;
+}
+
+void Satzstand::Vorhanden(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
+                          const db::Value& schluessel) {
+  QList<db::Value> keine;
+  if (!zeileLesen(db, tabelle, schluesselspalte, schluessel, {}, &keine)) throw db::Geloescht();
+}
+
+void Satzstand::Loeschen(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
+                         const db::Value& schluessel) {
+  if (db.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tabellenname(tabelle), db::Bezeichner(schluesselspalte)),
+                 {schluessel}) == 0)
+    throw db::Geloescht();
 }
 
 }  // namespace berth

@@ -12,7 +12,8 @@
 //     with the columns this write writes. Another workstation changed one of them since the
 //     fill: db::Konflikt with the layer's message naming the record, nothing written (the
 //     caller's transaction rolls back); the window keeps the user's entries and offers to
-//     show the stored values (a refill takes a new copy). The row is gone: false.
+//     show the stored values (a refill takes a new copy). The row is gone: db::Geloescht,
+//     nothing written either; the window says so and keeps the user's entries.
 //  3. After the write, still inside the transaction: Nachgelesen() gives the copy with the
 //     written columns as stored now; take it over once the transaction committed.
 // Zurueckschreiben() does 2 and 3 around the caller's writing in a transaction of its own.
@@ -23,6 +24,10 @@
 // window's earlier save, another window of this workstation) are none. A change of a column
 // the write does not write is no conflict for that write; it stays one for a later write of
 // that column.
+//
+// A row deleted elsewhere is never a quiet `false`: every check and write here throws
+// db::Geloescht for it (a db::Fehler, so an action's boundary that nobody prepared shows its
+// message and rolls back). No write of a record window creates a vanished row anew.
 #pragma once
 
 #include "platform/db/Database.h"
@@ -45,7 +50,7 @@ class Satzstand {
 
   // Remembers the stored values of the row with this key and begins watching it; false (and
   // nothing remembered) when there is no such row.
-  bool Merken(const db::Database& db, const db::Value& schluessel);
+  [[nodiscard]] bool Merken(const db::Database& db, const db::Value& schluessel);
   // The same with the values of the row `zeile` (a recordset of `db`) stands on: the row the
   // window was filled from.
   void Merken(const db::Database& db, const db::Recordset& zeile, const db::Value& schluessel);
@@ -59,22 +64,29 @@ class Satzstand {
   db::Value Wert(const QString& spalte) const;
 
   // Before writing, inside the write's transaction (outside one it takes the file briefly):
-  // true when the columns `nur` (empty: every remembered column) may be written; false when
-  // the row is gone. Throws db::Konflikt naming `bezeichnung` ("Liegeplatz A-12") when
-  // another workstation changed one of them, and db::Fehler when nothing was remembered or a
-  // column is not among the remembered ones.
-  bool Pruefen(const db::Database& db, const QString& bezeichnung, const QStringList& nur = {}) const;
+  // returns when the columns `nur` (empty: every remembered column) may be written. Throws
+  // db::Geloescht when the row is gone, db::Konflikt naming `bezeichnung` ("Liegeplatz A-12")
+  // when another workstation changed one of them, and db::Fehler when nothing was remembered
+  // or a column is not among the remembered ones.
+  void Pruefen(const db::Database& db, const QString& bezeichnung, const QStringList& nur = {}) const;
   // After the write, inside its transaction: this copy with the columns `nur` (empty: all)
-  // as stored now. Throws db::Fehler when the row is gone.
+  // as stored now. Throws db::Geloescht when the row is gone.
   Satzstand Nachgelesen(const db::Database& db, const QStringList& nur = {}) const;
 
-  enum class Ergebnis { Geschrieben, Fehlt };
   // In one transaction (a savepoint inside the caller's when one is open): Pruefen(`spalten`),
   // then `schreiben` (the caller's writes of the row), then the copy refreshed from the stored
-  // row once the transaction committed. Fehlt: the row is gone, nothing written. A conflict
-  // or a database error throws, nothing written, the copy unchanged.
-  Ergebnis Zurueckschreiben(const db::Database& db, const QString& bezeichnung, const QStringList& spalten,
-                            const std::function<void()>& schreiben);
+  // row once the transaction committed. A vanished row (db::Geloescht), a conflict or a
+  // database error throws: nothing written, the copy unchanged.
+  void Zurueckschreiben(const db::Database& db, const QString& bezeichnung, const QStringList& spalten,
+                        const std::function<void()>& schreiben);
+
+  // For a write that acts on a row by its key without a kept copy (a delete, a reversal that
+  // posts from the row): throws db::Geloescht unless `tabelle` holds the row.
+  static void Vorhanden(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
+                        const db::Value& schluessel);
+  // Deletes the row; throws db::Geloescht when it was gone already (deleted elsewhere).
+  static void Loeschen(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
+                       const db::Value& schluessel);
 
  private:
   // The stored values of `spalten` of the row; false when there is none.

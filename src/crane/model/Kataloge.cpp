@@ -1,12 +1,22 @@
 #include "crane/model/Kataloge.h"
 
+#include "db/Spalten.h"
 #include "platform/db/Database.h"
 
 namespace crane {
 
+namespace A = spalten::marina::Artikel;
+namespace W = spalten::marina::Bootswerft;
+
 QString Tabellenname(Katalog k) { return k == Katalog::Artikel ? QStringLiteral("Artikel") : QStringLiteral("Bootswerft"); }
 
 int Spaltenzahl(Katalog k) { return k == Katalog::Artikel ? 3 : 2; }
+
+QStringList Katalogspalten(Katalog k) {
+  if (k == Katalog::Artikel)
+    return {A::Artikelbezeichnung.name.toString(), A::PreisCHF.name.toString(), A::PreisEUR.name.toString()};
+  return {W::Kunde.name.toString(), W::Ort.name.toString()};
+}
 
 QList<Katalogzeile> KatalogLesen(const db::Database& marina, Katalog k) {
   QList<Katalogzeile> zeilen;
@@ -46,17 +56,26 @@ int64_t KatalogAnhaengen(const db::Database& marina, Katalog k, const QStringLis
   return rs.LastModifiedId();
 }
 
-int64_t KatalogAendern(const db::Database& marina, Katalog k, int64_t alt, const QStringList& werte) {
+berth::Satzstand KatalogStand(const db::Database& marina, Katalog k, int64_t id) {
+  berth::Satzstand stand(Tabellenname(k), QStringLiteral("ID"), Katalogspalten(k));
+  if (!stand.Merken(marina, db::Value(qint64(id)))) return {};
+  return stand;
+}
+
+int64_t KatalogAendern(const db::Database& marina, Katalog k, int64_t alt, const QStringList& werte,
+                       const berth::Satzstand* stand) {
   db::Transaktion t(marina);
+  if (alt != 0 && stand && stand->Gemerkt() && stand->Schluessel() == db::Value(qint64(alt)))
+    stand->Pruefen(marina, (k == Katalog::Artikel ? QStringLiteral("Artikel ") : QStringLiteral("Kunde ")) +
+                               stand->Wert(Katalogspalten(k).first()).toString());
   const int64_t neu = KatalogAnhaengen(marina, k, werte);
   if (alt != 0) KatalogLoeschen(marina, k, alt);
   t.commit();
   return neu;
 }
 
-bool KatalogLoeschen(const db::Database& marina, Katalog k, int64_t id) {
-  return marina.Execute(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(db::Bezeichner(Tabellenname(k))),
-                        {db::Value(qint64(id))}) > 0;
+void KatalogLoeschen(const db::Database& marina, Katalog k, int64_t id) {
+  berth::Satzstand::Loeschen(marina, Tabellenname(k), QStringLiteral("ID"), db::Value(qint64(id)));
 }
 
 QList<QStringList> Kundensuche(const db::Database& gaeste, const QString& abfrage, const QString& text) {

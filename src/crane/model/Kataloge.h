@@ -2,9 +2,12 @@
 // key) and "Bootswerft" (0 customer, 1 place, 2 row key), read in the table's stored order,
 // columns by position. A change appends the new values and deletes the marked row by its
 // key in one transaction, so the entry moves to the end and, of two rows with one name, the
-// marked one changes.
+// marked one changes. The marked row's state is kept from the mark to the change (the
+// row-state piece): a change never brings back a row deleted elsewhere, nor overwrites
+// another workstation's change of it.
 #pragma once
 
+#include "berth/model/Satzstand.h"
 #include "crane/model/Kranzeile.h"
 
 #include <QList>
@@ -27,6 +30,8 @@ struct Katalogzeile {
 
 QString Tabellenname(Katalog k);
 int Spaltenzahl(Katalog k);
+// The names of the text columns (3 or 2), in table order.
+QStringList Katalogspalten(Katalog k);
 
 QList<Katalogzeile> KatalogLesen(const db::Database& marina, Katalog k);
 // The article rows as the booking mask prices from them.
@@ -44,10 +49,16 @@ QList<QStringList> Kundensuche(const db::Database& gaeste, const QString& abfrag
 
 // Appends a row (returns its key).
 int64_t KatalogAnhaengen(const db::Database& marina, Katalog k, const QStringList& werte);
-// Appends the new values and deletes the row `alt` (when not 0) in one transaction; a row
-// that is gone meanwhile is simply not there to delete.
-int64_t KatalogAendern(const db::Database& marina, Katalog k, int64_t alt, const QStringList& werte);
-// Deletes the row by its key; false when there was none.
-bool KatalogLoeschen(const db::Database& marina, Katalog k, int64_t id);
+// The marked row's text columns as stored, kept for the check of its change; not remembered
+// (Gemerkt() false) when there is no such row.
+berth::Satzstand KatalogStand(const db::Database& marina, Katalog k, int64_t id);
+// Appends the new values and deletes the row `alt` (when not 0) in one transaction. A row `alt`
+// gone meanwhile throws db::Geloescht: nothing written, the row is not created anew. With
+// `stand` (the copy taken at the mark) another workstation's change of the row since then
+// throws db::Konflikt naming the entry and writes nothing.
+int64_t KatalogAendern(const db::Database& marina, Katalog k, int64_t alt, const QStringList& werte,
+                       const berth::Satzstand* stand = nullptr);
+// Deletes the row by its key; db::Geloescht when it was gone already.
+void KatalogLoeschen(const db::Database& marina, Katalog k, int64_t id);
 
 }  // namespace crane

@@ -4,8 +4,9 @@
 // Every value is a text as the mask shows it. Numbers are read and written in the German
 // form of platform/vb whatever the machine's locale: the general number form, no fixed
 // decimals, never rounded to cents (3 x 0,1 is "0,3"). A quantity or price that is no number
-// leaves the line's amount empty; an empty amount counts as nothing in the totals, and a
-// total of exactly 0 is the empty text.
+// leaves the line's amount empty while the mask is filled (ZeilenPruefen refuses it before a
+// booking); an empty amount counts as nothing in the totals, and a total of exactly 0 is the
+// empty text.
 #pragma once
 
 #include <QList>
@@ -35,7 +36,8 @@ struct Kranzeile {
 constexpr int kZeilen = 5;
 using Kranzeilen = std::array<Kranzeile, kZeilen>;
 
-// The number a text holds (decimal comma, also a point), nullopt when it holds none.
+// The number a text holds (decimal comma, also a point); false when it holds none or one
+// too large to compute with ("1e309").
 bool Zahl(const QString& text, double* wert);
 // A number in the general form ("37,5", "30", "0,3").
 QString Zahltext(double wert);
@@ -55,6 +57,12 @@ bool MengeGewaehlt(Kranzeile& z);
 // The quantity text typed: with a CHF unit price an empty quantity becomes "1" and both
 // amounts follow; without one nothing changes.
 void MengeGetippt(Kranzeile& z);
+
+// What keeps the lines from being booked, as the message the user sees: the first line whose
+// quantity or unit price (CHF or EUR) holds a text that is no number, named by its number and
+// article. Empty when every line can be billed; an empty quantity or price is none of these (an
+// article without a catalogue price is booked without an amount).
+QString ZeilenPruefen(const Kranzeilen& zeilen);
 
 struct Gesamtpreise {
   QString chf;  // empty when 0

@@ -242,8 +242,8 @@ Kranuebertragung KranbuchungenUebertragen(const QString& datenverzeichnis, const
     if (rappen != 0) {
       const journal::Kontonummern konten = journal::KontenLesen(datenverzeichnis);
       if (!konten.fehler.isEmpty()) {
-        e.fehler = QStringLiteral("kont.ini, Eintrag 8 (Gebühren Krananlage): ") + konten.fehler +
-                   QStringLiteral("; es wurde nichts übertragen.");
+        e.fehler = journal::MitFolge(QStringLiteral("kont.ini, Eintrag 8 (Gebühren Krananlage): ") + konten.fehler,
+                                     QStringLiteral("es wurde nichts übertragen."));
         return e;
       }
       const journal::Verwaltungsanschrift a = journal::VerwaltungsanschriftLesen(datenverzeichnis);

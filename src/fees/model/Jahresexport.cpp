@@ -1,5 +1,6 @@
 #include "fees/model/Jahresexport.h"
 
+#include "berth/model/Gebuehren.h"
 #include "fees/model/Tolmtarif.h"
 #include "fees/model/Zahlen.h"
 #include "journal/model/Abrechnungseinstellungen.h"
@@ -158,7 +159,7 @@ std::vector<JahresexportBerth> JahresexportVorbereiten(const ValmseeVorgaben& v,
         const double flaeche = N(z[PFlaeche]).value_or(0);
         const double betrieb = N(z[Betriebskosten]).value_or(0);
         double miete = *satz;
-        if (z[Status] != u"Einheimische") miete = miete / 100 * 120;
+        if (!berth::IstEinheimisch(z[Status])) miete = miete / 100 * 120;
         const QString karten = z[AnzParkk];
         a[9] = Vier(miete);
         a[10] = Vier(flaeche);

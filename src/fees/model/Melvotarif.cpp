@@ -1,5 +1,6 @@
 #include "fees/model/Melvotarif.h"
 
+#include "berth/model/Gebuehren.h"
 #include "fees/model/Tolmtarif.h"
 #include "fees/model/Zahlen.h"
 #include "fees/schema/BKPSchema.h"
@@ -102,7 +103,8 @@ const QStringList& Kategorien() {
 
 std::optional<double> Kategoriefaktor(const QString& kategorie) {
   static const double f[6] = {2, 1, 2, 1, 1.5, 1};
-  const qsizetype i = Kategorien().indexOf(kategorie);
+  // a resident pays the residents' factor in either form the berth table holds
+  const qsizetype i = berth::IstEinheimisch(kategorie) ? 1 : Kategorien().indexOf(kategorie);
   if (i < 0) return std::nullopt;
   return f[i];
 }

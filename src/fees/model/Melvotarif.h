@@ -2,7 +2,8 @@
 // ("2.00 K", "2.25 K", "2.50 K") and pile ("P") berths, a price per centimetre of boat width
 // for dry berths ("T"), the tenant category's factor (2 for "Einkäufer" and "Auswärtiger",
 // 1.5 for "Eignergemeinschaft AE", 1 for "Einheimischer", "Eignergemeinschaft EE" and
-// "Gewerbler"), an operating flat rate and the VAT. Categories and classes compare exactly.
+// "Gewerbler"), an operating flat rate and the VAT. Categories and classes compare exactly,
+// but for the residents, whom both forms "Einheimischer" and "Einheimische" name.
 //
 // Two forms of it: the calculator of one berth (its boxes) and the yearly list of all berths.
 #pragma once
@@ -23,7 +24,7 @@ namespace fees {
 
 // The six tariff categories in their order.
 const QStringList& Kategorien();
-// The category's factor; nullopt for any other text.
+// The category's factor ("Einheimische" is a resident too); nullopt for any other text.
 std::optional<double> Kategoriefaktor(const QString& kategorie);
 
 // --- the calculator -----------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "fees/model/Valmseetarif.h"
 
+#include "berth/model/Gebuehren.h"
 #include "fees/model/Tarifdateien.h"
 #include "fees/model/Tolmtarif.h"
 #include "fees/model/Zahlen.h"
@@ -117,7 +118,6 @@ ValmseeListe ValmseeBerechnen(const ValmseeVorgaben& v, const std::vector<Valmse
   liste.zeilen.reserve(plaetze.size());
   liste.ids.reserve(plaetze.size());
   std::array<double, 6> summen{};
-  const QString einheimische = QStringLiteral("Einheimische");
   int lfnr = 0;
   for (const ValmseePlatz& p : plaetze) {
     QStringList z(kValmseeSpalten);
@@ -153,7 +153,7 @@ ValmseeListe ValmseeBerechnen(const ValmseeVorgaben& v, const std::vector<Valmse
       else if (z[Hafen] == u"Kursschifffahrtshafen") miete = v.preisKurs * flaeche;
       if (z[PType] == u"TP") miete = v.trocken;
       else if (z[PType] == u"KP") miete = v.katamaran;
-      const double zuschlag = z[Status] == einheimische ? 0 : miete / 100 * 20;
+      const double zuschlag = berth::IstEinheimisch(z[Status]) ? 0 : miete / 100 * 20;
       const double betrieb = StegKosten(v, p.Steg);
       const double kartengebuehr = karten * v.parkkarte;
       w = {miete, betrieb, zuschlag, static_cast<double>(karten), kartengebuehr,

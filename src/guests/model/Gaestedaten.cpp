@@ -51,7 +51,9 @@ std::optional<QList<Katalogeintrag>> KatalogLesen(const QString& tabelle, QStrin
 bool KatalogHinzufuegen(const QString& tabelle, const QString& wert1, const QString& wert2, QString* fehler) {
   try {
     db::Database g = GaesteOeffnen();
-    const db::Tabelle* t = g.isOpen() ? GaesteSchema().findeTabelle(tabelle) : nullptr;
+    // the table points into the schema: the schema must outlive it
+    const db::Schema schema = GaesteSchema();
+    const db::Tabelle* t = g.isOpen() ? schema.findeTabelle(tabelle) : nullptr;
     if (!t) return Scheitern(fehler, QStringLiteral("Die Tabelle %1 gibt es nicht.").arg(tabelle));
     g.Execute(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
                   .arg(db::Bezeichner(tabelle), db::Bezeichner(t->spalten.at(1).name), db::Bezeichner(t->spalten.at(2).name)),
@@ -65,7 +67,8 @@ bool KatalogHinzufuegen(const QString& tabelle, const QString& wert1, const QStr
 bool KatalogLoeschen(const QString& tabelle, const QString& wert1, QString* fehler) {
   try {
     db::Database g = GaesteOeffnen();
-    const db::Tabelle* t = GaesteSchema().findeTabelle(tabelle);
+    const db::Schema schema = GaesteSchema();
+    const db::Tabelle* t = schema.findeTabelle(tabelle);
     if (!t) return Scheitern(fehler, QStringLiteral("Die Tabelle %1 gibt es nicht.").arg(tabelle));
     // exact and case-sensitive, whatever the column's collation
     g.Execute(QStringLiteral("DELETE FROM %1 WHERE ID = (SELECT ID FROM %1 WHERE %2 = ? COLLATE BINARY ORDER BY ID "
@@ -133,10 +136,13 @@ std::optional<int64_t> HafenkennzahlAendern(int64_t id, const QString& kennzahl,
     db::Transaktion t(Marina());
     if (stand && stand->Gemerkt()) stand->Pruefen(Marina(), QStringLiteral("Hafenkennzahl ") + stand->Wert(QStringLiteral("Hafenbezeichnung")).toString());
     const int64_t neu = KennzahlEinfuegen(kennzahl, bezeichnung);
-    Marina().Execute(QStringLiteral("DELETE FROM kennzahlen WHERE ID = ?"), {db::Value(qint64(id))});
+    // the old row must still be there: a change never brings back a row deleted elsewhere
+    if (id != 0) berth::Satzstand::Loeschen(Marina(), QStringLiteral("kennzahlen"), QStringLiteral("ID"), db::Value(qint64(id)));
     t.commit();
     return neu;
   } catch (const db::Konflikt&) {
+    throw;
+  } catch (const db::Geloescht&) {
     throw;
   } catch (const db::Fehler& e) {
     Scheitern(fehler, e.meldung());
@@ -146,7 +152,7 @@ std::optional<int64_t> HafenkennzahlAendern(int64_t id, const QString& kennzahl,
 
 bool HafenkennzahlLoeschen(int64_t id, QString* fehler) {
   try {
-    Marina().Execute(QStringLiteral("DELETE FROM kennzahlen WHERE ID = ?"), {db::Value(qint64(id))});
+    berth::Satzstand::Loeschen(Marina(), QStringLiteral("kennzahlen"), QStringLiteral("ID"), db::Value(qint64(id)));
     return true;
   } catch (const db::Fehler& e) {
     return Scheitern(fehler, e.meldung());

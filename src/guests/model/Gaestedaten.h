@@ -55,10 +55,11 @@ std::optional<int64_t> HafenkennzahlAnlegen(const QString& kennzahl, const QStri
                                             QString* fehler = nullptr);
 // A change: a new row with the values, then the old row deleted, in one transaction. With
 // `stand` (the row as the list showed it) another workstation's change of that row since is
-// refused: db::Konflikt is thrown and nothing is written. A row that is gone meanwhile is no
-// conflict: the change then stores the new row only.
+// refused: db::Konflikt is thrown and nothing is written. A row `id` that is gone meanwhile is
+// refused too: db::Geloescht is thrown, nothing written (`id` 0: no old row).
 std::optional<int64_t> HafenkennzahlAendern(int64_t id, const QString& kennzahl, const QString& bezeichnung,
                                             QString* fehler = nullptr, const berth::Satzstand* stand = nullptr);
+// Deletes the entry; false with the message when it is gone already or the database refused.
 bool HafenkennzahlLoeschen(int64_t id, QString* fehler = nullptr);
 // A code must be a whole number ("12a" is refused).
 bool KennzahlGueltig(const QString& kennzahl);

@@ -3,10 +3,12 @@
 #include "core/model/Anhang.h"
 #include "core/model/Gastfreigabe.h"
 #include "core/model/Programm.h"
+#include "guests/model/Gastgebuehr.h"
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Vb.h"
 
 #include <QStringList>
+#include <cmath>
 #include <functional>
 
 namespace guests {
@@ -140,6 +142,27 @@ std::optional<int64_t> BelegnummerVergeben(QString* fehler) {
     Scheitern(fehler, e.meldung());
     return std::nullopt;
   }
+}
+
+QString EingabenPruefen(const Gastbeleg& b) {
+  const QString datum = QStringLiteral("Bitte geben Sie ein gültiges Datum ein (Bsp. 31.03.2015).");
+  if (!b.anreise.isValid() || !b.abreise.isValid()) return datum;
+  const std::optional<int> naechte = GanzzahlAusText(b[gast::Naechte]);
+  if (!naechte)
+    return QStringLiteral("„%1“ ist keine Zahl. Bitte geben Sie bei „Aufenthalt:“ die Nächtigungen als ganze Zahl ein.")
+        .arg(b[gast::Naechte]);
+  if (Abreise(b.anreise, *naechte) != b.abreise)
+    return QStringLiteral("Die Abreise muss %1 Nächtigung(en) nach der Ankunft liegen (am %2). ")
+               .arg(*naechte)
+               .arg(vb::FormatDatum(Abreise(b.anreise, *naechte))) +
+           datum;
+  if (!b.euro) {
+    const std::optional<double> gesamt = ZahlAusText(b.gebuehrCHF);
+    if (!gesamt || !std::isfinite(*gesamt))
+      return QStringLiteral("„%1“ ist kein Betrag. Bitte geben Sie bei „Gesamt:“ einen gültigen Betrag ein (Bsp. 45,00).")
+          .arg(b.gebuehrCHF);
+  }
+  return {};
 }
 
 std::optional<int64_t> VermietungSpeichern(const Vermietung& v, const QDate& heute, QString* fehler) {

@@ -79,8 +79,8 @@ Gastuebertragung GastgebuehrenUebertragen(const QString& datenverzeichnis, const
     if (o.summe.rappen != 0) {
       const journal::Kontonummern konten = journal::KontenLesen(datenverzeichnis);
       if (!konten.fehler.isEmpty()) {
-        e.fehler = QStringLiteral("kont.ini, Eintrag 5 (Gebühren Gästeliegeplätze): ") + konten.fehler +
-                   QStringLiteral("; es wurde nichts übertragen.");
+        e.fehler = journal::MitFolge(QStringLiteral("kont.ini, Eintrag 5 (Gebühren Gästeliegeplätze): ") + konten.fehler,
+                                     QStringLiteral("es wurde nichts übertragen."));
         return e;
       }
       const journal::Verwaltungsanschrift a = journal::VerwaltungsanschriftLesen(datenverzeichnis);

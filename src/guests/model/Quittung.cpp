@@ -14,9 +14,10 @@ namespace {
 
 QString Datum(const QDate& d) { return vb::FormatDatum(d); }
 
-// "12,5 EUR" -> "12,5"
+// "12,5 EUR" -> "12,5", "15,00 CHF" -> "15,00": the rate is stored with its currency, and
+// the receipt prints the currency once, at "#T2"
 QString OhneWaehrung(QString text) {
-  if (text.endsWith(QStringLiteral(" EUR"))) text.chop(4);
+  if (text.endsWith(QStringLiteral(" EUR")) || text.endsWith(QStringLiteral(" CHF"))) text.chop(4);
   return text;
 }
 
@@ -35,7 +36,7 @@ QList<std::pair<QString, QString>> Quittungswerte(const Gastbeleg& b, bool mitNa
       {QStringLiteral("#keyNummer"), t(b[gast::TuerCode])},
       {QStringLiteral("#Ankunft"), Datum(b.anreise)},
       {QStringLiteral("#Abreise"), Datum(b.abreise)},
-      {QStringLiteral("#Tarif"), b.euro ? OhneWaehrung(b.tarifEUR) : t(b.tarifCHF)},
+      {QStringLiteral("#Tarif"), OhneWaehrung(b.euro ? b.tarifEUR : t(b.tarifCHF))},
       {QStringLiteral("#T2"), b.euro ? QStringLiteral("EUR") : QStringLiteral("CHF")},
       {QStringLiteral("#Tage"), t(b[gast::Naechte])},
       {QStringLiteral("#Gebuehr"), b.euro ? BetragText(b.gebuehrEUR) : t(b.gebuehrCHF)},

@@ -23,7 +23,8 @@ inline const QString kStornovorlage = QStringLiteral("gaesteabrechnung2.rtf");
 
 // The thirteen placeholders with their values, in the order they are filled. "#Name" is the
 // first name, a blank and the surname when `mitName`, else empty (the rental's own receipt
-// names no guest). "#T2" is "CHF" or "EUR" by the receipt's currency; "#Datum" the issue date.
+// names no guest). "#Tarif" is the nightly rate without its currency, "#T2" the currency ("CHF"
+// or "EUR"), so "#Tarif #T2" names it once; "#Datum" the issue date.
 QList<std::pair<QString, QString>> Quittungswerte(const Gastbeleg& b, bool mitName);
 
 // Fills the page (see above).

@@ -1,9 +1,12 @@
 #include "journal/model/Abrechnungseinstellungen.h"
+#include "journal/model/Exportdatei.h"
 #include "journal/model/Gebuehrendateien.h"
 
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Einstellungsdatei.h"
 #include "platform/vb/Vb.h"
+
+#include <QFileInfo>
 
 namespace journal {
 
@@ -20,6 +23,42 @@ QString Datei(const QString& verzeichnis, const char16_t* name) {
 }
 
 }  // namespace
+
+QString Einstellungsdialog(const QString& name) {
+  static const struct {
+    const char16_t* datei;
+    const char16_t* dialog;
+  } dialoge[] = {
+      {u"kont.ini", u"Verwaltung › Vorgaben Kontonummern"},
+      {u"exvrsg.ini", u"Verwaltung › VRSG-Exportverweise"},
+      {u"exvrsg2.ini", u"Verwaltung › VRSG-Exportverweise"},
+      {u"GebQ.ini", u"Verwaltung › Vorgaben Gebühren Valmsee"},
+      {u"GebQ2.ini", u"Verwaltung › Vorgaben Gebühren Valmsee"},
+      {u"gebuehren2.ini", u"Hafenmeister › Jahresgebührenberechnung › Voreinstellungen"},
+  };
+  for (const auto& d : dialoge)
+    if (name.compare(QString::fromUtf16(d.datei), Qt::CaseInsensitive) == 0) return QString::fromUtf16(d.dialog);
+  return {};
+}
+
+std::optional<QStringList> EinstellungsdateiLesen(const QString& datenverzeichnis, const QString& name, int mindestens,
+                                                  QString* fehler) {
+  const QString pfad = vb::DateiFinden(datenverzeichnis, name);
+  if (!QFileInfo::exists(pfad)) {
+    if (fehler) {
+      *fehler = QStringLiteral("Die Einstellungsdatei %1 fehlt.").arg(pfad);
+      const QString dialog = Einstellungsdialog(name);
+      if (!dialog.isEmpty()) *fehler += QStringLiteral(" Bitte unter %1 speichern.").arg(dialog);
+    }
+    return std::nullopt;
+  }
+  return vb::Einstellungsdatei::Lesen(pfad, mindestens, fehler);
+}
+
+QString MitFolge(const QString& meldung, const QString& folge) {
+  if (!meldung.endsWith(u'.')) return meldung + QStringLiteral("; ") + folge;
+  return meldung + u' ' + folge.left(1).toUpper() + folge.mid(1);
+}
 
 QString Kontobezeichnung(int k) {
   if (k < 1 || k > kPositionen) return {};
@@ -44,11 +83,18 @@ Kontonummern KontenLesen(const QString& datenverzeichnis) {
 bool KontenSchreiben(const QString& datenverzeichnis, const QStringList& nummern, QString* fehler) {
   QStringList zehn = nummern.mid(0, kPositionen);
   while (zehn.size() < kPositionen) zehn << QString();
+  // every account number goes into the export file: what it cannot hold is refused here
+  for (int k = 1; k <= kPositionen; ++k) {
+    const QString m = ExportfeldPruefen(QStringLiteral("Die Kontonummer"), Kontobezeichnung(k), zehn.at(k - 1));
+    if (m.isEmpty()) continue;
+    if (fehler) *fehler = m;
+    return false;
+  }
   return vb::Einstellungsdatei::SchreibenTexte(Datei(datenverzeichnis, u"kont.ini"), zehn, fehler);
 }
 
 std::optional<ExportVerweise> ExportVerweiseLesen(const QString& datenverzeichnis, QString* fehler) {
-  auto items = vb::Einstellungsdatei::Lesen(Datei(datenverzeichnis, u"exvrsg.ini"), 2, fehler);
+  auto items = EinstellungsdateiLesen(datenverzeichnis, QStringLiteral("exvrsg.ini"), 2, fehler);
   if (!items) return std::nullopt;
   return ExportVerweise{items->at(0), items->at(1)};
 }

@@ -13,6 +13,23 @@
 
 namespace journal {
 
+// The menu path of the settings dialog that writes the file `name` ("Verwaltung › Vorgaben
+// Kontonummern" for kont.ini); empty for a file no settings dialog writes.
+QString Einstellungsdialog(const QString& name);
+
+// Reads a settings file of the data directory, found regardless of letter case, that must
+// hold at least `mindestens` items. A missing file gives a message naming it and, for the
+// files a settings dialog writes, where that dialog is ("Die Einstellungsdatei …/kont.ini
+// fehlt. Bitte unter Verwaltung › Vorgaben Kontonummern speichern."): on a fresh install the
+// first action that needs one says what to set up. An unreadable or short file gives the
+// reader's message naming it.
+std::optional<QStringList> EinstellungsdateiLesen(const QString& datenverzeichnis, const QString& name, int mindestens,
+                                                  QString* fehler);
+
+// A reader's message followed by what the caller left undone (`folge`, "es wurde nichts
+// gebucht."): after "; ", or as a sentence of its own when the message ends with a full stop.
+QString MitFolge(const QString& meldung, const QString& folge);
+
 // --- account positions and kont.ini ---------------------------------------------------------
 
 constexpr int kPositionen = 10;
@@ -32,7 +49,9 @@ struct Kontonummern {
 
 // Reads the ten items of kont.ini at the moment they are needed.
 Kontonummern KontenLesen(const QString& datenverzeichnis);
-// Writes the ten account numbers (fewer are filled up with empty items) as kont.ini.
+// Writes the ten account numbers (fewer are filled up with empty items) as kont.ini; a number
+// the export file cannot hold (a ";", ...) is refused with the export's message naming its
+// position, and nothing is written.
 bool KontenSchreiben(const QString& datenverzeichnis, const QStringList& nummern, QString* fehler);
 
 // --- exvrsg.ini ------------------------------------------------------------------------------

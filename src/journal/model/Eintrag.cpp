@@ -42,10 +42,10 @@ std::optional<Eintragstexte> EintragLesen(const db::Database& vrsg, qint64 nr, b
   return t;
 }
 
-bool EintragKorrigieren(const db::Database& vrsg, berth::Satzstand& stand, const Eintragstexte& neu) {
-  if (!stand.Gemerkt()) return false;
+void EintragKorrigieren(const db::Database& vrsg, berth::Satzstand& stand, const Eintragstexte& neu) {
+  if (!stand.Gemerkt()) throw db::Geloescht();  // there was no entry to show
   const QString bezeichnung = QStringLiteral("Buchung %1").arg(stand.Schluessel().toString());
-  return stand.Zurueckschreiben(vrsg, bezeichnung, stand.Spalten(), [&] {
+  stand.Zurueckschreiben(vrsg, bezeichnung, stand.Spalten(), [&] {
            QStringList zuweisungen;
            QList<db::Value> werte;
            for (int c = 0; c < jsp::Spaltenanzahl; ++c) {
@@ -55,11 +55,14 @@ bool EintragKorrigieren(const db::Database& vrsg, berth::Satzstand& stand, const
            }
            werte << stand.Schluessel();
            vrsg.Execute(QStringLiteral("UPDATE Journal SET %1 WHERE NR = ?").arg(zuweisungen.join(QStringLiteral(", "))), werte);
-         }) == berth::Satzstand::Ergebnis::Geschrieben;
+         });
 }
 
 std::optional<qint64> Stornieren(const db::Database& vrsg, qint64 nr, const Eintragstexte& felder, const QDate& heute,
                                  QString* fehler) {
+  // the entry must still be there: a reversal of an entry deleted elsewhere posts nothing
+  db::Transaktion t(vrsg);
+  berth::Satzstand::Vorhanden(vrsg, QStringLiteral("Journal"), QStringLiteral("NR"), db::Value(nr));
   auto zahl = [&](int spalte, double* wert) {
     if (vb::ParseBetrag(felder[spalte], wert)) return true;
     if (fehler)
@@ -101,7 +104,6 @@ std::optional<qint64> Stornieren(const db::Database& vrsg, qint64 nr, const Eint
     }
     b.position(k) = p;
   }
-  db::Transaktion t(vrsg);
   const Buchungsergebnis r = Buchen(vrsg, QString(), {b});
   if (!r.ok()) throw db::Fehler(r.fehler);
   vrsg.Execute(QStringLiteral("UPDATE Journal SET VRSGExport = 'JA' WHERE NR = ? AND VRSGExport IS NULL"), {db::Value(nr)});

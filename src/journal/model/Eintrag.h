@@ -28,9 +28,10 @@ std::optional<Eintragstexte> EintragLesen(const db::Database& vrsg, qint64 nr, b
 
 // Overwrites columns 3 to 7 and 18 to 57 of the row `stand` was read from with `neu` (an empty
 // text writes Null), in one transaction. Throws db::Konflikt (nothing written) when another
-// workstation changed one of these columns since the row was read; false when the row is gone
-// (nothing written). `stand` then holds the row as written.
-bool EintragKorrigieren(const db::Database& vrsg, berth::Satzstand& stand, const Eintragstexte& neu);
+// workstation changed one of these columns since the row was read, db::Geloescht (nothing
+// written, never re-created) when the row is gone or none was read. `stand` then holds the
+// row as written.
+void EintragKorrigieren(const db::Database& vrsg, berth::Satzstand& stand, const Eintragstexte& neu);
 
 // A reversal of the entry shown in the dialog (`felder`: the boxes by column, 12 the area box):
 // name, address, country, category and billing mark as shown; each position's account and
@@ -38,7 +39,8 @@ bool EintragKorrigieren(const db::Database& vrsg, berth::Satzstand& stand, const
 // the negated unit price, an empty unit price counting as 0); 14 and 58 `heute`, 59 "JA".
 // A box that must be a number and is none gives nullopt and a message naming it. A cancelled
 // entry that is still open is closed (59 "JA", 58 kept) in the same transaction, so it is never
-// billed after its reversal. Returns the new NR.
+// billed after its reversal. Returns the new NR. An entry deleted elsewhere meanwhile throws
+// db::Geloescht before any box is read; nothing is posted.
 std::optional<qint64> Stornieren(const db::Database& vrsg, qint64 nr, const Eintragstexte& felder, const QDate& heute,
                                  QString* fehler);
 

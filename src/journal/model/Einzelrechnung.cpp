@@ -1,5 +1,6 @@
 #include "journal/model/Einzelrechnung.h"
 
+#include "berth/model/Gebuehren.h"
 #include "journal/model/Abrechnungseinstellungen.h"
 #include "journal/model/Buchen.h"
 #include "journal/model/Exportdatei.h"
@@ -87,7 +88,7 @@ Einzelrechnungsergebnis EinzelrechnungErstellen(const QString& datenverzeichnis,
     e.fehler = z.fehler();
     return e;
   }
-  if (w.value(QStringLiteral("Combo16")) != QStringLiteral("Einheimische")) preis = preis / 100 * 120;
+  if (!berth::IstEinheimisch(w.value(QStringLiteral("Combo16")))) preis = preis / 100 * 120;
   const double flaeche = laenge * breite;
   int karten = 0;
   for (int c = 19; c <= 22; ++c)

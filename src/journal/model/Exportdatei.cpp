@@ -28,14 +28,23 @@ QString UnzulaessigesZeichen(const QString& feld) {
   return {};
 }
 
+}  // namespace
+
+QString ExportfeldPruefen(const QString& bezug, const QString& feld, const QString& wert) {
+  const QString z = UnzulaessigesZeichen(wert);
+  if (z.isEmpty()) return {};
+  return QStringLiteral("%1 kann nicht exportiert werden: Das Feld „%2“ enthält das Zeichen %3, das die "
+                        "VRSG-Exportdatei nicht aufnehmen kann. Bitte korrigieren Sie den Eintrag.")
+      .arg(bezug, feld, z);
+}
+
+namespace {
+
 bool Pruefen(const ExportDokument& d, QString* fehler) {
   auto feld = [&](const char16_t* name, const QString& wert) {
-    const QString z = UnzulaessigesZeichen(wert);
-    if (z.isEmpty()) return true;
-    if (fehler)
-      *fehler = QStringLiteral("%1 kann nicht exportiert werden: Das Feld „%2“ enthält das Zeichen %3, das die "
-                               "VRSG-Exportdatei nicht aufnehmen kann. Bitte korrigieren Sie den Eintrag.")
-                    .arg(d.bezug, QString::fromUtf16(name), z);
+    const QString m = ExportfeldPruefen(d.bezug, QString::fromUtf16(name), wert);
+    if (m.isEmpty()) return true;
+    if (fehler) *fehler = m;
     return false;
   };
   if (!feld(u"Name", d.name) || !feld(u"Land", d.land) || !feld(u"Straße", d.strasse) || !feld(u"PLZ", d.plz) ||

@@ -48,6 +48,12 @@ QString Dokumentnummer(int n);
 QString ExportZahl(const QString& wert);
 QString ExportZahl(double wert);
 
+// The check every field of the file gets: a ";", a line break or a character Windows-1252
+// cannot hold gives the export's message naming `bezug` ("Buchung 17"), the field and the
+// character; empty when the file can hold the text. Boxes whose text goes into the file use it
+// where the text is typed, so that nothing stored blocks a later export.
+QString ExportfeldPruefen(const QString& bezug, const QString& feld, const QString& wert);
+
 // The file's bytes for the documents and the moment of the export (FK year, KO date and
 // time). Every field is checked first: a ";", a line break or a character Windows-1252 cannot
 // hold gives nullopt and a message naming the document, the field and the character.

@@ -1,5 +1,6 @@
 #include "journal/model/Gebuehrendateien.h"
 
+#include "journal/model/Abrechnungseinstellungen.h"
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Einstellungsdatei.h"
 
@@ -8,7 +9,7 @@ namespace journal {
 Gebuehrenposten EinstellungspostenLesen(const QString& datenverzeichnis, const QString& name, int anzahl) {
   Gebuehrenposten g;
   const QString pfad = vb::DateiFinden(datenverzeichnis, name);
-  if (auto items = vb::Einstellungsdatei::Lesen(pfad, &g.fehler)) {
+  if (auto items = EinstellungsdateiLesen(datenverzeichnis, name, 0, &g.fehler)) {
     g.posten = *items;
     if (items->size() < anzahl)
       g.fehler = QStringLiteral("Die Einstellungsdatei %1 enthält %2 Einträge, erwartet werden %3.")

@@ -1,5 +1,6 @@
 #include "journal/model/Journalfilter.h"
 
+#include "berth/model/Gebuehren.h"
 #include "journal/schema/VrsgSchema.h"
 #include "platform/vb/Vb.h"
 
@@ -7,7 +8,6 @@ namespace journal {
 
 namespace {
 
-const QString kEinheimische = QStringLiteral("Einheimische");
 const QString kVerechnen = QStringLiteral("Verechnen");
 
 // A cell that is no number counts as empty.
@@ -23,7 +23,7 @@ double Auffuellen(QStringList& z, int spalte) {
   return w;
 }
 QString Gerundet(double betrag) { return vb::Format(vb::Round(betrag, 2), QStringLiteral("0.00")); }
-double Aufschlag(const QStringList& z, double betrag) { return z[jsp::Status] == kEinheimische ? betrag : betrag / 100 * 120; }
+double Aufschlag(const QStringList& z, double betrag) { return berth::IstEinheimisch(z[jsp::Status]) ? betrag : betrag / 100 * 120; }
 void Addieren(const QString& betrag, double& summe) { summe += Wert(betrag); }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "journal/model/Rechnungen.h"
 
+#include "journal/model/Exportdatei.h"
+#include "platform/db/Fehler.h"
 #include "platform/vb/Vb.h"
 
 #include <QUuid>
@@ -44,6 +46,16 @@ QString NeueRechnungPruefen(const NeueRechnung& r, const Kontonummern& konten) {
     if (&p.feld == &r.konto && konten.positionenVon(r.konto).isEmpty())
       return QStringLiteral("Die Kontonummer %1 steht nicht in kont.ini.").arg(r.konto);
   }
+  // the customer's boxes go into the export file: what it cannot hold is refused now, not at
+  // the export, where it would stop every entry
+  const struct {
+    const char16_t* feld;
+    const QString& wert;
+  } export_[] = {{u"Name", r.name}, {u"Straße", r.adresse}, {u"PLZ", r.plz}, {u"Ort", r.ort}, {u"Land", r.nation}};
+  for (const auto& f : export_) {
+    const QString m = ExportfeldPruefen(QStringLiteral("Die Rechnung"), QString::fromUtf16(f.feld), f.wert);
+    if (!m.isEmpty()) return m;
+  }
   double w = 0;
   if (!vb::ParseBetrag(r.menge, &w)) return QStringLiteral("Die Menge „%1“ ist keine Zahl.").arg(r.menge);
   if (!vb::ParseBetrag(r.einheit, &w)) return QStringLiteral("Die Einheit „%1“ ist keine Zahl.").arg(r.einheit);
@@ -85,8 +97,8 @@ Planhafen HafenDesPlans(const QString& bereichId) {
   return {};
 }
 
-Abzugsimport AbzuegeImportieren(const db::Database& marina, const QString& datenverzeichnis, const Kontonummern& konten,
-                                const QDate& heute) {
+Abzugsimport AbzuegeLesen(const db::Database& marina, const QString& datenverzeichnis, const Kontonummern& konten,
+                          const QDate& heute) {
   Abzugsimport e;
   QList<Journalbuchung> buchungen;
   db::Recordset rs = marina.OpenRecordset(
@@ -122,14 +134,30 @@ Abzugsimport AbzuegeImportieren(const db::Database& marina, const QString& daten
     buchungen << b;
   }
   rs.Close();
-  const Buchungsergebnis r = Buchen(datenverzeichnis, buchungen);
-  if (!r.ok()) {
-    e.fehler = r.fehler;
+  QStringList quellen;
+  for (const Journalbuchung& b : buchungen) quellen << b.quelle;
+  QSet<QString> gebucht;
+  try {
+    gebucht = Gebucht(VrsgOeffnen(datenverzeichnis), QString(), quellen);
+  } catch (const db::Fehler& f) {
+    e.fehler = f.meldung();
     return e;
   }
-  e.gebucht = r.gebucht();
-  e.schonImportiert = int(r.uebersprungen.size());
+  for (Journalbuchung& b : buchungen) {
+    if (gebucht.contains(b.quelle)) ++e.schonImportiert;
+    else e.buchungen << std::move(b);
+  }
   return e;
+}
+
+void AbzuegeBuchen(const QString& datenverzeichnis, Abzugsimport& e) {
+  const Buchungsergebnis r = Buchen(datenverzeichnis, e.buchungen);
+  if (!r.ok()) {
+    e.fehler = r.fehler;
+    return;
+  }
+  e.gebucht = r.gebucht();
+  e.schonImportiert += int(r.uebersprungen.size());
 }
 
 }  // namespace journal

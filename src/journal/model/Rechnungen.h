@@ -22,8 +22,9 @@ struct NeueRechnung {
 QString Rechnungsgebuehr(const QString& menge, const QString& einheit);
 
 // The checks of "Speichern", in order: the first failing one's message, else the empty text.
-// An account that is none of the ten of kont.ini, and a quantity or unit price that is no
-// number, are refused too.
+// An account that is none of the ten of kont.ini, a customer box holding what the export file
+// cannot hold (a ";", a line break, a character outside Windows-1252: the export's message),
+// and a quantity or unit price that is no number, are refused too.
 QString NeueRechnungPruefen(const NeueRechnung& r, const Kontonummern& konten);
 
 // The entry of a checked invoice: the boxes' texts unchanged, on every position whose
@@ -47,13 +48,20 @@ Planhafen HafenDesPlans(const QString& bereichId);
 // position of its harbour with the negated deduction, all in one transaction. Each deduction
 // is posted once a year (source key berth and year): a second run that year posts only the
 // new ones. A deduction that is no number is skipped and named.
+//
+// Two steps, so that the window can ask before anything is posted: AbzuegeLesen finds what
+// the import would post, AbzuegeBuchen posts it.
 struct Abzugsimport {
+  QList<Journalbuchung> buchungen;  // the deductions not imported this year yet
   int gebucht = 0;
   int schonImportiert = 0;
   QStringList keineZahl;  // "Platz <Nr>: „<text>“"
   QString fehler;         // the database layer's message: nothing posted
 };
-Abzugsimport AbzuegeImportieren(const db::Database& marina, const QString& datenverzeichnis, const Kontonummern& konten,
-                                const QDate& heute);
+Abzugsimport AbzuegeLesen(const db::Database& marina, const QString& datenverzeichnis, const Kontonummern& konten,
+                          const QDate& heute);
+// Posts the entries read; one another workstation imported meanwhile is counted with
+// `schonImportiert`, not posted again.
+void AbzuegeBuchen(const QString& datenverzeichnis, Abzugsimport& e);
 
 }  // namespace journal

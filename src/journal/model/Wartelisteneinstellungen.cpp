@@ -1,5 +1,6 @@
 #include "journal/model/Wartelisteneinstellungen.h"
 
+#include "journal/model/Abrechnungseinstellungen.h"
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Einstellungsdatei.h"
 #include "platform/vb/Vb.h"
@@ -16,8 +17,7 @@ QString Exvrsg2() { return QStringLiteral("exvrsg2.ini"); }
 
 Wartelistengebuehren WartelistengebuehrenLesen(const QString& datenverzeichnis) {
   Wartelistengebuehren g;
-  const std::optional<QStringList> items =
-      vb::Einstellungsdatei::Lesen(vb::DateiFinden(datenverzeichnis, GebQ2()), &g.fehler);
+  const std::optional<QStringList> items = EinstellungsdateiLesen(datenverzeichnis, GebQ2(), 0, &g.fehler);
   if (!items) return g;
   g.anzahl = static_cast<int>(items->size());
   g.bearbeitung = items->value(0);
@@ -32,8 +32,7 @@ bool WartelistengebuehrenSchreiben(const QString& datenverzeichnis, const QStrin
 }
 
 std::optional<QString> WartelistenstichtagLesen(const QString& datenverzeichnis, QString* fehler) {
-  const std::optional<QStringList> items =
-      vb::Einstellungsdatei::Lesen(vb::DateiFinden(datenverzeichnis, Exvrsg2()), 1, fehler);
+  const std::optional<QStringList> items = EinstellungsdateiLesen(datenverzeichnis, Exvrsg2(), 1, fehler);
   if (!items) return std::nullopt;
   return items->at(0);
 }

@@ -6,6 +6,7 @@
 #include "platform/vb/Vb.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace letters {
 
@@ -89,9 +90,7 @@ QString DefinitionsOrdner(const QString& datenverzeichnis) {
 }
 
 std::optional<QStringList> DefinitionLesen(const QString& pfad, QString* fehler) {
-  auto items = vb::Einstellungsdatei::Lesen(pfad, kDefinitionsItems, fehler);
-  if (!items) return std::nullopt;
-  return items->mid(0, kDefinitionsItems);
+  return vb::Einstellungsdatei::LesenGenau(pfad, kDefinitionsItems, fehler);
 }
 
 bool DefinitionSchreiben(const QString& pfad, const QStringList& definition, QString* fehler) {
@@ -100,9 +99,15 @@ bool DefinitionSchreiben(const QString& pfad, const QStringList& definition, QSt
   return vb::Einstellungsdatei::SchreibenTexte(pfad, items, fehler);
 }
 
-std::optional<QStringList> KIMlesen(const QString& programmverzeichnis) {
-  auto d = DefinitionLesen(KimIniPfad(programmverzeichnis));
-  if (!d || !vb::IsNumeric(d->at(0))) return std::nullopt;
+std::optional<QStringList> KIMlesen(const QString& programmverzeichnis, QString* fehler) {
+  const QString pfad = KimIniPfad(programmverzeichnis);
+  QString f;
+  auto d = DefinitionLesen(pfad, &f);
+  if (d && !vb::IsNumeric(d->at(0))) {
+    f = QStringLiteral("Eintrag 1 (der Dateityp) ist keine Zahl: „%1“.").arg(d->at(0));
+    d.reset();
+  }
+  if (fehler) *fehler = QFileInfo::exists(pfad) ? f : QString();
   return d;
 }
 

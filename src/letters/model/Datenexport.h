@@ -9,7 +9,7 @@
 //          fixed-record code "100" to "105"; anything else writes nothing
 //   34..53 the names the settings dialog shows for positions 1 to 20
 // Definition files are settings files (one quoted item per line, UTF-8, CR LF; old
-// Windows-1252 files are read too).
+// Windows-1252 files are read too), read strictly: a damaged file is refused whole.
 //
 // The export file: one line per record in the query's order, Windows-1252, CR LF after every
 // line, no header; 0 bytes without records. A line is the text of position 1, then for every
@@ -54,16 +54,18 @@ QString KimIniPfad(const QString& programmverzeichnis);
 // The default folder of saved definitions: "support" in the data directory.
 QString DefinitionsOrdner(const QString& datenverzeichnis);
 
-// The first 54 items of a definition file; nullopt with the error text (naming the file and
-// how many items it holds) when it is missing, unreadable or shorter.
+// The 54 items of a definition file; nullopt with the error text (naming the file and the
+// fault) when it is missing or unreadable, or damaged: another number of lines, a line with
+// more than one item, a quote left open. Every later item would stand in the wrong place.
 std::optional<QStringList> DefinitionLesen(const QString& pfad, QString* fehler = nullptr);
 // Writes the 54 items, all quoted, whole or not at all; false with the error text (a value
 // holding a double quote cannot be written and is named).
 bool DefinitionSchreiben(const QString& pfad, const QStringList& definition, QString* fehler = nullptr);
 
 // The active definition for an export run: kim.ini read whole; nullopt when it is missing,
-// shorter than 54 items or its item 1 is no number.
-std::optional<QStringList> KIMlesen(const QString& programmverzeichnis);
+// damaged (see DefinitionLesen) or its item 1 is no number. `fehler` receives what is wrong
+// with a kim.ini that exists (empty for a missing one).
+std::optional<QStringList> KIMlesen(const QString& programmverzeichnis, QString* fehler = nullptr);
 
 // The save dialog's filter for item 1: "Velmaro (*.txt)|*.txt" for 1, ".dat", ".bin", ".lst"
 // for 2 to 4, empty for any other number.

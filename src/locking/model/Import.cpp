@@ -7,114 +7,124 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace locking {
 
 namespace {
 QString T(const char* s) { return QString::fromUtf8(s); }
 
-// Rounds half to the even number, as the column rule of the import does.
+// Rounds half to the even number, as the form rule of the import does.
 int64_t Runden(double v) { return static_cast<int64_t>(std::nearbyint(v)); }
+
+QString Beschaedigt(const QString& was) {
+  return T("Die Datei ist beschädigt: ") + was + T("\nDie Datei wird nicht importiert.");
+}
+
+// The records of the file in the form; empty lines hold no record.
+std::optional<QList<vb::Textdatensatz>> Lesen(const QString& text, bool nurTabulator, QString* fehler) {
+  vb::Textformat f;
+  f.anfuehrung = !nurTabulator;
+  f.steuerzeichenTrennen = nurTabulator;
+  QString was;
+  auto saetze = vb::TextdatensaetzeLesen(text, f, &was);
+  if (!saetze) {
+    *fehler = Beschaedigt(was);
+    return std::nullopt;
+  }
+  saetze->removeIf([](const vb::Textdatensatz& s) { return s.felder.size() == 1 && !s.angefuehrt[0] && s.felder[0].isEmpty(); });
+  return saetze;
+}
+
+// The field count most records have; of equally frequent counts the one that comes first.
+qsizetype HaeufigsteFeldzahl(const QList<vb::Textdatensatz>& saetze) {
+  std::map<qsizetype, int64_t> anzahl;
+  for (const auto& s : saetze) ++anzahl[s.felder.size()];
+  qsizetype beste = 0;
+  int64_t besteAnzahl = 0;
+  for (const auto& s : saetze) {
+    const int64_t a = anzahl[s.felder.size()];
+    if (a > besteAnzahl) {
+      beste = s.felder.size();
+      besteAnzahl = a;
+    }
+  }
+  return beste;
+}
+
+// True when every record has `spalten` fields; else false with the message naming the first
+// that has not.
+bool FeldzahlenPruefen(const QList<vb::Textdatensatz>& saetze, qsizetype spalten, QString* fehler) {
+  QString was;
+  if (vb::FeldzahlPruefen(saetze, spalten, &was)) return true;
+  *fehler = Beschaedigt(was);
+  return false;
+}
 }  // namespace
 
 QString ImportText(const QByteArray& bytes) { return vb::TextDekodieren(bytes); }
 
 bool ImportScannen(const QString& text, ImportForm* form, QString* fehler) {
   *form = {};
-  int64_t cr = 0, anf = 0, tab = 0;
-  for (const QChar c : text) {
-    if (c == u'\r')
-      ++cr;
-    else if (c == u'"')
-      ++anf;
-    else if (c == u'\t')
-      ++tab;
+  // the form: quoted when the file has about one pair of quotes per record and column or
+  // more, else TAB-separated
+  int64_t zeilen = 0, anf = 0;
+  bool leer = true;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    const bool ende = c == u'\n' || (c == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n'));
+    if (ende) {
+      if (!leer) ++zeilen;
+      leer = true;
+    } else if (c != u'\r') {
+      leer = false;
+      if (c == u'"') ++anf;
+    }
   }
-  // a last line without its line end is a record as well
-  const qsizetype letztesCr = text.lastIndexOf(u'\r');
-  QString rest = text.mid(letztesCr + 1);
-  if (rest.startsWith(u'\n')) rest.remove(0, 1);
-  if (!rest.isEmpty()) ++cr;
-  if (cr == 0) {
+  if (!leer) ++zeilen;
+  if (zeilen == 0) {
     *fehler = T("Die Datei enthält keinen Datensatz.");
     return false;
   }
-  form->datensaetze = cr;
-  int64_t spalten = Runden(static_cast<double>(anf) / (2.0 * static_cast<double>(cr)));
-  if (spalten == 0) {
-    form->nurTabulator = true;
-    spalten = Runden(static_cast<double>(tab) / static_cast<double>(cr) + 1.0);
-  }
+  form->nurTabulator = Runden(static_cast<double>(anf) / (2.0 * static_cast<double>(zeilen))) == 0;
+  const auto saetze = Lesen(text, form->nurTabulator, fehler);
+  if (!saetze) return false;
+  const qsizetype spalten = HaeufigsteFeldzahl(*saetze);
   if (spalten > kImportSpaltenMax) {
     *fehler = T("unglültiges Format (max. 20 Spalten)");
     return false;
   }
+  if (!FeldzahlenPruefen(*saetze, spalten, fehler)) return false;
   form->spalten = static_cast<int>(spalten);
+  form->datensaetze = saetze->size();
   return true;
 }
 
-bool ImportLeser::FeldLesen(QString* wert, bool letztes) {
-  wert->clear();
-  const qsizetype n = text_.size();
-  if (!form_.nurTabulator) {
-    const qsizetype auf = text_.indexOf(u'"', pos_);
-    if (auf < 0) return false;
-    const qsizetype zu = text_.indexOf(u'"', auf + 1);
-    if (zu < 0) return false;
-    *wert = text_.mid(auf + 1, zu - auf - 1);
-    pos_ = zu + 1;
-    return true;
-  }
-  // an empty last field of a last line without line end: the TAB before it was its start
-  if (pos_ >= n) return pos_ > 0 && text_.at(pos_ - 1) == u'\t';
-  while (pos_ < n) {
-    const QChar c = text_.at(pos_++);
-    if (c.unicode() < 32) break;
-    *wert += c;
-  }
-  if (letztes && pos_ < n) ++pos_;  // the LF after the record's CR
-  return true;
-}
-
-bool ImportLeser::DatensatzLesen(QStringList* felder) {
-  felder->clear();
-  for (int i = 0; i < form_.spalten; ++i) {
-    QString w;
-    if (!FeldLesen(&w, i == form_.spalten - 1)) return false;
-    *felder << w;
-  }
-  return true;
+std::optional<QList<vb::Textdatensatz>> ImportDatensaetze(const QString& text, const ImportForm& form, QString* fehler) {
+  auto saetze = Lesen(text, form.nurTabulator, fehler);
+  if (!saetze || !FeldzahlenPruefen(*saetze, form.spalten, fehler)) return std::nullopt;
+  return saetze;
 }
 
 std::vector<QStringList> ImportVorschau(const QString& text, const ImportForm& form, int zeilen) {
-  ImportLeser leser(text, form);
+  QString fehler;
+  const auto saetze = ImportDatensaetze(text, form, &fehler);
   std::vector<QStringList> vorschau;
-  const int64_t anzahl = std::min<int64_t>(form.datensaetze, zeilen);
-  for (int64_t r = 0; r < anzahl; ++r) {
-    QStringList felder;
-    if (!leser.DatensatzLesen(&felder)) break;
-    vorschau.push_back(felder);
-  }
+  if (!saetze) return vorschau;
+  for (qsizetype r = 0; r < saetze->size() && r < zeilen; ++r) vorschau.push_back(saetze->at(r).felder);
   return vorschau;
 }
 
-bool DatensaetzeImportieren(const db::Database& marina, const QString& text, const ImportForm& form, QString* fehler,
-                            const std::function<void(const QStringList&)>& datensatz) {
-  ImportLeser leser(text, form);
+bool DatensaetzeImportieren(const db::Database& marina, const QString& text, const ImportForm& form, int64_t* anzahl,
+                            QString* fehler, const std::function<void(const QStringList&)>& datensatz) {
+  // the whole file is read and checked before the first row is stored
+  *anzahl = 0;
+  const auto saetze = ImportDatensaetze(text, form, fehler);
+  if (!saetze) return false;
   db::Transaktion t(marina);
-  for (int64_t r = 1; r <= form.datensaetze; ++r) {
-    QStringList felder;
-    if (!leser.DatensatzLesen(&felder)) {
-      *fehler = QStringLiteral("Die Datei endet im Datensatz %1 von %2, bevor alle %3 Spalten gelesen sind.\n"
-                               "Es wurde nichts importiert.")
-                    .arg(r)
-                    .arg(form.datensaetze)
-                    .arg(form.spalten);
-      return false;
-    }
-    datensatz(felder);
-  }
+  for (const auto& s : *saetze) datensatz(s.felder);
   t.commit();
+  *anzahl = saetze->size();
   return true;
 }
 
@@ -140,8 +150,7 @@ template <size_t N>
 bool MitSchluesselnImportieren(const db::Database& marina, const QString& text, const ImportForm& form,
                                const std::array<int, N>& zuordnung, const QString& tabelle, const QStringList& spalten,
                                const QString& halter, int64_t* anzahl, QString* fehler) {
-  *anzahl = 0;
-  const bool ok = DatensaetzeImportieren(marina, text, form, fehler, [&](const QStringList& felder) {
+  return DatensaetzeImportieren(marina, text, form, anzahl, fehler, [&](const QStringList& felder) {
     QStringList namen;
     QList<db::Value> werte;
     for (size_t k = 0; k + 1 < N; ++k) {
@@ -155,8 +164,6 @@ bool MitSchluesselnImportieren(const db::Database& marina, const QString& text, 
     for (int64_t i = 0; i < n; ++i)
       marina.Execute(T("INSERT INTO KeyEinzel (") + halter + T(", Ausgegeben) VALUES (?, 0)"), {db::Value(static_cast<qint64>(id))});
   });
-  if (ok) *anzahl = form.datensaetze;
-  return ok;
 }
 
 }  // namespace
@@ -168,8 +175,7 @@ int64_t SchluesselAnzahl(const QString& wert) {
 
 bool PersonenImportieren(const db::Database& marina, const QString& text, const ImportForm& form,
                          const std::array<int, 13>& zuordnung, int64_t* anzahl, QString* fehler) {
-  *anzahl = 0;
-  const bool ok = DatensaetzeImportieren(marina, text, form, fehler, [&](const QStringList& felder) {
+  return DatensaetzeImportieren(marina, text, form, anzahl, fehler, [&](const QStringList& felder) {
     QStringList namen;
     QList<db::Value> werte;
     for (int k = 0; k < 13; ++k) {
@@ -180,8 +186,6 @@ bool PersonenImportieren(const db::Database& marina, const QString& text, const 
     }
     ZeileEinfuegen(marina, T("Person"), namen, werte);
   });
-  if (ok) *anzahl = form.datensaetze;
-  return ok;
 }
 
 bool ZylinderImportieren(const db::Database& marina, const QString& text, const ImportForm& form,

@@ -1,14 +1,21 @@
 // The text import of the locking part (persons, cylinders, key groups share it): the scan
-// that counts records and detects the form of the file, the field reader, the preview, and
-// the walk that stores one new row per record.
+// that detects the form of the file and its column count, the preview, and the walk that
+// stores one new row per record.
 //
-// The file has one record per line, ended by CR LF; either every field in double quotes with
-// a TAB between two fields (the form the export writes), or TAB-separated values without
-// quotes. A last line without CR LF is a record too. Files are read as UTF-8 when valid,
-// otherwise as Windows-1252 (the export's encoding).
+// The file has one record per line; either every field in double quotes with a TAB between
+// two fields (the form the export writes), or TAB-separated values without quotes, where any
+// control character ends a field. Lines end with CR LF (LF or CR alone too); a last line
+// without line end is a record too, an empty line is none. A quoted value never runs over a
+// line end. Files are read as UTF-8 when valid, otherwise as Windows-1252 (the export's
+// encoding).
+//
+// A damaged file is refused whole, before anything is stored: a record whose field count
+// differs from the file's (the count most of its records have), a quote left open, text after
+// a closing quote. The message names the line and the counts.
 #pragma once
 
 #include "platform/db/Database.h"
+#include "platform/vb/Textdatensaetze.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace locking {
@@ -29,24 +37,14 @@ struct ImportForm {
   bool nurTabulator = false;
 };
 
-// Counts and detects. False with the message when the file has no record ("Die Datei enthält
-// keinen Datensatz.") or more than 20 columns ("unglültiges Format (max. 20 Spalten)").
+// Detects the form, reads every record and checks their field counts. False with the message
+// when the file has no record ("Die Datei enthält keinen Datensatz."), more than 20 columns
+// ("unglültiges Format (max. 20 Spalten)") or is damaged (see above).
 bool ImportScannen(const QString& text, ImportForm* form, QString* fehler);
 
-// Reads the fields of the file record by record in its form.
-class ImportLeser {
- public:
-  ImportLeser(const QString& text, const ImportForm& form) : text_(text), form_(form) {}
-  // The next record's `spalten` fields; false when the file ends before the record is
-  // complete.
-  bool DatensatzLesen(QStringList* felder);
-
- private:
-  bool FeldLesen(QString* wert, bool letztes);
-  QString text_;
-  ImportForm form_;
-  qsizetype pos_ = 0;
-};
+// Every record of the file in its form, each with `form.spalten` fields; nullopt with the
+// message when the file is damaged.
+std::optional<QList<vb::Textdatensatz>> ImportDatensaetze(const QString& text, const ImportForm& form, QString* fehler);
 
 // The first `zeilen` records (fewer when the file ends) for the preview.
 std::vector<QStringList> ImportVorschau(const QString& text, const ImportForm& form, int zeilen);
@@ -54,10 +52,11 @@ std::vector<QStringList> ImportVorschau(const QString& text, const ImportForm& f
 // Reads the bytes of an import file as text.
 QString ImportText(const QByteArray& bytes);
 
-// Reads every record of the file and hands it to `datensatz`, all in one transaction. False
-// with a message naming the record when the file ends inside one; nothing is stored then.
-bool DatensaetzeImportieren(const db::Database& marina, const QString& text, const ImportForm& form, QString* fehler,
-                            const std::function<void(const QStringList&)>& datensatz);
+// Reads every record of the file and hands it to `datensatz`, all in one transaction;
+// `anzahl` receives the number of records. False with the message when the file is damaged;
+// nothing is stored then.
+bool DatensaetzeImportieren(const db::Database& marina, const QString& text, const ImportForm& form, int64_t* anzahl,
+                            QString* fehler, const std::function<void(const QStringList&)>& datensatz);
 
 // The number of keys a value asks for: the number it begins with, whole keys only ("3" 3,
 // "2.5" 2); 0, a negative number, a word or an empty value give 0.
@@ -74,8 +73,8 @@ bool SchluesselgruppenImportieren(const db::Database& marina, const QString& tex
 
 // The persons' import: target k (0 to 12) takes the file column zuordnung[k] (kNichtZugeordnet:
 // none) into Person column k + 1 (an empty value leaves it unset). All records are stored in
-// one transaction. False with a message naming the record when the file ends inside one
-// (nothing is stored then). `anzahl` receives the number of new rows.
+// one transaction. False with the message when the file is damaged (nothing is stored then).
+// `anzahl` receives the number of new rows.
 bool PersonenImportieren(const db::Database& marina, const QString& text, const ImportForm& form,
                          const std::array<int, 13>& zuordnung, int64_t* anzahl, QString* fehler);
 

@@ -44,8 +44,7 @@ PersonErgebnis PersonSpeichern(const db::Database& marina, int64_t id, const std
   if (marina.OpenRecordset(T("SELECT ID FROM Person WHERE ID = ?"), {key}, db::Art::Snapshot).Eof())
     return PersonErgebnis::NichtGefunden;
   const bool geprueft = stand && stand->Gemerkt() && stand->Schluessel() == key;
-  if (geprueft && !stand->Pruefen(marina, T("Person ") + felder[0] + u' ' + felder[1]))
-    return PersonErgebnis::NichtGefunden;
+  if (geprueft) stand->Pruefen(marina, T("Person ") + felder[0] + u' ' + felder[1]);
   QString sql = T("UPDATE Person SET ");
   QList<db::Value> werte;
   for (int i = 0; i < 13; ++i) {

@@ -382,6 +382,31 @@ bool GruppeNeuZuweisen(const db::Database& marina, int64_t gruppeId, const std::
   return true;
 }
 
+// --- key combinations ------------------------------------------------------------------------
+
+std::vector<Kombination> KombinationenLesen(const db::Database& marina, int anzahl) {
+  const SchliessplanDaten d = SchliessplanLesen(marina);
+  // "number designation / key number", the parts of Null left out
+  auto gruppentext = [](const PlanGruppe& g) {
+    QStringList teile;
+    for (const QString& t : {g.felder[3], g.felder[0]})
+      if (!t.isEmpty()) teile << t;
+    QString text = teile.join(u' ');
+    if (!g.felder[1].isEmpty()) text += (text.isEmpty() ? QString() : T(" / ")) + g.felder[1];
+    return text;
+  };
+  std::vector<Kombination> l;
+  for (size_t z = 0; z < d.zylinder.size(); ++z) {
+    QStringList gruppen;
+    for (size_t s = 0; s < d.gruppen.size(); ++s)
+      if (d.markiert(z, s)) gruppen << gruppentext(d.gruppen[s]);
+    if (gruppen.size() != anzahl) continue;
+    const PlanZylinder& c = d.zylinder[z];
+    l.push_back({c.id, c.felder[2], c.felder[8], c.felder[0], c.plan, std::move(gruppen)});
+  }
+  return l;
+}
+
 // --- text exports ----------------------------------------------------------------------------
 
 namespace {

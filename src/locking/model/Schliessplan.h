@@ -201,6 +201,23 @@ std::vector<GruppenZylinder> GruppenZylinderLesen(const db::Database& marina, in
 // without a cylinder are passed over), in one transaction; false when the group is gone.
 bool GruppeNeuZuweisen(const db::Database& marina, int64_t gruppeId, const std::vector<double>& tueren);
 
+// --- key combinations ------------------------------------------------------------------------
+
+// A cylinder of the key-combination query with the key groups that open it.
+struct Kombination {
+  int64_t zylinderId = 0;
+  QString nummer;       // running number
+  QString zylinderNr;   // cylinder number
+  QString tuer;         // the door: the cylinder's designation
+  QString plan;         // the designation of its plan
+  QStringList gruppen;  // "1 Haupteingang / S-100", in locking-plan order
+};
+
+// The cylinders that exactly `anzahl` key groups open (not more, not fewer), in locking-plan
+// order, as the locking plan's matrix marks them: a pair stored twice counts once, a link to a
+// cylinder or group that is gone counts not.
+std::vector<Kombination> KombinationenLesen(const db::Database& marina, int anzahl);
+
 // --- text exports ----------------------------------------------------------------------------
 
 // The cylinders (fields 0 to 9 of AbfSpZyl) and the key groups (fields 0 to 2 of AbfSpKey) as

@@ -34,12 +34,16 @@ constexpr char kProtokollAlias[] = "prot";
 
 QString SchluesselPaketTyp() { return QStringLiteral("application/x-velmaro-schluessel"); }
 
-void SchluesselPaketSetzen(QMimeData& mime, const SchluesselPaket& paket) {
+QByteArray SchluesselPaketDaten(const SchluesselPaket& paket) {
   QByteArray daten;
   QDataStream aus(&daten, QIODevice::WriteOnly);
   aus << qint32(1) << qint32(static_cast<int>(paket.art)) << qint64(paket.id);
   for (const QString& s : paket.spalten) aus << s;
-  mime.setData(SchluesselPaketTyp(), daten);
+  return daten;
+}
+
+void SchluesselPaketSetzen(QMimeData& mime, const SchluesselPaket& paket) {
+  mime.setData(SchluesselPaketTyp(), SchluesselPaketDaten(paket));
 }
 
 std::optional<SchluesselPaket> SchluesselPaketLesen(const QMimeData* mime) {

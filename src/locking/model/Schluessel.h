@@ -39,7 +39,9 @@ struct SchluesselPaket {
 
 // The MIME type of the payload.
 QString SchluesselPaketTyp();
-// Puts the payload into `mime` (a drag source calls this before the drag starts).
+// The payload as the bytes a drag of that type carries.
+QByteArray SchluesselPaketDaten(const SchluesselPaket& paket);
+// Puts the payload into `mime`.
 void SchluesselPaketSetzen(QMimeData& mime, const SchluesselPaket& paket);
 // Reads the payload back; nullopt when `mime` holds none or a damaged one.
 std::optional<SchluesselPaket> SchluesselPaketLesen(const QMimeData* mime);

@@ -437,7 +437,15 @@ bool kompaktKopieren(const QString& quelle, const QString& ziel, QString* fehler
     schliessen();
     return fehlschlag(QStringLiteral("Die Datenbank %1 kann nicht geöffnet werden: %2").arg(datei, t));
   }
-  sqlite3_busy_timeout(db, 10000);
+  // the copy's indexes are built in the layer's order of texts, and a lock is waited for as
+  // everywhere in the layer
+  if (TextvergleichAnmelden(db) != SQLITE_OK) {
+    const QString t = QString::fromUtf8(sqlite3_errmsg(db));
+    schliessen();
+    return fehlschlag(QStringLiteral("Die Datenbank %1 kann nicht geöffnet werden: %2").arg(datei, t));
+  }
+  detail::Warteplatz warteplatz;
+  detail::WartenEinrichten(db, &warteplatz);
   auto abfrage = [&](const char* sql, qint64* wert) {
     sqlite3_stmt* s = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);

@@ -14,13 +14,14 @@
 // Several workstations may share a data directory: the files use SQLite's rollback journal
 // (WAL needs shared memory on one machine and does not work over network shares; the
 // rollback journal also commits a transaction over two attached files atomically), every
-// connection waits up to 10 s for a lock, every write runs in a short transaction of its
-// own (BEGIN IMMEDIATE ... COMMIT, so two writers queue instead of failing), and no read
+// connection waits a short while for a lock (Sperrwarten.h), every write runs in a short
+// transaction of its own (BEGIN IMMEDIATE ... COMMIT, so two writers queue instead of failing), and no read
 // keeps the file locked between two calls of this layer. A write that still finds the file
 // locked, or a read-only file, throws db::Fehler; nothing is half-written. A connection is
 // used from one thread only (the user-interface thread; SQLite does no locking per call)
-// and keeps up to 32 MiB of the file in memory. SQL's LIKE ignores the case of every letter
-// (umlauts and accented letters too, by Unicode case folding; "%", "_" and ESCAPE as usual).
+// and keeps up to 32 MiB of the file in memory. SQL's LIKE and the NOCASE of the text
+// columns ignore the case of every letter (umlauts and accented letters too, by Unicode case
+// folding; see Textvergleich.h); LIKE takes "%", "_" and ESCAPE as usual.
 //
 // Table recordsets (a table opened with Art::Standard) are cursors on the table itself:
 // with no index set they walk the stored order (the order rows were added), with an index
@@ -270,7 +271,9 @@ class Database {
   void Attach(const QString& path, const QString& alias) const;
   void Detach(const QString& alias) const;
 
-  // How long a statement waits for a lock held by another workstation (default 10 s).
+  // How long a statement of this connection waits for a lock held by another workstation,
+  // in place of the program's one setting (Sperrwarten.h); for tests that need a held lock
+  // to fail at once or a long wait to succeed.
   void setWartezeit(int millisekunden) const;
 
   // Closes this handle's use of the file and every recordset opened through it; an open

@@ -41,4 +41,17 @@ class Konflikt : public Fehler {
   }
 };
 
+// A write refused because the row it writes was deleted by another workstation since the
+// window read it. Nothing was written and the row is not created anew; the window keeps the
+// user's entries. Every write of a record window that finds its row gone throws this one
+// (the row-state piece does), so no caller can pass over it: unhandled, the action's
+// boundary rolls back and shows its message.
+class Geloescht : public Fehler {
+ public:
+  Geloescht() : Fehler(Text()) {}
+  static QString Text() {
+    return QStringLiteral("Der Eintrag wurde inzwischen an einem anderen Arbeitsplatz gelöscht; es wurde nichts gespeichert.");
+  }
+};
+
 }  // namespace db

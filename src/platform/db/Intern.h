@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "platform/db/Textvergleich.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -25,8 +26,17 @@ namespace db::detail {
 // case folding: "Ä" is "ä", "ẞ" is "ß"; "ß" is not "ss", "é" is not "e").
 enum class Musterart { Sql, Kriterium };
 bool PasstMuster(QStringView text, QStringView muster, Musterart art, char32_t escape = 0);
-// Registers it as SQL's LIKE on the connection.
-void LikeAnmelden(sqlite3* db);
+// Two texts in the order of NOCASE (see Textvergleich.h): <0, 0 or >0.
+int TexteVergleichen(QStringView a, QStringView b);
+
+// How a connection waits for a locked file (Sperrwarten.cpp): its own wait time when one was
+// set, and when the present wait began.
+struct Warteplatz {
+  int eigeneWartezeit = -1;  // -1: the program's setting (SperrWartezeit)
+  QElapsedTimer seit;
+};
+// Makes the connection wait for locks as the layer does (see Sperrwarten.h).
+void WartenEinrichten(sqlite3* db, Warteplatz* platz);
 
 struct SpaltenInfo {
   QString name;
@@ -164,6 +174,9 @@ class Verbindung {
  private:
   Verbindung() = default;
   void konfigurieren();
+  // Rebuilds the indexes of the file `alias` ("main" or an attached file) once when they were
+  // built in another order of NOCASE than the layer's.
+  void sortierungAngleichen(const QString& alias);
   void aktualisieren(const Schema& schema);
   // Applies `schema` to a connection that is open already: the first one is applied, the
   // same one again is nothing, a different one is refused.
@@ -180,6 +193,7 @@ class Verbindung {
   void nachRollback();
 
   sqlite3* db_ = nullptr;
+  Warteplatz warteplatz_;
   QString pfad_;
   QString kanonisch_;
   QString dateiname_;

@@ -1,6 +1,7 @@
-// The case-free LIKE: one matcher for SQL's LIKE (registered on every connection in place of
-// SQLite's, which folds only ASCII letters) and for the "Like" of search criteria. Letters are
-// compared by Unicode case folding, so "MÜLLER", "Müller" and "müller" are the same text.
+// The case-free text comparison: one folding of letters for SQL's LIKE, for the NOCASE
+// collation (both registered on every connection in place of SQLite's, which fold only ASCII
+// letters) and for the "Like" and the comparisons of search criteria. Letters are compared by
+// Unicode case folding, so "MÜLLER", "Müller" and "müller" are the same text.
 #include "platform/db/Intern.h"
 
 #include <QChar>
@@ -17,53 +18,83 @@ char32_t Falten(char32_t c) {
   return QChar::toCaseFolded(c);
 }
 
-// Appends the code points of UTF-8 text, folded; a byte that begins no valid sequence stands
-// for U+FFFD.
-void AusUtf8(const unsigned char* s, int n, std::u32string& aus) {
-  aus.clear();
-  for (int i = 0; i < n;) {
-    const unsigned char b = s[i];
-    char32_t c = 0xFFFD;
-    int laenge = 1;
-    if (b < 0x80) {
-      c = b;
-    } else if ((b & 0xE0) == 0xC0) {
-      laenge = 2;
-    } else if ((b & 0xF0) == 0xE0) {
-      laenge = 3;
-    } else if ((b & 0xF8) == 0xF0) {
-      laenge = 4;
-    }
-    if (laenge > 1) {
-      if (i + laenge > n) {
-        laenge = 1;
-      } else {
-        c = b & (0x7F >> laenge);
-        for (int k = 1; k < laenge; ++k) {
-          if ((s[i + k] & 0xC0) != 0x80) {
-            c = 0xFFFD;
-            laenge = 1;
-            break;
-          }
-          c = (c << 6) | (s[i + k] & 0x3F);
+// The code point of UTF-8 text at s[i], folded; i moves past it. A byte that begins no valid
+// sequence stands for U+FFFD.
+char32_t NaechstesUtf8(const unsigned char* s, int n, int& i) {
+  const unsigned char b = s[i];
+  char32_t c = 0xFFFD;
+  int laenge = 1;
+  if (b < 0x80) {
+    c = b;
+  } else if ((b & 0xE0) == 0xC0) {
+    laenge = 2;
+  } else if ((b & 0xF0) == 0xE0) {
+    laenge = 3;
+  } else if ((b & 0xF8) == 0xF0) {
+    laenge = 4;
+  }
+  if (laenge > 1) {
+    if (i + laenge > n) {
+      laenge = 1;
+    } else {
+      c = b & (0x7F >> laenge);
+      for (int k = 1; k < laenge; ++k) {
+        if ((s[i + k] & 0xC0) != 0x80) {
+          c = 0xFFFD;
+          laenge = 1;
+          break;
         }
+        c = (c << 6) | (s[i + k] & 0x3F);
       }
     }
-    aus.push_back(Falten(c));
-    i += laenge;
   }
+  i += laenge;
+  return Falten(c);
+}
+
+// The code point of UTF-16 text at s[i], folded; i moves past it.
+char32_t NaechstesUtf16(QStringView s, qsizetype& i) {
+  char32_t c = s[i].unicode();
+  if (QChar::isHighSurrogate(c) && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
+    c = QChar::surrogateToUcs4(s[i].unicode(), s[i + 1].unicode());
+    ++i;
+  }
+  ++i;
+  return Falten(c);
+}
+
+void AusUtf8(const unsigned char* s, int n, std::u32string& aus) {
+  aus.clear();
+  for (int i = 0; i < n;) aus.push_back(NaechstesUtf8(s, n, i));
 }
 
 void AusUtf16(QStringView s, std::u32string& aus) {
   aus.clear();
-  for (qsizetype i = 0; i < s.size(); ++i) {
-    char32_t c = s[i].unicode();
-    if (QChar::isHighSurrogate(c) && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
-      c = QChar::surrogateToUcs4(s[i].unicode(), s[i + 1].unicode());
+  for (qsizetype i = 0; i < s.size();) aus.push_back(NaechstesUtf16(s, i));
+}
+
+// NOCASE: folded code point by code point; equal up to the shorter text, the shorter comes
+// first. Letters A-Z and a-z compare as SQLite's own NOCASE compares them (ASCII texts keep
+// their order), every other letter by its folding. Runs for every comparison of a text
+// column, so ASCII takes no decoding.
+int NocaseVergleichen(void*, int na, const void* a, int nb, const void* b) {
+  const auto* p = static_cast<const unsigned char*>(a);
+  const auto* q = static_cast<const unsigned char*>(b);
+  int i = 0, j = 0;
+  while (i < na && j < nb) {
+    char32_t x = p[i], y = q[j];
+    if (x < 0x80 && y < 0x80) {
+      x = Falten(x);
+      y = Falten(y);
       ++i;
+      ++j;
+    } else {
+      x = NaechstesUtf8(p, na, i);
+      y = NaechstesUtf8(q, nb, j);
     }
-    aus.push_back(Falten(c));
+    if (x != y) return x < y ? -1 : 1;
   }
+  return (i < na ? 1 : 0) - (j < nb ? 1 : 0);
 }
 
 // One element of a pattern.
@@ -162,6 +193,15 @@ void SqlLike(sqlite3_context* ctx, int n, sqlite3_value** argv) {
 
 }  // namespace
 
+int TexteVergleichen(QStringView a, QStringView b) {
+  qsizetype i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    const char32_t x = NaechstesUtf16(a, i), y = NaechstesUtf16(b, j);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return (i < a.size() ? 1 : 0) - (j < b.size() ? 1 : 0);
+}
+
 bool PasstMuster(QStringView text, QStringView muster, Musterart art, char32_t escape) {
   Puffer& p = Puffer_();
   AusUtf16(muster, p.muster);
@@ -170,10 +210,16 @@ bool PasstMuster(QStringView text, QStringView muster, Musterart art, char32_t e
   return Vergleichen(p.text, p.teile);
 }
 
-void LikeAnmelden(sqlite3* db) {
+}  // namespace db::detail
+
+namespace db {
+
+int TextvergleichAnmelden(sqlite3* db) {
   const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-  sqlite3_create_function(db, "like", 2, flags, nullptr, SqlLike, nullptr, nullptr);
-  sqlite3_create_function(db, "like", 3, flags, nullptr, SqlLike, nullptr, nullptr);
+  int rc = sqlite3_create_function(db, "like", 2, flags, nullptr, detail::SqlLike, nullptr, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_create_function(db, "like", 3, flags, nullptr, detail::SqlLike, nullptr, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, detail::NocaseVergleichen, nullptr);
+  return rc;
 }
 
-}  // namespace db::detail
+}  // namespace db

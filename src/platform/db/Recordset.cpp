@@ -49,7 +49,7 @@ int vergleichen(const Value& a, const Value& b, bool* vergleichbar) {
   };
   double x = 0, y = 0;
   if ((a.isNumber() || b.isNumber()) && alsZahl(a, &x) && alsZahl(b, &y)) return x < y ? -1 : (y < x ? 1 : 0);
-  return a.toString().compare(b.toString(), Qt::CaseInsensitive);
+  return TexteVergleichen(a.toString(), b.toString());
 }
 
 bool bedingungErfuellt(const Value& feld, const QString& op, const Value& wert) {

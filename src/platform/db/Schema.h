@@ -6,7 +6,8 @@
 //
 // How the column types are stored (SQLite declared type in brackets):
 //   Text(n) [TEXT(n)], Memo [TEXT]: text exactly as written, compared and sorted without
-//     regard to the case of A-Z (COLLATE NOCASE; umlauts compare as they are); numbers
+//     regard to the case of any letter (COLLATE NOCASE, which folds umlauts too: see
+//     Textvergleich.h); numbers
 //     written to them become their general text form ("1,5"), yes/no "-1"/"0", dates
 //     "dd.mm.yyyy".
 //   Long [LONG], Integer [SHORT, -32768..32767], Byte [BYTE, 0..255], Counter [INTEGER

@@ -15,7 +15,11 @@ namespace db::detail {
 
 namespace {
 
-constexpr int kWartezeitMs = 10000;
+// The order of NOCASE the indexes of a file were built in, kept in the file's table
+// kSortierungTabelle: 1 is the Unicode case folding of Textvergleich.h. A file without the
+// table has its indexes in SQLite's own NOCASE order.
+constexpr int kSortierung = 1;
+const QString kSortierungTabelle = QStringLiteral("text_collation");
 
 QHash<QString, std::weak_ptr<Verbindung>>& offeneVerbindungen() {
   static QHash<QString, std::weak_ptr<Verbindung>> offen;
@@ -241,11 +245,26 @@ void schemaAnwenden(sqlite3* db, const Schema& schema, const QString& datei) {
           QStringLiteral("Version"));
 }
 
-void funktionenAnmelden(sqlite3* db) {
+// The SQLite result code; a connection without them must not be used (its indexes would be
+// read in another order).
+int funktionenAnmelden(sqlite3* db) {
   const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-  sqlite3_create_function(db, "vm_datum", 1, flags, nullptr, vmDatum, nullptr, nullptr);
-  sqlite3_create_function(db, "vm_zeit", 1, flags, nullptr, vmZeit, nullptr, nullptr);
-  LikeAnmelden(db);
+  int rc = sqlite3_create_function(db, "vm_datum", 1, flags, nullptr, vmDatum, nullptr, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_create_function(db, "vm_zeit", 1, flags, nullptr, vmZeit, nullptr, nullptr);
+  if (rc == SQLITE_OK) rc = TextvergleichAnmelden(db);
+  return rc;
+}
+
+// Records in the file `alias` of the connection that its indexes are in this layer's order.
+int sortierungVermerken(sqlite3* db, const QString& alias, QString* meldung) {
+  const QString tabelle = Bezeichner(alias) + u'.' + Bezeichner(kSortierungTabelle);
+  int rc = ausfuehrenRoh(db, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (version INTEGER NOT NULL)").arg(tabelle), {},
+                         meldung);
+  if (rc == SQLITE_OK) rc = ausfuehrenRoh(db, QStringLiteral("DELETE FROM %1").arg(tabelle), {}, meldung);
+  if (rc == SQLITE_OK)
+    rc = ausfuehrenRoh(db, QStringLiteral("INSERT INTO %1 (version) VALUES (%2)").arg(tabelle).arg(kSortierung), {},
+                       meldung);
+  return rc;
 }
 
 // Creates the file complete under a temporary name and moves it into place, so a failed
@@ -263,12 +282,15 @@ void anlegen(const QString& pfad, const Schema& schema) {
   try {
     if (rc != SQLITE_OK)
       throw Fehler(QStringLiteral("Die Datenbank %1 kann nicht angelegt werden: %2").arg(datei, utf8(sqlite3_errmsg(db))), rc);
-    funktionenAnmelden(db);
+    if (funktionenAnmelden(db) != SQLITE_OK)
+      throw Fehler(QStringLiteral("Die Datenbank %1 kann nicht angelegt werden: %2").arg(datei, utf8(sqlite3_errmsg(db))));
     QString m;
     if (ausfuehrenRoh(db, QStringLiteral("PRAGMA application_id = %1").arg(kAnwendungsKennung), {}, &m) != SQLITE_OK ||
         ausfuehrenRoh(db, QStringLiteral("BEGIN"), {}, &m) != SQLITE_OK)
       throw Fehler(QStringLiteral("Die Datenbank %1 kann nicht angelegt werden: %2").arg(datei, m));
     schemaAnwenden(db, schema, datei);
+    if (sortierungVermerken(db, QStringLiteral("main"), &m) != SQLITE_OK)
+      throw Fehler(QStringLiteral("Die Datenbank %1 kann nicht angelegt werden: %2").arg(datei, m));
     if (ausfuehrenRoh(db, QStringLiteral("COMMIT"), {}, &m) != SQLITE_OK)
       throw Fehler(QStringLiteral("Die Datenbank %1 kann nicht angelegt werden: %2").arg(datei, m));
     sqlite3_close(db);
@@ -349,6 +371,7 @@ std::shared_ptr<Verbindung> Verbindung::oeffnen(const QString& pfad, const Schem
   const int rc = sqlite3_open_v2(pfad.toUtf8().constData(), &v->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) throw v->fehler(rc, QString());
   v->konfigurieren();
+  v->sortierungAngleichen(QStringLiteral("main"));
   if (schema) v->schemaUebernehmen(*schema);
   offeneVerbindungen().insert(k, v);
   return v;
@@ -370,14 +393,45 @@ Verbindung::~Verbindung() {
 }
 
 void Verbindung::konfigurieren() {
-  sqlite3_busy_timeout(db_, kWartezeitMs);
+  WartenEinrichten(db_, &warteplatz_);
   // A harbour's data fit in the page cache (32 MiB at most per file), so walks over the
   // berths read from memory; SQLite drops the cache when another workstation wrote.
   sqlite3_exec(db_, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
-  funktionenAnmelden(db_);
+  if (const int rc = funktionenAnmelden(db_); rc != SQLITE_OK) throw fehler(rc, QString());
 }
 
-void Verbindung::setWartezeit(int ms) { sqlite3_busy_timeout(db_, ms); }
+void Verbindung::setWartezeit(int ms) { warteplatz_.eigeneWartezeit = std::max(0, ms); }
+
+// Indexes on text columns are ordered by NOCASE. A file whose indexes were built under
+// another NOCASE (SQLite's own, before this layer brought its own, or an older one of the
+// layer) would lead searches past rows and keep unique values apart wrongly, so its indexes
+// are rebuilt once, in one transaction with the note of the new order. A file this workstation
+// may not write is read as it is.
+void Verbindung::sortierungAngleichen(const QString& alias) {
+  const QString schema = Bezeichner(alias);
+  int version = 0;
+  QStringList tabellen;
+  {
+    sqlite3_stmt* s = anweisung(
+        QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' ESCAPE '!'")
+            .arg(schema));
+    Lauf l(*this, s, QString());
+    while (l.schritt()) tabellen << utf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+  }
+  if (tabellen.contains(kSortierungTabelle)) {
+    sqlite3_stmt* s = anweisung(QStringLiteral("SELECT max(version) FROM %1.%2").arg(schema, Bezeichner(kSortierungTabelle)));
+    Lauf l(*this, s, QString());
+    if (l.schritt()) version = sqlite3_column_int(s, 0);
+  }
+  if (version >= kSortierung || sqlite3_db_readonly(db_, alias.toUtf8().constData()) == 1) return;
+  schreibend([&] {
+    for (const QString& t : std::as_const(tabellen)) ausfuehren(QStringLiteral("REINDEX %1.%2").arg(schema, Bezeichner(t)));
+    QString m;
+    if (const int rc = sortierungVermerken(db_, alias, &m); rc != SQLITE_OK) throw fehler(rc, QString());
+  });
+  aenderungMelden();
+  metaVerwerfen();
+}
 
 void Verbindung::schemaUebernehmen(const Schema& schema) {
   if (schema_) {
@@ -934,7 +988,7 @@ QStringList Verbindung::tabellennamen() {
     const int nl = e.indexOf(u'\n');
     const QString schema = e.left(nl);
     const QString name = e.mid(nl + 1);
-    if (name == u"saved_queries") continue;
+    if (name == u"saved_queries" || name == kSortierungTabelle) continue;
     namen << (schema == u"main" ? name : schema + u'.' + name);
   }
   namen.sort(Qt::CaseInsensitive);
@@ -971,6 +1025,16 @@ void Verbindung::anhaengen(const QString& pfad, const QString& alias) {
   anhaenge_ << alias;
   metaVerwerfen();
   aenderungMelden();
+  try {
+    sortierungAngleichen(alias);
+  } catch (...) {
+    // the file cannot be used in this connection's order: it is not kept attached
+    try {
+      abhaengen(alias);
+    } catch (const Fehler&) {
+    }
+    throw;
+  }
 }
 
 void Verbindung::abhaengen(const QString& alias) {

@@ -1,8 +1,8 @@
 #include "platform/grid/FlexGrid.h"
 
+#include "platform/ui/Dialoge.h"
 #include "platform/vb/Vb.h"
 
-#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -251,14 +251,21 @@ void FlexGrid::setCols(int n) {
   formGeaendert();
 }
 
+// A change of the fixed rows or columns keeps how far the grid is scrolled: a grid that showed
+// its first scrolling row (column) shows the new first one, so a column that stops being fixed
+// is not left scrolled out of view.
 void FlexGrid::setFixedRows(int n) {
+  const int gerollt = std::max(0, topRow_ - fixedRows_);
   fixedRows_ = std::clamp(n, 0, Rows());
+  topRow_ = fixedRows_ + gerollt;
   zustandAnpassen();
   formGeaendert();
 }
 
 void FlexGrid::setFixedCols(int n) {
+  const int gerollt = std::max(0, leftCol_ - fixedCols_);
   fixedCols_ = std::clamp(n, 0, Cols());
+  leftCol_ = fixedCols_ + gerollt;
   zustandAnpassen();
   formGeaendert();
 }
@@ -687,12 +694,8 @@ void FlexGrid::focusOutEvent(QFocusEvent* e) {
 // --- drag and drop -------------------------------------------------------------------------
 
 void FlexGrid::Drag() {
-  auto* ziehen = new QDrag(this);
-  auto* daten = new QMimeData;
-  daten->setData(kZiehFormat, QByteArray());
-  ziehen->setMimeData(daten);
   s_gezogen = this;
-  ziehen->exec(Qt::CopyAction | Qt::MoveAction);
+  ui::Ziehen(this, {{kZiehFormat, QByteArray()}});
   s_gezogen = nullptr;
 }
 

@@ -57,6 +57,59 @@ QStringList Umbrechen(const QFontMetricsF& fm, const QString& text, double breit
   return zeilen;
 }
 
+// Calls `wort(anfang, laenge)` for every word of `text` (the parts between blanks and line ends,
+// where Umbrechen may break a line).
+template <class F>
+void Woerter(const QString& text, F&& wort) {
+  qsizetype anfang = 0;
+  for (qsizetype i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != u' ' && text[i] != u'\n' && text[i] != u'\r') continue;
+    if (i > anfang) wort(anfang, i - anfang);
+    anfang = i + 1;
+  }
+}
+
+// The widths of the columns of a table without key groups on a page `w` wide: the given widths,
+// narrowed in proportion when together wider than the page; then each shown column at least as
+// wide as it needs (`noetig`). What that takes beyond the page comes from the other columns'
+// width above their needs, in proportion to it. A column that needs no more keeps its width, so
+// the columns stand where they stood unless one had to widen. When the needs alone exceed the
+// page, the columns that need least get what they need and the others share the rest equally,
+// so that only the longest words break.
+std::vector<double> Spaltenbreiten(const std::vector<double>& gegeben, const std::vector<double>& noetig, double w) {
+  double summe = 0;
+  for (double b : gegeben) summe += b;
+  const double faktor = summe > w ? w / summe : 1.0;
+  std::vector<double> b(gegeben.size());
+  double gesamt = 0, mindest = 0;
+  for (size_t c = 0; c < b.size(); ++c) {
+    if (gegeben[c] <= 0) continue;  // a hidden column stays hidden
+    b[c] = std::max(gegeben[c] * faktor, noetig[c]);
+    gesamt += b[c];
+    mindest += noetig[c];
+  }
+  if (gesamt <= w * (1 + 1e-9)) return b;
+  const double spiel = gesamt - mindest, zuviel = gesamt - w;
+  if (zuviel <= spiel) {
+    for (size_t c = 0; c < b.size(); ++c)
+      if (b[c] > 0) b[c] -= (b[c] - noetig[c]) * zuviel / spiel;
+    return b;
+  }
+  std::vector<double> aufsteigend;
+  for (size_t c = 0; c < b.size(); ++c)
+    if (b[c] > 0) aufsteigend.push_back(noetig[c]);
+  std::sort(aufsteigend.begin(), aufsteigend.end());
+  double rest = w, hoechstens = 0;
+  for (size_t i = 0; i < aufsteigend.size(); ++i) {
+    hoechstens = rest / static_cast<double>(aufsteigend.size() - i);
+    if (aufsteigend[i] > hoechstens) break;
+    rest -= aufsteigend[i];
+  }
+  for (size_t c = 0; c < b.size(); ++c)
+    if (b[c] > 0) b[c] = std::min(noetig[c], hoechstens);
+  return b;
+}
+
 }  // namespace
 
 // --- the print ---------------------------------------------------------------
@@ -177,14 +230,68 @@ void Tabellensatz::setzen(int t) {
     const int jeBand = std::max(1, static_cast<int>((w - links) / kGruppenbreite));
     for (int g = 0; g < gruppen; g += jeBand) s.baender.push_back(Band{faktor, g, std::min(jeBand, gruppen - g)});
   }
-  const double faktor = s.baender.front().faktor;
 
   const QFontMetricsF fmTitel(titelSchrift_), fmKopf(kopfSchrift_), fmSpaltenkopf(spaltenkopfSchrift_),
       fmZelle(zellSchrift_), fmGruppe(gruppenSchrift_);
+  // Most cells fit their column by far. Summing the advances of their characters (kept per
+  // character) tells that much faster than shaping the text; only a cell whose sum comes near
+  // its width is measured exactly. Kerning narrows a text, so the sum errs on the safe side;
+  // the margin covers the rare pair that kerning widens.
+  QHash<char16_t, double> zeichenbreite;
+  const auto schaetzen = [&](QStringView text, double grenze) {
+    double summe = 0;
+    for (QChar z : text) {
+      auto it = zeichenbreite.constFind(z.unicode());
+      if (it == zeichenbreite.constEnd()) it = zeichenbreite.insert(z.unicode(), fmZelle.horizontalAdvance(z));
+      summe += *it;
+      if (summe > grenze) break;
+    }
+    return summe;
+  };
+  const auto passtSicher = [&](const QString& text, double breite) {
+    return schaetzen(text, breite * 0.95) <= breite * 0.95;
+  };
+
+  const size_t spalten = tab.spalten.size();
+  if (gruppen == 0 && spalten > 0) {
+    // No heading and no value is broken inside a word while the page has room: a column is at
+    // least as wide as the longest word of its heading and of its values (up to a third of the
+    // page; a longer word still breaks).
+    const double hoechstens = w / 3;
+    std::vector<double> noetig(spalten, 0.0), schaetzung(spalten, 0.0);
+    for (size_t c = 0; c < spalten; ++c) {
+      if (s.breiten[c] <= 0) continue;
+      const QString& kopf = tab.spalten[c].titel;
+      Woerter(kopf, [&](qsizetype a, qsizetype n) {
+        noetig[c] = std::max(noetig[c], fmSpaltenkopf.horizontalAdvance(kopf.mid(a, n)));
+      });
+    }
+    // the values: the longest word by its estimate first, then the near ones measured exactly
+    for (size_t i = 0; i < tab.zellen.size(); ++i) {
+      const size_t c = i % spalten;
+      if (s.breiten[c] <= 0) continue;
+      const QString& text = tab.zellen[i];
+      Woerter(text, [&](qsizetype a, qsizetype n) {
+        schaetzung[c] = std::max(schaetzung[c], schaetzen(QStringView(text).mid(a, n), hoechstens));
+      });
+    }
+    for (size_t i = 0; i < tab.zellen.size(); ++i) {
+      const size_t c = i % spalten;
+      if (s.breiten[c] <= 0 || schaetzung[c] <= noetig[c]) continue;
+      const QString& text = tab.zellen[i];
+      Woerter(text, [&](qsizetype a, qsizetype n) {
+        if (schaetzen(QStringView(text).mid(a, n), hoechstens) >= schaetzung[c] * 0.9)
+          noetig[c] = std::max(noetig[c], fmZelle.horizontalAdvance(text.mid(a, n)));
+      });
+    }
+    for (double& n : noetig) n = std::min(n + 2 * kPadX, hoechstens);
+    s.breiten = Spaltenbreiten(s.breiten, noetig, w);
+    s.baender.front().faktor = 1.0;
+  }
+  const double faktor = s.baender.front().faktor;
   s.titelHoehe = tab.titel.isEmpty() ? 0 : fmTitel.lineSpacing() + 60;
   s.kopfzeilenHoehe = tab.kopfzeilen.isEmpty() ? 0 : tab.kopfzeilen.size() * fmKopf.lineSpacing() + 60;
 
-  const size_t spalten = tab.spalten.size();
   std::vector<double> innen(spalten);
   for (size_t c = 0; c < spalten; ++c) innen[c] = s.breiten[c] * faktor - 2 * kPadX;
 
@@ -202,21 +309,6 @@ void Tabellensatz::setzen(int t) {
     for (const auto& gz : tab.gruppenzeilen)
       s.gruppenHoehe += std::max(gz.hoehe, fmGruppe.lineSpacing() + 2 * kPadY);
 
-  // Most cells fit their column by far. Summing the advances of their characters (kept per
-  // character) tells that much faster than shaping the text; only a cell whose sum comes near
-  // its width is measured exactly. Kerning narrows a text, so the sum errs on the safe side;
-  // the margin covers the rare pair that kerning widens.
-  QHash<char16_t, double> zeichenbreite;
-  const auto passtSicher = [&](const QString& text, double breite) {
-    double summe = 0;
-    for (QChar z : text) {
-      auto it = zeichenbreite.constFind(z.unicode());
-      if (it == zeichenbreite.constEnd()) it = zeichenbreite.insert(z.unicode(), fmZelle.horizontalAdvance(z));
-      summe += *it;
-      if (summe > breite * 0.95) return false;
-    }
-    return true;
-  };
   const int zeilen = tab.Zeilen();
   const double zeile = fmZelle.lineSpacing();
   s.zeilenHoehe.assign(zeilen, zeile + 2 * kPadY);

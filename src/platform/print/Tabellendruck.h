@@ -8,9 +8,14 @@
 // which "&D" stands for the date, "&P" for the page number and "&S" for the number of pages.
 // A table begins with its title (bold, 12 pt) and its head lines (9 pt), then the row of
 // column headings (bold, 8 pt, on grey); its cells follow in 8 pt with thin rules. A text
-// too long for its column wraps at blanks (a word too long for the column at any character),
-// and the row grows to hold it. Columns wider together than the page are narrowed in
-// proportion; a column of width 0 is not printed.
+// too long for its column wraps at blanks, and the row grows to hold it. Columns wider together
+// than the page are narrowed in proportion; a column of width 0 is not printed. Then a column
+// narrower than the longest word of its heading or of its values is widened to it (up to a
+// third of the page; only a longer word breaks, at any character): on a page with room the
+// columns after it move right, on a full page the room comes from the columns wider than they
+// need, and the other columns keep their widths. Where not every column fits so, the columns
+// that need least are widened and only the longest words break. (The locking-plan matrix with
+// key groups keeps the widths it was given.)
 //
 // Heads. With `kopfAufJederSeite` a table continued on a further page begins that page with
 // its head again (title, head lines, column headings, key-group rows); without it only the

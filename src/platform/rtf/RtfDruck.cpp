@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <algorithm>
 
 namespace rtf {
@@ -63,13 +64,8 @@ Seiten::Seiten(const QTextDocument& doc, int papierBreite, int papierHoehe)
   kopfAbstand_ = TwipsZuPixel(kz_->kopfAbstand);
   fussAbstand_ = TwipsZuPixel(kz_->fussAbstand);
   links_ = TwipsZuPixel(s.randLinks);
-  oben_ = TwipsZuPixel(s.randOben);
   breite_ = std::max(72.0, TwipsZuPixel(papierBreite - s.randLinks - s.randRechts));
-  hoehe_ = std::max(72.0, TwipsZuPixel(papierHoehe - s.randOben - s.randUnten));
   papierBreite_ = std::max(links_ + breite_, TwipsZuPixel(papierBreite));
-  doc_->setDocumentMargin(0);
-  doc_->documentLayout()->setPaintDevice(&Layoutgeraet());
-  doc_->setPageSize(QSizeF(breite_, hoehe_));
   for (const QByteArray& rtf : kz_->rtf) {
     if (rtf.isEmpty() || kopfzeilen_.count(rtf)) continue;
     auto teil = std::make_unique<QTextDocument>();
@@ -79,6 +75,46 @@ Seiten::Seiten(const QTextDocument& doc, int papierBreite, int papierHoehe)
     teil->setTextWidth(breite_);
     kopfzeilen_.emplace(rtf, std::move(teil));
   }
+  // The text of a page lies between the margins and, as word processors place it, below a
+  // header that reaches further down than the top margin and above a footer that reaches
+  // further up than the bottom margin. The layout gives every page the same height: that of
+  // the pages from the second (their headers may alternate, so the larger one counts). The
+  // first page may have a header or footer of its own: its text ends no lower than its own
+  // bottom, and a first header taller than the others pushes its text down by space before
+  // the document's first paragraph or table.
+  const double randOben = TwipsZuPixel(s.randOben);
+  const double randUnten = papierHoehe_ - TwipsZuPixel(s.randUnten);
+  auto oben = [&](int seite) {
+    const QTextDocument* kopf = kopfzeile(true, seite);
+    return std::max(randOben, kopf ? kopfAbstand_ + kopf->documentLayout()->documentSize().height() : 0.0);
+  };
+  auto unten = [&](int seite) {
+    const QTextDocument* fuss = kopfzeile(false, seite);
+    return std::min(randUnten, fuss ? papierHoehe_ - fussAbstand_ - fuss->documentLayout()->documentSize().height()
+                                    : papierHoehe_);
+  };
+  oben_ = std::max(oben(1), oben(2));
+  hoehe_ = std::max(72.0, std::min(unten(1), unten(2)) - oben_);
+  obenErste_ = std::min(oben(0), unten(0) - hoehe_);
+  const double vorlauf = std::clamp(oben(0) - obenErste_, 0.0, hoehe_ - 72.0);
+  doc_->setDocumentMargin(0);
+  if (vorlauf > 0) {
+    // the first block's or, when the document begins with a table, the table's space above
+    QTextCursor c(doc_);
+    QTextFrame* rahmen = c.currentFrame();
+    while (rahmen && rahmen->parentFrame() && rahmen->parentFrame() != doc_->rootFrame()) rahmen = rahmen->parentFrame();
+    if (rahmen && rahmen != doc_->rootFrame()) {
+      QTextFrameFormat f = rahmen->frameFormat();
+      f.setTopMargin(f.topMargin() + vorlauf);
+      rahmen->setFrameFormat(f);
+    } else {
+      QTextBlockFormat b = c.blockFormat();
+      b.setTopMargin(b.topMargin() + vorlauf);
+      c.setBlockFormat(b);
+    }
+  }
+  doc_->documentLayout()->setPaintDevice(&Layoutgeraet());
+  doc_->setPageSize(QSizeF(breite_, hoehe_));
 }
 
 const QTextDocument* Seiten::kopfzeile(bool kopf, int seite) const {
@@ -94,7 +130,7 @@ void Seiten::Zeichnen(QPainter& maler, int seite, double pixelProZoll) const {
   const double faktor = pixelProZoll / 96.0;
   maler.save();
   maler.scale(faktor, faktor);
-  maler.translate(links_, oben_ - seite * hoehe_);
+  maler.translate(links_, (seite == 0 ? obenErste_ : oben_) - seite * hoehe_);
   // Across: the whole paper, so what reaches into the margins prints. Down: the page's part
   // of the text. The layout moves every line that would cross a page end onto the next page,
   // so a line lies on exactly one page; the layout's clip, a hair inside the page, makes it

@@ -2,7 +2,9 @@
 // own margins (Seite), split into pages where the text runs over and where a paragraph asks
 // for a new page, and sent as one print job. Every page shows the document's header and footer
 // for it (Kopfzeilen): the header from its distance below the paper's top edge, the footer
-// ending at its distance above the bottom edge, both across the text's width.
+// ending at its distance above the bottom edge, both across the text's width. A header that
+// reaches below the top margin (a tall letterhead) moves the text of its page down below it,
+// a footer that reaches above the bottom margin ends the text above it.
 #pragma once
 
 #include <QByteArray>
@@ -54,7 +56,9 @@ class Seiten {
   const QTextDocument* kopfzeile(bool kopf, int seite) const;
 
   QTextDocument* doc_;
-  double links_, oben_, breite_, hoehe_;  // 96-dpi pixels
+  // 96-dpi pixels: the text's left edge and width, the top of the pages from the second and
+  // of the first, and the height of the text of a page
+  double links_, breite_, oben_, obenErste_, hoehe_;
   double papierBreite_, papierHoehe_;
   double kopfAbstand_, fussAbstand_;
   std::map<QByteArray, std::unique_ptr<QTextDocument>> kopfzeilen_;  // by their RTF

@@ -7,6 +7,8 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QCursor>
+#include <QDrag>
+#include <QMimeData>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -75,6 +77,14 @@ class QtResponder final : public Responder {
         QAction* a = menu.exec(QCursor::pos());
         r.accepted = a != nullptr;
         if (a) r.text = a->data().toString();
+        break;
+      }
+      case Prompt::Kind::Drag: {
+        auto* mime = new QMimeData;
+        for (auto it = p.daten.cbegin(); it != p.daten.cend(); ++it) mime->setData(it.key(), it.value());
+        auto* ziehen = new QDrag(p.quelle);
+        ziehen->setMimeData(mime);
+        r.accepted = ziehen->exec(Qt::CopyAction) != Qt::IgnoreAction;
         break;
       }
     }
@@ -161,7 +171,7 @@ bool Prompt::isQuestion() const { return !(kind == Kind::Message && buttons() ==
 
 QString Prompt::describe() const {
   static const char* const namen[] = {"Meldung", "Eingabe", "Datei öffnen", "Datei speichern",
-                                      "Verzeichnis", "Farbe", "Drucken", "Menü"};
+                                      "Verzeichnis", "Farbe", "Drucken", "Menü", "Ziehen"};
   return QStringLiteral("[%1] «%2» %3").arg(QString::fromUtf8(namen[static_cast<int>(kind)]), title, text);
 }
 
@@ -173,6 +183,15 @@ QString MenuePoppen(const QString& name, const QList<MenuePunkt>& punkte) {
   p.menue = punkte;
   const Reply r = aktiv().answer(p);
   return r.accepted ? r.text : QString();
+}
+
+bool Ziehen(QWidget* quelle, const QMap<QString, QByteArray>& daten) {
+  Prompt p;
+  p.kind = Prompt::Kind::Drag;
+  p.quelle = quelle;
+  p.text = quelle ? quelle->objectName() : QString();
+  p.daten = daten;
+  return aktiv().answer(p).accepted;
 }
 
 void setResponder(Responder* r) { g_responder = r; }

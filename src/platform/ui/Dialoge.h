@@ -1,7 +1,8 @@
 // One seam for every message box, question, input box and file, folder, colour and print
-// dialog of the program. In the program the seam shows the Qt dialog with the given title,
-// text and buttons; a test installs a Responder that answers in order and records what was
-// asked, so no test ever waits for a person.
+// dialog of the program, and for the drags it starts. In the program the seam shows the Qt
+// dialog with the given title, text and buttons (runs Qt's drag until the drop); a test
+// installs a Responder that answers in order and records what was asked, so no test ever
+// waits for a person.
 //
 // Event semantics. The windows of this program follow the defaults of the windowing system
 // the harbour office's rules were written against, unless a window says otherwise:
@@ -19,6 +20,8 @@
 // As with the old system, a handler runs only when the value really changes.
 #pragma once
 
+#include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QList>
 #include <QStringList>
@@ -61,7 +64,7 @@ struct MenuePunkt {
 
 // What the program asks.
 struct Prompt {
-  enum class Kind { Message, Input, OpenFile, SaveFile, Folder, Color, Print, Menu };
+  enum class Kind { Message, Input, OpenFile, SaveFile, Folder, Color, Print, Menu, Drag };
   Kind kind = Kind::Message;
   QString title;
   QString text;        // message, prompt or dialog caption
@@ -74,6 +77,8 @@ struct Prompt {
   QPrinter* printer = nullptr;
   bool selection = false; // print dialog: "selection" offered and preset
   QList<MenuePunkt> menue; // pop-up menu (title and text: the menu's name)
+  QWidget* quelle = nullptr;            // drag: the widget it starts from (text: its object name)
+  QMap<QString, QByteArray> daten;      // drag: what is dragged, by MIME type
 
   int buttons() const { return style & 7; }
   bool isQuestion() const;  // anything but a plain message with an OK button
@@ -86,6 +91,7 @@ struct Reply {
   bool accepted = true; // input, file, folder, colour and print dialogs: false when cancelled
   QString text;         // input text, chosen path; pop-up menu: the chosen line's caption path
                         // (submenu captions joined by " > "), accepted false when none
+                        // drag: accepted false when nothing took the drop
   int32_t color = 0;    // chosen colour
   bool selection = false; // print dialog: the user chose to print the selection only
 };
@@ -137,6 +143,10 @@ bool DruckDialog(QPrinter* drucker, const QString& titel, bool auswahlVorhanden,
 QString MenuePoppen(const QString& name, const QList<MenuePunkt>& punkte);
 // The separator of the caption path.
 inline constexpr QStringView kMenuePfadTrenner = u" > ";
+
+// Drags `daten` (the data by MIME type) from `quelle` as a copy and returns when it was
+// dropped or given up: true when a target took it.
+bool Ziehen(QWidget* quelle, const QMap<QString, QByteArray>& daten);
 
 // "Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg" -> "Bitmap (*.bmp);;JPEG (*.jpg)"
 QString QtFilter(const QString& filter);

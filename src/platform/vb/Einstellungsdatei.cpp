@@ -1,61 +1,46 @@
 #include "platform/vb/Einstellungsdatei.h"
 
 #include "platform/vb/Dateien.h"
+#include "platform/vb/Textdatensaetze.h"
 
 #include <QFileInfo>
 
 namespace vb {
 
-QStringList Einstellungsdatei::ItemsAusText(const QString& roh) {
-  // a line end of CR alone (old Mac editors) is a line end as well
-  QString text = roh;
-  for (qsizetype k = 0; k < text.size(); ++k)
-    if (text[k] == u'\r' && (k + 1 == text.size() || text[k + 1] != u'\n')) text[k] = u'\n';
+namespace {
+
+// Items are split by commas and line ends; quotes are optional.
+Textformat Format(bool streng) {
+  Textformat f;
+  f.trenner = u',';
+  f.streng = streng;
+  return f;
+}
+
+// A bare item loses the blanks around it.
+QString Item(const Textdatensatz& satz, qsizetype k) {
+  return satz.angefuehrt[k] ? satz.felder[k] : satz.felder[k].trimmed();
+}
+
+}  // namespace
+
+QStringList Einstellungsdatei::ItemsAusText(const QString& text) {
+  const QList<Textdatensatz> saetze = *TextdatensaetzeLesen(text, Format(false));
   QStringList items;
-  const int n = text.size();
-  int i = 0;
-  while (i < n) {
-    // skip leading blanks of the item
-    while (i < n && (text[i] == u' ' || text[i] == u'\t')) ++i;
-    if (i >= n) {
-      // blanks at the very end after a line end are no item
-      break;
-    }
-    QString item;
-    if (text[i] == u'"') {
-      ++i;
-      const int ende = text.indexOf(u'"', i);
-      int inhaltEnde = ende < 0 ? n : ende;
-      // a quoted item without closing quote ends at the line end
-      const int zeilenEnde = text.indexOf(u'\n', i);
-      if (ende < 0 && zeilenEnde >= 0) inhaltEnde = zeilenEnde;
-      item = text.mid(i, inhaltEnde - i);
-      if (ende < 0 && item.endsWith(u'\r')) item.chop(1);
-      i = (ende < 0) ? inhaltEnde : ende + 1;
-      // drop the rest up to comma or line end
-      while (i < n && text[i] != u',' && text[i] != u'\n') ++i;
-    } else {
-      const int start = i;
-      while (i < n && text[i] != u',' && text[i] != u'\n') ++i;
-      item = text.mid(start, i - start);
-      if (item.endsWith(u'\r')) item.chop(1);
-      item = item.trimmed();
-    }
-    items << item;
-    if (i < n && text[i] == u',') {
-      ++i;
-      // a comma directly before the line end: the line end belongs to this separator
-      int j = i;
-      while (j < n && (text[j] == u' ' || text[j] == u'\t' || text[j] == u'\r')) ++j;
-      if (j < n && text[j] == u'\n') i = j + 1;
-    } else if (i < n && text[i] == u'\n') {
-      ++i;
-    }
+  for (const Textdatensatz& s : saetze) {
+    for (qsizetype k = 0; k < s.felder.size(); ++k) items << Item(s, k);
+    // a comma directly before the line end opens no further item
+    if (s.felder.size() > 1 && !s.angefuehrt.last() && items.last().isEmpty()) items.removeLast();
   }
+  // blanks at the very end after a line end are no item
+  const bool offen = !text.endsWith(u'\n') && !text.endsWith(u'\r');
+  if (offen && !saetze.isEmpty() && saetze.last().felder.size() == 1 && !saetze.last().angefuehrt[0] &&
+      items.last().isEmpty())
+    items.removeLast();
   return items;
 }
 
-std::optional<QStringList> Einstellungsdatei::Lesen(const QString& pfad, QString* fehler) {
+bool Einstellungsdatei::TextLesen(const QString& pfad, QString* text, QString* fehler) {
   const QFileInfo info(pfad);
   if (info.isFile() && info.size() > kHoechstGroesse) {
     if (fehler)
@@ -64,15 +49,18 @@ std::optional<QStringList> Einstellungsdatei::Lesen(const QString& pfad, QString
                     .arg(pfad)
                     .arg(info.size() / (1024 * 1024))
                     .arg(kHoechstGroesse / (1024 * 1024));
-    return std::nullopt;
+    return false;
   }
   QByteArray bytes;
-  QString f;
-  if (!DateiLesen(pfad, &bytes, &f)) {
-    if (fehler) *fehler = f;
-    return std::nullopt;
-  }
-  return ItemsAusText(TextDekodieren(bytes));
+  if (!DateiLesen(pfad, &bytes, fehler)) return false;
+  *text = TextDekodieren(bytes);
+  return true;
+}
+
+std::optional<QStringList> Einstellungsdatei::Lesen(const QString& pfad, QString* fehler) {
+  QString text;
+  if (!TextLesen(pfad, &text, fehler)) return std::nullopt;
+  return ItemsAusText(text);
 }
 
 std::optional<QStringList> Einstellungsdatei::Lesen(const QString& pfad, int mindestens, QString* fehler) {
@@ -86,6 +74,28 @@ std::optional<QStringList> Einstellungsdatei::Lesen(const QString& pfad, int min
                     .arg(mindestens);
     return std::nullopt;
   }
+  return items;
+}
+
+std::optional<QStringList> Einstellungsdatei::LesenGenau(const QString& pfad, int anzahl, QString* fehler) {
+  QString text;
+  if (!TextLesen(pfad, &text, fehler)) return std::nullopt;
+  auto beschaedigt = [&](const QString& was) {
+    if (fehler) *fehler = QStringLiteral("Die Einstellungsdatei %1 ist beschädigt: %2").arg(pfad, was);
+    return std::nullopt;
+  };
+  QString f;
+  auto saetze = TextdatensaetzeLesen(text, Format(true), &f);
+  if (!saetze) return beschaedigt(f);
+  // empty lines at the end hold nothing that could shift an item
+  while (saetze->size() > anzahl && saetze->last().felder.size() == 1 && Item(saetze->last(), 0).isEmpty() &&
+         !saetze->last().angefuehrt[0])
+    saetze->removeLast();
+  if (saetze->size() != anzahl)
+    return beschaedigt(QStringLiteral("Sie enthält %1 Zeilen, erwartet werden %2.").arg(saetze->size()).arg(anzahl));
+  if (!FeldzahlPruefen(*saetze, 1, &f)) return beschaedigt(f);
+  QStringList items;
+  for (const Textdatensatz& s : *saetze) items << Item(s, 0);
   return items;
 }
 

@@ -4,7 +4,9 @@
 // Reading follows the old sequential "Input" statement: a quoted item runs to the next
 // double quote (no escapes) and whatever follows up to the comma or line end is dropped;
 // a bare item ends at a comma or the line end, with blanks around it removed; an empty line
-// is an empty item. Files are read as UTF-8, or as Windows-1252 when not valid UTF-8.
+// is an empty item. A quoted item never runs over a line end: a quote left open ends at it.
+// Files whose item positions matter to a peer (export definitions) are read strictly with
+// `LesenGenau`. Files are read as UTF-8, or as Windows-1252 when not valid UTF-8.
 // A file larger than kHoechstGroesse is refused with a message instead of being read.
 //
 // Whatever the writer writes reads back item for item:
@@ -48,6 +50,11 @@ class Einstellungsdatei {
   // how many items it holds.
   static std::optional<QStringList> Lesen(const QString& pfad, int mindestens, QString* fehler);
 
+  // Reads exactly `anzahl` items, one a line (empty lines at the end are passed over); nullopt
+  // with the error text naming the file and the fault when a line holds more than one item, a
+  // quote is left open or text follows a closing quote, or the file has another number of lines.
+  static std::optional<QStringList> LesenGenau(const QString& pfad, int anzahl, QString* fehler = nullptr);
+
   // Writes the items, each on its own line with CR LF, UTF-8, whole or not at all; false
   // with the error text when an item cannot be written (see above) or the file cannot.
   static bool Schreiben(const QString& pfad, const QList<EinstellungsEintrag>& items, QString* fehler = nullptr);
@@ -58,6 +65,10 @@ class Einstellungsdatei {
   // cannot be written so that it reads back as it is.
   static std::optional<QString> TextAusItems(const QList<EinstellungsEintrag>& items, const QString& pfad,
                                              QString* fehler = nullptr);
+
+ private:
+  // The file's text; false with the error text when it is missing, unreadable or too large.
+  static bool TextLesen(const QString& pfad, QString* text, QString* fehler);
 };
 
 }  // namespace vb

@@ -32,24 +32,24 @@ QString PflichtfelderPruefen(const Angaben& a) {
 
 Anmeldegebuehr AnmeldegebuehrLesen(const QString& datenverzeichnis) {
   Anmeldegebuehr g;
-  const QString nichts = QStringLiteral("; es wurde nichts gespeichert.");
+  const QString nichts = QStringLiteral("es wurde nichts gespeichert.");
   const journal::Wartelistengebuehren geb = journal::WartelistengebuehrenLesen(datenverzeichnis);
   const QString gebItem = QStringLiteral("GebQ2.ini, Eintrag 2 (Neuer Mieter in Warteliste): ");
   if (!geb.fehler.isEmpty()) {
-    g.fehler = gebItem + geb.fehler + nichts;
+    g.fehler = journal::MitFolge(gebItem + geb.fehler, nichts);
     return g;
   }
   if (geb.anzahl < 2) {
-    g.fehler = gebItem + QStringLiteral("die Datei enthält keinen Eintrag 2") + nichts;
+    g.fehler = journal::MitFolge(gebItem + QStringLiteral("die Datei enthält keinen Eintrag 2"), nichts);
     return g;
   }
   if (!IstBetrag(geb.neuanmeldung, &g.betrag)) {
-    g.fehler = gebItem + QStringLiteral("\"%1\" ist keine Zahl").arg(geb.neuanmeldung) + nichts;
+    g.fehler = journal::MitFolge(gebItem + QStringLiteral("\"%1\" ist keine Zahl").arg(geb.neuanmeldung), nichts);
     return g;
   }
   const journal::Kontonummern konten = journal::KontenLesen(datenverzeichnis);
   if (!konten.fehler.isEmpty()) {
-    g.fehler = QStringLiteral("kont.ini, Eintrag 4 (Gebühren Warteliste): ") + konten.fehler + nichts;
+    g.fehler = journal::MitFolge(QStringLiteral("kont.ini, Eintrag 4 (Gebühren Warteliste): ") + konten.fehler, nichts);
     return g;
   }
   g.konto = konten.nummer(4);

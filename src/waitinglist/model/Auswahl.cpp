@@ -7,6 +7,12 @@ void Auswahl::Klick(int liste, qint64 id, const QString& eingang, const QString&
   gemerkt_[static_cast<size_t>(Platz(liste))] = letzte_;
 }
 
+void Auswahl::Vergessen(int liste) {
+  if (letzte_.liste == liste) letzte_ = {};
+  GewaehlteZeile& z = gemerkt_[static_cast<size_t>(Platz(liste))];
+  if (z.liste == liste) z = {};
+}
+
 std::optional<qint64> Auswahl::FuerAenderung(int liste) const {
   if (letzte_.liste != liste) return std::nullopt;
   return letzte_.id;

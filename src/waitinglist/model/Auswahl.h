@@ -21,6 +21,9 @@ class Auswahl {
  public:
   void Klick(int liste, qint64 id, const QString& eingang, const QString& name);
   void Leeren() { *this = Auswahl(); }
+  // After the list's applicant was deleted here: the list has nothing chosen for change, delete
+  // or assignment any more (a second "Löschen" says so instead of finding the row gone).
+  void Vergessen(int liste);
   // The key for "Daten Ändern"/"Löschen" of a list: only when the last click was in it.
   std::optional<qint64> FuerAenderung(int liste) const;
   // The row for a list's assignment button: its list's remembered row; the pair of lists 3

@@ -42,14 +42,15 @@ QString Quellschluessel(const Listensatz& satz, const Liste& liste, qint64 id, i
 Uebertragungsergebnis Uebertragen(const db::Database& warteliste, const QString& datenverzeichnis,
                                   const Listensatz& satz, const Uebertragungsvorgaben& vorgaben, const QDate& heute) {
   Uebertragungsergebnis e;
-  const QString nichts = QStringLiteral("; es wurde nichts gebucht.");
+  const QString nichts = QStringLiteral("es wurde nichts gebucht.");
   if (!vorgaben.fehler.isEmpty() || !vorgaben.stichtag.isValid() || vorgaben.gebuehr.isEmpty()) {
-    e.fehler = (vorgaben.fehler.isEmpty() ? QStringLiteral("Stichtag oder Gebühr fehlt") : vorgaben.fehler) + nichts;
+    e.fehler = journal::MitFolge(vorgaben.fehler.isEmpty() ? QStringLiteral("Stichtag oder Gebühr fehlt") : vorgaben.fehler,
+                                 nichts);
     return e;
   }
   const journal::Kontonummern konten = journal::KontenLesen(datenverzeichnis);
   if (!konten.fehler.isEmpty()) {
-    e.fehler = QStringLiteral("kont.ini, Eintrag 4 (Gebühren Warteliste): ") + konten.fehler + nichts;
+    e.fehler = journal::MitFolge(QStringLiteral("kont.ini, Eintrag 4 (Gebühren Warteliste): ") + konten.fehler, nichts);
     return e;
   }
   const int jahr = vorgaben.stichtag.year();
@@ -93,14 +94,17 @@ Uebertragungsergebnis Uebertragen(const db::Database& warteliste, const QString&
     e.gebucht = r.gebucht();
     e.bereits = static_cast<int>(r.uebersprungen.size());
   }
+  // The date file records a transfer that posted something; with nothing due it stays.
   QStringList meldung;
-  if (e.gebucht == 0)
+  if (buchungen.isEmpty())
+    meldung << QStringLiteral("Es sind keine Gebühren zu übertragen; es wurde nichts gebucht.");
+  else if (e.gebucht == 0)
     meldung << QStringLiteral("Für den Stichtag %1 sind alle Gebühren bereits übertragen; es wurde nichts gebucht.")
                    .arg(vb::FormatDatum(vorgaben.stichtag));
   if (!e.ohneDatum.isEmpty())
     meldung << QStringLiteral("Ohne gültiges Anmeldedatum, nicht übertragen:\n") + e.ohneDatum.join(u'\n');
   QString fehler;
-  if (!journal::WartelistenExportdatumSchreiben(datenverzeichnis, satz.exportdatumDatei, heute, &fehler))
+  if (e.gebucht > 0 && !journal::WartelistenExportdatumSchreiben(datenverzeichnis, satz.exportdatumDatei, heute, &fehler))
     meldung << fehler;
   e.meldung = meldung.join(QStringLiteral("\n\n"));
   return e;

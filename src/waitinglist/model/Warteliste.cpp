@@ -174,7 +174,7 @@ berth::Satzstand AenderungsStand(const db::Database& warteliste, const Liste& li
   return stand;
 }
 
-bool Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, const Angaben& angaben,
+void Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, const Angaben& angaben,
              berth::Satzstand* stand) {
   QStringList setzen;
   QList<db::Value> werte;
@@ -191,11 +191,10 @@ bool Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, cons
   werte << db::Value(id);
   db::Transaktion t(warteliste);
   const bool geprueft = stand && stand->Gemerkt() && stand->Schluessel() == db::Value(id);
-  if (geprueft && !stand->Pruefen(warteliste, QStringLiteral("Gesuchsteller ") + angaben[4] + u' ' + angaben[3]))
-    return false;
+  if (geprueft) stand->Pruefen(warteliste, QStringLiteral("Gesuchsteller ") + angaben[4] + u' ' + angaben[3]);
   if (warteliste.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE ID = ?").arg(Tabelle(liste.tabelle), setzen.join(u", ")),
                          werte) == 0)
-    return false;
+    throw db::Geloescht();
   if (geprueft) {
     berth::Satzstand neu = stand->Nachgelesen(warteliste);
     t.commit();
@@ -203,11 +202,10 @@ bool Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, cons
   } else {
     t.commit();
   }
-  return true;
 }
 
-bool Loeschen(const db::Database& warteliste, const Liste& liste, qint64 id) {
-  return warteliste.Execute(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(Tabelle(liste.tabelle)), {db::Value(id)}) > 0;
+void Loeschen(const db::Database& warteliste, const Liste& liste, qint64 id) {
+  berth::Satzstand::Loeschen(warteliste, liste.tabelle, QStringLiteral("ID"), db::Value(id));
 }
 
 QString FreienPlatzPruefen(const db::Database& marina, int64_t id, QString* platzNr) {

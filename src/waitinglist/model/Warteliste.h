@@ -85,13 +85,13 @@ QStringList Aenderungsspalten(const Liste& liste);
 berth::Satzstand AenderungsStand(const db::Database& warteliste, const Liste& liste, qint64 id);
 
 // Writes the panel into the applicant's row (by ID) of the list's table, in one transaction.
-// False when the row is gone; a refused write throws the layer's db::Fehler. With `stand` (the
-// copy taken at the row click) another workstation's change since then throws db::Konflikt and
-// writes nothing; after the write the copy is renewed.
-bool Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, const Angaben& angaben,
+// A row deleted elsewhere throws db::Geloescht, a refused write the layer's db::Fehler; nothing
+// is written then. With `stand` (the copy taken at the row click) another workstation's change
+// since then throws db::Konflikt and writes nothing; after the write the copy is renewed.
+void Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, const Angaben& angaben,
              berth::Satzstand* stand = nullptr);
-// Deletes the applicant's row; false when it was gone already.
-bool Loeschen(const db::Database& warteliste, const Liste& liste, qint64 id);
+// Deletes the applicant's row; db::Geloescht when it was gone already.
+void Loeschen(const db::Database& warteliste, const Liste& liste, qint64 id);
 
 // The assignment of an applicant to the berth the data sheet is bound to.
 struct Zuweisung {

@@ -272,3 +272,52 @@ TEST(Abfrage, LikeOhneRuecksichtAufGrossUndKleinschreibungAuchBeiUmlauten) {
     EXPECT_EQ(gefunden, k.treffer) << k.muster;
   }
 }
+
+// The text columns' NOCASE folds umlauts as LIKE does: "=", the index's range and Seek, ORDER
+// BY, GROUP BY and the criteria's "=" treat "MÜLLER" and "Müller" as one text.
+TEST(Abfrage, NocaseFaltetUmlauteWieLike) {
+  TestDb t;
+  double nummer = 100000;
+  for (const char* name : {"Zander", "MÜLLER", "Mühle", "ärgerlich", "Müller", "Ärger", "abc", "ZÜ 1"})
+    t.platz(++nummer, T(name), T(name));
+  auto namen = [&](const QString& sql, const QList<Value>& parameter = {}) {
+    return testdb::werte(t.db.OpenRecordset(sql, parameter, db::Art::Snapshot), 0);
+  };
+  const QString nachName = T("SELECT Name FROM Platz WHERE RNummer > 100000 AND ");
+  struct Fall {
+    const char* bedingung;
+    const char* eingabe;
+    QStringList treffer;
+  };
+  const Fall faelle[] = {
+      {"Name = ?1 ORDER BY ID", "müller", {T("MÜLLER"), T("Müller")}},
+      {"Name = ?1 ORDER BY ID", "ä", {}},
+      {"Name = ?1 COLLATE NOCASE ORDER BY ID", "ärger", {T("Ärger")}},
+      {"Name IN (?1) ORDER BY ID", "zü 1", {T("ZÜ 1")}},
+      // the guest search's range over the index: what begins with the text
+      {"Name >= ?1 AND Name < ?1 || char(1114111) ORDER BY ID", "MÜL", {T("MÜLLER"), T("Müller")}},
+      {"Name >= ?1 AND Name < ?1 || char(1114111) ORDER BY ID", "zü", {T("ZÜ 1")}},
+      {"Name >= ?1 AND Name < ?1 || char(1114111) ORDER BY ID", "ä", {T("ärgerlich"), T("Ärger")}},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(namen(nachName + T(f.bedingung), {T(f.eingabe)}), f.treffer) << f.bedingung << " / " << f.eingabe;
+  // letters in folded order ("ä" after "z", as its code point), equal texts by key
+  EXPECT_EQ(namen(nachName + T("1 ORDER BY Name, ID")),
+            QStringList({T("abc"), T("Mühle"), T("MÜLLER"), T("Müller"), T("Zander"), T("ZÜ 1"), T("Ärger"),
+                         T("ärgerlich")}));
+  db::Recordset anzahl = t.db.OpenRecordset(T("SELECT count(*) FROM (SELECT DISTINCT Name FROM Platz WHERE RNummer > 100000)"));
+  EXPECT_EQ(anzahl(0).toLongLong(), 7);
+  db::Recordset rs = t.db.OpenRecordset(T("Platz"));
+  rs.setIndex(T("Name"));
+  rs.Seek(T("="), {T("mÜller")});
+  ASSERT_FALSE(rs.NoMatch());
+  EXPECT_EQ(rs(3).toString().toCaseFolded(), T("müller"));
+  rs.Seek(T(">="), {T("ä")});
+  ASSERT_FALSE(rs.NoMatch());
+  EXPECT_EQ(rs(3).toString(), T("Ärger"));
+  rs.setIndex(QString());
+  rs.FindFirst(db::Kriterium(T("Name"), T("="), T("zü 1")));
+  ASSERT_FALSE(rs.NoMatch());
+  EXPECT_EQ(rs(3).toString(), T("ZÜ 1"));
+  EXPECT_EQ(namen(T("SELECT * FROM pragma_integrity_check")), QStringList{T("ok")});
+}

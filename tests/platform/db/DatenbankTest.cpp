@@ -1,6 +1,7 @@
 // Database files: creation from a schema, refusing foreign files, upgrades, transactions
 // (also over two files), compaction, several processes on one file.
 #include "DbTestHilfe.h"
+#include "platform/db/Sperrwarten.h"
 #include "support/Arbeitsplatz.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,9 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QThread>
+#include <sqlite3.h>
+
+#include <functional>
 
 using db::Value;
 using testdb::TestDb;
@@ -728,4 +732,94 @@ TEST(Datenbank, DatumsfunktionLiestMonatsnamen) {
       EXPECT_TRUE(rs(0).isNull()) << f.text;
     }
   }
+}
+
+// A file whose indexes were built in SQLite's own NOCASE order (which folds A-Z only; an
+// older version of the program, or a tool) has them rebuilt once when it is opened or
+// attached: searches then find umlauts in any case, the file is sound, and a plain SQLite
+// tool still reads it.
+TEST(Datenbank, IndizesInAlterOrdnungWerdenEinmalNeuGebaut) {
+  TestDb t;
+  const QString zweite = t.datei(T("zweite.mdb"));
+  db::Database::Open(zweite, testdb::TestSchema()).Close();
+  t.db.Close();
+  auto roh = [](const QString& pfad, const std::function<void(sqlite3*)>& f) {
+    sqlite3* d = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(pfad.toUtf8().constData(), &d, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    f(d);
+    sqlite3_close(d);
+  };
+  auto ausfuehren = [](sqlite3* d, const char* sql) { EXPECT_EQ(sqlite3_exec(d, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; };
+  for (const QString& pfad : {t.pfad, zweite})
+    roh(pfad, [&](sqlite3* d) {
+      ausfuehren(d, "DROP TABLE text_collation");
+      ausfuehren(d, "INSERT INTO Platz (RNummer, Name) VALUES (1, 'MÜLLER'), (2, 'Mübe'), (3, 'Müller'), (4, 'müller')");
+    });
+  db::Database d = db::Database::Open(t.pfad, testdb::TestSchema());
+  d.Attach(zweite, T("z"));
+  for (const char* tabelle : {"Platz", "z.Platz"}) {
+    db::Recordset rs = d.OpenRecordset(T("SELECT count(*) FROM %1 WHERE Name = ?1").arg(T(tabelle)), {T("MÜLLER")});
+    EXPECT_EQ(rs(0).toLongLong(), 3) << tabelle;
+  }
+  EXPECT_EQ(testdb::werte(d.OpenRecordset(T("SELECT * FROM pragma_integrity_check")), 0), QStringList{T("ok")});
+  EXPECT_FALSE(d.Tabellennamen().join(u' ').contains(T("text_collation")));
+  d.Close();
+  for (const QString& pfad : {t.pfad, zweite})
+    roh(pfad, [&](sqlite3* r) {
+      sqlite3_stmt* s = nullptr;
+      ASSERT_EQ(sqlite3_prepare_v2(r, "SELECT (SELECT version FROM text_collation), count(*) FROM Platz", -1, &s, nullptr),
+                SQLITE_OK);
+      ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+      EXPECT_EQ(sqlite3_column_int(s, 0), 1);
+      EXPECT_EQ(sqlite3_column_int(s, 1), 4);
+      sqlite3_finalize(s);
+    });
+}
+
+// Another workstation holds two files. Inside one action the first write waits the program's
+// one wait time, with the display on, and fails with the lock message; the second fails at
+// once, without a second wait. The next action waits again.
+TEST(Datenbank, EineAktionWartetHoechstensEinmal) {
+  TestDb t;
+  const db::Database zweite = db::Database::Open(t.datei(T("zweite.mdb")), testdb::TestSchema());
+  QStringList anzeige;
+  db::SetzeSperrAnzeige([&](bool wartet) { anzeige << (wartet ? T("wartet") : T("Ende")); });
+  struct Zuruecksetzen {
+    ~Zuruecksetzen() {
+      db::SetzeSperrAnzeige({});
+      db::SetzeSperrWartezeit(db::kSperrWartezeitMs);
+    }
+  } zuruecksetzen;
+  testing_support::AndererArbeitsplatz erster(t.pfad), zweiter(zweite.path());
+  erster.Sperren();
+  zweiter.Sperren();
+  auto schreiben = [](const db::Database& d) {
+    try {
+      d.Execute(T("INSERT INTO Katalog (Bezeichnung) VALUES ('x')"));
+      return T("geschrieben");
+    } catch (const db::Fehler& e) {
+      return e.gesperrt() ? e.meldung() : T("anderer Fehler: ") + e.meldung();
+    }
+  };
+  QElapsedTimer uhr;
+  uhr.start();
+  {
+    const db::Sperraktion aktion;
+    EXPECT_TRUE(schreiben(t.db).startsWith(T("Die Datenbank test.mdb ist gesperrt")));
+    EXPECT_EQ(anzeige, QStringList({T("wartet"), T("Ende")}));
+    EXPECT_TRUE(schreiben(zweite).startsWith(T("Die Datenbank zweite.mdb ist gesperrt")));
+    EXPECT_EQ(anzeige.size(), 2) << "a second wait";
+  }
+  // a sanity bound only: one wait of the setting, not two of ten seconds
+  EXPECT_LT(uhr.elapsed(), 8000);
+  db::SetzeSperrWartezeit(100);
+  {
+    const db::Sperraktion aktion;
+    EXPECT_TRUE(schreiben(zweite).startsWith(T("Die Datenbank zweite.mdb ist gesperrt")));
+  }
+  EXPECT_EQ(anzeige.size(), 4);
+  erster.Freigeben();
+  zweiter.Freigeben();
+  for (const db::Database& d : {t.db, zweite})
+    EXPECT_EQ(d.OpenRecordset(T("SELECT count(*) FROM Katalog"))(0).toLongLong(), 0);
 }

@@ -8,6 +8,7 @@
 #include "support/TestVerzeichnisse.h"
 
 #include <QFontInfo>
+#include <algorithm>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -180,6 +181,74 @@ TEST_F(CrvPrintTest, LongTextsWrapInsteadOfBeingCut) {
   const QString seite = Drucken().value(0);
   for (const QString& wort : {QStringLiteral("Schlüssel"), QStringLiteral("Hafenmeister"), QStringLiteral("drei")})
     EXPECT_TRUE(seite.contains(wort)) << wort.toStdString();
+}
+
+// No heading and no value is broken inside a word: a column too narrow for its heading or its
+// widest value is widened, taking the room from the page or, on a full page, from the columns
+// wider than they need; a column that is wide enough keeps its place.
+TEST_F(CrvPrintTest, ColumnsAreAsWideAsTheirHeadingAndWidestWord) {
+  struct Fall {
+    int breite;       // of the wide columns ("Name" and the remarks); nine at 1500 run far past the page
+    int bemerkungen;  // how many remark columns
+  };
+  for (const Fall f : {Fall{300, 0}, Fall{1500, 8}}) {
+    SCOPED_TRACE(f.breite);
+    rv.ClearTable();
+    rv.AddColumn(f.breite, QStringLiteral("Name"));
+    rv.AddColumn(40, QStringLiteral("Gesamt"));  // narrower than its heading
+    rv.AddColumn(40, QStringLiteral("Tag"));     // narrower than its dates
+    for (int i = 0; i < f.bemerkungen; ++i) rv.AddColumn(f.breite, QStringLiteral("Bemerkung"));
+    for (int r = 0; r < 2; ++r) {
+      rv.AddCell(QStringLiteral("Muster"));
+      rv.AddCell(r == 0 ? QStringLiteral("12,50") : QStringLiteral("Gesamt"));
+      rv.AddCell(QStringLiteral("04.03.2024"));
+      for (int i = 0; i < f.bemerkungen; ++i) rv.AddCell(QStringLiteral("liegt beim Hafenmeister am Steg drei"));
+    }
+    rv.PrintPages();
+    std::vector<testing_support::PdfSeite> seiten;
+    const auto woerter = testing_support::PdfWoerter(drucker.LetzterAuftrag(rv.Druckername()), &seiten);
+    ASSERT_EQ(seiten.size(), 1u);
+    auto finde = [&](const QString& text) {
+      for (const auto& w : woerter)
+        if (w.text == text) return &w;
+      return static_cast<const testing_support::PdfWort*>(nullptr);
+    };
+    // heading and value whole, the remark wrapped at its blanks only
+    const std::pair<QString, int> ganz[] = {{QStringLiteral("Gesamt"), 2},
+                                            {QStringLiteral("04.03.2024"), 2},
+                                            {QStringLiteral("Hafenmeister"), 2 * f.bemerkungen}};
+    for (const auto& [t, n] : ganz)
+      EXPECT_EQ(std::count_if(woerter.begin(), woerter.end(), [&](const auto& w) { return w.text == t; }), n)
+          << t.toStdString();
+    for (const auto& w : woerter) EXPECT_LE(w.x, seiten[0].breite) << w.text.toStdString();
+    const auto* name = finde(QStringLiteral("Name"));
+    const auto* gesamt = finde(QStringLiteral("Gesamt"));
+    const auto* tag = finde(QStringLiteral("Tag"));
+    ASSERT_TRUE(name && gesamt && tag);
+    EXPECT_GT(tag->x, gesamt->x);
+    // on a page with room the first column keeps its width (300 units are 1200 twips, 60 points)
+    if (f.bemerkungen == 0) {
+      EXPECT_NEAR(gesamt->x - name->x, 60.0, 0.5);
+    }
+  }
+  // more than the page can hold whole: the columns that need least keep their words, only the
+  // longest word breaks
+  rv.ClearTable();
+  const QString lang = QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitän");
+  rv.AddColumn(40, QStringLiteral("PLZ"));
+  for (int i = 0; i < 9; ++i) rv.AddColumn(40, QStringLiteral("Tag"));
+  rv.AddColumn(40, QStringLiteral("Rang"));
+  rv.AddCell(QStringLiteral("8000"));
+  for (int i = 0; i < 9; ++i) rv.AddCell(QStringLiteral("04.03.2024"));
+  rv.AddCell(lang);
+  rv.PrintPages();
+  const auto woerter = testing_support::PdfWoerter(drucker.LetzterAuftrag(rv.Druckername()));
+  auto anzahl = [&](const QString& t) {
+    return std::count_if(woerter.begin(), woerter.end(), [&](const auto& w) { return w.text == t; });
+  };
+  EXPECT_EQ(anzahl(QStringLiteral("8000")), 1);
+  EXPECT_EQ(anzahl(QStringLiteral("04.03.2024")), 9);
+  EXPECT_EQ(anzahl(lang), 0);
 }
 
 TEST_F(CrvPrintTest, LockingPlanMatrixPrintsGroupRowsAndMarks) {

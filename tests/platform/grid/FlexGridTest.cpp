@@ -4,31 +4,16 @@
 #include "platform/vb/Vb.h"
 
 #include "DruckTestHilfe.h"
+#include "support/Maus.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using grid::FlexGrid;
 using testing_support::Aufnahme;
+using testing_support::ZelleKlicken;
 
 namespace {
-
-void Klicken(FlexGrid& g, int r, int c, Qt::MouseButton knopf = Qt::LeftButton, bool doppelt = false) {
-  const QPointF p = g.ZellRechteck(r, c).center();
-  ASSERT_FALSE(g.ZellRechteck(r, c).isEmpty()) << "cell " << r << "," << c << " not in view";
-  const QPointF global = g.viewport()->mapToGlobal(p);
-  auto senden = [&](QEvent::Type t, Qt::MouseButtons gehalten) {
-    QMouseEvent e(t, p, global, knopf, gehalten, Qt::NoModifier);
-    QApplication::sendEvent(g.viewport(), &e);
-  };
-  senden(QEvent::MouseButtonPress, knopf);
-  senden(QEvent::MouseButtonRelease, Qt::NoButton);
-  if (doppelt) {
-    senden(QEvent::MouseButtonDblClick, knopf);
-    senden(QEvent::MouseButtonRelease, Qt::NoButton);
-  }
-}
 
 // A list as the list windows build it: row 0 headings, column 0 the hidden key.
 void Fuellen(FlexGrid& g, const std::vector<std::pair<QString, QString>>& zeilen) {
@@ -276,6 +261,27 @@ TEST(FlexGrid, TopRowIsClampedAndRowsKnowWhetherTheyShow) {
   EXPECT_EQ(g.TopRow(), 1);
 }
 
+// A list that makes its first column a scrolling one (FixedCols 0, as most lists do) shows it,
+// however wide its columns; a scrolled grid keeps its place.
+TEST(FlexGrid, AColumnThatStopsBeingFixedIsNotScrolledAway) {
+  FlexGrid g;
+  g.setCols(3);
+  g.setColWidth(-1, 1500);  // 100 pixels each, wider together than the view
+  g.resize(220, 150);
+  g.show();
+  QApplication::processEvents();
+  g.setFixedCols(0);
+  QApplication::processEvents();
+  EXPECT_EQ(g.LeftCol(), 0);
+  EXPECT_TRUE(g.ColIsVisible(0));
+  EXPECT_EQ(g.SpalteBei(5), 0);
+  g.setLeftCol(1);
+  g.setFixedRows(0);
+  QApplication::processEvents();
+  EXPECT_EQ(g.LeftCol(), 1);
+  EXPECT_EQ(g.TopRow(), 0);
+}
+
 TEST(FlexGrid, MouseClicksReportTheCellAndMoveTheCurrentCell) {
   FlexGrid g;
   g.setRows(6);
@@ -286,7 +292,7 @@ TEST(FlexGrid, MouseClicksReportTheCellAndMoveTheCurrentCell) {
   Aufnahme click(&g, &FlexGrid::Click);
   Aufnahme dbl(&g, &FlexGrid::DblClick);
   Aufnahme down(&g, &FlexGrid::MouseDown);
-  Klicken(g, 3, 2);
+  ZelleKlicken(g, 3, 2);
   ASSERT_EQ(click.count(), 1);
   EXPECT_EQ(std::get<0>(click.werte[0]), 3);
   EXPECT_EQ(std::get<1>(click.werte[0]), 2);
@@ -294,21 +300,30 @@ TEST(FlexGrid, MouseClicksReportTheCellAndMoveTheCurrentCell) {
   EXPECT_EQ(g.Col(), 2);
   EXPECT_EQ(g.MouseRow(), 3);
 
-  Klicken(g, 4, 1, Qt::RightButton);  // a right press reports, but moves nothing
+  ZelleKlicken(g, 4, 1, Qt::RightButton);  // a right press reports, but moves nothing
   EXPECT_EQ(std::get<0>(down.last()), 2);
   EXPECT_EQ(std::get<2>(down.last()), 4);
   EXPECT_EQ(g.Row(), 3);
   EXPECT_EQ(click.count(), 1);
 
-  Klicken(g, 5, 3, Qt::LeftButton, true);  // a double click is one click and one double click
+  ZelleKlicken(g, 5, 3, Qt::LeftButton, true);  // a double click is one click and one double click
   EXPECT_EQ(click.count(), 2);
   ASSERT_EQ(dbl.count(), 1);
   EXPECT_EQ(std::get<0>(dbl.werte[0]), 5);
   EXPECT_EQ(std::get<1>(dbl.werte[0]), 3);
 
-  Klicken(g, 0, 2);  // the heading row selects the column
+  ZelleKlicken(g, 0, 2);  // the heading row selects the column
   EXPECT_EQ(g.Col(), 2);
   EXPECT_EQ(g.Row(), 1);
   EXPECT_EQ(g.RowSel(), 5);
   EXPECT_EQ(std::get<0>(click.last()), 0);
+
+  // a press hands over the cell under the mouse while the current cell is still the old one
+  int aktuellBeimDruck = -1;
+  QObject::connect(&g, &FlexGrid::MouseDown, &g, [&] { aktuellBeimDruck = g.Row(); });
+  ZelleKlicken(g, 4, 3);
+  EXPECT_EQ(aktuellBeimDruck, 1);
+  EXPECT_EQ(std::get<2>(down.last()), 4);
+  EXPECT_EQ(std::get<3>(down.last()), 3);
+  EXPECT_EQ(g.Row(), 4);
 }

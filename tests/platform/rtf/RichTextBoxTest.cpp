@@ -1,5 +1,6 @@
 // The rich-text box as the windows use it: load, find, replace, format, save and print.
 #include "Hilfen.h"
+#include "../grid/DruckTestHilfe.h"
 #include "support/Responder.h"
 #include "platform/print/Drucker.h"
 #include "platform/rtf/RichTextBox.h"
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -404,5 +406,74 @@ TEST(RtfDruck, KopfzeilenDerErstenUndDerLinkenUndRechtenSeiten) {
                                QStringLiteral("KopfRechts")})
         EXPECT_EQ(text.contains(k), k == f.erwartet[i]) << "page " << i + 1 << ": " << text.toStdString();
     }
+  }
+}
+
+// A letterhead that reaches below the top margin pushes the letter's text down below it on
+// every page it heads, and a footer that reaches above the bottom margin ends the text above
+// it; no line of the letter is lost. A first page of its own keeps the later pages' text at
+// their own top.
+TEST(RtfDruck, HoheKopfUndFusszeilenVerdraengenDenText) {
+  const QByteArray anfang = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\paperw11906\\paperh16838\\margl1134\\margr1134"
+                            "\\margt1417\\margb1417\\sectd\\headery709\\footery709";
+  const QByteArray vier = "\\pard\\f0\\fs24 Kopf1\\par Kopf2\\par Kopf3\\par Kopf4\\par}";
+  const QByteArray fuss = "{\\footer\\pard\\f0\\fs24 Fuss1\\par Fuss2\\par Fuss3\\par Fuss4\\par}";
+  QByteArray zeilen = "\\pard\\f0\\fs24 ";
+  for (int i = 1; i <= 120; ++i) zeilen += "Zeile" + QByteArray::number(i) + "\\par ";
+  const QByteArray tabelle = "\\trowd\\cellx4000\\pard\\intbl\\f0\\fs24 Zeile0\\cell\\row ";
+  struct Fall {
+    const char* name;
+    QByteArray rtf;
+    int zeilen;              // lines of the letter ("Zeile…")
+    bool kopf, fuss;         // the four-line header, footer on every page
+    bool ersteEigen = false; // the four-line header on the first page only, one line later
+  };
+  const Fall faelle[] = {
+      {"Kopfzeile", anfang + "{\\header" + vier + zeilen + "}", 120, true, false},
+      {"Fusszeile", anfang + fuss + zeilen + "}", 120, false, true},
+      {"beide", anfang + "{\\header" + vier + fuss + zeilen + "}", 120, true, true},
+      {"erste Seite eigen, Brief beginnt mit Tabelle",
+       anfang + "\\titlepg{\\headerf" + vier + "{\\header\\pard\\f0\\fs24 Folgekopf\\par}" + tabelle + zeilen + "}", 121,
+       false, false, true},
+  };
+  QTemporaryDir tmp;
+  print::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
+  const double margt = 1417 / 20.0;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    RichTextBox box;
+    box.TextRTF(f.rtf);
+    ASSERT_TRUE(box.SelPrint());
+    std::vector<testing_support::PdfSeite> seiten;
+    const auto woerter = testing_support::PdfWoerter(drucker.LetzterAuftrag(QStringLiteral("Liste")), &seiten);
+    ASSERT_GE(seiten.size(), 3u);
+    QSet<QString> gedruckt;
+    int anzahl = 0;
+    for (int s = 0; s < static_cast<int>(seiten.size()); ++s) {
+      double kopfUnten = -1, fussOben = 1e9, textOben = 1e9, textUnten = -1;
+      for (const auto& w : woerter) {
+        if (w.seite != s) continue;
+        if (w.text.startsWith(u"Kopf") || w.text == u"Folgekopf") kopfUnten = std::max(kopfUnten, w.y);
+        if (w.text.startsWith(u"Fuss")) fussOben = std::min(fussOben, w.y);
+        if (!w.text.startsWith(u"Zeile")) continue;
+        textOben = std::min(textOben, w.y);
+        textUnten = std::max(textUnten, w.y);
+        gedruckt.insert(w.text);
+        ++anzahl;
+      }
+      SCOPED_TRACE(s + 1);
+      ASSERT_GE(textUnten, 0) << "the page has lines of the letter";
+      const bool vierZeilen = f.kopf || (f.ersteEigen && s == 0);
+      if (vierZeilen) {
+        EXPECT_GT(textOben, kopfUnten + 10) << "the letter's first line stands below the letterhead's last";
+      } else {
+        EXPECT_LT(textOben, margt + 6) << "without a header below the margin the text begins at the top margin";
+      }
+      if (f.fuss) {
+        EXPECT_LT(textUnten + 10, fussOben) << "the letter's last line stands above the footer's first";
+      }
+    }
+    EXPECT_EQ(anzahl, f.zeilen) << "every line printed once";
+    EXPECT_EQ(gedruckt.size(), static_cast<size_t>(f.zeilen));
   }
 }

@@ -22,6 +22,9 @@ TEST(Einstellungsdatei, ReadsItemsAsTheOldInputStatementDid) {
       {"\"quoted\" rest\r\nnext", {QStringLiteral("quoted"), QStringLiteral("next")}},
       {"\r\n\"\"\r\n", {QString(), QString()}},
       {"\"open\r\nnext\r\n", {QStringLiteral("open"), QStringLiteral("next")}},
+      // a quote left open never takes the next line into its item
+      {"\"open\r\n\"next\"\r\n3", {QStringLiteral("open"), QStringLiteral("next"), QStringLiteral("3")}},
+      {"a,\r\n\"b\",\"\"\r\n  \r\n   ", {QStringLiteral("a"), QStringLiteral("b"), QString(), QString()}},
       {"last", {QStringLiteral("last")}},
       {"", {}},
       // line ends of CR alone

@@ -1,0 +1,67 @@
+#include "support/Fensteraufrufe.h"
+
+#include "core/model/Einstiege.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QWidget>
+
+namespace testing_support {
+
+Ablehnen::Ablehnen() : vorher_(ui::responder()) { ui::setResponder(this); }
+Ablehnen::~Ablehnen() { ui::setResponder(vorher_); }
+
+ui::Reply Ablehnen::answer(const ui::Prompt& p) {
+  ui::Reply r;
+  r.accepted = false;
+  r.button = p.buttons() == ui::vbYesNo ? ui::vbNo : p.buttons() == ui::vbOKOnly ? ui::vbOK : ui::vbCancel;
+  return r;
+}
+
+namespace {
+
+struct Sammler {
+  std::vector<Aufruf>& out;
+  int64_t schluessel;
+  QString platzNr;
+  template <class E, class... A>
+  void mit(E e, A... a) {
+    out.push_back({e.name.toString(), [e, a...](const core::Dienste& d) { return d.aufrufen(e, a...); }});
+  }
+  void operator()(core::Einstieg<core::signatur::Fenster> e) { mit(e); }
+  void operator()(core::Einstieg<core::signatur::AufSchluessel> e) { mit(e, schluessel); }
+  void operator()(core::Einstieg<core::signatur::AufSchluesselZeigen> e) {
+    mit(e, schluessel, false, static_cast<QWidget*>(nullptr));
+  }
+  void operator()(core::Einstieg<core::signatur::AufSchluesselMitTitel> e) {
+    mit(e, schluessel, QStringLiteral("Liegeplatz"));
+  }
+  void operator()(core::Einstieg<core::signatur::MitText> e) { mit(e, platzNr); }
+  template <class E>
+  void operator()(E) {}
+};
+
+}  // namespace
+
+std::vector<Aufruf> FensterEinstiege(int64_t schluessel, const QString& platzNr) {
+  std::vector<Aufruf> out;
+  Sammler sammeln{out, schluessel, platzNr};
+#define VELMARO_SAMMELN(id, sig, text) sammeln(core::einstieg::id);
+  VELMARO_EINSTIEGE(VELMARO_SAMMELN)
+#undef VELMARO_SAMMELN
+  return out;
+}
+
+ModalSchliessen::ModalSchliessen(std::function<void(QWidget*)> zuvor) : zuvor_(std::move(zuvor)) {
+  timer_.setInterval(20);
+  QObject::connect(&timer_, &QTimer::timeout, [this] {
+    QWidget* m = QApplication::activeModalWidget();
+    if (!m || !m->isVisible()) return;
+    if (zuvor_) zuvor_(m);
+    if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
+    else m->close();
+  });
+  timer_.start();
+}
+
+}  // namespace testing_support
