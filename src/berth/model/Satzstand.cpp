@@ -62,14 +62,15 @@ bool Satzstand::Merken(const db::Database& db, const db::Value& schluessel) {
     Vergessen();
     return false;
   }
-  for (int i = 0; i < spalten_.size(); ++i) werte_.insert(spalten_[i].toLower(), werte[i]);
+  werte_ = std::move(werte);
   gemerkt_ = true;
   return true;
 }
 
 void Satzstand::Merken(const db::Database& db, const db::Recordset& zeile, const db::Value& schluessel) {
   Vergessen();
-  for (const QString& s : spalten_) werte_.insert(s.toLower(), zeile(s));
+  werte_.reserve(spalten_.size());
+  for (const QString& s : spalten_) werte_ << zeile(s);
   schluessel_ = schluessel;
   wache_ = db::Zeilenwache::Beginnen(db, tabelle_, schluesselspalte_, schluessel, spalten_);
   // What differs between the window's row and the stored one now came from another
@@ -78,7 +79,7 @@ void Satzstand::Merken(const db::Database& db, const db::Recordset& zeile, const
   QList<db::Value> jetzt = wache_.Werte();
   if (wache_.Laeuft() && (jetzt.size() == spalten_.size() || lesen(db, spalten_, &jetzt))) {
     for (int i = 0; i < spalten_.size(); ++i)
-      if (jetzt[i] != werte_.value(spalten_[i].toLower())) schonAnders_ << spalten_[i].toLower();
+      if (jetzt[i] != werte_[i]) schonAnders_ << spalten_[i];
   } else {
     schonAnders_ = spalten_;  // gone already: the write finds that out
   }
@@ -93,7 +94,17 @@ void Satzstand::Vergessen() {
   gemerkt_ = false;
 }
 
-db::Value Satzstand::Wert(const QString& spalte) const { return werte_.value(spalte.toLower()); }
+db::Value Satzstand::Wert(const QString& spalte) const {
+  const qsizetype i = gemerkt_ ? Stelle(spalten_, spalte, 0) : -1;
+  return i < 0 ? db::Value() : werte_[i];
+}
+
+bool Satzstand::schonAnders(const QStringList& spalten) const {
+  for (const QString& s : spalten)
+    for (const QString& anders : schonAnders_)
+      if (anders.compare(s, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
 
 QStringList Satzstand::auswahl(const QStringList& nur) const {
   if (!gemerkt_)
@@ -114,13 +125,16 @@ void Satzstand::Pruefen(const db::Database& db, const QString& bezeichnung, cons
   QList<db::Value> schluessel;
   if (!lesen(db, {}, &schluessel)) throw db::Geloescht();
   if (!wache_.Geaendert(spalten).isEmpty()) throw db::Konflikt::Bei(bezeichnung);
-  if (!schonAnders_.isEmpty())
-    for (const QString& s : spalten)
-      if (schonAnders_.contains(s.toLower())) throw db::Konflikt::Bei(bezeichnung);
+  if (schonAnders(spalten)) throw db::Konflikt::Bei(bezeichnung);
 }
 
 Satzstand Satzstand::Nachgelesen(const db::Database& db, const QStringList& nur) const {
   const QStringList spalten = auswahl(nur);
+  // Where each written column stands in the copy: found on from the last one, as a write names
+  // its columns mostly in the remembered order.
+  QList<qsizetype> stellen;
+  stellen.reserve(spalten.size());
+  for (qsizetype k = 0; const QString& s : spalten) stellen << (k = Stelle(spalten_, s, k));
   // Inside the write's transaction the watch took the stored columns after this program's
   // write already: the row need not be read a second time, only found. Without the watch's
   // copy (or for a column another workstation changed) it is read.
@@ -129,13 +143,13 @@ Satzstand Satzstand::Nachgelesen(const db::Database& db, const QStringList& nur)
   if (gespeichert.size() == spalten_.size() && wache_.Geaendert(spalten).isEmpty()) {
     QList<db::Value> schluessel;
     if (!lesen(db, {}, &schluessel)) throw db::Geloescht();
-    qsizetype k = 0;
-    for (const QString& s : spalten) jetzt << gespeichert[k = Stelle(spalten_, s, k)];
+    jetzt.reserve(spalten.size());
+    for (const qsizetype k : stellen) jetzt << gespeichert[k];
   } else if (!lesen(db, spalten, &jetzt)) {
     throw db::Geloescht();
   }
   Satzstand neu = *this;
-  for (int i = 0; i < spalten.size(); ++i) neu.werte_.insert(spalten[i].toLower(), jetzt[i]);
+  for (qsizetype i = 0; i < stellen.size(); ++i) neu.werte_[stellen[i]] = jetzt[i];
   return neu;
 }
 

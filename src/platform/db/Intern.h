@@ -59,6 +59,7 @@ struct TabellenInfo {
   QHash<QString, int> genau;     // the name as the table spells it -> ordinal (found without folding)
   int rowidSpalte = -1;          // the counter column (alias of the rowid), -1 when none
   QList<IndexInfo> indizes;
+  QHash<QList<int>, QString> abdruckSql;  // the read of these columns of one row by rowid, made once
 
   int spalte(const QString& name) const;  // -1 when missing
   const IndexInfo* index(const QString& name) const;
@@ -94,7 +95,6 @@ struct Wache {
   qint64 stand = 0;              // PRAGMA data_version when werte was valid
   bool ausstehend = false;       // begun inside a transaction: taken when it ends
   QList<int> geaendert;          // ordinals another workstation changed
-  QString abdruckSql;            // the read of the watched columns, made once
 };
 
 class Verbindung {

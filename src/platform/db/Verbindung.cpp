@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace db::detail {
 
@@ -633,26 +634,35 @@ void Verbindung::bearbeitungBeenden(Bearbeitung* b) {
 }
 
 QList<QByteArray> Verbindung::spaltenAbdruck(Wache& w) {
-  const TabellenInfo& t = *w.t;
+  TabellenInfo& t = *w.t;
   const QList<int>& spalten = w.spalten;
-  if (w.abdruckSql.isEmpty()) {
+  QString& sql = t.abdruckSql[spalten];
+  if (sql.isEmpty()) {
     QStringList namen;
     for (int c : spalten) namen << Bezeichner(t.spalten[static_cast<size_t>(c)].name);
-    w.abdruckSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
-                       .arg(namen.isEmpty() ? QStringLiteral("1") : namen.join(u','), t.qualifiziert);
+    sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
+              .arg(namen.isEmpty() ? QStringLiteral("1") : namen.join(u','), t.qualifiziert);
   }
-  sqlite3_stmt* s = anweisung(w.abdruckSql);
+  sqlite3_stmt* s = anweisung(sql);
   Lauf l(*this, s, t.name);
   sqlite3_bind_int64(s, 1, w.rowid);
   QList<QByteArray> werte;
   if (!l.schritt()) return werte;
+  werte.reserve(spalten.size());
   for (int i = 0; i < spalten.size(); ++i) {
+    // the storage class, then the number or the bytes
     const Roh r = rohLesen(s, i);
-    QByteArray b(1, static_cast<char>(r.klasse));
-    if (r.klasse == SQLITE_INTEGER) b.append(reinterpret_cast<const char*>(&r.i), sizeof r.i);
-    else if (r.klasse == SQLITE_FLOAT) b.append(reinterpret_cast<const char*>(&r.d), sizeof r.d);
-    else if (r.klasse != SQLITE_NULL) b.append(r.p, r.n);
-    werte << b;
+    const char* daten = r.klasse == SQLITE_INTEGER ? reinterpret_cast<const char*>(&r.i)
+                        : r.klasse == SQLITE_FLOAT ? reinterpret_cast<const char*>(&r.d)
+                                                   : r.p;
+    const qsizetype n = r.klasse == SQLITE_INTEGER ? qsizetype(sizeof r.i)
+                        : r.klasse == SQLITE_FLOAT ? qsizetype(sizeof r.d)
+                        : r.klasse == SQLITE_NULL  ? 0
+                                                   : r.n;
+    QByteArray b(1 + n, Qt::Uninitialized);
+    b[0] = static_cast<char>(r.klasse);
+    if (n > 0) std::memcpy(b.data() + 1, daten, static_cast<size_t>(n));
+    werte << std::move(b);
   }
   return werte;
 }
@@ -671,8 +681,19 @@ void Verbindung::wacheBeginnen(Wache* w) {
   w->werte.clear();
   w->sperrWerte.clear();
   if (!w->ausstehend) {
-    w->stand = datenStandVon(w->t->schema);
-    w->werte = spaltenAbdruck(*w);
+    // The file's data version and the watched columns under one read lock (a read transaction
+    // of their own): no commit falls between the two, and the file is taken once, not twice.
+    const bool klammer =
+        sqlite3_get_autocommit(db_) != 0 && sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    try {
+      w->stand = datenStandVon(w->t->schema);
+      w->werte = spaltenAbdruck(*w);
+    } catch (...) {
+      if (klammer) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+    if (klammer && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   }
   if (std::find(waechter_.begin(), waechter_.end(), w) == waechter_.end()) waechter_.push_back(w);
 }
