@@ -1,16 +1,42 @@
 // What the benchmark binaries share: a console reporter that also keeps the median real time
 // of every benchmark run with repetitions, and the time of every one run without them (in
 // milliseconds, by the benchmark's name), the printed ratio of two of them against their
-// goal, and the frame of every benchmark main around them (BenchmarksLaufen).
+// goal, the frame of every benchmark main around them (BenchmarksLaufen), its error exit and
+// the folder a benchmark's files lie in.
 #pragma once
 
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+// Ends a benchmark binary whose data could not be prepared: the message on stderr, exit code 1.
+[[noreturn]] inline void BenchAbbrechen(const QString& meldung) {
+  std::fprintf(stderr, "Benchmark abgebrochen: %s\n", qPrintable(meldung));
+  std::exit(1);
+}
+
+// A temporary folder for a benchmark's files, removed at the end. The files lie in memory where
+// the machine offers it (/dev/shm): both sides of a comparison flush the same pages, and on a
+// disk the time of those flushes varies more than the work compared.
+inline std::unique_ptr<QTemporaryDir> BenchOrdner() {
+  const QString shm = QStringLiteral("/dev/shm");
+  const QString vorlage = QFileInfo(shm).isDir() && QFileInfo(shm).isWritable() ? shm : QDir::tempPath();
+  auto dir = std::make_unique<QTemporaryDir>(vorlage + QStringLiteral("/velmaro-bench-XXXXXX"));
+  if (!dir->isValid())
+    BenchAbbrechen(QStringLiteral("Kein Ordner für die Benchmarkdaten in %1: %2").arg(vorlage, dir->errorString()));
+  return dir;
+}
 
 class Medianreporter : public benchmark::ConsoleReporter {
  public:
@@ -63,12 +89,17 @@ struct Paar {
 // The frame of a benchmark main: reads the benchmark options, prepares the data before any
 // timing (`vorbereiten`, may be empty), runs the registered benchmarks with the median
 // reporter, prints `ueberschrift` and the ratio of every pair, then what `danach` prints from
-// the times (may be empty), and shuts the library down. Returns the exit code of main.
+// the times (may be empty), and shuts the library down. Returns the exit code of main; a
+// preparation that throws ends the binary through BenchAbbrechen.
 inline int BenchmarksLaufen(int argc, char** argv, const std::function<void()>& vorbereiten, const char* ueberschrift,
                             const std::vector<Paar>& paare,
                             const std::function<void(const Medianreporter&)>& danach = {}) {
   benchmark::Initialize(&argc, argv);
-  if (vorbereiten) vorbereiten();
+  try {
+    if (vorbereiten) vorbereiten();
+  } catch (const std::exception& e) {
+    BenchAbbrechen(QString::fromUtf8(e.what()));
+  }
   Medianreporter s;
   benchmark::RunSpecifiedBenchmarks(&s);
   std::printf("\n%s\n", ueberschrift);

@@ -22,8 +22,7 @@
 #include "platform/grid/GridDaten.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
-#include "../Verhaeltnisse.h"
+#include "../Hafen.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -41,15 +40,11 @@ const QDate kStichtag(2024, 6, 30);
 // Issued over five years up to the key day.
 QDate Ausgestellt(int i) { return kStichtag.addDays(-(i % 1826)); }
 
-struct Umgebung {
-  QTemporaryDir dir;
-  core::ProgrammZustand zustand;
+struct Umgebung : BenchHafen {
   int belege;
   int im2024 = 0;  // receipts issued in 2024
   int treffer = 0;  // receipts the surname search "Name12" finds
   explicit Umgebung(int anzahl) : belege(anzahl) {
-    core::SetzeProgramm(&zustand);
-    zustand.sDatenverzeichnis = dir.path();
     db::Database g = guests::GaesteOeffnen();
     db::Transaktion t(g);
     for (int i = 0; i < belege; ++i) {
@@ -74,7 +69,6 @@ struct Umgebung {
                 {QStringLiteral("Kunde %1").arg(i % 400), QStringLiteral("BN %1").arg(i % 800)});
     t.commit();
   }
-  QByteArray pfad(const char* datei) const { return dir.filePath(QString::fromLatin1(datei)).toUtf8(); }
 };
 
 // The data of a size (the benchmark's argument), and the program's state set to it.
@@ -82,7 +76,7 @@ Umgebung& U(int64_t belege) {
   static std::map<int64_t, std::unique_ptr<Umgebung>> u;
   std::unique_ptr<Umgebung>& e = u[belege];
   if (!e) e = std::make_unique<Umgebung>(static_cast<int>(belege));
-  core::SetzeProgramm(&e->zustand);
+  e->Aktivieren();
   return *e;
 }
 Umgebung& U(const benchmark::State& st) { return U(st.range(0)); }
@@ -112,7 +106,7 @@ void BM_Suche(benchmark::State& st) {
 // A plain prepared query on gaeste.mdb, its one text parameter bound when given.
 std::vector<QStringList> Roh(const benchmark::State& st, const char* sql, int spalten, const char* parameter = nullptr) {
   sqlite3* db = nullptr;
-  sqlite3_open_v2(U(st).pfad("gaeste.mdb").constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_open_v2(U(st).Pfad("gaeste.mdb").constData(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* s = nullptr;
   sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
   if (parameter) sqlite3_bind_text(s, 1, parameter, -1, SQLITE_STATIC);
@@ -172,8 +166,8 @@ void BM_OptimierenRoh(benchmark::State& st) {
   for (auto _ : st) {
     sqlite3* quelle = nullptr;
     sqlite3* ziel = nullptr;
-    sqlite3_open_v2(u.pfad("gaeste.mdb").constData(), &quelle, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_open_v2(u.pfad("gaesteT.mdb").constData(), &ziel, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(u.Pfad("gaeste.mdb").constData(), &quelle, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(u.Pfad("gaesteT.mdb").constData(), &ziel, SQLITE_OPEN_READWRITE, nullptr);
     Ausfuehren(ziel, "BEGIN IMMEDIATE");
     Ausfuehren(ziel, "DELETE FROM Gaeste; DELETE FROM Verrechnung;");
     sqlite3_stmt* s = nullptr;
@@ -286,7 +280,6 @@ BENCHMARK(BM_JahresstatistikRoh)->Apply(Groessen);
 int main(int argc, char** argv) {
   core::SpeicherEinrichten();  // as the program sets its heap up
   QCoreApplication app(argc, argv);
-  core::SchemataAnmelden();
   const std::string n = "/" + std::to_string(kN), zn = "/" + std::to_string(10 * kN);
   std::vector<Paar> paare{
       {"surname search keystroke / plain indexed query", "BM_Suche" + zn, "BM_SucheRoh" + zn, 2.0},
@@ -304,5 +297,6 @@ int main(int argc, char** argv) {
   for (const auto& [was, name] : wachstum) paare.push_back({was, name + zn, name + n, 12.0});
   return BenchmarksLaufen(
       argc, argv, [] { U(kN), U(10 * kN); },
-      "Ratios of this run at 10 n = 40,000 receipts, and the growth from n = 4,000 (medians of 5 repetitions):", paare);
+      "Ratios of this run at 10 n = 40,000 receipts, and the growth from n = 4,000 (medians of 5 repetitions):", paare,
+      [zn](const Medianreporter& s) { Dauer(s, "guest overview load at 10 n", "BM_Uebersicht" + zn, 500.0); });
 }

@@ -28,9 +28,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
-#include <QTemporaryDir>
 #include "../RohAbfrage.h"
-#include "../Verhaeltnisse.h"
+#include "../Hafen.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -45,11 +44,10 @@ namespace {
 constexpr int kN = 5000;
 
 // A data directory with `anzahl` journal entries, the first quarter of them open.
-struct Journaldaten {
-  QTemporaryDir dir;
-  QString ordner = dir.filePath(QStringLiteral("export"));
+struct Journaldaten : BenchHafen {
+  QString ordner = Datei(QStringLiteral("export"));
   QList<qint64> offen;
-  explicit Journaldaten(int anzahl) {
+  explicit Journaldaten(int anzahl) : BenchHafen(Datenbanken::Keine) {
     QDir().mkpath(ordner);
     QList<journal::Journalbuchung> bs;
     for (int i = 0; i < anzahl; ++i) {
@@ -67,12 +65,12 @@ struct Journaldaten {
       b.exportiert = i >= anzahl / 4;
       bs << b;
     }
-    const journal::Buchungsergebnis r = journal::Buchen(dir.path(), bs);
-    if (!r.ok()) std::fprintf(stderr, "%s\n", qPrintable(r.fehler));
+    const journal::Buchungsergebnis r = journal::Buchen(Ordner(), bs);
+    if (!r.ok()) BenchAbbrechen(r.fehler);
     offen = r.nummern.mid(0, anzahl / 4);
-    journal::ExportVerweiseSchreiben(dir.path(), {QStringLiteral(".txt"), ordner}, nullptr);
+    journal::ExportVerweiseSchreiben(Ordner(), {QStringLiteral(".txt"), ordner}, nullptr);
   }
-  QByteArray pfad() const { return journal::VrsgPfad(dir.path()).toUtf8(); }
+  QByteArray pfad() const { return journal::VrsgPfad(Ordner()).toUtf8(); }
   // The open entries open again, the export files gone.
   void zuruecksetzen() const {
     sqlite3* db = nullptr;
@@ -89,16 +87,11 @@ std::map<int, std::unique_ptr<Journaldaten>>& Daten() {
   return d;
 }
 
-core::ProgrammZustand& Zustand() {
-  static core::ProgrammZustand z;
-  return z;
-}
-
 // The data of a size, and the program's data directory set to it.
 Journaldaten& D(int anzahl) {
   std::unique_ptr<Journaldaten>& d = Daten()[anzahl];
   if (!d) d = std::make_unique<Journaldaten>(anzahl);
-  Zustand().sDatenverzeichnis = d->dir.path();
+  d->Aktivieren();
   return *d;
 }
 
@@ -176,7 +169,7 @@ void BM_Export(benchmark::State& st) {
     d.zuruecksetzen();
     st.ResumeTiming();
     const journal::JournalExportErgebnis e =
-        journal::JournalExportieren(d.dir.path(), d.offen, QDateTime(QDate(2026, 6, 1), QTime(9, 0)));
+        journal::JournalExportieren(d.Ordner(), d.offen, QDateTime(QDate(2026, 6, 1), QTime(9, 0)));
     if (e.exportiert.size() != d.offen.size()) st.SkipWithError("nicht alle exportiert");
   }
 }
@@ -239,7 +232,8 @@ long Spitze() {
 // The child: the program state on the data directory, the window opened when asked, its
 // peak resident memory printed.
 int Kind(const QString& verzeichnis, bool oeffnen) {
-  Zustand().sDatenverzeichnis = verzeichnis;
+  BenchHafen hafen(BenchHafen::Datenbanken::Keine);
+  hafen.zustand.sDatenverzeichnis = verzeichnis;  // the parent's data
   if (oeffnen) {
     // opened, refilled as after an export, and filtered once
     journal::Journal* j = journal::Journal::Instanz();
@@ -255,7 +249,7 @@ int Kind(const QString& verzeichnis, bool oeffnen) {
 double KindSpitze(int anzahl, bool oeffnen) {
   QProcess p;
   p.start(QCoreApplication::applicationFilePath(),
-          {QStringLiteral("--speicher"), D(anzahl).dir.path(), oeffnen ? QStringLiteral("1") : QStringLiteral("0")});
+          {QStringLiteral("--speicher"), D(anzahl).Ordner(), oeffnen ? QStringLiteral("1") : QStringLiteral("0")});
   p.waitForFinished(120000);
   const QList<QByteArray> zeilen = p.readAllStandardOutput().trimmed().split('\n');
   return zeilen.last().toDouble() / 1024.0;
@@ -269,8 +263,14 @@ void SpeicherBerichten() {
     const int anzahl = i == 0 ? kN : 10 * kN;
     const double ohne = KindSpitze(anzahl, false), mit = KindSpitze(anzahl, true);
     anteil[i] = mit - ohne;
-    std::printf("%6d entries: %7.1f MB (%7.1f MB without the window): the journal's share %6.1f MB%s\n", anzahl, mit,
-                ohne, anteil[i], i == 1 ? (anteil[i] <= 45 ? "  (goal <= 45 MB: met)" : "  (goal <= 45 MB: NOT MET)") : "");
+    std::printf("%6d entries: %7.1f MB (%7.1f MB without the window): the journal's share %6.1f MB\n", anzahl, mit,
+                ohne, anteil[i]);
+    if (i == 1) {
+      std::printf("%-56s %8.1f MB  (goal < 160 MB: %s)\n", "peak with the journal open at 10 n", mit,
+                  mit < 160 ? "met" : "NOT MET");
+      std::printf("%-56s %8.1f MB  (goal <= 45 MB: %s)\n", "the journal's share at 10 n", anteil[i],
+                  anteil[i] <= 45 ? "met" : "NOT MET");
+    }
   }
   const double wachstum = anteil[1] / anteil[0];
   std::printf("%-56s %8.1f MB / %8.1f MB = %5.2f  (goal <= 12.0: %s)\n", "growth of the journal's share, 10 n / n",
@@ -283,8 +283,6 @@ int main(int argc, char** argv) {
   core::SpeicherEinrichten();  // as the program sets its heap up
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  core::SetzeProgramm(&Zustand());
-  core::SchemataAnmelden();
   if (argc == 4 && qstrcmp(argv[1], "--speicher") == 0) return Kind(QString::fromLocal8Bit(argv[2]), argv[3][0] == '1');
   const std::string n = "/" + std::to_string(kN), zn = "/" + std::to_string(10 * kN);
   const int ergebnis = BenchmarksLaufen(
@@ -298,6 +296,8 @@ int main(int argc, char** argv) {
        {"growth of a name-filter keystroke, 10 n / n", "BM_Namensfilter" + zn, "BM_Namensfilter" + n, 12.0},
        {"growth of the export, 10 n / n", "BM_Export" + zn, "BM_Export" + n, 12.0}},
       [zn](const Medianreporter& s) {
+        Dauer(s, "opening the window at 10 n", "BM_Oeffnen" + zn, 1000.0);
+        Dauer(s, "refill after the export at 10 n", "BM_Auffrischen" + zn, 500.0);
         Dauer(s, "name-filter keystroke at 10 n", "BM_Namensfilter" + zn, 20.0);
         SpeicherBerichten();
       });
