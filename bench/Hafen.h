@@ -1,11 +1,12 @@
 // The harbour a benchmark works in, set up the same way by every benchmark binary: a data
 // folder of its own (in memory where the machine offers it), the program's state installed and
-// pointing at that folder, the schemas registered and the program's databases opened there. A
-// harbour that cannot be set up ends the binary with its message and exit code 1 (see
-// BenchAbbrechen), so nothing is timed on half-built data.
+// pointing at that folder, every schema registered as the program does at start, and the
+// program's databases opened there. A harbour that cannot be set up ends the binary with its
+// message and exit code 1 (see BenchAbbrechen), so nothing is timed on half-built data.
 #pragma once
 
 #include "Verhaeltnisse.h"
+#include "app/schema/Schemata.h"
 #include "core/model/Datenbanken.h"
 #include "core/model/Programm.h"
 
@@ -21,7 +22,7 @@ class BenchHafen {
   enum class Datenbanken { Oeffnen, Keine };
 
   explicit BenchHafen(Datenbanken datenbanken = Datenbanken::Oeffnen) : dir_(BenchOrdner()) {
-    core::SchemataAnmelden();
+    app::SchemataAnmelden();
     Aktivieren();
     zustand.sDatenverzeichnis = dir_->path();
     zustand.sProgrammverzeichnis = dir_->path();

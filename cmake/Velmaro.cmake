@@ -77,6 +77,81 @@ function(velmaro_daten_pruefen)
   endforeach()
 endfunction()
 
+# The floor of a file or include path below src/ in the order the build adds the folders:
+# the platform layers, every part's schema (core's first), the registration of the schemas
+# (app/schema), every part's model, every part's windows, the program (app). Within a floor
+# the parts follow VELMARO_TEILE. Empty for a path outside those folders (a generated header,
+# a form's header).
+function(_velmaro_schicht pfad teile out)
+  string(REPLACE "/" ";" teile_pfad "${pfad}")
+  list(LENGTH teile_pfad n)
+  list(GET teile_pfad 0 ordner)
+  set(unter "")
+  if(n GREATER 2)
+    list(GET teile_pfad 1 unter)
+  endif()
+  set(schicht "")
+  if(ordner STREQUAL "platform")
+    set(schicht 0)
+  elseif(ordner STREQUAL "app")
+    if(unter STREQUAL "schema")
+      set(schicht 199)
+    else()
+      set(schicht 400)
+    endif()
+  else()
+    list(FIND teile ${ordner} i)
+    if(i GREATER -1)
+      if(unter STREQUAL "schema")
+        math(EXPR schicht "100 + ${i}")
+      elseif(unter STREQUAL "model")
+        math(EXPR schicht "200 + ${i}")
+      else()
+        math(EXPR schicht "300 + ${i}")
+      endif()
+    endif()
+  endif()
+  set(${out} "${schicht}" PARENT_SCOPE)
+endfunction()
+
+# velmaro_schichten_pruefen(<parts in build order>)
+# Stops the configuration when a source below src/ includes a folder the build adds after its
+# own: platform includes only platform, core only core and platform (core knows no part above
+# it; the program registers the parts' schemas and entry points), a part's schema no model or
+# window, a part's model no window and no model of a part after it, a part's window no window
+# of a part after it, and nothing below the program includes app/.
+function(velmaro_schichten_pruefen)
+  set(teile ${ARGN})
+  set(wurzel ${PROJECT_SOURCE_DIR}/src)
+  file(GLOB_RECURSE dateien RELATIVE ${wurzel} ${wurzel}/*.h ${wurzel}/*.cpp)
+  set(verstoesse "")
+  foreach(datei ${dateien})
+    _velmaro_schicht(${datei} "${teile}" eigene)
+    if(eigene STREQUAL "")
+      continue()
+    endif()
+    string(REGEX MATCH "^[^/]+" ordner "${datei}")
+    file(STRINGS ${wurzel}/${datei} zeilen REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(zeile ${zeilen})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" ziel "${zeile}")
+      _velmaro_schicht(${ziel} "${teile}" andere)
+      if(andere STREQUAL "")
+        continue()
+      endif()
+      string(REGEX MATCH "^[^/]+" zielordner "${ziel}")
+      if(ordner STREQUAL "core" AND NOT zielordner MATCHES "^(core|platform)$")
+        list(APPEND verstoesse "src/${datei} includes ${ziel}: core includes only core and platform")
+      elseif(andere GREATER eigene)
+        list(APPEND verstoesse "src/${datei} includes ${ziel}, which the build adds after it")
+      endif()
+    endforeach()
+  endforeach()
+  if(verstoesse)
+    list(JOIN verstoesse "\n  " text)
+    message(FATAL_ERROR "A folder includes one above it in the build order (src/CMakeLists.txt):\n  ${text}")
+  endif()
+endfunction()
+
 # velmaro_modell(teil [DEPS ...])
 # The data and rules of a subsystem folder: every source of <teil>/model as the library
 # velmaro_<teil>_model, built without Qt Widgets. It may use the platform layers without widgets
@@ -123,9 +198,15 @@ function(velmaro_fenster teil)
 endfunction()
 
 # velmaro_test(name SOURCES ... [DEPS ...])
-# A test binary linked with the shared harness (gtest main running Qt offscreen).
+# A test binary linked with the shared harness (gtest main running Qt offscreen). Outside the
+# platform layers it registers every database schema before the first test, as the program
+# does at start (tests/support/Schemata.cpp).
 function(velmaro_test name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests/platform(/|$)")
+    list(APPEND A_SOURCES ${PROJECT_SOURCE_DIR}/tests/support/Schemata.cpp)
+    list(APPEND A_DEPS velmaro_schemata)
+  endif()
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE velmaro_testsupport ${A_DEPS})

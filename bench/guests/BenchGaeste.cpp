@@ -12,7 +12,6 @@
 //  - one choice of the year statistics on the total list against one plain pass over the
 //    list's issue-date cells (goal: 2 times).
 // The ratios are printed for 10 n.
-#include "core/model/Datenbanken.h"
 #include "core/model/Programm.h"
 #include "core/model/Speicher.h"
 #include "guests/model/Gaestedaten.h"
@@ -72,9 +71,14 @@ struct Umgebung : BenchHafen {
 };
 
 // The data of a size (the benchmark's argument), and the program's state set to it.
-Umgebung& U(int64_t belege) {
+// The harbours by size; main closes them before the program's static state goes.
+std::map<int64_t, std::unique_ptr<Umgebung>>& Umgebungen() {
   static std::map<int64_t, std::unique_ptr<Umgebung>> u;
-  std::unique_ptr<Umgebung>& e = u[belege];
+  return u;
+}
+
+Umgebung& U(int64_t belege) {
+  std::unique_ptr<Umgebung>& e = Umgebungen()[belege];
   if (!e) e = std::make_unique<Umgebung>(static_cast<int>(belege));
   e->Aktivieren();
   return *e;
@@ -295,8 +299,10 @@ int main(int argc, char** argv) {
       {"growth of the guest overview load, 10 n / n", "BM_Uebersicht"},
       {"growth of the year statistics choice, 10 n / n", "BM_Jahresstatistik"}};
   for (const auto& [was, name] : wachstum) paare.push_back({was, name + zn, name + n, 12.0});
-  return BenchmarksLaufen(
+  const int ende = BenchmarksLaufen(
       argc, argv, [] { U(kN), U(10 * kN); },
       "Ratios of this run at 10 n = 40,000 receipts, and the growth from n = 4,000 (medians of 5 repetitions):", paare,
       [zn](const Medianreporter& s) { Dauer(s, "guest overview load at 10 n", "BM_Uebersicht" + zn, 500.0); });
+  Umgebungen().clear();
+  return ende;
 }

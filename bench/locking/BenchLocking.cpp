@@ -7,7 +7,6 @@
 //  - the locking plan of 500 cylinders and 256 key groups: its load (renumbering, the reads, the
 //    texts of the three grids) against plain reads and a plain array (goal: 3 times), and one
 //    mark set and cleared against its plain statements (goal: 2 times).
-#include "core/model/Datenbanken.h"
 #include "core/model/Programm.h"
 #include "locking/DlgSchliessplan.h"
 #include "locking/model/Schliessplan.h"

@@ -2,7 +2,6 @@
 // it has to do: one prepared query of RNummer and the tested column into a hash set, one pass
 // over all objects setting the selection, 414 and 400 per plan. Prints the ratios; the goal
 // is at most 3 for one walk and for eleven walks in a row (the start-up colouring).
-#include "core/model/Datenbanken.h"
 #include "core/model/Programm.h"
 #include "plan/model/Umfaerben.h"
 #include "platform/vb/Vb.h"

@@ -8,7 +8,6 @@
 //  - the lease history of one berth from 20,000 Pachthistorie rows, as DlgPachtHistorie
 //    fills it, against a plain indexed prepared query of its columns into a vector, both
 //    opening PlatzHistorie.mdb (goal: 2 times).
-#include "core/model/Datenbanken.h"
 #include "core/model/Programm.h"
 #include "core/schema/MarinaSchema.h"
 #include "plan/model/Nummernindex.h"

@@ -7,7 +7,6 @@
 // Both run on the water-berth list (warteliste.mdb, argument 0) and on the dry-berth list
 // (wartelisteT.mdb, argument 1): one implementation, two descriptions.
 #include "BenchUmplatzierung.h"
-#include "core/model/Datenbanken.h"
 #include "core/model/Programm.h"
 #include "core/model/Speicher.h"
 #include "journal/model/Buchen.h"

@@ -1,6 +1,7 @@
 // Entry point: builds the application object and runs the program.
 #include "core/Main.h"
 #include "app/Verdrahtung.h"
+#include "app/schema/Schemata.h"
 #include "core/model/Speicher.h"
 #include "platform/ui/Anwendung.h"
 
@@ -20,5 +21,6 @@ int main(int argc, char* argv[]) {
   QTranslator qtTexte;
   if (qtTexte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&qtTexte);
+  app::SchemataAnmelden();
   return core::Main(QApplication::arguments(), app::DiensteVerdrahten);
 }

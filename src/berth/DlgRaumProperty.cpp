@@ -3,6 +3,7 @@
 #include "berth/model/Datenbankblatt.h"
 #include "berth/model/Liegeplatzsuche.h"
 #include "core/Fensterhilfen.h"
+#include "core/Meldungen.h"
 #include "core/PlanFenster.h"
 #include "core/model/Einstiege.h"
 #include "core/model/Programm.h"
@@ -174,6 +175,11 @@ void DlgRaumProperty::Command1_Click() {
     case StammdatenErgebnis::Geschrieben: break;
     case StammdatenErgebnis::Fehlt:
       ui::MsgBox(QStringLiteral("Der Liegeplatz %1 ist nicht mehr in der Datenbank; nichts wurde gespeichert.").arg(daten_->platzNr));
+      return;
+    case StammdatenErgebnis::Konflikt:
+      // changed at another workstation since the dialog was filled: nothing written, the
+      // boxes keep the user's entries unless the user asks for the stored values
+      if (core::KonfliktMelden(fehler) && !Laden(d.id)) close();
       return;
     case StammdatenErgebnis::Fehler:
       ui::MsgBox(QStringLiteral("Die Stammdaten des Liegeplatzes %1 konnten nicht gespeichert werden.\r%2").arg(daten_->platzNr, fehler));

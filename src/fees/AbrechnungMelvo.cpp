@@ -12,7 +12,7 @@
 #include "platform/office/ExcelListe.h"
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Vb.h"
-#include "tenants/model/Statuseinstellungen.h"
+#include "core/model/Statuseinstellungen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -249,10 +249,10 @@ QString AbrechnungMelvo::Command7_Click() {
 }
 
 void AbrechnungMelvo::farBe1() {
-  tenants::Statuseinstellungen vorgaben;
+  core::Statuseinstellungen vorgaben;
   vorgaben.farben.fill(kWeiss);
   QStringList meldungen;
-  const tenants::Statuseinstellungen e = tenants::EinstellungenLesen(core::P().sDatenverzeichnis, vorgaben, &meldungen);
+  const core::Statuseinstellungen e = core::EinstellungenLesen(core::P().sDatenverzeichnis, vorgaben, &meldungen);
   for (int i = 0; i < 6; ++i) {
     farben_[i] = e.farben[i];
     Shape[i + 2]->setStyleSheet(Hintergrund(farben_[i]));

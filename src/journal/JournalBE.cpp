@@ -175,6 +175,11 @@ void JournalBE::JournalAuffrischen(bool offeneZeigen) {
 }
 
 void JournalBE::OKButton_Click() {
+  const QString m = EintragExportPruefen(nr_, Felder());
+  if (!m.isEmpty()) {
+    ui::MsgBox(m, ui::vbExclamation);
+    return;
+  }
   if (!Korrigieren()) return;
   JournalAuffrischen(true);
   accept();

@@ -3,7 +3,7 @@
 // through the ui seam; the chosen entry's action has run when the call returns.
 //
 // The action of an entry is looked up under "<container>.<entry>": first among the actions
-// of this part, then in the registry, where later parts register theirs. An entry without a
+// of this part, then in the registry, where the other parts register theirs. An entry without a
 // registered action is shown greyed; so is an entry of this part whose dialog (named with
 // the action) is not registered yet. Entries the menus declare without action are enabled
 // and do nothing.

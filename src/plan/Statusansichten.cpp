@@ -2,6 +2,7 @@
 
 #include "core/PlanFenster.h"
 #include "core/frmMain.h"
+#include "core/model/Belegungspruefung.h"
 #include "core/model/Gastfreigabe.h"
 #include "core/model/Programm.h"
 #include "db/Spalten.h"
@@ -12,7 +13,6 @@
 #include "platform/map/MapControl.h"
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Vb.h"
-#include "tenants/model/Statuspruefung.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -131,7 +131,7 @@ void Vertragsmarkierung(bool mitVertrag, bool pruefen) {
   StatusAnsicht(Ansicht::Normal);
   if (pruefen) {
     QString fehler;
-    if (!tenants::checker(&fehler)) {
+    if (!core::checker(&fehler)) {
       ui::MsgBox(fehler);
       return;
     }

@@ -44,8 +44,8 @@ int32_t LayerFarbe(const QString& name) {
   return l && l->fuellfarbe != -1 ? l->fuellfarbe : kWeiss;
 }
 
-Statuseinstellungen Vorgaben() {
-  Statuseinstellungen v;
+core::Statuseinstellungen Vorgaben() {
+  core::Statuseinstellungen v;
   for (const Statuszeile& z : Statuszeilen())
     if (z.bild <= 10) Bildfarbe(v, z.bild) = LayerFarbe(z.layer);
   v.ver = {Knopf(&core::frmMain::Command4), Knopf(&core::frmMain::Command6), Knopf(&core::frmMain::Command7)};
@@ -327,11 +327,11 @@ void StatusViewer::Check7bis12(int k) {
 }
 
 void StatusViewer::Command1_Click() {
-  Statuseinstellungen& e = StatusDaten().werte;
+  core::Statuseinstellungen& e = StatusDaten().werte;
   for (int i = 0; i < 11; ++i) e.start[static_cast<size_t>(i)] = Check[static_cast<size_t>(13 + i)]->isChecked();
   QString fehler;
   const QString dir = core::P().sDatenverzeichnis;
-  if (!StatusIniSchreiben(dir, e, &fehler) || !plan::VerIniSchreiben(dir, e.ver, &fehler)) {
+  if (!core::StatusIniSchreiben(dir, e, &fehler) || !plan::VerIniSchreiben(dir, e.ver, &fehler)) {
     ui::MsgBox(fehler);
     return;
   }
@@ -353,7 +353,7 @@ void StatusViewer::Command4_Click() {
                         "Status-B"})
     z.layerEntfernen(QString::fromUtf8(n));
   QString meldung;
-  const auto farbe = Status2Farbe(core::P().sDatenverzeichnis, &meldung);
+  const auto farbe = core::Status2Farbe(core::P().sDatenverzeichnis, &meldung);
   if (!meldung.isEmpty()) ui::MsgBox(meldung);
   const int32_t f2 = farbe.value_or(Knopf(&core::frmMain::Command3));
   plan::LayerAendern(z, QStringLiteral("Liegeplatz"), [f2](map::Layer& l) {

@@ -72,7 +72,7 @@ void GeKundigt() {
 
 void PRGstarter() {
   QStringList meldungen;
-  const std::array<bool, 11> start = StartflagsLesen(core::P().sDatenverzeichnis, &meldungen);
+  const std::array<bool, 11> start = core::StartflagsLesen(core::P().sDatenverzeichnis, &meldungen);
   if (!meldungen.isEmpty()) ui::MsgBox(meldungen.join(u'\n'));
   bool eine = false;
   for (bool s : start) eine = eine || s;

@@ -364,6 +364,51 @@ TEST_F(Datenbankblatt, StammdatenSchreibenDenGeoeffnetenPlatz) {
   EXPECT_NE(hafen.objekt(plan, rB).Beschriftung(), QStringLiteral("A-7"));
 }
 
+// Another workstation changes or deletes the berth while "Liegeplatz Stammdaten" is open: the
+// write says so, writes nothing and keeps the user's entries (No), or shows the stored values
+// (Yes); a berth gone is never written back.
+TEST_F(Datenbankblatt, StammdatenUeberschreibenKeineFremdeAenderung) {
+  const int64_t a = Folge().at(0);
+  AndererArbeitsplatz anderer(p.dbMarina.path());
+  const QList<QVariant> schluessel{QVariant(static_cast<qlonglong>(a))};
+  const QString zeile = QStringLiteral("SELECT * FROM Liegeplatz WHERE ID = ?");
+  const QString nummer = Spalte(a, L::PlatzNr).toString();
+  auto* d = DlgRaumProperty::Instanz();
+  ASSERT_TRUE(d->Laden(a));
+  d->Combo4->setEditText(QStringLiteral("9,5"));
+  anderer.Ausfuehren(QStringLiteral("UPDATE Liegeplatz SET PlatzLaenge = '12' WHERE ID = ?"), schluessel);
+  const QByteArray vorher = anderer.Abdruck(zeile, schluessel);
+  const QString konflikt = QStringLiteral("an einem anderen Arbeitsplatz geändert (Liegeplatz %1)").arg(nummer);
+  testing_support::KonfliktBeantworten(konflikt, false, [&] { d->Command1_Click(); });
+  EXPECT_EQ(anderer.Abdruck(zeile, schluessel), vorher);
+  EXPECT_EQ(d->Combo4->currentText(), QStringLiteral("9,5"));
+  testing_support::KonfliktBeantworten(konflikt, true, [&] { d->Command1_Click(); });
+  EXPECT_EQ(anderer.Abdruck(zeile, schluessel), vorher);
+  EXPECT_EQ(d->Combo4->currentText(), QStringLiteral("12"));
+  // a change of a column the dialog does not write is no conflict
+  anderer.Ausfuehren(QStringLiteral("UPDATE Liegeplatz SET Bootsname = 'Möwe' WHERE ID = ?"), schluessel);
+  d->Combo4->setEditText(QStringLiteral("10"));
+  {
+    ScriptedResponder r;
+    d->Command1_Click();
+    EXPECT_TRUE(r.asked().empty());
+  }
+  EXPECT_EQ(Spalte(a, L::PlatzLaenge), db::Value(QStringLiteral("10")));
+
+  ASSERT_TRUE(d->Laden(a));
+  d->Combo4->setEditText(QStringLiteral("11"));
+  anderer.Ausfuehren(QStringLiteral("DELETE FROM Liegeplatz WHERE ID = ?"), schluessel);
+  {
+    ScriptedResponder r;
+    r.ok(QStringLiteral("Der Liegeplatz %1 ist nicht mehr in der Datenbank; nichts wurde gespeichert.").arg(nummer));
+    d->Command1_Click();
+    EXPECT_TRUE(r.allUsed());
+  }
+  EXPECT_EQ(anderer.Abdruck(zeile, schluessel), QByteArray());
+  EXPECT_EQ(d->Combo4->currentText(), QStringLiteral("11"));
+  DlgRaumProperty::Entladen();
+}
+
 // The pick of the number on the plans hides the modal dialog: it stays loaded with its
 // entries until the pick ends, and is unloaded only when it is closed.
 TEST_F(Datenbankblatt, StammdatenBleibenWaehrendDerAuswahlGeladen) {

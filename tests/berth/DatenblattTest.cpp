@@ -232,14 +232,23 @@ TEST_F(Datenblatt, GeburtsdatumMussEsGeben) {
                 {"32.1.1980", false}, {"12.13.1980", false}, {"30.02.80", false}};
   for (const auto& f : faelle) EXPECT_EQ(berth::GeburtsdatumGueltig(QString::fromUtf8(f.text)), f.gut) << f.text;
 
-  // Every write of the sheet checks the date boxes the same way: a date typed anew that does
-  // not exist is refused with the date message, nothing is written, the entries and the berth
+  // Every write of the sheet checks the date boxes and the boxes that go into the accounting
+  // export the same way: a date typed anew that does not exist, or a ";" in a name or address
+  // box, is refused with its message, nothing is written, the entries and the berth
   // stay. A value as stored never blocks a write.
   const int64_t id = Id(QStringLiteral("1"));
   Setzen(id, L::Bootsname, db::Value(QStringLiteral("Möwe")));
   Setzen(id, L::Ad2GebDatum, db::Value(QStringLiteral("31.02.2015")));
   const QString geb = QStringLiteral("Fehler bei Datumseingabe > Geb.Datum > Bsp. 01.03.2015 < !!");
   const QString kuend = QStringLiteral("Fehler bei Datumseingabe > Kündigungsdatum > Bsp. 01.03.2015 < !!");
+  // the tenant's name and address go into the accounting export: a ";" is refused as typed
+  auto exportfeld = [](const char* feld) {
+    return QStringLiteral("Platz 1 kann nicht exportiert werden: Das Feld „%1“ enthält das Zeichen „;“, das die "
+                          "VRSG-Exportdatei nicht aufnehmen kann. Bitte korrigieren Sie den Eintrag.")
+        .arg(QString::fromUtf8(feld));
+  };
+  const QString name = exportfeld("Name"), strasse = exportfeld("Straße"), plz = exportfeld("PLZ"),
+                ort = exportfeld("Ort"), land = exportfeld("Land");
   const struct {
     const char* name;
     std::function<void(dlgLiegeplatzeigenschaft*)> schreiben;
@@ -255,7 +264,13 @@ TEST_F(Datenblatt, GeburtsdatumMussEsGeben) {
                {"Text54", L::Ad2GebDatum, "30.02.2016", geb},
                {"Text85", L::Ad3GebDatum, "29.02.2015", geb},
                {"Text75", L::TmGebDatum, "32.1.1980", geb},
-               {"Text30", L::Gekuendet, "31.04.2016", kuend}};
+               {"Text30", L::Gekuendet, "31.04.2016", kuend},
+               {"Text32", L::Ad1Name, "Muster; Hans", name},
+               {"Text31", L::Ad1Vorname, "Hans;", name},
+               {"Text33", L::Ad1Strasse, "Seeweg 1; 2", strasse},
+               {"Text34", L::Ad1PLZ, "8;00", plz},
+               {"Text35", L::Ad1Ort, "Ort;", ort},
+               {"Text36", L::Ad1Land, "CH;", land}};
   for (const auto& weg : wege) {
     for (const auto& b : boxen) {
       SCOPED_TRACE(std::string(weg.name) + " " + b.box);

@@ -283,7 +283,7 @@ TEST_F(Valmsee, JahresexportDateiUndJournalEinmalJePlatzUndJahr) {
   ASSERT_TRUE(w->Command3_Click(kJetzt));
   EXPECT_TRUE(r.allUsed());
   EXPECT_EQ(w->Text[9]->text(), QStringLiteral("15.03.2026"));
-  EXPECT_EQ(journal::ExportdatumLesen(p.sDatenverzeichnis), QStringLiteral("15.03.2026"));
+  EXPECT_EQ(journal::ExportdatumLesen(p.sDatenverzeichnis, journal::kExportdatumJournal), QStringLiteral("15.03.2026"));
   ASSERT_EQ(ExportDateien(), QStringList{QStringLiteral("JG-15.03.2026.txt")});
   QFile f(exportOrdner() + QStringLiteral("/JG-15.03.2026.txt"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -128,6 +128,37 @@ TEST(Eintrag, KorrekturSchreibtNurAdresseUndPositionen) {
   EXPECT_EQ(j.zeilen(), 1);
 }
 
+// A box whose text goes into the accounting export refuses what the file cannot hold, with
+// the export's own message, before anything is written.
+TEST(Eintrag, KorrekturWeistAbWasDerExportNichtAufnehmenKann) {
+  Journal j;
+  const qint64 nr = j.buchen(Rechnung());
+  const struct {
+    int spalte;
+    const char* feld;
+  } faelle[] = {{jsp::Name, "Name"},           {jsp::Adresse, "Straße"},      {jsp::PLZ, "PLZ"},
+                {jsp::Ort, "Ort"},             {jsp::Nation, "Land"},         {jsp::Konto(4), "Kontonummer"},
+                {jsp::Menge(1), "Menge"},      {jsp::Einzelpreis(5), "Einzelpreis"}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.feld);
+    berth::Satzstand stand;
+    journal::Eintragstexte t = journal::EintragLesen(j.vrsg, nr, &stand).value();
+    t[f.spalte] = u"4;1"_s;
+    const QString m = journal::EintragExportPruefen(nr, t);
+    EXPECT_EQ(m, u"Buchung %1 kann nicht exportiert werden: Das Feld „%2“ enthält das Zeichen „;“, das die "
+                 "VRSG-Exportdatei nicht aufnehmen kann. Bitte korrigieren Sie den Eintrag."_s
+                     .arg(nr)
+                     .arg(QString::fromUtf8(f.feld)));
+    const auto vorher = j.lesen(nr).spalte;
+    EXPECT_THROW(journal::EintragKorrigieren(j.vrsg, stand, t), db::Fehler);
+    EXPECT_EQ(j.lesen(nr).spalte, vorher) << "nothing written";
+  }
+  // a position without an account is not exported: its boxes are free
+  journal::Eintragstexte t = j.lesen(nr);
+  t[jsp::Menge(7)] = u"4;1"_s;
+  EXPECT_EQ(journal::EintragExportPruefen(nr, t), QString());
+}
+
 TEST(Eintrag, KorrekturUeberschreibtKeineAenderungEinesAnderenArbeitsplatzes) {
   enum Folge { Geschrieben, Konflikt, Geloescht };
   const struct {

@@ -69,7 +69,7 @@ TEST(Einzelrechnung, DateiUndJournalzeilen) {
       "000001;00011;BU; 10;P;100;1700;;U80;E;;;H;\r\n"
       "000000;00000;KO;11;73;IETCont73;17.12.2026;09:30;SSTF;1;\r\n";
   EXPECT_EQ(f.readAll(), erwartet);
-  EXPECT_EQ(journal::ExportdatumLesen(e.v.daten), u"17.12.2026"_s);
+  EXPECT_EQ(journal::ExportdatumLesen(e.v.daten, journal::kExportdatumJournal), u"17.12.2026"_s);
 
   // the rows: the settings items as read, without the surcharge; width before length
   db::Database vrsg = journal::VrsgOeffnen(e.v.daten);
@@ -124,7 +124,7 @@ TEST(Einzelrechnung, OhneZahlWirdNichtsGeschrieben) {
     EXPECT_TRUE(r.fehler.contains(QString::fromUtf8(fall.genannt))) << r.fehler.toStdString();
     EXPECT_TRUE(e.dateien().isEmpty());
     EXPECT_EQ(journal::VrsgOeffnen(e.v.daten).OpenRecordset(u"Journal"_s).RecordCount(), 0);
-    EXPECT_TRUE(journal::ExportdatumLesen(e.v.daten).isEmpty());
+    EXPECT_TRUE(journal::ExportdatumLesen(e.v.daten, journal::kExportdatumJournal).isEmpty());
   }
   // a missing folder: the message names it, nothing posted
   Einstellungen e;

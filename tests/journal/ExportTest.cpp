@@ -152,7 +152,7 @@ TEST(JournalExport, DreiZeilenDieZweiteSchonUebertragen) {
   EXPECT_TRUE(z[8].startsWith("000000;00000;KO;8;73;IETCont73;15.03.2024;14:05;"));
   EXPECT_EQ(f.spalte(jsp::VRSGExport), (QStringList{u"JA"_s, u"JA"_s, u"JA"_s}));
   EXPECT_EQ(f.spalte(jsp::UebergabeDatum), (QStringList{u"15.03.2024"_s, u"01.03.2024"_s, u"15.03.2024"_s}));
-  EXPECT_EQ(journal::ExportdatumLesen(f.v.daten), u"15.03.2024"_s);
+  EXPECT_EQ(journal::ExportdatumLesen(f.v.daten, journal::kExportdatumJournal), u"15.03.2024"_s);
 
   // a second click: nothing open any more, nothing written
   const auto zweiter = journal::JournalExportieren(f.v.daten, {nr[2], nr[0]}, kJetzt);
@@ -199,7 +199,7 @@ TEST(JournalExport, FehlerSchreibenUndMarkierenNichts) {
                           vb::Pfad(f.v.daten, u"exvrsg.ini"_s)));
   EXPECT_EQ(f.spalte(jsp::VRSGExport), (QStringList{QString(), QString()}));
   EXPECT_TRUE(f.dateien().isEmpty());
-  EXPECT_TRUE(journal::ExportdatumLesen(f.v.daten).isEmpty());
+  EXPECT_TRUE(journal::ExportdatumLesen(f.v.daten, journal::kExportdatumJournal).isEmpty());
 }
 
 // Run as a second process by the test below: exports every entry of the data directory named

@@ -212,6 +212,33 @@ TEST(JournalFenster, EintragsdialogKorrigiertUndZeigtDieOffenen) {
   j->close();
 }
 
+TEST(JournalFenster, EintragsdialogWeistEinSemikolonImNamenAb) {
+  Hafen h;
+  ASSERT_TRUE(journal::Buchen(h.zustand.sDatenverzeichnis, {Rechnung(u"Muster"_s)}).ok());
+  core::P().dienste.aufrufen(core::einstieg::Journal);
+  journal::Journal* j = journal::Journal::Instanz();
+  j->Check20->setChecked(true);
+  Q_EMIT j->Grid10->Click(1, 3);
+  testing_support::WennModal<journal::JournalBE>([&](journal::JournalBE* d) {
+    Setzen(d, 1, u"Muster; Anna"_s);
+    {
+      ScriptedResponder r;
+      d->OKButton->click();
+      ASSERT_EQ(r.texts().size(), 1);
+      EXPECT_TRUE(r.texts()[0].startsWith(u"Buchung 1 kann nicht exportiert werden: Das Feld „Name“ enthält das "
+                                          "Zeichen „;“"_s))
+          << r.texts()[0].toStdString();
+    }
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(Box(d, 1), u"Muster; Anna"_s);
+    d->reject();
+  });
+  core::P().dienste.aufrufen(core::einstieg::mousemenu2_MBE);
+  EXPECT_EQ(journal::EintragLesen(journal::VrsgOeffnen(h.zustand.sDatenverzeichnis), 1).value()[journal::jsp::Name],
+            u"Muster"_s);
+  j->close();
+}
+
 TEST(JournalFenster, EintragsdialogUeberschreibtKeineFremdeAenderung) {
   Hafen h;
   ASSERT_TRUE(journal::Buchen(h.zustand.sDatenverzeichnis, {Rechnung(u"Muster"_s)}).ok());

@@ -224,7 +224,10 @@ TEST(Beschriftungen, JedeBeschriftungPasstInIhrElement) {
 
   int gerufen = 0;
   for (const testing_support::Aufruf& a : testing_support::FensterEinstiege(platz, QStringLiteral("1"))) {
-    if (!h.zustand.dienste.vorhanden(QStringView(a.name))) continue;  // a part still to come
+    if (!h.zustand.dienste.vorhanden(QStringView(a.name))) {
+      ADD_FAILURE() << a.name.toStdString() << " is not registered";
+      continue;
+    }
     {
       // each modal window is checked, then closed (it blocks the call)
       testing_support::ModalSchliessen waechter([&](QWidget* m) { pruefer.Fenster(m); });

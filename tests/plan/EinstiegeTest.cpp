@@ -1,6 +1,5 @@
-// The registry of entry points: the program's wiring registers every declared name that is not
-// on the list of parts still to come, and nothing else; the README lists the parts to come;
-// a name is registered once and called with its own signature only.
+// The registry of entry points: the program's wiring registers every declared name and nothing
+// else; a name is registered once and called with its own signature only.
 #include "app/Verdrahtung.h"
 #include "core/model/Dienste.h"
 #include "core/model/Programm.h"
@@ -9,7 +8,6 @@
 #include "support/Hafen.h"
 
 #include <QAction>
-#include <QFile>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -21,17 +19,12 @@ QSet<QString> Menge(std::span<const QStringView> namen) {
   return m;
 }
 
-TEST(Einstiege, DieVerdrahtungRegistriertGenauDieGebautenEintraege) {
+TEST(Einstiege, DieVerdrahtungRegistriertGenauDieDeklariertenEintraege) {
   testing_support::Hafen h;  // wires the registry as the program does
   const QSet<QString> alle = Menge(core::alleNamen());
-  const QSet<QString> offen = Menge(core::nochNichtGebaut());
   EXPECT_EQ(alle.size(), static_cast<qsizetype>(core::alleNamen().size())) << "a name is declared twice";
-  for (const QString& n : offen) EXPECT_TRUE(alle.contains(n)) << n.toStdString() << " is not declared";
-  for (const QString& n : alle) {
-    const bool registriert = h.zustand.dienste.vorhanden(QStringView(n));
-    EXPECT_NE(registriert, offen.contains(n))
-        << n.toStdString() << (registriert ? ": registered but listed as not built" : ": neither registered nor listed");
-  }
+  for (const QString& n : alle)
+    EXPECT_TRUE(h.zustand.dienste.vorhanden(QStringView(n))) << n.toStdString() << " is declared but not registered";
   for (const QString& n : h.zustand.dienste.namen())
     EXPECT_TRUE(alle.contains(n)) << n.toStdString() << " is registered but not declared";
 }
@@ -54,15 +47,6 @@ TEST(Einstiege, MenueseintraegeUndKontextmenuesRufenNurDeklarierteNamen) {
         for (bool zyl : {false, true})
           for (const QString& menu : plan::KontextMenues(QString::fromUtf8(layer), n, stufe, zyl, !zyl))
             EXPECT_TRUE(alle.contains(menu)) << menu.toStdString();
-}
-
-TEST(Einstiege, DasReadmeNenntJedenNochNichtGebautenEintrag) {
-  QFile readme(qEnvironmentVariable("VELMARO_SOURCE_DIR") + QStringLiteral("/README.md"));
-  ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
-  const QString text = QString::fromUtf8(readme.readAll());
-  for (QStringView n : core::nochNichtGebaut())
-    EXPECT_TRUE(text.contains(QStringLiteral("`") + n.toString() + QStringLiteral("`")))
-        << n.toString().toStdString() << " is not named in the README";
 }
 
 TEST(Einstiege, EinNameWirdEinmalRegistriertUndMitSeinerSignaturGerufen) {

@@ -2,7 +2,9 @@
 // rewrite, the status viewer's settings files and the start-up colouring.
 #include "core/frmMain.h"
 #include "core/model/Archiv.h"
+#include "core/model/Belegungspruefung.h"
 #include "core/model/Programm.h"
+#include "core/model/Statuseinstellungen.h"
 #include "db/Spalten.h"
 #include "platform/map/MapControl.h"
 #include "platform/vb/Dateien.h"
@@ -11,9 +13,7 @@
 #include "support/Responder.h"
 #include "tenants/StatusViewer.h"
 #include "tenants/Statuspruefungen.h"
-#include "tenants/model/Statuseinstellungen.h"
 #include "tenants/model/Statusfarben.h"
-#include "tenants/model/Statuspruefung.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,7 +49,7 @@ TEST(Checker, SchreibtJedeZeileNachDemMieter) {
   Setzen(h, 100002, L::Belegung, db::Value(QStringLiteral("Gastliegeplatz")));
   Setzen(h, 100004, L::Belegung, db::Value());
   QString fehler;
-  ASSERT_TRUE(tenants::checker(&fehler)) << fehler.toStdString();
+  ASSERT_TRUE(core::checker(&fehler)) << fehler.toStdString();
   EXPECT_EQ(Lesen(h, 100001, L::Belegung).toString(), QStringLiteral("P-Belegt"));
   EXPECT_EQ(Lesen(h, 100002, L::Belegung).toString(), QStringLiteral("P-Frei"));
   EXPECT_EQ(Lesen(h, 100004, L::Belegung).toString(), QStringLiteral("P-Belegt"));
@@ -138,21 +138,21 @@ TEST(Statuseinstellungen, StatusIniLiestUndSchreibtByteFuerByte) {
                             "\"0\"\r\n\"0\"\r\n\"1\"\r\n\"0\"\r\n\"0\"\r\n\"0\"\r\n\"1\"\r\n";
   h.dirs.schreiben(QStringLiteral("daten/status.ini"), inhalt);
   QStringList meldungen;
-  const tenants::Statuseinstellungen e = tenants::EinstellungenLesen(h.dirs.daten, {}, &meldungen);
+  const core::Statuseinstellungen e = core::EinstellungenLesen(h.dirs.daten, {}, &meldungen);
   EXPECT_TRUE(meldungen.isEmpty());
   EXPECT_EQ(e.farben[1], -1);
   EXPECT_TRUE(e.start[0]);
   EXPECT_TRUE(e.start[10]);
   QFile::remove(vb::Pfad(h.dirs.daten, QStringLiteral("status.ini")));
-  ASSERT_TRUE(tenants::StatusIniSchreiben(h.dirs.daten, e, nullptr));
+  ASSERT_TRUE(core::StatusIniSchreiben(h.dirs.daten, e, nullptr));
   QFile f(vb::Pfad(h.dirs.daten, QStringLiteral("status.ini")));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), inhalt);
   // a short file with a line that is no number: a message naming file and line, defaults
   h.dirs.schreiben(QStringLiteral("daten/status.ini"), "1\r\nrot\r\n");
-  tenants::Statuseinstellungen vorgabe;
+  core::Statuseinstellungen vorgabe;
   vorgabe.farben[1] = 42;
-  const tenants::Statuseinstellungen k = tenants::EinstellungenLesen(h.dirs.daten, vorgabe, &meldungen);
+  const core::Statuseinstellungen k = core::EinstellungenLesen(h.dirs.daten, vorgabe, &meldungen);
   EXPECT_EQ(k.farben[1], 42);
   ASSERT_FALSE(meldungen.isEmpty());
   EXPECT_TRUE(meldungen.first().contains(QStringLiteral("status.ini")));

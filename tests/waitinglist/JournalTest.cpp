@@ -1,8 +1,8 @@
 // The registration with its fee posting and the transfer of the processing fee to the journal.
 #include "Fixtur.h"
 
+#include "journal/model/Abrechnungseinstellungen.h"
 #include "journal/model/Buchen.h"
-#include "journal/model/Wartelisteneinstellungen.h"
 #include "platform/vb/Dateien.h"
 #include "support/Arbeitsplatz.h"
 #include "support/Responder.h"
@@ -216,7 +216,7 @@ TEST_F(JournalTest, TransferChargesEachWaitingApplicantOncePerYear) {
   EXPECT_EQ(zweit.bereits, 5);
   EXPECT_TRUE(zweit.meldung.startsWith(
       u"Für den Stichtag 01.06.2020 sind alle Gebühren bereits übertragen; es wurde nichts gebucht."_s));
-  EXPECT_EQ(journal::WartelistenExportdatumLesen(p().sDatenverzeichnis, u"vrsgexpdatW.ini"_s), u"01.07.2020"_s);
+  EXPECT_EQ(journal::ExportdatumLesen(p().sDatenverzeichnis, u"vrsgexpdatW.ini"_s), u"01.07.2020"_s);
   // the next year charges again, now with those who registered since
   v.stichtag = QDate(2021, 6, 1);
   const Uebertragungsergebnis naechst = Uebertragen(wl(), p().sDatenverzeichnis, satz(), v, QDate(2021, 7, 1));

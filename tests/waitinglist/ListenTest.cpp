@@ -4,6 +4,7 @@
 #include "support/Arbeitsplatz.h"
 
 #include "platform/vb/Dateien.h"
+#include "waitinglist/model/Anmeldung.h"
 #include "waitinglist/model/Auswahl.h"
 
 #include <QFile>
@@ -164,6 +165,36 @@ TEST_F(WartelisteTest, ChangeWritesPanelWithEmptyBoxesAsNullAndDeleteRemovesOneR
   EXPECT_THROW(Loeschen(wl(), liste(1), rot), db::Geloescht);
   EXPECT_THROW(Aendern(wl(), liste(1), rot, a), db::Geloescht);  // gone: nothing written, never re-created
   EXPECT_EQ(Anzahl(wl(), u"SELECT COUNT(*) FROM \"WL-Einheimische\""_s), 6);
+}
+
+// The applicant's name and address go into the accounting export with the waiting-list fees:
+// registration and "Daten Ändern" refuse a ";" in them with the export's message, and write
+// nothing.
+TEST_F(WartelisteTest, RegistrationAndChangeRefuseWhatTheExportCannotHold) {
+  const struct {
+    int ordinal;
+    const char* feld;
+  } faelle[] = {{3, "Name"}, {4, "Name"}, {5, "Straße"}, {6, "PLZ"}, {7, "Ort"}};
+  const QString e = u"WL-Einheimische"_s;
+  const QByteArray vorher = testing_support::AndererArbeitsplatz(wl().path()).Abdruck(u"SELECT * FROM \"WL-Einheimische\""_s);
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.feld);
+    Angaben a = AngabenAusZeile(ListeLesen(wl(), liste(1)).zeilen.at(1));
+    for (int o = 3; o <= 7; ++o)
+      if (a[o].isEmpty()) a[o] = u"x"_s;
+    a[f.ordinal] = u"a;b"_s;
+    const QString meldung = u"Der Gesuchsteller kann nicht exportiert werden: Das Feld „%1“ enthält das Zeichen „;“, "
+                            "das die VRSG-Exportdatei nicht aufnehmen kann. Bitte korrigieren Sie den Eintrag."_s
+                                .arg(QString::fromUtf8(f.feld));
+    EXPECT_EQ(PflichtfelderPruefen(a), meldung);
+    try {
+      Aendern(wl(), liste(1), muster, a);
+      ADD_FAILURE() << "written";
+    } catch (const db::Fehler& x) {
+      EXPECT_EQ(x.meldung(), meldung);
+    }
+  }
+  EXPECT_EQ(testing_support::AndererArbeitsplatz(wl().path()).Abdruck(u"SELECT * FROM \"WL-Einheimische\""_s), vorher);
 }
 
 // "Daten Ändern" never writes over what another workstation changed since the row click; the

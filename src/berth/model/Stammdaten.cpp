@@ -1,6 +1,7 @@
 #include "berth/model/Stammdaten.h"
 
 #include "db/Spalten.h"
+#include "platform/db/Fehler.h"
 #include "platform/vb/Vb.h"
 
 namespace berth {
@@ -11,6 +12,14 @@ namespace L = spalten::marina::Liegeplatz;
 
 QString text(const db::Value& v) { return v.isNull() ? QString() : v.toString(); }
 db::Value wert(const QString& t) { return t.isEmpty() ? db::Value() : db::Value(t); }
+
+// The columns the dialog writes.
+QStringList Stammspalten() {
+  QStringList s;
+  for (const db::Spaltenname& c : {L::PlatzNr, L::PlatzBreite, L::PlatzLaenge, L::PlatzTiefgang, L::Zone, L::PlatzArt, L::Steg})
+    s << c.name.toString();
+  return s;
+}
 
 }  // namespace
 
@@ -44,16 +53,17 @@ std::optional<Stammdaten> StammdatenLesen(const db::Database& marina, int64_t id
   d.platzArt = text(r(L::PlatzArt));
   const db::Spaltenname fotos[] = {L::Foto1, L::Foto2, L::Foto3, L::Foto4, L::Foto5};
   for (size_t i = 0; i < 5; ++i) d.fotos[i] = text(r(fotos[i]));
+  d.stand = Satzstand(QStringLiteral("Liegeplatz"), L::ID.name.toString(), Stammspalten());
+  d.stand.Merken(marina, r, db::Value(static_cast<qint64>(id)));
   return d;
 }
 
-StammdatenErgebnis StammdatenSchreiben(const db::Database& marina, const Stammdaten& d, QString* fehler) {
-  try {
-    db::Transaktion t(marina);
+StammdatenErgebnis StammdatenSchreiben(const db::Database& marina, Stammdaten& d, QString* fehler) {
+  const auto schreiben = [&] {
     db::Recordset r = marina.OpenRecordset(QStringLiteral("Liegeplatz"));
     r.setIndex(QStringLiteral("PrimaryKey"));
     r.Seek(QStringLiteral("="), {db::Value(static_cast<qint64>(d.id))});
-    if (r.NoMatch()) return StammdatenErgebnis::Fehlt;
+    if (r.NoMatch()) throw db::Geloescht();
     r.Edit();
     r.setValue(L::PlatzNr, wert(d.platzNr));
     r.setValue(L::PlatzBreite, wert(d.breite));
@@ -63,8 +73,22 @@ StammdatenErgebnis StammdatenSchreiben(const db::Database& marina, const Stammda
     r.setValue(L::PlatzArt, db::Value(d.platzArt));
     r.setValue(L::Steg, wert(d.steg));
     r.Update();
-    t.commit();
+  };
+  try {
+    if (d.stand.Gemerkt() && d.stand.Schluessel() == db::Value(static_cast<qint64>(d.id))) {
+      d.stand.Zurueckschreiben(marina, QStringLiteral("Liegeplatz ") + d.stand.Wert(L::PlatzNr.name.toString()).toString(),
+                               Stammspalten(), schreiben);
+    } else {
+      db::Transaktion t(marina);
+      schreiben();
+      t.commit();
+    }
     return StammdatenErgebnis::Geschrieben;
+  } catch (const db::Geloescht&) {
+    return StammdatenErgebnis::Fehlt;
+  } catch (const db::Konflikt& k) {
+    if (fehler) *fehler = k.meldung();
+    return StammdatenErgebnis::Konflikt;
   } catch (const db::Fehler& f) {
     if (fehler) *fehler = f.meldung();
     return StammdatenErgebnis::Fehler;

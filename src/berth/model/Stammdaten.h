@@ -3,6 +3,7 @@
 // entries it offers as berth numbers.
 #pragma once
 
+#include "berth/model/Satzstand.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -26,6 +27,7 @@ struct Stammdaten {
   QString steg;       // 51
   QString platzArt;   // 45 as stored ("" for Null)
   std::array<QString, 5> fotos;
+  Satzstand stand;    // the written columns as read, for the conflict check of the write
 };
 
 // The effective width for a width text: the width minus 0,2 in the general number form
@@ -35,10 +37,13 @@ std::optional<QString> EffektiveBreite(const QString& breite);
 QString PlatzArtWert(bool trocken, bool katamaran);
 
 std::optional<Stammdaten> StammdatenLesen(const db::Database& marina, int64_t id);
-enum class StammdatenErgebnis { Geschrieben, Fehlt, Fehler };
+enum class StammdatenErgebnis { Geschrieben, Fehlt, Konflikt, Fehler };
 // Writes columns 3, 35, 36, 37, 45, 51 and 80 of the berth with the key `d.id` (empty texts
-// as Null) in one transaction.
-StammdatenErgebnis StammdatenSchreiben(const db::Database& marina, const Stammdaten& d, QString* fehler);
+// as Null) in one transaction. With the state `d.stand` read by StammdatenLesen: another
+// workstation's change of one of these columns since then gives Konflikt (its message in
+// `fehler`), the berth deleted elsewhere Fehlt; nothing is written then. After the write
+// `d.stand` holds the row as written.
+StammdatenErgebnis StammdatenSchreiben(const db::Database& marina, Stammdaten& d, QString* fehler);
 
 // The harbour designations of kennzahlen (field 1, empty and Null skipped), in table order.
 QStringList Hafenbezeichnungen(const db::Database& marina);

@@ -1,29 +1,11 @@
 #include "core/model/Datenbanken.h"
 
-#include "core/schema/ArchivSchema.h"
-#include "core/schema/MarinaSchema.h"
-#include "fees/schema/BKPSchema.h"
-#include "journal/schema/VrsgSchema.h"
-#include "guests/schema/GaesteSchema.h"
-#include "locking/schema/ProtocolSchema.h"
-#include "notes/schema/NotizenSchema.h"
+#include "platform/db/Schema.h"
 #include "platform/vb/Dateien.h"
-#include "waitinglist/schema/WartelisteSchema.h"
 
 #include <QDir>
 
 namespace core {
-
-void SchemataAnmelden() {
-  locking::ProtocolSchemaAnmelden();
-  waitinglist::WartelisteSchemaAnmelden();
-  notes::NotizenSchemaAnmelden();
-  MarinaSchemaAnmelden();
-  ArchivSchemataAnmelden();
-  fees::BKPSchemaAnmelden();
-  journal::VrsgSchemaAnmelden();
-  guests::GaesteSchemataAnmelden();
-}
 
 std::optional<Datenbanken> DatenbankenOeffnen(const QString& datenverzeichnis, QString* fehler) {
   if (!QDir(datenverzeichnis).exists()) {
@@ -33,21 +15,30 @@ std::optional<Datenbanken> DatenbankenOeffnen(const QString& datenverzeichnis, Q
   Datenbanken d;
   const struct {
     const char* datei;
-    db::Schema (*schema)();
     db::Database Datenbanken::*ziel;
   } reihenfolge[] = {
-      {"Protocol.mdb", &locking::ProtocolSchema, &Datenbanken::dbProtocol},
-      {"warteliste.mdb", &waitinglist::WartelisteSchema, &Datenbanken::dbWarteliste},
-      {"wartelisteT.mdb", &waitinglist::WartelisteSchema, &Datenbanken::dbWartelisteT},
-      {"marina.mdb", &MarinaSchema, &Datenbanken::dbMarina},
+      {"Protocol.mdb", &Datenbanken::dbProtocol},
+      {"warteliste.mdb", &Datenbanken::dbWarteliste},
+      {"wartelisteT.mdb", &Datenbanken::dbWartelisteT},
+      {"marina.mdb", &Datenbanken::dbMarina},
   };
-  try {
-    SchemataAnmelden();
-    for (const auto& r : reihenfolge)
-      d.*r.ziel = db::Database::Open(vb::DateiFinden(datenverzeichnis, QString::fromLatin1(r.datei)), r.schema());
-  } catch (const db::Fehler& e) {
+  const auto schliessen = [&] {
     for (const auto& r : reihenfolge)
       if ((d.*r.ziel).isOpen()) (d.*r.ziel).Close();
+  };
+  try {
+    for (const auto& r : reihenfolge) {
+      const QString datei = QString::fromLatin1(r.datei);
+      const db::Schema* schema = db::AngemeldetesSchema(datei);
+      if (!schema) {
+        schliessen();
+        if (fehler) *fehler = QStringLiteral("Für die Datenbank %1 ist kein Aufbau angemeldet.").arg(datei);
+        return std::nullopt;
+      }
+      d.*r.ziel = db::Database::Open(vb::DateiFinden(datenverzeichnis, datei), *schema);
+    }
+  } catch (const db::Fehler& e) {
+    schliessen();
     if (fehler) *fehler = e.meldung();
     return std::nullopt;
   }

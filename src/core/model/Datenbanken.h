@@ -9,10 +9,6 @@
 
 namespace core {
 
-// Registers the schema of every database file with its owner's declaration, so a file gets
-// its whole design whichever part of the program opens it first. Repeatable.
-void SchemataAnmelden();
-
 struct Datenbanken {
   db::Database dbProtocol;     // Protocol.mdb
   db::Database dbWarteliste;   // warteliste.mdb
@@ -22,11 +18,12 @@ struct Datenbanken {
 
 // Opens the four databases in the data directory in this order: Protocol.mdb,
 // warteliste.mdb, wartelisteT.mdb, marina.mdb. A file is found regardless of the case of
-// its name; a missing one is created empty, complete with its schema, under the name above;
-// an existing one is opened as it is (an older version gets what is new). When one cannot
+// its name; a missing one is created empty, complete with the schema its owner registered
+// (db::SchemaAnmelden, which the program does at start), under the name above; an existing
+// one is opened as it is (an older version gets what is new). When one cannot
 // be opened (a file that is not a database of this program, a newer version, a locked or
-// unreadable file) the ones opened before are closed again, and the result is nullopt with
-// a message naming the file.
+// unreadable file, a file whose schema nobody registered) the ones opened before are closed
+// again, and the result is nullopt with a message naming the file.
 std::optional<Datenbanken> DatenbankenOeffnen(const QString& datenverzeichnis, QString* fehler);
 
 }  // namespace core

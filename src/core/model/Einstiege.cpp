@@ -13,8 +13,5 @@ constexpr QStringView kAlle[] = {
 }  // namespace
 
 std::span<const QStringView> alleNamen() { return kAlle; }
-// Every declared entry has its window or action now: none waits for a part to come, and the
-// README's "What it does not do" names none.
-std::span<const QStringView> nochNichtGebaut() { return {}; }
 
 }  // namespace core

@@ -10,8 +10,7 @@
 // ("DlgRaumAnz.Entladen"); the constant spells it with an underscore.
 //
 // The lists below are X-macros so that `alleNamen()` can enumerate every declared name: the
-// registry test checks that each is either registered by the program's wiring or listed in
-// `nochNichtGebaut()`, the entries of parts still to come (the README names them too).
+// registry test checks that the program's wiring registers each of them and nothing else.
 #pragma once
 
 #include <QList>
@@ -195,8 +194,8 @@ using Platzliste = QList<QPair<QString, int64_t>>();         // a list's berths:
   X(mousemenu2_mnu15, Fenster, "mousemenu2.mnu15")                 \
   X(mousemenu2_mnu16, Fenster, "mousemenu2.mnu16")
 
-// --- actions of context menu entries that later parts register; an entry stays greyed until
-// --- its action is registered under "<container>.<entry>" ------------------------------------
+// --- actions of context menu entries that the other parts register under "<container>.<entry>";
+// --- an entry whose action is not registered is greyed ----------------------------------------
 #define VELMARO_EINSTIEGE_MENUEINTRAEGE(X)                                        \
   X(mousemenu_mnuAbfWegZyl1, Fenster, "mousemenu.mnuAbfWegZyl1")                  \
   X(mousemenu_wegzylselect, Fenster, "mousemenu.wegzylselect")                    \
@@ -389,10 +388,5 @@ VELMARO_EINSTIEGE(VELMARO_EINSTIEG_KONSTANTE)
 
 // Every declared name, in the order above.
 std::span<const QStringView> alleNamen();
-
-// The entries whose part is not built yet: their menu entries, toolbar buttons and context
-// menus stay disabled (or their start-up check is left out) until the part registers them.
-// The README's "what it does not do yet" names the same windows.
-std::span<const QStringView> nochNichtGebaut();
 
 }  // namespace core

@@ -4,7 +4,6 @@
 #include "crane/model/Kranzeile.h"
 #include "journal/model/Abrechnungseinstellungen.h"
 #include "journal/model/Buchen.h"
-#include "journal/model/Wartelisteneinstellungen.h"
 #include "platform/db/Database.h"
 #include "platform/db/Fehler.h"
 #include "platform/vb/Dateien.h"
@@ -280,12 +279,12 @@ Kranuebertragung KranbuchungenUebertragen(const QString& datenverzeichnis, const
     return e;
   }
   QString fehler;
-  if (!journal::WartelistenExportdatumSchreiben(datenverzeichnis, kDatumsdatei, heute, &fehler)) e.datumFehler = fehler;
+  if (!journal::ExportdatumSchreiben(datenverzeichnis, kDatumsdatei, heute, &fehler)) e.datumFehler = fehler;
   return e;
 }
 
 QString LetzteKranuebertragung(const QString& datenverzeichnis) {
-  return journal::WartelistenExportdatumLesen(datenverzeichnis, kDatumsdatei);
+  return journal::ExportdatumLesen(datenverzeichnis, kDatumsdatei);
 }
 
 }  // namespace crane

@@ -253,7 +253,7 @@ JahresexportErgebnis JahresexportAusfuehren(const QString& datenverzeichnis, std
     e.fehler = f.meldung();
     return e;
   }
-  journal::ExportdatumSchreiben(datenverzeichnis, jetzt.date(), &e.datumFehler);
+  journal::ExportdatumSchreiben(datenverzeichnis, journal::kExportdatumJournal, jetzt.date(), &e.datumFehler);
   return e;
 }
 

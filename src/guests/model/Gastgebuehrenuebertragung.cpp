@@ -3,7 +3,6 @@
 #include "guests/model/Gastbeleg.h"
 #include "journal/model/Abrechnungseinstellungen.h"
 #include "journal/model/Buchen.h"
-#include "journal/model/Wartelisteneinstellungen.h"
 #include "platform/db/Fehler.h"
 #include "platform/vb/Vb.h"
 
@@ -116,12 +115,12 @@ Gastuebertragung GastgebuehrenUebertragen(const QString& datenverzeichnis, const
     return e;
   }
   QString fehler;
-  if (!journal::WartelistenExportdatumSchreiben(datenverzeichnis, kDatumsdatei, heute, &fehler)) e.datumFehler = fehler;
+  if (!journal::ExportdatumSchreiben(datenverzeichnis, kDatumsdatei, heute, &fehler)) e.datumFehler = fehler;
   return e;
 }
 
 QString LetzteUebertragungLesen(const QString& datenverzeichnis) {
-  return journal::WartelistenExportdatumLesen(datenverzeichnis, kDatumsdatei);
+  return journal::ExportdatumLesen(datenverzeichnis, kDatumsdatei);
 }
 
 }  // namespace guests

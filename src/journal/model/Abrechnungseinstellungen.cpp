@@ -118,15 +118,15 @@ bool VerwaltungsanschriftSchreiben(const QString& datenverzeichnis, const Verwal
                                                fehler);
 }
 
-bool ExportdatumSchreiben(const QString& datenverzeichnis, const QDate& tag, QString* fehler) {
+bool ExportdatumSchreiben(const QString& datenverzeichnis, const QString& datei, const QDate& tag, QString* fehler) {
   const QString d = vb::FormatDatum(tag);
-  return vb::Einstellungsdatei::Schreiben(Datei(datenverzeichnis, u"vrsgexpdat.ini"),
+  return vb::Einstellungsdatei::Schreiben(vb::DateiFinden(datenverzeichnis, datei),
                                           {vb::EinstellungsEintrag::Zahl(d), vb::EinstellungsEintrag::Zahl(d)}, fehler);
 }
 
-QString ExportdatumLesen(const QString& datenverzeichnis) {
-  auto items = vb::Einstellungsdatei::Lesen(Datei(datenverzeichnis, u"vrsgexpdat.ini"));
-  return items && !items->isEmpty() ? items->at(0) : QString();
+QString ExportdatumLesen(const QString& datenverzeichnis, const QString& datei) {
+  const std::optional<QStringList> items = vb::Einstellungsdatei::Lesen(vb::DateiFinden(datenverzeichnis, datei));
+  return items ? items->value(0) : QString();
 }
 
 }  // namespace journal

@@ -1,7 +1,7 @@
 // The accounting settings files of the data directory, each with its one reader and its one
 // writer: kont.ini (the ten account numbers), exvrsg.ini (name and folder of the export file),
-// verwaltung.ini (the harbour administration's own address) and vrsgexpdat.ini (the day of
-// the last export). Files are found without regard to the case of their names ("EXVRSG.ini");
+// verwaltung.ini (the harbour administration's own address) and the export-date files
+// vrsgexpdat*.ini (the day of the last export or transfer). Files are found without regard to the case of their names ("EXVRSG.ini");
 // a file written anew takes the spelling below. Settings files are one item a line (see
 // vb::Einstellungsdatei); a text that the format cannot hold is refused with a message.
 #pragma once
@@ -80,12 +80,18 @@ struct Verwaltungsanschrift {
 Verwaltungsanschrift VerwaltungsanschriftLesen(const QString& datenverzeichnis);
 bool VerwaltungsanschriftSchreiben(const QString& datenverzeichnis, const Verwaltungsanschrift& a, QString* fehler);
 
-// --- vrsgexpdat.ini --------------------------------------------------------------------------
+// --- the export-date files ------------------------------------------------------------------
+// vrsgexpdat.ini: the journal's export file, the single invoice and the yearly Valmsee export;
+// vrsgexpdatW.ini and vrsgexpdatWT.ini: the transfers of the two waiting lists; vrsgexpdatk.ini:
+// the crane fees' transfer; vrsgexpdatg.ini: the guest fees' transfer.
+inline const QString kExportdatumJournal = QStringLiteral("vrsgexpdat.ini");
 
-// Writes the day of an export twice ("dd.mm.yyyy", bare, each line ended by CR LF). Called
-// only after the export file is complete and the journal's transaction committed.
-bool ExportdatumSchreiben(const QString& datenverzeichnis, const QDate& tag, QString* fehler);
-// Item 1 of vrsgexpdat.ini (the day of the last export); empty when there is none.
-QString ExportdatumLesen(const QString& datenverzeichnis);
+// Writes the day of an export or transfer into the export-date file `datei`, whole: twice
+// "dd.mm.yyyy", bare, each line ended by CR LF. Called only after the postings committed (and
+// the export file, where there is one, is complete).
+bool ExportdatumSchreiben(const QString& datenverzeichnis, const QString& datei, const QDate& tag, QString* fehler);
+// Item 1 of the export-date file `datei` (the day of the last export or transfer); empty when
+// there is none.
+QString ExportdatumLesen(const QString& datenverzeichnis, const QString& datei);
 
 }  // namespace journal

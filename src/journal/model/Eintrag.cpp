@@ -1,5 +1,6 @@
 #include "journal/model/Eintrag.h"
 
+#include "journal/model/Journalexport.h"
 #include "journal/schema/VrsgSchema.h"
 #include "platform/vb/Vb.h"
 
@@ -42,8 +43,19 @@ std::optional<Eintragstexte> EintragLesen(const db::Database& vrsg, qint64 nr, b
   return t;
 }
 
+QString EintragExportPruefen(qint64 nr, const Eintragstexte& t) {
+  std::vector<db::Value> zeile;
+  zeile.reserve(t.spalte.size());
+  for (const QString& text : t.spalte) zeile.push_back(text.isEmpty() ? db::Value() : db::Value(text));
+  return ExportdokumentPruefen(Dokument(zeile, nr));
+}
+
 void EintragKorrigieren(const db::Database& vrsg, berth::Satzstand& stand, const Eintragstexte& neu) {
   if (!stand.Gemerkt()) throw db::Geloescht();  // there was no entry to show
+  // what the export file cannot hold is refused here, not at the export, where it would stop
+  // every later entry
+  const QString m = EintragExportPruefen(stand.Schluessel().toLongLong(), neu);
+  if (!m.isEmpty()) throw db::Fehler(m);
   const QString bezeichnung = QStringLiteral("Buchung %1").arg(stand.Schluessel().toString());
   stand.Zurueckschreiben(vrsg, bezeichnung, stand.Spalten(), [&] {
            QStringList zuweisungen;

@@ -26,11 +26,16 @@ bool KorrigierteSpalte(int c);
 // for the correction's check (`stand` forgets when there is no row).
 std::optional<Eintragstexte> EintragLesen(const db::Database& vrsg, qint64 nr, berth::Satzstand* stand = nullptr);
 
+// The export's message for the first box of the entry `t` (number `nr`) the accounting export
+// file cannot hold (";", a line break, a character outside Windows-1252); empty when none.
+QString EintragExportPruefen(qint64 nr, const Eintragstexte& t);
+
 // Overwrites columns 3 to 7 and 18 to 57 of the row `stand` was read from with `neu` (an empty
 // text writes Null), in one transaction. Throws db::Konflikt (nothing written) when another
 // workstation changed one of these columns since the row was read, db::Geloescht (nothing
-// written, never re-created) when the row is gone or none was read. `stand` then holds the
-// row as written.
+// written, never re-created) when the row is gone or none was read, db::Fehler with the
+// export's message (nothing written) when a box holds what the export file cannot. `stand`
+// then holds the row as written.
 void EintragKorrigieren(const db::Database& vrsg, berth::Satzstand& stand, const Eintragstexte& neu);
 
 // A reversal of the entry shown in the dialog (`felder`: the boxes by column, 12 the area box):

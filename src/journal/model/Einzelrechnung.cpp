@@ -169,7 +169,7 @@ Einzelrechnungsergebnis EinzelrechnungErstellen(const QString& datenverzeichnis,
     e.fehler = f.meldung();
     return e;
   }
-  ExportdatumSchreiben(datenverzeichnis, jetzt.date(), &e.datumFehler);
+  ExportdatumSchreiben(datenverzeichnis, kExportdatumJournal, jetzt.date(), &e.datumFehler);
   return e;
 }
 

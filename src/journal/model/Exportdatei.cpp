@@ -12,52 +12,23 @@ namespace {
 
 QString Satznummer(int n) { return QString::number(n).rightJustified(5, u'0'); }
 
-// The character a field may not hold, as shown in the message; empty when the field is fine.
-QString UnzulaessigesZeichen(const QString& feld) {
-  for (int i = 0; i < feld.size(); ++i) {
-    const QChar c = feld.at(i);
-    if (c == u';') return QStringLiteral("„;“");
-    if (c == u'\r' || c == u'\n') return QStringLiteral("Zeilenumbruch");
-    if (!vb::InWindows1252(c)) {
-      const QString zeichen = c.isHighSurrogate() && i + 1 < feld.size() ? feld.mid(i, 2) : QString(c);
-      return QStringLiteral("„%1“ (U+%2)")
-          .arg(zeichen)
-          .arg(QString::number(zeichen.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0'));
-    }
-  }
-  return {};
-}
-
 }  // namespace
 
-QString ExportfeldPruefen(const QString& bezug, const QString& feld, const QString& wert) {
-  const QString z = UnzulaessigesZeichen(wert);
-  if (z.isEmpty()) return {};
-  return QStringLiteral("%1 kann nicht exportiert werden: Das Feld „%2“ enthält das Zeichen %3, das die "
-                        "VRSG-Exportdatei nicht aufnehmen kann. Bitte korrigieren Sie den Eintrag.")
-      .arg(bezug, feld, z);
-}
-
-namespace {
-
-bool Pruefen(const ExportDokument& d, QString* fehler) {
+QString ExportdokumentPruefen(const ExportDokument& d) {
+  QString m;
   auto feld = [&](const char16_t* name, const QString& wert) {
-    const QString m = ExportfeldPruefen(d.bezug, QString::fromUtf16(name), wert);
-    if (m.isEmpty()) return true;
-    if (fehler) *fehler = m;
-    return false;
+    m = ExportfeldPruefen(d.bezug, QString::fromUtf16(name), wert);
+    return m.isEmpty();
   };
   if (!feld(u"Name", d.name) || !feld(u"Land", d.land) || !feld(u"Straße", d.strasse) || !feld(u"PLZ", d.plz) ||
       !feld(u"Ort", d.ort) || !feld(u"Text", d.text))
-    return false;
+    return m;
   for (const ExportPosition& p : d.positionen)
     if (!feld(u"Positionstext", p.text) || !feld(u"Einzelpreis", p.einzelpreis) || !feld(u"Menge", p.menge) ||
         !feld(u"Einheit", p.einheit) || !feld(u"Kontonummer", p.konto))
-      return false;
-  return true;
+      return m;
+  return {};
 }
-
-}  // namespace
 
 QString Dokumentnummer(int n) { return QString::number(n).rightJustified(6, u'0'); }
 
@@ -72,8 +43,12 @@ QString ExportZahl(const QString& wert) {
 
 std::optional<QByteArray> ExportdateiBytes(const QList<ExportDokument>& dokumente, const QDateTime& jetzt,
                                            QString* fehler) {
-  for (const ExportDokument& d : dokumente)
-    if (!Pruefen(d, fehler)) return std::nullopt;
+  for (const ExportDokument& d : dokumente) {
+    const QString m = ExportdokumentPruefen(d);
+    if (m.isEmpty()) continue;
+    if (fehler) *fehler = m;
+    return std::nullopt;
+  }
   // Each line is appended piece by piece, straight in Windows-1252, into one buffer
   // (thousands of documents: no temporary string per piece, no second pass over the text).
   QByteArray text(static_cast<qsizetype>(dokumente.size()) * 400 + 256, Qt::Uninitialized);

@@ -10,6 +10,8 @@
 // Valmsee export) fill the documents; this file turns them into bytes and names the file.
 #pragma once
 
+#include "core/model/Exportfeld.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -48,11 +50,12 @@ QString Dokumentnummer(int n);
 QString ExportZahl(const QString& wert);
 QString ExportZahl(double wert);
 
-// The check every field of the file gets: a ";", a line break or a character Windows-1252
-// cannot hold gives the export's message naming `bezug` ("Buchung 17"), the field and the
-// character; empty when the file can hold the text. Boxes whose text goes into the file use it
-// where the text is typed, so that nothing stored blocks a later export.
-QString ExportfeldPruefen(const QString& bezug, const QString& feld, const QString& wert);
+// The check every field of the file gets (see core/model/Exportfeld.h).
+using core::ExportfeldPruefen;
+
+// Every field of the document checked so: the first field the file cannot hold gives its
+// message; empty when the whole document fits.
+QString ExportdokumentPruefen(const ExportDokument& d);
 
 // The file's bytes for the documents and the moment of the export (FK year, KO date and
 // time). Every field is checked first: a ";", a line break or a character Windows-1252 cannot

@@ -13,9 +13,6 @@
 
 namespace journal {
 
-namespace {
-
-// The document of one journal row; no positions when none is filled.
 ExportDokument Dokument(const std::vector<db::Value>& zeile, qint64 nr) {
   auto text = [&zeile](int spalte) {
     return static_cast<size_t>(spalte) < zeile.size() ? zeile[static_cast<size_t>(spalte)].toString() : QString();
@@ -40,6 +37,8 @@ ExportDokument Dokument(const std::vector<db::Value>& zeile, qint64 nr) {
   }
   return d;
 }
+
+namespace {
 
 JournalExportErgebnis Gescheitert(const QString& fehler) {
   JournalExportErgebnis e;
@@ -96,7 +95,7 @@ JournalExportErgebnis JournalExportieren(const QString& datenverzeichnis, const 
     if (!geschrieben.isEmpty()) QFile::remove(geschrieben);
     return Gescheitert(f.meldung());
   }
-  ExportdatumSchreiben(datenverzeichnis, jetzt.date(), &e.datumFehler);
+  ExportdatumSchreiben(datenverzeichnis, kExportdatumJournal, jetzt.date(), &e.datumFehler);
   return e;
 }
 

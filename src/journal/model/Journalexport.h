@@ -11,10 +11,14 @@
 // is named in the result.
 #pragma once
 
+#include "journal/model/Exportdatei.h"
+#include "platform/db/Value.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace journal {
 
@@ -27,6 +31,10 @@ struct JournalExportErgebnis {
   QString datumFehler;         // the export succeeded but vrsgexpdat.ini could not be written
   bool ok() const { return fehler.isEmpty(); }
 };
+
+// The document of one journal row (its columns as the table holds them) with the number `nr`;
+// a position for every filled account column, none when no account is filled.
+ExportDokument Dokument(const std::vector<db::Value>& zeile, qint64 nr);
 
 JournalExportErgebnis JournalExportieren(const QString& datenverzeichnis, const QList<qint64>& offeneNr,
                                          const QDateTime& jetzt);

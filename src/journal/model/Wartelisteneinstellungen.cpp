@@ -50,16 +50,4 @@ std::optional<QString> StichtagPruefen(const QString& text) {
   return vb::FormatDatum(d);
 }
 
-bool WartelistenExportdatumSchreiben(const QString& datenverzeichnis, const QString& datei, const QDate& datum,
-                                     QString* fehler) {
-  const QString d = vb::FormatDatum(datum);
-  return vb::Einstellungsdatei::Schreiben(vb::DateiFinden(datenverzeichnis, datei),
-                                          {vb::EinstellungsEintrag::Zahl(d), vb::EinstellungsEintrag::Zahl(d)}, fehler);
-}
-
-QString WartelistenExportdatumLesen(const QString& datenverzeichnis, const QString& datei) {
-  const std::optional<QStringList> items = vb::Einstellungsdatei::Lesen(vb::DateiFinden(datenverzeichnis, datei));
-  return items ? items->value(0) : QString();
-}
-
 }  // namespace journal

@@ -27,10 +27,4 @@ bool WartelistenstichtagSchreiben(const QString& datenverzeichnis, const QString
 // given back as "dd.mm.yyyy"; nullopt for anything else.
 std::optional<QString> StichtagPruefen(const QString& text);
 
-// The date files of the waiting-list transfers (vrsgexpdatW.ini, ...): two bare lines, each the
-// date "dd.mm.yyyy", CR LF, written whole. Reading gives item 1, "" when there is no file yet.
-bool WartelistenExportdatumSchreiben(const QString& datenverzeichnis, const QString& datei, const QDate& datum,
-                                     QString* fehler);
-QString WartelistenExportdatumLesen(const QString& datenverzeichnis, const QString& datei);
-
 }  // namespace journal

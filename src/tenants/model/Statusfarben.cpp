@@ -1,7 +1,7 @@
 #include "tenants/model/Statusfarben.h"
 
+#include "core/model/Belegungspruefung.h"
 #include "core/model/Programm.h"
-#include "tenants/model/Statuspruefung.h"
 
 namespace tenants {
 
@@ -47,7 +47,7 @@ QStringList Umplatzierungsliste() {
   return liste;
 }
 
-int32_t& Bildfarbe(Statuseinstellungen& e, int bild) {
+int32_t& Bildfarbe(core::Statuseinstellungen& e, int bild) {
   if (bild == 11) return e.ver[0];
   if (bild == 13) return e.ver[1];
   if (bild == 12) return e.ver[2];
@@ -63,12 +63,12 @@ const QList<Startfaerbung>& Startreihenfolge() {
 
 Statuszustand& StatusDaten() { return core::Laufzustand<Statuszustand>(); }
 
-bool StatusLaden(const Statuseinstellungen& vorgaben, QStringList* meldungen, QString* fehler) {
+bool StatusLaden(const core::Statuseinstellungen& vorgaben, QStringList* meldungen, QString* fehler) {
   Statuszustand& z = StatusDaten();
   if (z.geladen) return true;
-  z.werte = EinstellungenLesen(core::P().sDatenverzeichnis, vorgaben, meldungen);
+  z.werte = core::EinstellungenLesen(core::P().sDatenverzeichnis, vorgaben, meldungen);
   z.geladen = true;
-  return checker(fehler);
+  return core::checker(fehler);
 }
 
 }  // namespace tenants

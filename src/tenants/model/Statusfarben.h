@@ -4,7 +4,7 @@
 #pragma once
 
 #include "plan/model/Umfaerben.h"
-#include "tenants/model/Statuseinstellungen.h"
+#include "core/model/Statuseinstellungen.h"
 
 #include <QList>
 #include <QString>
@@ -29,7 +29,7 @@ plan::Pruefung KategoriePruefung(int kategorie /*0..5*/, bool einzahl);
 QStringList Umplatzierungsliste();
 
 // The colour of picture 1 .. 13 in the settings.
-int32_t& Bildfarbe(Statuseinstellungen& e, int bild);
+int32_t& Bildfarbe(core::Statuseinstellungen& e, int bild);
 
 // The start-up colourings in the order PRGstarter runs them: index into the start flags and
 // the row of Statuszeilen() (with the singular category test).
@@ -42,11 +42,11 @@ const QList<Startfaerbung>& Startreihenfolge();
 // The viewer's state while loaded.
 struct Statuszustand {
   bool geladen = false;
-  Statuseinstellungen werte;
+  core::Statuseinstellungen werte;
 };
 Statuszustand& StatusDaten();
 // Loads the state once (settings and checker); messages of the settings files go to
 // `meldungen`, a failure of checker to `fehler` (the settings stay loaded then).
-bool StatusLaden(const Statuseinstellungen& vorgaben, QStringList* meldungen, QString* fehler);
+bool StatusLaden(const core::Statuseinstellungen& vorgaben, QStringList* meldungen, QString* fehler);
 
 }  // namespace tenants

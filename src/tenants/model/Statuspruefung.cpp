@@ -6,20 +6,6 @@
 
 namespace tenants {
 
-bool checker(QString* fehler) {
-  const db::Database& marina = core::P().dbMarina;
-  try {
-    db::Transaktion t(marina);
-    marina.Execute(QStringLiteral(
-        "UPDATE Liegeplatz SET Belegung = CASE WHEN Ad1Name IS NOT NULL THEN 'P-Belegt' ELSE 'P-Frei' END"));
-    t.commit();
-    return true;
-  } catch (const db::Fehler& e) {
-    if (fehler) *fehler = e.meldung();
-    return false;
-  }
-}
-
 Faelligkeiten FaelligePlaetze(db::Spaltenname datumsspalte, const QDate& heute) {
   Faelligkeiten f;
   db::Recordset rs = core::P().dbMarina.OpenRecordset(

@@ -1,6 +1,7 @@
-// The berth checks of the tenant status part: the occupancy marker rewrite `checker` and the
-// berths whose exemption or notice date has passed (the checks after a level-2 login ask
-// about each of them, see src/tenants/Statuspruefungen.h).
+// The berth checks of the tenant status part: the berths whose exemption or notice date has
+// passed (the checks after a level-2 login ask about each of them, see
+// src/tenants/Statuspruefungen.h). The occupancy marker rewrite `checker` is core's
+// (core/model/Belegungspruefung.h).
 #pragma once
 
 #include "platform/db/Spaltenname.h"
@@ -12,11 +13,6 @@
 #include <cstdint>
 
 namespace tenants {
-
-// Writes Liegeplatz.Belegung of every berth: "P-Belegt" when Ad1Name is not Null (an empty
-// text included), else "P-Frei". One statement in one transaction: a locked or read-only
-// database changes nothing and gives the database layer's message.
-bool checker(QString* fehler);
 
 struct FaelligerPlatz {
   int64_t id = 0;       // Liegeplatz.ID: the record asked about is the record changed

@@ -1,5 +1,6 @@
 #include "waitinglist/model/Anmeldung.h"
 
+#include "core/model/Exportfeld.h"
 #include "journal/model/Abrechnungseinstellungen.h"
 #include "journal/model/Buchen.h"
 #include "journal/model/Wartelisteneinstellungen.h"
@@ -27,6 +28,18 @@ QString PflichtfelderPruefen(const Angaben& a) {
                  {6, u"keine PLZ angegeben!"},    {7, u"kein Ort angegeben!"}};
   for (const auto& p : pflicht)
     if (a[p.ordinal].isEmpty()) return QString::fromUtf16(p.meldung);
+  return ExportfelderPruefen(a);
+}
+
+QString ExportfelderPruefen(const Angaben& a) {
+  const struct {
+    int ordinal;
+    const char16_t* feld;
+  } felder[] = {{4, u"Name"}, {3, u"Name"}, {5, u"Straße"}, {6, u"PLZ"}, {7, u"Ort"}};
+  for (const auto& f : felder) {
+    const QString m = core::ExportfeldPruefen(QStringLiteral("Der Gesuchsteller"), QString::fromUtf16(f.feld), a[f.ordinal]);
+    if (!m.isEmpty()) return m;
+  }
   return {};
 }
 

@@ -11,8 +11,14 @@
 
 namespace waitinglist {
 
-// The first required field that is exactly empty, as its message; "" when all are filled.
+// The first required field that is exactly empty, as its message; then the export check
+// below; "" when all are filled and fit.
 QString PflichtfelderPruefen(const Angaben& angaben);
+
+// The applicant's name and address go into the accounting export with the waiting-list fees:
+// the export's message for the first of these boxes the file cannot hold (";", a line break,
+// a character outside Windows-1252); "" when all fit.
+QString ExportfelderPruefen(const Angaben& angaben);
 
 // The fee for a new applicant (item 2 of GebQ2.ini) and the waiting-list account (item 4 of
 // kont.ini), checked before anything is stored.

@@ -104,7 +104,7 @@ Uebertragungsergebnis Uebertragen(const db::Database& warteliste, const QString&
   if (!e.ohneDatum.isEmpty())
     meldung << QStringLiteral("Ohne gültiges Anmeldedatum, nicht übertragen:\n") + e.ohneDatum.join(u'\n');
   QString fehler;
-  if (e.gebucht > 0 && !journal::WartelistenExportdatumSchreiben(datenverzeichnis, satz.exportdatumDatei, heute, &fehler))
+  if (e.gebucht > 0 && !journal::ExportdatumSchreiben(datenverzeichnis, satz.exportdatumDatei, heute, &fehler))
     meldung << fehler;
   e.meldung = meldung.join(QStringLiteral("\n\n"));
   return e;

@@ -118,6 +118,11 @@ Anmeldeergebnis UmplatzierungAnmelden(const db::Database& warteliste, const List
   return e;
 }
 
+QStringList Platzwuensche() {
+  return {QStringLiteral("2.00 K"), QStringLiteral("2.25 K"), QStringLiteral("2.50 K"), QStringLiteral("P"),
+          QStringLiteral("T")};
+}
+
 QString PlatzPruefen(const db::Database& marina, const QString& nummer) {
   const std::optional<int64_t> id = berth::Datenblattdaten(marina).NachPlatzNr(nummer);
   if (!id) return QStringLiteral("konnte Liegeplatz nicht finden! ... Bitte Nummer prüfen");

@@ -32,6 +32,8 @@ Angaben UmplatzierungsAngaben(int liste, const Umplatzierungsfelder& f);
 // Checks, then appends the entry to the list's table (columns 1 to 17, Achtung, list 1 also
 // 21) in one transaction; an empty field is stored as Null. No fee.
 Anmeldeergebnis UmplatzierungAnmelden(const db::Database& warteliste, const Liste& liste, const Umplatzierungsfelder& f);
+// The berth kinds a relocation entry may wish for: the three chain widths, pile and dry berth.
+QStringList Platzwuensche();
 
 // "Prüfen": the message for the berth number as typed (exact, the lowest key on duplicates).
 // Reads through a query of its own; the shared berth cursor stays where it is.

@@ -2,6 +2,7 @@
 
 #include "core/model/Breitendatei.h"
 #include "platform/vb/Dateien.h"
+#include "waitinglist/model/Anmeldung.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -176,6 +177,7 @@ berth::Satzstand AenderungsStand(const db::Database& warteliste, const Liste& li
 
 void Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, const Angaben& angaben,
              berth::Satzstand* stand) {
+  if (const QString m = ExportfelderPruefen(angaben); !m.isEmpty()) throw db::Fehler(m);
   QStringList setzen;
   QList<db::Value> werte;
   for (int o = 1; o <= 17; ++o) {

@@ -85,7 +85,8 @@ QStringList Aenderungsspalten(const Liste& liste);
 berth::Satzstand AenderungsStand(const db::Database& warteliste, const Liste& liste, qint64 id);
 
 // Writes the panel into the applicant's row (by ID) of the list's table, in one transaction.
-// A row deleted elsewhere throws db::Geloescht, a refused write the layer's db::Fehler; nothing
+// A row deleted elsewhere throws db::Geloescht, a refused write the layer's db::Fehler, a name
+// or address the accounting export cannot hold db::Fehler with the export's message; nothing
 // is written then. With `stand` (the copy taken at the row click) another workstation's change
 // since then throws db::Konflikt and writes nothing; after the write the copy is renewed.
 void Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, const Angaben& angaben,

@@ -1,4 +1,4 @@
-#include "tenants/model/Statuseinstellungen.h"
+#include "core/model/Statuseinstellungen.h"
 
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Einstellungsdatei.h"
@@ -6,7 +6,7 @@
 
 #include <QFileInfo>
 
-namespace tenants {
+namespace core {
 
 namespace {
 
@@ -86,4 +86,4 @@ std::optional<int32_t> Status2Farbe(const QString& datenverzeichnis, QString* me
   return f;
 }
 
-}  // namespace tenants
+}  // namespace core

@@ -96,8 +96,12 @@ int main(int argc, char* argv[]) {
   }
   out << "\n}  // namespace spalten\n";
   out.flush();
+  // an unchanged header keeps its time stamp: nothing that includes it is compiled again
+  const QString ziel = QString::fromLocal8Bit(argv[1]);
+  QByteArray bisher;
+  if (vb::DateiLesen(ziel, &bisher) && bisher == text.toUtf8()) return 0;
   QString fehler;
-  if (!vb::DateiSchreiben(QString::fromLocal8Bit(argv[1]), text.toUtf8(), &fehler)) {
+  if (!vb::DateiSchreiben(ziel, text.toUtf8(), &fehler)) {
     std::fprintf(stderr, "%s\n", qPrintable(fehler));
     return 1;
   }

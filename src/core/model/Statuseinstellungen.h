@@ -1,4 +1,5 @@
-// The settings of the tenant status viewer:
+// The settings of the tenant status viewer, whose colours the waiting lists and the yearly
+// fee list show too (so they live below all three):
 //   status.ini   21 lines: the ten row colours (Picture1 to Picture10, bare signed numbers),
 //                then the eleven start flags (Check13 to Check23, "1" or "0" in quotes);
 //   ver.ini      three colours shared with the colour settings of the plans: Picture11,
@@ -16,7 +17,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace tenants {
+namespace core {
 
 struct Statuseinstellungen {
   std::array<int32_t, 10> farben{};  // Picture1 .. Picture10
@@ -36,4 +37,4 @@ bool StatusIniSchreiben(const QString& datenverzeichnis, const Statuseinstellung
 // there but line 1 is not a number).
 std::optional<int32_t> Status2Farbe(const QString& datenverzeichnis, QString* meldung);
 
-}  // namespace tenants
+}  // namespace core
