@@ -1,16 +1,42 @@
 // What the benchmark binaries share: a console reporter that also keeps the median real time
 // of every benchmark run with repetitions, and the time of every one run without them (in
 // milliseconds, by the benchmark's name), the printed ratio of two of them against their
-// goal, and the frame of every benchmark main around them (BenchmarksLaufen).
+// goal, the frame of every benchmark main around them (BenchmarksLaufen), its error exit and
+// the folder a benchmark's files lie in.
 #pragma once
 
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+// Ends a benchmark binary whose data could not be prepared: the message on stderr, exit code 1.
+[[noreturn]] inline void BenchAbbrechen(const QString& meldung) {
+  std::fprintf(stderr, "Benchmark abgebrochen: %s\n", qPrintable(meldung));
+  std::exit(1);
+}
+
+// A temporary folder for a benchmark's files, removed at the end. The files lie in memory where
+// the machine offers it (/dev/shm): both sides of a comparison flush the same pages, and on a
+// disk the time of those flushes varies more than the work compared.
+inline std::unique_ptr<QTemporaryDir> BenchOrdner() {
+  const QString shm = QStringLiteral("/dev/shm");
+  const QString vorlage = QFileInfo(shm).isDir() && QFileInfo(shm).isWritable() ? shm : QDir::tempPath();
+  auto dir = std::make_unique<QTemporaryDir>(vorlage + QStringLiteral("/velmaro-bench-XXXXXX"));
+  if (!dir->isValid())
+    BenchAbbrechen(QStringLiteral("Kein Ordner für die Benchmarkdaten in %1: %2").arg(vorlage, dir->errorString()));
+  return dir;
+}
 
 class Medianreporter : public benchmark::ConsoleReporter {
  public:
@@ -38,6 +64,20 @@ inline void Verhaeltnis(const Medianreporter& s, const char* was, const std::str
               v <= ziel ? "met" : "NOT MET");
 }
 
+// Prints "<was>  a ms  (goal <= ziel ms: met)" for a time that has a goal of its own; nothing
+// when the benchmark did not run.
+inline void Dauer(const Medianreporter& s, const char* was, const std::string& a, double zielMs) {
+  const auto ia = s.zeiten.find(a);
+  if (ia == s.zeiten.end()) return;
+  std::printf("%-56s %8.3f ms  (goal <= %.0f ms: %s)\n", was, ia->second, zielMs, ia->second <= zielMs ? "met" : "NOT MET");
+}
+
+// A benchmark that has a size runs at n and at 10 n (their ratio is its growth), in
+// milliseconds, the median of 5 repetitions.
+inline void BeiZweiGroessen(benchmark::internal::Benchmark* b, int64_t n) {
+  b->Arg(n)->Arg(10 * n)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
 // One ratio a benchmark binary prints: benchmark a against benchmark b, and its goal.
 struct Paar {
   const char* was;
@@ -48,16 +88,23 @@ struct Paar {
 
 // The frame of a benchmark main: reads the benchmark options, prepares the data before any
 // timing (`vorbereiten`, may be empty), runs the registered benchmarks with the median
-// reporter, prints `ueberschrift` and the ratio of every pair, and shuts the library down.
-// Returns the exit code of main.
+// reporter, prints `ueberschrift` and the ratio of every pair, then what `danach` prints from
+// the times (may be empty), and shuts the library down. Returns the exit code of main; a
+// preparation that throws ends the binary through BenchAbbrechen.
 inline int BenchmarksLaufen(int argc, char** argv, const std::function<void()>& vorbereiten, const char* ueberschrift,
-                            const std::vector<Paar>& paare) {
+                            const std::vector<Paar>& paare,
+                            const std::function<void(const Medianreporter&)>& danach = {}) {
   benchmark::Initialize(&argc, argv);
-  if (vorbereiten) vorbereiten();
+  try {
+    if (vorbereiten) vorbereiten();
+  } catch (const std::exception& e) {
+    BenchAbbrechen(QString::fromUtf8(e.what()));
+  }
   Medianreporter s;
   benchmark::RunSpecifiedBenchmarks(&s);
   std::printf("\n%s\n", ueberschrift);
   for (const Paar& p : paare) Verhaeltnis(s, p.was, p.a, p.b, p.ziel);
+  if (danach) danach(s);
   benchmark::Shutdown();
   return 0;
 }

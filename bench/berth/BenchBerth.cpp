@@ -7,15 +7,12 @@
 //  - the number search dialog's cache of every berth number (AbfRAUMsuche).
 // The ratios model / plain are printed at the end; the goal is at most 2.
 #include "BenchPlaene.h"
-#include "../Verhaeltnisse.h"
+#include "../Hafen.h"
 #include "core/model/Speicher.h"
 #include "berth/model/Datenblatt.h"
 #include "core/schema/MarinaSchema.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -26,16 +23,8 @@ namespace {
 
 constexpr int kPlaetze = 5000;
 
-// The files lie in memory where the machine offers it (/dev/shm): both sides flush the same
-// pages, and on a disk the time of those flushes varies more than the work compared.
-QString Vorlage() {
-  const QString shm = QStringLiteral("/dev/shm");
-  return QFileInfo(shm).isDir() && QFileInfo(shm).isWritable() ? shm + QStringLiteral("/velmaro-bench-XXXXXX")
-                                                               : QString();
-}
-
 struct Umgebung {
-  QTemporaryDir dir{Vorlage().isEmpty() ? QDir::tempPath() + QStringLiteral("/velmaro-bench-XXXXXX") : Vorlage()};
+  std::unique_ptr<QTemporaryDir> dir = BenchOrdner();
   QString pfad;
   db::Database db;
   sqlite3* roh = nullptr;
@@ -43,7 +32,7 @@ struct Umgebung {
   berth::Blattwerte werte;
   QString updateSql;
 
-  Umgebung() : pfad(dir.filePath(QStringLiteral("marina.mdb"))) {
+  Umgebung() : pfad(dir->filePath(QStringLiteral("marina.mdb"))) {
     db = db::Database::Open(pfad, core::MarinaSchema());
     {
       db::Transaktion t(db);

@@ -11,14 +11,12 @@
 //    that query plus selecting the same objects through Zeichnung::objekteMitId (goal: 3 times);
 //  - "Platzdaten Drucken" of 5,000 rows against a plain query of its nine columns (goal: 2 times).
 #include "BenchPlaene.h"
+#include "../Hafen.h"
 
-#include "app/schema/Schemata.h"
 #include "berth/DlgRaumAnz.h"
 #include "berth/model/Freiplatz.h"
 #include "core/DlgRVPrint.h"
 #include "core/PlanFenster.h"
-#include "core/model/Datenbanken.h"
-#include "core/model/Programm.h"
 #include "plan/Markierung.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/map/MapControl.h"
@@ -27,10 +25,8 @@
 
 #include <QComboBox>
 #include <QCheckBox>
-#include <QDir>
 #include <QHash>
 #include <QSet>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -48,27 +44,14 @@ class Antworten : public ui::Responder {
   ui::Reply answer(const ui::Prompt&) override { return {}; }
 };
 
-struct Hafen {
-  QTemporaryDir dir;
-  core::ProgrammZustand zustand;
+struct Hafen : BenchHafen {
   std::vector<std::unique_ptr<core::PlanFenster>> fenster;
   std::unique_ptr<print::PdfDrucker> drucker;
   Antworten antworten;
 
   Hafen() {
     ui::setResponder(&antworten);
-    drucker = std::make_unique<print::PdfDrucker>(dir.filePath(QString()), QStringList{QStringLiteral("Liste")});
-    core::SetzeProgramm(&zustand);
-    zustand.sDatenverzeichnis = dir.path();
-    zustand.sProgrammverzeichnis = dir.path();
-    QString fehler;
-    app::SchemataAnmelden();
-    auto dbs = core::DatenbankenOeffnen(dir.path(), &fehler);
-    if (!dbs) {
-      std::fprintf(stderr, "%s\n", qPrintable(fehler));
-      std::abort();
-    }
-    static_cast<core::Datenbanken&>(zustand) = *dbs;
+    drucker = std::make_unique<print::PdfDrucker>(Datei(QString()), QStringList{QStringLiteral("Liste")});
     {
       db::Transaktion t(zustand.dbMarina);
       for (int p = 0; p < kPlaene; ++p)
@@ -144,7 +127,7 @@ std::vector<QStringList> Zeilen(sqlite3_stmt* st) {
 // A plain prepared statement into a vector of texts.
 std::vector<QStringList> Roh(const char* sql) {
   sqlite3* db = nullptr;
-  sqlite3_open_v2(QDir(H().dir.path()).filePath(QStringLiteral("marina.mdb")).toUtf8().constData(), &db,
+  sqlite3_open_v2(H().Pfad("marina.mdb").constData(), &db,
                   SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
@@ -177,7 +160,7 @@ void BM_Uebersicht(benchmark::State& st) {
 void BM_FreieRoh(benchmark::State& st) {
   H();
   sqlite3* db = nullptr;
-  sqlite3_open_v2(QDir(H().dir.path()).filePath(QStringLiteral("marina.mdb")).toUtf8().constData(), &db,
+  sqlite3_open_v2(H().Pfad("marina.mdb").constData(), &db,
                   SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* s = nullptr;
   sqlite3_prepare_v2(db, kFreieSql, -1, &s, nullptr);
@@ -271,7 +254,7 @@ void BM_ZeigeAufPlanRoh(benchmark::State& st) {
   const db::QueryDef q = h.zustand.dbMarina.QueryDefs(QStringLiteral("Abfraumsuche"));
   const QByteArray sql = q.SQL().toUtf8();
   sqlite3* db = nullptr;
-  sqlite3_open_v2(QDir(h.dir.path()).filePath(QStringLiteral("marina.mdb")).toUtf8().constData(), &db,
+  sqlite3_open_v2(h.Pfad("marina.mdb").constData(), &db,
                   SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* s = nullptr;
   sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr);

@@ -7,8 +7,6 @@
 //    berth free) against one pass over the objects with a hash set of the free numbers (goal:
 //    2 times); the same press with the berth numbers read from marina.mdb against the plain pass
 //    after a plain prepared query of them (goal: 2 times).
-#include "app/schema/Schemata.h"
-#include "core/model/Programm.h"
 #include "core/model/Speicher.h"
 #include "crane/model/Uebersicht.h"
 #include "notes/model/Grundriss.h"
@@ -18,8 +16,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QTemporaryDir>
-#include "../Verhaeltnisse.h"
+#include "../Hafen.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -31,17 +28,12 @@ namespace {
 constexpr int kBuchungen = 20000;
 constexpr int kArtikel = 200;
 
-struct Umgebung {
-  QTemporaryDir dir;
-  core::ProgrammZustand zustand;
+struct Umgebung : BenchHafen {
   QStringList artikel;
   QList<QStringList> monat;
   Umgebung() {
-    core::SetzeProgramm(&zustand);
-    app::SchemataAnmelden();
-    zustand.sDatenverzeichnis = dir.path();
     for (int a = 0; a < kArtikel; ++a) artikel << QStringLiteral("Artikel %1").arg(a);
-    db::Database g = db::Database::Open(dir.filePath(QStringLiteral("gaeste.mdb")));
+    db::Database g = db::Database::Open(Datei(QStringLiteral("gaeste.mdb")));
     db::Transaktion t(g);
     for (int i = 0; i < kBuchungen; ++i) {
       const QDate tag(2010 + i / 24000, 1 + (i / 2000) % 12, 1 + i % 28);
@@ -78,7 +70,7 @@ struct Plan {
     map::Layer t;
     t.name = QStringLiteral("TUER");
     const int32_t tuer = z.layerHinzufuegen(t);
-    marina = db::Database::Open(U().dir.filePath(QStringLiteral("marina.mdb")));
+    marina = db::Database::Open(U().Datei(QStringLiteral("marina.mdb")));
     db::Transaktion tr(marina);
     for (int i = 0; i < kPlaetze; ++i) {
       map::Objekt o;
@@ -137,7 +129,7 @@ void BM_FreiePlaetzeRoh(benchmark::State& st) {
 // The same plain pass with the free numbers read first by a plain prepared query.
 void BM_FreiePlaetzeRohMitAbfrage(benchmark::State& st) {
   Plan& p = Grundplan();
-  const QByteArray pfad = U().dir.filePath(QStringLiteral("marina.mdb")).toUtf8();
+  const QByteArray pfad = U().Pfad("marina.mdb");
   sqlite3* db = nullptr;
   sqlite3_open_v2(pfad.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* s = nullptr;
@@ -164,7 +156,7 @@ void BM_FreiePlaetzeRohMitAbfrage(benchmark::State& st) {
 }
 
 void BM_Uebersicht(benchmark::State& st) {
-  const db::Database g = db::Database::Open(U().dir.filePath(QStringLiteral("gaeste.mdb")));
+  const db::Database g = db::Database::Open(U().Datei(QStringLiteral("gaeste.mdb")));
   for (auto _ : st) {
     const QList<QStringList> roh = crane::BuchungenLesen(g);
     QList<QStringList> liste;
@@ -176,7 +168,7 @@ void BM_Uebersicht(benchmark::State& st) {
 }
 
 void BM_UebersichtRoh(benchmark::State& st) {
-  const QByteArray pfad = U().dir.filePath(QStringLiteral("gaeste.mdb")).toUtf8();
+  const QByteArray pfad = U().Pfad("gaeste.mdb");
   for (auto _ : st) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(pfad.constData(), &db, SQLITE_OPEN_READONLY, nullptr);

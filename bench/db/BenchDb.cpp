@@ -7,7 +7,6 @@
 #include "core/schema/MarinaSchema.h"
 #include "platform/db/Database.h"
 
-#include <QTemporaryDir>
 #include "../Verhaeltnisse.h"
 
 #include <benchmark/benchmark.h>
@@ -29,14 +28,14 @@ constexpr int kSpalten[10] = {1, 2, 3, 4, 6, 7, 23, 45, 86, 88};
 QString T(const char* s) { return QString::fromUtf8(s); }
 
 struct Umgebung {
-  QTemporaryDir dir;
+  std::unique_ptr<QTemporaryDir> dir = BenchOrdner();
   QString pfad;
   db::Database db;
   sqlite3* roh = nullptr;
   std::vector<double> schluessel;  // RNummer values in random order
   std::vector<qint64> ids;
 
-  Umgebung() : pfad(dir.filePath(T("marina.mdb"))) {
+  Umgebung() : pfad(dir->filePath(T("marina.mdb"))) {
     db = db::Database::Open(pfad, core::MarinaSchema());
     std::mt19937 zufall(42);
     {
@@ -83,7 +82,8 @@ Umgebung& umgebung() {
 
 sqlite3_stmt* vorbereiten(const char* sql) {
   sqlite3_stmt* s = nullptr;
-  if (sqlite3_prepare_v2(umgebung().roh, sql, -1, &s, nullptr) != SQLITE_OK) std::abort();
+  if (sqlite3_prepare_v2(umgebung().roh, sql, -1, &s, nullptr) != SQLITE_OK)
+    BenchAbbrechen(QString::fromUtf8(sqlite3_errmsg(umgebung().roh)));
   return s;
 }
 

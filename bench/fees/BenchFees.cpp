@@ -13,7 +13,6 @@
 //    lines with QFile and the same prepared INSERTs in one plain transaction (goal: 2 times);
 //  - the transfer of the Valmsee fees into the berths against plain UPDATEs by key (goal:
 //    2 times).
-#include "app/schema/Schemata.h"
 #include "berth/model/Gebuehren.h"
 #include "core/model/Programm.h"
 #include "core/model/Speicher.h"
@@ -30,9 +29,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include "../RohAbfrage.h"
-#include "../Verhaeltnisse.h"
+#include "../Hafen.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -48,9 +46,7 @@ QString Dezimal(int zehntel) {
   return zehntel % 10 ? QStringLiteral("%1,%2").arg(zehntel / 10).arg(zehntel % 10) : QString::number(zehntel / 10);
 }
 
-struct Umgebung {
-  QTemporaryDir dir;
-  core::ProgrammZustand zustand;
+struct Umgebung : BenchHafen {
   QStringList tarif;
   fees::MelvoSaetze saetze;
   std::vector<fees::MelvoZeile> zeilen;
@@ -58,10 +54,6 @@ struct Umgebung {
   fees::ValmseeListe valmListe;
   QHash<qint64, QStringList> valmZeilen;
   Umgebung() {
-    core::SetzeProgramm(&zustand);
-    app::SchemataAnmelden();
-    zustand.sDatenverzeichnis = dir.path();
-    zustand.dbMarina = db::Database::Open(dir.filePath(QStringLiteral("marina.mdb")), core::MarinaSchema());
     db::Transaktion t(zustand.dbMarina);
     static const char* const kKlassen[5] = {"2.00 K", "2.25 K", "2.50 K", "P", "T"};
     for (int i = 0; i < kBerths; ++i)
@@ -87,13 +79,13 @@ struct Umgebung {
         "Ad1Strasse = 'Seeweg ' || ID, Ad1PLZ = '8000', Ad1Ort = 'Valmsee', Ad1Land = 'CH'"));
     t.commit();
     QString f;
-    journal::GebQSchreiben(dir.path(), QStringList(12, QStringLiteral("12,5")), &f);
+    journal::GebQSchreiben(Ordner(), QStringList(12, QStringLiteral("12,5")), &f);
     QStringList konten;
     for (int k = 1; k <= 10; ++k) konten << QStringLiteral("K%1").arg(k);
-    journal::KontenSchreiben(dir.path(), konten, &f);
-    QDir(dir.path()).mkpath(QStringLiteral("Export"));
-    journal::ExportVerweiseSchreiben(dir.path(), {QStringLiteral(".txt"), dir.filePath(QStringLiteral("Export"))}, &f);
-    valmsee = *fees::ValmseeVorgabenLesen(dir.path(), &f);
+    journal::KontenSchreiben(Ordner(), konten, &f);
+    QDir(Ordner()).mkpath(QStringLiteral("Export"));
+    journal::ExportVerweiseSchreiben(Ordner(), {QStringLiteral(".txt"), Datei(QStringLiteral("Export"))}, &f);
+    valmsee = *fees::ValmseeVorgabenLesen(Ordner(), &f);
     valmListe = fees::ValmseeBerechnen(valmsee, fees::ValmseePlaetzeLesen(zustand.dbMarina),
                                        fees::Hafennamen(zustand.dbMarina));
     for (size_t i = 0; i < valmListe.zeilen.size(); ++i) valmZeilen.insert(valmListe.ids[i], valmListe.zeilen[i]);
@@ -112,9 +104,7 @@ Umgebung& U() {
   return u;
 }
 
-QString Pfad(const char* name) { return QDir(U().dir.path()).filePath(QString::fromUtf8(name)); }
-
-std::vector<QStringList> Roh(const QString& spalten, int n) { return RohAbfrage(Pfad("marina.mdb"), spalten, n); }
+std::vector<QStringList> Roh(const QString& spalten, int n) { return RohAbfrage(U().Datei(QStringLiteral("marina.mdb")), spalten, n); }
 
 void BM_TolmListe(benchmark::State& st) {
   Umgebung& u = U();
@@ -150,7 +140,7 @@ void BM_MelvoSpeichern(benchmark::State& st) {
   Umgebung& u = U();
   for (auto _ : st) {
     QString fehler;
-    if (!fees::MelvoSpeichern(u.zustand.dbMarina, u.dir.path(), u.zeilen, &fehler))
+    if (!fees::MelvoSpeichern(u.zustand.dbMarina, u.Ordner(), u.zeilen, &fehler))
       st.SkipWithError(fehler.toStdString().c_str());
   }
 }
@@ -159,8 +149,8 @@ void BM_MelvoSpeichernRoh(benchmark::State& st) {
   Umgebung& u = U();
   for (auto _ : st) {
     sqlite3* db = nullptr;
-    sqlite3_open_v2(Pfad("marina.mdb").toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_exec(db, QStringLiteral("ATTACH DATABASE '%1' AS b").arg(Pfad("BKP.mdb")).toUtf8().constData(), nullptr,
+    sqlite3_open_v2(U().Pfad("marina.mdb").constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, QStringLiteral("ATTACH DATABASE '%1' AS b").arg(U().Datei(QStringLiteral("BKP.mdb"))).toUtf8().constData(), nullptr,
                  nullptr, nullptr);
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* upd = nullptr;
@@ -215,7 +205,7 @@ void BM_ValmseeRoh(benchmark::State& st) {
     std::vector<QStringList> z = Roh(spalten, 13);
     QHash<QString, QString> plaene;
     sqlite3* db = nullptr;
-    sqlite3_open_v2(Pfad("marina.mdb").toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(U().Pfad("marina.mdb").constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* s = nullptr;
     sqlite3_prepare_v2(db, "SELECT ID, Bezeichnung FROM Bereich", -1, &s, nullptr);
     while (sqlite3_step(s) == SQLITE_ROW)
@@ -230,8 +220,8 @@ void BM_ValmseeRoh(benchmark::State& st) {
 
 // A fresh vrsg.mdb and an empty export folder for each run (not timed).
 void JahresexportAufraeumen() {
-  QFile::remove(Pfad("vrsg.mdb"));
-  QDir ordner(Pfad("Export"));
+  QFile::remove(U().Datei(QStringLiteral("vrsg.mdb")));
+  QDir ordner(U().Datei(QStringLiteral("Export")));
   for (const QString& f : ordner.entryList(QDir::Files)) ordner.remove(f);
 }
 
@@ -242,12 +232,12 @@ void BM_ValmseeJahresexport(benchmark::State& st) {
     st.PauseTiming();
     JahresexportAufraeumen();
     // the office's vrsg.mdb exists before the run, as in the comparison below
-    journal::VrsgOeffnen(u.dir.path()).Close();
+    journal::VrsgOeffnen(u.Ordner()).Close();
     st.ResumeTiming();
     std::vector<fees::JahresexportBerth> alle =
         fees::JahresexportVorbereiten(u.valmsee, fees::JahresexportPlaetzeLesen(u.zustand.dbMarina),
                                       fees::Hafennamen(u.zustand.dbMarina), u.valmZeilen, jetzt.date());
-    const fees::JahresexportErgebnis e = fees::JahresexportAusfuehren(u.dir.path(), std::move(alle), jetzt);
+    const fees::JahresexportErgebnis e = fees::JahresexportAusfuehren(u.Ordner(), std::move(alle), jetzt);
     if (!e.ok() || e.gebucht != kBerths) st.SkipWithError(e.fehler.toStdString().c_str());
   }
 }
@@ -264,14 +254,14 @@ void BM_ValmseeJahresexportRoh(benchmark::State& st) {
   for (const auto& b : alle) dokumente << b.dokument;
   QString f;
   const QByteArray bytes = *journal::ExportdateiBytes(dokumente, jetzt, &f);
-  journal::VrsgOeffnen(u.dir.path()).Close();
+  journal::VrsgOeffnen(u.Ordner()).Close();
   for (auto _ : st) {
     st.PauseTiming();
     JahresexportAufraeumen();
-    journal::VrsgOeffnen(u.dir.path()).Close();
+    journal::VrsgOeffnen(u.Ordner()).Close();
     st.ResumeTiming();
     sqlite3* db = nullptr;
-    sqlite3_open_v2(Pfad("vrsg.mdb").toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(U().Pfad("vrsg.mdb").constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     sqlite3_stmt* ins = nullptr;
     sqlite3_prepare_v2(db,
@@ -302,7 +292,7 @@ void BM_ValmseeJahresexportRoh(benchmark::State& st) {
     }
     sqlite3_finalize(ins);
     sqlite3_finalize(quelle);
-    QFile datei(Pfad("Export") + QStringLiteral("/JG-15.03.2026.txt"));
+    QFile datei(U().Datei(QStringLiteral("Export")) + QStringLiteral("/JG-15.03.2026.txt"));
     datei.open(QIODevice::WriteOnly);
     datei.write(bytes);
     datei.close();
@@ -329,7 +319,7 @@ void BM_ValmseeUebertragungRoh(benchmark::State& st) {
     werte.push_back(*fees::UebertragAusZeile(u.valmListe.ids[i], u.valmListe.zeilen[i]));
   for (auto _ : st) {
     sqlite3* db = nullptr;
-    sqlite3_open_v2(Pfad("marina.mdb").toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(U().Pfad("marina.mdb").constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* upd = nullptr;
     sqlite3_prepare_v2(db, "UPDATE Liegeplatz SET Netto = ?, AZuschlag = ?, BeKO = ? WHERE ID = ?", -1, &upd, nullptr);

@@ -1,6 +1,8 @@
-// Speed of the guest rental on 20,000 receipts (2,000 guests with ten receipts each):
-//  - a keystroke of the surname search ("Name12": 1,110 receipts) against a plain indexed
-//    prepared SELECT of the twelve columns into a vector (goal: 2 times);
+// Speed of the guest rental at two sizes, n = 4,000 and 10 n = 40,000 receipts (a guest for
+// every ten receipts, issued over five years), each printed with its growth from n to 10 n
+// (goal: 12 times for ten times the data):
+//  - a keystroke of the surname search ("Name12") against a plain indexed prepared SELECT of
+//    the twelve columns into a vector (goal: 2 times);
 //  - the departure list (the 2,000 unconfirmed rentals due) against a plain query of its
 //    columns (goal: 2 times);
 //  - "DB Optimieren" (both lookup tables emptied and refilled) against a plain GROUP BY of the
@@ -9,7 +11,7 @@
 //    grids' cells) against a plain prepared query of the 28 columns into vectors (goal: 2 times);
 //  - one choice of the year statistics on the total list against one plain pass over the
 //    list's issue-date cells (goal: 2 times).
-#include "app/schema/Schemata.h"
+// The ratios are printed for 10 n.
 #include "core/model/Programm.h"
 #include "core/model/Speicher.h"
 #include "guests/model/Gaestedaten.h"
@@ -19,31 +21,35 @@
 #include "platform/grid/GridDaten.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
-#include "../Verhaeltnisse.h"
+#include "../Hafen.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace {
 
-constexpr int kBelege = 20000;
+constexpr int kN = 4000;
 const QDate kStichtag(2024, 6, 30);
 
-struct Umgebung {
-  QTemporaryDir dir;
-  core::ProgrammZustand zustand;
-  Umgebung() {
-    core::SetzeProgramm(&zustand);
-    app::SchemataAnmelden();
-    zustand.sDatenverzeichnis = dir.path();
+// Issued over five years up to the key day.
+QDate Ausgestellt(int i) { return kStichtag.addDays(-(i % 1826)); }
+
+struct Umgebung : BenchHafen {
+  int belege;
+  int im2024 = 0;  // receipts issued in 2024
+  int treffer = 0;  // receipts the surname search "Name12" finds
+  explicit Umgebung(int anzahl) : belege(anzahl) {
     db::Database g = guests::GaesteOeffnen();
     db::Transaktion t(g);
-    for (int i = 0; i < kBelege; ++i) {
-      const int gast = i % 2000;
+    for (int i = 0; i < belege; ++i) {
+      const int gast = i % (belege / 10);
+      im2024 += Ausgestellt(i).year() == 2024;
+      treffer += QStringLiteral("Name%1").arg(gast).startsWith(QStringLiteral("Name12"));
       // one in ten still to depart, due by the key day
       const bool offen = i % 10 == 0;
       g.Execute(QStringLiteral("INSERT INTO gaeste (Vorname, Nachname, Adresse, Plz, Ort, Nation, Telefon, EMail, "
@@ -54,21 +60,30 @@ struct Umgebung {
                  QStringLiteral("CH"), QStringLiteral("071 000 00 00"), QStringLiteral("a@b.ch"),
                  QStringLiteral("Boot %1").arg(gast), QStringLiteral("SY"), QStringLiteral("SG %1").arg(gast),
                  QStringLiteral("SG 1"), QStringLiteral("Nr: %1").arg(i % 300), db::Value(kStichtag.addDays(-(i % 60))),
-                 db::Value(kStichtag.addDays(-(i % 30))), db::Value(kStichtag), QString::number(100000 + i % 300),
+                 db::Value(kStichtag.addDays(-(i % 30))), db::Value(Ausgestellt(i)), QString::number(100000 + i % 300),
                  db::Value(!offen)});
     }
-    for (int i = 0; i < 2000; ++i)
+    for (int i = 0; i < belege / 10; ++i)
       g.Execute(QStringLiteral("INSERT INTO Verrechnung (Name, Bootsnummer) VALUES (?, ?)"),
                 {QStringLiteral("Kunde %1").arg(i % 400), QStringLiteral("BN %1").arg(i % 800)});
     t.commit();
   }
-  QByteArray pfad(const char* datei) const { return dir.filePath(QString::fromLatin1(datei)).toUtf8(); }
 };
 
-Umgebung& U() {
-  static Umgebung u;
+// The data of a size (the benchmark's argument), and the program's state set to it.
+// The harbours by size; main closes them before the program's static state goes.
+std::map<int64_t, std::unique_ptr<Umgebung>>& Umgebungen() {
+  static std::map<int64_t, std::unique_ptr<Umgebung>> u;
   return u;
 }
+
+Umgebung& U(int64_t belege) {
+  std::unique_ptr<Umgebung>& e = Umgebungen()[belege];
+  if (!e) e = std::make_unique<Umgebung>(static_cast<int>(belege));
+  e->Aktivieren();
+  return *e;
+}
+Umgebung& U(const benchmark::State& st) { return U(st.range(0)); }
 
 // The rows of a prepared statement read into a vector of texts.
 std::vector<QStringList> Lesen(sqlite3_stmt* s, int spalten) {
@@ -84,18 +99,18 @@ std::vector<QStringList> Lesen(sqlite3_stmt* s, int spalten) {
 }
 
 void BM_Suche(benchmark::State& st) {
-  U();
+  const Umgebung& u = U(st);
   for (auto _ : st) {
     const auto zeilen = guests::GaesteSuchen(false, QStringLiteral("Name12"));
-    if (!zeilen || zeilen->size() != 1110) st.SkipWithError("falsche Trefferzahl");
+    if (!zeilen || zeilen->size() != static_cast<size_t>(u.treffer)) st.SkipWithError("falsche Trefferzahl");
     benchmark::DoNotOptimize(zeilen);
   }
 }
 
 // A plain prepared query on gaeste.mdb, its one text parameter bound when given.
-std::vector<QStringList> Roh(const char* sql, int spalten, const char* parameter = nullptr) {
+std::vector<QStringList> Roh(const benchmark::State& st, const char* sql, int spalten, const char* parameter = nullptr) {
   sqlite3* db = nullptr;
-  sqlite3_open_v2(U().pfad("gaeste.mdb").constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_open_v2(U(st).Pfad("gaeste.mdb").constData(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* s = nullptr;
   sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
   if (parameter) sqlite3_bind_text(s, 1, parameter, -1, SQLITE_STATIC);
@@ -107,7 +122,7 @@ std::vector<QStringList> Roh(const char* sql, int spalten, const char* parameter
 
 void BM_SucheRoh(benchmark::State& st) {
   for (auto _ : st) {
-    const auto zeilen = Roh("SELECT Vorname, Nachname, Adresse, Plz, Ort, Nation, Telefon, EMail, Bootsname, Bootstype, "
+    const auto zeilen = Roh(st, "SELECT Vorname, Nachname, Adresse, Plz, Ort, Nation, Telefon, EMail, Bootsname, Bootstype, "
                             "Kennzeichen, KFZKennzeichen FROM gaeste WHERE Nachname >= ?1 AND Nachname < ?1 || "
                             "char(1114111) ORDER BY Beleg DESC",
                             12, "Name12");
@@ -116,17 +131,17 @@ void BM_SucheRoh(benchmark::State& st) {
 }
 
 void BM_Abreiseliste(benchmark::State& st) {
-  U();
+  const Umgebung& u = U(st);
   for (auto _ : st) {
     const auto zeilen = guests::Abreiseliste(kStichtag, false);
-    if (!zeilen || zeilen->size() != kBelege / 10) st.SkipWithError("falsche Zeilenzahl");
+    if (!zeilen || zeilen->size() != u.belege / 10) st.SkipWithError("falsche Zeilenzahl");
     benchmark::DoNotOptimize(zeilen);
   }
 }
 
 void BM_AbreiselisteRoh(benchmark::State& st) {
   for (auto _ : st) {
-    const auto zeilen = Roh("SELECT Beleg, PlatzNr, Vorname, Nachname, Kennzeichen, Abreise FROM gaeste WHERE "
+    const auto zeilen = Roh(st, "SELECT Beleg, PlatzNr, Vorname, Nachname, Kennzeichen, Abreise FROM gaeste WHERE "
                             "Abgereist = 0 AND Abreise <= '2024-06-30' ORDER BY Beleg",
                             6);
     benchmark::DoNotOptimize(zeilen.data());
@@ -134,7 +149,7 @@ void BM_AbreiselisteRoh(benchmark::State& st) {
 }
 
 void BM_Optimieren(benchmark::State& st) {
-  U();
+  U(st);
   for (auto _ : st)
     if (!guests::DatenbankOptimieren({})) st.SkipWithError("nicht optimiert");
 }
@@ -144,7 +159,7 @@ void Ausfuehren(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, n
 // The plain work: the groups by GROUP BY (first row's columns, count), inserted in one
 // transaction, for both tables.
 void BM_OptimierenRoh(benchmark::State& st) {
-  Umgebung& u = U();
+  Umgebung& u = U(st);
   const char* gastspalten =
       "Vorname, Nachname, Adresse, Plz, Ort, Nation, Telefon, EMail, Bootsname, Bootstype, Kennzeichen, Personen, "
       "\"Nächte\", \"TürCode\", KFZKennzeichen, Hafen, PlatzNr, GebuehrCHF, Anreise, Abreise, Ausgestellt, TarifCHF, "
@@ -155,8 +170,8 @@ void BM_OptimierenRoh(benchmark::State& st) {
   for (auto _ : st) {
     sqlite3* quelle = nullptr;
     sqlite3* ziel = nullptr;
-    sqlite3_open_v2(u.pfad("gaeste.mdb").constData(), &quelle, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_open_v2(u.pfad("gaesteT.mdb").constData(), &ziel, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(u.Pfad("gaeste.mdb").constData(), &quelle, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(u.Pfad("gaesteT.mdb").constData(), &ziel, SQLITE_OPEN_READWRITE, nullptr);
     Ausfuehren(ziel, "BEGIN IMMEDIATE");
     Ausfuehren(ziel, "DELETE FROM Gaeste; DELETE FROM Verrechnung;");
     sqlite3_stmt* s = nullptr;
@@ -192,64 +207,58 @@ void BM_OptimierenRoh(benchmark::State& st) {
   }
 }
 
-// The load of an overview: the list's texts and the table's copy into two grids' cells.
-grid::GridDaten Gesamtliste(grid::GridDaten* roh = nullptr) {
-  std::optional<guests::Gaesteliste> l = guests::GaestelisteLesen(roh != nullptr);
-  grid::GridDaten g;
-  if (!l) return g;
-  g.setCols(guests::gesamtspalte::Anzahl);
-  std::vector<QString> zellen;
-  zellen.reserve(l->liste.size() + guests::gesamtspalte::Anzahl);
-  for (const QString& k : guests::GesamtlisteKoepfe()) zellen.push_back(k);
-  zellen.insert(zellen.end(), std::make_move_iterator(l->liste.begin()), std::make_move_iterator(l->liste.end()));
-  g.zellenSetzen(std::move(zellen));
-  if (roh) {
-    roh->setCols(28);
-    roh->zellenSetzen(std::move(l->roh));
-  }
-  return g;
+// The load of an overview: the total list and the table's copy, as the window takes them into its grids.
+guests::Gaesteliste Gesamtliste(bool mitRoh) {
+  std::optional<guests::Gaesteliste> l = guests::GaestelisteLesen(mitRoh);
+  return l ? std::move(*l) : guests::Gaesteliste{};
 }
 
 void BM_Uebersicht(benchmark::State& st) {
-  U();
+  const Umgebung& u = U(st);
   for (auto _ : st) {
-    grid::GridDaten roh;
-    const grid::GridDaten g = Gesamtliste(&roh);
-    if (g.Rows() != kBelege + 1 || roh.Rows() != kBelege) st.SkipWithError("falsche Zeilenzahl");
-    benchmark::DoNotOptimize(g);
+    const guests::Gaesteliste l = Gesamtliste(true);
+    if (l.liste.Rows() != u.belege + 1 || l.roh.Rows() != u.belege) st.SkipWithError("falsche Zeilenzahl");
+    benchmark::DoNotOptimize(l);
   }
 }
 
 void BM_UebersichtRoh(benchmark::State& st) {
   for (auto _ : st) {
-    const auto zeilen = Roh("SELECT * FROM gaeste", 28);
+    const auto zeilen = Roh(st, "SELECT * FROM gaeste", 28);
     benchmark::DoNotOptimize(zeilen.data());
   }
 }
 
-const grid::GridDaten& Liste() {
-  static const grid::GridDaten g = Gesamtliste();
-  return g;
+// The total list of a size, read once.
+const grid::GridDaten& Liste(const benchmark::State& st) {
+  static std::map<int64_t, grid::GridDaten> listen;
+  const auto it = listen.find(st.range(0));
+  if (it != listen.end()) return it->second;
+  U(st);
+  return listen[st.range(0)] = Gesamtliste(false).liste;
 }
 
 void BM_Jahresstatistik(benchmark::State& st) {
-  const grid::GridDaten& g = Liste();
+  const Umgebung& u = U(st);
+  const grid::GridDaten& g = Liste(st);
   for (auto _ : st) {
     const auto t = guests::Jahresstatistik(g, QStringLiteral("2024"), true);
-    if (t[6][1] != QString::number(kBelege)) st.SkipWithError("falsche Zahl");
+    int belege = 0;
+    for (int m = 1; m <= 12; ++m) belege += t[static_cast<size_t>(m)][1].toInt();
+    if (belege != u.im2024) st.SkipWithError("falsche Zahl");
     benchmark::DoNotOptimize(t);
   }
 }
 
-// One plain pass: each row's issue date compared with one key, its two fees read when it matches.
+// One plain pass: each row's issue date compared with the year, its two fees read when it matches.
 void BM_JahresstatistikRoh(benchmark::State& st) {
-  const grid::GridDaten& g = Liste();
-  const QString schluessel = QStringLiteral("30.06.2024");
+  const grid::GridDaten& g = Liste(st);
+  const QString jahr = QStringLiteral(".2024");
   for (auto _ : st) {
     int n = 0;
     double s = 0;
     for (int r = 1; r < g.Rows(); ++r)
-      if (g.text(r, guests::gesamtspalte::Ausgestellt) == schluessel) {
+      if (g.text(r, guests::gesamtspalte::Ausgestellt).endsWith(jahr)) {
         ++n;
         s += guests::Zahl(g.text(r, guests::gesamtspalte::CHF)) + guests::Zahl(g.text(r, guests::gesamtspalte::EUR));
       }
@@ -258,32 +267,42 @@ void BM_JahresstatistikRoh(benchmark::State& st) {
   }
 }
 
-BENCHMARK(BM_Suche)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SucheRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Abreiseliste)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_AbreiselisteRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Optimieren)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_OptimierenRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Uebersicht)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_UebersichtRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Jahresstatistik)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_JahresstatistikRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+void Groessen(benchmark::internal::Benchmark* b) { BeiZweiGroessen(b, kN); }
+BENCHMARK(BM_Suche)->Apply(Groessen);
+BENCHMARK(BM_SucheRoh)->Apply(Groessen);
+BENCHMARK(BM_Abreiseliste)->Apply(Groessen);
+BENCHMARK(BM_AbreiselisteRoh)->Apply(Groessen);
+BENCHMARK(BM_Optimieren)->Apply(Groessen);
+BENCHMARK(BM_OptimierenRoh)->Apply(Groessen);
+BENCHMARK(BM_Uebersicht)->Apply(Groessen);
+BENCHMARK(BM_UebersichtRoh)->Apply(Groessen);
+BENCHMARK(BM_Jahresstatistik)->Apply(Groessen);
+BENCHMARK(BM_JahresstatistikRoh)->Apply(Groessen);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   core::SpeicherEinrichten();  // as the program sets its heap up
   QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  U();
-  Medianreporter s;
-  benchmark::RunSpecifiedBenchmarks(&s);
-  std::printf("\nRatios of this run (20,000 receipts; medians of 5 repetitions):\n");
-  Verhaeltnis(s, "surname search keystroke / plain indexed query", "BM_Suche", "BM_SucheRoh", 2.0);
-  Verhaeltnis(s, "departure list / plain query of its columns", "BM_Abreiseliste", "BM_AbreiselisteRoh", 2.0);
-  Verhaeltnis(s, "DB Optimieren / plain GROUP BY and inserts", "BM_Optimieren", "BM_OptimierenRoh", 3.0);
-  Verhaeltnis(s, "guest overview load / plain query of 28 columns", "BM_Uebersicht", "BM_UebersichtRoh", 2.0);
-  Verhaeltnis(s, "year statistics choice / one plain pass over the list", "BM_Jahresstatistik", "BM_JahresstatistikRoh",
-              2.0);
-  return 0;
+  const std::string n = "/" + std::to_string(kN), zn = "/" + std::to_string(10 * kN);
+  std::vector<Paar> paare{
+      {"surname search keystroke / plain indexed query", "BM_Suche" + zn, "BM_SucheRoh" + zn, 2.0},
+      {"departure list / plain query of its columns", "BM_Abreiseliste" + zn, "BM_AbreiselisteRoh" + zn, 2.0},
+      {"DB Optimieren / plain GROUP BY and inserts", "BM_Optimieren" + zn, "BM_OptimierenRoh" + zn, 3.0},
+      {"guest overview load / plain query of 28 columns", "BM_Uebersicht" + zn, "BM_UebersichtRoh" + zn, 2.0},
+      {"year statistics choice / one plain pass over the list", "BM_Jahresstatistik" + zn, "BM_JahresstatistikRoh" + zn,
+       2.0}};
+  const std::pair<const char*, const char*> wachstum[] = {
+      {"growth of the surname search, 10 n / n", "BM_Suche"},
+      {"growth of the departure list, 10 n / n", "BM_Abreiseliste"},
+      {"growth of DB Optimieren, 10 n / n", "BM_Optimieren"},
+      {"growth of the guest overview load, 10 n / n", "BM_Uebersicht"},
+      {"growth of the year statistics choice, 10 n / n", "BM_Jahresstatistik"}};
+  for (const auto& [was, name] : wachstum) paare.push_back({was, name + zn, name + n, 12.0});
+  const int ende = BenchmarksLaufen(
+      argc, argv, [] { U(kN), U(10 * kN); },
+      "Ratios of this run at 10 n = 40,000 receipts, and the growth from n = 4,000 (medians of 5 repetitions):", paare,
+      [zn](const Medianreporter& s) { Dauer(s, "guest overview load at 10 n", "BM_Uebersicht" + zn, 500.0); });
+  Umgebungen().clear();
+  return ende;
 }

@@ -1,68 +1,77 @@
-// Speed of the journal on 20,000 entries:
-//  - the refresh (the table read into the texts of the 60-column grid, which takes them over)
-//    against a plain prepared query of the 60 columns into a vector of strings (goal: 2 times);
-//  - the export of 5,000 open entries (read again, checked, formatted, the file written, the
-//    entries marked, in one transaction) against a plain SELECT, the same string building,
-//    the file written and one UPDATE (goal: 2 times);
-//  - a name-filter keystroke (one pass over the loaded rows, the matches copied) against one
-//    plain pass over the loaded rows (goal: 2 times).
+// Speed of the journal at two sizes, n = 5,000 and 10 n = 50,000 entries (a quarter of them
+// open), each printed with its growth from n to 10 n (goal: 12 times for ten times the data):
+//  - opening the journal window: the table read into Grid1 and the open entries coloured, the
+//    whole load of the real window, against a plain prepared query of the same 60 columns into
+//    vectors of texts (goal: 2 times);
+//  - the window's refill after the accounting export (Actu1) against the same plain query
+//    (goal: 2 times);
+//  - a keystroke into the name filter of the open window (Grid10 rebuilt, Grid1 coloured again)
+//    against one plain pass over the names of the rows read (goal: under 20 ms at 10 n);
+//  - the export of the open entries (read again, checked, formatted, the file written, the
+//    entries marked, in one transaction) against a plain SELECT, the same string building, the
+//    file written and one UPDATE (goal: 2 times);
+//  - the peak resident memory of a process that opens the window, refills it and filters it
+//    once, against the same process that does not open it (the journal's share; goal: under
+//    45 MB at 10 n, which keeps the program, 115 MB with a small journal open, under 160 MB).
+#include "core/model/Programm.h"
 #include "core/model/Speicher.h"
-#include "journal/model/Abrechnungseinstellungen.h"
+#include "journal/Journal.h"
 #include "journal/model/Buchen.h"
 #include "journal/model/Journalexport.h"
-#include "journal/model/Journalfilter.h"
 #include "journal/model/Journalliste.h"
 #include "journal/schema/VrsgSchema.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/db/Schema.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-#include "../Verhaeltnisse.h"
+#include <QLineEdit>
+#include <QProcess>
+#include "../RohAbfrage.h"
+#include "../Hafen.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace {
 
-constexpr int kEintraege = 20000;
-constexpr int kOffen = 5000;
+constexpr int kN = 5000;
 
-struct Umgebung {
-  QTemporaryDir dir;
-  QString ordner = dir.filePath(QStringLiteral("export"));
+// A data directory with `anzahl` journal entries, the first quarter of them open.
+struct Journaldaten : BenchHafen {
+  QString ordner = Datei(QStringLiteral("export"));
   QList<qint64> offen;
-  QList<QStringList> zeilen;
-  Umgebung() {
+  explicit Journaldaten(int anzahl) : BenchHafen(Datenbanken::Keine) {
     QDir().mkpath(ordner);
     QList<journal::Journalbuchung> bs;
-    for (int i = 0; i < kEintraege; ++i) {
+    for (int i = 0; i < anzahl; ++i) {
       journal::Journalbuchung b;
       b.name = QStringLiteral("%1 Name %2").arg(QChar(u'A' + i % 26)).arg(i);
       b.adresse = QStringLiteral("Weg %1").arg(i);
       b.plz = QStringLiteral("8590");
       b.ort = QStringLiteral("Romanshorn");
       b.hafen = QStringLiteral("Bootshafen Nerrau");
+      b.platzNr = QString::number(i % 300 + 1);
       b.flaeche = db::Value(20.5);
       b.position(1) = {QStringLiteral("1100"), db::Value(1), db::Value(12.5), db::Value(256.25)};
       b.position(10) = {QStringLiteral("2000"), db::Value(1), db::Value(40), db::Value(40)};
-      b.datum = QDate(2026, 1, 1);
-      b.exportiert = i >= kOffen;
+      b.datum = QDate(2021, 1, 1).addDays(i % 1800);
+      b.exportiert = i >= anzahl / 4;
       bs << b;
     }
-    const journal::Buchungsergebnis r = journal::Buchen(dir.path(), bs);
-    if (!r.ok()) std::fprintf(stderr, "%s\n", qPrintable(r.fehler));
-    offen = r.nummern.mid(0, kOffen);
-    journal::ExportVerweiseSchreiben(dir.path(), {QStringLiteral(".txt"), ordner}, nullptr);
-    const std::vector<QString> zellen = journal::JournalZellen(journal::VrsgOeffnen(dir.path()), {});
-    for (size_t i = journal::kGridSpalten; i < zellen.size(); i += journal::kGridSpalten)
-      zeilen << QStringList(zellen.begin() + i, zellen.begin() + i + journal::kGridSpalten);
+    const journal::Buchungsergebnis r = journal::Buchen(Ordner(), bs);
+    if (!r.ok()) BenchAbbrechen(r.fehler);
+    offen = r.nummern.mid(0, anzahl / 4);
+    journal::ExportVerweiseSchreiben(Ordner(), {QStringLiteral(".txt"), ordner}, nullptr);
   }
-  QByteArray pfad() const { return journal::VrsgPfad(dir.path()).toUtf8(); }
+  QByteArray pfad() const { return journal::VrsgPfad(Ordner()).toUtf8(); }
+  // The open entries open again, the export files gone.
   void zuruecksetzen() const {
     sqlite3* db = nullptr;
     sqlite3_open_v2(pfad().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
@@ -73,74 +82,108 @@ struct Umgebung {
   }
 };
 
-Umgebung& U() {
-  static Umgebung u;
-  return u;
+std::map<int, std::unique_ptr<Journaldaten>>& Daten() {
+  static std::map<int, std::unique_ptr<Journaldaten>> d;
+  return d;
 }
 
-std::vector<QStringList> Roh(sqlite3* db, const char* sql, int spalten) {
-  sqlite3_stmt* s = nullptr;
-  sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-  std::vector<QStringList> zeilen;
-  while (sqlite3_step(s) == SQLITE_ROW) {
-    QStringList z;
-    z.reserve(spalten);
-    for (int c = 0; c < spalten; ++c)
-      z << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)), sqlite3_column_bytes(s, c));
-    zeilen.push_back(std::move(z));
-  }
-  sqlite3_finalize(s);
+// The data of a size, and the program's data directory set to it.
+Journaldaten& D(int anzahl) {
+  std::unique_ptr<Journaldaten>& d = Daten()[anzahl];
+  if (!d) d = std::make_unique<Journaldaten>(anzahl);
+  d->Aktivieren();
+  return *d;
+}
+
+// The 60 grid columns of "Journal", as the plain query names them.
+QByteArray Spaltenliste() {
+  QStringList namen;
+  for (int c = 0; c < journal::kGridSpalten; ++c) namen << db::Bezeichner(journal::JournalSpaltennamen().at(c));
+  return namen.join(u',').toUtf8();
+}
+
+std::vector<QStringList> Roh(const Journaldaten& d, const QByteArray& bedingung = {}) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(d.pfad().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+  const QByteArray sql = "SELECT " + Spaltenliste() + " FROM Journal " + bedingung + " ORDER BY NR";
+  std::vector<QStringList> zeilen = RohZeilen(db, sql.constData(), journal::kGridSpalten);
+  sqlite3_close(db);
   return zeilen;
 }
 
-void BM_Auffrischen(benchmark::State& st) {
-  Umgebung& u = U();
-  grid::FlexGrid g;
+void BM_Oeffnen(benchmark::State& st) {
+  D(static_cast<int>(st.range(0)));
   for (auto _ : st) {
-    std::vector<QString> zellen =
-        journal::JournalZellen(journal::VrsgOeffnen(u.dir.path()), journal::Spaltentitel(true));
-    g.setRedraw(false);
-    g.Clear();
-    g.setCols(journal::kGridSpalten);
-    g.ZellenSetzen(std::move(zellen));
-    g.setRedraw(true);
-    benchmark::DoNotOptimize(g.Rows());
+    journal::Journal* j = journal::Journal::Instanz();
+    benchmark::DoNotOptimize(j->Grid1->Rows());
+    st.PauseTiming();
+    journal::Journal::Entladen();
+    st.ResumeTiming();
   }
 }
 
-void BM_AuffrischenRoh(benchmark::State& st) {
-  Umgebung& u = U();
+void BM_Roh(benchmark::State& st) {
+  const Journaldaten& d = D(static_cast<int>(st.range(0)));
   for (auto _ : st) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(u.pfad().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    const auto zeilen = Roh(db, "SELECT * FROM Journal ORDER BY NR", journal::kGridSpalten);
-    sqlite3_close(db);
+    const auto zeilen = Roh(d);
     benchmark::DoNotOptimize(zeilen.data());
   }
 }
 
+void BM_Auffrischen(benchmark::State& st) {
+  D(static_cast<int>(st.range(0)));
+  journal::Journal* j = journal::Journal::Instanz();
+  for (auto _ : st) {
+    j->Actu1();
+    benchmark::DoNotOptimize(j->Grid1->Rows());
+  }
+  journal::Journal::Entladen();
+}
+
+void BM_Namensfilter(benchmark::State& st) {
+  D(static_cast<int>(st.range(0)));
+  journal::Journal* j = journal::Journal::Instanz();
+  const QString tasten[] = {QStringLiteral("m"), QStringLiteral("n")};
+  int i = 0;
+  for (auto _ : st) {
+    j->Text1->setText(tasten[i++ % 2]);  // a key replaces the one before
+    benchmark::DoNotOptimize(j->Grid10->Rows());
+  }
+  journal::Journal::Entladen();
+}
+
+void BM_NamensfilterRoh(benchmark::State& st) {
+  const auto zeilen = Roh(D(static_cast<int>(st.range(0))));
+  const QString text = QStringLiteral("M");
+  for (auto _ : st) {
+    int n = 0;
+    for (const QStringList& z : zeilen) n += z.at(journal::jsp::Name).startsWith(text) ? 1 : 0;
+    benchmark::DoNotOptimize(n);
+  }
+}
+
 void BM_Export(benchmark::State& st) {
-  Umgebung& u = U();
+  const Journaldaten& d = D(static_cast<int>(st.range(0)));
   for (auto _ : st) {
     st.PauseTiming();
-    u.zuruecksetzen();
+    d.zuruecksetzen();
     st.ResumeTiming();
     const journal::JournalExportErgebnis e =
-        journal::JournalExportieren(u.dir.path(), u.offen, QDateTime(QDate(2026, 6, 1), QTime(9, 0)));
-    if (e.exportiert.size() != kOffen) st.SkipWithError("nicht alle exportiert");
+        journal::JournalExportieren(d.Ordner(), d.offen, QDateTime(QDate(2026, 6, 1), QTime(9, 0)));
+    if (e.exportiert.size() != d.offen.size()) st.SkipWithError("nicht alle exportiert");
   }
 }
 
 void BM_ExportRoh(benchmark::State& st) {
-  Umgebung& u = U();
+  const Journaldaten& d = D(static_cast<int>(st.range(0)));
   for (auto _ : st) {
     st.PauseTiming();
-    u.zuruecksetzen();
+    d.zuruecksetzen();
     st.ResumeTiming();
     sqlite3* db = nullptr;
-    sqlite3_open_v2(u.pfad().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(d.pfad().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    const auto zeilen = Roh(db, "SELECT * FROM Journal WHERE VRSGExport IS NULL ORDER BY NR", journal::kGridSpalten);
+    const auto zeilen = RohZeilen(db, "SELECT * FROM Journal WHERE VRSGExport IS NULL ORDER BY NR", journal::jsp::Spaltenanzahl);
     QString text;
     int nr = 0;
     for (const QStringList& z : zeilen) {
@@ -155,7 +198,7 @@ void BM_ExportRoh(benchmark::State& st) {
         text += dok + QStringLiteral(";00004;BU; 3;P;100;") + z[p] + QStringLiteral(";;U80;E;;;H;\r\n");
       }
     }
-    QFile f(u.ordner + QStringLiteral("/roh.txt"));
+    QFile f(d.ordner + QStringLiteral("/roh.txt"));
     f.open(QIODevice::WriteOnly);
     f.write(text.toLatin1());
     f.close();
@@ -166,33 +209,73 @@ void BM_ExportRoh(benchmark::State& st) {
   }
 }
 
-void BM_Namensfilter(benchmark::State& st) {
-  Umgebung& u = U();
-  for (auto _ : st) {
-    const QString text = journal::NamensfilterText(QStringLiteral("m"));
-    QList<QStringList> treffer;
-    for (const QStringList& z : u.zeilen)
-      if (journal::NamePasst(z, text)) treffer << z;
-    benchmark::DoNotOptimize(treffer.data());
-  }
+void Groessen(benchmark::internal::Benchmark* b) { BeiZweiGroessen(b, kN); }
+BENCHMARK(BM_Oeffnen)->Apply(Groessen);
+BENCHMARK(BM_Roh)->Apply(Groessen);
+BENCHMARK(BM_Auffrischen)->Apply(Groessen);
+BENCHMARK(BM_Namensfilter)->Apply(Groessen);
+BENCHMARK(BM_NamensfilterRoh)->Apply(Groessen);
+BENCHMARK(BM_Export)->Apply(Groessen);
+BENCHMARK(BM_ExportRoh)->Apply(Groessen);
+
+// --- peak memory ------------------------------------------------------------------------
+
+// VmHWM of this process in kilobytes.
+long Spitze() {
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& z : f.readAll().split('\n'))
+    if (z.startsWith("VmHWM:")) return z.mid(6).trimmed().split(' ').value(0).toLong();
+  return -1;
 }
 
-void BM_NamensfilterRoh(benchmark::State& st) {
-  Umgebung& u = U();
-  const QString text = QStringLiteral("M");
-  for (auto _ : st) {
-    int n = 0;
-    for (const QStringList& z : u.zeilen) n += z.at(3).startsWith(text) ? 1 : 0;
-    benchmark::DoNotOptimize(n);
+// The child: the program state on the data directory, the window opened when asked, its
+// peak resident memory printed.
+int Kind(const QString& verzeichnis, bool oeffnen) {
+  BenchHafen hafen(BenchHafen::Datenbanken::Keine);
+  hafen.zustand.sDatenverzeichnis = verzeichnis;  // the parent's data
+  if (oeffnen) {
+    // opened, refilled as after an export, and filtered once
+    journal::Journal* j = journal::Journal::Instanz();
+    j->Actu1();
+    j->Text1->setText(QStringLiteral("m"));
+    std::printf("%d\n", j->Grid10->Rows());
   }
+  std::printf("%ld\n", Spitze());
+  return 0;
 }
 
-BENCHMARK(BM_Auffrischen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_AuffrischenRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ExportRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Namensfilter)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_NamensfilterRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// The peak of a child on the data of `anzahl` entries, in megabytes.
+double KindSpitze(int anzahl, bool oeffnen) {
+  QProcess p;
+  p.start(QCoreApplication::applicationFilePath(),
+          {QStringLiteral("--speicher"), D(anzahl).Ordner(), oeffnen ? QStringLiteral("1") : QStringLiteral("0")});
+  p.waitForFinished(120000);
+  const QList<QByteArray> zeilen = p.readAllStandardOutput().trimmed().split('\n');
+  return zeilen.last().toDouble() / 1024.0;
+}
+
+void SpeicherBerichten() {
+  std::printf("\nPeak resident memory of a process opening, refilling and filtering the journal window (the same\n"
+              "process without it):\n");
+  double anteil[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    const int anzahl = i == 0 ? kN : 10 * kN;
+    const double ohne = KindSpitze(anzahl, false), mit = KindSpitze(anzahl, true);
+    anteil[i] = mit - ohne;
+    std::printf("%6d entries: %7.1f MB (%7.1f MB without the window): the journal's share %6.1f MB\n", anzahl, mit,
+                ohne, anteil[i]);
+    if (i == 1) {
+      std::printf("%-56s %8.1f MB  (goal < 160 MB: %s)\n", "peak with the journal open at 10 n", mit,
+                  mit < 160 ? "met" : "NOT MET");
+      std::printf("%-56s %8.1f MB  (goal <= 45 MB: %s)\n", "the journal's share at 10 n", anteil[i],
+                  anteil[i] <= 45 ? "met" : "NOT MET");
+    }
+  }
+  const double wachstum = anteil[1] / anteil[0];
+  std::printf("%-56s %8.1f MB / %8.1f MB = %5.2f  (goal <= 12.0: %s)\n", "growth of the journal's share, 10 n / n",
+              anteil[1], anteil[0], wachstum, wachstum <= 12 ? "met" : "NOT MET");
+}
 
 }  // namespace
 
@@ -200,13 +283,23 @@ int main(int argc, char** argv) {
   core::SpeicherEinrichten();  // as the program sets its heap up
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  U();
-  Medianreporter s;
-  benchmark::RunSpecifiedBenchmarks(&s);
-  std::printf("\nRatios of this run (20,000 entries, 5,000 open; medians of 5 repetitions):\n");
-  Verhaeltnis(s, "refresh into the grid / plain query of the 60 columns", "BM_Auffrischen", "BM_AuffrischenRoh", 2.0);
-  Verhaeltnis(s, "export of 5,000 open entries / plain select, text, file, update", "BM_Export", "BM_ExportRoh", 2.0);
-  Verhaeltnis(s, "name-filter keystroke / one plain pass over the rows", "BM_Namensfilter", "BM_NamensfilterRoh", 2.0);
-  return 0;
+  if (argc == 4 && qstrcmp(argv[1], "--speicher") == 0) return Kind(QString::fromLocal8Bit(argv[2]), argv[3][0] == '1');
+  const std::string n = "/" + std::to_string(kN), zn = "/" + std::to_string(10 * kN);
+  const int ergebnis = BenchmarksLaufen(
+      argc, argv, [] { D(kN), D(10 * kN); },
+      "Ratios of this run (n = 5,000 and 10 n = 50,000 entries, a quarter open; medians of 5 repetitions):",
+      {{"opening the window, 10 n / plain query of the 60 columns", "BM_Oeffnen" + zn, "BM_Roh" + zn, 2.0},
+       {"refill after the export, 10 n / plain query of the 60 columns", "BM_Auffrischen" + zn, "BM_Roh" + zn, 2.0},
+       {"export of the open entries, 10 n / plain select, text, file, update", "BM_Export" + zn, "BM_ExportRoh" + zn, 2.0},
+       {"growth of opening the window, 10 n / n", "BM_Oeffnen" + zn, "BM_Oeffnen" + n, 12.0},
+       {"growth of the refill, 10 n / n", "BM_Auffrischen" + zn, "BM_Auffrischen" + n, 12.0},
+       {"growth of a name-filter keystroke, 10 n / n", "BM_Namensfilter" + zn, "BM_Namensfilter" + n, 12.0},
+       {"growth of the export, 10 n / n", "BM_Export" + zn, "BM_Export" + n, 12.0}},
+      [zn](const Medianreporter& s) {
+        Dauer(s, "opening the window at 10 n", "BM_Oeffnen" + zn, 1000.0);
+        Dauer(s, "refill after the export at 10 n", "BM_Auffrischen" + zn, 500.0);
+        Dauer(s, "name-filter keystroke at 10 n", "BM_Namensfilter" + zn, 20.0);
+        SpeicherBerichten();
+      });
+  return ergebnis;
 }

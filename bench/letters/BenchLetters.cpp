@@ -7,10 +7,7 @@
 #include "letters/model/Datenexport.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -18,21 +15,14 @@ namespace {
 
 constexpr int kPlaetze = 5000;
 
-// In memory where the machine offers it, as the other benchmarks do.
-QString Vorlage() {
-  const QString shm = QStringLiteral("/dev/shm");
-  return QFileInfo(shm).isDir() && QFileInfo(shm).isWritable() ? shm + QStringLiteral("/velmaro-bench-XXXXXX")
-                                                               : QDir::tempPath() + QStringLiteral("/velmaro-bench-XXXXXX");
-}
-
 struct Umgebung {
-  QTemporaryDir dir{Vorlage()};
+  std::unique_ptr<QTemporaryDir> dir = BenchOrdner();
   db::Database db;
   QStringList definition;
   QString sql;
 
   Umgebung() {
-    db = db::Database::Open(dir.filePath(QStringLiteral("marina.mdb")), core::MarinaSchema());
+    db = db::Database::Open(dir->filePath(QStringLiteral("marina.mdb")), core::MarinaSchema());
     db.Execute(QStringLiteral("INSERT INTO Bereich (Bezeichnung, Kuerzel) VALUES ('Hafen Nord', 'HN')"));
     {
       db::Transaktion t(db);
@@ -61,7 +51,7 @@ Umgebung& U() {
 
 void BM_Export_Modell(benchmark::State& state) {
   Umgebung& u = U();
-  const QString ziel = u.dir.filePath(QStringLiteral("Marina"));
+  const QString ziel = u.dir->filePath(QStringLiteral("Marina"));
   for (auto _ : state) {
     letters::Exportbericht bericht;
     QString fehler;
@@ -80,7 +70,7 @@ void BM_Export_SQLite(benchmark::State& state) {
   sqlite3_open_v2(u.db.path().toUtf8().constData(), &roh, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(roh, u.sql.toUtf8().constData(), -1, &st, nullptr);
-  const QString ziel = u.dir.filePath(QStringLiteral("Roh"));
+  const QString ziel = u.dir->filePath(QStringLiteral("Roh"));
   for (auto _ : state) {
     QStringList zeilen;
     while (sqlite3_step(st) == SQLITE_ROW) {

@@ -7,8 +7,6 @@
 //  - the locking plan of 500 cylinders and 256 key groups: its load (renumbering, the reads, the
 //    texts of the three grids) against plain reads and a plain array (goal: 3 times), and one
 //    mark set and cleared against its plain statements (goal: 2 times).
-#include "app/schema/Schemata.h"
-#include "core/model/Datenbanken.h"
 #include "core/model/Programm.h"
 #include "locking/DlgSchliessplan.h"
 #include "locking/model/Schliessplan.h"
@@ -19,9 +17,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include "../RohAbfrage.h"
-#include "../Verhaeltnisse.h"
+#include "../Hafen.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -39,20 +36,12 @@ constexpr int kSchluessel = 2000;  // copies in all; the measured group holds th
 
 QString T(const char* s) { return QString::fromUtf8(s); }
 
-struct Umgebung {
-  QTemporaryDir dir;
-  core::ProgrammZustand zustand;
+struct Umgebung : BenchHafen {
   std::unique_ptr<map::Zeichnung> zeichnung = std::make_unique<map::Zeichnung>();
   locking::HistorySchluessel gruppe;
   std::vector<int64_t> zylinder;
   int64_t planId = 0;
   Umgebung() {
-    core::SetzeProgramm(&zustand);
-    zustand.sDatenverzeichnis = dir.path();
-    QString fehler;
-    app::SchemataAnmelden();
-    auto dbs = core::DatenbankenOeffnen(dir.path(), &fehler);
-    static_cast<core::Datenbanken&>(zustand) = *dbs;
     const db::Database& m = zustand.dbMarina;
     auto id = [&m] { return m.OpenRecordset(T("SELECT last_insert_rowid()"), db::Art::Snapshot)(0).toLongLong(); };
     db::Transaktion t(m);
@@ -104,14 +93,15 @@ struct Umgebung {
 
 Umgebung& U() {
   static Umgebung u;
+  u.Aktivieren();  // the locking plan's benchmarks have a harbour of their own
   return u;
 }
 
 struct Roh {
   sqlite3* db = nullptr;
   Roh() {
-    sqlite3_open_v2(QDir(U().dir.path()).filePath(T("marina.mdb")).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    const QByteArray attach = "ATTACH DATABASE '" + QDir(U().dir.path()).filePath(T("Protocol.mdb")).toUtf8() + "' AS p";
+    sqlite3_open_v2(U().Datei(T("marina.mdb")).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const QByteArray attach = "ATTACH DATABASE '" + U().Datei(T("Protocol.mdb")).toUtf8() + "' AS p";
     sqlite3_exec(db, attach.constData(), nullptr, nullptr, nullptr);
   }
   ~Roh() { sqlite3_close(db); }
@@ -190,14 +180,10 @@ namespace {
 constexpr int kPlanZylinder = 500;
 constexpr int kPlanGruppen = 256;
 
-struct Matrix {
-  QTemporaryDir dir;
-  core::Datenbanken dbs;
+struct Matrix : BenchHafen {
   int64_t zylinder = 0, gruppe = 0;  // the toggled cell
   Matrix() {
-    QString fehler;
-    dbs = *core::DatenbankenOeffnen(dir.path(), &fehler);
-    const db::Database& m = dbs.dbMarina;
+    const db::Database& m = zustand.dbMarina;
     db::Transaktion t(m);
     m.Execute(T("INSERT INTO Bereich (Bezeichnung, Kuerzel) VALUES ('Plan', 'P')"));
     for (int g = 0; g < kPlanGruppen; ++g)
@@ -217,6 +203,7 @@ struct Matrix {
 
 Matrix& M() {
   static Matrix m;
+  m.Aktivieren();
   return m;
 }
 
@@ -232,14 +219,14 @@ struct Gitter {
 void BM_SchliessplanLaden(benchmark::State& state) {
   for (auto _ : state) {
     Gitter g;
-    g.fuellen(locking::SchliessplanLaden(M().dbs.dbMarina));
+    g.fuellen(locking::SchliessplanLaden(M().zustand.dbMarina));
     benchmark::DoNotOptimize(g.matrix.Rows());
   }
 }
 
 // The load's fill alone (fresh grids, the data read once beforehand) ...
 void BM_GitterFuellen(benchmark::State& state) {
-  const locking::SchliessplanDaten d = locking::SchliessplanLaden(M().dbs.dbMarina);
+  const locking::SchliessplanDaten d = locking::SchliessplanLaden(M().zustand.dbMarina);
   for (auto _ : state) {
     Gitter g;
     g.fuellen(d);
@@ -249,7 +236,7 @@ void BM_GitterFuellen(benchmark::State& state) {
 
 // ... and the matrix print's fill of the same data.
 void BM_DruckFuellen(benchmark::State& state) {
-  const locking::SchliessplanDaten d = locking::SchliessplanLaden(M().dbs.dbMarina);
+  const locking::SchliessplanDaten d = locking::SchliessplanLaden(M().zustand.dbMarina);
   QStringList sp;
   for (int i = 0; i < 26; ++i) sp << T("80");
   print::CrvPrint rv;
@@ -263,7 +250,7 @@ void BM_DruckFuellen(benchmark::State& state) {
 void BM_Faerben(benchmark::State& state) {
   static Gitter g;
   static bool gefuellt = false;
-  if (!gefuellt) g.fuellen(locking::SchliessplanLaden(M().dbs.dbMarina));
+  if (!gefuellt) g.fuellen(locking::SchliessplanLaden(M().zustand.dbMarina));
   gefuellt = true;
   int32_t farbe = 0xFFFFFF;
   for (auto _ : state) {
@@ -289,7 +276,7 @@ void BM_FaerbenRoh(benchmark::State& state) {
 // into vectors, and the same texts written into a plain 500 x 256 array.
 void BM_SchliessplanRoh(benchmark::State& state) {
   sqlite3* db = nullptr;
-  sqlite3_open_v2(QDir(M().dir.path()).filePath(T("marina.mdb")).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_open_v2(M().Datei(T("marina.mdb")).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
   auto lesen = [db](const char* sql, int spalten) { return RohZeilen(db, sql, spalten); };
   for (auto _ : state) {
     const auto zyl = lesen("SELECT ID, Bezeichnung, Ebene, FortlNr, Laenge, Farbe, Typ, Sonderausst, ZylinderNr FROM Zylinder ORDER BY FortlNr", 9);
@@ -307,14 +294,14 @@ void BM_SchliessplanRoh(benchmark::State& state) {
 // One toggle there and back.
 void BM_Umschalten(benchmark::State& state) {
   for (auto _ : state) {
-    locking::ZelleUmschalten(M().dbs.dbMarina, M().zylinder, M().gruppe);
-    locking::ZelleUmschalten(M().dbs.dbMarina, M().zylinder, M().gruppe);
+    locking::ZelleUmschalten(M().zustand.dbMarina, M().zylinder, M().gruppe);
+    locking::ZelleUmschalten(M().zustand.dbMarina, M().zylinder, M().gruppe);
   }
 }
 
 void BM_UmschaltenRoh(benchmark::State& state) {
   sqlite3* db = nullptr;
-  sqlite3_open_v2(QDir(M().dir.path()).filePath(T("marina.mdb")).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  sqlite3_open_v2(M().Datei(T("marina.mdb")).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
   sqlite3_stmt *weg = nullptr, *neu = nullptr;
   sqlite3_prepare_v2(db, "DELETE FROM \"SchlüsselZylinder\" WHERE ID_Zylinder = ? AND ID_Gruppe = ?", -1, &weg, nullptr);
   sqlite3_prepare_v2(db, "INSERT INTO \"SchlüsselZylinder\" (ID_Gruppe, ID_Zylinder) VALUES (?, ?)", -1, &neu, nullptr);

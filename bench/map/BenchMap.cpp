@@ -4,8 +4,8 @@
 //    same picture (goal: at most 1.5 times);
 //  - loading the plan file against parsing the same file with QJsonDocument alone (goal: at
 //    most 2 times);
-//  - selecting 500 berths by PrimaryID and moving them onto another layer with 414, against
-//    doing it for 100 (goal: at most 5 times, so no walk is quadratic).
+//  - selecting n berths by PrimaryID and moving them onto another layer with 414, at n = 100
+//    and 10 n = 1,000 (goal: at most 12 times for ten times the berths, so no walk is quadratic).
 // The ratios are printed after the table, from the times of this one run.
 #include "platform/map/MapControl.h"
 #include "platform/map/MpdDatei.h"
@@ -17,13 +17,11 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QPainter>
-#include <QTemporaryDir>
 #include "../Verhaeltnisse.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <string>
 
@@ -63,14 +61,14 @@ void PlanErzeugen(map::Zeichnung& z) {
 }
 
 struct Umgebung {
-  QTemporaryDir dir;
+  std::unique_ptr<QTemporaryDir> dir = BenchOrdner();
   QString pfad;
   map::Zeichnung plan;
   Umgebung() {
     PlanErzeugen(plan);
-    pfad = dir.filePath(QStringLiteral("PLAN1.MPD"));
+    pfad = dir->filePath(QStringLiteral("PLAN1.MPD"));
     QString fehler;
-    if (!map::mpd::Speichern(plan, pfad, &fehler)) std::fprintf(stderr, "%s\n", qPrintable(fehler));
+    if (!map::mpd::Speichern(plan, pfad, &fehler)) BenchAbbrechen(fehler);
   }
 };
 
@@ -180,7 +178,7 @@ BENCHMARK(BM_DarstellungPlan)->Unit(benchmark::kMillisecond)->Repetitions(5)->Re
 BENCHMARK(BM_DarstellungQPainterSchleife)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_LadenPlan)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_LadenNurQJsonDocument)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_AufAktivenLayer)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AufAktivenLayer)->Apply([](benchmark::internal::Benchmark* b) { BeiZweiGroessen(b, 100); });
 
 }  // namespace
 
@@ -192,5 +190,6 @@ int main(int argc, char** argv) {
       "Ratios of this run (2,000 berths, 20 layers; medians of 5 repetitions):",
       {{"draw whole plan / plain QPainter loop", "BM_DarstellungPlan", "BM_DarstellungQPainterSchleife", 1.5},
        {"load plan file / QJsonDocument parse", "BM_LadenPlan", "BM_LadenNurQJsonDocument", 2.0},
-       {"select 500 + 414 / select 100 + 414", "BM_AufAktivenLayer/500", "BM_AufAktivenLayer/100", 5.0}});
+       {"growth of selecting n + 414, 10 n = 1,000 / n = 100", "BM_AufAktivenLayer/1000", "BM_AufAktivenLayer/100",
+        12.0}});
 }

@@ -2,15 +2,12 @@
 // it has to do: one prepared query of RNummer and the tested column into a hash set, one pass
 // over all objects setting the selection, 414 and 400 per plan. Prints the ratios; the goal
 // is at most 3 for one walk and for eleven walks in a row (the start-up colouring).
-#include "app/schema/Schemata.h"
-#include "core/model/Datenbanken.h"
 #include "core/model/Programm.h"
 #include "plan/model/Umfaerben.h"
 #include "platform/vb/Vb.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
-#include "../Verhaeltnisse.h"
+#include "../Hafen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,24 +21,16 @@ namespace {
 constexpr int kPlaene = 31;
 constexpr int kPlaetze = 100;
 
-struct Umgebung {
-  QTemporaryDir dir;
-  core::ProgrammZustand p;
+struct Umgebung : BenchHafen {
   std::vector<std::unique_ptr<map::Zeichnung>> plaene;
   plan::Karten karten;
 
   Umgebung() {
-    core::SetzeProgramm(&p);
-    QString fehler;
-    app::SchemataAnmelden();
-    auto dbs = core::DatenbankenOeffnen(dir.path(), &fehler);
-    if (!dbs) std::fprintf(stderr, "%s\n", qPrintable(fehler));
-    static_cast<core::Datenbanken&>(p) = *dbs;
-    db::Transaktion t(p.dbMarina);
+    db::Transaktion t(zustand.dbMarina);
     for (int i = 0; i < kPlaene; ++i) {
-      p.dbMarina.Execute(QStringLiteral("INSERT INTO Bereich (Bezeichnung) VALUES (?)"), {db::Value(QStringLiteral("Plan %1").arg(i))});
-      const qint64 id = p.dbMarina.OpenRecordset(QStringLiteral("SELECT max(ID) FROM Bereich"))(0).toLongLong();
-      p.lPlanTabelle[static_cast<size_t>(i)][0] = static_cast<int32_t>(id);
+      zustand.dbMarina.Execute(QStringLiteral("INSERT INTO Bereich (Bezeichnung) VALUES (?)"), {db::Value(QStringLiteral("Plan %1").arg(i))});
+      const qint64 id = zustand.dbMarina.OpenRecordset(QStringLiteral("SELECT max(ID) FROM Bereich"))(0).toLongLong();
+      zustand.lPlanTabelle[static_cast<size_t>(i)][0] = static_cast<int32_t>(id);
       auto z = std::make_unique<map::Zeichnung>();
       map::Layer lp;
       lp.name = QStringLiteral("Liegeplatz");
@@ -57,14 +46,14 @@ struct Umgebung {
         o.primaryId = QString::number(nummer);
         o.ringe = {QPolygonF({QPointF(k, 0), QPointF(k + 1, 0), QPointF(k + 1, 5), QPointF(k, 5)})};
         z->objektHinzufuegen(o);
-        p.dbMarina.Execute(QStringLiteral("INSERT INTO Liegeplatz (RNummer, BereichID, Status) VALUES (?, ?, ?)"),
+        zustand.dbMarina.Execute(QStringLiteral("INSERT INTO Liegeplatz (RNummer, BereichID, Status) VALUES (?, ?, ?)"),
                            {db::Value(static_cast<double>(nummer)), db::Value(id),
                             db::Value(k % 3 == 0 ? QStringLiteral("Einkäufer") : QStringLiteral("Gewerbler"))});
       }
       plaene.push_back(std::move(z));
     }
     t.commit();
-    p.iPlanAnzahl = kPlaene;
+    zustand.iPlanAnzahl = kPlaene;
     karten.anzahl = kPlaene;
     karten.zeichnung = [this](int i) { return plaene[static_cast<size_t>(i)].get(); };
   }
@@ -87,7 +76,7 @@ void Walk() {
 void Basis() {
   Umgebung& u = U();
   QSet<double> nummern;
-  db::Recordset rs = u.p.dbMarina.OpenRecordset(QStringLiteral("SELECT RNummer, Status FROM Liegeplatz WHERE Status = ?"),
+  db::Recordset rs = u.zustand.dbMarina.OpenRecordset(QStringLiteral("SELECT RNummer, Status FROM Liegeplatz WHERE Status = ?"),
                                                 {db::Value(QStringLiteral("Einkäufer"))}, db::Art::Snapshot);
   for (; !rs.Eof(); rs.MoveNext()) nummern.insert(rs(0).toDouble());
   for (auto& z : u.plaene) {

@@ -8,7 +8,6 @@
 //  - the lease history of one berth from 20,000 Pachthistorie rows, as DlgPachtHistorie
 //    fills it, against a plain indexed prepared query of its columns into a vector, both
 //    opening PlatzHistorie.mdb (goal: 2 times).
-#include "app/schema/Schemata.h"
 #include "core/model/Programm.h"
 #include "core/schema/MarinaSchema.h"
 #include "plan/model/Nummernindex.h"
@@ -24,9 +23,8 @@
 #include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryDir>
 #include "../RohAbfrage.h"
-#include "../Verhaeltnisse.h"
+#include "../Hafen.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -41,16 +39,10 @@ namespace {
 constexpr int kBerths = 5000;
 constexpr int kPlaene = 31;
 
-struct Umgebung {
-  QTemporaryDir dir;
-  core::ProgrammZustand zustand;
+struct Umgebung : BenchHafen {
   std::vector<std::unique_ptr<map::Zeichnung>> plaene;
   std::unique_ptr<print::PdfDrucker> drucker;
   Umgebung() {
-    core::SetzeProgramm(&zustand);
-    app::SchemataAnmelden();
-    zustand.sDatenverzeichnis = dir.path();
-    zustand.dbMarina = db::Database::Open(dir.filePath(QStringLiteral("marina.mdb")), core::MarinaSchema());
     db::Transaktion t(zustand.dbMarina);
     for (int p = 0; p < kPlaene; ++p)
       zustand.dbMarina.Execute(QStringLiteral("INSERT INTO Bereich (Bezeichnung, Kuerzel) VALUES (?, ?)"),
@@ -63,7 +55,7 @@ struct Umgebung {
            QStringLiteral("Name%1").arg(i), QStringLiteral("Vorname"), QStringLiteral("Ort"), QStringLiteral("3,5"),
            QStringLiteral("4"), QStringLiteral("1200"), QStringLiteral("Einheimische")});
     t.commit();
-    db::Database bkp = db::Database::Open(dir.filePath(QStringLiteral("BKP.mdb")));
+    db::Database bkp = db::Database::Open(Datei(QStringLiteral("BKP.mdb")));
     db::Transaktion tb(bkp);
     for (int i = 0; i < kBerths; i += 2)
       bkp.Execute(QStringLiteral("INSERT INTO BKP (PlatzNr, BKP, PFL, BFL, Miete, MWST, Total) VALUES (?,?,?,?,?,?,?)"),
@@ -85,7 +77,7 @@ struct Umgebung {
       }
       plaene.push_back(std::move(z));
     }
-    drucker = std::make_unique<print::PdfDrucker>(dir.filePath(QString()), QStringList{QStringLiteral("Liste")});
+    drucker = std::make_unique<print::PdfDrucker>(Datei(QString()), QStringList{QStringLiteral("Liste")});
   }
 };
 
@@ -104,7 +96,7 @@ void BM_SucheMitMarkenUndErgi(benchmark::State& st) {
       for (int32_t h : plan::ObjekteMitZahlen(plan::Nummernindex(*z), t.nummern)) z->auswaehlen(h, true);
     }
     QString fehler;
-    tenants::Ergi(t.zeilen, u.dir.path(), &fehler);
+    tenants::Ergi(t.zeilen, u.Ordner(), &fehler);
     tenants::Ergi2(t.zeilen, tenants::Bereichskuerzel());
     benchmark::DoNotOptimize(t.zeilen.data());
   }
@@ -112,7 +104,7 @@ void BM_SucheMitMarkenUndErgi(benchmark::State& st) {
 
 // A plain prepared statement over the given columns into a vector of texts.
 std::vector<QStringList> Roh(const QString& spalten, int n) {
-  return RohAbfrage(QDir(U().dir.path()).filePath(QStringLiteral("marina.mdb")), spalten, n);
+  return RohAbfrage(U().Datei(QStringLiteral("marina.mdb")), spalten, n);
 }
 
 QString Spaltenliste68() {
@@ -172,7 +164,7 @@ void BM_Listendruck(benchmark::State& st) {
 void BM_ListendruckQPainter(benchmark::State& st) {
   Umgebung& u = U();
   for (auto _ : st) {
-    QPdfWriter w(u.dir.filePath(QStringLiteral("roh.pdf")));
+    QPdfWriter w(u.Datei(QStringLiteral("roh.pdf")));
     w.setPageSize(QPageSize(QPageSize::A4));
     QPainter p(&w);
     QFont f(QStringLiteral("Arial"));
@@ -200,7 +192,7 @@ void HistorieAnlegen() {
   static bool angelegt = false;
   if (angelegt) return;
   angelegt = true;
-  db::Database ph = db::Database::Open(QDir(U().dir.path()).filePath(QStringLiteral("PlatzHistorie.mdb")));
+  db::Database ph = db::Database::Open(U().Datei(QStringLiteral("PlatzHistorie.mdb")));
   db::Transaktion t(ph);
   for (int i = 0; i < kHistorie; ++i)
     ph.Execute(QStringLiteral("INSERT INTO Pachthistorie (PlatzNr, Ad1Name, Ad1Vorname, Ausbuchungsgrund, AusgebuchtAm) "
@@ -222,7 +214,7 @@ void BM_PachtHistorie(benchmark::State& state) {
 
 void BM_PachtHistorieRoh(benchmark::State& state) {
   HistorieAnlegen();
-  const QByteArray pfad = QDir(U().dir.path()).filePath(QStringLiteral("PlatzHistorie.mdb")).toUtf8();
+  const QByteArray pfad = U().Datei(QStringLiteral("PlatzHistorie.mdb")).toUtf8();
   for (auto _ : state) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(pfad.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);

@@ -5,11 +5,9 @@
 //    old berth cleared, the new berth given the tenant, the entry closed) against the same
 //    statements as plain prepared SQLite in one transaction (goal: 3 times).
 #include "BenchUmplatzierung.h"
+#include "../Hafen.h"
 
-#include "app/schema/Schemata.h"
 #include "core/model/Archiv.h"
-#include "core/model/Datenbanken.h"
-#include "core/model/Programm.h"
 #include "core/schema/MarinaSchema.h"
 #include "waitinglist/model/Listensatz.h"
 #include "waitinglist/model/Umplatzierung.h"
@@ -17,13 +15,10 @@
 
 #include <QDate>
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -33,24 +28,11 @@ constexpr int kEintraege = 2000;
 constexpr int kUmzuege = 600;
 constexpr int kDurchlaeufe = 100;  // moves per repetition (5 repetitions each side)
 
-struct Hafen {
-  QTemporaryDir dir;
-  core::ProgrammZustand zustand;
+struct Hafen : BenchHafen {
   int naechster = 0;  // the next pair the program's side moves
   int naechsterRoh = 300;
 
   Hafen() {
-    core::SetzeProgramm(&zustand);
-    zustand.sDatenverzeichnis = dir.path();
-    zustand.sProgrammverzeichnis = dir.path();
-    QString fehler;
-    app::SchemataAnmelden();
-    auto dbs = core::DatenbankenOeffnen(dir.path(), &fehler);
-    if (!dbs) {
-      std::fprintf(stderr, "%s\n", qPrintable(fehler));
-      std::abort();
-    }
-    static_cast<core::Datenbanken&>(zustand) = *dbs;
     const db::Database& m = zustand.dbMarina;
     {
       db::Transaktion t(m);
@@ -91,12 +73,11 @@ struct Hafen {
                  QStringLiteral("CH")});
     t.commit();
   }
-  QByteArray pfad(const char* datei) const { return dir.filePath(QString::fromLatin1(datei)).toUtf8(); }
 };
 
 Hafen& H() {
   static Hafen h;
-  core::SetzeProgramm(&h.zustand);  // the waiting list's benchmarks have a state of their own
+  h.Aktivieren();  // the waiting list's benchmarks have a harbour of their own
   return h;
 }
 
@@ -112,7 +93,7 @@ void BM_UmplatzierungFuellen(benchmark::State& st) {
 void BM_UmplatzierungFuellenRoh(benchmark::State& st) {
   Hafen& h = H();
   sqlite3* db = nullptr;
-  sqlite3_open_v2(h.pfad("warteliste.mdb").constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_open_v2(h.Pfad("warteliste.mdb").constData(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* s = nullptr;
   // the waiting entries of the table (the plain connection has not the program's date functions
   // the view sorts with)
@@ -155,10 +136,10 @@ void BM_Umzug(benchmark::State& st) {
 void BM_UmzugRoh(benchmark::State& st) {
   Hafen& h = H();
   sqlite3* db = nullptr;
-  sqlite3_open_v2(h.pfad("marina.mdb").constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  sqlite3_open_v2(h.Pfad("marina.mdb").constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
   sqlite3_busy_timeout(db, 10000);
-  sqlite3_exec(db, ("ATTACH '" + h.pfad("PlatzHistorie.mdb") + "' AS ph").constData(), nullptr, nullptr, nullptr);
-  sqlite3_exec(db, ("ATTACH '" + h.pfad("warteliste.mdb") + "' AS wl").constData(), nullptr, nullptr, nullptr);
+  sqlite3_exec(db, ("ATTACH '" + h.Pfad("PlatzHistorie.mdb") + "' AS ph").constData(), nullptr, nullptr, nullptr);
+  sqlite3_exec(db, ("ATTACH '" + h.Pfad("warteliste.mdb") + "' AS wl").constData(), nullptr, nullptr, nullptr);
   const QList<db::Spalte> spalten = core::LiegeplatzSpalten();
   QStringList ziel, quelle, leeren{QStringLiteral("Belegung = 'P-Frei'")}, setzen;
   for (int i = 1; i <= 158; ++i) {

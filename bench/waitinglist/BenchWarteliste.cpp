@@ -7,7 +7,6 @@
 // Both run on the water-berth list (warteliste.mdb, argument 0) and on the dry-berth list
 // (wartelisteT.mdb, argument 1): one implementation, two descriptions.
 #include "BenchUmplatzierung.h"
-#include "app/schema/Schemata.h"
 #include "core/model/Programm.h"
 #include "core/model/Speicher.h"
 #include "journal/model/Buchen.h"
@@ -18,8 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-#include "../Verhaeltnisse.h"
+#include "../Hafen.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -31,15 +29,8 @@ namespace {
 
 constexpr int kJeListe = 1000;
 
-struct Umgebung {
-  QTemporaryDir dir;
-  core::ProgrammZustand zustand;
+struct Umgebung : BenchHafen {
   Umgebung() {
-    core::SetzeProgramm(&zustand);
-    app::SchemataAnmelden();
-    zustand.sDatenverzeichnis = dir.path();
-    zustand.dbWarteliste = db::Database::Open(dir.filePath(QStringLiteral("warteliste.mdb")));
-    zustand.dbWartelisteT = db::Database::Open(dir.filePath(QStringLiteral("wartelisteT.mdb")));
     for (const db::Database* d : {&zustand.dbWarteliste, &zustand.dbWartelisteT}) fuellen(*d);
     schreiben("kont.ini", "\"1\"\r\n\"2\"\r\n\"3\"\r\n\"4711\"\r\n\"5\"\r\n\"6\"\r\n\"7\"\r\n\"8\"\r\n\"9\"\r\n\"10\"\r\n");
     schreiben("GebQ2.ini", "\"12.50\"\r\n\"20\"\r\n");
@@ -63,16 +54,15 @@ struct Umgebung {
     t.commit();
   }
   void schreiben(const char* name, const QByteArray& inhalt) {
-    QFile f(dir.filePath(QString::fromLatin1(name)));
+    QFile f(Datei(QString::fromLatin1(name)));
     f.open(QIODevice::WriteOnly);
     f.write(inhalt);
   }
-  QByteArray pfad(const char* datei) const { return dir.filePath(QString::fromLatin1(datei)).toUtf8(); }
 };
 
 Umgebung& U() {
   static Umgebung u;
-  core::SetzeProgramm(&u.zustand);  // the relocation benchmarks have a harbour of their own
+  u.Aktivieren();  // the relocation benchmarks have a harbour of their own
   return u;
 }
 
@@ -99,7 +89,7 @@ void BM_VierFuellungenRoh(benchmark::State& st) {
   Umgebung& u = U();
   for (auto _ : st) {
     sqlite3* db = nullptr;
-    sqlite3_open_v2(u.pfad(st.range(0) == 0 ? "warteliste.mdb" : "wartelisteT.mdb").constData(), &db,
+    sqlite3_open_v2(u.Pfad(st.range(0) == 0 ? "warteliste.mdb" : "wartelisteT.mdb").constData(), &db,
                     SQLITE_OPEN_READONLY, nullptr);
     for (const waitinglist::Liste& l : Satz(st).listen) {
       sqlite3_stmt* s = nullptr;
@@ -123,34 +113,34 @@ void BM_VierFuellungenRoh(benchmark::State& st) {
 // Empties the journal and its source keys between two runs.
 void JournalLeeren(Umgebung& u) {
   sqlite3* db = nullptr;
-  sqlite3_open_v2(u.pfad("vrsg.mdb").constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  sqlite3_open_v2(u.Pfad("vrsg.mdb").constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
   Ausfuehren(db, "DELETE FROM Journal; DELETE FROM Buchungsquelle;");
   sqlite3_close(db);
 }
 
 void BM_Uebertragung(benchmark::State& st) {
   Umgebung& u = U();
-  journal::VrsgOeffnen(u.dir.path());  // created complete
-  const waitinglist::Uebertragungsvorgaben v = waitinglist::UebertragungsvorgabenLesen(u.dir.path());
+  journal::VrsgOeffnen(u.Ordner());  // created complete
+  const waitinglist::Uebertragungsvorgaben v = waitinglist::UebertragungsvorgabenLesen(u.Ordner());
   for (auto _ : st) {
     st.PauseTiming();
     JournalLeeren(u);
     st.ResumeTiming();
     const waitinglist::Uebertragungsergebnis r =
-        waitinglist::Uebertragen(Datenbank(u, st), u.dir.path(), Satz(st), v, QDate(2024, 1, 1));
+        waitinglist::Uebertragen(Datenbank(u, st), u.Ordner(), Satz(st), v, QDate(2024, 1, 1));
     if (r.gebucht != 4 * kJeListe) st.SkipWithError("nicht alle gebucht");
   }
 }
 
 void BM_UebertragungRoh(benchmark::State& st) {
   Umgebung& u = U();
-  journal::VrsgOeffnen(u.dir.path());
+  journal::VrsgOeffnen(u.Ordner());
   for (auto _ : st) {
     st.PauseTiming();
     JournalLeeren(u);
     st.ResumeTiming();
     sqlite3* db = nullptr;
-    sqlite3_open_v2(u.pfad("vrsg.mdb").constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(u.Pfad("vrsg.mdb").constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     Ausfuehren(db, "BEGIN IMMEDIATE");
     sqlite3_stmt* s = nullptr;
     sqlite3_prepare_v2(db,
@@ -187,9 +177,9 @@ int main(int argc, char** argv) {
       argc, argv, [] { U(); }, "Ratios of this run (4 x 1,000 applicants; medians of 5 repetitions):",
       {{"water list: four list fills / plain query of the 21 columns", "BM_VierFuellungen/0", "BM_VierFuellungenRoh/0", 2.0},
        {"dry list: four list fills / plain query of the 21 columns", "BM_VierFuellungen/1", "BM_VierFuellungenRoh/1", 2.0},
-       {"water list: transfer of 4,000 / plain inserts in one transaction", "BM_Uebertragung/0", "BM_UebertragungRoh", 3.0},
-       {"dry list: transfer of 4,000 / plain inserts in one transaction", "BM_Uebertragung/1", "BM_UebertragungRoh", 3.0},
+       {"water list: transfer of 4,000 / plain inserts in one transaction", "BM_Uebertragung/0", "BM_UebertragungRoh", 2.5},
+       {"dry list: transfer of 4,000 / plain inserts in one transaction", "BM_Uebertragung/1", "BM_UebertragungRoh", 2.5},
        {"relocation list 1, 2,000 entries / plain query of its columns", "BM_UmplatzierungFuellen",
         "BM_UmplatzierungFuellenRoh", 2.0},
-       {"one relocation move / the same statements plain in one transaction", "BM_Umzug", "BM_UmzugRoh", 3.0}});
+       {"one relocation move / the same statements plain in one transaction", "BM_Umzug", "BM_UmzugRoh", 2.5}});
 }

@@ -409,17 +409,12 @@ void GaesteuebersichtFenster::gesamtlisteFuellen(bool mitRoh) {
   Grid1->setFixedRows(1);
   Grid1->setColAlignment(-1, grid::flexAlignLeftCenter);
   Breiten(Grid1, GesamtlisteBreiten(Grid1->Width()));
-  std::vector<QString> zellen;
-  zellen.reserve(l->liste.size() + gesamtspalte::Anzahl);
-  for (const QString& k : GesamtlisteKoepfe()) zellen.push_back(k);
-  zellen.insert(zellen.end(), std::make_move_iterator(l->liste.begin()), std::make_move_iterator(l->liste.end()));
-  Grid1->ZellenSetzen(std::move(zellen));
+  Grid1->ZellenSetzen(std::move(l->liste));
   Grid1->setRedraw(true);
   if (mitRoh) {
     GridH->setRedraw(false);
     GridH->setCols(28);
     GridH->ZellenSetzen(std::move(l->roh));
-    if (l->zeilen == 0) GridH->setRows(0);
     GridH->setRedraw(true);
   }
 }
@@ -442,8 +437,8 @@ void GaesteuebersichtFenster::Command2_Click() {
   const QStringList koepfe = GesamtlisteKoepfe();
   std::vector<QString> zellen;
   for (int c : kAus) zellen.push_back(c == 12 ? QStringLiteral("Gebühr") : koepfe.at(c));
-  for (int r = 0; r < l->zeilen; ++r)
-    for (int c : kAus) zellen.push_back(l->liste[static_cast<size_t>(r * gesamtspalte::Anzahl + c)]);
+  for (int r = 1; r <= l->zeilen; ++r)
+    for (int c : kAus) zellen.push_back(l->liste.text(r, c));
   Grid1->Clear();
   Grid1->setCols(9);
   Grid1->setColAlignment(-1, grid::flexAlignLeftCenter);

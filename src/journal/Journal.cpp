@@ -78,12 +78,10 @@ void Uebertragen(const grid::FlexGrid& quelle, grid::FlexGrid& ziel, const std::
   ziel.setRows(1);
   ziel.setCols(quelle.Cols());
   for (int c = 0; c < quelle.Cols(); ++c) ziel.setColWidth(c, quelle.ColWidth(c));
-  std::vector<QString> zellen;
-  for (int c = 0; c < quelle.Cols(); ++c) zellen.push_back(quelle.TextMatrix(0, c));
+  std::vector<int> zeilen{0};
   for (int r = 1; r < quelle.Rows(); ++r)
-    if (passt(r))
-      for (int c = 0; c < quelle.Cols(); ++c) zellen.push_back(quelle.Daten().text(r, c));
-  ziel.ZellenSetzen(std::move(zellen));
+    if (passt(r)) zeilen.push_back(r);
+  ziel.ZellenSetzen(quelle.Daten().zeilen(zeilen));
   if (ziel.Rows() > 1) ziel.setFixedRows(1);
   ziel.setRedraw(true);
 }
@@ -208,8 +206,8 @@ Journal::Journal() : QDialog(core::Hauptfenster()) {
   connect(OKButton, &QPushButton::clicked, this, &QDialog::close);
   // filters
   connect(Text1, &QLineEdit::textChanged, this, [this] { NameFiltern(); });
-  connect(Combo1, &QComboBox::activated, this, [this] { ListenFiltern(Combo1->currentText(), &KontoPasst); });
-  connect(Combo2, &QComboBox::activated, this, [this] { ListenFiltern(Combo2->currentText(), &HafenPasst); });
+  connect(Combo1, &QComboBox::activated, this, [this] { ListenFiltern(Combo1->currentText(), &KontoPasst<grid::Zeilenansicht>); });
+  connect(Combo2, &QComboBox::activated, this, [this] { ListenFiltern(Combo2->currentText(), &HafenPasst<grid::Zeilenansicht>); });
   connect(Command4, &QPushButton::clicked, this, [this] { Zurueck(); });
   connect(Command6, &QPushButton::clicked, this, [this] {
     Combo1->setEditText(QString());
@@ -330,10 +328,12 @@ void Journal::BreitenSchreiben() {
 
 int Journal::Fuellen(bool nachLaden) {
   db::Database vrsg = VrsgOeffnen(core::P().sDatenverzeichnis);
-  std::vector<QString> zellen = JournalZellen(vrsg, Spaltentitel(nachLaden));
-  const int anzahl = int(zellen.size() / kGridSpalten) - 1;
-  Grid1->setRedraw(false);
+  // the entries shown go before the table is read again: a long journal is never held twice
   Grid1->Clear();
+  gefaerbt_ = false;
+  grid::GridDaten zellen = JournalZellen(vrsg, Spaltentitel(nachLaden));
+  const int anzahl = zellen.Rows() - 1;
+  Grid1->setRedraw(false);
   Grid1->setCols(kGridSpalten);
   BreitenLesen();
   Blende2();
@@ -367,9 +367,12 @@ void Journal::Command5_Click() {
 }
 
 void Journal::Color() {
-  for (int r = 1; r < Grid1->Rows(); ++r)
-    if (Grid1->TextMatrix(r, jsp::VRSGExport).isEmpty())
-      for (int c = 1; c < kGridSpalten; ++c) Grid1->setCellBackColor(r, c, kRot);
+  // every filter key asks again: the walk over every entry is needed once after a fill
+  if (!gefaerbt_)
+    for (int r = 1; r < Grid1->Rows(); ++r)
+      if (Grid1->Daten().leer(r, jsp::VRSGExport))
+        for (int c = 1; c < kGridSpalten; ++c) Grid1->setCellBackColor(r, c, kRot);
+  gefaerbt_ = true;
   if (Grid1->Rows() > 1) Grid1->setFixedRows(1);
 }
 
@@ -392,8 +395,8 @@ QStringList Journal::Zeile(int r) const {
   return z;
 }
 
-void Journal::Grid10Aufbauen(const std::function<bool(const QStringList&)>& test) {
-  Uebertragen(*Grid1, *Grid10, [&](int r) { return test(Zeile(r)); });
+void Journal::Grid10Aufbauen(const std::function<bool(const grid::Zeilenansicht&)>& test) {
+  Uebertragen(*Grid1, *Grid10, [&](int r) { return test(grid::Zeilenansicht(Grid1->Daten(), r)); });
 }
 
 void Journal::Check20_Click() {
@@ -408,7 +411,7 @@ void Journal::Check20_Click() {
   Command11->show();
   Grid1->hide();
   Grid10->show();
-  Grid10Aufbauen([](const QStringList& z) { return IstOffen(z); });
+  Grid10Aufbauen([](const grid::Zeilenansicht& z) { return IstOffen(z); });
 }
 
 void Journal::NameFiltern() {
@@ -421,14 +424,14 @@ void Journal::NameFiltern() {
     }
     Text1->setFocus();
     Text1->setCursorPosition(int(text.size()));
-    Grid10Aufbauen([&text](const QStringList& z) { return NamePasst(z, text); });
+    Grid10Aufbauen([&text](const grid::Zeilenansicht& z) { return NamePasst(z, text); });
   }
   Color();
 }
 
-void Journal::ListenFiltern(const QString& text, bool (*test)(const QStringList&, const QString&)) {
+void Journal::ListenFiltern(const QString& text, bool (*test)(const grid::Zeilenansicht&, const QString&)) {
   Ansicht(true);
-  if (!text.isEmpty()) Grid10Aufbauen([&](const QStringList& z) { return test(z, text); });
+  if (!text.isEmpty()) Grid10Aufbauen([&](const grid::Zeilenansicht& z) { return test(z, text); });
   Color();
 }
 
@@ -499,7 +502,7 @@ void Journal::Command9_Click() {
   QList<QStringList> zeilen;
   for (int r = 1; r < Grid1->Rows(); ++r) zeilen << Zeile(r);
   const Periodenauswertung a = PeriodeAuswerten(zeilen, MonthView1->selectedDate(), MonthView2->selectedDate());
-  Grid10Aufbauen([](const QStringList&) { return false; });
+  Grid10Aufbauen([](const grid::Zeilenansicht&) { return false; });
   std::vector<QString> zellen;
   for (int c = 0; c < Grid10->Cols(); ++c) zellen.push_back(Grid10->TextMatrix(0, c));
   for (const QStringList& z : a.zeilen)

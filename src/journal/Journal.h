@@ -24,6 +24,7 @@ class QPushButton;
 
 namespace grid {
 class FlexGrid;
+class Zeilenansicht;
 }
 
 namespace journal {
@@ -100,10 +101,10 @@ class Journal : public QDialog, public core::EinzelFenster<Journal>, public core
   // Grid1 or Grid10 in view, with its Excel button; "Anrede" off.
   void Ansicht(bool gefiltert);
   // Grid10 rebuilt from Grid1: the captions, the widths and every row the test passes.
-  void Grid10Aufbauen(const std::function<bool(const QStringList&)>& test);
+  void Grid10Aufbauen(const std::function<bool(const grid::Zeilenansicht&)>& test);
   QStringList Zeile(int r) const;
   void NameFiltern();
-  void ListenFiltern(const QString& text, bool (*test)(const QStringList&, const QString&));
+  void ListenFiltern(const QString& text, bool (*test)(const grid::Zeilenansicht&, const QString&));
   void Zurueck();
   void KundenSuchen();
   // A date typed into a box of the period moves its month view; false (with the message)
@@ -112,6 +113,8 @@ class Journal : public QDialog, public core::EinzelFenster<Journal>, public core
   void Zusammenstellung(const std::array<double, 10>& summen, double gesamt);
 
   Kontonummern konten_;
+  // Grid1's open entries are red since its last fill (sorts move the colours with the rows).
+  bool gefaerbt_ = false;
 };
 
 // Registers "Journal", "Journal.Actu1" and the journal's context menu entries.

@@ -173,6 +173,16 @@ TEST_F(SatzstandTest, GezeigteZeileGeloeschteZeileUndNichtGeladen) {
   EXPECT_NO_THROW(Satzstand::Vorhanden(d, QStringLiteral("Boot"), QStringLiteral("ID"), db::Value(qint64(7))));
   EXPECT_NO_THROW(Satzstand::Loeschen(d, QStringLiteral("Boot"), QStringLiteral("ID"), db::Value(qint64(7))));
   EXPECT_THROW(Satzstand::Loeschen(d, QStringLiteral("Boot"), QStringLiteral("ID"), db::Value(qint64(7))), db::Geloescht);
+
+  // A counter key without a row remembers nothing; a row gone within the write is not taken
+  // for written from the watch's copy: the write rolls back.
+  EXPECT_FALSE(boot.Merken(d, db::Value(qint64(4711))));
+  d.Execute(QStringLiteral("INSERT INTO Boot (ID, Name) VALUES (8, 'Taucher')"));
+  ASSERT_TRUE(boot.Merken(d, db::Value(qint64(8))));
+  EXPECT_THROW(boot.Zurueckschreiben(d, QStringLiteral("Taucher"), {QStringLiteral("Name")},
+                                     [&] { d.Execute(QStringLiteral("DELETE FROM Boot WHERE ID = 8")); }),
+               db::Geloescht);
+  EXPECT_EQ(d.OpenRecordset(QStringLiteral("SELECT Name FROM Boot WHERE ID = 8"))(0), db::Value(QStringLiteral("Taucher")));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "db/Spalten.h"
 #include "platform/vb/Dateien.h"
 
+#include <QFileInfo>
+#include <QSet>
 #include <QStringList>
 
 namespace core {
@@ -13,7 +15,14 @@ namespace core {
 DateiAnhang::DateiAnhang(const QString& datei, const QString& alias) : alias_(alias) {
   const db::Database& marina = P().dbMarina;
   const QString pfad = vb::DateiFinden(P().sDatenverzeichnis, datei);
-  db::Database::Open(pfad).Close();
+  // Opening the file on its own creates it complete when it is missing; a file this program
+  // opened so already and that is still there needs it no more (a move attaches two files
+  // every time).
+  static QSet<QString> vollstaendig;
+  if (!vollstaendig.contains(pfad) || !QFileInfo::exists(pfad)) {
+    db::Database::Open(pfad).Close();
+    vollstaendig.insert(pfad);
+  }
   marina.Attach(pfad, alias);
 }
 
@@ -39,7 +48,10 @@ const db::Spaltenname kTmQuellen[] = {L::TmAnrede,    L::TmVorname,  L::TmName, 
                                       L::TmPLZ,       L::TmOrt,      L::TmLand,        L::TmGebDatum,
                                       L::TmTelefon,   L::TmEMail,    L::TmKennzeichen, L::TmSegelNr};
 
-QString Spaltenname(int ordinal) { return LiegeplatzSpalten().at(ordinal).name; }
+QString Spaltenname(int ordinal) {
+  static const QList<db::Spalte> spalten = LiegeplatzSpalten();  // built once, not per column asked for
+  return spalten.at(ordinal).name;
+}
 
 bool Scheitern(QString* fehler, const QString& text) {
   if (fehler) *fehler = text;

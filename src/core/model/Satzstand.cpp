@@ -31,6 +31,16 @@ bool zeileLesen(const db::Database& db, const QString& tabelle, const QString& s
   return true;
 }
 
+// Where `name` stands in `spalten` (letter case aside), searched from `ab` on and round;
+// -1 when it is not there. A write names its columns mostly in the remembered order, so
+// searching on from the last one finds each at once.
+qsizetype Stelle(const QStringList& spalten, const QString& name, qsizetype ab) {
+  const qsizetype n = spalten.size();
+  for (qsizetype i = 0; i < n; ++i)
+    if (spalten[(ab + i) % n].compare(name, Qt::CaseInsensitive) == 0) return (ab + i) % n;
+  return -1;
+}
+
 }  // namespace
 
 Satzstand::Satzstand(QString tabelle, QString schluesselspalte, QStringList spalten)
@@ -52,22 +62,24 @@ bool Satzstand::Merken(const db::Database& db, const db::Value& schluessel) {
     Vergessen();
     return false;
   }
-  for (int i = 0; i < spalten_.size(); ++i) werte_.insert(spalten_[i].toLower(), werte[i]);
+  werte_ = std::move(werte);
   gemerkt_ = true;
   return true;
 }
 
 void Satzstand::Merken(const db::Database& db, const db::Recordset& zeile, const db::Value& schluessel) {
   Vergessen();
-  for (const QString& s : spalten_) werte_.insert(s.toLower(), zeile(s));
+  werte_.reserve(spalten_.size());
+  for (const QString& s : spalten_) werte_ << zeile(s);
   schluessel_ = schluessel;
   wache_ = db::Zeilenwache::Beginnen(db, tabelle_, schluesselspalte_, schluessel, spalten_);
   // What differs between the window's row and the stored one now came from another
-  // workstation in between (nothing of this program ran meanwhile).
-  QList<db::Value> jetzt;
-  if (wache_.Laeuft() && lesen(db, spalten_, &jetzt)) {
+  // workstation in between (nothing of this program ran meanwhile). The watch read the stored
+  // row as it began; only when it could not (begun inside a transaction) is it read here.
+  QList<db::Value> jetzt = wache_.Werte();
+  if (wache_.Laeuft() && (jetzt.size() == spalten_.size() || lesen(db, spalten_, &jetzt))) {
     for (int i = 0; i < spalten_.size(); ++i)
-      if (jetzt[i] != werte_.value(spalten_[i].toLower())) schonAnders_ << spalten_[i].toLower();
+      if (jetzt[i] != werte_[i]) schonAnders_ << spalten_[i];
   } else {
     schonAnders_ = spalten_;  // gone already: the write finds that out
   }
@@ -82,14 +94,25 @@ void Satzstand::Vergessen() {
   gemerkt_ = false;
 }
 
-db::Value Satzstand::Wert(const QString& spalte) const { return werte_.value(spalte.toLower()); }
+db::Value Satzstand::Wert(const QString& spalte) const {
+  const qsizetype i = gemerkt_ ? Stelle(spalten_, spalte, 0) : -1;
+  return i < 0 ? db::Value() : werte_[i];
+}
+
+bool Satzstand::schonAnders(const QStringList& spalten) const {
+  for (const QString& s : spalten)
+    for (const QString& anders : schonAnders_)
+      if (anders.compare(s, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
 
 QStringList Satzstand::auswahl(const QStringList& nur) const {
   if (!gemerkt_)
     throw db::Fehler(QStringLiteral("Der Datensatz aus %1 wurde nicht geladen; es wurde nichts gespeichert.").arg(tabelle_));
-  if (nur.isEmpty()) return spalten_;
+  if (nur.isEmpty() || nur == spalten_) return spalten_;
+  qsizetype k = 0;
   for (const QString& s : nur)
-    if (!werte_.contains(s.toLower()))
+    if ((k = Stelle(spalten_, s, k)) < 0)
       throw db::Fehler(QStringLiteral("Das Feld %1 gehört nicht zum geladenen Stand von %2; es wurde nichts gespeichert.")
                            .arg(s, tabelle_));
   return nur;
@@ -102,16 +125,31 @@ void Satzstand::Pruefen(const db::Database& db, const QString& bezeichnung, cons
   QList<db::Value> schluessel;
   if (!lesen(db, {}, &schluessel)) throw db::Geloescht();
   if (!wache_.Geaendert(spalten).isEmpty()) throw db::Konflikt::Bei(bezeichnung);
-  for (const QString& s : spalten)
-    if (schonAnders_.contains(s.toLower())) throw db::Konflikt::Bei(bezeichnung);
+  if (schonAnders(spalten)) throw db::Konflikt::Bei(bezeichnung);
 }
 
 Satzstand Satzstand::Nachgelesen(const db::Database& db, const QStringList& nur) const {
   const QStringList spalten = auswahl(nur);
+  // Where each written column stands in the copy: found on from the last one, as a write names
+  // its columns mostly in the remembered order.
+  QList<qsizetype> stellen;
+  stellen.reserve(spalten.size());
+  for (qsizetype k = 0; const QString& s : spalten) stellen << (k = Stelle(spalten_, s, k));
+  // Inside the write's transaction the watch took the stored columns after this program's
+  // write already: the row need not be read a second time, only found. Without the watch's
+  // copy (or for a column another workstation changed) it is read.
   QList<db::Value> jetzt;
-  if (!lesen(db, spalten, &jetzt)) throw db::Geloescht();
+  const QList<db::Value> gespeichert = db.TransaktionsTiefe() > 0 ? wache_.Werte() : QList<db::Value>();
+  if (gespeichert.size() == spalten_.size() && wache_.Geaendert(spalten).isEmpty()) {
+    QList<db::Value> schluessel;
+    if (!lesen(db, {}, &schluessel)) throw db::Geloescht();
+    jetzt.reserve(spalten.size());
+    for (const qsizetype k : stellen) jetzt << gespeichert[k];
+  } else if (!lesen(db, spalten, &jetzt)) {
+    throw db::Geloescht();
+  }
   Satzstand neu = *this;
-  for (int i = 0; i < spalten.size(); ++i) neu.werte_.insert(spalten[i].toLower(), jetzt[i]);
+  for (qsizetype i = 0; i < stellen.size(); ++i) neu.werte_[stellen[i]] = jetzt[i];
   return neu;
 }
 

@@ -97,8 +97,11 @@ class Satzstand {
   QString schluesselspalte_;
   QStringList spalten_;
   db::Value schluessel_;
-  QHash<QString, db::Value> werte_;  // by column name in lower case
-  QStringList schonAnders_;          // changed by another between the window's read and the watch's start
+  // True when one of `spalten` (letter case aside) is among schonAnders_.
+  bool schonAnders(const QStringList& spalten) const;
+
+  QList<db::Value> werte_;    // the remembered values, in the order of spalten_
+  QStringList schonAnders_;   // changed by another between the window's read and the watch's start
   db::Zeilenwache wache_;
   bool gemerkt_ = false;
 };

@@ -84,23 +84,26 @@ std::optional<Gaesteliste> GaestelisteLesen(bool mitRoh, QString* fehler) {
       gast::Personen, gast::TuerCode, gast::Anreise,   gast::Abreise, gast::Ausgestellt,
       gast::Naechte, gast::TarifCHF, gast::GebuehrCHF, gast::TarifEUR, gast::GebuehrEUR};
   Gaesteliste l;
+  l.liste.setCols(gesamtspalte::Anzahl);
+  l.liste.setRows(1);
+  const QStringList koepfe = GesamtlisteKoepfe();
+  for (int c = 0; c < gesamtspalte::Anzahl; ++c) l.liste.setText(0, c, koepfe.at(c));
+  if (mitRoh) l.roh.setCols(gast::Spaltenanzahl);
   try {
     db::Database g = GaesteOeffnen();
-    std::array<QString, gast::Spaltenanzahl> text;
+    grid::GridDaten::Fuellung liste(l.liste), roh(l.roh);
     g.Lesen(QStringLiteral("SELECT * FROM gaeste"), {}, [&](const std::vector<db::Value>& z) {
-      // each column converted once; the list's cells share the texts
-      const size_t n = std::min(z.size(), text.size());
-      for (size_t c = 0; c < n; ++c) text[c] = z[c].toString();
+      liste.neueZeile();
       for (int c = 0; c < gesamtspalte::Anzahl; ++c) {
         if (c == gesamtspalte::Name) {
-          QString name = text[gast::Vorname];
-          if (!z[gast::Nachname].isNull()) name += u' ' + text[gast::Nachname];
-          l.liste.push_back(std::move(name));
+          QString name = z[gast::Vorname].toString();
+          if (!z[gast::Nachname].isNull()) name += u' ' + z[gast::Nachname].toString();
+          liste.setzen(c, name);
         } else {
-          l.liste.push_back(text[static_cast<size_t>(kQuelle[static_cast<size_t>(c)])]);
+          liste.setzen(c, z[static_cast<size_t>(kQuelle[static_cast<size_t>(c)])]);
         }
       }
-      if (mitRoh) l.roh.insert(l.roh.end(), text.begin(), text.end());
+      if (mitRoh) roh.zeile(z);
       ++l.zeilen;
     });
   } catch (const db::Fehler& e) {

@@ -11,6 +11,8 @@
 // Numbers are written in the general number form (vb::CStr: "0,3", "150,5").
 #pragma once
 
+#include "platform/grid/GridDaten.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -19,9 +21,6 @@
 #include <optional>
 #include <vector>
 
-namespace grid {
-class GridDaten;
-}
 
 namespace guests {
 
@@ -50,13 +49,15 @@ constexpr int Anzahl = 15;
 QStringList GesamtlisteKoepfe();
 QStringList MonatslisteKoepfe();
 
-// Every receipt of "gaeste" in the order the table yields them: `liste` fifteen texts a row in
-// the total list's layout (a Null column gives the empty text; the name is the first name, then
-// a blank and the surname when there is one), `roh` (when asked for) all 28 columns as text.
+// Every receipt of "gaeste" in the order the table yields them: `liste` the total list's grid,
+// the headings, then a row of fifteen cells per receipt (a Null column shows the empty text;
+// the name is the first name, then a blank and the surname when there is one), `roh` (when
+// asked for) a row of all 28 columns per receipt. The cells keep the table's values; their
+// texts are made when they are read.
 struct Gaesteliste {
   int zeilen = 0;
-  std::vector<QString> liste;
-  std::vector<QString> roh;
+  grid::GridDaten liste;
+  grid::GridDaten roh;
 };
 // Nullopt with the error text when gaeste.mdb cannot be read.
 std::optional<Gaesteliste> GaestelisteLesen(bool mitRoh, QString* fehler = nullptr);

@@ -8,6 +8,9 @@
 #include <QHash>
 #include <QSet>
 
+#include <utility>
+#include <vector>
+
 namespace journal {
 
 namespace {
@@ -145,7 +148,22 @@ Buchungsergebnis Buchen(const db::Database& verbindung, const QString& alias, co
   try {
     Einfuegen einfuegen(alias);
     const QString quelleTabelle = Tabelle(alias, QStringLiteral("Buchungsquelle"));
-    const QString quelleEintragen = QStringLiteral("INSERT INTO %1 (Quelle, NR) VALUES (?, ?)").arg(quelleTabelle);
+    // the source keys of the posted entries go in blocks, a statement for many rows
+    constexpr size_t kQuellblock = 100;
+    std::vector<std::pair<QString, qint64>> neueQuellen;
+    auto quellenEintragen = [&] {
+      if (neueQuellen.empty()) return;
+      const int n = static_cast<int>(neueQuellen.size());
+      QList<db::Value> parameter(2 * n);
+      for (int i = 0; i < n; ++i) {
+        parameter[2 * i] = neueQuellen[static_cast<size_t>(i)].first;
+        parameter[2 * i + 1] = neueQuellen[static_cast<size_t>(i)].second;
+      }
+      verbindung.Execute(QStringLiteral("INSERT INTO %1 (Quelle, NR) VALUES %2")
+                             .arg(quelleTabelle, QStringLiteral("(?, ?),").repeated(n).chopped(1)),
+                         parameter);
+      neueQuellen.clear();
+    };
     db::Transaktion t(verbindung);
     QStringList quellen;
     for (const Journalbuchung& b : buchungen)
@@ -162,11 +180,13 @@ Buchungsergebnis Buchen(const db::Database& verbindung, const QString& alias, co
       einfuegen.ausfuehren(verbindung, Zeile(b));
       const qint64 nr = verbindung.ZuletztEingefuegt();
       if (!b.quelle.isEmpty()) {
-        verbindung.Execute(quelleEintragen, {db::Value(b.quelle), db::Value(nr)});
+        neueQuellen.emplace_back(b.quelle, nr);
+        if (neueQuellen.size() == kQuellblock) quellenEintragen();
         gebucht.insert(schluessel);
       }
       r.nummern << nr;
     }
+    quellenEintragen();
     t.commit();
   } catch (const db::Fehler& e) {
     r.nummern.clear();

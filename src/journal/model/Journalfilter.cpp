@@ -34,18 +34,6 @@ QString NamensfilterText(const QString& eingabe) {
   return eingabe;
 }
 
-bool NamePasst(const QStringList& zeile, const QString& anfang) {
-  return zeile.size() > jsp::Name && zeile.at(jsp::Name).startsWith(anfang);
-}
-
-bool KontoPasst(const QStringList& zeile, const QString& konto) {
-  for (int k = 1; k <= 10; ++k)
-    if (zeile.value(jsp::Konto(k)) == konto) return true;
-  return false;
-}
-
-bool HafenPasst(const QStringList& zeile, const QString& hafen) { return zeile.value(jsp::Hafen) == hafen; }
-
 QStringList Filterhaefen() { return {QStringLiteral("Bootshafen Nerrau"), QStringLiteral("Kursschifffahrtshafen")}; }
 
 void BetraegeNeuRechnen(QStringList& z, std::array<double, 10>& summen) {

@@ -2,6 +2,8 @@
 // account, by harbour, and the period with its recomputed amounts and the total row.
 #pragma once
 
+#include "journal/schema/VrsgSchema.h"
+
 #include <QDate>
 #include <QList>
 #include <QStringList>
@@ -13,10 +15,22 @@ namespace journal {
 // capital ("m" -> "M", "ü" -> "Ü"); any other text ("ß", a capital, two letters) stays.
 QString NamensfilterText(const QString& eingabe);
 
-// The row tests of the filters (exact and case-sensitive).
-bool NamePasst(const QStringList& zeile, const QString& anfang);   // column 3 begins with it
-bool KontoPasst(const QStringList& zeile, const QString& konto);   // one of the ten account columns
-bool HafenPasst(const QStringList& zeile, const QString& hafen);   // column 8
+// The row tests of the filters (exact and case-sensitive). `Zeile` is a row of texts
+// (QStringList) or a row of a grid (grid::Zeilenansicht): whatever gives its cells by value().
+template <class Zeile>
+bool NamePasst(const Zeile& zeile, const QString& anfang) {  // column 3 begins with it
+  return zeile.size() > jsp::Name && zeile.value(jsp::Name).startsWith(anfang);
+}
+template <class Zeile>
+bool KontoPasst(const Zeile& zeile, const QString& konto) {  // one of the ten account columns
+  for (int k = 1; k <= 10; ++k)
+    if (zeile.value(jsp::Konto(k)) == konto) return true;
+  return false;
+}
+template <class Zeile>
+bool HafenPasst(const Zeile& zeile, const QString& hafen) {  // column 8
+  return zeile.value(jsp::Hafen) == hafen;
+}
 
 // The harbours the harbour filter offers.
 QStringList Filterhaefen();

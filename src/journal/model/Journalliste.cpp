@@ -2,6 +2,7 @@
 
 #include "journal/model/Gebuehrendateien.h"
 #include "journal/schema/VrsgSchema.h"
+#include "platform/db/Schema.h"
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Einstellungsdatei.h"
 
@@ -24,18 +25,19 @@ QStringList Spaltentitel(bool nachLaden) {
   return t;
 }
 
-std::vector<QString> JournalZellen(const db::Database& vrsg, const QStringList& titel) {
-  // room for all of them at once: a growing vector of a million texts would be copied over
-  // and over, and into freshly mapped memory each time
+grid::GridDaten JournalZellen(const db::Database& vrsg, const QStringList& titel) {
+  grid::GridDaten g;
+  g.setCols(kGridSpalten);
+  g.setRows(1);
+  for (int c = 0; c < kGridSpalten; ++c) g.setText(0, c, titel.value(c));
+  QStringList spalten;
+  for (int c = 0; c < kGridSpalten; ++c) spalten << db::Bezeichner(JournalSpaltennamen().at(c));
   const qint64 anzahl =
       vrsg.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Journal"), db::Art::Snapshot)(0).toLongLong();
-  std::vector<QString> zellen;
-  zellen.reserve(static_cast<size_t>(anzahl + 1) * kGridSpalten);
-  for (int c = 0; c < kGridSpalten; ++c) zellen.push_back(titel.value(c));
-  vrsg.Lesen(QStringLiteral("SELECT * FROM Journal ORDER BY NR"), {}, [&zellen](const std::vector<db::Value>& werte) {
-    for (size_t c = 0; c < kGridSpalten; ++c) zellen.push_back(c < werte.size() ? werte[c].toString() : QString());
-  });
-  return zellen;
+  grid::GridDaten::Fuellung f(g, static_cast<int>(anzahl));
+  vrsg.Lesen(QStringLiteral("SELECT %1 FROM Journal ORDER BY NR").arg(spalten.join(u',')), {},
+             [&f](const std::vector<db::Value>& werte) { f.zeile(werte); });
+  return g;
 }
 
 QString Schalterbeschriftung(int schalter) {

@@ -1,8 +1,9 @@
 // The rows of the journal window: every entry of "Journal" in the table's order, columns 0 to
-// 59 as texts (Null as the empty text), and the captions of the journal grid.
+// 59 (Null as the empty text), and the captions of the journal grid.
 #pragma once
 
 #include "platform/db/Database.h"
+#include "platform/grid/GridDaten.h"
 
 #include <QString>
 
@@ -18,11 +19,16 @@ constexpr int kGridSpalten = 60;
 // refill), else "Geb.Jahr", "Storno", "Status" (at the window's first load).
 QStringList Spaltentitel(bool nachLaden);
 
-// The journal grid's texts row after row: the captions, then every entry in NR order.
-std::vector<QString> JournalZellen(const db::Database& vrsg, const QStringList& titel);
+// The journal grid's cells: the captions, then every entry in NR order (the table's values
+// kept as they are stored, each text once).
+grid::GridDaten JournalZellen(const db::Database& vrsg, const QStringList& titel);
 
-// An open entry: its export mark (column 59) is empty.
-inline bool IstOffen(const QStringList& zeile) { return zeile.value(59).isEmpty(); }
+// An open entry: its export mark (column 59) is empty. `Zeile` is a row of texts (QStringList)
+// or a row of a grid (grid::Zeilenansicht).
+template <class Zeile>
+bool IstOffen(const Zeile& zeile) {
+  return zeile.value(59).isEmpty();
+}
 
 // The column switches "Anrede" .. "KontoNr 10" (1..19) and journals.ini, which keeps them.
 constexpr int kSpaltenschalter = 19;

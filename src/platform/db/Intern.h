@@ -56,8 +56,10 @@ struct TabellenInfo {
   QString qualifiziert;  // "main"."Liegeplatz", ready for SQL
   std::vector<SpaltenInfo> spalten;
   QHash<QString, int> nachName;  // lower-case name -> ordinal
+  QHash<QString, int> genau;     // the name as the table spells it -> ordinal (found without folding)
   int rowidSpalte = -1;          // the counter column (alias of the rowid), -1 when none
   QList<IndexInfo> indizes;
+  QHash<QList<int>, QString> abdruckSql;  // the read of these columns of one row by rowid, made once
 
   int spalte(const QString& name) const;  // -1 when missing
   const IndexInfo* index(const QString& name) const;
@@ -132,8 +134,8 @@ class Verbindung {
   // Watches under way (see Wache): beginnen() notes the watched columns as they are now.
   void wacheBeginnen(Wache* w);
   void wacheBeenden(Wache* w);
-  // The stored forms of the columns of the row; empty when the row is gone.
-  QList<QByteArray> spaltenAbdruck(const TabellenInfo& t, qint64 rowid, const QList<int>& spalten);
+  // The stored forms of the watched columns of the watch's row; empty when the row is gone.
+  QList<QByteArray> spaltenAbdruck(Wache& w);
 
   // A prepared statement kept for reuse; the caller resets it after use (Lauf).
   sqlite3_stmt* anweisung(const QString& sql);

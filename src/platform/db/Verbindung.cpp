@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace db::detail {
 
@@ -313,7 +314,11 @@ void anlegen(const QString& pfad, const Schema& schema) {
 
 // --- TabellenInfo --------------------------------------------------------------------------
 
-int TabellenInfo::spalte(const QString& n) const { return nachName.value(n.toLower(), -1); }
+int TabellenInfo::spalte(const QString& n) const {
+  // the program names its columns mostly as the table spells them: no case folding then
+  const auto it = genau.constFind(n);
+  return it != genau.constEnd() ? *it : nachName.value(n.toLower(), -1);
+}
 
 const IndexInfo* TabellenInfo::index(const QString& n) const {
   for (const IndexInfo& i : indizes)
@@ -628,22 +633,36 @@ void Verbindung::bearbeitungBeenden(Bearbeitung* b) {
   b->t.reset();
 }
 
-QList<QByteArray> Verbindung::spaltenAbdruck(const TabellenInfo& t, qint64 rowid, const QList<int>& spalten) {
-  QStringList namen;
-  for (int c : spalten) namen << Bezeichner(t.spalten[static_cast<size_t>(c)].name);
-  sqlite3_stmt* s = anweisung(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
-                                  .arg(namen.isEmpty() ? QStringLiteral("1") : namen.join(u','), t.qualifiziert));
+QList<QByteArray> Verbindung::spaltenAbdruck(Wache& w) {
+  TabellenInfo& t = *w.t;
+  const QList<int>& spalten = w.spalten;
+  QString& sql = t.abdruckSql[spalten];
+  if (sql.isEmpty()) {
+    QStringList namen;
+    for (int c : spalten) namen << Bezeichner(t.spalten[static_cast<size_t>(c)].name);
+    sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
+              .arg(namen.isEmpty() ? QStringLiteral("1") : namen.join(u','), t.qualifiziert);
+  }
+  sqlite3_stmt* s = anweisung(sql);
   Lauf l(*this, s, t.name);
-  sqlite3_bind_int64(s, 1, rowid);
+  sqlite3_bind_int64(s, 1, w.rowid);
   QList<QByteArray> werte;
   if (!l.schritt()) return werte;
+  werte.reserve(spalten.size());
   for (int i = 0; i < spalten.size(); ++i) {
+    // the storage class, then the number or the bytes
     const Roh r = rohLesen(s, i);
-    QByteArray b(1, static_cast<char>(r.klasse));
-    if (r.klasse == SQLITE_INTEGER) b.append(reinterpret_cast<const char*>(&r.i), sizeof r.i);
-    else if (r.klasse == SQLITE_FLOAT) b.append(reinterpret_cast<const char*>(&r.d), sizeof r.d);
-    else if (r.klasse != SQLITE_NULL) b.append(r.p, r.n);
-    werte << b;
+    const char* daten = r.klasse == SQLITE_INTEGER ? reinterpret_cast<const char*>(&r.i)
+                        : r.klasse == SQLITE_FLOAT ? reinterpret_cast<const char*>(&r.d)
+                                                   : r.p;
+    const qsizetype n = r.klasse == SQLITE_INTEGER ? qsizetype(sizeof r.i)
+                        : r.klasse == SQLITE_FLOAT ? qsizetype(sizeof r.d)
+                        : r.klasse == SQLITE_NULL  ? 0
+                                                   : r.n;
+    QByteArray b(1 + n, Qt::Uninitialized);
+    b[0] = static_cast<char>(r.klasse);
+    if (n > 0) std::memcpy(b.data() + 1, daten, static_cast<size_t>(n));
+    werte << std::move(b);
   }
   return werte;
 }
@@ -662,8 +681,19 @@ void Verbindung::wacheBeginnen(Wache* w) {
   w->werte.clear();
   w->sperrWerte.clear();
   if (!w->ausstehend) {
-    w->stand = datenStandVon(w->t->schema);
-    w->werte = spaltenAbdruck(*w->t, w->rowid, w->spalten);
+    // The file's data version and the watched columns under one read lock (a read transaction
+    // of their own): no commit falls between the two, and the file is taken once, not twice.
+    const bool klammer =
+        sqlite3_get_autocommit(db_) != 0 && sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    try {
+      w->stand = datenStandVon(w->t->schema);
+      w->werte = spaltenAbdruck(*w);
+    } catch (...) {
+      if (klammer) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+    if (klammer && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   }
   if (std::find(waechter_.begin(), waechter_.end(), w) == waechter_.end()) waechter_.push_back(w);
 }
@@ -686,7 +716,7 @@ void Verbindung::wachenNachSperre() {
     }
     if (w->stand != stand) {
       try {
-        const QList<QByteArray> jetzt = spaltenAbdruck(*w->t, w->rowid, w->spalten);
+        const QList<QByteArray> jetzt = spaltenAbdruck(*w);
         // a row deleted meanwhile is reported by the write itself
         for (int i = 0; i < jetzt.size() && i < w->werte.size(); ++i)
           if (jetzt[i] != w->werte[i] && !w->geaendert.contains(w->spalten[i])) w->geaendert << w->spalten[i];
@@ -703,7 +733,7 @@ void Verbindung::wachenNachEigenemSchreiben() {
   for (Wache* w : waechter_) {
     if (w->ausstehend) continue;
     try {
-      const QList<QByteArray> jetzt = spaltenAbdruck(*w->t, w->rowid, w->spalten);
+      const QList<QByteArray> jetzt = spaltenAbdruck(*w);
       for (int i = 0; i < jetzt.size() && i < w->werte.size(); ++i)
         if (!w->geaendert.contains(w->spalten[i])) w->werte[i] = jetzt[i];
     } catch (const Fehler&) {
@@ -718,7 +748,7 @@ void Verbindung::wachenNachEnde(bool zurueck) {
       if (w->ausstehend) {
         w->ausstehend = false;
         w->stand = datenStandVon(w->t->schema);
-        w->werte = spaltenAbdruck(*w->t, w->rowid, w->spalten);
+        w->werte = spaltenAbdruck(*w);
       } else if (zurueck) {
         w->werte = w->sperrWerte;
       }
@@ -924,6 +954,7 @@ std::shared_ptr<TabellenInfo> Verbindung::tabelleLaden(const QString& schema, co
       }
       sp.typ = TypAusDeklaration(typ, pk);
       t->nachName.insert(sp.name.toLower(), static_cast<int>(t->spalten.size()));
+      t->genau.insert(sp.name, static_cast<int>(t->spalten.size()));
       t->spalten.push_back(sp);
     }
     if (pkAnzahl == 1 && t->spalten[pkSpalte].typ == Typ::Counter) {

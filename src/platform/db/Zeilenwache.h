@@ -33,6 +33,12 @@ class Zeilenwache {
   // The watched columns among `spalten` (all watched ones when empty), as named there, that
   // another workstation changed since the watch began.
   QStringList Geaendert(const QStringList& spalten = {}) const;
+  // The stored values of the watched columns as the watch read them when it began (or took
+  // them after this program's own write), in the order Beginnen named them (a column named
+  // twice once), as a recordset reads them: what a window compares its row with without
+  // reading the row again. Empty while the watch has none (not running, or begun inside a
+  // transaction that has not ended yet).
+  QList<Value> Werte() const;
 
  private:
   std::shared_ptr<detail::WacheHalter> h_;

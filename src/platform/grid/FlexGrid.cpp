@@ -234,6 +234,12 @@ void FlexGrid::ZellenSetzen(std::vector<QString> zellen) {
   neuZeichnen();
 }
 
+void FlexGrid::ZellenSetzen(GridDaten zellen) {
+  daten_.zellenSetzen(std::move(zellen));
+  zeilenzahlGeaendert();
+  neuZeichnen();
+}
+
 void FlexGrid::setCols(int n) {
   n = std::max(0, n);
   if (n == Cols()) return;
@@ -512,7 +518,7 @@ void FlexGrid::paintEvent(QPaintEvent*) {
         vorder = markiertText;
       }
       p.fillRect(zelle, hinter);
-      const QString& text = daten_.text(r, c);
+      const QString text = daten_.text(r, c);
       if (!text.isEmpty()) {
         p.setPen(vorder);
         const int winkel = winkel_.isEmpty() ? 0 : CellTextAngle(r, c);

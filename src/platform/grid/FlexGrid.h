@@ -153,6 +153,9 @@ class FlexGrid : public QAbstractScrollArea {
   // becomes the rows they fill. The same as setting Rows and each cell's TextMatrix, without
   // a second copy of the texts: long lists are filled this way.
   void ZellenSetzen(std::vector<QString> zellen);
+  // The same with cells built without the grid (GridDaten::Fuellung, GridDaten::zeilen): texts
+  // and database values, each text kept once, the values' texts made when they are shown.
+  void ZellenSetzen(GridDaten zellen);
   void Sort(int art);
 
   // --- scrolling

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QLocale>
 #include <algorithm>
+#include <bit>
 #include <numeric>
 
 namespace grid {
@@ -51,12 +52,183 @@ bool AlsZahl(const QString& text, double* wert) {
   return true;
 }
 
+// --- the cells' stores -----------------------------------------------------------
+
+namespace {
+
+constexpr uint32_t kNeu = UINT32_MAX;  // not yet in the target's store
+constexpr int kZeitBits = 27;          // milliseconds of a day fit in 27 bits
+
+}  // namespace
+
+uint32_t GridDaten::textZelle(const QString& t) {
+  if (t.isEmpty()) return zelle(kLeer, 0);
+  texte_.push_back(t);
+  return zelle(kText, static_cast<uint32_t>(texte_.size() - 1));
+}
+
+uint32_t GridDaten::achtZelle(Art a, uint64_t wert) {
+  acht_.push_back(wert);
+  return zelle(a, static_cast<uint32_t>(acht_.size() - 1));
+}
+
+uint32_t GridDaten::wertZelle(const db::Value& w) {
+  switch (w.art()) {
+    case db::Value::Art::Null: return zelle(kLeer, 0);
+    case db::Value::Art::Ganzzahl: {
+      const qint64 v = w.toLongLong();
+      if (v >= -(qint64{1} << (kArtBits - 1)) && v < (qint64{1} << (kArtBits - 1)))
+        return zelle(kKlein, static_cast<uint32_t>(v) & kNutzMaske);
+      return achtZelle(kGross, static_cast<uint64_t>(v));
+    }
+    case db::Value::Art::Zahl: return achtZelle(kZahl, std::bit_cast<uint64_t>(w.toDouble()));
+    case db::Value::Art::JaNein: return zelle(kJaNein, w.toBool() ? 1 : 0);
+    case db::Value::Art::Datum: {
+      const qint64 tag = w.toDate().toJulianDay();
+      if (tag >= 0 && tag <= kNutzMaske) return zelle(kDatum, static_cast<uint32_t>(tag));
+      break;
+    }
+    case db::Value::Art::DatumZeit: {
+      const qint64 tag = w.toDate().toJulianDay();
+      if (tag >= -(qint64{1} << 35) && tag < (qint64{1} << 35))
+        return achtZelle(kDatumZeit, (static_cast<uint64_t>(tag) << kZeitBits) |
+                                         static_cast<uint64_t>(w.toTime().msecsSinceStartOfDay()));
+      break;
+    }
+    case db::Value::Art::Text:
+    case db::Value::Art::Bytes: break;
+  }
+  // texts, and the rare date no number above holds, as their text
+  return textZelle(w.toString());
+}
+
+db::Value GridDaten::zellWert(uint32_t z) const {
+  const uint32_t n = z & kNutzMaske;
+  switch (art(z)) {
+    case kLeer: return {};
+    case kText: return texte_[n];
+    case kKlein: return static_cast<qint64>(static_cast<int32_t>(z << (32 - kArtBits)) >> (32 - kArtBits));
+    case kGross: return static_cast<qint64>(acht_[n]);
+    case kZahl: return std::bit_cast<double>(acht_[n]);
+    case kJaNein: return n != 0;
+    case kDatum: return QDate::fromJulianDay(n);
+    case kDatumZeit: {
+      const auto wert = static_cast<qint64>(acht_[n]);
+      return db::Value(QDate::fromJulianDay(wert >> kZeitBits),
+                       QTime::fromMSecsSinceStartOfDay(static_cast<int>(wert & ((qint64{1} << kZeitBits) - 1))));
+    }
+  }
+  return {};
+}
+
+QString GridDaten::zellText(uint32_t z) const {
+  if (z == 0) return {};
+  if (art(z) == kText) return texte_[z & kNutzMaske];
+  return zellWert(z).toString();
+}
+
+uint32_t GridDaten::zelleNach(uint32_t z, GridDaten& ziel, std::vector<uint32_t>& neuText,
+                              std::vector<uint32_t>& neuAcht) const {
+  const uint32_t n = z & kNutzMaske;
+  switch (art(z)) {
+    case kText:
+      if (neuText[n] == kNeu) {
+        neuText[n] = static_cast<uint32_t>(ziel.texte_.size());
+        ziel.texte_.push_back(texte_[n]);
+      }
+      return zelle(kText, neuText[n]);
+    case kGross:
+    case kZahl:
+    case kDatumZeit:
+      if (neuAcht[n] == kNeu) {
+        neuAcht[n] = static_cast<uint32_t>(ziel.acht_.size());
+        ziel.acht_.push_back(acht_[n]);
+      }
+      return zelle(art(z), neuAcht[n]);
+    default: return z;  // the number is the cell itself
+  }
+}
+
+void GridDaten::aufraeumenWennNoetig() {
+  // Every cell written adds at most one entry, so the stores grow past twice the cells only
+  // after at least as many writes as there are cells: the walk costs each write a constant.
+  if (texte_.size() + acht_.size() <= 2 * zellen_.size() + 4096) return;
+  GridDaten neu;
+  std::vector<uint32_t> neuText(texte_.size(), kNeu), neuAcht(acht_.size(), kNeu);
+  for (uint32_t& z : zellen_) z = zelleNach(z, neu, neuText, neuAcht);
+  texte_ = std::move(neu.texte_);
+  acht_ = std::move(neu.acht_);
+}
+
+void GridDaten::setText(int r, int c, const QString& t) {
+  const uint32_t z = zelleBei(stelle(r, c));
+  if (z == 0 ? t.isEmpty() : art(z) == kText && texte_[z & kNutzMaske] == t) return;
+  zellenAnlegen();
+  zellen_[stelle(r, c)] = textZelle(t);
+  aufraeumenWennNoetig();
+}
+
+void GridDaten::setWert(int r, int c, const db::Value& wert) {
+  if (wert.isNull() && zelleBei(stelle(r, c)) == 0) return;
+  zellenAnlegen();
+  zellen_[stelle(r, c)] = wertZelle(wert);
+  aufraeumenWennNoetig();
+}
+
+// --- colours ------------------------------------------------------------------------
+
+int32_t GridDaten::Farbebene::farbe(size_t i) const {
+  if (!nr_.empty()) return nr_[i] == 0 ? kStandard : palette_[nr_[i] - 1];
+  return direkt_.empty() ? kStandard : direkt_[i];
+}
+
+void GridDaten::Farbebene::setzen(size_t i, int32_t f, size_t groesse) {
+  if (!direkt_.empty()) {
+    direkt_[i] = f;
+    return;
+  }
+  if (nr_.empty()) {
+    if (f == kStandard) return;
+    nr_.assign(groesse, 0);
+  }
+  uint8_t n = 0;
+  if (f != kStandard) {
+    if (f == letzte_) {
+      n = letzteNr_;
+    } else {
+      const auto it = std::find(palette_.begin(), palette_.end(), f);
+      if (it == palette_.end() && palette_.size() >= 255) {
+        // more colours than a byte tells apart: each cell keeps its colour itself from now on
+        direkt_.resize(nr_.size());
+        for (size_t j = 0; j < nr_.size(); ++j) direkt_[j] = farbe(j);
+        direkt_[i] = f;
+        nr_.clear();
+        palette_.clear();
+        letzte_ = kStandard;
+        return;
+      }
+      const size_t stelle = static_cast<size_t>(it - palette_.begin());
+      if (it == palette_.end()) palette_.push_back(f);
+      n = static_cast<uint8_t>(stelle + 1);
+      letzte_ = f;
+      letzteNr_ = n;
+    }
+  }
+  nr_[i] = n;
+}
+
+void GridDaten::Farbebene::loeschen() {
+  std::vector<uint8_t>().swap(nr_);
+  palette_.clear();
+  std::vector<int32_t>().swap(direkt_);
+  letzte_ = kStandard;
+}
+
 // --- shape -----------------------------------------------------------------
 
 void GridDaten::umformen(int rows, int cols) {
   const size_t groesse = static_cast<size_t>(rows) * cols;
-  auto umlegen = [&](auto& werte, auto leer, bool immer) {
-    if (werte.empty() && !immer) return;  // colours take room only once there are some
+  auto umlegen = [&](auto& werte, auto leer) {
     if (cols == cols_) {
       werte.resize(groesse, leer);  // rows added or taken away at the end
       return;
@@ -64,70 +236,162 @@ void GridDaten::umformen(int rows, int cols) {
     std::decay_t<decltype(werte)> neu(groesse, leer);
     const int rr = std::min(rows, rows_), cc = std::min(cols, cols_);
     for (int r = 0; r < rr; ++r)
-      for (int c = 0; c < cc; ++c)
-        neu[static_cast<size_t>(r) * cols + c] = std::move(werte[static_cast<size_t>(r) * cols_ + c]);
+      for (int c = 0; c < cc; ++c) neu[static_cast<size_t>(r) * cols + c] = werte[static_cast<size_t>(r) * cols_ + c];
     werte.swap(neu);
   };
-  umlegen(text_, QString(), true);
-  umlegen(vorder_, kStandard, false);
-  umlegen(hinter_, kStandard, false);
+  if (!zellen_.empty()) umlegen(zellen_, uint32_t{0});
+  vorder_.jeVektor(umlegen);
+  hinter_.jeVektor(umlegen);
   rows_ = rows;
   cols_ = cols;
+  aufraeumenWennNoetig();
 }
 
 void GridDaten::setRows(int n) { umformen(std::max(0, n), cols_); }
 void GridDaten::setCols(int n) { umformen(rows_, std::max(0, n)); }
 
-int32_t GridDaten::vordergrund(int r, int c) const {
-  return vorder_.empty() ? kStandard : vorder_[static_cast<size_t>(r) * cols_ + c];
-}
-int32_t GridDaten::hintergrund(int r, int c) const {
-  return hinter_.empty() ? kStandard : hinter_[static_cast<size_t>(r) * cols_ + c];
-}
-void GridDaten::setVordergrund(int r, int c, int32_t farbe) {
-  if (vorder_.empty()) vorder_.assign(text_.size(), kStandard);
-  vorder_[static_cast<size_t>(r) * cols_ + c] = farbe;
-}
-void GridDaten::setHintergrund(int r, int c, int32_t farbe) {
-  if (hinter_.empty()) hinter_.assign(text_.size(), kStandard);
-  hinter_[static_cast<size_t>(r) * cols_ + c] = farbe;
-}
-
 void GridDaten::zeileEinfuegen(int vor, const QStringList& zellen) {
   vor = std::clamp(vor, 0, rows_);
   const auto pos = static_cast<std::ptrdiff_t>(vor) * cols_;
-  std::vector<QString> zeile(cols_);
-  for (int c = 0; c < cols_ && c < zellen.size(); ++c) zeile[c] = zellen[c];
-  text_.insert(text_.begin() + pos, std::make_move_iterator(zeile.begin()), std::make_move_iterator(zeile.end()));
-  if (!vorder_.empty()) vorder_.insert(vorder_.begin() + pos, cols_, kStandard);
-  if (!hinter_.empty()) hinter_.insert(hinter_.begin() + pos, cols_, kStandard);
+  std::vector<uint32_t> zeile(cols_, 0);
+  bool leer = true;
+  for (int c = 0; c < cols_ && c < zellen.size(); ++c) {
+    zeile[c] = textZelle(zellen[c]);
+    leer = leer && zeile[c] == 0;
+  }
+  if (!leer) zellenAnlegen();
+  if (!zellen_.empty()) zellen_.insert(zellen_.begin() + pos, zeile.begin(), zeile.end());
+  auto einfuegen = [&](auto& werte, auto leer) { werte.insert(werte.begin() + pos, cols_, leer); };
+  vorder_.jeVektor(einfuegen);
+  hinter_.jeVektor(einfuegen);
   ++rows_;
 }
 
 void GridDaten::zeileEntfernen(int r) {
   if (r < 0 || r >= rows_) return;
   const auto von = static_cast<std::ptrdiff_t>(r) * cols_;
-  text_.erase(text_.begin() + von, text_.begin() + von + cols_);
-  if (!vorder_.empty()) vorder_.erase(vorder_.begin() + von, vorder_.begin() + von + cols_);
-  if (!hinter_.empty()) hinter_.erase(hinter_.begin() + von, hinter_.begin() + von + cols_);
+  auto entfernen = [&](auto& werte, auto) { werte.erase(werte.begin() + von, werte.begin() + von + cols_); };
+  if (!zellen_.empty()) entfernen(zellen_, 0);
+  vorder_.jeVektor(entfernen);
+  hinter_.jeVektor(entfernen);
   --rows_;
+  aufraeumenWennNoetig();
 }
 
 void GridDaten::zellenSetzen(std::vector<QString>&& zellen) {
   if (cols_ == 0) return;
-  const size_t rows = (zellen.size() + cols_ - 1) / cols_;
-  const size_t groesse = rows * cols_;
-  zellen.resize(groesse);
-  if (!vorder_.empty()) vorder_.resize(groesse, kStandard);
-  if (!hinter_.empty()) hinter_.resize(groesse, kStandard);
-  text_.swap(zellen);
-  rows_ = static_cast<int>(rows);
+  GridDaten neu;
+  neu.cols_ = cols_;
+  neu.rows_ = static_cast<int>((zellen.size() + cols_ - 1) / cols_);
+  neu.zellen_.resize(static_cast<size_t>(neu.rows_) * cols_);
+  for (size_t i = 0; i < zellen.size(); ++i) {
+    QString& t = zellen[i];
+    if (t.isEmpty()) continue;
+    // a text like the one above it (a harbour, a town down a column) is kept once
+    const uint32_t oben = i >= static_cast<size_t>(cols_) ? neu.zellen_[i - cols_] : 0;
+    if (art(oben) == kText && neu.texte_[oben & kNutzMaske] == t) {
+      neu.zellen_[i] = oben;
+      continue;
+    }
+    neu.zellen_[i] = zelle(kText, static_cast<uint32_t>(neu.texte_.size()));
+    neu.texte_.push_back(std::move(t));
+  }
+  zellenSetzen(std::move(neu));
+}
+
+void GridDaten::zellenSetzen(GridDaten&& quelle) {
+  if (cols_ == 0) return;
+  if (quelle.cols_ != cols_) quelle.setCols(cols_);
+  const size_t groesse = quelle.groesse();
+  zellen_ = std::move(quelle.zellen_);
+  texte_ = std::move(quelle.texte_);
+  acht_ = std::move(quelle.acht_);
+  rows_ = quelle.rows_;
+  auto anpassen = [&](auto& werte, auto leer) { werte.resize(groesse, leer); };
+  vorder_.jeVektor(anpassen);
+  hinter_.jeVektor(anpassen);
+}
+
+GridDaten GridDaten::zeilen(const std::vector<int>& zeilen) const {
+  GridDaten neu;
+  neu.cols_ = cols_;
+  neu.rows_ = static_cast<int>(zeilen.size());
+  if (zellen_.empty()) return neu;  // rows of empty cells
+  neu.zellen_.resize(zeilen.size() * cols_);
+  std::vector<uint32_t> neuText(texte_.size(), kNeu), neuAcht(acht_.size(), kNeu);
+  for (size_t i = 0; i < zeilen.size(); ++i)
+    if (zeilen[i] >= 0 && zeilen[i] < rows_)
+      for (int c = 0; c < cols_; ++c)
+        neu.zellen_[i * cols_ + c] = zelleNach(zellen_[stelle(zeilen[i], c)], neu, neuText, neuAcht);
+  return neu;
 }
 
 void GridDaten::leeren() {
-  for (QString& t : text_) t = QString();
-  vorder_.clear();
-  hinter_.clear();
+  // every cell empty: the room they took goes back (a refill of a long list is never held twice)
+  std::vector<uint32_t>().swap(zellen_);
+  std::deque<QString>().swap(texte_);
+  std::vector<uint64_t>().swap(acht_);
+  vorder_.loeschen();
+  hinter_.loeschen();
+}
+
+// --- the fill from the database ----------------------------------------------------
+
+GridDaten::Fuellung::Fuellung(GridDaten& ziel, int zeilen) : g_(ziel), spalten_(static_cast<size_t>(ziel.cols_)) {
+  g_.zellenAnlegen();
+  if (zeilen > 0) g_.zellen_.reserve(g_.zellen_.size() + static_cast<size_t>(zeilen) * g_.cols_);
+}
+
+uint32_t GridDaten::Fuellung::textZelle(int c, const QString& t) {
+  if (t.isEmpty()) return zelle(kLeer, 0);
+  // the cell above first: a run of one harbour or one town costs no look-up
+  if (g_.rows_ > 1) {
+    const uint32_t oben = g_.zellen_[g_.stelle(g_.rows_ - 2, c)];
+    if (art(oben) == kText && g_.texte_[oben & kNutzMaske] == t) return oben;
+  }
+  Spalte& s = spalten_[static_cast<size_t>(c)];
+  if (s.ohneSuche) return g_.textZelle(t);
+  ++s.versuche;
+  const auto it = texte_.constFind(t);
+  if (it != texte_.constEnd()) {
+    ++s.treffer;
+    return *it;
+  }
+  const uint32_t z = g_.textZelle(t);
+  texte_.insert(t, z);
+  // a column of names or addresses (not even a quarter of its first thousands of texts came
+  // twice): its texts are looked up no longer
+  if (s.versuche == 4096 && s.treffer < s.versuche / 4) s.ohneSuche = true;
+  return z;
+}
+
+uint32_t GridDaten::Fuellung::wertZelle(int c, const db::Value& w) {
+  const db::Value::Art a = w.art();
+  return a == db::Value::Art::Text || a == db::Value::Art::Bytes ? textZelle(c, w.toString()) : g_.wertZelle(w);
+}
+
+void GridDaten::Fuellung::neueZeile() {
+  const size_t groesse = g_.zellen_.size() + g_.cols_;
+  auto anpassen = [&](auto& werte, auto leer) { werte.resize(groesse, leer); };
+  anpassen(g_.zellen_, uint32_t{0});
+  g_.vorder_.jeVektor(anpassen);
+  g_.hinter_.jeVektor(anpassen);
+  ++g_.rows_;
+}
+
+void GridDaten::Fuellung::zeile(const std::vector<db::Value>& werte) {
+  neueZeile();
+  const size_t anfang = g_.stelle(g_.rows_ - 1, 0);
+  const int n = static_cast<int>(std::min(werte.size(), static_cast<size_t>(g_.cols_)));
+  for (int c = 0; c < n; ++c) g_.zellen_[anfang + c] = wertZelle(c, werte[static_cast<size_t>(c)]);
+}
+
+void GridDaten::Fuellung::setzen(int c, const db::Value& wert) {
+  if (g_.rows_ > 0 && c >= 0 && c < g_.cols_) g_.zellen_[g_.stelle(g_.rows_ - 1, c)] = wertZelle(c, wert);
+}
+
+void GridDaten::Fuellung::setzen(int c, const QString& text) {
+  if (g_.rows_ > 0 && c >= 0 && c < g_.cols_) g_.zellen_[g_.stelle(g_.rows_ - 1, c)] = textZelle(c, text);
 }
 
 // --- sort ------------------------------------------------------------------
@@ -154,20 +418,30 @@ void GridDaten::sortieren(int ersteZeile, int ersteSpalte, int letzteSpalte, int
   std::vector<QCollatorSortKey> textSchluessel;
   QCollator kollator{QLocale(QLocale::German, QLocale::Germany)};
   kollator.setCaseSensitivity(art >= flexSortStringAscending ? Qt::CaseSensitive : Qt::CaseInsensitive);
-  // A text that recurs (a jetty, a town) gets its collation key once.
+  // A text of the store (a jetty, a town) gets its collation key once; so does a value's text.
+  std::vector<int> nachSpeicher(texte_.size(), -1);
   QHash<QString, int> schluesselVon;
-  auto textNummer = [&](const QString& t) {
+  auto neuerSchluessel = [&](const QString& t) {
+    textSchluessel.push_back(kollator.sortKey(t));
+    return static_cast<int>(textSchluessel.size() - 1);
+  };
+  auto textNummer = [&](uint32_t z, const QString& t) {
+    if (this->art(z) == kText) {
+      int& nr = nachSpeicher[z & kNutzMaske];
+      if (nr < 0) nr = neuerSchluessel(t);
+      return nr;
+    }
     const auto it = schluesselVon.constFind(t);
     if (it != schluesselVon.constEnd()) return *it;
-    const int nr = static_cast<int>(textSchluessel.size());
-    textSchluessel.push_back(kollator.sortKey(t));
+    const int nr = neuerSchluessel(t);
     schluesselVon.insert(t, nr);
     return nr;
   };
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < k; ++j) {
       const size_t s = static_cast<size_t>(i) * k + j;
-      const QString& t = text(ersteZeile + i, ersteSpalte + j);
+      const uint32_t z = zelleBei(stelle(ersteZeile + i, ersteSpalte + j));
+      const QString t = zellText(z);
       if (zahlen) {
         double v = 0;
         if (allgemein) {
@@ -176,7 +450,7 @@ void GridDaten::sortieren(int ersteZeile, int ersteSpalte, int letzteSpalte, int
             continue;
           }
           if (!AlsZahl(t, &v)) {
-            textNr[s] = textNummer(t);
+            textNr[s] = textNummer(z, t);
             continue;
           }
         } else if (!AlsZahl(t, &v)) {
@@ -185,7 +459,7 @@ void GridDaten::sortieren(int ersteZeile, int ersteSpalte, int letzteSpalte, int
         klasse[s] = 1;
         zahl[s] = v;
       } else {
-        textNr[s] = textNummer(t);
+        textNr[s] = textNummer(z, t);
       }
     }
   }
@@ -209,20 +483,19 @@ void GridDaten::sortieren(int ersteZeile, int ersteSpalte, int letzteSpalte, int
   std::iota(ordnung.begin(), ordnung.end(), 0);
   std::stable_sort(ordnung.begin(), ordnung.end(), vergleich);
 
-  auto umordnen = [&](auto& werte) {
-    if (werte.empty()) return;
+  auto umordnen = [&](auto& werte, auto) {
     using V = std::decay_t<decltype(werte)>;
     const size_t anfang = static_cast<size_t>(ersteZeile) * cols_;
     V neu(static_cast<size_t>(n) * cols_);
     for (int i = 0; i < n; ++i)
-      std::move(werte.begin() + anfang + static_cast<size_t>(ordnung[i]) * cols_,
+      std::copy(werte.begin() + anfang + static_cast<size_t>(ordnung[i]) * cols_,
                 werte.begin() + anfang + static_cast<size_t>(ordnung[i] + 1) * cols_,
                 neu.begin() + static_cast<size_t>(i) * cols_);
-    std::move(neu.begin(), neu.end(), werte.begin() + anfang);
+    std::copy(neu.begin(), neu.end(), werte.begin() + anfang);
   };
-  umordnen(text_);
-  umordnen(vorder_);
-  umordnen(hinter_);
+  if (!zellen_.empty()) umordnen(zellen_, 0);
+  vorder_.jeVektor(umordnen);
+  hinter_.jeVektor(umordnen);
 }
 
 }  // namespace grid

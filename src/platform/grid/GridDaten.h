@@ -2,13 +2,23 @@
 // columns, rows added and removed, and the grid's sort. FlexGrid shows and edits them; the
 // table prints read them.
 //
-// Storage is one flat row-major vector of texts, so filling thousands of rows costs a text
-// assignment per cell. Colours take room only once a cell of the grid has one.
+// Storage. A list of tens of thousands of rows of sixty columns must not hold millions of
+// texts, so a cell is four bytes: empty, a text kept once in the grid's store of texts, or a
+// database value (a number, yes/no, a date, a date with time) kept as that value. A value's
+// text (db::Value::toString(), as the program shows values everywhere) is made when the cell
+// is read (shown, sorted, printed, exported), never kept. A fill from the database
+// (Fuellung) keeps a text that recurs down a column once. Colours take room only
+// once a cell of the grid has one, then a byte a cell while the grid uses few colours; cells
+// take room only once a cell of the grid is not empty (an emptied grid gives its room back).
 #pragma once
 
+#include "platform/db/Value.h"
+
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 namespace grid {
@@ -48,13 +58,18 @@ class GridDaten {
   void setCols(int n);
   bool gueltig(int r, int c) const { return r >= 0 && c >= 0 && r < rows_ && c < cols_; }
 
-  const QString& text(int r, int c) const { return text_[static_cast<size_t>(r) * cols_ + c]; }
-  void setText(int r, int c, const QString& t) { text_[static_cast<size_t>(r) * cols_ + c] = t; }
+  // The cell's text: a text as set, a value as db::Value::toString() gives it, or empty.
+  QString text(int r, int c) const { return zellText(zelleBei(stelle(r, c))); }
+  // Whether the cell's text is empty (without making it).
+  bool leer(int r, int c) const { return zelleBei(stelle(r, c)) == 0; }
+  void setText(int r, int c, const QString& t);
+  // The cell shows the value (its text as db::Value::toString() gives it; Null: empty).
+  void setWert(int r, int c, const db::Value& wert);
   // kStandard when the cell has no colour of its own
-  int32_t vordergrund(int r, int c) const;
-  int32_t hintergrund(int r, int c) const;
-  void setVordergrund(int r, int c, int32_t farbe);
-  void setHintergrund(int r, int c, int32_t farbe);
+  int32_t vordergrund(int r, int c) const { return vorder_.farbe(stelle(r, c)); }
+  int32_t hintergrund(int r, int c) const { return hinter_.farbe(stelle(r, c)); }
+  void setVordergrund(int r, int c, int32_t farbe) { vorder_.setzen(stelle(r, c), farbe, groesse()); }
+  void setHintergrund(int r, int c, int32_t farbe) { hinter_.setzen(stelle(r, c), farbe, groesse()); }
 
   // Inserts a row before row `vor` (at the end when `vor` is Rows()), its cells from the
   // texts, column 0 first.
@@ -64,19 +79,118 @@ class GridDaten {
   void leeren();
   // Every text at once, row after row (Cols() texts a row; a last short row is filled up
   // with empty texts): the grid gets as many rows as the texts fill. Colours of rows that stay
-  // are kept. The vector is taken over, not copied. Without columns nothing changes.
+  // are kept. Without columns nothing changes.
   void zellenSetzen(std::vector<QString>&& zellen);
+  // The same with the cells of `quelle` (texts and values, not its colours), reshaped to this
+  // grid's columns when it has others.
+  void zellenSetzen(GridDaten&& quelle);
+  // A grid of the same columns holding the cells (not the colours) of `zeilen`, in that order
+  // (a row outside the grid gives an empty row).
+  GridDaten zeilen(const std::vector<int>& zeilen) const;
 
   // Sorts rows ersteZeile to the last by the columns ersteSpalte to letzteSpalte (left to
   // right), whole rows with their colours. Rows that compare equal keep their order.
   void sortieren(int ersteZeile, int ersteSpalte, int letzteSpalte, int art);
 
+  // Appends rows to a grid from database values. A text that recurs in a column (the table's
+  // "Bootshafen Nerrau" of fifty thousand rows) is kept once; a column whose texts hardly recur
+  // (names, addresses) is soon no longer looked up. Rows begin empty; reserve the rows first
+  // when their number is known.
+  class Fuellung {
+   public:
+    explicit Fuellung(GridDaten& ziel, int zeilen = 0);
+    Fuellung(const Fuellung&) = delete;
+    Fuellung& operator=(const Fuellung&) = delete;
+    // A new last row, empty.
+    void neueZeile();
+    // A new last row of the values in column order (values beyond the columns are left out).
+    void zeile(const std::vector<db::Value>& werte);
+    // A cell of the last row.
+    void setzen(int c, const db::Value& wert);
+    void setzen(int c, const QString& text);
+
+   private:
+    struct Spalte {
+      int versuche = 0, treffer = 0;
+      bool ohneSuche = false;
+    };
+    uint32_t textZelle(int c, const QString& t);
+    uint32_t wertZelle(int c, const db::Value& w);
+
+    GridDaten& g_;
+    QHash<QString, uint32_t> texte_;
+    std::vector<Spalte> spalten_;
+  };
+
  private:
+  // A cell in four bytes: its kind in the top three bits, below them a number or the place of
+  // its text or value in the stores. 0 is the empty cell.
+  enum Art : uint32_t { kLeer, kText, kKlein, kGross, kZahl, kJaNein, kDatum, kDatumZeit };
+  static constexpr int kArtBits = 29;
+  static constexpr uint32_t kNutzMaske = (1u << kArtBits) - 1;
+  static constexpr uint32_t zelle(Art art, uint32_t nutz) { return (static_cast<uint32_t>(art) << kArtBits) | nutz; }
+  static Art art(uint32_t z) { return static_cast<Art>(z >> kArtBits); }
+
+  // One colour per cell: an index into a short palette while few colours are used (0: none of
+  // its own), each colour itself once there are more.
+  class Farbebene {
+   public:
+    int32_t farbe(size_t i) const;
+    void setzen(size_t i, int32_t farbe, size_t groesse);
+    void loeschen();
+    // f(vector, empty value) for the vector in use (none while no cell has a colour).
+    template <class F>
+    void jeVektor(F&& f) {
+      if (!nr_.empty()) f(nr_, uint8_t{0});
+      if (!direkt_.empty()) f(direkt_, kStandard);
+    }
+
+   private:
+    std::vector<uint8_t> nr_;
+    std::vector<int32_t> palette_;  // the colour of index i + 1
+    std::vector<int32_t> direkt_;
+    int32_t letzte_ = kStandard;    // the colour last set and its index
+    uint8_t letzteNr_ = 0;
+  };
+
+  size_t stelle(int r, int c) const { return static_cast<size_t>(r) * cols_ + c; }
+  size_t groesse() const { return static_cast<size_t>(rows_) * cols_; }
+  uint32_t zelleBei(size_t i) const { return zellen_.empty() ? 0 : zellen_[i]; }
+  // The cells take room from their first text or value on.
+  void zellenAnlegen() {
+    if (zellen_.empty()) zellen_.assign(groesse(), 0);
+  }
+  QString zellText(uint32_t z) const;
+  db::Value zellWert(uint32_t z) const;
+  // The cell for a text or a value, added to the stores.
+  uint32_t textZelle(const QString& t);
+  uint32_t wertZelle(const db::Value& w);
+  uint32_t achtZelle(Art art, uint64_t wert);
+  // The same cell in `ziel`'s stores; `neu` maps this grid's stores' places to `ziel`'s.
+  uint32_t zelleNach(uint32_t z, GridDaten& ziel, std::vector<uint32_t>& neuText, std::vector<uint32_t>& neuAcht) const;
+  // Drops what no cell uses any more from the stores once they hold far more than the cells.
+  void aufraeumenWennNoetig();
   void umformen(int rows, int cols);
 
   int rows_ = 0, cols_ = 0;
-  std::vector<QString> text_;
-  std::vector<int32_t> vorder_, hinter_;  // empty while no cell has a colour
+  std::vector<uint32_t> zellen_;  // empty while every cell is empty
+  std::deque<QString> texte_;     // the texts cells show (grown without copying what it holds)
+  std::vector<uint64_t> acht_;   // numbers, doubles and dates with time that need eight bytes
+  Farbebene vorder_, hinter_;
+};
+
+// A row of a grid read like a row of texts (QStringList): value(c) the text of cell c (empty
+// outside the grid), size() the grid's columns. Row tests written for rows of texts take it
+// as well, without the row being copied.
+class Zeilenansicht {
+ public:
+  Zeilenansicht(const GridDaten& daten, int zeile) : d_(&daten), r_(zeile) {}
+  QString value(int c) const { return d_->gueltig(r_, c) ? d_->text(r_, c) : QString(); }
+  qsizetype size() const { return d_->Cols(); }
+
+ private:
+  const GridDaten* d_;
+  int r_;
 };
 
 }  // namespace grid

@@ -54,41 +54,33 @@ Uebertragungsergebnis Uebertragen(const db::Database& warteliste, const QString&
     return e;
   }
   const int jahr = vorgaben.stichtag.year();
-  // an entry is a large value: the list gets room for all before it is filled
-  std::array<Listeninhalt, 4> inhalte;
-  qsizetype anzahl = 0;
-  for (size_t i = 0; i < inhalte.size(); ++i) {
-    inhalte.at(i) = ListeLesen(warteliste, satz.listen.at(i));
-    anzahl += inhalte.at(i).zeilen.size();
-  }
+  // the applicants of the four lists in their order, only the columns an entry takes read
+  auto text = [](const std::vector<db::Value>& w, int spalte) {
+    return w[static_cast<size_t>(OrdinalVonSpalte(spalte))].toString();
+  };
   QList<journal::Journalbuchung> buchungen;
-  buchungen.reserve(anzahl);
-  {
-    for (size_t i = 0; i < inhalte.size(); ++i) {
-      const Liste& liste = satz.listen.at(i);
-      for (const Listenzeile& z : inhalte.at(i).zeilen) {
-        const QString& eingang = z.zellen[1];
-        if (eingang.isEmpty()) continue;
-        const QDate d = DatumLesen(eingang);
-        QString name = z.zellen[4];
-        if (!z.zellen[3].isEmpty()) name += u' ' + z.zellen[3];
-        if (!d.isValid()) {
-          e.ohneDatum << QStringLiteral("%1 (%2: \"%3\")").arg(name, liste.tab, eingang);
-          continue;
-        }
-        if (d >= vorgaben.stichtag) continue;
-        journal::Journalbuchung b;
-        b.name = name;
-        b.adresse = z.zellen[5];
-        b.plz = z.zellen[6];
-        b.ort = z.zellen[7];
-        b.datum = heute;
-        b.position(4) = {konten.nummer(4), db::Value(QStringLiteral("1")), db::Value(vorgaben.gebuehr),
-                         db::Value(vorgaben.gebuehr)};
-        b.quelle = Quellschluessel(satz, liste, z.id, jahr);
-        buchungen << std::move(b);
+  for (const Liste& liste : satz.listen) {
+    WartendeLesen(warteliste, liste, [&](const std::vector<db::Value>& w) {
+      const QString eingang = text(w, 1);
+      if (eingang.isEmpty()) return;
+      const QDate d = DatumLesen(eingang);
+      QString name = text(w, 4);
+      if (const QString vorname = text(w, 3); !vorname.isEmpty()) name += u' ' + vorname;
+      if (!d.isValid()) {
+        e.ohneDatum << QStringLiteral("%1 (%2: \"%3\")").arg(name, liste.tab, eingang);
+        return;
       }
-    }
+      if (d >= vorgaben.stichtag) return;
+      journal::Journalbuchung& b = buchungen.emplace_back();
+      b.name = name;
+      b.adresse = text(w, 5);
+      b.plz = text(w, 6);
+      b.ort = text(w, 7);
+      b.datum = heute;
+      b.position(4) = {konten.nummer(4), db::Value(QStringLiteral("1")), db::Value(vorgaben.gebuehr),
+                       db::Value(vorgaben.gebuehr)};
+      b.quelle = Quellschluessel(satz, liste, w[0].toLongLong(), jahr);
+    });
   }
   {
     journal::VrsgAnhang vrsg(warteliste, datenverzeichnis);

@@ -94,16 +94,22 @@ QStringList Kopfzeile() {
           QString()};
 }
 
-Listeninhalt ListeLesen(const db::Database& warteliste, const Liste& liste) {
-  Listeninhalt inhalt;
-  // the source's rows streamed straight into the list: a table in stored order, a view as saved
+void WartendeLesen(const db::Database& warteliste, const Liste& liste,
+                   const std::function<void(const std::vector<db::Value>&)>& zeile) {
+  // the source's rows streamed straight on: a table in stored order, a view as saved
   const QString sql = warteliste.HatTabelle(liste.quelle)
                           ? QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(Tabelle(liste.quelle))
                           : warteliste.QueryDefs(liste.quelle).SQL();
+  warteliste.Lesen(sql, {}, [&](const std::vector<db::Value>& w) {
+    if (w[18].isNull()) zeile(w);  // not yet assigned to a berth
+  });
+}
+
+Listeninhalt ListeLesen(const db::Database& warteliste, const Liste& liste) {
+  Listeninhalt inhalt;
   const bool mitLand = MitLand(liste);
   int nummer = 0;
-  warteliste.Lesen(sql, {}, [&](const std::vector<db::Value>& w) {
-    if (!w[18].isNull()) return;  // assigned to a berth
+  WartendeLesen(warteliste, liste, [&](const std::vector<db::Value>& w) {
     Listenzeile& z = inhalt.zeilen.emplace_back();
     for (int c = 1; c < kGridSpalten; ++c) {
       const int o = OrdinalVonSpalte(c);

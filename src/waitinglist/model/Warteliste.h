@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <cstdint>
 
 namespace waitinglist {
@@ -44,6 +45,10 @@ struct Listeninhalt {
 // Reads the list's source anew (its view, list 4 its table) and keeps the waiting
 // applicants (no berth assigned), numbered 1, 2, ...
 Listeninhalt ListeLesen(const db::Database& warteliste, const Liste& liste);
+// The same rows as they come from the source, each as the table's values by ordinal, for
+// work that needs a few of their columns only.
+void WartendeLesen(const db::Database& warteliste, const Liste& liste,
+                   const std::function<void(const std::vector<db::Value>&)>& zeile);
 
 // The stored column widths (wmelvo.ini): items as read and the widths applied to the grids.
 // A missing or short file, or an item that is no whole number, gives the design widths with

@@ -1,0 +1,172 @@
+// The cells of a list grid kept compactly: database values shown as their texts, texts that
+// recur kept once, cells rewritten many times, rows copied, many colours, an emptied grid.
+#include "platform/grid/GridDaten.h"
+
+#include <gtest/gtest.h>
+
+using grid::GridDaten;
+
+namespace {
+
+// Every text of a grid, row after row.
+QStringList Texte(const GridDaten& g) {
+  QStringList t;
+  for (int r = 0; r < g.Rows(); ++r)
+    for (int c = 0; c < g.Cols(); ++c) t << g.text(r, c);
+  return t;
+}
+
+}  // namespace
+
+TEST(GridDaten, ValuesShowTheirDatabaseTextAndSortByIt) {
+  const std::vector<db::Value> werte{
+      db::Value(),
+      db::Value(42),
+      db::Value(-7),
+      db::Value(static_cast<qint64>(268435455)),   // the largest number a cell holds itself
+      db::Value(static_cast<qint64>(-268435457)),  // one beyond the smallest
+      db::Value(std::numeric_limits<qint64>::max()),
+      db::Value(256.25),
+      db::Value(-0.5),
+      db::Value(1e20),
+      db::Value(true),
+      db::Value(false),
+      db::Value(QDate(2024, 6, 30)),
+      db::Value(QDate(-4800, 3, 1)),  // before the first day a cell numbers
+      db::Value(QDateTime(QDate(2024, 6, 30), QTime(14, 5, 9))),
+      db::Value(QDateTime(QDate(2024, 6, 30), QTime(0, 0))),
+      db::Value(QStringLiteral("Bootshafen Nerrau")),
+      db::Value(QString()),
+      db::Value(QByteArray("Bytes")),
+  };
+  GridDaten g;
+  g.setCols(2);
+  {
+    GridDaten::Fuellung f(g);
+    for (const db::Value& w : werte) {
+      f.neueZeile();
+      f.setzen(0, w);
+    }
+  }
+  ASSERT_EQ(g.Rows(), static_cast<int>(werte.size()));
+  for (int r = 0; r < g.Rows(); ++r) {
+    const db::Value& w = werte[static_cast<size_t>(r)];
+    EXPECT_EQ(g.text(r, 0), w.toString()) << w.debugText().toStdString();
+    EXPECT_EQ(g.leer(r, 0), w.toString().isEmpty()) << w.debugText().toStdString();
+    g.setWert(r, 1, w);  // the same one cell at a time
+    EXPECT_EQ(g.text(r, 1), w.toString()) << w.debugText().toStdString();
+  }
+
+  // sorted by the texts they show: numbers by value, then the texts, the empty cells first
+  GridDaten z;
+  z.setCols(1);
+  {
+    GridDaten::Fuellung f(z);
+    for (const db::Value& w : {db::Value(10), db::Value(QStringLiteral("Ort")), db::Value(9), db::Value(),
+                               db::Value(2.5), db::Value(-3)})
+      f.zeile({w});
+  }
+  z.sortieren(0, 0, 0, grid::flexSortGenericAscending);
+  EXPECT_EQ(Texte(z), (QStringList{QString(), QStringLiteral("-3"), QStringLiteral("2,5"), QStringLiteral("9"),
+                                   QStringLiteral("10"), QStringLiteral("Ort")}));
+}
+
+TEST(GridDaten, LongFillsKeepEveryTextThroughSortsAndCopies) {
+  // six thousand rows: a name in each row, a berth of three hundred, one harbour, a number,
+  // every other cell empty; the names stop being looked up after a few thousand rows
+  constexpr int kZeilen = 6000;
+  GridDaten g;
+  g.setCols(5);
+  g.setRows(1);
+  g.setText(0, 0, QStringLiteral("Name"));
+  QStringList erwartet{QStringLiteral("Name"), QString(), QString(), QString(), QString()};
+  {
+    GridDaten::Fuellung f(g, kZeilen);
+    for (int i = 0; i < kZeilen; ++i) {
+      const std::vector<db::Value> zeile{QStringLiteral("Name %1").arg(i), QStringLiteral("P %1").arg(i % 300),
+                                         QStringLiteral("Bootshafen Nerrau"), db::Value(kZeilen - i),
+                                         i % 2 ? db::Value() : db::Value(QStringLiteral("x"))};
+      f.zeile(zeile);
+      for (const db::Value& w : zeile) erwartet << w.toString();
+    }
+  }
+  ASSERT_EQ(Texte(g), erwartet);
+
+  // every seventh row copied, then sorted by the number: the texts go with their rows
+  std::vector<int> auswahl{0};
+  for (int r = 1; r <= kZeilen; r += 7) auswahl.push_back(r);
+  auswahl.push_back(kZeilen + 5);  // outside the grid: an empty row
+  GridDaten kopie = g.zeilen(auswahl);
+  ASSERT_EQ(kopie.Rows(), static_cast<int>(auswahl.size()));
+  for (size_t i = 0; i + 1 < auswahl.size(); ++i)
+    for (int c = 0; c < 5; ++c) ASSERT_EQ(kopie.text(static_cast<int>(i), c), g.text(auswahl[i], c));
+  EXPECT_EQ(kopie.text(kopie.Rows() - 1, 0), QString());
+
+  g.sortieren(1, 3, 3, grid::flexSortNumericAscending);
+  for (int r = 1; r <= kZeilen; ++r) {
+    ASSERT_EQ(g.text(r, 3), QString::number(r));
+    ASSERT_EQ(g.text(r, 0), QStringLiteral("Name %1").arg(kZeilen - r));
+    ASSERT_EQ(g.text(r, 1), QStringLiteral("P %1").arg((kZeilen - r) % 300));
+  }
+}
+
+TEST(GridDaten, CellsRewrittenAgainAndAgainLeaveTheOthersAsTheyWere) {
+  GridDaten g;
+  g.setCols(4);
+  g.setRows(50);
+  for (int r = 0; r < 50; ++r) {
+    g.setText(r, 0, QStringLiteral("Zeile %1").arg(r));
+    g.setWert(r, 1, db::Value(r * 1.5));
+    g.setWert(r, 2, db::Value(QDate(2020, 1, 1).addDays(r)));
+  }
+  const QStringList vorher = Texte(g);
+  // far more writes than cells: what no cell shows any more is dropped on the way
+  for (int i = 0; i < 20000; ++i) {
+    g.setText(7, 3, QStringLiteral("Wert %1").arg(i));
+    g.setWert(8, 3, db::Value(static_cast<qint64>(i) << 40));
+  }
+  QStringList nachher = Texte(g);
+  EXPECT_EQ(nachher[7 * 4 + 3], QStringLiteral("Wert 19999"));
+  EXPECT_EQ(nachher[8 * 4 + 3], QString::number(static_cast<qint64>(19999) << 40));
+  nachher[7 * 4 + 3] = nachher[8 * 4 + 3] = QString();
+  EXPECT_EQ(nachher, vorher);
+
+  // rows taken away and added again: the remaining ones keep their texts, the new ones are empty
+  g.setRows(10);
+  g.zeileEntfernen(0);
+  g.setRows(12);
+  EXPECT_EQ(g.text(0, 0), QStringLiteral("Zeile 1"));
+  EXPECT_EQ(g.text(8, 2), QStringLiteral("10.01.2020"));
+  EXPECT_EQ(g.text(11, 0), QString());
+}
+
+TEST(GridDaten, ManyColoursAndAnEmptiedGrid) {
+  GridDaten g;
+  g.setCols(3);
+  g.setRows(400);
+  // more colours than a byte numbers: every cell still reads its own
+  for (int r = 0; r < 400; ++r) {
+    g.setText(r, 0, QString::number(400 - r));
+    g.setHintergrund(r, 1, r < 100 ? 255 : 1000 + r);
+  }
+  g.sortieren(0, 0, 0, grid::flexSortNumericAscending);
+  for (int r = 0; r < 400; ++r) {
+    const int vorher = 399 - r;
+    ASSERT_EQ(g.hintergrund(r, 1), vorher < 100 ? 255 : 1000 + vorher) << r;
+    ASSERT_EQ(g.hintergrund(r, 2), GridDaten::kStandard);
+  }
+
+  g.leeren();
+  EXPECT_EQ(g.Rows(), 400);
+  EXPECT_TRUE(g.leer(399, 0));
+  EXPECT_EQ(g.hintergrund(5, 1), GridDaten::kStandard);
+  g.zeileEinfuegen(2, {QString(), QString()});  // an empty row into an empty grid
+  g.zeileEinfuegen(3, {QString(), QStringLiteral("neu")});
+  g.setVordergrund(401, 2, 12);
+  EXPECT_EQ(g.text(3, 1), QStringLiteral("neu"));
+  EXPECT_TRUE(g.leer(2, 1));
+  EXPECT_EQ(g.vordergrund(401, 2), 12);
+  g.zeileEntfernen(0);
+  EXPECT_EQ(g.text(2, 1), QStringLiteral("neu"));
+  EXPECT_EQ(g.vordergrund(400, 2), 12);
+}
