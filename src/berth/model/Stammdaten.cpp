@@ -75,14 +75,8 @@ StammdatenErgebnis StammdatenSchreiben(const db::Database& marina, Stammdaten& d
     r.Update();
   };
   try {
-    if (d.stand.Gemerkt() && d.stand.Schluessel() == db::Value(static_cast<qint64>(d.id))) {
-      d.stand.Zurueckschreiben(marina, QStringLiteral("Liegeplatz ") + d.stand.Wert(L::PlatzNr.name.toString()).toString(),
-                               Stammspalten(), schreiben);
-    } else {
-      db::Transaktion t(marina);
-      schreiben();
-      t.commit();
-    }
+    d.stand.Zurueckschreiben(marina, QStringLiteral("Liegeplatz ") + d.stand.Wert(L::PlatzNr.name.toString()).toString(),
+                             Stammspalten(), schreiben);
     return StammdatenErgebnis::Geschrieben;
   } catch (const db::Geloescht&) {
     return StammdatenErgebnis::Fehlt;

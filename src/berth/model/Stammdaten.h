@@ -27,7 +27,7 @@ struct Stammdaten {
   QString steg;       // 51
   QString platzArt;   // 45 as stored ("" for Null)
   std::array<QString, 5> fotos;
-  core::Satzstand stand;    // the written columns as read, for the conflict check of the write
+  core::Satzstand stand;  // the written columns as read, for the conflict check of the write
 };
 
 // The effective width for a width text: the width minus 0,2 in the general number form
@@ -39,10 +39,10 @@ QString PlatzArtWert(bool trocken, bool katamaran);
 std::optional<Stammdaten> StammdatenLesen(const db::Database& marina, int64_t id);
 enum class StammdatenErgebnis { Geschrieben, Fehlt, Konflikt, Fehler };
 // Writes columns 3, 35, 36, 37, 45, 51 and 80 of the berth with the key `d.id` (empty texts
-// as Null) in one transaction. With the state `d.stand` read by StammdatenLesen: another
-// workstation's change of one of these columns since then gives Konflikt (its message in
-// `fehler`), the berth deleted elsewhere Fehlt; nothing is written then. After the write
-// `d.stand` holds the row as written.
+// as Null) in one transaction, checked against the state `d.stand` StammdatenLesen read (none
+// read: Fehler, nothing written). Another workstation's change of one of these columns since
+// then gives Konflikt (its message in `fehler`), the berth deleted elsewhere Fehlt; nothing is
+// written then. After the write `d.stand` holds the row as written.
 StammdatenErgebnis StammdatenSchreiben(const db::Database& marina, Stammdaten& d, QString* fehler);
 
 // The harbour designations of kennzahlen (field 1, empty and Null skipped), in table order.

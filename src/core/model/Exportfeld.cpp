@@ -32,4 +32,10 @@ QString ExportfeldPruefen(const QString& bezug, const QString& feld, const QStri
       .arg(bezug, feld, z);
 }
 
+QString ExportfelderPruefen(const QString& bezug, std::initializer_list<Exportfeld> felder) {
+  for (const Exportfeld& f : felder)
+    if (QString m = ExportfeldPruefen(bezug, QString::fromUtf16(f.feld), f.wert); !m.isEmpty()) return m;
+  return {};
+}
+
 }  // namespace core

@@ -15,17 +15,21 @@ QString Satznummer(int n) { return QString::number(n).rightJustified(5, u'0'); }
 }  // namespace
 
 QString ExportdokumentPruefen(const ExportDokument& d) {
-  QString m;
-  auto feld = [&](const char16_t* name, const QString& wert) {
-    m = ExportfeldPruefen(d.bezug, QString::fromUtf16(name), wert);
-    return m.isEmpty();
-  };
-  if (!feld(u"Name", d.name) || !feld(u"Land", d.land) || !feld(u"Straße", d.strasse) || !feld(u"PLZ", d.plz) ||
-      !feld(u"Ort", d.ort) || !feld(u"Text", d.text))
+  if (QString m = core::ExportfelderPruefen(d.bezug, {{u"Name", d.name},
+                                                      {u"Land", d.land},
+                                                      {u"Straße", d.strasse},
+                                                      {u"PLZ", d.plz},
+                                                      {u"Ort", d.ort},
+                                                      {u"Text", d.text}});
+      !m.isEmpty())
     return m;
   for (const ExportPosition& p : d.positionen)
-    if (!feld(u"Positionstext", p.text) || !feld(u"Einzelpreis", p.einzelpreis) || !feld(u"Menge", p.menge) ||
-        !feld(u"Einheit", p.einheit) || !feld(u"Kontonummer", p.konto))
+    if (QString m = core::ExportfelderPruefen(d.bezug, {{u"Positionstext", p.text},
+                                                        {u"Einzelpreis", p.einzelpreis},
+                                                        {u"Menge", p.menge},
+                                                        {u"Einheit", p.einheit},
+                                                        {u"Kontonummer", p.konto}});
+        !m.isEmpty())
       return m;
   return {};
 }

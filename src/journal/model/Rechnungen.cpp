@@ -48,14 +48,11 @@ QString NeueRechnungPruefen(const NeueRechnung& r, const Kontonummern& konten) {
   }
   // the customer's boxes go into the export file: what it cannot hold is refused now, not at
   // the export, where it would stop every entry
-  const struct {
-    const char16_t* feld;
-    const QString& wert;
-  } export_[] = {{u"Name", r.name}, {u"Straße", r.adresse}, {u"PLZ", r.plz}, {u"Ort", r.ort}, {u"Land", r.nation}};
-  for (const auto& f : export_) {
-    const QString m = ExportfeldPruefen(QStringLiteral("Die Rechnung"), QString::fromUtf16(f.feld), f.wert);
-    if (!m.isEmpty()) return m;
-  }
+  if (QString m = core::ExportfelderPruefen(
+          QStringLiteral("Die Rechnung"),
+          {{u"Name", r.name}, {u"Straße", r.adresse}, {u"PLZ", r.plz}, {u"Ort", r.ort}, {u"Land", r.nation}});
+      !m.isEmpty())
+    return m;
   double w = 0;
   if (!vb::ParseBetrag(r.menge, &w)) return QStringLiteral("Die Menge „%1“ ist keine Zahl.").arg(r.menge);
   if (!vb::ParseBetrag(r.einheit, &w)) return QStringLiteral("Die Einheit „%1“ ist keine Zahl.").arg(r.einheit);

@@ -32,15 +32,8 @@ QString PflichtfelderPruefen(const Angaben& a) {
 }
 
 QString ExportfelderPruefen(const Angaben& a) {
-  const struct {
-    int ordinal;
-    const char16_t* feld;
-  } felder[] = {{4, u"Name"}, {3, u"Name"}, {5, u"Straße"}, {6, u"PLZ"}, {7, u"Ort"}};
-  for (const auto& f : felder) {
-    const QString m = core::ExportfeldPruefen(QStringLiteral("Der Gesuchsteller"), QString::fromUtf16(f.feld), a[f.ordinal]);
-    if (!m.isEmpty()) return m;
-  }
-  return {};
+  return core::ExportfelderPruefen(QStringLiteral("Der Gesuchsteller"),
+                                   {{u"Name", a[4]}, {u"Name", a[3]}, {u"Straße", a[5]}, {u"PLZ", a[6]}, {u"Ort", a[7]}});
 }
 
 Anmeldegebuehr AnmeldegebuehrLesen(const QString& datenverzeichnis) {
