@@ -64,6 +64,15 @@ inline void Verhaeltnis(const Medianreporter& s, const char* was, const std::str
               v <= ziel ? "met" : "NOT MET");
 }
 
+// Prints "<was>  a ms / b ms = ratio  (for comparison, no goal)"; nothing when one of them did
+// not run.
+inline void Vergleich(const Medianreporter& s, const char* was, const std::string& a, const std::string& b) {
+  const auto ia = s.zeiten.find(a), ib = s.zeiten.find(b);
+  if (ia == s.zeiten.end() || ib == s.zeiten.end()) return;
+  std::printf("%-56s %8.3f ms / %8.3f ms = %5.2f  (for comparison, no goal)\n", was, ia->second, ib->second,
+              ia->second / ib->second);
+}
+
 // Prints "<was>  a ms  (goal <= ziel ms: met)" for a time that has a goal of its own; nothing
 // when the benchmark did not run.
 inline void Dauer(const Medianreporter& s, const char* was, const std::string& a, double zielMs) {

@@ -174,8 +174,9 @@ void BM_Nummern_SQLite(benchmark::State& state) {
   sqlite3_finalize(s);
 }
 
-BENCHMARK(BM_Schritt_Modell);
-BENCHMARK(BM_Schritt_SQLite);
+// one step is short and the machine's load varies: the median of 5 repetitions of each side
+BENCHMARK(BM_Schritt_Modell)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Schritt_SQLite)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Suche_Modell);
 BENCHMARK(BM_Suche_SQLite);
 BENCHMARK(BM_Nummern_Modell);

@@ -3,7 +3,11 @@
 //    prepared query of its 22 columns into a vector of strings (goal: 2 times);
 //  - one move of a tenant (the old berth read, its release date moved, the history row, the
 //    old berth cleared, the new berth given the tenant, the entry closed) against the same
-//    statements as plain prepared SQLite in one transaction (goal: 3 times).
+//    statements as plain prepared SQLite in one transaction, with the history and the waiting
+//    list attached for the move and detached after it as the move must (goal: 2.5 times); and,
+//    for comparison only, against the same statements with both files attached once for all
+//    moves, which the program cannot do: an attached file is taken for writing by every
+//    transaction of marina.mdb.
 #include "BenchUmplatzierung.h"
 #include "../Hafen.h"
 
@@ -25,12 +29,12 @@ namespace {
 
 constexpr int kEintraege = 2000;
 // berth pairs: tenant i moves from berth 2i+1 to the free berth 2i+2, once per iteration
-constexpr int kUmzuege = 600;
+constexpr int kUmzuege = 900;
 constexpr int kDurchlaeufe = 100;  // moves per repetition (5 repetitions each side)
 
 struct Hafen : BenchHafen {
   int naechster = 0;  // the next pair the program's side moves
-  int naechsterRoh = 300;
+  int naechsterRoh = 300;  // the plain sides' next pair (both of them, one after the other)
 
   Hafen() {
     const db::Database& m = zustand.dbMarina;
@@ -132,14 +136,24 @@ void BM_Umzug(benchmark::State& st) {
   }
 }
 
-// The same statements on a plain connection with both files attached once.
-void BM_UmzugRoh(benchmark::State& st) {
+// The same statements on a plain connection: the two files attached around each move (the
+// statements, prepared once, are prepared again by SQLite after each detach, as the program's
+// are), or attached once for all moves (`jeUmzug` false).
+void UmzugRoh(benchmark::State& st, bool jeUmzug) {
   Hafen& h = H();
   sqlite3* db = nullptr;
   sqlite3_open_v2(h.Pfad("marina.mdb").constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
   sqlite3_busy_timeout(db, 10000);
-  sqlite3_exec(db, ("ATTACH '" + h.Pfad("PlatzHistorie.mdb") + "' AS ph").constData(), nullptr, nullptr, nullptr);
-  sqlite3_exec(db, ("ATTACH '" + h.Pfad("warteliste.mdb") + "' AS wl").constData(), nullptr, nullptr, nullptr);
+  const QByteArray anhaengen[] = {"ATTACH '" + h.Pfad("PlatzHistorie.mdb") + "' AS ph",
+                                  "ATTACH '" + h.Pfad("warteliste.mdb") + "' AS wl"};
+  const auto anhaengenAlle = [&] {
+    for (const QByteArray& a : anhaengen) sqlite3_exec(db, a.constData(), nullptr, nullptr, nullptr);
+  };
+  const auto abhaengenAlle = [&] {
+    sqlite3_exec(db, "DETACH wl", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "DETACH ph", nullptr, nullptr, nullptr);
+  };
+  anhaengenAlle();
   const QList<db::Spalte> spalten = core::LiegeplatzSpalten();
   QStringList ziel, quelle, leeren{QStringLiteral("Belegung = 'P-Frei'")}, setzen;
   for (int i = 1; i <= 158; ++i) {
@@ -169,6 +183,7 @@ void BM_UmzugRoh(benchmark::State& st) {
       st.SkipWithError(sqlite3_errmsg(db));
       return;
     }
+  if (jeUmzug) abhaengenAlle();
   auto lauf = [](sqlite3_stmt* a) {
     while (sqlite3_step(a) == SQLITE_ROW) {
     }
@@ -177,6 +192,7 @@ void BM_UmzugRoh(benchmark::State& st) {
   for (auto _ : st) {
     const int i = h.naechsterRoh++;
     const sqlite3_int64 alt = 2 * i + 1, neu = 2 * i + 2;
+    if (jeUmzug) anhaengenAlle();
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     // the tenant's columns, read before the booking out clears them
     sqlite3_bind_int64(s[0], 1, alt);
@@ -209,11 +225,15 @@ void BM_UmzugRoh(benchmark::State& st) {
     sqlite3_bind_text(s[7], 3, "2026-06-01", -1, SQLITE_STATIC);
     lauf(s[7]);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (jeUmzug) abhaengenAlle();
     benchmark::DoNotOptimize(mieter.data());
   }
   for (sqlite3_stmt* a : s) sqlite3_finalize(a);
   sqlite3_close(db);
 }
+
+void BM_UmzugRoh(benchmark::State& st) { UmzugRoh(st, true); }
+void BM_UmzugRohAngehaengt(benchmark::State& st) { UmzugRoh(st, false); }
 
 }  // namespace
 
@@ -222,6 +242,7 @@ void UmplatzierungsbenchmarksAnmelden() {
                   benchmark::RegisterBenchmark("BM_UmplatzierungFuellenRoh", BM_UmplatzierungFuellenRoh)})
     b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
   for (auto* b : {benchmark::RegisterBenchmark("BM_Umzug", BM_Umzug),
-                  benchmark::RegisterBenchmark("BM_UmzugRoh", BM_UmzugRoh)})
+                  benchmark::RegisterBenchmark("BM_UmzugRoh", BM_UmzugRoh),
+                  benchmark::RegisterBenchmark("BM_UmzugRohAngehaengt", BM_UmzugRohAngehaengt)})
     b->Unit(benchmark::kMicrosecond)->Iterations(kDurchlaeufe / 2)->Repetitions(5)->ReportAggregatesOnly(true);
 }

@@ -181,5 +181,8 @@ int main(int argc, char** argv) {
        {"dry list: transfer of 4,000 / plain inserts in one transaction", "BM_Uebertragung/1", "BM_UebertragungRoh", 2.5},
        {"relocation list 1, 2,000 entries / plain query of its columns", "BM_UmplatzierungFuellen",
         "BM_UmplatzierungFuellenRoh", 2.0},
-       {"one relocation move / the same statements plain in one transaction", "BM_Umzug", "BM_UmzugRoh", 2.5}});
+       {"one move / its plain statements, files attached per move", "BM_Umzug", "BM_UmzugRoh", 2.5}},
+      [](const Medianreporter& s) {
+        Vergleich(s, "one move / its plain statements, files attached once", "BM_Umzug", "BM_UmzugRohAngehaengt");
+      });
 }

@@ -210,13 +210,18 @@ std::vector<const Bindung*> zuSchreiben(std::span<const Bindung> tabelle, unsign
 }
 
 // The columns of the copy a sheet keeps: every column a binding of the table saves, and
-// column 23.
-QStringList kopieSpalten(std::span<const Bindung> tabelle) {
-  QStringList spalten{L::Belegung.name.toString()};
-  for (const Bindung& b : tabelle)
-    if (b.saetze) spalten << b.spalte.name.toString();
-  spalten.removeDuplicates();
-  return spalten;
+// column 23. The binding tables are fixed, so each one's list is made once.
+const QStringList& kopieSpalten(std::span<const Bindung> tabelle) {
+  static QHash<const Bindung*, QStringList> gemacht;
+  auto it = gemacht.find(tabelle.data());
+  if (it == gemacht.end()) {
+    QStringList spalten{L::Belegung.name.toString()};
+    for (const Bindung& b : tabelle)
+      if (b.saetze) spalten << b.spalte.name.toString();
+    spalten.removeDuplicates();
+    it = gemacht.insert(tabelle.data(), spalten);
+  }
+  return *it;
 }
 
 // The write of one berth row inside the caller's transaction: the row of `stand` found by
@@ -415,9 +420,21 @@ Datenblattdaten::Ergebnis Datenblattdaten::Schreiben(core::Satzstand& stand, con
       archivAngehaengt = true;
     }
     tabelleOeffnen(marina_, tabelle_);
-    const std::vector<const Bindung*> bindungen = zuSchreiben(kBindungen, satz, w, nullptr);
-    QStringList spalten = spaltenVon(bindungen);
-    if (satz != kKurz) spalten << L::Belegung.name.toString();
+    // which bindings and columns a set writes depends on the set alone: made once per set
+    struct Satzspalten {
+      std::vector<const Bindung*> bindungen;
+      QStringList spalten;
+    };
+    static QHash<unsigned, Satzspalten> jeSatz;
+    auto it = jeSatz.find(satz);
+    if (it == jeSatz.end()) {
+      Satzspalten n{zuSchreiben(kBindungen, satz, w, nullptr), {}};
+      n.spalten = spaltenVon(n.bindungen);
+      if (satz != kKurz) n.spalten << L::Belegung.name.toString();
+      it = jeSatz.insert(satz, std::move(n));
+    }
+    const std::vector<const Bindung*>& bindungen = it->bindungen;
+    const QStringList& spalten = it->spalten;
     Ergebnis e = Ergebnis::Geschrieben;
     core::Satzstand neu;
     {

@@ -107,7 +107,7 @@ class Einfuegen {
 QString Gefaltet(const QString& quelle) {
   QString f = quelle;
   for (QChar& c : f)
-    if (c.unicode() < 128) c = c.toLower();
+    if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
   return f;
 }
 

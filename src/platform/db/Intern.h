@@ -177,6 +177,12 @@ class Verbindung {
   // Rebuilds the indexes of the file `alias` ("main" or an attached file) once when they were
   // built in another order of NOCASE than the layer's.
   void sortierungAngleichen(const QString& alias);
+  // The tables of the file `schema` ("main" or an attached file's alias), read from the file.
+  QStringList tabellenVon(const QString& schema);
+  // Adds the tables of the file `schema` to the names the connection resolves.
+  void namenAufnehmen(const QString& schema, const QStringList& tabellen);
+  // Forgets the names and table descriptions of the attached file `alias`.
+  void schemaVergessen(const QString& alias);
   void aktualisieren(const Schema& schema);
   // Applies `schema` to a connection that is open already: the first one is applied, the
   // same one again is nothing, a different one is refused.
@@ -218,6 +224,7 @@ class Verbindung {
   QHash<QString, std::shared_ptr<TabellenInfo>> tabellen_;
   QHash<QString, AbfrageInfo> abfragen_;  // lower-case name
   QStringList anhaenge_;
+  QStringList anhaengeOhneNamen_;  // attached since the names were read: theirs are read when asked for
 };
 
 // Steps a cached statement and resets it when it goes out of scope, so no statement keeps

@@ -982,6 +982,17 @@ class AbfrageCursor final : public RecordsetImpl {
     pos_ = 0;
   }
 
+  // Whether result column i may be its table's counter: SQLite's own schema says when it is no
+  // key column at all, without the table's description being read (a file attached for one
+  // action is described anew each time).
+  static bool vielleichtSchluessel(sqlite3_stmt* s, int i) {
+    int pk = 1;
+    return sqlite3_table_column_metadata(sqlite3_db_handle(s), sqlite3_column_database_name(s, i),
+                                         sqlite3_column_table_name(s, i), sqlite3_column_origin_name(s, i), nullptr,
+                                         nullptr, nullptr, &pk, nullptr) != SQLITE_OK ||
+           pk != 0;
+  }
+
   void spaltenBestimmen(sqlite3_stmt* s) {
     const int n = sqlite3_column_count(s);
     auto text = [](const char* c) { return c ? QString::fromUtf8(c) : QString(); };
@@ -995,7 +1006,7 @@ class AbfrageCursor final : public RecordsetImpl {
       const QString herkunft = text(sqlite3_column_origin_name(s, i));
       const QString schema = text(sqlite3_column_database_name(s, i));
       // SQL text without a declared base table: the first table whose counter is selected.
-      if (!basis_ && basisName_.isEmpty() && !tabelle.isEmpty()) {
+      if (!basis_ && basisName_.isEmpty() && !tabelle.isEmpty() && vielleichtSchluessel(s, i)) {
         auto t = v_->tabelle(schema == u"main" ? tabelle : schema + u'.' + tabelle);
         if (t && t->rowidSpalte >= 0 && t->spalte(herkunft) == t->rowidSpalte) basis_ = t;
       }

@@ -410,23 +410,20 @@ void Verbindung::setWartezeit(int ms) { warteplatz_.eigeneWartezeit = std::max(0
 // may not write is read as it is.
 void Verbindung::sortierungAngleichen(const QString& alias) {
   const QString schema = Bezeichner(alias);
+  const QByteArray a = alias.toUtf8();
+  const QByteArray notiz = kSortierungTabelle.toUtf8();
   int version = 0;
-  QStringList tabellen;
-  {
-    sqlite3_stmt* s = anweisung(
-        QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' ESCAPE '!'")
-            .arg(schema));
-    Lauf l(*this, s, QString());
-    while (l.schritt()) tabellen << utf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
-  }
-  if (tabellen.contains(kSortierungTabelle)) {
+  // the note's table looked up in the schema SQLite has read, without a statement
+  if (sqlite3_table_column_metadata(db_, a.constData(), notiz.constData(), nullptr, nullptr, nullptr, nullptr, nullptr,
+                                    nullptr) == SQLITE_OK) {
     sqlite3_stmt* s = anweisung(QStringLiteral("SELECT max(version) FROM %1.%2").arg(schema, Bezeichner(kSortierungTabelle)));
     Lauf l(*this, s, QString());
     if (l.schritt()) version = sqlite3_column_int(s, 0);
   }
-  if (version >= kSortierung || sqlite3_db_readonly(db_, alias.toUtf8().constData()) == 1) return;
+  if (version >= kSortierung || sqlite3_db_readonly(db_, a.constData()) == 1) return;
+  const QStringList tabellen = tabellenVon(alias);
   schreibend([&] {
-    for (const QString& t : std::as_const(tabellen)) ausfuehren(QStringLiteral("REINDEX %1.%2").arg(schema, Bezeichner(t)));
+    for (const QString& t : tabellen) ausfuehren(QStringLiteral("REINDEX %1.%2").arg(schema, Bezeichner(t)));
     QString m;
     if (const int rc = sortierungVermerken(db_, alias, &m); rc != SQLITE_OK) throw fehler(rc, QString());
   });
@@ -883,26 +880,51 @@ Fehler Verbindung::fehler(int rc, const QString& wobei) const {
 
 void Verbindung::metaVerwerfen() {
   metaGeladen_ = false;
+  anhaengeOhneNamen_.clear();
   tabellenNamen_.clear();
   tabellen_.clear();
   abfragen_.clear();
 }
 
+QStringList Verbindung::tabellenVon(const QString& schema) {
+  QStringList tabellen;
+  sqlite3_stmt* s = anweisung(
+      QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' ESCAPE '!'")
+          .arg(Bezeichner(schema)));
+  Lauf l(*this, s, QString());
+  while (l.schritt()) tabellen << utf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+  return tabellen;
+}
+
+void Verbindung::namenAufnehmen(const QString& schema, const QStringList& tabellen) {
+  for (const QString& name : tabellen) {
+    const QString schluessel = schema == u"main" ? name.toLower() : (schema + u'.' + name).toLower();
+    tabellenNamen_.insert(schluessel, schema + u'\n' + name);
+  }
+}
+
+// An attached file adds only names of its own ("alias.name") and a detached one takes only
+// those away, so what the connection knows of the other files stays: a move that attaches
+// two files for one transaction does not read the description of the berth table anew.
+void Verbindung::schemaVergessen(const QString& alias) {
+  anhaengeOhneNamen_.removeAll(alias);
+  const QString eintrag = alias + u'\n';
+  tabellenNamen_.removeIf([&](const auto& it) { return it.value().startsWith(eintrag); });
+  tabellen_.removeIf([&](const auto& it) { return it.value() && it.value()->schema == alias; });
+}
+
 void Verbindung::metaLaden() {
-  if (metaGeladen_) return;
+  if (metaGeladen_) {
+    while (!anhaengeOhneNamen_.isEmpty()) {
+      const QString alias = anhaengeOhneNamen_.takeFirst();
+      namenAufnehmen(alias, tabellenVon(alias));
+    }
+    return;
+  }
   metaVerwerfen();
   QStringList schemata{QStringLiteral("main")};
   schemata += anhaenge_;
-  for (const QString& schema : schemata) {
-    sqlite3_stmt* s = anweisung(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' ESCAPE '!'")
-                                    .arg(Bezeichner(schema)));
-    Lauf l(*this, s, QString());
-    while (l.schritt()) {
-      const QString name = utf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
-      const QString schluessel = schema == u"main" ? name.toLower() : (schema + u'.' + name).toLower();
-      tabellenNamen_.insert(schluessel, schema + u'\n' + name);
-    }
-  }
+  for (const QString& schema : schemata) namenAufnehmen(schema, tabellenVon(schema));
   if (tabellenNamen_.contains(QStringLiteral("saved_queries"))) {
     sqlite3_stmt* s = anweisung(QStringLiteral("SELECT name, sql, base_table FROM main.saved_queries"));
     Lauf l(*this, s, QString());
@@ -1044,10 +1066,10 @@ void Verbindung::anhaengen(const QString& pfad, const QString& alias) {
   sqlite3_finalize(s);
   if (rc != SQLITE_DONE) throw fehler(rc, fi.fileName());
   anhaenge_ << alias;
-  metaVerwerfen();
   aenderungMelden();
   try {
     sortierungAngleichen(alias);
+    if (metaGeladen_) anhaengeOhneNamen_ << alias;
   } catch (...) {
     // the file cannot be used in this connection's order: it is not kept attached
     try {
@@ -1064,7 +1086,7 @@ void Verbindung::abhaengen(const QString& alias) {
   // Cached statements that name the file's tables fail with a clear message from now on.
   ausfuehren(QStringLiteral("DETACH DATABASE %1").arg(Bezeichner(alias)));
   anhaenge_.removeAll(alias);
-  metaVerwerfen();
+  schemaVergessen(alias);
   aenderungMelden();
 }
 

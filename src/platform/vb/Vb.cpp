@@ -446,6 +446,24 @@ QDate ParseDatum(const QString& text) {
   return {};
 }
 
+QDate DatumPunkt(const QString& text) {
+  int teile[3] = {0, 0, 0};
+  int stellen[3] = {0, 0, 0};
+  int k = 0;
+  for (QChar c : text) {
+    if (c == u'.') {
+      if (++k > 2) return {};
+    } else if (c >= u'0' && c <= u'9') {
+      if (++stellen[k] > 4) return {};
+      teile[k] = teile[k] * 10 + (c.unicode() - u'0');
+    } else {
+      return {};
+    }
+  }
+  if (k != 2 || stellen[0] < 1 || stellen[0] > 2 || stellen[1] < 1 || stellen[1] > 2 || stellen[2] != 4) return {};
+  return QDate(teile[2], teile[1], teile[0]);
+}
+
 QDateTime ParseDatumZeit(const QString& text) {
   const QString s = text.trimmed();
   const QDate d = ParseDatum(s);

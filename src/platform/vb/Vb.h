@@ -67,6 +67,9 @@ bool IsNumeric(const QString& text);
 // ("5.Jan.2024", "5. Jan. 2024", "05. Januar 2024"); a time part after a blank is ignored.
 // Never uses the locale.
 QDate ParseDatum(const QString& text);
+// Exactly "d.m.yyyy" or "dd.mm.yyyy" (ASCII digits, no blanks); invalid for anything else.
+// Read by hand: lists read one per row.
+QDate DatumPunkt(const QString& text);
 // Same, but with an optional time "hh:mm" or "hh:mm:ss" after the date.
 QDateTime ParseDatumZeit(const QString& text);
 bool IsDate(const QString& text);

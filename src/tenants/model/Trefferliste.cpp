@@ -150,25 +150,7 @@ QString FeldText(const db::Value& v) {
   return v.toString();
 }
 
-QDate DatumLesen(const QString& text) {
-  // d.m.yyyy or dd.mm.yyyy, read by hand: every search reads one per berth record
-  const QString t = text.trimmed();
-  int teile[3] = {0, 0, 0};
-  int stellen[3] = {0, 0, 0};
-  int k = 0;
-  for (QChar c : t) {
-    if (c == u'.') {
-      if (++k > 2) return {};
-    } else if (c.isDigit() && c.unicode() < 128) {
-      teile[k] = teile[k] * 10 + (c.unicode() - u'0');
-      ++stellen[k];
-    } else {
-      return {};
-    }
-  }
-  if (k != 2 || stellen[0] < 1 || stellen[0] > 2 || stellen[1] < 1 || stellen[1] > 2 || stellen[2] != 4) return {};
-  return QDate(teile[2], teile[1], teile[0]);
-}
+QDate DatumLesen(const QString& text) { return vb::DatumPunkt(text.trimmed()); }
 
 QString DatumFehlertext() { return QStringLiteral("Bitte geben Sie ein gültiges Datum ein (Bsp. 31.03.2015)."); }
 

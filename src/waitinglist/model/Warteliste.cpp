@@ -2,6 +2,7 @@
 
 #include "core/model/Breitendatei.h"
 #include "platform/vb/Dateien.h"
+#include "platform/vb/Vb.h"
 #include "waitinglist/model/Anmeldung.h"
 
 #include <QFileInfo>
@@ -256,12 +257,7 @@ QString Zuweisen(const db::Database& marina, const QString& datenverzeichnis, co
   return {};
 }
 
-QDate DatumLesen(const QString& text) {
-  static const QRegularExpression muster(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"));
-  const QRegularExpressionMatch m = muster.match(text);
-  if (!m.hasMatch()) return {};
-  return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-}
+QDate DatumLesen(const QString& text) { return vb::DatumPunkt(text); }
 
 bool IstBetrag(const QString& text, double* wert) {
   static const QRegularExpression muster(QStringLiteral("^\\s*-?\\d+([.,]\\d+)?\\s*$"));
