@@ -324,6 +324,42 @@ TEST(Datenbank, TransaktionUeberZweiDateien) {
   EXPECT_THROW(t.db.OpenRecordset(T("hist.Platz")), db::Fehler);
 }
 
+// Attaching and detaching change only the names of the attached file: the main file's tables
+// stay known, a file attached after the names were read is found, and a detached one (or the
+// other file attached later under the same alias) is not mistaken for it.
+TEST(Datenbank, AnhaengenUndAbhaengenAendernNurDieNamenDerAngehaengtenDatei) {
+  TestDb t;
+  t.platz(1, T("a"), T("A"));
+  const QString zweite = t.datei(T("historie.mdb"));
+  db::Database::Open(zweite, testdb::TestSchema()).Close();
+  const QString dritte = t.datei(T("leer.mdb"));
+  {
+    db::Schema leer(T("leer"), 1);
+    leer.tabelle(T("Andere"), {db::Spalte::Counter(T("ID")), db::Spalte::Text(T("Wert"))});
+    db::Database::Open(dritte, leer).Close();
+  }
+  ASSERT_TRUE(t.db.HatTabelle(T("Platz")));  // the names of the main file read
+  for (int runde = 0; runde < 2; ++runde) {
+    t.db.Attach(zweite, T("hist"));
+    EXPECT_TRUE(t.db.HatTabelle(T("hist.Platz"))) << runde;
+    EXPECT_FALSE(t.db.HatTabelle(T("hist.Andere"))) << runde;
+    db::Recordset dort = t.db.OpenRecordset(T("hist.Platz"));
+    dort.AddNew();
+    dort.setValue(3, T("H"));
+    dort.Update();
+    t.db.Detach(T("hist"));
+    EXPECT_FALSE(t.db.HatTabelle(T("hist.Platz"))) << runde;
+    EXPECT_TRUE(t.db.HatTabelle(T("Platz"))) << runde;
+    EXPECT_EQ(t.db.OpenRecordset(T("Platz"))(3).toString(), T("A")) << runde;
+
+    t.db.Attach(dritte, T("hist"));  // the same alias, another file
+    EXPECT_FALSE(t.db.HatTabelle(T("hist.Platz"))) << runde;
+    EXPECT_TRUE(t.db.HatTabelle(T("hist.Andere"))) << runde;
+    t.db.Detach(T("hist"));
+  }
+  EXPECT_EQ(db::Database::Open(zweite).OpenRecordset(T("Platz")).RecordCount(), 2);
+}
+
 TEST(Datenbank, ZweiHandlesTeilenEineVerbindungUndCloseSchliesstRecordsets) {
   TestDb t;
   t.platz(1, T("a"), T("A"));

@@ -186,6 +186,25 @@ TEST(Dates, ParsedWithExplicitFormatsAndShownAsDdMmYyyy) {
   EXPECT_FALSE(ParseDatumZeit(QStringLiteral("01.03.2015 25:00")).isValid());
 }
 
+// The strict form lists read per row: one or two digits for day and month, four for the
+// year, nothing around them.
+TEST(Dates, DatumPunktNimmtNurTagMonatJahr) {
+  const struct {
+    const char* text;
+    int y, m, d;  // y == 0: invalid
+  } faelle[] = {
+      {"01.03.2015", 2015, 3, 1}, {"1.3.2015", 2015, 3, 1},      {"29.02.2024", 2024, 2, 29},
+      {"29.02.2023", 0, 0, 0},    {"1.3.15", 0, 0, 0},           {"2015-03-01", 0, 0, 0},
+      {" 1.3.2015", 0, 0, 0},     {"1.3.2015 ", 0, 0, 0},        {"001.3.2015", 0, 0, 0},
+      {"1.3.20150", 0, 0, 0},     {"1.3.2015.", 0, 0, 0},        {"1..2015", 0, 0, 0},
+      {"", 0, 0, 0},              {"1.3.99999999999999", 0, 0, 0}, {"١.٣.٢٠١٥", 0, 0, 0},
+  };
+  for (const auto& f : faelle) {
+    const QDate d = DatumPunkt(QString::fromUtf8(f.text));
+    EXPECT_EQ(d, f.y ? QDate(f.y, f.m, f.d) : QDate()) << f.text;
+  }
+}
+
 TEST(Dates, OldPatternsWithGermanMonthsAndReadBack) {
   const QDateTime dt(QDate(2024, 1, 5), QTime(9, 7, 3));
   const struct {
