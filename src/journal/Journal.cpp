@@ -72,18 +72,25 @@ QPushButton* X(QWidget* eltern, const char* name, int x) {
 }
 
 // `ziel` rebuilt from `quelle`: its captions and widths, then every data row `passt`, in order.
-void Uebertragen(const grid::FlexGrid& quelle, grid::FlexGrid& ziel, const std::function<bool(int)>& passt) {
+// `ziel` shows the header row of `quelle` and its rows `zeilen` (row numbers from 1, in order).
+void Uebertragen(const grid::FlexGrid& quelle, grid::FlexGrid& ziel, std::vector<int> zeilen) {
   ziel.setRedraw(false);
   ziel.Clear();
   ziel.setRows(1);
   ziel.setCols(quelle.Cols());
   for (int c = 0; c < quelle.Cols(); ++c) ziel.setColWidth(c, quelle.ColWidth(c));
-  std::vector<int> zeilen{0};
-  for (int r = 1; r < quelle.Rows(); ++r)
-    if (passt(r)) zeilen.push_back(r);
+  zeilen.insert(zeilen.begin(), 0);
   ziel.ZellenSetzen(quelle.Daten().zeilen(zeilen));
   if (ziel.Rows() > 1) ziel.setFixedRows(1);
   ziel.setRedraw(true);
+}
+
+// The same with the rows of `quelle` that pass `passt`.
+void Uebertragen(const grid::FlexGrid& quelle, grid::FlexGrid& ziel, const std::function<bool(int)>& passt) {
+  std::vector<int> zeilen;
+  for (int r = 1; r < quelle.Rows(); ++r)
+    if (passt(r)) zeilen.push_back(r);
+  Uebertragen(quelle, ziel, std::move(zeilen));
 }
 
 // The summary letter's default template: date, period, the ten accounts with their totals.
@@ -424,7 +431,8 @@ void Journal::NameFiltern() {
     }
     Text1->setFocus();
     Text1->setCursorPosition(int(text.size()));
-    Grid10Aufbauen([&text](const grid::Zeilenansicht& z) { return NamePasst(z, text); });
+    // the names' column read in place: one key over the whole journal
+    Uebertragen(*Grid1, *Grid10, Grid1->Daten().zeilenMitAnfang(jsp::Name, text, 1));
   }
   Color();
 }
@@ -585,7 +593,7 @@ void Journal::KundenSuchen() {
     }
     Text11->setCursorPosition(int(text.size()));
   }
-  Uebertragen(*Grid5, *Grid6, [&](int r) { return text.isEmpty() || Grid5->TextMatrix(r, 1).startsWith(text); });
+  Uebertragen(*Grid5, *Grid6, Grid5->Daten().zeilenMitAnfang(1, text, 1));
 }
 
 void Journal::Grid6_Click(int zeile, int spalte) {

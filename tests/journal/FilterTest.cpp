@@ -22,7 +22,7 @@ QStringList LeereZeile() {
 
 }  // namespace
 
-TEST(Journalfilter, NameKontoUndHafen) {
+TEST(Journalfilter, NamensfilterKontoUndHafen) {
   const struct {
     const char* eingabe;
     const char* ergebnis;
@@ -35,9 +35,6 @@ TEST(Journalfilter, NameKontoUndHafen) {
   z[jsp::Hafen] = u"Kursschifffahrtshafen"_s;
   z[jsp::Konto(3)] = u"4711"_s;
   z[jsp::Menge(1)] = u"8.50"_s;
-  EXPECT_TRUE(journal::NamePasst(z, u"Mü"_s));
-  EXPECT_FALSE(journal::NamePasst(z, u"MÜ"_s));
-  EXPECT_FALSE(journal::NamePasst(z, u"Müllerin"_s));
   EXPECT_TRUE(journal::KontoPasst(z, u"4711"_s));
   EXPECT_FALSE(journal::KontoPasst(z, u"8.50"_s));  // a quantity is no account
   EXPECT_TRUE(journal::HafenPasst(z, u"Kursschifffahrtshafen"_s));

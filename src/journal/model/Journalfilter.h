@@ -17,10 +17,8 @@ QString NamensfilterText(const QString& eingabe);
 
 // The row tests of the filters (exact and case-sensitive). `Zeile` is a row of texts
 // (QStringList) or a row of a grid (grid::Zeilenansicht): whatever gives its cells by value().
-template <class Zeile>
-bool NamePasst(const Zeile& zeile, const QString& anfang) {  // column 3 begins with it
-  return zeile.size() > jsp::Name && zeile.value(jsp::Name).startsWith(anfang);
-}
+// The name filter (column 3 begins with the text) reads the grid's column in place
+// (grid::GridDaten::zeilenMitAnfang).
 template <class Zeile>
 bool KontoPasst(const Zeile& zeile, const QString& konto) {  // one of the ten account columns
   for (int k = 1; k <= 10; ++k)

@@ -312,6 +312,37 @@ void GridDaten::zellenSetzen(GridDaten&& quelle) {
   hinter_.jeVektor(anpassen);
 }
 
+std::vector<int> GridDaten::zeilenMitAnfang(int c, QStringView anfang, int ab) const {
+  std::vector<int> treffer;
+  ab = std::max(ab, 0);
+  if (!gueltig(0, c) || zellen_.empty()) {
+    // no such column, or every cell empty: an empty text begins only with nothing
+    if (anfang.isEmpty())
+      for (int r = ab; r < rows_; ++r) treffer.push_back(r);
+    return treffer;
+  }
+  // Fetched ahead in two steps, as each needs the one before: the cell of the row 24 further
+  // down, where the text of the row 16 further down is kept, and the characters of the text
+  // of the row 8 further down.
+  constexpr int kVoraus = 8;
+  for (int r = ab; r < rows_; ++r) {
+    if (r + 3 * kVoraus < rows_) __builtin_prefetch(&zellen_[stelle(r + 3 * kVoraus, c)]);
+    if (r + 2 * kVoraus < rows_) {
+      const uint32_t v = zellen_[stelle(r + 2 * kVoraus, c)];
+      if (art(v) == kText) __builtin_prefetch(&texte_[v & kNutzMaske]);
+    }
+    if (r + kVoraus < rows_) {
+      const uint32_t v = zellen_[stelle(r + kVoraus, c)];
+      if (art(v) == kText) __builtin_prefetch(texte_[v & kNutzMaske].constData());
+    }
+    const uint32_t z = zellen_[stelle(r, c)];
+    const bool passt = art(z) == kText ? QStringView(texte_[z & kNutzMaske]).startsWith(anfang)
+                                       : zellText(z).startsWith(anfang);
+    if (passt) treffer.push_back(r);
+  }
+  return treffer;
+}
+
 GridDaten GridDaten::zeilen(const std::vector<int>& zeilen) const {
   GridDaten neu;
   neu.cols_ = cols_;
@@ -319,10 +350,18 @@ GridDaten GridDaten::zeilen(const std::vector<int>& zeilen) const {
   if (zellen_.empty()) return neu;  // rows of empty cells
   neu.zellen_.resize(zeilen.size() * cols_);
   std::vector<uint32_t> neuText(texte_.size(), kNeu), neuAcht(acht_.size(), kNeu);
-  for (size_t i = 0; i < zeilen.size(); ++i)
-    if (zeilen[i] >= 0 && zeilen[i] < rows_)
+  // the rows a filter picks lie apart: the cells of the row after next are fetched ahead
+  constexpr size_t kVoraus = 2;
+  const auto gueltigeZeile = [&](int r) { return r >= 0 && r < rows_; };
+  for (size_t i = 0; i < zeilen.size(); ++i) {
+    if (i + kVoraus < zeilen.size() && gueltigeZeile(zeilen[i + kVoraus])) {
+      const char* vorne = reinterpret_cast<const char*>(&zellen_[stelle(zeilen[i + kVoraus], 0)]);
+      for (size_t b = 0; b < cols_ * sizeof(uint32_t); b += 64) __builtin_prefetch(vorne + b);
+    }
+    if (gueltigeZeile(zeilen[i]))
       for (int c = 0; c < cols_; ++c)
         neu.zellen_[i * cols_ + c] = zelleNach(zellen_[stelle(zeilen[i], c)], neu, neuText, neuAcht);
+  }
   return neu;
 }
 

@@ -84,6 +84,11 @@ class GridDaten {
   // The same with the cells of `quelle` (texts and values, not its colours), reshaped to this
   // grid's columns when it has others.
   void zellenSetzen(GridDaten&& quelle);
+  // The rows from `ab` on whose text in column `c` begins with `anfang`, in row order: what
+  // text(r, c).startsWith(anfang) says, read in place and the texts of rows further down
+  // fetched ahead, so a filter key over a long list waits for memory as little as over a
+  // short one.
+  std::vector<int> zeilenMitAnfang(int c, QStringView anfang, int ab = 0) const;
   // A grid of the same columns holding the cells (not the colours) of `zeilen`, in that order
   // (a row outside the grid gives an empty row).
   GridDaten zeilen(const std::vector<int>& zeilen) const;

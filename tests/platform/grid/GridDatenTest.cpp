@@ -140,6 +140,42 @@ TEST(GridDaten, CellsRewrittenAgainAndAgainLeaveTheOthersAsTheyWere) {
   EXPECT_EQ(g.text(11, 0), QString());
 }
 
+// A prefix filter reads the column in place: exact and case-sensitive, values by their shown
+// text, rows in order, also over a list long enough for the texts fetched ahead.
+TEST(GridDaten, ZeilenMitAnfang) {
+  GridDaten g;
+  g.setCols(3);
+  g.setRows(6);
+  g.setText(0, 1, QStringLiteral("Name"));
+  g.setText(1, 1, QStringLiteral("Müller"));
+  g.setText(2, 1, QStringLiteral("MÜLLER"));
+  g.setWert(3, 1, db::Value(4711));
+  g.setText(4, 1, QStringLiteral("Müllerin"));
+  // row 5 empty
+  const struct {
+    const char* anfang;
+    std::vector<int> zeilen;
+  } faelle[] = {
+      {"Mü", {1, 4}}, {"MÜ", {2}}, {"Müllerin", {4}}, {"Müllerinnen", {}}, {"47", {3}}, {"", {1, 2, 3, 4, 5}},
+  };
+  for (const auto& f : faelle)
+    EXPECT_EQ(g.zeilenMitAnfang(1, QString::fromUtf8(f.anfang), 1), f.zeilen) << f.anfang;
+  EXPECT_EQ(g.zeilenMitAnfang(7, QStringLiteral("M"), 1), std::vector<int>{}) << "a column outside the grid";
+  EXPECT_EQ(g.zeilenMitAnfang(7, QString(), 4), (std::vector<int>{4, 5}));
+  EXPECT_EQ(GridDaten().zeilenMitAnfang(0, QString()), std::vector<int>{});
+
+  GridDaten lang;
+  lang.setCols(2);
+  {
+    GridDaten::Fuellung f(lang, 1000);
+    for (int i = 0; i < 1000; ++i)
+      f.zeile({db::Value(i), db::Value(QStringLiteral("%1 Name %2").arg(QChar(u'A' + i % 26)).arg(i))});
+  }
+  std::vector<int> erwartet;
+  for (int i = 12; i < 1000; i += 26) erwartet.push_back(i);
+  EXPECT_EQ(lang.zeilenMitAnfang(1, QStringLiteral("M "), 0), erwartet);
+}
+
 TEST(GridDaten, ManyColoursAndAnEmptiedGrid) {
   GridDaten g;
   g.setCols(3);
