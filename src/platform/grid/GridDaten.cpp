@@ -315,12 +315,11 @@ void GridDaten::zellenSetzen(GridDaten&& quelle) {
 std::vector<int> GridDaten::zeilenMitAnfang(int c, QStringView anfang, int ab) const {
   std::vector<int> treffer;
   ab = std::max(ab, 0);
-  if (!gueltig(0, c) || zellen_.empty()) {
-    // no such column, or every cell empty: an empty text begins only with nothing
-    if (anfang.isEmpty())
-      for (int r = ab; r < rows_; ++r) treffer.push_back(r);
+  if (anfang.isEmpty()) {  // every text begins with nothing, an empty one too
+    for (int r = ab; r < rows_; ++r) treffer.push_back(r);
     return treffer;
   }
+  if (!gueltig(0, c) || zellen_.empty()) return treffer;  // every cell empty
   // Fetched ahead in two steps, as each needs the one before: the cell of the row 24 further
   // down, where the text of the row 16 further down is kept, and the characters of the text
   // of the row 8 further down.

@@ -84,8 +84,8 @@ class GridDaten {
   // The same with the cells of `quelle` (texts and values, not its colours), reshaped to this
   // grid's columns when it has others.
   void zellenSetzen(GridDaten&& quelle);
-  // The rows from `ab` on whose text in column `c` begins with `anfang`, in row order: what
-  // text(r, c).startsWith(anfang) says, read in place and the texts of rows further down
+  // The rows from `ab` on whose text in column `c` begins with `anfang` (every row for an
+  // empty `anfang`), in row order, read in place and the texts of rows further down
   // fetched ahead, so a filter key over a long list waits for memory as little as over a
   // short one.
   std::vector<int> zeilenMitAnfang(int c, QStringView anfang, int ab = 0) const;

@@ -163,6 +163,11 @@ TEST(GridDaten, ZeilenMitAnfang) {
   EXPECT_EQ(g.zeilenMitAnfang(7, QStringLiteral("M"), 1), std::vector<int>{}) << "a column outside the grid";
   EXPECT_EQ(g.zeilenMitAnfang(7, QString(), 4), (std::vector<int>{4, 5}));
   EXPECT_EQ(GridDaten().zeilenMitAnfang(0, QString()), std::vector<int>{});
+  GridDaten leer;
+  leer.setCols(2);
+  leer.setRows(3);
+  EXPECT_EQ(leer.zeilenMitAnfang(1, QStringLiteral(""), 1), (std::vector<int>{1, 2})) << "an empty search shows all";
+  EXPECT_EQ(leer.zeilenMitAnfang(1, QStringLiteral("A"), 1), std::vector<int>{});
 
   GridDaten lang;
   lang.setCols(2);
