@@ -324,6 +324,8 @@ std::optional<Liegeplatzsatz> Datenblattdaten::Lesen(int64_t id) const {
 
 std::optional<Liegeplatzsatz> Datenblattdaten::Lesen(int64_t id, std::span<const Bindung> tabelle) const {
   tabelleOeffnen(marina_, tabelle_);
+  // the row shown and the copy the conflict check keeps come from one state of the file
+  const db::Lesesperre lesen(marina_);
   tabelle_.Seek(QStringLiteral("="), {db::Value(static_cast<qint64>(id))});
   if (tabelle_.NoMatch()) return std::nullopt;
   Liegeplatzsatz s;

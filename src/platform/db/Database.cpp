@@ -536,4 +536,10 @@ void Transaktion::commit() {
   offen_ = false;
 }
 
+Lesesperre::Lesesperre(const Database& db) : db_(db) { begonnen_ = db_.sitzung().v().leseBeginnen(); }
+
+Lesesperre::~Lesesperre() {
+  if (begonnen_ && db_.isOpen()) db_.sitzung().v().leseBeenden();
+}
+
 }  // namespace db

@@ -290,6 +290,7 @@ class Database {
 
  private:
   friend class Zeilenwache;
+  friend class Lesesperre;
   explicit Database(std::shared_ptr<detail::Sitzung> s) : s_(std::move(s)) {}
   detail::Sitzung& sitzung() const;
   std::shared_ptr<detail::Sitzung> s_;
@@ -308,6 +309,22 @@ class Transaktion {
  private:
   Database db_;
   bool offen_ = true;
+};
+
+// Holds the file for reading while it lives, when no transaction is open: what is read under
+// it is one state of the file (no other workstation commits in between), and the file is
+// taken once for all of it instead of once per read. Only reads belong under it; inside a
+// transaction it does nothing.
+class Lesesperre {
+ public:
+  explicit Lesesperre(const Database& db);
+  ~Lesesperre();
+  Lesesperre(const Lesesperre&) = delete;
+  Lesesperre& operator=(const Lesesperre&) = delete;
+
+ private:
+  Database db_;
+  bool begonnen_ = false;
 };
 
 // The application id that marks a SQLite file as a database of this program.

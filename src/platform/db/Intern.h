@@ -142,8 +142,16 @@ class Verbindung {
   // Whether a statement from anweisung() changes the file's structure or its saved queries
   // (decided once when it is compiled, so a write does not scan its text again).
   bool aendertAufbau(sqlite3_stmt* s) const { return aufbauAnweisungen_.contains(s); }
-  // Runs SQL without parameters and without caching (BEGIN, DDL, PRAGMA).
+  // Runs SQL without parameters and without caching (DDL, PRAGMA).
   void ausfuehren(const QString& sql);
+  // Runs one of the few statements that steer transactions (BEGIN IMMEDIATE, COMMIT,
+  // SAVEPOINT, RELEASE ...) from the statement cache: they run at every write and are not
+  // compiled anew each time. Throws on failure.
+  void steuern(const QString& sql);
+
+  // A read transaction while none is open (true: begun here, end it with leseBeenden()).
+  bool leseBeginnen();
+  void leseBeenden();
 
   // Runs `f` as one short write: inside an open transaction as part of it, otherwise in a
   // transaction of its own (BEGIN IMMEDIATE: a second writer waits instead of failing);

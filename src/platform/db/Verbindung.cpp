@@ -515,9 +515,29 @@ void Verbindung::ausfuehren(const QString& sql) {
   if (rc != SQLITE_OK) throw fehler(rc, QString());
 }
 
+void Verbindung::steuern(const QString& sql) {
+  Lauf l(*this, anweisung(sql), QString());
+  while (l.schritt()) {
+  }
+}
+
+bool Verbindung::leseBeginnen() {
+  if (tiefe_ > 0 || sqlite3_get_autocommit(db_) == 0) return false;
+  steuern(QStringLiteral("BEGIN"));
+  return true;
+}
+
+void Verbindung::leseBeenden() {
+  try {
+    steuern(QStringLiteral("COMMIT"));
+  } catch (const Fehler&) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);  // only reads ran: nothing is lost
+  }
+}
+
 void Verbindung::beginTrans() {
   if (tiefe_ == 0) {
-    ausfuehren(QStringLiteral("BEGIN IMMEDIATE"));
+    steuern(QStringLiteral("BEGIN IMMEDIATE"));
     try {
       nachSperre();
     } catch (...) {
@@ -526,7 +546,7 @@ void Verbindung::beginTrans() {
     }
     ++sperrNummer_;
   } else {
-    ausfuehren(QStringLiteral("SAVEPOINT ebene%1").arg(tiefe_));
+    steuern(QStringLiteral("SAVEPOINT ebene%1").arg(tiefe_));
   }
   ++tiefe_;
 }
@@ -536,7 +556,7 @@ void Verbindung::commitTrans() {
   if (tiefe_ == 1) {
     try {
       vorCommit();
-      ausfuehren(QStringLiteral("COMMIT"));
+      steuern(QStringLiteral("COMMIT"));
     } catch (...) {
       // The commit could not take the file (another workstation reads it too long):
       // nothing of the transaction is kept.
@@ -547,7 +567,7 @@ void Verbindung::commitTrans() {
       throw;
     }
   } else {
-    ausfuehren(QStringLiteral("RELEASE ebene%1").arg(tiefe_ - 1));
+    steuern(QStringLiteral("RELEASE ebene%1").arg(tiefe_ - 1));
   }
   --tiefe_;
 }
@@ -561,8 +581,8 @@ void Verbindung::rollback() {
     nachRollback();
     return;
   }
-  ausfuehren(QStringLiteral("ROLLBACK TO ebene%1").arg(tiefe_ - 1));
-  ausfuehren(QStringLiteral("RELEASE ebene%1").arg(tiefe_ - 1));
+  steuern(QStringLiteral("ROLLBACK TO ebene%1").arg(tiefe_ - 1));
+  steuern(QStringLiteral("RELEASE ebene%1").arg(tiefe_ - 1));
   --tiefe_;
   aenderungMelden();
   nachEigenemSchreiben();  // the rows are as before the savepoint, the file still held
@@ -680,8 +700,7 @@ void Verbindung::wacheBeginnen(Wache* w) {
   if (!w->ausstehend) {
     // The file's data version and the watched columns under one read lock (a read transaction
     // of their own): no commit falls between the two, and the file is taken once, not twice.
-    const bool klammer =
-        sqlite3_get_autocommit(db_) != 0 && sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const bool klammer = leseBeginnen();
     try {
       w->stand = datenStandVon(w->t->schema);
       w->werte = spaltenAbdruck(*w);
@@ -689,8 +708,7 @@ void Verbindung::wacheBeginnen(Wache* w) {
       if (klammer) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
       throw;
     }
-    if (klammer && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (klammer) leseBeenden();
   }
   if (std::find(waechter_.begin(), waechter_.end(), w) == waechter_.end()) waechter_.push_back(w);
 }

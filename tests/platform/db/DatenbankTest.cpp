@@ -360,6 +360,38 @@ TEST(Datenbank, AnhaengenUndAbhaengenAendernNurDieNamenDerAngehaengtenDatei) {
   EXPECT_EQ(db::Database::Open(zweite).OpenRecordset(T("Platz")).RecordCount(), 2);
 }
 
+// Under a read lock another workstation cannot commit until it ends, so what is read under it
+// is one state of the file; inside a transaction it leaves the transaction alone.
+TEST(Datenbank, LesesperreHaeltDieDateiBisZumEnde) {
+  TestDb t;
+  const qint64 id = t.platz(1, T("a"), T("A"));
+  sqlite3* andere = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(t.pfad.toUtf8().constData(), &andere, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  const auto schreiben = [&](const char* name) {
+    const QByteArray sql = "UPDATE Platz SET Name = '" + QByteArray(name) + "' WHERE ID = " + QByteArray::number(id);
+    return sqlite3_exec(andere, sql.constData(), nullptr, nullptr, nullptr);
+  };
+  {
+    const db::Lesesperre sperre(t.db);
+    EXPECT_EQ(t.db.OpenRecordset(T("SELECT Name FROM Platz WHERE ID = ?"), {id}, db::Art::Snapshot)(0).toString(), T("A"));
+    EXPECT_EQ(schreiben("B"), SQLITE_BUSY) << "no commit while the file is held for reading";
+    EXPECT_EQ(t.db.OpenRecordset(T("SELECT Name FROM Platz WHERE ID = ?"), {id}, db::Art::Snapshot)(0).toString(), T("A"));
+  }
+  EXPECT_EQ(schreiben("B"), SQLITE_OK) << "the file is free again";
+  {
+    db::Transaktion tr(t.db);
+    t.db.Execute(T("UPDATE Platz SET Name = 'C' WHERE ID = ?"), {id});
+    {
+      const db::Lesesperre sperre(t.db);  // inside the transaction: nothing of its own
+      EXPECT_EQ(t.db.OpenRecordset(T("SELECT Name FROM Platz WHERE ID = ?"), {id}, db::Art::Snapshot)(0).toString(), T("C"));
+    }
+    EXPECT_EQ(t.db.TransaktionsTiefe(), 1);
+    tr.commit();
+  }
+  EXPECT_EQ(t.db.OpenRecordset(T("SELECT Name FROM Platz WHERE ID = ?"), {id}, db::Art::Snapshot)(0).toString(), T("C"));
+  sqlite3_close(andere);
+}
+
 TEST(Datenbank, ZweiHandlesTeilenEineVerbindungUndCloseSchliesstRecordsets) {
   TestDb t;
   t.platz(1, T("a"), T("A"));
