@@ -84,14 +84,47 @@ struct Bearbeitung {
   bool konflikt = false;    // another workstation changed the row
 };
 
+// The stored forms of some columns of a row, one after the other in one buffer (a watch over
+// a berth's 150 columns takes the row at every step): per column its storage class, then its
+// number or its bytes. Empty: no row.
+class Spaltenabdruck {
+ public:
+  qsizetype size() const { return static_cast<qsizetype>(ende_.size()); }
+  bool isEmpty() const { return ende_.empty(); }
+  QByteArrayView operator[](qsizetype i) const {
+    const qsizetype anfang = i == 0 ? 0 : ende_[static_cast<size_t>(i - 1)];
+    return QByteArrayView(daten_.constData() + anfang, ende_[static_cast<size_t>(i)] - anfang);
+  }
+  void reserve(qsizetype spalten) { ende_.reserve(static_cast<size_t>(spalten)); }
+  void clear() {
+    daten_.clear();
+    ende_.clear();
+  }
+  // A column's form as another abdruck holds it.
+  void anhaengen(QByteArrayView spalte) {
+    daten_.append(spalte);
+    ende_.push_back(daten_.size());
+  }
+  // A column from its storage class and its number's or text's bytes.
+  void anhaengen(int klasse, const char* daten, qsizetype n) {
+    daten_.append(static_cast<char>(klasse));
+    if (n > 0) daten_.append(daten, n);
+    ende_.push_back(daten_.size());
+  }
+
+ private:
+  QByteArray daten_;
+  std::vector<qsizetype> ende_;  // where each column's form ends in daten_
+};
+
 // A watch over some columns of one row (db::Zeilenwache): their stored forms as the watch
 // began or this connection last wrote, and which of them another workstation changed since.
 struct Wache {
   std::shared_ptr<TabellenInfo> t;
   qint64 rowid = 0;
   QList<int> spalten;            // ordinals in t
-  QList<QByteArray> werte;       // stored form per watched column
-  QList<QByteArray> sperrWerte;  // the same when this connection's transaction took the file
+  Spaltenabdruck werte;          // stored form per watched column
+  Spaltenabdruck sperrWerte;     // the same when this connection's transaction took the file
   qint64 stand = 0;              // PRAGMA data_version when werte was valid
   bool ausstehend = false;       // begun inside a transaction: taken when it ends
   QList<int> geaendert;          // ordinals another workstation changed
@@ -135,7 +168,7 @@ class Verbindung {
   void wacheBeginnen(Wache* w);
   void wacheBeenden(Wache* w);
   // The stored forms of the watched columns of the watch's row; empty when the row is gone.
-  QList<QByteArray> spaltenAbdruck(Wache& w);
+  Spaltenabdruck spaltenAbdruck(Wache& w);
 
   // A prepared statement kept for reuse; the caller resets it after use (Lauf).
   sqlite3_stmt* anweisung(const QString& sql);

@@ -650,7 +650,7 @@ void Verbindung::bearbeitungBeenden(Bearbeitung* b) {
   b->t.reset();
 }
 
-QList<QByteArray> Verbindung::spaltenAbdruck(Wache& w) {
+Spaltenabdruck Verbindung::spaltenAbdruck(Wache& w) {
   TabellenInfo& t = *w.t;
   const QList<int>& spalten = w.spalten;
   QString& sql = t.abdruckSql[spalten];
@@ -663,7 +663,7 @@ QList<QByteArray> Verbindung::spaltenAbdruck(Wache& w) {
   sqlite3_stmt* s = anweisung(sql);
   Lauf l(*this, s, t.name);
   sqlite3_bind_int64(s, 1, w.rowid);
-  QList<QByteArray> werte;
+  Spaltenabdruck werte;
   if (!l.schritt()) return werte;
   werte.reserve(spalten.size());
   for (int i = 0; i < spalten.size(); ++i) {
@@ -676,10 +676,7 @@ QList<QByteArray> Verbindung::spaltenAbdruck(Wache& w) {
                         : r.klasse == SQLITE_FLOAT ? qsizetype(sizeof r.d)
                         : r.klasse == SQLITE_NULL  ? 0
                                                    : r.n;
-    QByteArray b(1 + n, Qt::Uninitialized);
-    b[0] = static_cast<char>(r.klasse);
-    if (n > 0) std::memcpy(b.data() + 1, daten, static_cast<size_t>(n));
-    werte << std::move(b);
+    werte.anhaengen(r.klasse, daten, n);
   }
   return werte;
 }
@@ -731,7 +728,7 @@ void Verbindung::wachenNachSperre() {
     }
     if (w->stand != stand) {
       try {
-        const QList<QByteArray> jetzt = spaltenAbdruck(*w);
+        const Spaltenabdruck jetzt = spaltenAbdruck(*w);
         // a row deleted meanwhile is reported by the write itself
         for (int i = 0; i < jetzt.size() && i < w->werte.size(); ++i)
           if (jetzt[i] != w->werte[i] && !w->geaendert.contains(w->spalten[i])) w->geaendert << w->spalten[i];
@@ -748,9 +745,17 @@ void Verbindung::wachenNachEigenemSchreiben() {
   for (Wache* w : waechter_) {
     if (w->ausstehend) continue;
     try {
-      const QList<QByteArray> jetzt = spaltenAbdruck(*w);
-      for (int i = 0; i < jetzt.size() && i < w->werte.size(); ++i)
-        if (!w->geaendert.contains(w->spalten[i])) w->werte[i] = jetzt[i];
+      Spaltenabdruck jetzt = spaltenAbdruck(*w);
+      // a column another workstation changed keeps its form; the others take the row's now
+      if (jetzt.size() != w->werte.size()) continue;  // the row is gone, or was at the start
+      if (!w->geaendert.isEmpty()) {
+        Spaltenabdruck neu;
+        neu.reserve(jetzt.size());
+        for (int i = 0; i < jetzt.size(); ++i)
+          neu.anhaengen(w->geaendert.contains(w->spalten[i]) ? w->werte[i] : jetzt[i]);
+        jetzt = std::move(neu);
+      }
+      w->werte = std::move(jetzt);
     } catch (const Fehler&) {
       w->geaendert = w->spalten;
     }

@@ -91,7 +91,7 @@ QList<Value> Zeilenwache::Werte() const {
   const detail::TabellenInfo& t = *h_->w.t;
   for (int i = 0; i < h_->w.spalten.size(); ++i) {
     // the stored form: the storage class, then the number or the bytes
-    const QByteArray& b = h_->w.werte[i];
+    const QByteArrayView b = h_->w.werte[i];
     detail::Roh r;
     r.klasse = b.isEmpty() ? SQLITE_NULL : static_cast<unsigned char>(b[0]);
     if (r.klasse == SQLITE_INTEGER) std::memcpy(&r.i, b.constData() + 1, sizeof r.i);
