@@ -209,17 +209,16 @@ std::vector<const Bindung*> zuSchreiben(std::span<const Bindung> tabelle, unsign
   return liste;
 }
 
-// The columns of the copy a sheet keeps: every column a binding of the table saves, and
-// column 23. The binding tables are fixed, so each one's list is made once.
-const QStringList& kopieSpalten(std::span<const Bindung> tabelle) {
-  static QHash<const Bindung*, QStringList> gemacht;
+// The copy a sheet keeps, before it is filled: of every column a binding of the table saves,
+// and of column 23. The binding tables are fixed, so each one's is made once.
+const core::Satzstand& leererStand(std::span<const Bindung> tabelle) {
+  static QHash<const Bindung*, core::Satzstand> gemacht;
   auto it = gemacht.find(tabelle.data());
   if (it == gemacht.end()) {
     QStringList spalten{L::Belegung.name.toString()};
     for (const Bindung& b : tabelle)
       if (b.saetze) spalten << b.spalte.name.toString();
-    spalten.removeDuplicates();
-    it = gemacht.insert(tabelle.data(), spalten);
+    it = gemacht.insert(tabelle.data(), core::Satzstand(QStringLiteral("Liegeplatz"), L::ID.name.toString(), spalten));
   }
   return *it;
 }
@@ -340,7 +339,7 @@ std::optional<Liegeplatzsatz> Datenblattdaten::Lesen(int64_t id, std::span<const
   for (size_t i = 0; i < 5; ++i) s.fotos[i] = text(tabelle_(fotos[i]));
   s.belegung = text(tabelle_(L::Belegung));
   werteFuellen(tabelle_, tabelle, s.werte);
-  s.stand = core::Satzstand(QStringLiteral("Liegeplatz"), L::ID.name.toString(), kopieSpalten(tabelle));
+  s.stand = leererStand(tabelle);
   s.stand.Merken(marina_, tabelle_, db::Value(static_cast<qint64>(id)));
   return s;
 }

@@ -44,7 +44,10 @@ qsizetype Stelle(const QStringList& spalten, const QString& name, qsizetype ab) 
 }  // namespace
 
 Satzstand::Satzstand(QString tabelle, QString schluesselspalte, QStringList spalten)
-    : tabelle_(std::move(tabelle)), schluesselspalte_(std::move(schluesselspalte)), spalten_(std::move(spalten)) {
+    : tabelle_(std::move(tabelle)),
+      schluesselspalte_(std::move(schluesselspalte)),
+      spalten_(std::move(spalten)),
+      auswahl_(std::make_shared<Auswahl>()) {
   spalten_.removeDuplicates();
 }
 
@@ -106,20 +109,29 @@ bool Satzstand::schonAnders(const QStringList& spalten) const {
   return false;
 }
 
-QStringList Satzstand::auswahl(const QStringList& nur) const {
+const QList<qsizetype>& Satzstand::stellen(const QStringList& nur) const {
   if (!gemerkt_)
     throw db::Fehler(QStringLiteral("Der Datensatz aus %1 wurde nicht geladen; es wurde nichts gespeichert.").arg(tabelle_));
-  if (nur.isEmpty() || nur == spalten_) return spalten_;
+  const QStringList& spalten = nur.isEmpty() ? spalten_ : nur;
+  if (auswahl_ && auswahl_->spalten == spalten) return auswahl_->stellen;  // at once for the same list
+  QList<qsizetype> stellen;
+  stellen.reserve(spalten.size());
   qsizetype k = 0;
-  for (const QString& s : nur)
+  for (const QString& s : spalten) {
     if ((k = Stelle(spalten_, s, k)) < 0)
       throw db::Fehler(QStringLiteral("Das Feld %1 gehört nicht zum geladenen Stand von %2; es wurde nichts gespeichert.")
                            .arg(s, tabelle_));
-  return nur;
+    stellen << k;
+  }
+  // kept in the place the copies share: a copy of this state made for the next row finds it
+  if (!auswahl_) auswahl_ = std::make_shared<Auswahl>();
+  *auswahl_ = Auswahl{spalten, std::move(stellen)};
+  return auswahl_->stellen;
 }
 
 void Satzstand::Pruefen(const db::Database& db, const QString& bezeichnung, const QStringList& nur) const {
-  const QStringList spalten = auswahl(nur);
+  stellen(nur);  // every column among the remembered ones
+  const QStringList& spalten = nur.isEmpty() ? spalten_ : nur;
   std::optional<db::Transaktion> t;
   if (db.TransaktionsTiefe() == 0) t.emplace(db);  // taking the file runs the watch's comparison
   QList<db::Value> schluessel;
@@ -129,12 +141,8 @@ void Satzstand::Pruefen(const db::Database& db, const QString& bezeichnung, cons
 }
 
 Satzstand Satzstand::Nachgelesen(const db::Database& db, const QStringList& nur) const {
-  const QStringList spalten = auswahl(nur);
-  // Where each written column stands in the copy: found on from the last one, as a write names
-  // its columns mostly in the remembered order.
-  QList<qsizetype> stellen;
-  stellen.reserve(spalten.size());
-  for (qsizetype k = 0; const QString& s : spalten) stellen << (k = Stelle(spalten_, s, k));
+  const QList<qsizetype> stellen = this->stellen(nur);  // where each written column stands in the copy
+  const QStringList& spalten = nur.isEmpty() ? spalten_ : nur;
   // Inside the write's transaction the watch took the stored columns after this program's
   // write already: the row need not be read a second time, only found. Without the watch's
   // copy (or for a column another workstation changed) it is read.

@@ -37,6 +37,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 namespace core {
 
@@ -91,7 +92,11 @@ class Satzstand {
  private:
   // The stored values of `spalten` of the row; false when there is none.
   bool lesen(const db::Database& db, const QStringList& spalten, QList<db::Value>* werte) const;
-  QStringList auswahl(const QStringList& nur) const;
+  // Where each of the columns `nur` (empty: every remembered column) stands among the
+  // remembered ones; throws db::Fehler when nothing was remembered or a column is not among
+  // them. The last answer is kept (shared with copies): a window writes the same columns at
+  // every step.
+  const QList<qsizetype>& stellen(const QStringList& nur) const;
 
   QString tabelle_;
   QString schluesselspalte_;
@@ -104,6 +109,11 @@ class Satzstand {
   QStringList schonAnders_;   // changed by another between the window's read and the watch's start
   db::Zeilenwache wache_;
   bool gemerkt_ = false;
+  struct Auswahl {
+    QStringList spalten;
+    QList<qsizetype> stellen;
+  };
+  mutable std::shared_ptr<Auswahl> auswahl_;  // the columns last asked for and where they stand
 };
 
 }  // namespace core

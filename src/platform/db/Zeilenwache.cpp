@@ -42,10 +42,14 @@ Zeilenwache Zeilenwache::Beginnen(const Database& db, const QString& tabelle, co
   if (schluesselOrdinal == t->rowidSpalte && schluessel.art() == Value::Art::Ganzzahl && !spalten.isEmpty() &&
       db.TransaktionsTiefe() == 0) {
     bool bekannt = true;
+    std::vector<bool> genommen(t->spalten.size());  // a column named twice is watched once
     for (const QString& s : spalten) {
       const int c = t->spalte(s);
       bekannt = bekannt && c >= 0;
-      if (c >= 0 && !h->w.spalten.contains(c)) h->w.spalten << c;
+      if (c >= 0 && !genommen[static_cast<size_t>(c)]) {
+        genommen[static_cast<size_t>(c)] = true;
+        h->w.spalten << c;
+      }
     }
     if (bekannt) {
       h->w.rowid = schluessel.toLongLong();
