@@ -16,6 +16,22 @@ function(velmaro_use_pch target)
   target_precompile_headers(${target} REUSE_FROM velmaro_pch)
 endfunction()
 
+# velmaro_pch_nach_links(target)
+# Reuses the precompiled header built with the Qt modules the target's links bring: the one
+# with Qt Widgets when Qt Widgets or the print support built on it is among them, else the one
+# of the libraries of data and rules. The compiler does not use a header built with a Qt
+# module the target lacks (its QT_<module>_LIB macro differs). Called after the target's last
+# target_link_libraries.
+function(velmaro_pch_nach_links target)
+  set(alle "")
+  _velmaro_links(${target} alle)
+  if(Qt6::Widgets IN_LIST alle OR Qt6::PrintSupport IN_LIST alle)
+    target_precompile_headers(${target} REUSE_FROM velmaro_pch)
+  else()
+    target_precompile_headers(${target} REUSE_FROM velmaro_pch_daten)
+  endif()
+endfunction()
+
 # velmaro_library(name SOURCES ... [DEPS ...])
 # One static library per source folder; include paths start at src/.
 function(velmaro_library name)

@@ -1,11 +1,12 @@
 // The berth data sheet's steps without widgets against plain prepared SQLite doing the same
-// work on the same generated marina.mdb (5,000 berths):
+// work on the same generated marina.mdb:
 //  - a ">>" step: the write-back of the shown berth by key (119 columns, compared with the
 //    fill's copy inside the write's transaction and read again after it), the look-up of the
-//    next running number, the row read into the binding model;
-//  - the berth search by number;
-//  - the number search dialog's cache of every berth number (AbfRAUMsuche).
-// The ratios model / plain are printed at the end; the goal is at most 2.
+//    next running number, the row read into the binding model (5,000 berths);
+//  - the berth search by number and the number search dialog's cache of every berth number
+//    (AbfRAUMsuche), each at two sizes, n = 500 and 10 n = 5,000 berths, with its growth from n
+//    to 10 n (goal: 12 times for ten times the berths).
+// The ratios model / plain are printed at the end (at 10 n); the goal is at most 2.
 #include "BenchPlaene.h"
 #include "../Hafen.h"
 #include "core/model/Speicher.h"
@@ -21,10 +22,12 @@
 
 namespace {
 
-constexpr int kPlaetze = 5000;
+constexpr int kPlaetze = 5000;  // the step's harbour, 10 n of the others
+constexpr int kN = kPlaetze / 10;
 
 struct Umgebung {
   std::unique_ptr<QTemporaryDir> dir = BenchOrdner();
+  int plaetze;
   QString pfad;
   db::Database db;
   sqlite3* roh = nullptr;
@@ -32,12 +35,12 @@ struct Umgebung {
   berth::Blattwerte werte;
   QString updateSql;
 
-  Umgebung() : pfad(dir->filePath(QStringLiteral("marina.mdb"))) {
+  explicit Umgebung(int anzahl) : plaetze(anzahl), pfad(dir->filePath(QStringLiteral("marina.mdb"))) {
     db = db::Database::Open(pfad, core::MarinaSchema());
     {
       db::Transaktion t(db);
       db::Recordset rs = db.OpenRecordset(QStringLiteral("Liegeplatz"));
-      for (int n = 0; n < kPlaetze; ++n) {
+      for (int n = 0; n < plaetze; ++n) {
         rs.AddNew();
         rs.setValue(1, 100000.0 + n);
         rs.setValue(2, 1 + n % 12);
@@ -66,10 +69,8 @@ struct Umgebung {
   ~Umgebung() { sqlite3_close(roh); }
 };
 
-Umgebung& U() {
-  static Umgebung u;
-  return u;
-}
+// The harbour of `plaetze` berths; the step's by default.
+Umgebung& U(int64_t plaetze = kPlaetze) { return JeGroesse<Umgebung>::Zu(plaetze); }
 
 void BM_Schritt_Modell(benchmark::State& state) {
   Umgebung& u = U();
@@ -133,17 +134,19 @@ void BM_Schritt_SQLite(benchmark::State& state) {
 }
 
 void BM_Suche_Modell(benchmark::State& state) {
-  berth::Datenblattdaten d(U().db);
+  const Umgebung& u = U(state.range(0));
+  berth::Datenblattdaten d(u.db);
   int i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(d.NachPlatzNr(QString::number(i++ % kPlaetze + 1)));
+  for (auto _ : state) benchmark::DoNotOptimize(d.NachPlatzNr(QString::number(i++ % u.plaetze + 1)));
 }
 
 void BM_Suche_SQLite(benchmark::State& state) {
+  const Umgebung& u = U(state.range(0));
   sqlite3_stmt* s = nullptr;
-  sqlite3_prepare_v2(U().roh, "SELECT ID FROM Liegeplatz WHERE PlatzNr = ?", -1, &s, nullptr);
+  sqlite3_prepare_v2(u.roh, "SELECT ID FROM Liegeplatz WHERE PlatzNr = ?", -1, &s, nullptr);
   int i = 0;
   for (auto _ : state) {
-    const QByteArray nr = QString::number(i++ % kPlaetze + 1).toUtf8();
+    const QByteArray nr = QString::number(i++ % u.plaetze + 1).toUtf8();
     sqlite3_bind_text(s, 1, nr.constData(), nr.size(), SQLITE_TRANSIENT);
     qint64 id = 0;
     if (sqlite3_step(s) == SQLITE_ROW) id = sqlite3_column_int64(s, 0);
@@ -154,15 +157,16 @@ void BM_Suche_SQLite(benchmark::State& state) {
 }
 
 void BM_Nummern_Modell(benchmark::State& state) {
-  berth::Datenblattdaten d(U().db);
+  berth::Datenblattdaten d(U(state.range(0)).db);
   for (auto _ : state) benchmark::DoNotOptimize(d.Platznummern());
 }
 
 void BM_Nummern_SQLite(benchmark::State& state) {
-  db::QueryDef q = U().db.QueryDefs(QStringLiteral("AbfRAUMsuche"));
+  const Umgebung& u = U(state.range(0));
+  db::QueryDef q = u.db.QueryDefs(QStringLiteral("AbfRAUMsuche"));
   const QByteArray sql = q.SQL().toUtf8();
   sqlite3_stmt* s = nullptr;
-  sqlite3_prepare_v2(U().roh, sql.constData(), -1, &s, nullptr);
+  sqlite3_prepare_v2(u.roh, sql.constData(), -1, &s, nullptr);
   for (auto _ : state) {
     sqlite3_bind_text(s, 1, "", 0, SQLITE_STATIC);
     QStringList l;
@@ -174,13 +178,14 @@ void BM_Nummern_SQLite(benchmark::State& state) {
   sqlite3_finalize(s);
 }
 
+void Groessen(benchmark::internal::Benchmark* b) { BeiZweiGroessen(b, kN); }
 // one step is short and the machine's load varies: the median of 5 repetitions of each side
 BENCHMARK(BM_Schritt_Modell)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Schritt_SQLite)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Suche_Modell);
-BENCHMARK(BM_Suche_SQLite);
-BENCHMARK(BM_Nummern_Modell);
-BENCHMARK(BM_Nummern_SQLite);
+BENCHMARK(BM_Suche_Modell)->Apply(Groessen);
+BENCHMARK(BM_Suche_SQLite)->Apply(Groessen);
+BENCHMARK(BM_Nummern_Modell)->Apply(Groessen);
+BENCHMARK(BM_Nummern_SQLite)->Apply(Groessen);
 
 }  // namespace
 
@@ -189,9 +194,20 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);  // the plan windows and the berth list are widgets
   PlanbenchmarksAnmelden();
-  std::vector<Paar> paare = {{"step through the sheet: model / SQLite", "BM_Schritt_Modell", "BM_Schritt_SQLite", 2.0},
-                             {"search: model / SQLite", "BM_Suche_Modell", "BM_Suche_SQLite", 2.0},
-                             {"berth numbers: model / SQLite", "BM_Nummern_Modell", "BM_Nummern_SQLite", 2.0}};
+  std::vector<Paar> paare = {
+      {"step through the sheet: model / SQLite", "BM_Schritt_Modell", "BM_Schritt_SQLite", 2.0},
+      PaarBei(kPlaetze, "search: model / SQLite", "BM_Suche_Modell", "BM_Suche_SQLite", 2.0),
+      PaarBei(kPlaetze, "berth numbers: model / SQLite", "BM_Nummern_Modell", "BM_Nummern_SQLite", 2.0)};
   for (Paar& p : Planpaare()) paare.push_back(std::move(p));
-  return BenchmarksLaufen(argc, argv, {}, "Ratios of this run:", paare);
+  paare.push_back(Wachstum("the search", "BM_Suche_Modell", kN));
+  paare.push_back(Wachstum("the berth numbers", "BM_Nummern_Modell", kN));
+  for (Paar& p : Planwachstum()) paare.push_back(std::move(p));
+  const int ende = BenchmarksLaufen(
+      argc, argv, {},
+      "Ratios of this run (the step on 5,000 berths, the others at 10 n = 5,000 berths), and the growth from\n"
+      "n = 500 berths:",
+      paare);
+  PlaeneSchliessen();
+  JeGroesse<Umgebung>::Schliessen();
+  return ende;
 }

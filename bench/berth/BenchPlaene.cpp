@@ -1,15 +1,17 @@
-// The berth windows that work on the plans, on a generated harbour of 5,000 berths on 31 plan
-// windows (about 160 berth objects each), against the plain work they cannot avoid:
+// The berth windows that work on the plans, on a generated harbour on 31 plan windows at two
+// sizes, n = 500 and 10 n = 5,000 berths (about 16 and 160 berth objects a plan), against the
+// plain work they cannot avoid, each with its growth from n to 10 n printed (goal: 12 times for
+// ten times the berths); the ratios are printed for 10 n:
 //  - the free-berth finder's list and the free-berth overview against a plain prepared
 //    query of the same columns into a vector, both warmed up, the median of seven runs
 //    (goal: 2 times each);
-//  - marking 1,000 width-search hits of the finder on all plans against one plain pass over
-//    every plan object setting the selection from a hash set (goal: 2 times);
+//  - marking the width-search hits of the finder on all plans (a fifth of the berths) against
+//    one plain pass over every plan object setting the selection from a hash set (goal: 2 times);
 //  - the berth list's refill with "alle Pläne" (query, list and row marks) against the same
 //    query with plain prepared statements into a vector of texts (goal: 2 times);
 //  - "Zeige auf Plan" of the number search with an empty term (every berth marked) against
 //    that query plus selecting the same objects through Zeichnung::objekteMitId (goal: 3 times);
-//  - "Platzdaten Drucken" of 5,000 rows against a plain query of its nine columns (goal: 2 times).
+//  - "Platzdaten Drucken" of every berth against a plain query of its nine columns (goal: 2 times).
 #include "BenchPlaene.h"
 #include "../Hafen.h"
 
@@ -35,7 +37,7 @@
 
 namespace {
 
-constexpr int kPlaetze = 5000;
+constexpr int kN = 500;  // berths
 constexpr int kPlaene = 31;
 
 // Answers every dialog with its first button (none is expected).
@@ -45,11 +47,12 @@ class Antworten : public ui::Responder {
 };
 
 struct Hafen : BenchHafen {
+  int plaetze;
   std::vector<std::unique_ptr<core::PlanFenster>> fenster;
   std::unique_ptr<print::PdfDrucker> drucker;
-  Antworten antworten;
 
-  Hafen() {
+  explicit Hafen(int anzahl) : plaetze(anzahl) {
+    static Antworten antworten;
     ui::setResponder(&antworten);
     drucker = std::make_unique<print::PdfDrucker>(Datei(QString()), QStringList{QStringLiteral("Liste")});
     {
@@ -57,7 +60,7 @@ struct Hafen : BenchHafen {
       for (int p = 0; p < kPlaene; ++p)
         zustand.dbMarina.Execute(QStringLiteral("INSERT INTO Bereich (Bezeichnung, Kuerzel) VALUES (?, ?)"),
                                  {QStringLiteral("Plan %1").arg(p), QStringLiteral("P%1").arg(p)});
-      for (int i = 0; i < kPlaetze; ++i)
+      for (int i = 0; i < plaetze; ++i)
         zustand.dbMarina.Execute(
             QStringLiteral("INSERT INTO Liegeplatz (RNummer, BereichID, PlatzNr, Steg, PlatzBreite, PlatzLaenge, "
                            "GastBelegt, FreigabeBis, Ad1Name, Ad1Ort, BootsType, Kennzeichen) "
@@ -80,7 +83,7 @@ struct Hafen : BenchHafen {
       l.aktiv = true;
       l.auswaehlbar = true;
       const int32_t h = z.layerHinzufuegen(l);
-      for (int i = p; i < kPlaetze; i += kPlaene) {
+      for (int i = p; i < plaetze; i += kPlaene) {
         map::Objekt o;
         o.layer = h;
         o.ringe << QPolygonF(QRectF(i % 100 * 10.0, i / 100 * 10.0, 8, 8));
@@ -100,10 +103,7 @@ struct Hafen : BenchHafen {
   }
 };
 
-Hafen& H() {
-  static Hafen h;
-  return h;
-}
+Hafen& H(const benchmark::State& st) { return JeGroesse<Hafen>::Zu(st.range(0)); }
 
 QString Zelle(sqlite3_stmt* s, int c) {
   const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
@@ -125,10 +125,9 @@ std::vector<QStringList> Zeilen(sqlite3_stmt* st) {
 }
 
 // A plain prepared statement into a vector of texts.
-std::vector<QStringList> Roh(const char* sql) {
+std::vector<QStringList> Roh(const Hafen& h, const char* sql) {
   sqlite3* db = nullptr;
-  sqlite3_open_v2(H().Pfad("marina.mdb").constData(), &db,
-                  SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_open_v2(h.Pfad("marina.mdb").constData(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
   std::vector<QStringList> zeilen = Zeilen(st);
@@ -142,7 +141,7 @@ const char* const kFreieSql =
     "WHERE IFNULL(GastBelegt, 0) = 0 ORDER BY rowid";
 
 void BM_SucherListe(benchmark::State& st) {
-  H();
+  H(st);
   for (auto _ : st) {
     QList<QStringList> master = berth::SucherListe();
     benchmark::DoNotOptimize(master.data());
@@ -150,7 +149,7 @@ void BM_SucherListe(benchmark::State& st) {
 }
 
 void BM_Uebersicht(benchmark::State& st) {
-  H();
+  H(st);
   for (auto _ : st) benchmark::DoNotOptimize(berth::UebersichtZeilen());
 }
 
@@ -158,10 +157,9 @@ void BM_Uebersicht(benchmark::State& st) {
 // connection with its page cache and one prepared statement for all runs, as the program's
 // connection keeps its statements.
 void BM_FreieRoh(benchmark::State& st) {
-  H();
+  const Hafen& h = H(st);
   sqlite3* db = nullptr;
-  sqlite3_open_v2(H().Pfad("marina.mdb").constData(), &db,
-                  SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_open_v2(h.Pfad("marina.mdb").constData(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* s = nullptr;
   sqlite3_prepare_v2(db, kFreieSql, -1, &s, nullptr);
   for (auto _ : st) benchmark::DoNotOptimize(Zeilen(s));
@@ -169,7 +167,7 @@ void BM_FreieRoh(benchmark::State& st) {
   sqlite3_close(db);
 }
 
-// The width search's hits: two of the five widths, about 1,000 free berths.
+// The width search's hits: two of the five widths, about a fifth of the berths (the free ones).
 QSet<QString> Breitentreffer() {
   const QList<QStringList> master = berth::SucherListe();
   QSet<QString> nummern;
@@ -179,7 +177,7 @@ QSet<QString> Breitentreffer() {
 }
 
 void BM_TrefferMarkieren(benchmark::State& st) {
-  Hafen& h = H();
+  Hafen& h = H(st);
   const QSet<QString> nummern = Breitentreffer();
   st.counters["treffer"] = nummern.size();
   for (auto _ : st) {
@@ -197,7 +195,7 @@ void BM_TrefferMarkieren(benchmark::State& st) {
 }
 
 void BM_TrefferRoh(benchmark::State& st) {
-  Hafen& h = H();
+  Hafen& h = H(st);
   const QSet<QString> nummern = Breitentreffer();
   for (auto _ : st) {
     st.PauseTiming();
@@ -215,47 +213,50 @@ void BM_TrefferRoh(benchmark::State& st) {
   }
 }
 
-berth::DlgRaumAnz* Liste() {
-  H();
-  static berth::DlgRaumAnz* w = berth::DlgRaumAnz::Zeigen();
-  return w;
+// The berth list window on the harbour of the benchmark's size: loaded anew when the one open
+// was loaded on the harbour of the other size.
+berth::DlgRaumAnz* Liste(const benchmark::State& st) {
+  static int64_t geladenFuer = -1;
+  H(st);
+  if (geladenFuer != st.range(0)) berth::DlgRaumAnz::Entladen();
+  geladenFuer = st.range(0);
+  return berth::DlgRaumAnz::Zeigen();
 }
 
 void BM_ListeAllePlaene(benchmark::State& st) {
-  berth::DlgRaumAnz* w = Liste();
+  berth::DlgRaumAnz* w = Liste(st);
   w->Check1->setChecked(true);
   for (auto _ : st) w->DatenAktualisieren();
   st.counters["zeilen"] = w->Grid1->Rows() - 1;
 }
 
-std::vector<QStringList> AlleRaeumeRoh() {
-  const db::QueryDef q = H().zustand.dbMarina.QueryDefs(QStringLiteral("AbfAllRoom"));
-  return Roh(q.SQL().toUtf8().constData());
+std::vector<QStringList> AlleRaeumeRoh(const Hafen& h) {
+  const db::QueryDef q = h.zustand.dbMarina.QueryDefs(QStringLiteral("AbfAllRoom"));
+  return Roh(h, q.SQL().toUtf8().constData());
 }
 
 void BM_ListeRoh(benchmark::State& st) {
-  H();
-  for (auto _ : st) benchmark::DoNotOptimize(AlleRaeumeRoh());
+  const Hafen& h = H(st);
+  for (auto _ : st) benchmark::DoNotOptimize(AlleRaeumeRoh(h));
 }
 
 void BM_ZeigeAufPlan30(benchmark::State& st) {
-  berth::DlgRaumAnz* w = Liste();
+  berth::DlgRaumAnz* w = Liste(st);
   w->Combo1->setEditText(QString());
   w->sSuchart = QStringLiteral("30");
   for (auto _ : st) w->Command4_Click();
   int markiert = 0;
-  for (auto& f : H().fenster)
+  for (auto& f : H(st).fenster)
     f->Map1->zeichnung().fuerJedesObjekt([&](const map::Objekt& o) { markiert += o.ausgewaehlt ? 1 : 0; });
   st.counters["markiert"] = markiert;
 }
 
 void BM_ZeigeAufPlanRoh(benchmark::State& st) {
-  Hafen& h = H();
+  Hafen& h = H(st);
   const db::QueryDef q = h.zustand.dbMarina.QueryDefs(QStringLiteral("Abfraumsuche"));
   const QByteArray sql = q.SQL().toUtf8();
   sqlite3* db = nullptr;
-  sqlite3_open_v2(h.Pfad("marina.mdb").constData(), &db,
-                  SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_open_v2(h.Pfad("marina.mdb").constData(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* s = nullptr;
   sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr);
   for (auto _ : st) {
@@ -283,7 +284,7 @@ void BM_ZeigeAufPlanRoh(benchmark::State& st) {
 }
 
 void BM_Platzdatendruck(benchmark::State& st) {
-  berth::DlgRaumAnz* w = Liste();
+  berth::DlgRaumAnz* w = Liste(st);
   w->Check1->setChecked(true);
   w->DatenAktualisieren();
   st.counters["zeilen"] = w->Grid1->Rows() - 1;
@@ -291,9 +292,10 @@ void BM_Platzdatendruck(benchmark::State& st) {
 }
 
 void BM_PlatzdatendruckRoh(benchmark::State& st) {
-  H();
+  const Hafen& h = H(st);
   for (auto _ : st)
-    benchmark::DoNotOptimize(Roh("SELECT L.PlatzNr, B.Bezeichnung, L.Belegung, L.PStrasse, L.PNation, L.PPlz, "
+    benchmark::DoNotOptimize(Roh(h,
+                                 "SELECT L.PlatzNr, B.Bezeichnung, L.Belegung, L.PStrasse, L.PNation, L.PPlz, "
                                  "L.POrt, L.Schiffsart, L.Kennzeichen FROM Liegeplatz AS L LEFT JOIN Bereich AS B "
                                  "ON B.ID = L.BereichID ORDER BY L.ID"));
 }
@@ -302,11 +304,13 @@ void BM_PlatzdatendruckRoh(benchmark::State& st) {
 
 void PlanbenchmarksAnmelden() {
   // The free-berth pairs are short and close to their goal: both sides are warmed up and the
-  // median of repetitions counts.
+  // median of seven repetitions counts.
   for (auto* b : {benchmark::RegisterBenchmark("BM_SucherListe", BM_SucherListe),
                   benchmark::RegisterBenchmark("BM_Uebersicht", BM_Uebersicht),
-                  benchmark::RegisterBenchmark("BM_FreieRoh", BM_FreieRoh)})
-    b->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5)->Repetitions(7)->ReportAggregatesOnly(true);
+                  benchmark::RegisterBenchmark("BM_FreieRoh", BM_FreieRoh)}) {
+    BeiZweiGroessen(b, kN);
+    b->MinWarmUpTime(0.5)->Repetitions(7);
+  }
   for (auto* b : {benchmark::RegisterBenchmark("BM_TrefferMarkieren", BM_TrefferMarkieren),
                   benchmark::RegisterBenchmark("BM_TrefferRoh", BM_TrefferRoh),
                   benchmark::RegisterBenchmark("BM_ListeAllePlaene", BM_ListeAllePlaene),
@@ -315,14 +319,31 @@ void PlanbenchmarksAnmelden() {
                   benchmark::RegisterBenchmark("BM_ZeigeAufPlanRoh", BM_ZeigeAufPlanRoh),
                   benchmark::RegisterBenchmark("BM_Platzdatendruck", BM_Platzdatendruck),
                   benchmark::RegisterBenchmark("BM_PlatzdatendruckRoh", BM_PlatzdatendruckRoh)})
-    b->Unit(benchmark::kMillisecond);
+    BeiZweiGroessen(b, kN);
 }
 
 std::vector<Paar> Planpaare() {
-  return {{"finder list / plain query", "BM_SucherListe", "BM_FreieRoh", 2.0},
-          {"free-berth overview / plain query", "BM_Uebersicht", "BM_FreieRoh", 2.0},
-          {"marking 1,000 finder hits / one plain pass", "BM_TrefferMarkieren", "BM_TrefferRoh", 2.0},
-          {"berth list refill, all plans / plain query", "BM_ListeAllePlaene", "BM_ListeRoh", 2.0},
-          {"show on plan, kind 30, empty term / query + objekteMitId", "BM_ZeigeAufPlan30", "BM_ZeigeAufPlanRoh", 3.0},
-          {"berth data print, 5,000 rows / plain query", "BM_Platzdatendruck", "BM_PlatzdatendruckRoh", 2.0}};
+  const int64_t zn = 10 * kN;
+  return {
+      PaarBei(zn, "finder list / plain query", "BM_SucherListe", "BM_FreieRoh", 2.0),
+      PaarBei(zn, "free-berth overview / plain query", "BM_Uebersicht", "BM_FreieRoh", 2.0),
+      PaarBei(zn, "marking 1,000 finder hits / one plain pass", "BM_TrefferMarkieren", "BM_TrefferRoh", 2.0),
+      PaarBei(zn, "berth list refill, all plans / plain query", "BM_ListeAllePlaene", "BM_ListeRoh", 2.0),
+      PaarBei(zn, "show on plan, kind 30, empty term / query + objekteMitId", "BM_ZeigeAufPlan30", "BM_ZeigeAufPlanRoh",
+              3.0),
+      PaarBei(zn, "berth data print, 5,000 rows / plain query", "BM_Platzdatendruck", "BM_PlatzdatendruckRoh", 2.0)};
+}
+
+std::vector<Paar> Planwachstum() {
+  return {Wachstum("the finder list", "BM_SucherListe", kN),
+          Wachstum("the free-berth overview", "BM_Uebersicht", kN),
+          Wachstum("marking the finder hits", "BM_TrefferMarkieren", kN),
+          Wachstum("the berth list refill", "BM_ListeAllePlaene", kN),
+          Wachstum("show on plan, kind 30", "BM_ZeigeAufPlan30", kN),
+          Wachstum("the berth data print", "BM_Platzdatendruck", kN)};
+}
+
+void PlaeneSchliessen() {
+  berth::DlgRaumAnz::Entladen();
+  JeGroesse<Hafen>::Schliessen();
 }

@@ -5,7 +5,11 @@
 
 #include <vector>
 
-// Registers the benchmarks; they build their generated harbour on first use.
+// Registers the benchmarks; they build their generated harbour of each size on first use.
 void PlanbenchmarksAnmelden();
-// The ratios of these benchmarks, with their goals.
+// The ratios of these benchmarks at 10 n, with their goals ...
 std::vector<Paar> Planpaare();
+// ... and their growth from n to 10 n.
+std::vector<Paar> Planwachstum();
+// Closes their harbours and the berth list (before the program's static state goes).
+void PlaeneSchliessen();

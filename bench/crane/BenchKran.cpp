@@ -1,12 +1,16 @@
-// Speed of the crane overview on 20,000 bookings (2,000 a month) and 200 articles:
+// Speed of the crane overview and the notes window's free berths at two sizes, n = 2,000 and
+// 10 n = 20,000 bookings (a tenth of them a month) with 200 articles, and n = 500 and 10 n =
+// 5,000 berths, each printed with its growth from n to 10 n (goal: 12 times for ten times the
+// data):
 //  - the overview's lists at opening (every row of "Verrechnung" and the 37-column booking
 //    list) against a plain prepared query of the 39 columns into a vector of texts (goal: 2 times);
-//  - the article evaluation of a month of 2,000 bookings against one pass over them with a hash
-//    of the article names (goal: 2 times);
-//  - "Zeige FREIE Plätze" of the notes window on a plan of 5,000 berth objects (every second
+//  - the article evaluation of a month (a tenth of the bookings) against one pass over them
+//    with a hash of the article names (goal: 2 times);
+//  - "Zeige FREIE Plätze" of the notes window on a plan of the berth objects (every second
 //    berth free) against one pass over the objects with a hash set of the free numbers (goal:
 //    2 times); the same press with the berth numbers read from marina.mdb against the plain pass
 //    after a plain prepared query of them (goal: 2 times).
+// The ratios are printed for 10 n.
 #include "core/model/Speicher.h"
 #include "crane/model/Uebersicht.h"
 #include "notes/model/Grundriss.h"
@@ -25,18 +29,25 @@
 
 namespace {
 
-constexpr int kBuchungen = 20000;
+constexpr int kN = 2000;  // bookings; the berths are a quarter of them
 constexpr int kArtikel = 200;
 
+// `buchungen` crane bookings in ten months of 2010 and a plan of a quarter as many berth
+// polygons on "Liegeplatz" (one in a hundred a door symbol on "TUER") with their berth rows in
+// marina.mdb, every second one released for guests.
 struct Umgebung : BenchHafen {
+  int buchungen;
+  int plaetze;
   QStringList artikel;
   QList<QStringList> monat;
-  Umgebung() {
+  map::Zeichnung z;
+  notes::Liegeplatznummern nummern;
+  explicit Umgebung(int anzahl) : buchungen(anzahl), plaetze(anzahl / 4) {
     for (int a = 0; a < kArtikel; ++a) artikel << QStringLiteral("Artikel %1").arg(a);
     db::Database g = db::Database::Open(Datei(QStringLiteral("gaeste.mdb")));
     db::Transaktion t(g);
-    for (int i = 0; i < kBuchungen; ++i) {
-      const QDate tag(2010 + i / 24000, 1 + (i / 2000) % 12, 1 + i % 28);
+    for (int i = 0; i < buchungen; ++i) {
+      const QDate tag(2010, 1 + i / (buchungen / 10), 1 + i % 28);
       g.Execute(QStringLiteral("INSERT INTO Verrechnung (Name, Bootsnummer, Artikel1, Artikel2, Menge1, Menge2, "
                                "CHTPreis1, CHTPreis2, EUTPreis1, EUTPreis2, CHGesPreis, Datum, Zeit) "
                                "VALUES (?,?,?,?,'2','1','25','12,5','20','10','37,5',?,?)"),
@@ -47,32 +58,20 @@ struct Umgebung : BenchHafen {
     QList<QStringList> liste;
     for (const QStringList& r : crane::BuchungenLesen(g)) liste << crane::Uebersichtszeile(r);
     monat = crane::Monatszeilen(liste, 5, QStringLiteral("2010"));
+    planAnlegen();
   }
-};
 
-Umgebung& U() {
-  static Umgebung u;
-  return u;
-}
-
-constexpr int kPlaetze = 5000;
-
-// A plan of 5,000 berth polygons on "Liegeplatz" (a door symbol on "TUER" among them) and
-// marina.mdb with their berth rows, every second one released for guests.
-struct Plan {
-  map::Zeichnung z;
-  notes::Liegeplatznummern nummern;
-  db::Database marina;
-  Plan() {
+ private:
+  void planAnlegen() {
     map::Layer l;
     l.name = QStringLiteral("Liegeplatz");
     const int32_t layer = z.layerHinzufuegen(l);
     map::Layer t;
     t.name = QStringLiteral("TUER");
     const int32_t tuer = z.layerHinzufuegen(t);
-    marina = db::Database::Open(U().Datei(QStringLiteral("marina.mdb")));
+    const db::Database& marina = zustand.dbMarina;
     db::Transaktion tr(marina);
-    for (int i = 0; i < kPlaetze; ++i) {
+    for (int i = 0; i < plaetze; ++i) {
       map::Objekt o;
       o.layer = i % 100 == 99 ? tuer : layer;
       o.primaryId = QString::number(100000 + i);
@@ -86,13 +85,10 @@ struct Plan {
   }
 };
 
-Plan& Grundplan() {
-  static Plan p;
-  return p;
-}
+Umgebung& U(const benchmark::State& st) { return JeGroesse<Umgebung>::Zu(st.range(0)); }
 
 void BM_FreiePlaetze(benchmark::State& st) {
-  Plan& p = Grundplan();
+  Umgebung& p = U(st);
   for (auto _ : st) {
     p.z.auswahlLeeren();
     benchmark::DoNotOptimize(notes::PlaetzeMarkieren(p.z, p.nummern, notes::Ansicht::FreiePlaetze));
@@ -100,17 +96,17 @@ void BM_FreiePlaetze(benchmark::State& st) {
 }
 
 void BM_FreiePlaetzeMitAbfrage(benchmark::State& st) {
-  Plan& p = Grundplan();
+  Umgebung& p = U(st);
   for (auto _ : st) {
     p.z.auswahlLeeren();
     benchmark::DoNotOptimize(
-        notes::PlaetzeMarkieren(p.z, notes::LiegeplatznummernLesen(p.marina), notes::Ansicht::FreiePlaetze));
+        notes::PlaetzeMarkieren(p.z, notes::LiegeplatznummernLesen(p.zustand.dbMarina), notes::Ansicht::FreiePlaetze));
   }
 }
 
 // The plain work: one pass over the objects, each number looked up in a hash set.
 void BM_FreiePlaetzeRoh(benchmark::State& st) {
-  Plan& p = Grundplan();
+  Umgebung& p = U(st);
   for (auto _ : st) {
     p.z.auswahlLeeren();
     int n = 0;
@@ -128,8 +124,8 @@ void BM_FreiePlaetzeRoh(benchmark::State& st) {
 
 // The same plain pass with the free numbers read first by a plain prepared query.
 void BM_FreiePlaetzeRohMitAbfrage(benchmark::State& st) {
-  Plan& p = Grundplan();
-  const QByteArray pfad = U().Pfad("marina.mdb");
+  Umgebung& p = U(st);
+  const QByteArray pfad = p.Pfad("marina.mdb");
   sqlite3* db = nullptr;
   sqlite3_open_v2(pfad.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* s = nullptr;
@@ -156,19 +152,20 @@ void BM_FreiePlaetzeRohMitAbfrage(benchmark::State& st) {
 }
 
 void BM_Uebersicht(benchmark::State& st) {
-  const db::Database g = db::Database::Open(U().Datei(QStringLiteral("gaeste.mdb")));
+  const Umgebung& u = U(st);
+  const db::Database g = db::Database::Open(u.Datei(QStringLiteral("gaeste.mdb")));
   for (auto _ : st) {
     const QList<QStringList> roh = crane::BuchungenLesen(g);
     QList<QStringList> liste;
     liste.reserve(roh.size());
     for (const QStringList& r : roh) liste << crane::Uebersichtszeile(r);
-    if (liste.size() != kBuchungen) st.SkipWithError("falsche Zeilenzahl");
+    if (liste.size() != u.buchungen) st.SkipWithError("falsche Zeilenzahl");
     benchmark::DoNotOptimize(liste);
   }
 }
 
 void BM_UebersichtRoh(benchmark::State& st) {
-  const QByteArray pfad = U().Pfad("gaeste.mdb");
+  const QByteArray pfad = U(st).Pfad("gaeste.mdb");
   for (auto _ : st) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(pfad.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
@@ -189,15 +186,15 @@ void BM_UebersichtRoh(benchmark::State& st) {
 }
 
 void BM_Artikelauswertung(benchmark::State& st) {
-  Umgebung& u = U();
-  if (u.monat.size() != 2000) st.SkipWithError("falscher Monat");
+  Umgebung& u = U(st);
+  if (u.monat.size() != u.buchungen / 10) st.SkipWithError("falscher Monat");
   for (auto _ : st) benchmark::DoNotOptimize(crane::ArtikelAuswerten(u.artikel, u.monat));
 }
 
 // One pass over the month's lines with a hash of the article names, quantities and amounts
 // read as numbers.
 void BM_ArtikelauswertungRoh(benchmark::State& st) {
-  Umgebung& u = U();
+  Umgebung& u = U(st);
   for (auto _ : st) {
     QHash<QString, double> menge;
     for (const QString& a : u.artikel) menge.insert(a, 0);
@@ -211,27 +208,35 @@ void BM_ArtikelauswertungRoh(benchmark::State& st) {
   }
 }
 
-BENCHMARK(BM_Uebersicht)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_UebersichtRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Artikelauswertung)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ArtikelauswertungRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FreiePlaetze)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FreiePlaetzeMitAbfrage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FreiePlaetzeRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FreiePlaetzeRohMitAbfrage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+void Groessen(benchmark::internal::Benchmark* b) { BeiZweiGroessen(b, kN); }
+BENCHMARK(BM_Uebersicht)->Apply(Groessen);
+BENCHMARK(BM_UebersichtRoh)->Apply(Groessen);
+BENCHMARK(BM_Artikelauswertung)->Apply(Groessen);
+BENCHMARK(BM_ArtikelauswertungRoh)->Apply(Groessen);
+BENCHMARK(BM_FreiePlaetze)->Apply(Groessen);
+BENCHMARK(BM_FreiePlaetzeMitAbfrage)->Apply(Groessen);
+BENCHMARK(BM_FreiePlaetzeRoh)->Apply(Groessen);
+BENCHMARK(BM_FreiePlaetzeRohMitAbfrage)->Apply(Groessen);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   core::SpeicherEinrichten();  // as the program sets its heap up
   QCoreApplication app(argc, argv);
-  return BenchmarksLaufen(argc, argv, [] { Grundplan(); },
-                          "Ratios of this run (20,000 bookings, 200 articles, 5,000 berths; medians of 5 repetitions):",
-                          {{"crane overview lists / plain query of 39 columns", "BM_Uebersicht", "BM_UebersichtRoh", 2.0},
-                           {"article evaluation of a month / one hashed pass", "BM_Artikelauswertung",
-                            "BM_ArtikelauswertungRoh", 2.0},
-                           {"\"Zeige FREIE Plaetze\" on 5,000 berths / one hashed pass", "BM_FreiePlaetze",
-                            "BM_FreiePlaetzeRoh", 2.0},
-                           {"the same with the numbers read / plain query + hashed pass", "BM_FreiePlaetzeMitAbfrage",
-                            "BM_FreiePlaetzeRohMitAbfrage", 2.0}});
+  const int64_t zn = 10 * kN;
+  return JeGroesse<Umgebung>::Laufen(
+      argc, argv, kN,
+      "Ratios of this run at 10 n = 20,000 bookings (2,000 a month, 200 articles) and 5,000 berths, and the growth\n"
+      "from n = 2,000 bookings and 500 berths (medians of 5 repetitions):",
+      {PaarBei(zn, "crane overview lists / plain query of 39 columns", "BM_Uebersicht", "BM_UebersichtRoh", 2.0),
+       PaarBei(zn, "article evaluation of a month / one hashed pass", "BM_Artikelauswertung", "BM_ArtikelauswertungRoh",
+               2.0),
+       PaarBei(zn, "\"Zeige FREIE Plaetze\" on 5,000 berths / one hashed pass", "BM_FreiePlaetze", "BM_FreiePlaetzeRoh",
+               2.0),
+       PaarBei(zn, "the same with the numbers read / plain query + hashed pass", "BM_FreiePlaetzeMitAbfrage",
+               "BM_FreiePlaetzeRohMitAbfrage", 2.0),
+       Wachstum("the crane overview lists", "BM_Uebersicht", kN),
+       Wachstum("the article evaluation of a month", "BM_Artikelauswertung", kN),
+       Wachstum("\"Zeige FREIE Plaetze\"", "BM_FreiePlaetze", kN),
+       Wachstum("\"Zeige FREIE Plaetze\" with the numbers read", "BM_FreiePlaetzeMitAbfrage", kN)});
 }

@@ -1,9 +1,10 @@
 // The database layer against plain prepared SQLite statements doing the same work on the
-// same generated marina.mdb (5,000 berths): a walk over all rows reading 10 columns by
-// ordinal (stored order and RNummer order), 5,000 Seeks on RNummer, 1,000 Edit/Updates.
-// Both sides turn texts into QString, as every caller of the program would, and open the
-// file alike (page cache size, no per-call locking). At the end the
-// ratios layer / plain are printed; the goal for walks and seeks is at most 1.5.
+// same generated marina.mdb at two sizes, n = 500 and 10 n = 5,000 berths: a walk over all
+// rows reading 10 columns by ordinal (stored order and RNummer order), a Seek on RNummer for
+// every berth, Edit/Update of a fifth of them. Both sides turn texts into QString, as every
+// caller of the program would, and open the file alike (page cache size, no per-call
+// locking). At the end the ratios layer / plain at 10 n are printed (goal: at most 1.5), and
+// the layer's growth from n to 10 n (goal: 12 times for ten times the data).
 #include "core/schema/MarinaSchema.h"
 #include "platform/db/Database.h"
 
@@ -19,8 +20,7 @@
 
 namespace {
 
-constexpr int kPlaetze = 5000;
-constexpr int kAenderungen = 1000;
+constexpr int kN = 500;
 // The ten columns read per row: RNummer, BereichID, PlatzNr, Kennzeichen, Schiffsart,
 // Bootsname, Belegung, PlatzArt, Status, Ad1Name.
 constexpr int kSpalten[10] = {1, 2, 3, 4, 6, 7, 23, 45, 86, 88};
@@ -29,22 +29,24 @@ QString T(const char* s) { return QString::fromUtf8(s); }
 
 struct Umgebung {
   std::unique_ptr<QTemporaryDir> dir = BenchOrdner();
+  int plaetze;
+  int aenderungen;  // the rows edited in one run
   QString pfad;
   db::Database db;
   sqlite3* roh = nullptr;
   std::vector<double> schluessel;  // RNummer values in random order
   std::vector<qint64> ids;
 
-  Umgebung() : pfad(dir->filePath(T("marina.mdb"))) {
+  explicit Umgebung(int anzahl) : plaetze(anzahl), aenderungen(anzahl / 5), pfad(dir->filePath(T("marina.mdb"))) {
     db = db::Database::Open(pfad, core::MarinaSchema());
     std::mt19937 zufall(42);
     {
       db::Transaktion tr(db);
       db::Recordset rs = db.OpenRecordset(T("Liegeplatz"));
-      std::vector<int> nummern(kPlaetze);
-      for (int i = 0; i < kPlaetze; ++i) nummern[i] = i;
+      std::vector<int> nummern(plaetze);
+      for (int i = 0; i < plaetze; ++i) nummern[i] = i;
       std::shuffle(nummern.begin(), nummern.end(), zufall);  // stored order differs from RNummer order
-      for (int i = 0; i < kPlaetze; ++i) {
+      for (int i = 0; i < plaetze; ++i) {
         const int n = nummern[i];
         rs.AddNew();
         rs.setValue(1, 100000.0 + n);
@@ -75,15 +77,12 @@ struct Umgebung {
   ~Umgebung() { sqlite3_close(roh); }
 };
 
-Umgebung& umgebung() {
-  static Umgebung u;
-  return u;
-}
+Umgebung& umgebung(const benchmark::State& state) { return JeGroesse<Umgebung>::Zu(state.range(0)); }
 
-sqlite3_stmt* vorbereiten(const char* sql) {
+sqlite3_stmt* vorbereiten(const Umgebung& u, const char* sql) {
   sqlite3_stmt* s = nullptr;
-  if (sqlite3_prepare_v2(umgebung().roh, sql, -1, &s, nullptr) != SQLITE_OK)
-    BenchAbbrechen(QString::fromUtf8(sqlite3_errmsg(umgebung().roh)));
+  if (sqlite3_prepare_v2(u.roh, sql, -1, &s, nullptr) != SQLITE_OK)
+    BenchAbbrechen(QString::fromUtf8(sqlite3_errmsg(u.roh)));
   return s;
 }
 
@@ -102,7 +101,8 @@ void rohLesen(sqlite3_stmt* s, int i, benchmark::State&) {
 }
 
 void walkPlain(benchmark::State& state, const char* sql) {
-  sqlite3_stmt* s = vorbereiten(sql);
+  const Umgebung& u = umgebung(state);
+  sqlite3_stmt* s = vorbereiten(u, sql);
   for (auto _ : state) {
     int n = 0;
     while (sqlite3_step(s) == SQLITE_ROW) {
@@ -110,13 +110,14 @@ void walkPlain(benchmark::State& state, const char* sql) {
       ++n;
     }
     sqlite3_reset(s);
-    if (n != kPlaetze) state.SkipWithError("wrong row count");
+    if (n != u.plaetze) state.SkipWithError("wrong row count");
   }
   sqlite3_finalize(s);
 }
 
 void walkLayer(benchmark::State& state, const QString& index) {
-  db::Recordset rs = umgebung().db.OpenRecordset(T("Liegeplatz"));
+  const Umgebung& u = umgebung(state);
+  db::Recordset rs = u.db.OpenRecordset(T("Liegeplatz"));
   if (!index.isEmpty()) rs.setIndex(index);
   for (auto _ : state) {
     int n = 0;
@@ -127,7 +128,7 @@ void walkLayer(benchmark::State& state, const QString& index) {
       }
       ++n;
     }
-    if (n != kPlaetze) state.SkipWithError("wrong row count");
+    if (n != u.plaetze) state.SkipWithError("wrong row count");
   }
 }
 
@@ -145,9 +146,10 @@ void BM_WalkIndex_Plain(benchmark::State& state) {
 void BM_WalkIndex_Layer(benchmark::State& state) { walkLayer(state, T("RNummer")); }
 
 void BM_Seek_Plain(benchmark::State& state) {
-  sqlite3_stmt* s = vorbereiten("SELECT PlatzNr, Ad1Name FROM Liegeplatz WHERE RNummer = ?1");
+  const Umgebung& u = umgebung(state);
+  sqlite3_stmt* s = vorbereiten(u, "SELECT PlatzNr, Ad1Name FROM Liegeplatz WHERE RNummer = ?1");
   for (auto _ : state) {
-    for (double k : umgebung().schluessel) {
+    for (double k : u.schluessel) {
       sqlite3_bind_double(s, 1, k);
       if (sqlite3_step(s) == SQLITE_ROW) {
         rohLesen(s, 0, state);
@@ -160,10 +162,11 @@ void BM_Seek_Plain(benchmark::State& state) {
 }
 
 void BM_Seek_Layer(benchmark::State& state) {
-  db::Recordset rs = umgebung().db.OpenRecordset(T("Liegeplatz"));
+  const Umgebung& u = umgebung(state);
+  db::Recordset rs = u.db.OpenRecordset(T("Liegeplatz"));
   rs.setIndex(T("RNummer"));
   for (auto _ : state) {
-    for (double k : umgebung().schluessel) {
+    for (double k : u.schluessel) {
       rs.Seek(T("="), {k});
       if (!rs.NoMatch()) {
         db::Value a = rs(3), b = rs(88);
@@ -177,33 +180,35 @@ void BM_Seek_Layer(benchmark::State& state) {
 // Edits run in one transaction on both sides: measured is the work, not the disk sync of a
 // commit per row (which both would pay alike).
 void BM_Edit_Plain(benchmark::State& state) {
-  sqlite3_stmt* s = vorbereiten("UPDATE Liegeplatz SET Bemerkung = ?1, Bezahlt = ?2 WHERE ID = ?3");
+  const Umgebung& u = umgebung(state);
+  sqlite3_stmt* s = vorbereiten(u, "UPDATE Liegeplatz SET Bemerkung = ?1, Bezahlt = ?2 WHERE ID = ?3");
   int runde = 0;
   for (auto _ : state) {
-    sqlite3_exec(umgebung().roh, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_exec(u.roh, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     ++runde;
-    for (int i = 0; i < kAenderungen; ++i) {
+    for (int i = 0; i < u.aenderungen; ++i) {
       const QByteArray text = QStringLiteral("Bemerkung %1").arg(runde).toUtf8();
       sqlite3_bind_text(s, 1, text.constData(), text.size(), SQLITE_TRANSIENT);
       sqlite3_bind_int(s, 2, -1);
-      sqlite3_bind_int64(s, 3, umgebung().ids[i]);
+      sqlite3_bind_int64(s, 3, u.ids[i]);
       sqlite3_step(s);
       sqlite3_reset(s);
     }
-    sqlite3_exec(umgebung().roh, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_exec(u.roh, "COMMIT", nullptr, nullptr, nullptr);
   }
   sqlite3_finalize(s);
 }
 
 void BM_Edit_Layer(benchmark::State& state) {
-  db::Recordset rs = umgebung().db.OpenRecordset(T("Liegeplatz"));
+  const Umgebung& u = umgebung(state);
+  db::Recordset rs = u.db.OpenRecordset(T("Liegeplatz"));
   rs.setIndex(T("PrimaryKey"));
   int runde = 0;
   for (auto _ : state) {
-    db::Transaktion tr(umgebung().db);
+    db::Transaktion tr(u.db);
     ++runde;
-    for (int i = 0; i < kAenderungen; ++i) {
-      rs.Seek(T("="), {umgebung().ids[i]});
+    for (int i = 0; i < u.aenderungen; ++i) {
+      rs.Seek(T("="), {u.ids[i]});
       rs.Edit();
       rs.setValue(16, QStringLiteral("Bemerkung %1").arg(runde));
       rs.setValue(15, true);
@@ -213,26 +218,31 @@ void BM_Edit_Layer(benchmark::State& state) {
   }
 }
 
-// Each pair runs five times, plain and layer alternating; the median counts (a shared
-// machine is noisy).
-#define VERGLEICH(name)                                                                      \
-  BENCHMARK(name)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)
-VERGLEICH(BM_Walk_Plain);
-VERGLEICH(BM_Walk_Layer);
-VERGLEICH(BM_WalkIndex_Plain);
-VERGLEICH(BM_WalkIndex_Layer);
-VERGLEICH(BM_Seek_Plain);
-VERGLEICH(BM_Seek_Layer);
-VERGLEICH(BM_Edit_Plain);
-VERGLEICH(BM_Edit_Layer);
+// Each one runs five times at each size; the median counts (a shared machine is noisy).
+void Groessen(benchmark::internal::Benchmark* b) { BeiZweiGroessen(b, kN); }
+BENCHMARK(BM_Walk_Plain)->Apply(Groessen);
+BENCHMARK(BM_Walk_Layer)->Apply(Groessen);
+BENCHMARK(BM_WalkIndex_Plain)->Apply(Groessen);
+BENCHMARK(BM_WalkIndex_Layer)->Apply(Groessen);
+BENCHMARK(BM_Seek_Plain)->Apply(Groessen);
+BENCHMARK(BM_Seek_Layer)->Apply(Groessen);
+BENCHMARK(BM_Edit_Plain)->Apply(Groessen);
+BENCHMARK(BM_Edit_Layer)->Apply(Groessen);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // the database is generated before any timing; goal for walks and seeks: at most 1.5
-  return BenchmarksLaufen(argc, argv, [] { umgebung(); }, "Layer / plain SQLite (medians of 5 repetitions):",
-                          {{"walk in stored order", "BM_Walk_Layer", "BM_Walk_Plain", 1.5},
-                           {"walk in RNummer order", "BM_WalkIndex_Layer", "BM_WalkIndex_Plain", 1.5},
-                           {"5,000 seeks on RNummer", "BM_Seek_Layer", "BM_Seek_Plain", 1.5},
-                           {"1,000 Edit/Update", "BM_Edit_Layer", "BM_Edit_Plain", 1.5}});
+  // the databases are generated before any timing
+  const int64_t zn = 10 * kN;
+  return JeGroesse<Umgebung>::Laufen(
+      argc, argv, kN,
+      "Layer / plain SQLite at 10 n = 5,000 berths, and the layer's growth from n = 500 (medians of 5 repetitions):",
+      {PaarBei(zn, "walk in stored order", "BM_Walk_Layer", "BM_Walk_Plain", 1.5),
+       PaarBei(zn, "walk in RNummer order", "BM_WalkIndex_Layer", "BM_WalkIndex_Plain", 1.5),
+       PaarBei(zn, "5,000 seeks on RNummer", "BM_Seek_Layer", "BM_Seek_Plain", 1.5),
+       PaarBei(zn, "1,000 Edit/Update", "BM_Edit_Layer", "BM_Edit_Plain", 1.5),
+       Wachstum("the walk in stored order", "BM_Walk_Layer", kN),
+       Wachstum("the walk in RNummer order", "BM_WalkIndex_Layer", kN),
+       Wachstum("a seek for every berth", "BM_Seek_Layer", kN),
+       Wachstum("Edit/Update of a fifth of the berths", "BM_Edit_Layer", kN)});
 }

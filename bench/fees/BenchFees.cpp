@@ -1,9 +1,11 @@
-// Speed of the harbour fee walks on a generated harbour of 5,000 berths:
+// Speed of the harbour fee walks on a generated harbour at two sizes, n = 500 and 10 n = 5,000
+// berths, each printed with its growth from n to 10 n (goal: 12 times for ten times the data);
+// the ratios are printed for 10 n:
 //  - the Tolm yearly fee list (its own query and the calculation) against a plain prepared
 //    query of its 13 columns into a vector (goal: 2 times);
 //  - the Melvo yearly list loaded and computed against a plain query of its 22 columns
 //    (goal: 2 times);
-//  - storing the Melvo results (5,000 net rents by key, BKP.mdb emptied and 5,000 rows
+//  - storing the Melvo results (the net rents by key, BKP.mdb emptied and a row a berth
 //    added, one transaction) against the same prepared statements in one plain
 //    transaction (goal: 2 times);
 //  - the Valmsee fee calculation (its query, the plan names and the fee rules) against a
@@ -39,7 +41,7 @@
 
 namespace {
 
-constexpr int kBerths = 5000;
+constexpr int kN = 500;
 
 // Tenths as the office types them: "3,5", "12" (widths and lengths vary from berth to berth).
 QString Dezimal(int zehntel) {
@@ -47,16 +49,17 @@ QString Dezimal(int zehntel) {
 }
 
 struct Umgebung : BenchHafen {
+  int plaetze;
   QStringList tarif;
   fees::MelvoSaetze saetze;
   std::vector<fees::MelvoZeile> zeilen;
   fees::ValmseeVorgaben valmsee;
   fees::ValmseeListe valmListe;
   QHash<qint64, QStringList> valmZeilen;
-  Umgebung() {
+  explicit Umgebung(int anzahl) : plaetze(anzahl) {
     db::Transaktion t(zustand.dbMarina);
     static const char* const kKlassen[5] = {"2.00 K", "2.25 K", "2.50 K", "P", "T"};
-    for (int i = 0; i < kBerths; ++i)
+    for (int i = 0; i < plaetze; ++i)
       zustand.dbMarina.Execute(
           QStringLiteral("INSERT INTO Liegeplatz (PlatzNr, BootsBreite, BootsLaenge, GebuehrenKennzahl, Belegung, POrt, "
                          "PNation, PlatzArt, Status, TarifBez, PlatzBreite, PlatzLaenge, Ad1Name) "
@@ -99,29 +102,28 @@ struct Umgebung : BenchHafen {
   }
 };
 
-Umgebung& U() {
-  static Umgebung u;
-  return u;
+Umgebung& U(const benchmark::State& st) { return JeGroesse<Umgebung>::Zu(st.range(0)); }
+
+std::vector<QStringList> Roh(const Umgebung& u, const QString& spalten, int n) {
+  return RohAbfrage(u.Datei(QStringLiteral("marina.mdb")), spalten, n);
 }
 
-std::vector<QStringList> Roh(const QString& spalten, int n) { return RohAbfrage(U().Datei(QStringLiteral("marina.mdb")), spalten, n); }
-
 void BM_TolmListe(benchmark::State& st) {
-  Umgebung& u = U();
+  Umgebung& u = U(st);
   for (auto _ : st)
     benchmark::DoNotOptimize(fees::JahresgebuehrenBerechnen(u.tarif, fees::TolmPlaetzeLesen(u.zustand.dbMarina)));
 }
 
 void BM_TolmRoh(benchmark::State& st) {
-  U();
+  const Umgebung& u = U(st);
   const QString spalten = QStringLiteral(
       "PlatzNr, BootsBreite, BootsLaenge, AZuschlag, AbgNr, GebuehrenKennzahl, Belegung, PStrasse, PPlz, POrt, "
       "PTelefon, PNation, PlatzArt");
-  for (auto _ : st) benchmark::DoNotOptimize(Roh(spalten, 13));
+  for (auto _ : st) benchmark::DoNotOptimize(Roh(u, spalten, 13));
 }
 
 void BM_MelvoLadenUndBerechnung(benchmark::State& st) {
-  Umgebung& u = U();
+  Umgebung& u = U(st);
   for (auto _ : st) {
     std::vector<fees::MelvoZeile> z = fees::MelvoZeilenLesen(u.zustand.dbMarina);
     benchmark::DoNotOptimize(fees::Berechnung(z, u.saetze));
@@ -129,15 +131,15 @@ void BM_MelvoLadenUndBerechnung(benchmark::State& st) {
 }
 
 void BM_MelvoRoh(benchmark::State& st) {
-  U();
+  const Umgebung& u = U(st);
   const QString spalten = QStringLiteral(
       "Status, Ad1Anrede, Ad1Name, Ad1Vorname, Ad1Strasse, Ad1PLZ, Ad1Ort, Kennzeichen, SegelNr, Schiffsart, BootsType, "
       "BootsBreite, PS, Lage, Zone, Steg, PlatzNr, PlatzBreite, PlatzLaenge, TarifBez, Bemerkung2, BootsLaenge");
-  for (auto _ : st) benchmark::DoNotOptimize(Roh(spalten, 22));
+  for (auto _ : st) benchmark::DoNotOptimize(Roh(u, spalten, 22));
 }
 
 void BM_MelvoSpeichern(benchmark::State& st) {
-  Umgebung& u = U();
+  Umgebung& u = U(st);
   for (auto _ : st) {
     QString fehler;
     if (!fees::MelvoSpeichern(u.zustand.dbMarina, u.Ordner(), u.zeilen, &fehler))
@@ -146,12 +148,13 @@ void BM_MelvoSpeichern(benchmark::State& st) {
 }
 
 void BM_MelvoSpeichernRoh(benchmark::State& st) {
-  Umgebung& u = U();
+  Umgebung& u = U(st);
   for (auto _ : st) {
     sqlite3* db = nullptr;
-    sqlite3_open_v2(U().Pfad("marina.mdb").constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_exec(db, QStringLiteral("ATTACH DATABASE '%1' AS b").arg(U().Datei(QStringLiteral("BKP.mdb"))).toUtf8().constData(), nullptr,
-                 nullptr, nullptr);
+    sqlite3_open_v2(u.Pfad("marina.mdb").constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(
+        db, QStringLiteral("ATTACH DATABASE '%1' AS b").arg(u.Datei(QStringLiteral("BKP.mdb"))).toUtf8().constData(),
+        nullptr, nullptr, nullptr);
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* upd = nullptr;
     sqlite3_prepare_v2(db, "UPDATE Liegeplatz SET Netto = ? WHERE ID = ?", -1, &upd, nullptr);
@@ -190,22 +193,22 @@ void BM_MelvoSpeichernRoh(benchmark::State& st) {
 }
 
 void BM_ValmseeBerechnung(benchmark::State& st) {
-  Umgebung& u = U();
+  Umgebung& u = U(st);
   for (auto _ : st)
     benchmark::DoNotOptimize(fees::ValmseeBerechnen(u.valmsee, fees::ValmseePlaetzeLesen(u.zustand.dbMarina),
                                                     fees::Hafennamen(u.zustand.dbMarina)));
 }
 
 void BM_ValmseeRoh(benchmark::State& st) {
-  U();
+  const Umgebung& u = U(st);
   const QString spalten = QStringLiteral(
       "ID, BereichID, PlatzNr, PlatzBreite, PlatzLaenge, PlatzArt, Steg, Status, ParkKarte1, ParkKarte2, ParkKarte3, "
       "ParkKarte4, Verrechnen");
   for (auto _ : st) {
-    std::vector<QStringList> z = Roh(spalten, 13);
+    std::vector<QStringList> z = Roh(u, spalten, 13);
     QHash<QString, QString> plaene;
     sqlite3* db = nullptr;
-    sqlite3_open_v2(U().Pfad("marina.mdb").constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(u.Pfad("marina.mdb").constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* s = nullptr;
     sqlite3_prepare_v2(db, "SELECT ID, Bezeichnung FROM Bereich", -1, &s, nullptr);
     while (sqlite3_step(s) == SQLITE_ROW)
@@ -219,18 +222,18 @@ void BM_ValmseeRoh(benchmark::State& st) {
 }
 
 // A fresh vrsg.mdb and an empty export folder for each run (not timed).
-void JahresexportAufraeumen() {
-  QFile::remove(U().Datei(QStringLiteral("vrsg.mdb")));
-  QDir ordner(U().Datei(QStringLiteral("Export")));
+void JahresexportAufraeumen(const Umgebung& u) {
+  QFile::remove(u.Datei(QStringLiteral("vrsg.mdb")));
+  QDir ordner(u.Datei(QStringLiteral("Export")));
   for (const QString& f : ordner.entryList(QDir::Files)) ordner.remove(f);
 }
 
 void BM_ValmseeJahresexport(benchmark::State& st) {
-  Umgebung& u = U();
+  Umgebung& u = U(st);
   const QDateTime jetzt(QDate(2026, 3, 15), QTime(9, 5));
   for (auto _ : st) {
     st.PauseTiming();
-    JahresexportAufraeumen();
+    JahresexportAufraeumen(u);
     // the office's vrsg.mdb exists before the run, as in the comparison below
     journal::VrsgOeffnen(u.Ordner()).Close();
     st.ResumeTiming();
@@ -238,14 +241,14 @@ void BM_ValmseeJahresexport(benchmark::State& st) {
         fees::JahresexportVorbereiten(u.valmsee, fees::JahresexportPlaetzeLesen(u.zustand.dbMarina),
                                       fees::Hafennamen(u.zustand.dbMarina), u.valmZeilen, jetzt.date());
     const fees::JahresexportErgebnis e = fees::JahresexportAusfuehren(u.Ordner(), std::move(alle), jetzt);
-    if (!e.ok() || e.gebucht != kBerths) st.SkipWithError(e.fehler.toStdString().c_str());
+    if (!e.ok() || e.gebucht != u.plaetze) st.SkipWithError(e.fehler.toStdString().c_str());
   }
 }
 
 void BM_ValmseeJahresexportRoh(benchmark::State& st) {
-  Umgebung& u = U();
+  Umgebung& u = U(st);
   // the lines and the journal values as the export makes them, taken once beforehand
-  JahresexportAufraeumen();
+  JahresexportAufraeumen(u);
   const QDateTime jetzt(QDate(2026, 3, 15), QTime(9, 5));
   const std::vector<fees::JahresexportBerth> alle =
       fees::JahresexportVorbereiten(u.valmsee, fees::JahresexportPlaetzeLesen(u.zustand.dbMarina),
@@ -257,11 +260,11 @@ void BM_ValmseeJahresexportRoh(benchmark::State& st) {
   journal::VrsgOeffnen(u.Ordner()).Close();
   for (auto _ : st) {
     st.PauseTiming();
-    JahresexportAufraeumen();
+    JahresexportAufraeumen(u);
     journal::VrsgOeffnen(u.Ordner()).Close();
     st.ResumeTiming();
     sqlite3* db = nullptr;
-    sqlite3_open_v2(U().Pfad("vrsg.mdb").constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(u.Pfad("vrsg.mdb").constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     sqlite3_stmt* ins = nullptr;
     sqlite3_prepare_v2(db,
@@ -292,7 +295,7 @@ void BM_ValmseeJahresexportRoh(benchmark::State& st) {
     }
     sqlite3_finalize(ins);
     sqlite3_finalize(quelle);
-    QFile datei(U().Datei(QStringLiteral("Export")) + QStringLiteral("/JG-15.03.2026.txt"));
+    QFile datei(u.Datei(QStringLiteral("Export")) + QStringLiteral("/JG-15.03.2026.txt"));
     datei.open(QIODevice::WriteOnly);
     datei.write(bytes);
     datei.close();
@@ -302,7 +305,7 @@ void BM_ValmseeJahresexportRoh(benchmark::State& st) {
 }
 
 void BM_ValmseeUebertragung(benchmark::State& st) {
-  Umgebung& u = U();
+  Umgebung& u = U(st);
   std::vector<fees::Gebuehrenuebertrag> werte;
   for (size_t i = 0; i < u.valmListe.zeilen.size(); ++i)
     werte.push_back(*fees::UebertragAusZeile(u.valmListe.ids[i], u.valmListe.zeilen[i]));
@@ -313,13 +316,13 @@ void BM_ValmseeUebertragung(benchmark::State& st) {
 }
 
 void BM_ValmseeUebertragungRoh(benchmark::State& st) {
-  Umgebung& u = U();
+  Umgebung& u = U(st);
   std::vector<fees::Gebuehrenuebertrag> werte;
   for (size_t i = 0; i < u.valmListe.zeilen.size(); ++i)
     werte.push_back(*fees::UebertragAusZeile(u.valmListe.ids[i], u.valmListe.zeilen[i]));
   for (auto _ : st) {
     sqlite3* db = nullptr;
-    sqlite3_open_v2(U().Pfad("marina.mdb").constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(u.Pfad("marina.mdb").constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* upd = nullptr;
     sqlite3_prepare_v2(db, "UPDATE Liegeplatz SET Netto = ?, AZuschlag = ?, BeKO = ? WHERE ID = ?", -1, &upd, nullptr);
@@ -338,31 +341,44 @@ void BM_ValmseeUebertragungRoh(benchmark::State& st) {
   }
 }
 
-BENCHMARK(BM_TolmListe)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_TolmRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_MelvoLadenUndBerechnung)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_MelvoRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_MelvoSpeichern)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_MelvoSpeichernRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ValmseeBerechnung)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ValmseeRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ValmseeJahresexport)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ValmseeJahresexportRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ValmseeUebertragung)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ValmseeUebertragungRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+void Groessen(benchmark::internal::Benchmark* b) { BeiZweiGroessen(b, kN); }
+BENCHMARK(BM_TolmListe)->Apply(Groessen);
+BENCHMARK(BM_TolmRoh)->Apply(Groessen);
+BENCHMARK(BM_MelvoLadenUndBerechnung)->Apply(Groessen);
+BENCHMARK(BM_MelvoRoh)->Apply(Groessen);
+BENCHMARK(BM_MelvoSpeichern)->Apply(Groessen);
+BENCHMARK(BM_MelvoSpeichernRoh)->Apply(Groessen);
+BENCHMARK(BM_ValmseeBerechnung)->Apply(Groessen);
+BENCHMARK(BM_ValmseeRoh)->Apply(Groessen);
+BENCHMARK(BM_ValmseeJahresexport)->Apply(Groessen);
+BENCHMARK(BM_ValmseeJahresexportRoh)->Apply(Groessen);
+BENCHMARK(BM_ValmseeUebertragung)->Apply(Groessen);
+BENCHMARK(BM_ValmseeUebertragungRoh)->Apply(Groessen);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   core::SpeicherEinrichten();  // as the program sets its heap up
   QCoreApplication app(argc, argv);
-  return BenchmarksLaufen(
-      argc, argv, [] { U(); }, "Ratios of this run (5,000 berths; medians of 5 repetitions):",
-      {{"Tolm yearly fee list / plain query of 13 columns", "BM_TolmListe", "BM_TolmRoh", 2.0},
-       {"Melvo list load + Berechnung / plain query of 22 columns", "BM_MelvoLadenUndBerechnung", "BM_MelvoRoh", 2.0},
-       {"Melvo store (Netto + BKP) / plain prepared statements", "BM_MelvoSpeichern", "BM_MelvoSpeichernRoh", 2.0},
-       {"Valmsee calculation / plain query of 13 columns + plans", "BM_ValmseeBerechnung", "BM_ValmseeRoh", 2.0},
-       {"Valmsee yearly export / QFile + plain INSERTs", "BM_ValmseeJahresexport", "BM_ValmseeJahresexportRoh", 2.0},
-       {"Valmsee transfer to the berths / plain UPDATEs by key", "BM_ValmseeUebertragung", "BM_ValmseeUebertragungRoh",
-        2.0}});
+  const int64_t zn = 10 * kN;
+  return JeGroesse<Umgebung>::Laufen(
+      argc, argv, kN,
+      "Ratios of this run at 10 n = 5,000 berths, and the growth from n = 500 (medians of 5 repetitions):",
+      {PaarBei(zn, "Tolm yearly fee list / plain query of 13 columns", "BM_TolmListe", "BM_TolmRoh", 2.0),
+       PaarBei(zn, "Melvo list load + Berechnung / plain query of 22 columns", "BM_MelvoLadenUndBerechnung",
+               "BM_MelvoRoh", 2.0),
+       PaarBei(zn, "Melvo store (Netto + BKP) / plain prepared statements", "BM_MelvoSpeichern", "BM_MelvoSpeichernRoh",
+               2.0),
+       PaarBei(zn, "Valmsee calculation / plain query of 13 columns + plans", "BM_ValmseeBerechnung", "BM_ValmseeRoh",
+               2.0),
+       PaarBei(zn, "Valmsee yearly export / QFile + plain INSERTs", "BM_ValmseeJahresexport",
+               "BM_ValmseeJahresexportRoh", 2.0),
+       PaarBei(zn, "Valmsee transfer to the berths / plain UPDATEs by key", "BM_ValmseeUebertragung",
+               "BM_ValmseeUebertragungRoh", 2.0),
+       Wachstum("the Tolm yearly fee list", "BM_TolmListe", kN),
+       Wachstum("the Melvo list load + Berechnung", "BM_MelvoLadenUndBerechnung", kN),
+       Wachstum("the Melvo store", "BM_MelvoSpeichern", kN),
+       Wachstum("the Valmsee calculation", "BM_ValmseeBerechnung", kN),
+       Wachstum("the Valmsee yearly export", "BM_ValmseeJahresexport", kN),
+       Wachstum("the Valmsee transfer to the berths", "BM_ValmseeUebertragung", kN)});
 }

@@ -1,11 +1,13 @@
-// Speed of the list grid and the table print against what they are built on:
-//  - filling a FlexGrid with 10,000 rows by 20 columns, against filling a plain
-//    QAbstractTableModel over a vector with the same strings (row inserted, cells set);
+// Speed of the list grid and the table print against what they are built on, each at two
+// sizes:
+//  - filling a FlexGrid with n = 1,000 and 10 n = 10,000 rows by 20 columns, against filling a
+//    plain QAbstractTableModel over a vector with the same strings (row inserted, cells set);
 //  - sorting it by a numeric column (generic sort), against std::stable_sort of the same
 //    rows by their parsed numbers;
-//  - laying out a 2,000-row table for an A4 page, against measuring the same cell texts
-//    with QFontMetricsF alone.
-// Prints the absolute times and, at the end, each ratio (goal: at most 2).
+//  - laying out a table of n = 200 and 10 n = 2,000 rows for an A4 page, against measuring the
+//    same cell texts with QFontMetricsF alone.
+// Prints the absolute times and, at the end, each ratio at 10 n (goal: at most 2) and each
+// growth from n to 10 n (goal: 12 times for ten times the rows).
 #include "platform/grid/FlexGrid.h"
 #include "platform/print/CrvPrint.h"
 #include "platform/print/Tabellendruck.h"
@@ -24,10 +26,11 @@
 
 namespace {
 
-constexpr int kZeilen = 10000, kSpalten = 20, kZahlSpalte = 3;
-constexpr int kDruckZeilen = 2000, kDruckSpalten = 6;
+constexpr int kN = 1000, kZeilen = 10 * kN, kSpalten = 20, kZahlSpalte = 3;
+constexpr int kDruckN = 200, kDruckSpalten = 6;
 
-// The same texts for every run: a running number, words, amounts, dates.
+// The same texts for every run, for the rows of 10 n (a smaller run takes the first rows): a
+// running number, words, amounts, dates.
 const std::vector<QString>& Texte() {
   static const std::vector<QString> texte = [] {
     std::vector<QString> t;
@@ -76,11 +79,12 @@ class Modell : public QAbstractTableModel {
 
 void FuellenModell(benchmark::State& state) {
   const auto& texte = Texte();
+  const int zeilen = static_cast<int>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
     auto* m = new Modell;
     state.ResumeTiming();
-    for (int r = 0; r < kZeilen; ++r) {
+    for (int r = 0; r < zeilen; ++r) {
       m->zeileAnhaengen();
       for (int c = 0; c < kSpalten; ++c) m->setzen(r, c, texte[static_cast<size_t>(r) * kSpalten + c]);
     }
@@ -91,11 +95,11 @@ void FuellenModell(benchmark::State& state) {
   }
 }
 
-void FlexGridFuellen(grid::FlexGrid& g) {
+void FlexGridFuellen(grid::FlexGrid& g, int zeilen) {
   const auto& texte = Texte();
   g.setRows(1);
   g.setCols(kSpalten);
-  for (int r = 0; r < kZeilen; ++r) {
+  for (int r = 0; r < zeilen; ++r) {
     g.setRows(r + 2);  // as the lists fill: one more row, then its cells
     for (int c = 0; c < kSpalten; ++c) g.setTextMatrix(r + 1, c, texte[static_cast<size_t>(r) * kSpalten + c]);
   }
@@ -107,7 +111,7 @@ void FuellenFlexGrid(benchmark::State& state) {
     auto* g = new grid::FlexGrid;
     g->resize(800, 600);
     state.ResumeTiming();
-    FlexGridFuellen(*g);
+    FlexGridFuellen(*g, static_cast<int>(state.range(0)));
     benchmark::DoNotOptimize(g->Rows());
     state.PauseTiming();
     delete g;
@@ -119,19 +123,20 @@ void FuellenFlexGrid(benchmark::State& state) {
 
 void SortierenStableSort(benchmark::State& state) {
   const auto& texte = Texte();
+  const int n = static_cast<int>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
-    std::vector<std::vector<QString>> zeilen(kZeilen);
-    for (int r = 0; r < kZeilen; ++r)
+    std::vector<std::vector<QString>> zeilen(n);
+    for (int r = 0; r < n; ++r)
       zeilen[r].assign(texte.begin() + static_cast<size_t>(r) * kSpalten, texte.begin() + static_cast<size_t>(r + 1) * kSpalten);
     state.ResumeTiming();
-    std::vector<double> zahl(kZeilen);
-    for (int r = 0; r < kZeilen; ++r) zahl[r] = zeilen[r][kZahlSpalte].toDouble();
-    std::vector<int> ordnung(kZeilen);
+    std::vector<double> zahl(n);
+    for (int r = 0; r < n; ++r) zahl[r] = zeilen[r][kZahlSpalte].toDouble();
+    std::vector<int> ordnung(n);
     std::iota(ordnung.begin(), ordnung.end(), 0);
     std::stable_sort(ordnung.begin(), ordnung.end(), [&](int a, int b) { return zahl[a] < zahl[b]; });
-    std::vector<std::vector<QString>> sortiert(kZeilen);
-    for (int i = 0; i < kZeilen; ++i) sortiert[i] = std::move(zeilen[ordnung[i]]);
+    std::vector<std::vector<QString>> sortiert(n);
+    for (int i = 0; i < n; ++i) sortiert[i] = std::move(zeilen[ordnung[i]]);
     benchmark::DoNotOptimize(sortiert.data());
     state.PauseTiming();
     sortiert.clear();
@@ -145,7 +150,7 @@ void SortierenFlexGrid(benchmark::State& state) {
   g.resize(800, 600);
   for (auto _ : state) {
     state.PauseTiming();
-    FlexGridFuellen(g);
+    FlexGridFuellen(g, static_cast<int>(state.range(0)));
     g.setCol(kZahlSpalte);
     state.ResumeTiming();
     g.Sort(grid::flexSortGenericAscending);
@@ -155,20 +160,21 @@ void SortierenFlexGrid(benchmark::State& state) {
 
 // --- table print layout ----------------------------------------------------------------------
 
-print::CrvPrint& Druck() {
-  static print::CrvPrint* rv = [] {
-    auto* p = new print::CrvPrint;
-    p->ClearTable();
-    p->SetTitle(QStringLiteral("Liegeplatzliste"));
+// The table print of a size (its rows).
+struct Druckdaten {
+  print::CrvPrint rv;
+  explicit Druckdaten(int zeilen) {
+    rv.ClearTable();
+    rv.SetTitle(QStringLiteral("Liegeplatzliste"));
     const int breiten[kDruckSpalten] = {200, 500, 400, 300, 300, 500};
-    for (int c = 0; c < kDruckSpalten; ++c) p->AddColumn(breiten[c], QStringLiteral("Spalte ") + QString::number(c));
+    for (int c = 0; c < kDruckSpalten; ++c) rv.AddColumn(breiten[c], QStringLiteral("Spalte ") + QString::number(c));
     const auto& texte = Texte();
-    for (int r = 0; r < kDruckZeilen; ++r)
-      for (int c = 0; c < kDruckSpalten; ++c) p->AddCell(texte[static_cast<size_t>(r) * kSpalten + c]);
-    return p;
-  }();
-  return *rv;
-}
+    for (int r = 0; r < zeilen; ++r)
+      for (int c = 0; c < kDruckSpalten; ++c) rv.AddCell(texte[static_cast<size_t>(r) * kSpalten + c]);
+  }
+};
+
+print::CrvPrint& Druck(const benchmark::State& state) { return JeGroesse<Druckdaten>::Zu(state.range(0)).rv; }
 
 print::Seitenmasse A4() {
   return print::Seitenmasse::Aus(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -176,7 +182,7 @@ print::Seitenmasse A4() {
 }
 
 void LayoutMessen(benchmark::State& state) {
-  const print::Tabelle& t = Druck().Inhalt().tabellen.front();
+  const print::Tabelle& t = Druck(state).Inhalt().tabellen.front();
   QFont f(QStringLiteral("Arial"));  // the cells' font
   f.setPixelSize(160);
   f.setHintingPreference(QFont::PreferNoHinting);
@@ -190,9 +196,10 @@ void LayoutMessen(benchmark::State& state) {
 
 void LayoutCrvPrint(benchmark::State& state) {
   const print::Seitenmasse a4 = A4();
+  const print::CrvPrint& druck = Druck(state);
   int seiten = 0;
   for (auto _ : state) {
-    const print::Tabellensatz satz(Druck().Inhalt(), a4);
+    const print::Tabellensatz satz(druck.Inhalt(), a4);
     seiten = satz.Seiten();
     benchmark::DoNotOptimize(seiten);
   }
@@ -204,14 +211,23 @@ void LayoutCrvPrint(benchmark::State& state) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::RegisterBenchmark("Fuellen/QAbstractTableModel", FuellenModell)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Fuellen/FlexGrid", FuellenFlexGrid)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Sortieren/std::stable_sort", SortierenStableSort)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Sortieren/FlexGrid", SortierenFlexGrid)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Layout/QFontMetricsF", LayoutMessen)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Layout/CrvPrint", LayoutCrvPrint)->Unit(benchmark::kMillisecond);
-  return BenchmarksLaufen(argc, argv, {}, "Ratios (this run):",
-                          {{"fill 10,000 x 20", "Fuellen/FlexGrid", "Fuellen/QAbstractTableModel", 2.0},
-                           {"sort 10,000 rows by numbers", "Sortieren/FlexGrid", "Sortieren/std::stable_sort", 2.0},
-                           {"lay out 2,000 rows on A4", "Layout/CrvPrint", "Layout/QFontMetricsF", 2.0}});
+  const auto anmelden = [](const char* name, void (*f)(benchmark::State&), int64_t n) {
+    BeiZweiGroessen(benchmark::RegisterBenchmark(name, f), n);
+  };
+  anmelden("Fuellen/QAbstractTableModel", FuellenModell, kN);
+  anmelden("Fuellen/FlexGrid", FuellenFlexGrid, kN);
+  anmelden("Sortieren/std::stable_sort", SortierenStableSort, kN);
+  anmelden("Sortieren/FlexGrid", SortierenFlexGrid, kN);
+  anmelden("Layout/QFontMetricsF", LayoutMessen, kDruckN);
+  anmelden("Layout/CrvPrint", LayoutCrvPrint, kDruckN);
+  const int ende = BenchmarksLaufen(
+      argc, argv, {}, "Ratios of this run at 10 n, and the growth from n (medians of 5 repetitions):",
+      {PaarBei(kZeilen, "fill 10,000 x 20", "Fuellen/FlexGrid", "Fuellen/QAbstractTableModel", 2.0),
+       PaarBei(kZeilen, "sort 10,000 rows by numbers", "Sortieren/FlexGrid", "Sortieren/std::stable_sort", 2.0),
+       PaarBei(10 * kDruckN, "lay out 2,000 rows on A4", "Layout/CrvPrint", "Layout/QFontMetricsF", 2.0),
+       Wachstum("filling the grid", "Fuellen/FlexGrid", kN),
+       Wachstum("sorting the grid by numbers", "Sortieren/FlexGrid", kN),
+       Wachstum("laying out the table on A4", "Layout/CrvPrint", kDruckN)});
+  JeGroesse<Druckdaten>::Schliessen();
+  return ende;
 }

@@ -71,19 +71,7 @@ struct Umgebung : BenchHafen {
 };
 
 // The data of a size (the benchmark's argument), and the program's state set to it.
-// The harbours by size; main closes them before the program's static state goes.
-std::map<int64_t, std::unique_ptr<Umgebung>>& Umgebungen() {
-  static std::map<int64_t, std::unique_ptr<Umgebung>> u;
-  return u;
-}
-
-Umgebung& U(int64_t belege) {
-  std::unique_ptr<Umgebung>& e = Umgebungen()[belege];
-  if (!e) e = std::make_unique<Umgebung>(static_cast<int>(belege));
-  e->Aktivieren();
-  return *e;
-}
-Umgebung& U(const benchmark::State& st) { return U(st.range(0)); }
+Umgebung& U(const benchmark::State& st) { return JeGroesse<Umgebung>::Zu(st.range(0)); }
 
 // The rows of a prepared statement read into a vector of texts.
 std::vector<QStringList> Lesen(sqlite3_stmt* s, int spalten) {
@@ -284,25 +272,21 @@ BENCHMARK(BM_JahresstatistikRoh)->Apply(Groessen);
 int main(int argc, char** argv) {
   core::SpeicherEinrichten();  // as the program sets its heap up
   QCoreApplication app(argc, argv);
-  const std::string n = "/" + std::to_string(kN), zn = "/" + std::to_string(10 * kN);
-  std::vector<Paar> paare{
-      {"surname search keystroke / plain indexed query", "BM_Suche" + zn, "BM_SucheRoh" + zn, 2.0},
-      {"departure list / plain query of its columns", "BM_Abreiseliste" + zn, "BM_AbreiselisteRoh" + zn, 2.0},
-      {"DB Optimieren / plain GROUP BY and inserts", "BM_Optimieren" + zn, "BM_OptimierenRoh" + zn, 3.0},
-      {"guest overview load / plain query of 28 columns", "BM_Uebersicht" + zn, "BM_UebersichtRoh" + zn, 2.0},
-      {"year statistics choice / one plain pass over the list", "BM_Jahresstatistik" + zn, "BM_JahresstatistikRoh" + zn,
-       2.0}};
-  const std::pair<const char*, const char*> wachstum[] = {
-      {"growth of the surname search, 10 n / n", "BM_Suche"},
-      {"growth of the departure list, 10 n / n", "BM_Abreiseliste"},
-      {"growth of DB Optimieren, 10 n / n", "BM_Optimieren"},
-      {"growth of the guest overview load, 10 n / n", "BM_Uebersicht"},
-      {"growth of the year statistics choice, 10 n / n", "BM_Jahresstatistik"}};
-  for (const auto& [was, name] : wachstum) paare.push_back({was, name + zn, name + n, 12.0});
-  const int ende = BenchmarksLaufen(
-      argc, argv, [] { U(kN), U(10 * kN); },
+  const int64_t zn = 10 * kN;
+  const std::vector<Paar> paare{
+      PaarBei(zn, "surname search keystroke / plain indexed query", "BM_Suche", "BM_SucheRoh", 2.0),
+      PaarBei(zn, "departure list / plain query of its columns", "BM_Abreiseliste", "BM_AbreiselisteRoh", 2.0),
+      PaarBei(zn, "DB Optimieren / plain GROUP BY and inserts", "BM_Optimieren", "BM_OptimierenRoh", 3.0),
+      PaarBei(zn, "guest overview load / plain query of 28 columns", "BM_Uebersicht", "BM_UebersichtRoh", 2.0),
+      PaarBei(zn, "year statistics choice / one plain pass over the list", "BM_Jahresstatistik",
+              "BM_JahresstatistikRoh", 2.0),
+      Wachstum("the surname search", "BM_Suche", kN),
+      Wachstum("the departure list", "BM_Abreiseliste", kN),
+      Wachstum("DB Optimieren", "BM_Optimieren", kN),
+      Wachstum("the guest overview load", "BM_Uebersicht", kN),
+      Wachstum("the year statistics choice", "BM_Jahresstatistik", kN)};
+  return JeGroesse<Umgebung>::Laufen(
+      argc, argv, kN,
       "Ratios of this run at 10 n = 40,000 receipts, and the growth from n = 4,000 (medians of 5 repetitions):", paare,
-      [zn](const Medianreporter& s) { Dauer(s, "guest overview load at 10 n", "BM_Uebersicht" + zn, 500.0); });
-  Umgebungen().clear();
-  return ende;
+      [zn](const Medianreporter& s) { Dauer(s, "guest overview load at 10 n", Bei("BM_Uebersicht", zn), 500.0); });
 }

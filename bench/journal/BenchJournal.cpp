@@ -35,7 +35,6 @@
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -82,18 +81,8 @@ struct Journaldaten : BenchHafen {
   }
 };
 
-std::map<int, std::unique_ptr<Journaldaten>>& Daten() {
-  static std::map<int, std::unique_ptr<Journaldaten>> d;
-  return d;
-}
-
 // The data of a size, and the program's data directory set to it.
-Journaldaten& D(int anzahl) {
-  std::unique_ptr<Journaldaten>& d = Daten()[anzahl];
-  if (!d) d = std::make_unique<Journaldaten>(anzahl);
-  d->Aktivieren();
-  return *d;
-}
+Journaldaten& D(int anzahl) { return JeGroesse<Journaldaten>::Zu(anzahl); }
 
 // The 60 grid columns of "Journal", as the plain query names them.
 QByteArray Spaltenliste() {
@@ -284,22 +273,20 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   if (argc == 4 && qstrcmp(argv[1], "--speicher") == 0) return Kind(QString::fromLocal8Bit(argv[2]), argv[3][0] == '1');
-  const std::string n = "/" + std::to_string(kN), zn = "/" + std::to_string(10 * kN);
-  const int ergebnis = BenchmarksLaufen(
-      argc, argv, [] { D(kN), D(10 * kN); },
+  const int64_t zn = 10 * kN;
+  return JeGroesse<Journaldaten>::Laufen(
+      argc, argv, kN,
       "Ratios of this run (n = 5,000 and 10 n = 50,000 entries, a quarter open; medians of 5 repetitions):",
-      {{"opening the window, 10 n / plain query of the 60 columns", "BM_Oeffnen" + zn, "BM_Roh" + zn, 2.0},
-       {"refill after the export, 10 n / plain query of the 60 columns", "BM_Auffrischen" + zn, "BM_Roh" + zn, 2.0},
-       {"export of the open entries, 10 n / plain select, text, file, update", "BM_Export" + zn, "BM_ExportRoh" + zn, 2.0},
-       {"growth of opening the window, 10 n / n", "BM_Oeffnen" + zn, "BM_Oeffnen" + n, 12.0},
-       {"growth of the refill, 10 n / n", "BM_Auffrischen" + zn, "BM_Auffrischen" + n, 12.0},
-       {"growth of a name-filter keystroke, 10 n / n", "BM_Namensfilter" + zn, "BM_Namensfilter" + n, 12.0},
-       {"growth of the export, 10 n / n", "BM_Export" + zn, "BM_Export" + n, 12.0}},
+      {PaarBei(zn, "opening the window, 10 n / plain query of the 60 columns", "BM_Oeffnen", "BM_Roh", 2.0),
+       PaarBei(zn, "refill after the export, 10 n / plain query of the 60 columns", "BM_Auffrischen", "BM_Roh", 2.0),
+       PaarBei(zn, "export of the open entries, 10 n / plain select, text, file, update", "BM_Export", "BM_ExportRoh",
+               2.0),
+       Wachstum("opening the window", "BM_Oeffnen", kN), Wachstum("the refill", "BM_Auffrischen", kN),
+       Wachstum("a name-filter keystroke", "BM_Namensfilter", kN), Wachstum("the export", "BM_Export", kN)},
       [zn](const Medianreporter& s) {
-        Dauer(s, "opening the window at 10 n", "BM_Oeffnen" + zn, 1000.0);
-        Dauer(s, "refill after the export at 10 n", "BM_Auffrischen" + zn, 500.0);
-        Dauer(s, "name-filter keystroke at 10 n", "BM_Namensfilter" + zn, 20.0);
+        Dauer(s, "opening the window at 10 n", Bei("BM_Oeffnen", zn), 1000.0);
+        Dauer(s, "refill after the export at 10 n", Bei("BM_Auffrischen", zn), 500.0);
+        Dauer(s, "name-filter keystroke at 10 n", Bei("BM_Namensfilter", zn), 20.0);
         SpeicherBerichten();
       });
-  return ergebnis;
 }

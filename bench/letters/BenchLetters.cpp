@@ -1,8 +1,10 @@
-// The berth data export (definition of 20 positions, 5,000 berths in a generated marina.mdb)
-// against the plain work it cannot avoid: a prepared statement of abfEXPORT's SQL, the 20
-// column texts of every row joined with the separator into lines, written through QFile.
-// The ratio export / plain is printed at the end; the goal is at most 2.
+// The berth data export (definition of 20 positions) at two sizes, n = 500 and 10 n = 5,000
+// berths in a generated marina.mdb, against the plain work it cannot avoid: a prepared
+// statement of abfEXPORT's SQL, the 20 column texts of every row joined with the separator
+// into lines, written through QFile. Printed at the end: the ratio export / plain at 10 n (goal:
+// at most 2) and the export's growth from n to 10 n (goal: 12 times for ten times the data).
 #include "../Verhaeltnisse.h"
+#include "core/model/Speicher.h"
 #include "core/schema/MarinaSchema.h"
 #include "letters/model/Datenexport.h"
 
@@ -13,7 +15,7 @@
 
 namespace {
 
-constexpr int kPlaetze = 5000;
+constexpr int kN = 500;
 
 struct Umgebung {
   std::unique_ptr<QTemporaryDir> dir = BenchOrdner();
@@ -21,12 +23,12 @@ struct Umgebung {
   QStringList definition;
   QString sql;
 
-  Umgebung() {
+  explicit Umgebung(int plaetze) {
     db = db::Database::Open(dir->filePath(QStringLiteral("marina.mdb")), core::MarinaSchema());
     db.Execute(QStringLiteral("INSERT INTO Bereich (Bezeichnung, Kuerzel) VALUES ('Hafen Nord', 'HN')"));
     {
       db::Transaktion t(db);
-      for (int n = 0; n < kPlaetze; ++n)
+      for (int n = 0; n < plaetze; ++n)
         db.Execute(QStringLiteral("INSERT INTO Liegeplatz (BereichID, PlatzNr, Steg, Zone, PlatzBreite, PlatzLaenge, "
                                   "PlatzTiefgang, Status, Ad1Anrede, Ad1Vorname, Ad1Name, Ad1Strasse, Ad1PLZ, Ad1Ort, "
                                   "Ad1Land, Ad1TelP, Ad1Natel, Ad1EMail, Kennzeichen, SegelNr) "
@@ -44,13 +46,10 @@ struct Umgebung {
   }
 };
 
-Umgebung& U() {
-  static Umgebung u;
-  return u;
-}
+Umgebung& U(const benchmark::State& st) { return JeGroesse<Umgebung>::Zu(st.range(0)); }
 
 void BM_Export_Modell(benchmark::State& state) {
-  Umgebung& u = U();
+  Umgebung& u = U(state);
   const QString ziel = u.dir->filePath(QStringLiteral("Marina"));
   for (auto _ : state) {
     letters::Exportbericht bericht;
@@ -65,7 +64,7 @@ void BM_Export_Modell(benchmark::State& state) {
 }
 
 void BM_Export_SQLite(benchmark::State& state) {
-  Umgebung& u = U();
+  Umgebung& u = U(state);
   sqlite3* roh = nullptr;
   sqlite3_open_v2(u.db.path().toUtf8().constData(), &roh, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* st = nullptr;
@@ -90,14 +89,19 @@ void BM_Export_SQLite(benchmark::State& state) {
   sqlite3_close(roh);
 }
 
-BENCHMARK(BM_Export_Modell)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_Export_SQLite)->Unit(benchmark::kMillisecond)->Repetitions(5);
+void Groessen(benchmark::internal::Benchmark* b) { BeiZweiGroessen(b, kN); }
+BENCHMARK(BM_Export_Modell)->Apply(Groessen);
+BENCHMARK(BM_Export_SQLite)->Apply(Groessen);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  core::SpeicherEinrichten();  // as the program sets its heap up
   QCoreApplication app(argc, argv);
-  return BenchmarksLaufen(argc, argv, [] { U(); }, "Ratios of this run:",
-                          {{"berth data export: writer / plain query and QFile", "BM_Export_Modell",
-                            "BM_Export_SQLite", 2.0}});
+  return JeGroesse<Umgebung>::Laufen(
+      argc, argv, kN,
+      "Ratios of this run at 10 n = 5,000 berths, and the growth from n = 500 (medians of 5 repetitions):",
+      {PaarBei(10 * kN, "berth data export: writer / plain query and QFile", "BM_Export_Modell", "BM_Export_SQLite",
+               2.0),
+       Wachstum("the berth data export", "BM_Export_Modell", kN)});
 }

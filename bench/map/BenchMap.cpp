@@ -1,12 +1,13 @@
-// Speed of the map on a generated plan of 2,000 berth polygons of 6 to 12 corners on 20
-// layers, each measured against the plain work it cannot avoid:
+// Speed of the map on a generated plan of berth polygons of 6 to 12 corners on 20 layers, each
+// measured against the plain work it cannot avoid:
 //  - drawing the whole plan against a plain QPainter loop over the same polygons into the
-//    same picture (goal: at most 1.5 times);
+//    same picture (goal: at most 1.5 times), at n = 200 and 10 n = 2,000 berths drawn at the
+//    same scale, with the growth from n to 10 n (goal: 12 times for ten times the berths);
 //  - loading the plan file against parsing the same file with QJsonDocument alone (goal: at
-//    most 2 times);
+//    most 2 times), at the same two sizes with its growth;
 //  - selecting n berths by PrimaryID and moving them onto another layer with 414, at n = 100
 //    and 10 n = 1,000 (goal: at most 12 times for ten times the berths, so no walk is quadratic).
-// The ratios are printed after the table, from the times of this one run.
+// The ratios are printed after the table, from the times of this one run (at 10 n).
 #include "platform/map/MapControl.h"
 #include "platform/map/MpdDatei.h"
 #include "platform/map/Renderer.h"
@@ -27,12 +28,13 @@
 
 namespace {
 
-constexpr int kBerths = 2000;
+constexpr int kN = 200;  // berths of the plan drawn and loaded
+constexpr int kBerths = 10 * kN;  // and of the plan the selection runs on
 constexpr int kLayer = 20;
 const QSize kBild(1600, 1200);
 
 // Berths on a grid of 50 x 40 cells of 12 m, each an irregular polygon of 6 to 12 corners.
-void PlanErzeugen(map::Zeichnung& z) {
+void PlanErzeugen(map::Zeichnung& z, int berths) {
   for (int l = 0; l < kLayer; ++l) {
     map::Layer layer;
     layer.name = l == 0 ? QStringLiteral("Liegeplatz") : QStringLiteral("Status-%1").arg(l);
@@ -42,7 +44,7 @@ void PlanErzeugen(map::Zeichnung& z) {
     layer.aktiv = l == 0;
     z.layerHinzufuegen(layer);
   }
-  for (int i = 0; i < kBerths; ++i) {
+  for (int i = 0; i < berths; ++i) {
     const QPointF mitte(12.0 * (i % 50), 12.0 * (i / 50));
     const int ecken = 6 + i % 7;
     QPolygonF ring;
@@ -64,23 +66,25 @@ struct Umgebung {
   std::unique_ptr<QTemporaryDir> dir = BenchOrdner();
   QString pfad;
   map::Zeichnung plan;
-  Umgebung() {
-    PlanErzeugen(plan);
+  explicit Umgebung(int berths) {
+    PlanErzeugen(plan, berths);
     pfad = dir->filePath(QStringLiteral("PLAN1.MPD"));
     QString fehler;
     if (!map::mpd::Speichern(plan, pfad, &fehler)) BenchAbbrechen(fehler);
   }
 };
 
-Umgebung& U() {
-  static Umgebung u;
-  return u;
+// The plan of `berths` berths and its file; the selection's by default.
+Umgebung& U(int64_t berths = kBerths) { return JeGroesse<Umgebung>::Zu(berths); }
+
+// The whole plan of 10 n in the picture; a smaller one is drawn at the same scale (its berths
+// the same size, in the first rows of the grid).
+QTransform Abbildung() {
+  return map::Renderer::Abbildung(U().plan.huelle(), QRectF(QPointF(0, 0), QSizeF(kBild)));
 }
 
-QTransform Abbildung() { return map::Renderer::Abbildung(U().plan.huelle(), QRectF(QPointF(0, 0), QSizeF(kBild))); }
-
 void BM_DarstellungPlan(benchmark::State& state) {
-  const map::Zeichnung& z = U().plan;
+  const map::Zeichnung& z = U(state.range(0)).plan;
   QImage bild(kBild, QImage::Format_ARGB32_Premultiplied);
   const QTransform t = Abbildung();
   const QRectF sichtbar = t.inverted().mapRect(QRectF(QPointF(0, 0), QSizeF(kBild)));
@@ -95,7 +99,7 @@ void BM_DarstellungPlan(benchmark::State& state) {
 
 // The same polygons with their layers' pens and brushes, drawn in a plain loop.
 void BM_DarstellungQPainterSchleife(benchmark::State& state) {
-  const map::Zeichnung& z = U().plan;
+  const map::Zeichnung& z = U(state.range(0)).plan;
   std::vector<std::pair<const QPolygonF*, int>> polygone;
   QHash<int32_t, int> index;
   std::vector<QPen> stifte;
@@ -124,17 +128,19 @@ void BM_DarstellungQPainterSchleife(benchmark::State& state) {
 }
 
 void BM_LadenPlan(benchmark::State& state) {
+  const QString pfad = U(state.range(0)).pfad;
   for (auto _ : state) {
     map::Zeichnung z;
     QString fehler;
-    if (!map::mpd::Laden(U().pfad, z, &fehler)) state.SkipWithError(qPrintable(fehler));
+    if (!map::mpd::Laden(pfad, z, &fehler)) state.SkipWithError(qPrintable(fehler));
     benchmark::DoNotOptimize(z.anzahlObjekte());
   }
 }
 
 void BM_LadenNurQJsonDocument(benchmark::State& state) {
+  const QString pfad = U(state.range(0)).pfad;
   for (auto _ : state) {
-    QFile f(U().pfad);
+    QFile f(pfad);
     f.open(QIODevice::ReadOnly);
     const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
     benchmark::DoNotOptimize(doc.isObject());
@@ -174,10 +180,11 @@ void BM_AufAktivenLayer(benchmark::State& state) {
 }
 
 // Medians of five repetitions, so that other work on the machine disturbs the ratios less.
-BENCHMARK(BM_DarstellungPlan)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_DarstellungQPainterSchleife)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_LadenPlan)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_LadenNurQJsonDocument)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+void Groessen(benchmark::internal::Benchmark* b) { BeiZweiGroessen(b, kN); }
+BENCHMARK(BM_DarstellungPlan)->Apply(Groessen);
+BENCHMARK(BM_DarstellungQPainterSchleife)->Apply(Groessen);
+BENCHMARK(BM_LadenPlan)->Apply(Groessen);
+BENCHMARK(BM_LadenNurQJsonDocument)->Apply(Groessen);
 BENCHMARK(BM_AufAktivenLayer)->Apply([](benchmark::internal::Benchmark* b) { BeiZweiGroessen(b, 100); });
 
 }  // namespace
@@ -185,11 +192,15 @@ BENCHMARK(BM_AufAktivenLayer)->Apply([](benchmark::internal::Benchmark* b) { Bei
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  return BenchmarksLaufen(
-      argc, argv, [] { U(); },  // generate and save the plan before timing
-      "Ratios of this run (2,000 berths, 20 layers; medians of 5 repetitions):",
-      {{"draw whole plan / plain QPainter loop", "BM_DarstellungPlan", "BM_DarstellungQPainterSchleife", 1.5},
-       {"load plan file / QJsonDocument parse", "BM_LadenPlan", "BM_LadenNurQJsonDocument", 2.0},
+  // the plans generated and saved before timing
+  return JeGroesse<Umgebung>::Laufen(
+      argc, argv, kN,
+      "Ratios of this run at 10 n = 2,000 berths on 20 layers, and the growth from n = 200 (medians of 5 repetitions):",
+      {PaarBei(kBerths, "draw whole plan / plain QPainter loop", "BM_DarstellungPlan", "BM_DarstellungQPainterSchleife",
+               1.5),
+       PaarBei(kBerths, "load plan file / QJsonDocument parse", "BM_LadenPlan", "BM_LadenNurQJsonDocument", 2.0),
+       Wachstum("drawing the whole plan", "BM_DarstellungPlan", kN),
+       Wachstum("loading the plan file", "BM_LadenPlan", kN),
        {"growth of selecting n + 414, 10 n = 1,000 / n = 100", "BM_AufAktivenLayer/1000", "BM_AufAktivenLayer/100",
         12.0}});
 }

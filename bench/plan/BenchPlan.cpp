@@ -1,8 +1,11 @@
-// One colour walk (plan::Umfaerben) on 31 plans x 100 berth polygons against the plain work
-// it has to do: one prepared query of RNummer and the tested column into a hash set, one pass
-// over all objects setting the selection, 414 and 400 per plan. Prints the ratios; the goal
-// is at most 3 for one walk and for eleven walks in a row (the start-up colouring).
+// One colour walk (plan::Umfaerben) on 31 plans of n = 30 and 10 n = 300 berth polygons each
+// against the plain work it has to do: one prepared query of RNummer and the tested column
+// into a hash set, one pass over all objects setting the selection, 414 and 400 per plan.
+// Prints the ratios at 10 n (goal: at most 3 for one walk and for eleven walks in a row, the
+// start-up colouring) and the growth of both from n to 10 n (goal: 12 times for ten times the
+// berths).
 #include "core/model/Programm.h"
+#include "core/model/Speicher.h"
 #include "plan/model/Umfaerben.h"
 #include "platform/vb/Vb.h"
 
@@ -19,13 +22,13 @@
 namespace {
 
 constexpr int kPlaene = 31;
-constexpr int kPlaetze = 100;
+constexpr int kN = 30;  // berths a plan
 
 struct Umgebung : BenchHafen {
   std::vector<std::unique_ptr<map::Zeichnung>> plaene;
   plan::Karten karten;
 
-  Umgebung() {
+  explicit Umgebung(int plaetze) {
     db::Transaktion t(zustand.dbMarina);
     for (int i = 0; i < kPlaene; ++i) {
       zustand.dbMarina.Execute(QStringLiteral("INSERT INTO Bereich (Bezeichnung) VALUES (?)"), {db::Value(QStringLiteral("Plan %1").arg(i))});
@@ -39,8 +42,8 @@ struct Umgebung : BenchHafen {
       map::Layer s;
       s.name = QStringLiteral("Status-1");
       z->layerHinzufuegen(s);
-      for (int k = 0; k < kPlaetze; ++k) {
-        const int nummer = 100000 + i * kPlaetze + k;
+      for (int k = 0; k < plaetze; ++k) {
+        const int nummer = 100000 + i * plaetze + k;
         map::Objekt o;
         o.layer = hl;
         o.primaryId = QString::number(nummer);
@@ -59,22 +62,18 @@ struct Umgebung : BenchHafen {
   }
 };
 
-Umgebung& U() {
-  static Umgebung u;
-  return u;
-}
+Umgebung& U(const benchmark::State& st) { return JeGroesse<Umgebung>::Zu(st.range(0)); }
 
-void Walk() {
+void Walk(const Umgebung& umgebung) {
   plan::Umfaerbung u;
   u.pruefung = plan::SpalteGleich(QStringLiteral("Status"), QStringLiteral("Einkäufer"));
   u.ziel = QStringLiteral("Status-1");
   u.farbe = 255;
   u.flagAmEndeLoeschen = true;
-  plan::Umfaerben(U().karten, u);
+  plan::Umfaerben(umgebung.karten, u);
 }
 
-void Basis() {
-  Umgebung& u = U();
+void Basis(Umgebung& u) {
   QSet<double> nummern;
   db::Recordset rs = u.zustand.dbMarina.OpenRecordset(QStringLiteral("SELECT RNummer, Status FROM Liegeplatz WHERE Status = ?"),
                                                 {db::Value(QStringLiteral("Einkäufer"))}, db::Art::Snapshot);
@@ -89,31 +88,39 @@ void Basis() {
 }
 
 void BM_Umfaerben(benchmark::State& st) {
-  for (auto _ : st) Walk();
+  const Umgebung& u = U(st);
+  for (auto _ : st) Walk(u);
 }
 void BM_Basis(benchmark::State& st) {
-  for (auto _ : st) Basis();
+  Umgebung& u = U(st);
+  for (auto _ : st) Basis(u);
 }
 void BM_ElfWalks(benchmark::State& st) {
+  const Umgebung& u = U(st);
   for (auto _ : st)
-    for (int i = 0; i < 11; ++i) Walk();
+    for (int i = 0; i < 11; ++i) Walk(u);
 }
 void BM_ElfBasen(benchmark::State& st) {
+  Umgebung& u = U(st);
   for (auto _ : st)
-    for (int i = 0; i < 11; ++i) Basis();
+    for (int i = 0; i < 11; ++i) Basis(u);
 }
-BENCHMARK(BM_Umfaerben)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_Basis)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_ElfWalks)->Unit(benchmark::kMillisecond)->Repetitions(3);
-BENCHMARK(BM_ElfBasen)->Unit(benchmark::kMillisecond)->Repetitions(3);
+void Groessen(benchmark::internal::Benchmark* b) { BeiZweiGroessen(b, kN); }
+BENCHMARK(BM_Umfaerben)->Apply(Groessen);
+BENCHMARK(BM_Basis)->Apply(Groessen);
+BENCHMARK(BM_ElfWalks)->Apply(Groessen);
+BENCHMARK(BM_ElfBasen)->Apply(Groessen);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  core::SpeicherEinrichten();  // as the program sets its heap up
   QCoreApplication app(argc, argv);
-  const int ende = BenchmarksLaufen(argc, argv, [] { U(); }, "Ratios of this run (31 plans x 100 berths; medians):",
-                                    {{"one StatusFaerben / plain work", "BM_Umfaerben", "BM_Basis", 3.0},
-                                     {"eleven walks / eleven plain", "BM_ElfWalks", "BM_ElfBasen", 3.0}});
-  core::SetzeProgramm(nullptr);
-  return ende;
+  const int64_t zn = 10 * kN;
+  return JeGroesse<Umgebung>::Laufen(
+      argc, argv, kN,
+      "Ratios of this run at 10 n = 31 plans x 300 berths, and the growth from n = 31 x 30 (medians of 5 repetitions):",
+      {PaarBei(zn, "one StatusFaerben / plain work", "BM_Umfaerben", "BM_Basis", 3.0),
+       PaarBei(zn, "eleven walks / eleven plain", "BM_ElfWalks", "BM_ElfBasen", 3.0),
+       Wachstum("one StatusFaerben", "BM_Umfaerben", kN), Wachstum("eleven walks", "BM_ElfWalks", kN)});
 }

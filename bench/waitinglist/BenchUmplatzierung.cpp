@@ -1,6 +1,7 @@
-// Speed of the relocation lists on a harbour of its own (every database of the program):
-//  - the fill of relocation list 1 with 2,000 entries (its view read anew) against a plain
-//    prepared query of its 22 columns into a vector of strings (goal: 2 times);
+// Speed of the relocation lists on harbours of their own (every database of the program):
+//  - the fill of relocation list 1 at two sizes, n = 200 and 10 n = 2,000 entries (its view
+//    read anew), against a plain prepared query of its 22 columns into a vector of strings
+//    (goal: 2 times at 10 n), with its growth from n to 10 n (goal: 12 times);
 //  - one move of a tenant (the old berth read, its release date moved, the history row, the
 //    old berth cleared, the new berth given the tenant, the entry closed) against the same
 //    statements as plain prepared SQLite in one transaction, with the history and the waiting
@@ -27,16 +28,18 @@
 
 namespace {
 
-constexpr int kEintraege = 2000;
+constexpr int kN = 200;              // entries of the list
+constexpr int kEintraege = 10 * kN;  // and of the harbour the moves run in
 // berth pairs: tenant i moves from berth 2i+1 to the free berth 2i+2, once per iteration
 constexpr int kUmzuege = 900;
 constexpr int kDurchlaeufe = 100;  // moves per repetition (5 repetitions each side)
 
 struct Hafen : BenchHafen {
+  int eintraege;
   int naechster = 0;  // the next pair the program's side moves
   int naechsterRoh = 300;  // the plain sides' next pair (both of them, one after the other)
 
-  Hafen() {
+  explicit Hafen(int anzahl) : eintraege(anzahl) {
     const db::Database& m = zustand.dbMarina;
     {
       db::Transaktion t(m);
@@ -63,7 +66,7 @@ struct Hafen : BenchHafen {
     db::Transaktion t(w);
     const waitinglist::Liste& liste = waitinglist::Umplatzierungen().liste(1);
     // the first kUmzuege entries are the movers (their berth 2i+1); the rest only fill the list
-    for (int i = 0; i < kEintraege; ++i)
+    for (int i = 0; i < eintraege; ++i)
       w.Execute(QStringLiteral("INSERT INTO \"%1\" (Anrede, Eingang, Vorname, Name, Adresse, PLZ, Ort, TelefonP, "
                                "Mobil, EMail, BootsBreite, \"BootsLänge\", Bootstyp, Tiefgang, StandortJetzt, "
                                "Bemerkung, Achtung, Land) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
@@ -79,14 +82,12 @@ struct Hafen : BenchHafen {
   }
 };
 
-Hafen& H() {
-  static Hafen h;
-  h.Aktivieren();  // the waiting list's benchmarks have a harbour of their own
-  return h;
-}
+// The harbour of `eintraege` entries (the waiting list's benchmarks have a harbour of their
+// own); the moves' by default.
+Hafen& H(int64_t eintraege = kEintraege) { return JeGroesse<Hafen>::Zu(eintraege); }
 
 void BM_UmplatzierungFuellen(benchmark::State& st) {
-  Hafen& h = H();
+  Hafen& h = H(st.range(0));
   const waitinglist::Liste& liste = waitinglist::Umplatzierungen().liste(1);
   for (auto _ : st) {
     const waitinglist::Listeninhalt i = waitinglist::ListeLesen(h.zustand.dbWarteliste, liste);
@@ -95,7 +96,7 @@ void BM_UmplatzierungFuellen(benchmark::State& st) {
 }
 
 void BM_UmplatzierungFuellenRoh(benchmark::State& st) {
-  Hafen& h = H();
+  Hafen& h = H(st.range(0));
   sqlite3* db = nullptr;
   sqlite3_open_v2(h.Pfad("warteliste.mdb").constData(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* s = nullptr;
@@ -240,9 +241,21 @@ void BM_UmzugRohAngehaengt(benchmark::State& st) { UmzugRoh(st, false); }
 void UmplatzierungsbenchmarksAnmelden() {
   for (auto* b : {benchmark::RegisterBenchmark("BM_UmplatzierungFuellen", BM_UmplatzierungFuellen),
                   benchmark::RegisterBenchmark("BM_UmplatzierungFuellenRoh", BM_UmplatzierungFuellenRoh)})
-    b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    BeiZweiGroessen(b, kN);
   for (auto* b : {benchmark::RegisterBenchmark("BM_Umzug", BM_Umzug),
                   benchmark::RegisterBenchmark("BM_UmzugRoh", BM_UmzugRoh),
                   benchmark::RegisterBenchmark("BM_UmzugRohAngehaengt", BM_UmzugRohAngehaengt)})
     b->Unit(benchmark::kMicrosecond)->Iterations(kDurchlaeufe / 2)->Repetitions(5)->ReportAggregatesOnly(true);
 }
+
+std::vector<Paar> Umplatzierungspaare() {
+  return {PaarBei(kEintraege, "relocation list 1, 2,000 entries / plain query of its columns",
+                  "BM_UmplatzierungFuellen", "BM_UmplatzierungFuellenRoh", 2.0),
+          {"one move / its plain statements, files attached per move", "BM_Umzug", "BM_UmzugRoh", 2.5}};
+}
+
+std::vector<Paar> Umplatzierungswachstum() {
+  return {Wachstum("the relocation list's fill", "BM_UmplatzierungFuellen", kN)};
+}
+
+void UmplatzierungenSchliessen() { JeGroesse<Hafen>::Schliessen(); }

@@ -1,11 +1,13 @@
-// Speed of the waiting lists on 4 x 1,000 applicants:
-//  - the load's four list fills (each reads its view anew) against a plain prepared query of
-//    the 21 columns of each table into a vector of strings (goal: 2 times);
-//  - the journal transfer of all 4,000 applicants (read, check, post with source keys in one
+// Speed of the waiting lists:
+//  - the load's four list fills (each reads its view anew) at two sizes, n = 4 x 100 and 10 n =
+//    4 x 1,000 applicants, against a plain prepared query of the 21 columns of each table into a
+//    vector of strings (goal: 2 times at 10 n), with their growth from n to 10 n (goal: 12 times
+//    for ten times the applicants);
+//  - the journal transfer of all 4 x 1,000 applicants (read, check, post with source keys in one
 //    transaction) against the same inserts as plain prepared statements in one transaction
-//    (goal: 3 times).
-// Both run on the water-berth list (warteliste.mdb, argument 0) and on the dry-berth list
-// (wartelisteT.mdb, argument 1): one implementation, two descriptions.
+//    (goal: 2.5 times).
+// Both run on the water-berth list (warteliste.mdb, first argument 0) and on the dry-berth list
+// (wartelisteT.mdb, 1): one implementation, two descriptions.
 #include "BenchUmplatzierung.h"
 #include "core/model/Programm.h"
 #include "core/model/Speicher.h"
@@ -27,19 +29,21 @@
 
 namespace {
 
-constexpr int kJeListe = 1000;
+constexpr int kN = 100;            // applicants a list
+constexpr int kJeListe = 10 * kN;  // the transfer's
 
 struct Umgebung : BenchHafen {
-  Umgebung() {
+  int jeListe;
+  explicit Umgebung(int anzahl) : jeListe(anzahl) {
     for (const db::Database* d : {&zustand.dbWarteliste, &zustand.dbWartelisteT}) fuellen(*d);
     schreiben("kont.ini", "\"1\"\r\n\"2\"\r\n\"3\"\r\n\"4711\"\r\n\"5\"\r\n\"6\"\r\n\"7\"\r\n\"8\"\r\n\"9\"\r\n\"10\"\r\n");
     schreiben("GebQ2.ini", "\"12.50\"\r\n\"20\"\r\n");
     schreiben("exvrsg2.ini", "\"01.01.2100\"\r\n\"01.01.2100\"\r\n");
   }
-  static void fuellen(const db::Database& d) {
+  void fuellen(const db::Database& d) const {
     db::Transaktion t(d);
     for (const waitinglist::Liste& l : waitinglist::Wasserliegeplaetze().listen)
-      for (int i = 0; i < kJeListe; ++i)
+      for (int i = 0; i < jeListe; ++i)
         d.Execute(
             QStringLiteral("INSERT INTO \"%1\" (Anrede, Eingang, Vorname, Name, Adresse, PLZ, Ort, Land, Mobil, "
                            "TelefonG, TelefonP, BootsBreite, \"BootsLänge\", Bootstyp, Tiefgang, EMail, Bemerkung, "
@@ -60,11 +64,9 @@ struct Umgebung : BenchHafen {
   }
 };
 
-Umgebung& U() {
-  static Umgebung u;
-  u.Aktivieren();  // the relocation benchmarks have a harbour of their own
-  return u;
-}
+// The harbour of `jeListe` applicants a list (the relocation benchmarks have a harbour of their
+// own); the transfer's by default.
+Umgebung& U(int64_t jeListe = kJeListe) { return JeGroesse<Umgebung>::Zu(jeListe); }
 
 // The list set and its database of argument 0 (water) or 1 (dry).
 const waitinglist::Listensatz& Satz(const benchmark::State& st) {
@@ -76,8 +78,9 @@ const db::Database& Datenbank(Umgebung& u, const benchmark::State& st) {
 
 void Ausfuehren(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
+// The list fills take the kind of list (0 water, 1 dry) and the applicants a list.
 void BM_VierFuellungen(benchmark::State& st) {
-  Umgebung& u = U();
+  Umgebung& u = U(st.range(1));
   for (auto _ : st)
     for (const waitinglist::Liste& l : Satz(st).listen) {
       const waitinglist::Listeninhalt i = waitinglist::ListeLesen(Datenbank(u, st), l);
@@ -86,7 +89,7 @@ void BM_VierFuellungen(benchmark::State& st) {
 }
 
 void BM_VierFuellungenRoh(benchmark::State& st) {
-  Umgebung& u = U();
+  Umgebung& u = U(st.range(1));
   for (auto _ : st) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(u.Pfad(st.range(0) == 0 ? "warteliste.mdb" : "wartelisteT.mdb").constData(), &db,
@@ -162,8 +165,11 @@ void BM_UebertragungRoh(benchmark::State& st) {
   }
 }
 
-BENCHMARK(BM_VierFuellungen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_VierFuellungenRoh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+void Fuellungen(benchmark::internal::Benchmark* b) {
+  b->ArgsProduct({{0, 1}, {kN, 10 * kN}})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_VierFuellungen)->Apply(Fuellungen);
+BENCHMARK(BM_VierFuellungenRoh)->Apply(Fuellungen);
 BENCHMARK(BM_Uebertragung)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UebertragungRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -173,16 +179,26 @@ int main(int argc, char** argv) {
   core::SpeicherEinrichten();  // as the program sets its heap up
   QCoreApplication app(argc, argv);
   UmplatzierungsbenchmarksAnmelden();
-  return BenchmarksLaufen(
-      argc, argv, [] { U(); }, "Ratios of this run (4 x 1,000 applicants; medians of 5 repetitions):",
-      {{"water list: four list fills / plain query of the 21 columns", "BM_VierFuellungen/0", "BM_VierFuellungenRoh/0", 2.0},
-       {"dry list: four list fills / plain query of the 21 columns", "BM_VierFuellungen/1", "BM_VierFuellungenRoh/1", 2.0},
-       {"water list: transfer of 4,000 / plain inserts in one transaction", "BM_Uebertragung/0", "BM_UebertragungRoh", 2.5},
-       {"dry list: transfer of 4,000 / plain inserts in one transaction", "BM_Uebertragung/1", "BM_UebertragungRoh", 2.5},
-       {"relocation list 1, 2,000 entries / plain query of its columns", "BM_UmplatzierungFuellen",
-        "BM_UmplatzierungFuellenRoh", 2.0},
-       {"one move / its plain statements, files attached per move", "BM_Umzug", "BM_UmzugRoh", 2.5}},
-      [](const Medianreporter& s) {
+  std::vector<Paar> paare = {PaarBei(kJeListe, "water list: four list fills / plain query of the 21 columns",
+                                     "BM_VierFuellungen/0", "BM_VierFuellungenRoh/0", 2.0),
+                             PaarBei(kJeListe, "dry list: four list fills / plain query of the 21 columns",
+                                     "BM_VierFuellungen/1", "BM_VierFuellungenRoh/1", 2.0),
+                             {"water list: transfer of 4,000 / plain inserts in one transaction", "BM_Uebertragung/0",
+                              "BM_UebertragungRoh", 2.5},
+                             {"dry list: transfer of 4,000 / plain inserts in one transaction", "BM_Uebertragung/1",
+                              "BM_UebertragungRoh", 2.5}};
+  for (Paar& p : Umplatzierungspaare()) paare.push_back(std::move(p));
+  paare.push_back(Wachstum("the water list's four list fills", "BM_VierFuellungen/0", kN));
+  paare.push_back(Wachstum("the dry list's four list fills", "BM_VierFuellungen/1", kN));
+  for (Paar& p : Umplatzierungswachstum()) paare.push_back(std::move(p));
+  const int ende = BenchmarksLaufen(
+      argc, argv, [] { U(kN), U(10 * kN); },
+      "Ratios of this run (list fills at 10 n = 4 x 1,000 applicants, relocation list at 10 n = 2,000 entries), and\n"
+      "the growth from n = 4 x 100 applicants and 200 entries (medians of 5 repetitions):",
+      paare, [](const Medianreporter& s) {
         Vergleich(s, "one move / its plain statements, files attached once", "BM_Umzug", "BM_UmzugRohAngehaengt");
       });
+  UmplatzierungenSchliessen();
+  JeGroesse<Umgebung>::Schliessen();
+  return ende;
 }
