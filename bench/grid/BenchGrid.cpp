@@ -95,13 +95,24 @@ void FuellenModell(benchmark::State& state) {
   }
 }
 
-void FlexGridFuellen(grid::FlexGrid& g, int zeilen) {
+// The rows of the texts from row `ab` on (round from the last to the first).
+size_t Textzeile(int r, int ab) { return static_cast<size_t>((r + ab) % kZeilen) * kSpalten; }
+
+// A sort of the very same rows again and again is not what it measures: the processor learns
+// the comparisons' outcomes of a short list by heart (a list of 1,000 rows then sorts many
+// times faster than one sorted once). Each sort takes the rows from another place.
+int NaechsterAnfang() {
+  static int lauf = 0;
+  return static_cast<int>((++lauf * 7919LL) % kZeilen);
+}
+
+void FlexGridFuellen(grid::FlexGrid& g, int zeilen, int ab = 0) {
   const auto& texte = Texte();
   g.setRows(1);
   g.setCols(kSpalten);
   for (int r = 0; r < zeilen; ++r) {
     g.setRows(r + 2);  // as the lists fill: one more row, then its cells
-    for (int c = 0; c < kSpalten; ++c) g.setTextMatrix(r + 1, c, texte[static_cast<size_t>(r) * kSpalten + c]);
+    for (int c = 0; c < kSpalten; ++c) g.setTextMatrix(r + 1, c, texte[Textzeile(r, ab) + c]);
   }
 }
 
@@ -126,9 +137,10 @@ void SortierenStableSort(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
+    const int ab = NaechsterAnfang();
     std::vector<std::vector<QString>> zeilen(n);
     for (int r = 0; r < n; ++r)
-      zeilen[r].assign(texte.begin() + static_cast<size_t>(r) * kSpalten, texte.begin() + static_cast<size_t>(r + 1) * kSpalten);
+      zeilen[r].assign(texte.begin() + Textzeile(r, ab), texte.begin() + Textzeile(r, ab) + kSpalten);
     state.ResumeTiming();
     std::vector<double> zahl(n);
     for (int r = 0; r < n; ++r) zahl[r] = zeilen[r][kZahlSpalte].toDouble();
@@ -150,7 +162,7 @@ void SortierenFlexGrid(benchmark::State& state) {
   g.resize(800, 600);
   for (auto _ : state) {
     state.PauseTiming();
-    FlexGridFuellen(g, static_cast<int>(state.range(0)));
+    FlexGridFuellen(g, static_cast<int>(state.range(0)), NaechsterAnfang());
     g.setCol(kZahlSpalte);
     state.ResumeTiming();
     g.Sort(grid::flexSortGenericAscending);

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QLocale>
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <numeric>
 
@@ -120,6 +121,36 @@ db::Value GridDaten::zellWert(uint32_t z) const {
   }
   return {};
 }
+
+namespace {
+
+// A number as a key whose unsigned order is the number's order (-0 and 0 alike).
+uint64_t Zahlschluessel(double d) {
+  if (d == 0) d = 0;
+  const uint64_t b = std::bit_cast<uint64_t>(d);
+  return (b >> 63) ? ~b : (b | (uint64_t{1} << 63));
+}
+
+// The order that sorts `schluessel` ascending, equal keys in their order: a radix sort over
+// the keys' bytes from the lowest, a byte that is the same in every key passed over.
+std::vector<int> Radixordnung(const std::vector<uint64_t>& schluessel) {
+  const size_t n = schluessel.size();
+  std::vector<std::pair<uint64_t, int>> a(n), b(n);
+  for (size_t i = 0; i < n; ++i) a[i] = {schluessel[i], static_cast<int>(i)};
+  for (int verschiebung = 0; n > 0 && verschiebung < 64; verschiebung += 8) {
+    std::array<size_t, 257> stelle{};
+    for (const auto& e : a) ++stelle[((e.first >> verschiebung) & 0xFF) + 1];
+    if (stelle[((a[0].first >> verschiebung) & 0xFF) + 1] == n) continue;
+    for (size_t i = 1; i < stelle.size(); ++i) stelle[i] += stelle[i - 1];
+    for (const auto& e : a) b[stelle[(e.first >> verschiebung) & 0xFF]++] = e;
+    a.swap(b);
+  }
+  std::vector<int> ordnung(n);
+  for (size_t i = 0; i < n; ++i) ordnung[i] = a[i].second;
+  return ordnung;
+}
+
+}  // namespace
 
 QString GridDaten::zellText(uint32_t z) const {
   if (z == 0) return {};
@@ -312,6 +343,23 @@ void GridDaten::zellenSetzen(GridDaten&& quelle) {
   hinter_.jeVektor(anpassen);
 }
 
+// In three steps, as each needs the one before: the cell of the row 24 further down, where
+// the text of the row 16 further down is kept, and the characters of the text of the row 8
+// further down.
+void GridDaten::vorausholen(int r, int c) const {
+  constexpr int kVoraus = 8;
+  if (zellen_.empty()) return;
+  if (r + 3 * kVoraus < rows_) __builtin_prefetch(&zellen_[stelle(r + 3 * kVoraus, c)]);
+  if (r + 2 * kVoraus < rows_) {
+    const uint32_t v = zellen_[stelle(r + 2 * kVoraus, c)];
+    if (art(v) == kText) __builtin_prefetch(&texte_[v & kNutzMaske]);
+  }
+  if (r + kVoraus < rows_) {
+    const uint32_t v = zellen_[stelle(r + kVoraus, c)];
+    if (art(v) == kText) __builtin_prefetch(texte_[v & kNutzMaske].constData());
+  }
+}
+
 std::vector<int> GridDaten::zeilenMitAnfang(int c, QStringView anfang, int ab) const {
   std::vector<int> treffer;
   ab = std::max(ab, 0);
@@ -320,20 +368,8 @@ std::vector<int> GridDaten::zeilenMitAnfang(int c, QStringView anfang, int ab) c
     return treffer;
   }
   if (!gueltig(0, c) || zellen_.empty()) return treffer;  // every cell empty
-  // Fetched ahead in two steps, as each needs the one before: the cell of the row 24 further
-  // down, where the text of the row 16 further down is kept, and the characters of the text
-  // of the row 8 further down.
-  constexpr int kVoraus = 8;
   for (int r = ab; r < rows_; ++r) {
-    if (r + 3 * kVoraus < rows_) __builtin_prefetch(&zellen_[stelle(r + 3 * kVoraus, c)]);
-    if (r + 2 * kVoraus < rows_) {
-      const uint32_t v = zellen_[stelle(r + 2 * kVoraus, c)];
-      if (art(v) == kText) __builtin_prefetch(&texte_[v & kNutzMaske]);
-    }
-    if (r + kVoraus < rows_) {
-      const uint32_t v = zellen_[stelle(r + kVoraus, c)];
-      if (art(v) == kText) __builtin_prefetch(texte_[v & kNutzMaske].constData());
-    }
+    vorausholen(r, c);
     const uint32_t z = zellen_[stelle(r, c)];
     const bool passt = art(z) == kText ? QStringView(texte_[z & kNutzMaske]).startsWith(anfang)
                                        : zellText(z).startsWith(anfang);
@@ -457,7 +493,7 @@ void GridDaten::sortieren(int ersteZeile, int ersteSpalte, int letzteSpalte, int
   QCollator kollator{QLocale(QLocale::German, QLocale::Germany)};
   kollator.setCaseSensitivity(art >= flexSortStringAscending ? Qt::CaseSensitive : Qt::CaseInsensitive);
   // A text of the store (a jetty, a town) gets its collation key once; so does a value's text.
-  std::vector<int> nachSpeicher(texte_.size(), -1);
+  std::vector<int> nachSpeicher;  // made when the first text of the store needs a key
   QHash<QString, int> schluesselVon;
   auto neuerSchluessel = [&](const QString& t) {
     textSchluessel.push_back(kollator.sortKey(t));
@@ -465,6 +501,7 @@ void GridDaten::sortieren(int ersteZeile, int ersteSpalte, int letzteSpalte, int
   };
   auto textNummer = [&](uint32_t z, const QString& t) {
     if (this->art(z) == kText) {
+      if (nachSpeicher.empty()) nachSpeicher.assign(texte_.size(), -1);
       int& nr = nachSpeicher[z & kNutzMaske];
       if (nr < 0) nr = neuerSchluessel(t);
       return nr;
@@ -478,8 +515,11 @@ void GridDaten::sortieren(int ersteZeile, int ersteSpalte, int letzteSpalte, int
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < k; ++j) {
       const size_t s = static_cast<size_t>(i) * k + j;
+      vorausholen(ersteZeile + i, ersteSpalte + j);
       const uint32_t z = zelleBei(stelle(ersteZeile + i, ersteSpalte + j));
-      const QString t = zellText(z);
+      // a text of the store read where it lies (no copy: its count is not written)
+      QString wertText;
+      const QString& t = this->art(z) == kText ? texte_[z & kNutzMaske] : (wertText = zellText(z));
       if (zahlen) {
         double v = 0;
         if (allgemein) {
@@ -502,34 +542,72 @@ void GridDaten::sortieren(int ersteZeile, int ersteSpalte, int letzteSpalte, int
     }
   }
 
-  auto vergleich = [&](int a, int b) {
-    for (int j = 0; j < k; ++j) {
-      const size_t sa = static_cast<size_t>(a) * k + j, sb = static_cast<size_t>(b) * k + j;
-      int ergebnis = 0;
-      if (klasse[sa] != klasse[sb]) {
-        ergebnis = klasse[sa] < klasse[sb] ? -1 : 1;
-      } else if (klasse[sa] == 1) {
-        ergebnis = zahl[sa] < zahl[sb] ? -1 : (zahl[sb] < zahl[sa] ? 1 : 0);
-      } else if (klasse[sa] == 2) {
-        ergebnis = textSchluessel[textNr[sa]].compare(textSchluessel[textNr[sb]]);
-      }
-      if (ergebnis != 0) return absteigend ? ergebnis > 0 : ergebnis < 0;
+  // The texts ranked once by their collation keys (equal keys, equal rank): the sort then
+  // compares a class and a number per cell, never two collation keys.
+  std::vector<int> rang(textSchluessel.size());
+  {
+    std::vector<int> reihe(textSchluessel.size());
+    std::iota(reihe.begin(), reihe.end(), 0);
+    std::sort(reihe.begin(), reihe.end(),
+              [&](int a, int b) { return textSchluessel[a].compare(textSchluessel[b]) < 0; });
+    for (size_t i = 0, r = 0; i < reihe.size(); ++i) {
+      if (i > 0 && textSchluessel[reihe[i - 1]].compare(textSchluessel[reihe[i]]) != 0) ++r;
+      rang[reihe[i]] = static_cast<int>(r);
     }
-    return false;
+  }
+  struct Schluessel {
+    double wert;     // the number, or the text's rank
+    uint8_t klasse;  // 0 empty, 1 number, 2 text
+  };
+  const auto kleiner = [](const Schluessel& a, const Schluessel& b) {
+    return a.klasse != b.klasse ? a.klasse < b.klasse : a.wert < b.wert;
+  };
+  const auto schluessel = [&](size_t s) {
+    return Schluessel{klasse[s] == 1 ? zahl[s] : klasse[s] == 2 ? double(rang[textNr[s]]) : 0.0, klasse[s]};
   };
   std::vector<int> ordnung(n);
-  std::iota(ordnung.begin(), ordnung.end(), 0);
-  std::stable_sort(ordnung.begin(), ordnung.end(), vergleich);
+  if (k == 1) {
+    // One column (a caption click): by the numbers first, then by the classes, each stably
+    // and in time in step with the rows (a radix sort); descending turns both orders round.
+    std::vector<uint64_t> werte(static_cast<size_t>(n));
+    std::vector<uint8_t> klassen(static_cast<size_t>(n));
+    for (size_t i = 0; i < werte.size(); ++i) {
+      const Schluessel x = schluessel(i);
+      werte[i] = absteigend ? ~Zahlschluessel(x.wert) : Zahlschluessel(x.wert);
+      klassen[i] = absteigend ? static_cast<uint8_t>(2 - x.klasse) : x.klasse;
+    }
+    const std::vector<int> nachWert = Radixordnung(werte);
+    std::array<size_t, 4> anfang{};
+    for (uint8_t c : klassen) ++anfang[c + 1u];
+    for (size_t c = 1; c < anfang.size(); ++c) anfang[c] += anfang[c - 1];
+    for (int i : nachWert) ordnung[anfang[klassen[static_cast<size_t>(i)]]++] = i;
+  } else {
+    std::vector<Schluessel> schluesselJeZelle(static_cast<size_t>(n) * k);
+    for (size_t s = 0; s < schluesselJeZelle.size(); ++s) schluesselJeZelle[s] = schluessel(s);
+    std::iota(ordnung.begin(), ordnung.end(), 0);
+    std::stable_sort(ordnung.begin(), ordnung.end(), [&](int a, int b) {
+      for (int j = 0; j < k; ++j) {
+        const Schluessel& x = schluesselJeZelle[static_cast<size_t>(a) * k + j];
+        const Schluessel& y = schluesselJeZelle[static_cast<size_t>(b) * k + j];
+        if (kleiner(x, y)) return !absteigend;
+        if (kleiner(y, x)) return absteigend;
+      }
+      return false;
+    });
+  }
 
+  // the rows above the sorted ones, then the sorted ones in their new order, written once
   auto umordnen = [&](auto& werte, auto) {
     using V = std::decay_t<decltype(werte)>;
-    const size_t anfang = static_cast<size_t>(ersteZeile) * cols_;
-    V neu(static_cast<size_t>(n) * cols_);
-    for (int i = 0; i < n; ++i)
-      std::copy(werte.begin() + anfang + static_cast<size_t>(ordnung[i]) * cols_,
-                werte.begin() + anfang + static_cast<size_t>(ordnung[i] + 1) * cols_,
-                neu.begin() + static_cast<size_t>(i) * cols_);
-    std::copy(neu.begin(), neu.end(), werte.begin() + anfang);
+    const auto anfang = werte.begin() + static_cast<ptrdiff_t>(ersteZeile) * cols_;
+    V neu;
+    neu.reserve(werte.size());
+    neu.insert(neu.end(), werte.begin(), anfang);
+    for (int i = 0; i < n; ++i) {
+      const auto zeile = anfang + static_cast<ptrdiff_t>(ordnung[static_cast<size_t>(i)]) * cols_;
+      neu.insert(neu.end(), zeile, zeile + cols_);
+    }
+    werte.swap(neu);
   };
   if (!zellen_.empty()) umordnen(zellen_, 0);
   vorder_.jeVektor(umordnen);

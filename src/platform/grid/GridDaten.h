@@ -166,6 +166,9 @@ class GridDaten {
     if (zellen_.empty()) zellen_.assign(groesse(), 0);
   }
   QString zellText(uint32_t z) const;
+  // Asks the processor for what reading the text of column c in the rows after r needs, so a
+  // walk down a long list does not wait for memory at each row.
+  void vorausholen(int r, int c) const;
   db::Value zellWert(uint32_t z) const;
   // The cell for a text or a value, added to the stores.
   uint32_t textZelle(const QString& t);
