@@ -71,6 +71,34 @@ TEST(GridDaten, ValuesShowTheirDatabaseTextAndSortByIt) {
                                    QStringLiteral("10"), QStringLiteral("Ort")}));
 }
 
+// A sort by one column and a sort by that column and one of equal texts must give one order:
+// the one-column sort (its own, faster way) against the sort over several columns, for every
+// kind of sort, both directions, on a mix of empty cells, numbers (negative, decimal, -0, as
+// text and as values), texts that differ in case and umlauts, and many equal keys.
+TEST(GridDaten, SortNachEinerSpalteWieNachMehreren) {
+  const QStringList texte{QString(), QStringLiteral("10"), QStringLiteral("-3"), QStringLiteral("2,5"),
+                          QStringLiteral("0"), QStringLiteral("-0"), QStringLiteral("1.234,50"), QStringLiteral("9"),
+                          QStringLiteral("Müller"), QStringLiteral("müller"), QStringLiteral("Mueller"),
+                          QStringLiteral("Zürich"), QStringLiteral("abc"), QStringLiteral("ABC"), QStringLiteral(" 7 "),
+                          QStringLiteral("01.03.2015"), QStringLiteral("-0,5")};
+  GridDaten vorlage;
+  vorlage.setCols(3);
+  vorlage.setRows(1 + 400);
+  for (int r = 1; r <= 400; ++r) {
+    const int i = (r * 7 + r / 3) % (texte.size() + 3);
+    if (i < texte.size()) vorlage.setText(r, 0, texte[i]);
+    else vorlage.setWert(r, 0, db::Value(i == texte.size() ? db::Value(-2.75) : db::Value(static_cast<qint64>(r % 5))));
+    vorlage.setText(r, 1, QStringLiteral("gleich"));
+    vorlage.setText(r, 2, QString::number(r));  // where the row stood
+  }
+  for (int art = grid::flexSortGenericAscending; art <= grid::flexSortStringDescending; ++art) {
+    GridDaten eine = vorlage, zwei = vorlage;
+    eine.sortieren(1, 0, 0, art);
+    zwei.sortieren(1, 0, 1, art);
+    EXPECT_EQ(Texte(eine), Texte(zwei)) << "sort " << art;
+  }
+}
+
 TEST(GridDaten, LongFillsKeepEveryTextThroughSortsAndCopies) {
   // six thousand rows: a name in each row, a berth of three hundred, one harbour, a number,
   // every other cell empty; the names stop being looked up after a few thousand rows
