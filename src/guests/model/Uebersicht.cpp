@@ -91,7 +91,12 @@ std::optional<Gaesteliste> GaestelisteLesen(bool mitRoh, QString* fehler) {
   if (mitRoh) l.roh.setCols(gast::Spaltenanzahl);
   try {
     db::Database g = GaesteOeffnen();
-    grid::GridDaten::Fuellung liste(l.liste), roh(l.roh);
+    // the receipts counted first: the grids take room for all of them at once
+    qint64 anzahl = 0;
+    g.Lesen(QStringLiteral("SELECT count(*) FROM gaeste"), {},
+            [&](const std::vector<db::Value>& z) { anzahl = z[0].toLongLong(); });
+    const int zeilen = static_cast<int>(std::min<qint64>(anzahl, 1 << 24));
+    grid::GridDaten::Fuellung liste(l.liste, zeilen), roh(l.roh, mitRoh ? zeilen : 0);
     g.Lesen(QStringLiteral("SELECT * FROM gaeste"), {}, [&](const std::vector<db::Value>& z) {
       liste.neueZeile();
       for (int c = 0; c < gesamtspalte::Anzahl; ++c) {
