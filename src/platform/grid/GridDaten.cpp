@@ -426,17 +426,38 @@ uint32_t GridDaten::Fuellung::textZelle(int c, const QString& t) {
   Spalte& s = spalten_[static_cast<size_t>(c)];
   if (s.ohneSuche) return g_.textZelle(t);
   ++s.versuche;
-  const auto it = texte_.constFind(t);
-  if (it != texte_.constEnd()) {
-    ++s.treffer;
-    return *it;
-  }
+  const size_t voll = qHash(t, 0);
+  const uint32_t h = static_cast<uint32_t>(voll ^ (voll >> 32));
+  if (!tabelle_.empty())
+    for (size_t i = h & (tabelle_.size() - 1);; i = (i + 1) & (tabelle_.size() - 1)) {
+      const Eintrag& e = tabelle_[i];
+      if (e.zelle == 0) break;
+      if (e.hash == h && g_.texte_[e.zelle & kNutzMaske] == t) {
+        ++s.treffer;
+        return e.zelle;
+      }
+    }
   const uint32_t z = g_.textZelle(t);
-  texte_.insert(t, z);
+  eintragen(h, z);
   // a column of names or addresses (not even a quarter of its first thousands of texts came
   // twice): its texts are looked up no longer
   if (s.versuche == 4096 && s.treffer < s.versuche / 4) s.ohneSuche = true;
   return z;
+}
+
+void GridDaten::Fuellung::eintragen(uint32_t hash, uint32_t z) {
+  // at most half the slots taken, so a probe ends soon at a free one
+  if (2 * (belegt_ + 1) > tabelle_.size()) {
+    std::vector<Eintrag> alt(std::max<size_t>(1024, 2 * tabelle_.size()));
+    alt.swap(tabelle_);
+    belegt_ = 0;
+    for (const Eintrag& e : alt)
+      if (e.zelle != 0) eintragen(e.hash, e.zelle);
+  }
+  size_t i = hash & (tabelle_.size() - 1);
+  while (tabelle_[i].zelle != 0) i = (i + 1) & (tabelle_.size() - 1);
+  tabelle_[i] = {hash, z};
+  ++belegt_;
 }
 
 uint32_t GridDaten::Fuellung::wertZelle(int c, const db::Value& w) {

@@ -119,11 +119,19 @@ class GridDaten {
       int versuche = 0, treffer = 0;
       bool ohneSuche = false;
     };
+    // A slot of the table of stored texts: the text's hash and its cell (0: free).
+    struct Eintrag {
+      uint32_t hash = 0, zelle = 0;
+    };
     uint32_t textZelle(int c, const QString& t);
     uint32_t wertZelle(int c, const db::Value& w);
+    void eintragen(uint32_t hash, uint32_t z);
 
     GridDaten& g_;
-    QHash<QString, uint32_t> texte_;
+    // The texts stored so far, open addressing over eight-byte slots: a slot of another text is
+    // passed over by its hash without reading a text, so a large list's look-ups stay in the cache.
+    std::vector<Eintrag> tabelle_;
+    size_t belegt_ = 0;
     std::vector<Spalte> spalten_;
   };
 
