@@ -273,23 +273,37 @@ std::optional<int32_t> PlanVonPlatz(const QString& id) {
 }
 
 std::vector<Druckzeile> PlatzdatenDruck(const std::vector<QString>& ids) {
-  QHash<qint64, Druckzeile> nachId;
-  nachId.reserve(static_cast<qsizetype>(ids.size()));
-  db::Recordset rs = Marina().OpenRecordset(
+  // the table's rows once, and where each berth's row lies (the key is the table's own)
+  std::vector<Druckzeile> gelesen;
+  QHash<qint64, size_t> stelleVon;
+  stelleVon.reserve(static_cast<qsizetype>(ids.size()));
+  Marina().Lesen(
       QStringLiteral("SELECT L.ID, L.PlatzNr, B.Bezeichnung, L.Belegung, L.PStrasse, L.PNation, L.PPlz, L.POrt, "
                      "L.Schiffsart, L.Kennzeichen FROM Liegeplatz AS L LEFT JOIN Bereich AS B ON B.ID = L.BereichID"),
-      {}, db::Art::Snapshot);
-  for (; !rs.Eof(); rs.MoveNext()) {
-    Druckzeile z;
-    for (int c = 0; c < 9; ++c) z[static_cast<size_t>(c)] = Text(rs, c + 1);
-    nachId.insert(rs(0).toLongLong(), std::move(z));
-  }
+      {}, [&](const std::vector<db::Value>& werte) {
+        Druckzeile z;
+        for (size_t c = 0; c < z.size(); ++c)
+          if (!werte[c + 1].isNull()) z[c] = werte[c + 1].toString();
+        stelleVon.insert(werte[0].toLongLong(), gelesen.size());
+        gelesen.push_back(std::move(z));
+      });
+  // each row moved to its place in the list; a berth listed twice is copied from its first place
+  constexpr size_t kNicht = SIZE_MAX;
+  std::vector<size_t> platzIn(gelesen.size(), kNicht);
   std::vector<Druckzeile> zeilen;
   zeilen.reserve(ids.size());
   for (const QString& id : ids) {
     bool ok = false;
     const qint64 schluessel = id.trimmed().toLongLong(&ok);
-    zeilen.push_back(ok ? nachId.value(schluessel) : Druckzeile{});
+    const auto it = ok ? stelleVon.constFind(schluessel) : stelleVon.constEnd();
+    if (it == stelleVon.constEnd()) {
+      zeilen.emplace_back();
+    } else if (platzIn[*it] != kNicht) {
+      zeilen.push_back(zeilen[platzIn[*it]]);
+    } else {
+      platzIn[*it] = zeilen.size();
+      zeilen.push_back(std::move(gelesen[*it]));
+    }
   }
   return zeilen;
 }

@@ -104,6 +104,7 @@ const QFontMetricsF& Printer::masse() const {
     masse_.emplace(schrift_, drucker_.get());
     masseSchrift_ = schrift_;
     masseAufloesung_ = drucker_->resolution();
+    breiteText_.reset();
   }
   return *masse_;
 }
@@ -114,13 +115,23 @@ double Printer::zeilenhoeheTwips() const {
 
 double Printer::TextWidth(const QString& text) const {
   const QFontMetricsF& fm = masse();
-  double breite = 0;
-  for (const QString& zeile : text.split(u'\n')) {
-    QString z = zeile;
-    z.remove(u'\r');
-    breite = std::max(breite, fm.horizontalAdvance(z));
+  // The width last measured is kept: a cell fitted into its column is measured and then
+  // printed, and printing moves on by the same width.
+  if (!breiteText_ || *breiteText_ != text) {
+    double breite = 0;
+    if (!text.contains(u'\n') && !text.contains(u'\r')) {
+      breite = fm.horizontalAdvance(text);
+    } else {
+      for (const QString& zeile : text.split(u'\n')) {
+        QString z = zeile;
+        z.remove(u'\r');
+        breite = std::max(breite, fm.horizontalAdvance(z));
+      }
+    }
+    breiteText_ = text;
+    breiteTwips_ = breite * kTwipsProZoll / drucker_->resolution();
   }
-  return ausTwips(breite * kTwipsProZoll / drucker_->resolution());
+  return ausTwips(breiteTwips_);
 }
 
 double Printer::TextHeight(const QString& text) const {

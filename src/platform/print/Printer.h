@@ -169,6 +169,8 @@ class Printer {
   mutable std::optional<QFontMetricsF> masse_;
   mutable QFont masseSchrift_;
   mutable int masseAufloesung_ = 0;
+  mutable std::optional<QString> breiteText_;  // the text last measured in this font, and its width
+  mutable double breiteTwips_ = 0;
   int32_t farbe_ = 0;
   int linienbreite_ = 1;
   int zoom_ = 100;

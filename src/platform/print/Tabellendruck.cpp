@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace print {
@@ -237,13 +238,23 @@ void Tabellensatz::setzen(int t) {
   // character) tells that much faster than shaping the text; only a cell whose sum comes near
   // its width is measured exactly. Kerning narrows a text, so the sum errs on the safe side;
   // the margin covers the rare pair that kerning widens.
+  // The widths of the Latin-1 characters lie in a table (-1: not yet measured), the rest in a hash.
+  std::array<double, 256> latein;
+  latein.fill(-1);
   QHash<char16_t, double> zeichenbreite;
   const auto schaetzen = [&](QStringView text, double grenze) {
     double summe = 0;
     for (QChar z : text) {
-      auto it = zeichenbreite.constFind(z.unicode());
-      if (it == zeichenbreite.constEnd()) it = zeichenbreite.insert(z.unicode(), fmZelle.horizontalAdvance(z));
-      summe += *it;
+      const char16_t u = z.unicode();
+      if (u < latein.size()) {
+        double& b = latein[u];
+        if (b < 0) b = fmZelle.horizontalAdvance(z);
+        summe += b;
+      } else {
+        auto it = zeichenbreite.constFind(u);
+        if (it == zeichenbreite.constEnd()) it = zeichenbreite.insert(u, fmZelle.horizontalAdvance(z));
+        summe += *it;
+      }
       if (summe > grenze) break;
     }
     return summe;
