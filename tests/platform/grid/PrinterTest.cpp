@@ -94,6 +94,14 @@ TEST(Printer, MillimetresWidthsAndStayingOnTheLine) {
   p.setScaleMode(vbTwips);
   EXPECT_NEAR(p.CurrentY(), 10 * 1440 / 25.4, 0.01);  // the position stays, in the new unit
   EXPECT_NEAR(p.TextHeight(QStringLiteral("a\nb")), 2 * p.TextHeight(QStringLiteral("a")), 0.01);
+  // the same text measured again after the unit and the font change, and the widest of its lines
+  EXPECT_NEAR(p.TextWidth(QStringLiteral("Warteliste")), breite * 1440 / 25.4, 0.5);
+  p.setFontSize(24);
+  const double doppelt = p.TextWidth(QStringLiteral("Warteliste"));
+  EXPECT_GT(doppelt, 1.8 * breite * 1440 / 25.4);
+  EXPECT_NEAR(p.TextWidth(QStringLiteral("Bo\r\nWarteliste\nx")), doppelt, 0.01);
+  p.setFontSize(12);
+  EXPECT_NEAR(p.TextWidth(QStringLiteral("Warteliste")), breite * 1440 / 25.4, 0.5);
   p.KillDoc();
 }
 
