@@ -27,7 +27,7 @@ bool Nummernindex::gefuehrt(const map::Objekt& o) const {
   if (o.primaryId.isEmpty()) return false;
   for (int32_t h : ohne_)
     if (o.layer == h) return false;
-  return !o.primaryId.trimmed().isEmpty();
+  return !QStringView(o.primaryId).trimmed().isEmpty();  // read in place, no copy of the text
 }
 
 void Nummernindex::aufbauen() const {

@@ -196,8 +196,14 @@ class Zeichnung {
   // Calls f(const Objekt&) for every object in list order.
   template <class F>
   void fuerJedesObjekt(F&& f) const {
-    for (const auto& o : objekte_)
-      if (o) f(*o);
+    // Each object lies on its own in the heap: the object eight further on is fetched ahead,
+    // and the characters of the PrimaryID (which most walks compare) of the one four further on.
+    const size_t n = objekte_.size();
+    for (size_t i = 0; i < n; ++i) {
+      if (i + 8 < n) __builtin_prefetch(objekte_[i + 8].get());
+      if (i + 4 < n && objekte_[i + 4]) __builtin_prefetch(objekte_[i + 4]->primaryId.constData());
+      if (objekte_[i]) f(*objekte_[i]);
+    }
   }
   // Bounding box of all objects (texts count with their position); empty when none.
   QRectF huelle() const;
