@@ -624,7 +624,16 @@ void GridDaten::sortieren(int ersteZeile, int ersteSpalte, int letzteSpalte, int
     V neu;
     neu.reserve(werte.size());
     neu.insert(neu.end(), werte.begin(), anfang);
+    // the rows are read in their new order, scattered: the row eight further on is fetched ahead
+    constexpr int kVoraus = 8;
+    const size_t zeilenBytes = cols_ * sizeof(*anfang);
     for (int i = 0; i < n; ++i) {
+      if (i + kVoraus < n) {
+        const char* vorne =
+            reinterpret_cast<const char*>(&*(anfang + static_cast<ptrdiff_t>(ordnung[static_cast<size_t>(i + kVoraus)]) * cols_));
+        for (size_t b = 0; b < zeilenBytes; b += 64) __builtin_prefetch(vorne + b);
+        __builtin_prefetch(vorne + zeilenBytes - 1);
+      }
       const auto zeile = anfang + static_cast<ptrdiff_t>(ordnung[static_cast<size_t>(i)]) * cols_;
       neu.insert(neu.end(), zeile, zeile + cols_);
     }
