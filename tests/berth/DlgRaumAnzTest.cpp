@@ -1,6 +1,7 @@
 // The berth list window on the fixture harbour: load, refill sources and plan selection, row
 // click and sort, query searches, "Zeige auf Plan", the combined and dimension filter, prints.
 #include "berth/DlgRaumAnz.h"
+#include "berth/model/Liegeplatzsuche.h"
 
 #include "core/DlgRVPrint.h"
 #include "core/Fensterhilfen.h"
@@ -350,6 +351,26 @@ TEST_F(RaumAnz, Drucke) {
   const QStringList t2 = antworten.texts();
   EXPECT_TRUE(t2.contains(S("keine Liegeplätze in Tabelle!")));
   EXPECT_TRUE(t2.contains(S("keine Liegeplätze gewählt!")));
+}
+
+// The berth data of the listed rows: a berth listed twice prints twice, an unknown or broken key
+// an empty row, and every other row keeps its own berth.
+TEST_F(RaumAnz, PlatzdatenJeZeile) {
+  Sql(h, "UPDATE Liegeplatz SET POrt = CASE RNummer WHEN 100001 THEN 'Nordstadt' WHEN 100101 THEN 'Südstadt' END");
+  const auto id = [&](int rNummer) {
+    qint64 i = 0;
+    h.zustand.dbMarina.Lesen(S("SELECT ID FROM Liegeplatz WHERE RNummer = ?"), {db::Value(rNummer)},
+                             [&](const std::vector<db::Value>& z) { i = z[0].toLongLong(); });
+    return QString::number(i);
+  };
+  const QString nord = id(100001), sued = id(100101);
+  const std::vector<berth::Druckzeile> z = berth::PlatzdatenDruck({nord, S("999999"), sued, S(" x"), nord});
+  ASSERT_EQ(z.size(), 5u);
+  EXPECT_EQ(z[0][6], S("Nordstadt"));
+  EXPECT_EQ(z[1], berth::Druckzeile{});
+  EXPECT_EQ(z[2][6], S("Südstadt"));
+  EXPECT_EQ(z[3], berth::Druckzeile{});
+  EXPECT_EQ(z[4], z[0]);
 }
 
 TEST_F(RaumAnz, Einstiege) {
