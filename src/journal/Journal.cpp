@@ -71,8 +71,8 @@ QPushButton* X(QWidget* eltern, const char* name, int x) {
   return core::Platziert(core::Knopf(eltern, name, "X"), name, x, 120, 375, 315);
 }
 
-// `ziel` rebuilt from `quelle`: its captions and widths, then every data row `passt`, in order.
-// `ziel` shows the header row of `quelle` and its rows `zeilen` (row numbers from 1, in order).
+// `ziel` rebuilt from `quelle`: its captions and widths, then its data rows `zeilen` (row
+// numbers from 1, in order).
 void Uebertragen(const grid::FlexGrid& quelle, grid::FlexGrid& ziel, std::vector<int> zeilen) {
   ziel.setRedraw(false);
   ziel.Clear();

@@ -124,6 +124,15 @@ db::Value GridDaten::zellWert(uint32_t z) const {
 
 namespace {
 
+// Fetches `bytes` bytes from `anfang` into the cache ahead of their use: a row of cells that
+// lies apart from the one read before.
+void BereichVorausholen(const void* anfang, size_t bytes) {
+  if (bytes == 0) return;
+  const char* p = static_cast<const char*>(anfang);
+  for (size_t b = 0; b < bytes; b += 64) __builtin_prefetch(p + b);
+  __builtin_prefetch(p + bytes - 1);
+}
+
 // A number as a key whose unsigned order is the number's order (-0 and 0 alike).
 uint64_t Zahlschluessel(double d) {
   if (d == 0) d = 0;
@@ -389,10 +398,8 @@ GridDaten GridDaten::zeilen(const std::vector<int>& zeilen) const {
   constexpr size_t kVoraus = 2;
   const auto gueltigeZeile = [&](int r) { return r >= 0 && r < rows_; };
   for (size_t i = 0; i < zeilen.size(); ++i) {
-    if (i + kVoraus < zeilen.size() && gueltigeZeile(zeilen[i + kVoraus])) {
-      const char* vorne = reinterpret_cast<const char*>(&zellen_[stelle(zeilen[i + kVoraus], 0)]);
-      for (size_t b = 0; b < cols_ * sizeof(uint32_t); b += 64) __builtin_prefetch(vorne + b);
-    }
+    if (i + kVoraus < zeilen.size() && gueltigeZeile(zeilen[i + kVoraus]))
+      BereichVorausholen(&zellen_[stelle(zeilen[i + kVoraus], 0)], cols_ * sizeof(uint32_t));
     if (gueltigeZeile(zeilen[i]))
       for (int c = 0; c < cols_; ++c)
         neu.zellen_[i * cols_ + c] = zelleNach(zellen_[stelle(zeilen[i], c)], neu, neuText, neuAcht);
@@ -626,14 +633,10 @@ void GridDaten::sortieren(int ersteZeile, int ersteSpalte, int letzteSpalte, int
     neu.insert(neu.end(), werte.begin(), anfang);
     // the rows are read in their new order, scattered: the row eight further on is fetched ahead
     constexpr int kVoraus = 8;
-    const size_t zeilenBytes = cols_ * sizeof(*anfang);
     for (int i = 0; i < n; ++i) {
-      if (i + kVoraus < n) {
-        const char* vorne =
-            reinterpret_cast<const char*>(&*(anfang + static_cast<ptrdiff_t>(ordnung[static_cast<size_t>(i + kVoraus)]) * cols_));
-        for (size_t b = 0; b < zeilenBytes; b += 64) __builtin_prefetch(vorne + b);
-        __builtin_prefetch(vorne + zeilenBytes - 1);
-      }
+      if (i + kVoraus < n)
+        BereichVorausholen(&*(anfang + static_cast<ptrdiff_t>(ordnung[static_cast<size_t>(i + kVoraus)]) * cols_),
+                           cols_ * sizeof(*anfang));
       const auto zeile = anfang + static_cast<ptrdiff_t>(ordnung[static_cast<size_t>(i)]) * cols_;
       neu.insert(neu.end(), zeile, zeile + cols_);
     }
