@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace db {
@@ -322,6 +323,16 @@ int ParameterPruefen(detail::Verbindung& v, sqlite3_stmt* s, const QList<db::Val
 
 void Database::Lesen(const QString& sql, const QList<db::Value>& parameter,
                      const std::function<void(const std::vector<db::Value>&)>& zeile) const {
+  lesen(sql, parameter, nullptr, zeile);
+}
+
+void Database::Lesen(const QString& sql, const QList<db::Value>& parameter, const std::vector<int>& spalten,
+                     const std::function<void(const std::vector<db::Value>&)>& zeile) const {
+  lesen(sql, parameter, &spalten, zeile);
+}
+
+void Database::lesen(const QString& sql, const QList<db::Value>& parameter, const std::vector<int>* nurSpalten,
+                     const std::function<void(const std::vector<db::Value>&)>& zeile) const {
   if (!istSql(sql)) throw Fehler(QStringLiteral("Nur SQL-Abfragen lassen sich zeilenweise lesen (%1).").arg(sql.left(100)));
   Verbindung& v = sitzung().v();
   sqlite3_stmt* s = v.anweisung(sql);
@@ -334,12 +345,22 @@ void Database::Lesen(const QString& sql, const QList<db::Value>& parameter,
   detail::Lauf l(v, s, QStringLiteral("SQL-Abfrage"));
   for (int i = 0; i < n; ++i) detail::binden(s, i + 1, parameter[i], &puffer);
   const int spalten = sqlite3_column_count(s);
+  // the columns read, in order; a number beyond the query's columns is none of them
+  std::vector<int> gelesen;
+  if (nurSpalten) {
+    for (int i : *nurSpalten)
+      if (i >= 0 && i < spalten) gelesen.push_back(i);
+    std::sort(gelesen.begin(), gelesen.end());
+    gelesen.erase(std::unique(gelesen.begin(), gelesen.end()), gelesen.end());
+  } else {
+    for (int i = 0; i < spalten; ++i) gelesen.push_back(i);
+  }
   std::vector<Typ> typen;
   std::vector<db::Value> werte(static_cast<size_t>(spalten));
   while (l.schritt()) {
     if (typen.empty())
       for (int i = 0; i < spalten; ++i) typen.push_back(detail::typDerErgebnisspalte(s, i));
-    for (int i = 0; i < spalten; ++i) werte[static_cast<size_t>(i)] = detail::lesen(s, i, typen[static_cast<size_t>(i)]);
+    for (int i : gelesen) werte[static_cast<size_t>(i)] = detail::lesen(s, i, typen[static_cast<size_t>(i)]);
     zeile(werte);
   }
 }

@@ -248,6 +248,10 @@ class Database {
   // reused for the next row. `zeile` must not run the same SQL text again.
   void Lesen(const QString& sql, const QList<db::Value>& parameter,
              const std::function<void(const std::vector<db::Value>&)>& zeile) const;
+  // The same for work that needs a few columns of wide rows: only the columns numbered in
+  // `spalten` (from 0) are read, the others are handed on as Null.
+  void Lesen(const QString& sql, const QList<db::Value>& parameter, const std::vector<int>& spalten,
+             const std::function<void(const std::vector<db::Value>&)>& zeile) const;
   QueryDef QueryDefs(const QString& name) const;  // without regard to case
   bool HatTabelle(const QString& name) const;
   bool HatAbfrage(const QString& name) const;
@@ -293,6 +297,8 @@ class Database {
   friend class Lesesperre;
   explicit Database(std::shared_ptr<detail::Sitzung> s) : s_(std::move(s)) {}
   detail::Sitzung& sitzung() const;
+  void lesen(const QString& sql, const QList<db::Value>& parameter, const std::vector<int>* nurSpalten,
+             const std::function<void(const std::vector<db::Value>&)>& zeile) const;
   std::shared_ptr<detail::Sitzung> s_;
 };
 

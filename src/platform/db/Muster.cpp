@@ -6,6 +6,9 @@
 
 #include <QChar>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -80,7 +83,20 @@ void AusUtf16(QStringView s, std::u32string& aus) {
 int NocaseVergleichen(void*, int na, const void* a, int nb, const void* b) {
   const auto* p = static_cast<const unsigned char*>(a);
   const auto* q = static_cast<const unsigned char*>(b);
-  int i = 0, j = 0;
+  // Keys of one index often share a long beginning (a prefix, a table name, a number's first
+  // digits): bytes that are equal need no folding. The comparison goes on from the start of
+  // the character in which the texts first differ.
+  const int m = std::min(na, nb);
+  int k = 0;
+  for (std::uint64_t x, y; k + 8 <= m; k += 8) {
+    std::memcpy(&x, p + k, 8);
+    std::memcpy(&y, q + k, 8);
+    if (x != y) break;
+  }
+  while (k < m && p[k] == q[k]) ++k;
+  if (k == m) return (na > m ? 1 : 0) - (nb > m ? 1 : 0);
+  while (k > 0 && (p[k] & 0xC0) == 0x80) --k;
+  int i = k, j = k;
   while (i < na && j < nb) {
     char32_t x = p[i], y = q[j];
     if (x < 0x80 && y < 0x80) {

@@ -9,7 +9,6 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 namespace db::detail {
@@ -41,7 +40,11 @@ QByteArray sqlBytes(const QString& sql) { return sql.toUtf8(); }
 // typed) and "yyyy-mm-dd" (a stored Date). Other texts take the general reading. The views
 // sort by these calls on every row, so the usual forms must not cost a text conversion and
 // a pattern match each.
-bool schnellesDatum(const unsigned char* p, int n, QDate* d) {
+struct Tagesangabe {
+  int jahr = 0, monat = 0, tag = 0;
+};
+
+bool schnellesDatum(const unsigned char* p, int n, Tagesangabe* d) {
   auto ziffern = [p](int von, int anzahl, int* wert) {
     int w = 0;
     for (int i = von; i < von + anzahl; ++i) {
@@ -64,8 +67,23 @@ bool schnellesDatum(const unsigned char* p, int n, QDate* d) {
     if (!ziffern(0, erster, &tag) || !ziffern(mStart, zweiter - mStart, &monat) || !ziffern(zweiter + 1, 4, &jahr))
       return false;
   }
-  *d = QDate(jahr, monat, tag);
+  *d = {jahr, monat, tag};
   return true;
+}
+
+// "yyyy-mm-dd" of a four-digit year into `t`; its length.
+int isoDatum(const Tagesangabe& d, char* t) {
+  auto ziffern = [&t](int wert, int anzahl) {
+    for (int i = anzahl - 1; i >= 0; --i, wert /= 10) t[i] = static_cast<char>('0' + wert % 10);
+    t += anzahl;
+  };
+  char* anfang = t;
+  ziffern(d.jahr, 4);
+  *t++ = '-';
+  ziffern(d.monat, 2);
+  *t++ = '-';
+  ziffern(d.tag, 2);
+  return static_cast<int>(t - anfang);
 }
 
 // vm_datum(x) / vm_zeit(x): a date given as a date, a date-time, a text such as "1.1.2000"
@@ -73,15 +91,19 @@ bool schnellesDatum(const unsigned char* p, int n, QDate* d) {
 void datumFunktion(sqlite3_context* ctx, int, sqlite3_value** argv, bool mitZeit) {
   sqlite3_value* a = argv[0];
   if (sqlite3_value_type(a) == SQLITE_TEXT) {
-    QDate d;
+    Tagesangabe d;
     if (schnellesDatum(sqlite3_value_text(a), sqlite3_value_bytes(a), &d)) {
-      if (!d.isValid() || d.year() > 9999) {
+      // four digits at most, so the year is within 9999
+      if (!QDate::isValid(d.jahr, d.monat, d.tag)) {
         sqlite3_result_null(ctx);
         return;
       }
       char t[24];
-      const int n = std::snprintf(t, sizeof t, mitZeit ? "%04d-%02d-%02d 00:00:00" : "%04d-%02d-%02d", d.year(),
-                                  d.month(), d.day());
+      int n = isoDatum(d, t);
+      if (mitZeit) {
+        std::memcpy(t + n, " 00:00:00", 9);
+        n += 9;
+      }
       sqlite3_result_text(ctx, t, n, SQLITE_TRANSIENT);
       return;
     }

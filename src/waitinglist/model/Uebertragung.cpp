@@ -58,9 +58,11 @@ Uebertragungsergebnis Uebertragen(const db::Database& warteliste, const QString&
   auto text = [](const std::vector<db::Value>& w, int spalte) {
     return w[static_cast<size_t>(OrdinalVonSpalte(spalte))].toString();
   };
+  std::vector<int> ordinale{0};
+  for (int spalte : {1, 3, 4, 5, 6, 7}) ordinale.push_back(OrdinalVonSpalte(spalte));
   QList<journal::Journalbuchung> buchungen;
   for (const Liste& liste : satz.listen) {
-    WartendeLesen(warteliste, liste, [&](const std::vector<db::Value>& w) {
+    WartendeLesen(warteliste, liste, ordinale, [&](const std::vector<db::Value>& w) {
       const QString eingang = text(w, 1);
       if (eingang.isEmpty()) return;
       const QDate d = DatumLesen(eingang);

@@ -95,22 +95,30 @@ QStringList Kopfzeile() {
           QString()};
 }
 
-void WartendeLesen(const db::Database& warteliste, const Liste& liste,
+void WartendeLesen(const db::Database& warteliste, const Liste& liste, const std::vector<int>& ordinale,
                    const std::function<void(const std::vector<db::Value>&)>& zeile) {
   // the source's rows streamed straight on: a table in stored order, a view as saved
   const QString sql = warteliste.HatTabelle(liste.quelle)
                           ? QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(Tabelle(liste.quelle))
                           : warteliste.QueryDefs(liste.quelle).SQL();
-  warteliste.Lesen(sql, {}, [&](const std::vector<db::Value>& w) {
-    if (w[18].isNull()) zeile(w);  // not yet assigned to a berth
-  });
+  constexpr int kPlatz = 18;  // the berth an applicant was given
+  auto wartend = [&](const std::vector<db::Value>& w) {
+    if (w[kPlatz].isNull()) zeile(w);
+  };
+  if (ordinale.empty()) {
+    warteliste.Lesen(sql, {}, wartend);
+  } else {
+    std::vector<int> gelesen = ordinale;
+    gelesen.push_back(kPlatz);
+    warteliste.Lesen(sql, {}, gelesen, wartend);
+  }
 }
 
 Listeninhalt ListeLesen(const db::Database& warteliste, const Liste& liste) {
   Listeninhalt inhalt;
   const bool mitLand = MitLand(liste);
   int nummer = 0;
-  WartendeLesen(warteliste, liste, [&](const std::vector<db::Value>& w) {
+  WartendeLesen(warteliste, liste, {}, [&](const std::vector<db::Value>& w) {
     Listenzeile& z = inhalt.zeilen.emplace_back();
     for (int c = 1; c < kGridSpalten; ++c) {
       const int o = OrdinalVonSpalte(c);

@@ -46,8 +46,9 @@ struct Listeninhalt {
 // applicants (no berth assigned), numbered 1, 2, ...
 Listeninhalt ListeLesen(const db::Database& warteliste, const Liste& liste);
 // The same rows as they come from the source, each as the table's values by ordinal, for
-// work that needs a few of their columns only.
-void WartendeLesen(const db::Database& warteliste, const Liste& liste,
+// work that needs a few of their columns only: those in `ordinale` are read, the others are
+// Null (none named: all are read).
+void WartendeLesen(const db::Database& warteliste, const Liste& liste, const std::vector<int>& ordinale,
                    const std::function<void(const std::vector<db::Value>&)>& zeile);
 
 // The stored column widths (wmelvo.ini): items as read and the widths applied to the grids.

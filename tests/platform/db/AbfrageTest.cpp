@@ -321,3 +321,28 @@ TEST(Abfrage, NocaseFaltetUmlauteWieLike) {
   EXPECT_EQ(rs(3).toString(), T("ZÜ 1"));
   EXPECT_EQ(namen(T("SELECT * FROM pragma_integrity_check")), QStringList{T("ok")});
 }
+
+// Texts that share a long beginning compare from the character where they first differ, also
+// when that character is an umlaut whose bytes differ only in the second ("ü", "Ü" and "ä"),
+// and a text that is the beginning of another comes first.
+TEST(Abfrage, NocaseNachLangemGleichemAnfang) {
+  TestDb t;
+  double nummer = 100000;
+  const char* namen[] = {"Hafenverwaltung Müller", "Hafenverwaltung Mü", "Hafenverwaltung MÜLLER",
+                         "Hafenverwaltung Mühle",  "Hafenverwaltung",    "Hafenverwaltung Zürich",
+                         "Hafenverwaltung MÜ",     "Hafenverwaltung Mä"};
+  for (const char* name : namen) t.platz(++nummer, T(name), T(name));
+  auto lesen = [&](const QString& sql, const QList<Value>& parameter = {}) {
+    return testdb::werte(t.db.OpenRecordset(T("SELECT Name FROM Platz WHERE RNummer > 100000 AND ") + sql, parameter,
+                                            db::Art::Snapshot),
+                         0);
+  };
+  EXPECT_EQ(lesen(T("Name = ?1 ORDER BY ID"), {T("hafenverwaltung müller")}),
+            QStringList({T("Hafenverwaltung Müller"), T("Hafenverwaltung MÜLLER")}));
+  EXPECT_EQ(lesen(T("Name = ?1 ORDER BY ID"), {T("Hafenverwaltung mü")}),
+            QStringList({T("Hafenverwaltung Mü"), T("Hafenverwaltung MÜ")}));
+  EXPECT_EQ(lesen(T("1 ORDER BY Name, ID")),
+            QStringList({T("Hafenverwaltung"), T("Hafenverwaltung Mä"), T("Hafenverwaltung Mü"), T("Hafenverwaltung MÜ"),
+                         T("Hafenverwaltung Mühle"), T("Hafenverwaltung Müller"), T("Hafenverwaltung MÜLLER"),
+                         T("Hafenverwaltung Zürich")}));
+}

@@ -475,6 +475,19 @@ TEST(Datenbank, ZeilenweiseLesenWieEinRecordset) {
   EXPECT_EQ(gelesen[0][3].art(), Value::Art::JaNein);
   EXPECT_TRUE(gelesen[1][2].isNull());
 
+  // only the columns named are read, the others come as Null; a number beyond them is ignored
+  std::vector<std::vector<Value>> teils;
+  t.db.Lesen(sql, {Value(1)}, {4, 1, 9, 1}, [&](const std::vector<Value>& z) { teils.push_back(z); });
+  ASSERT_EQ(teils.size(), gelesen.size());
+  for (size_t r = 0; r < teils.size(); ++r) {
+    ASSERT_EQ(teils[r].size(), 5u);
+    for (int c = 0; c < 5; ++c)
+      if (c == 1 || c == 4)
+        EXPECT_EQ(teils[r][static_cast<size_t>(c)].toString(), gelesen[r][static_cast<size_t>(c)].toString()) << c;
+      else
+        EXPECT_TRUE(teils[r][static_cast<size_t>(c)].isNull()) << c;
+  }
+
   auto nichts = [](const std::vector<Value>&) { ADD_FAILURE() << "no row expected"; };
   EXPECT_THROW(t.db.Lesen(sql, {}, nichts), db::Fehler) << "parameter missing";
   EXPECT_THROW(t.db.Lesen(T("Platz"), {}, nichts), db::Fehler) << "SQL text only";
