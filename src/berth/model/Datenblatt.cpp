@@ -340,7 +340,8 @@ std::optional<Liegeplatzsatz> Datenblattdaten::Lesen(int64_t id, std::span<const
   s.belegung = text(tabelle_(L::Belegung));
   werteFuellen(tabelle_, tabelle, s.werte);
   s.stand = leererStand(tabelle);
-  s.stand.Merken(marina_, tabelle_, db::Value(static_cast<qint64>(id)));
+  // under the same read lock as the row's fill: the stored row is the one shown
+  if (!s.stand.Merken(marina_, db::Value(static_cast<qint64>(id)))) return std::nullopt;
   return s;
 }
 

@@ -60,8 +60,10 @@ bool Satzstand::Merken(const db::Database& db, const db::Value& schluessel) {
   // the watch first: a commit between the two reads is then a change, never a lost one
   wache_ = db::Zeilenwache::Beginnen(db, tabelle_, schluesselspalte_, schluessel, spalten_);
   schluessel_ = schluessel;
-  QList<db::Value> werte;
-  if (!wache_.Laeuft() || !lesen(db, spalten_, &werte)) {
+  // The watch's own copy is the row as it began, read once; only a watch that holds none yet
+  // (begun inside a transaction) leaves the row to be read here.
+  QList<db::Value> werte = wache_.Laeuft() ? wache_.Werte() : QList<db::Value>();
+  if (!wache_.Laeuft() || (werte.size() != spalten_.size() && !lesen(db, spalten_, &werte))) {
     Vergessen();
     return false;
   }

@@ -53,7 +53,8 @@ class Satzstand {
   // nothing remembered) when there is no such row.
   [[nodiscard]] bool Merken(const db::Database& db, const db::Value& schluessel);
   // The same with the values of the row `zeile` (a recordset of `db`) stands on: the row the
-  // window was filled from.
+  // window was filled from. (A window that read its row under the same read lock
+  // (db::Lesesperre) as the first form's may take that: the stored row is then the one shown.)
   void Merken(const db::Database& db, const db::Recordset& zeile, const db::Value& schluessel);
   void Vergessen();
 

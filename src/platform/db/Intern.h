@@ -95,7 +95,12 @@ class Spaltenabdruck {
     const qsizetype anfang = i == 0 ? 0 : ende_[static_cast<size_t>(i - 1)];
     return QByteArrayView(daten_.constData() + anfang, ende_[static_cast<size_t>(i)] - anfang);
   }
-  void reserve(qsizetype spalten) { ende_.reserve(static_cast<size_t>(spalten)); }
+  // Room for `spalten` columns of `bytes` bytes in all.
+  void reserve(qsizetype spalten, qsizetype bytes = 0) {
+    ende_.reserve(static_cast<size_t>(spalten));
+    daten_.reserve(bytes);
+  }
+  qsizetype bytes() const { return daten_.size(); }
   void clear() {
     daten_.clear();
     ende_.clear();
@@ -331,9 +336,16 @@ inline Value wertAus(const Roh& r, Typ typ) {
   }
 }
 inline Value lesen(sqlite3_stmt* s, int i, Typ typ) { return wertAus(rohLesen(s, i), typ); }
+// A column as a message names it ("Table.Column"): put together only when a message is made,
+// not for every value stored.
+struct Feldangabe {
+  const TabellenInfo& t;
+  int ordinal;
+  QString text() const { return t.feldName(ordinal); }
+};
 // The value to store for `wert` in a column of type `typ`; throws a message naming `feld`
 // when the value does not fit.
-Value zuSpeicher(const Value& wert, Typ typ, const QString& feld);
+Value zuSpeicher(const Value& wert, Typ typ, const Feldangabe& feld);
 // Binds a value (a parameter or a stored form): yes/no as -1/0, dates in their ISO forms.
 // Room for the UTF-8 of bound texts that stays valid while the statement runs; a text that
 // fits is bound without a copy (SQLITE_STATIC), and the bindings must be cleared before the

@@ -365,7 +365,7 @@ class TabellenCursor final : public RecordsetImpl {
     try {
       for (int j = 0; j < m; ++j) {
         const int sp = index_->spalten[j];
-        werte.push_back(zuSpeicher(keys[j], t_->spalten[sp].typ, t_->feldName(sp)));
+        werte.push_back(zuSpeicher(keys[j], t_->spalten[sp].typ, {*t_, sp}));
         nullDabei = nullDabei || werte.back().isNull();
       }
     } catch (const Fehler&) {
@@ -497,7 +497,7 @@ class TabellenCursor final : public RecordsetImpl {
   Value speicherform(int o, const Value& w) const override {
     if (o == t_->rowidSpalte)
       throw Fehler(QStringLiteral("Das Feld %1 vergibt die Datenbank; es lässt sich nicht setzen.").arg(t_->feldName(o)));
-    return zuSpeicher(w, t_->spalten[o].typ, t_->feldName(o));
+    return zuSpeicher(w, t_->spalten[o].typ, {*t_, o});
   }
 
   void schreibenBearbeiten(const QMap<int, Value>& werte) override {
@@ -510,8 +510,15 @@ class TabellenCursor final : public RecordsetImpl {
       nichtMehrVorhanden(t_->name);
     }
     lastModifiedId_ = r;
-    // The row stays current, at its place in the order after the change.
-    punktBlock(r);
+    // The row stays current, at its place in the order after the change. A change of a column
+    // of the order moves that place: the row is read again at once. Otherwise its place is
+    // the same, and its values are read again when next asked for (the write made the
+    // fetched ones older than the connection).
+    for (int o : ordnung_)
+      if (werte.contains(o)) {
+        punktBlock(r);
+        break;
+      }
   }
 
   qint64 schreibenNeu(const QMap<int, Value>& werte) override {
@@ -699,8 +706,10 @@ class TabellenCursor final : public RecordsetImpl {
 
   // The statement for one level of the "next row after the key" cascade: the first `ebene`
   // order columns equal to the key, the next one (the rowid on the last level) beyond it.
-  sqlite3_stmt* stufe(bool vor, int ebene, bool nullWert) {
-    const int schluessel = (vor ? 1 : 0) | (nullWert ? 2 : 0) | (ebene << 2);
+  // `nullen`: instead of the keys below the current one at this level, the rows whose column
+  // of this level is Null (they come before every other key of the level).
+  sqlite3_stmt* stufe(bool vor, int ebene, bool nullWert, bool nullen = false) {
+    const int schluessel = (vor ? 1 : 0) | (nullWert ? 2 : 0) | (nullen ? 4 : 0) | (ebene << 3);
     if (sqlite3_stmt* s = stufen_.value(schluessel)) return s;
     const int n = static_cast<int>(ordnung_.size());
     QStringList bed;
@@ -708,7 +717,8 @@ class TabellenCursor final : public RecordsetImpl {
     for (int j = 0; j < ebene; ++j) bed << QStringLiteral("%1 IS ?%2").arg(Bezeichner(t_->spalten[ordnung_[j]].name)).arg(++p);
     if (ebene < n) {
       const QString sp = Bezeichner(t_->spalten[ordnung_[ebene]].name);
-      bed << (nullWert ? sp + QStringLiteral(" IS NOT NULL") : QStringLiteral("%1 %2 ?%3").arg(sp, vor ? QStringLiteral(">") : QStringLiteral("<")).arg(++p));
+      if (nullen) bed << sp + QStringLiteral(" IS NULL");
+      else bed << (nullWert ? sp + QStringLiteral(" IS NOT NULL") : QStringLiteral("%1 %2 ?%3").arg(sp, vor ? QStringLiteral(">") : QStringLiteral("<")).arg(++p));
     } else {
       bed << QStringLiteral("rowid %1 ?%2").arg(vor ? QStringLiteral(">") : QStringLiteral("<")).arg(++p);
     }
@@ -755,17 +765,23 @@ class TabellenCursor final : public RecordsetImpl {
     for (int ebene = n; ebene >= 0 && b.zeilen() == 0; --ebene) {
       const bool nullWert = ebene < n && key[ebene].isNull();
       if (nullWert && !vor) continue;  // nothing lies before Null in the order
-      sqlite3_stmt* s = stufe(vor, ebene, nullWert);
-      Lauf l(*v_, s, t_->name);
-      int p = 0;
-      for (int j = 0; j < ebene; ++j) binden(s, ++p, key[j]);
-      if (ebene < n) {
-        if (!nullWert) binden(s, ++p, key[ebene]);
-      } else {
-        sqlite3_bind_int64(s, ++p, r);
+      // Backwards from a key that is not Null, the rows below it at this level come first,
+      // then those whose column is Null ("<" leaves them out).
+      const bool nullenDanach = !vor && ebene < n;
+      for (const bool nullen : {false, true}) {
+        if (nullen && (!nullenDanach || b.zeilen() > 0)) break;
+        sqlite3_stmt* s = stufe(vor, ebene, nullWert, nullen);
+        Lauf l(*v_, s, t_->name);
+        int p = 0;
+        for (int j = 0; j < ebene; ++j) binden(s, ++p, key[j]);
+        if (ebene < n) {
+          if (!nullWert && !nullen) binden(s, ++p, key[ebene]);
+        } else {
+          sqlite3_bind_int64(s, ++p, r);
+        }
+        sqlite3_bind_int64(s, p + 1, groesse_);
+        blockLesen(l, &b, vor, groesse_);
       }
-      sqlite3_bind_int64(s, p + 1, groesse_);
-      blockLesen(l, &b, vor, groesse_);
     }
     if (b.zeilen() == 0) {
       pos_ = vor ? Pos::Eof : Pos::Bof;
@@ -889,7 +905,7 @@ class AbfrageCursor final : public RecordsetImpl {
     const int bs = basisSpalte_[o];
     if (bs < 0 || bs == basis_->rowidSpalte)
       throw Fehler(QStringLiteral("Das Feld %1 von %2 lässt sich nicht ändern.").arg(spalten_[o].name, name_));
-    return zuSpeicher(w, basis_->spalten[bs].typ, basis_->feldName(bs));
+    return zuSpeicher(w, basis_->spalten[bs].typ, {*basis_, bs});
   }
 
   void schreibenBearbeiten(const QMap<int, Value>& werte) override {

@@ -687,7 +687,8 @@ Spaltenabdruck Verbindung::spaltenAbdruck(Wache& w) {
   sqlite3_bind_int64(s, 1, w.rowid);
   Spaltenabdruck werte;
   if (!l.schritt()) return werte;
-  werte.reserve(spalten.size());
+  // the row's last form is a good guess of its size; without one, a few bytes a column
+  werte.reserve(spalten.size(), std::max(w.werte.bytes(), qsizetype(16) * spalten.size()) + 64);
   for (int i = 0; i < spalten.size(); ++i) {
     // the storage class, then the number or the bytes
     const Roh r = rohLesen(s, i);

@@ -64,12 +64,12 @@ bool textZuZahl(const QString& t, double* out) {
   return ok;
 }
 
-[[noreturn]] void passtNicht(const Value& wert, const QString& feld, const QString& erwartet) {
+[[noreturn]] void passtNicht(const Value& wert, const Feldangabe& feld, const QString& erwartet) {
   throw Fehler(QStringLiteral("Der Wert \"%1\" passt nicht in das Feld %2 (%3 erwartet); es wurde nichts gespeichert.")
-                   .arg(wert.toString(), feld, erwartet));
+                   .arg(wert.toString(), feld.text(), erwartet));
 }
 
-qint64 ganzzahl(const Value& wert, const QString& feld) {
+qint64 ganzzahl(const Value& wert, const Feldangabe& feld) {
   switch (wert.art()) {
     case Value::Art::Ganzzahl:
     case Value::Art::JaNein: return wert.toLongLong();
@@ -116,7 +116,7 @@ Value wertAusTyp(const Roh& r, Typ typ) {
   }
 }
 
-Value zuSpeicher(const Value& wert, Typ typ, const QString& feld) {
+Value zuSpeicher(const Value& wert, Typ typ, const Feldangabe& feld) {
   if (wert.isNull()) return {};
   const bool leererText = wert.art() == Value::Art::Text && wert.toString().trimmed().isEmpty();
   switch (typ) {

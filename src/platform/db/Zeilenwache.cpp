@@ -43,6 +43,7 @@ Zeilenwache Zeilenwache::Beginnen(const Database& db, const QString& tabelle, co
       db.TransaktionsTiefe() == 0) {
     bool bekannt = true;
     std::vector<bool> genommen(t->spalten.size());  // a column named twice is watched once
+    h->w.spalten.reserve(spalten.size());
     for (const QString& s : spalten) {
       const int c = t->spalte(s);
       bekannt = bekannt && c >= 0;
@@ -93,6 +94,7 @@ QList<Value> Zeilenwache::Werte() const {
   QList<Value> werte;
   if (!h_ || h_->v.expired() || h_->w.werte.size() != h_->w.spalten.size()) return werte;
   const detail::TabellenInfo& t = *h_->w.t;
+  werte.reserve(h_->w.spalten.size());
   for (int i = 0; i < h_->w.spalten.size(); ++i) {
     // the stored form: the storage class, then the number or the bytes
     const QByteArrayView b = h_->w.werte[i];

@@ -54,6 +54,51 @@ TEST(Tabelle, ReihenfolgeOhneUndMitIndex) {
   EXPECT_TRUE(rs.Eof());
 }
 
+// After Update the row stays current with its stored values: at its place in the order when
+// the change left the order's columns alone, at its new place when it changed one of them.
+TEST(Tabelle, NachUpdateGespeicherteWerteUndPlatzInDerReihenfolge) {
+  TestDb t;
+  fuenfPlaetzeUndEiner(t);
+  db::Recordset rs = t.db.OpenRecordset(T("Platz"));
+  rs.setIndex(T("Name"));  // 5 (no name), 2 Abt, 3 Meier, 4 meier, 1 zimmermann, 0 Özkan
+  rs.MoveFirst();
+  rs.Move(2);
+  ASSERT_EQ(rs(2).toString(), T("3"));
+  rs.Edit();
+  rs.setValue(9, T("Bemerkung neu"));
+  rs.setValue(2, T("3a"));
+  rs.Update();
+  EXPECT_EQ(rs(9).toString(), T("Bemerkung neu"));
+  EXPECT_EQ(rs(2).toString(), T("3a"));
+  rs.MoveNext();
+  EXPECT_EQ(rs(2).toString(), T("4"));
+  rs.MovePrevious();
+  EXPECT_EQ(rs(2).toString(), T("3a"));
+
+  // moved by its new name to the front, read at once: the walk goes on from there
+  rs.Edit();
+  rs.setValue(3, T("Aaa"));
+  rs.Update();
+  rs.MoveNext();
+  EXPECT_EQ(rs(2).toString(), T("2"));
+  rs.MovePrevious();
+  EXPECT_EQ(rs(3).toString(), T("Aaa"));
+  rs.MovePrevious();
+  EXPECT_EQ(rs(2).toString(), T("5"));
+
+  // written and moved on without reading the row in between
+  rs.MoveLast();
+  rs.Edit();
+  rs.setValue(9, T("zuletzt"));
+  rs.Update();
+  rs.MovePrevious();
+  EXPECT_EQ(rs(2).toString(), T("1"));
+  rs.MoveNext();
+  EXPECT_EQ(rs(9).toString(), T("zuletzt"));
+  rs.MoveNext();
+  EXPECT_TRUE(rs.Eof());
+}
+
 TEST(Tabelle, NeuerCursorStehtAufDerErstenZeileLeererAufEofUndBof) {
   TestDb t;
   db::Recordset leer = t.db.OpenRecordset(T("Platz"));
