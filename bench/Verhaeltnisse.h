@@ -93,6 +93,13 @@ inline void BeiZweiGroessen(benchmark::internal::Benchmark* b, int64_t n) {
 // The name of a benchmark run at `anzahl`, as the reporter keeps it ("BM_Liste/5000").
 inline std::string Bei(const std::string& name, int64_t anzahl) { return name + "/" + std::to_string(anzahl); }
 
+// Prints the growth of a plain reference run at n and 10 n (BeiZweiGroessen), for comparison
+// with a growth that has a goal: how much the machine's caches alone make the same plain work
+// grow when its data no longer fits them (no goal).
+inline void WachstumZumVergleich(const Medianreporter& s, const std::string& was, const std::string& name, int64_t n) {
+  Vergleich(s, ("growth of " + was + ", 10 n / n").c_str(), Bei(name, 10 * n), Bei(name, n));
+}
+
 // One ratio a benchmark binary prints: benchmark a against benchmark b, and its goal.
 struct Paar {
   std::string was;

@@ -238,5 +238,9 @@ int main(int argc, char** argv) {
        Wachstum("the crane overview lists", "BM_Uebersicht", kN),
        Wachstum("the article evaluation of a month", "BM_Artikelauswertung", kN),
        Wachstum("\"Zeige FREIE Plaetze\"", "BM_FreiePlaetze", kN),
-       Wachstum("\"Zeige FREIE Plaetze\" with the numbers read", "BM_FreiePlaetzeMitAbfrage", kN)});
+       Wachstum("\"Zeige FREIE Plaetze\" with the numbers read", "BM_FreiePlaetzeMitAbfrage", kN)},
+      [](const Medianreporter& s) {
+        WachstumZumVergleich(s, "the plain query of 39 columns", "BM_UebersichtRoh", kN);
+        WachstumZumVergleich(s, "the plain hashed pass", "BM_FreiePlaetzeRoh", kN);
+      });
 }

@@ -287,6 +287,7 @@ int main(int argc, char** argv) {
         Dauer(s, "opening the window at 10 n", Bei("BM_Oeffnen", zn), 1000.0);
         Dauer(s, "refill after the export at 10 n", Bei("BM_Auffrischen", zn), 500.0);
         Dauer(s, "name-filter keystroke at 10 n", Bei("BM_Namensfilter", zn), 20.0);
+        WachstumZumVergleich(s, "a plain pass over the names", "BM_NamensfilterRoh", kN);
         SpeicherBerichten();
       });
 }
