@@ -6,6 +6,7 @@
 #include "platform/vb/Vb.h"
 
 #include <cstring>
+#include <ctime>
 
 namespace db::detail {
 
@@ -303,6 +304,22 @@ namespace {
 // How old fetched rows may be before a move checks whether another workstation committed.
 constexpr qint64 kBlockPruefMs = 100;
 
+// Milliseconds of a monotonic clock, asked on every move through fetched rows. The coarse
+// clock is read without asking the hardware and is exact to a few milliseconds, plenty for
+// the check above.
+qint64 uhrMs() {
+#if defined(CLOCK_MONOTONIC_COARSE)
+  timespec t;
+  if (clock_gettime(CLOCK_MONOTONIC_COARSE, &t) == 0) return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+#endif
+  static const QElapsedTimer seit = [] {
+    QElapsedTimer e;
+    e.start();
+    return e;
+  }();
+  return seit.elapsed();
+}
+
 class TabellenCursor final : public RecordsetImpl {
  public:
   TabellenCursor(std::shared_ptr<Verbindung> v, std::shared_ptr<TabellenInfo> t)
@@ -573,7 +590,7 @@ class TabellenCursor final : public RecordsetImpl {
     qint64 sperre = 0;       // the transaction of this connection it was read in (0: none)
     qint64 fremdEpoche = 0;  // what this connection knew of other workstations' commits
     bool vor = true;
-    QElapsedTimer alter;
+    qint64 gelesenMs = 0;  // when it was read or last found current (uhrMs)
     int zeilen() const { return static_cast<int>(rowids.size()); }
     void leeren() {
       rowids.clear();
@@ -657,7 +674,7 @@ class TabellenCursor final : public RecordsetImpl {
     b->sperre = v_->sperre();
     b->fremdEpoche = v_->fremdEpoche();
     b->vor = vor;
-    b->alter.start();
+    b->gelesenMs = uhrMs();
     b->rowids.reserve(erwartet);
     b->schluessel.reserve(static_cast<size_t>(erwartet) * b->nSchluessel);
     b->werte.reserve(static_cast<size_t>(erwartet) * b->nWerte);
@@ -737,10 +754,11 @@ class TabellenCursor final : public RecordsetImpl {
   bool blockGueltig() {
     if (block_.version != v_->version() || block_.heissStand != heissStand_) return false;
     if (block_.sperre != 0 && block_.sperre == v_->sperre()) return true;
-    if (!block_.alter.hasExpired(kBlockPruefMs)) return true;
+    const qint64 jetzt = uhrMs();
+    if (jetzt - block_.gelesenMs < kBlockPruefMs) return true;
     v_->datenStand();
     if (v_->fremdEpoche() != block_.fremdEpoche) return false;
-    block_.alter.start();
+    block_.gelesenMs = jetzt;
     return true;
   }
 
