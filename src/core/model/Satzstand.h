@@ -6,8 +6,9 @@
 //
 // How a window uses it:
 //  1. At the fill: a Satzstand for the table, its key column and the columns the window
-//     writes, filled with Merken() (best from the very recordset row the controls were filled
-//     from, so the copy is exactly what the window shows).
+//     writes, filled with Merken(), so that the copy is exactly what the window shows: from
+//     the very recordset row the controls were filled from, or by key when the window read
+//     its row under the same read lock (db::Lesesperre), where the stored row is the one shown.
 //  2. At the write, inside the write's transaction, before anything is written: Pruefen()
 //     with the columns this write writes. Another workstation changed one of them since the
 //     fill: db::Konflikt with the layer's message naming the record, nothing written (the
@@ -53,8 +54,7 @@ class Satzstand {
   // nothing remembered) when there is no such row.
   [[nodiscard]] bool Merken(const db::Database& db, const db::Value& schluessel);
   // The same with the values of the row `zeile` (a recordset of `db`) stands on: the row the
-  // window was filled from. (A window that read its row under the same read lock
-  // (db::Lesesperre) as the first form's may take that: the stored row is then the one shown.)
+  // window was filled from.
   void Merken(const db::Database& db, const db::Recordset& zeile, const db::Value& schluessel);
   void Vergessen();
 
