@@ -10,9 +10,10 @@
 //  - the export of the open entries (read again, checked, formatted, the file written, the
 //    entries marked, in one transaction) against a plain SELECT, the same string building, the
 //    file written and one UPDATE (goal: 2 times);
-//  - the peak resident memory of a process that opens the window, refills it and filters it
-//    once, against the same process that does not open it (the journal's share; goal: under
-//    45 MB at 10 n, which keeps the program, 115 MB with a small journal open, under 160 MB).
+//  - the peak resident memory of a process that opens the window, filters it, refills it and
+//    filters it again, against the same process that does not open it (the journal's share;
+//    goal: under 45 MB at 10 n, which keeps the program, 115 MB with a small journal open, under
+//    160 MB).
 #include "core/model/Programm.h"
 #include "core/model/Speicher.h"
 #include "journal/Journal.h"
@@ -224,10 +225,11 @@ int Kind(const QString& verzeichnis, bool oeffnen) {
   BenchHafen hafen(BenchHafen::Datenbanken::Keine);
   hafen.zustand.sDatenverzeichnis = verzeichnis;  // the parent's data
   if (oeffnen) {
-    // opened, refilled as after an export, and filtered once
+    // opened, filtered, refilled as after an export, and filtered again
     journal::Journal* j = journal::Journal::Instanz();
-    j->Actu1();
     j->Text1->setText(QStringLiteral("m"));
+    j->Actu1();
+    j->Text1->setText(QStringLiteral("n"));
     std::printf("%d\n", j->Grid10->Rows());
   }
   std::printf("%ld\n", Spitze());
@@ -245,8 +247,8 @@ double KindSpitze(int anzahl, bool oeffnen) {
 }
 
 void SpeicherBerichten() {
-  std::printf("\nPeak resident memory of a process opening, refilling and filtering the journal window (the same\n"
-              "process without it):\n");
+  std::printf("\nPeak resident memory of a process opening, filtering, refilling and filtering again the\n"
+              "journal window (the same process without it):\n");
   double anteil[2] = {0, 0};
   for (int i = 0; i < 2; ++i) {
     const int anzahl = i == 0 ? kN : 10 * kN;

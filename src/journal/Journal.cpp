@@ -336,6 +336,8 @@ void Journal::BreitenSchreiben() {
 int Journal::Fuellen(bool nachLaden) {
   db::Database vrsg = VrsgOeffnen(core::P().sDatenverzeichnis);
   // the entries shown go before the table is read again: a long journal is never held twice
+  // (the filtered list, which shares their texts, keeps only those of its own rows)
+  Grid10->SpeicherLoesen();
   Grid1->Clear();
   gefaerbt_ = false;
   grid::GridDaten zellen = JournalZellen(vrsg, Spaltentitel(nachLaden));

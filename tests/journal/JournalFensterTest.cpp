@@ -414,6 +414,13 @@ TEST(JournalFenster, FilterUndZurueck) {
   Q_EMIT j->Grid10->Click(0, 3);
   EXPECT_TRUE(j->Text14->text().isEmpty());
   EXPECT_EQ(namen(), (QStringList{u"Meier"_s, u"Müller"_s}));
+
+  // the journal filled anew (as after an export): emptying the box shows the last result again
+  j->Actu1();
+  EXPECT_TRUE(j->Grid10->isHidden());
+  j->Text1->clear();
+  EXPECT_FALSE(j->Grid10->isHidden());
+  EXPECT_EQ(namen(), (QStringList{u"Meier"_s, u"Müller"_s}));
   j->close();
 }
 

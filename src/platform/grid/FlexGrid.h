@@ -156,6 +156,9 @@ class FlexGrid : public QAbstractScrollArea {
   // The same with cells built without the grid (GridDaten::Fuellung, GridDaten::zeilen): texts
   // and database values, each text kept once, the values' texts made when they are shown.
   void ZellenSetzen(GridDaten zellen);
+  // Keeps the texts the cells show in stores of the grid's own, when they came from another grid
+  // (GridDaten::zeilen) that is about to be filled anew (see GridDaten::speicherLoesen).
+  void SpeicherLoesen() { daten_.speicherLoesen(); }
   void Sort(int art);
 
   // --- scrolling

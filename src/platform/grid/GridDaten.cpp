@@ -64,13 +64,15 @@ constexpr int kZeitBits = 27;          // milliseconds of a day fit in 27 bits
 
 uint32_t GridDaten::textZelle(const QString& t) {
   if (t.isEmpty()) return zelle(kLeer, 0);
-  texte_.push_back(t);
-  return zelle(kText, static_cast<uint32_t>(texte_.size() - 1));
+  std::deque<QString>& texte = speicher().texte;
+  texte.push_back(t);
+  return zelle(kText, static_cast<uint32_t>(texte.size() - 1));
 }
 
 uint32_t GridDaten::achtZelle(Art a, uint64_t wert) {
-  acht_.push_back(wert);
-  return zelle(a, static_cast<uint32_t>(acht_.size() - 1));
+  std::vector<uint64_t>& acht = speicher().acht;
+  acht.push_back(wert);
+  return zelle(a, static_cast<uint32_t>(acht.size() - 1));
 }
 
 uint32_t GridDaten::wertZelle(const db::Value& w) {
@@ -107,14 +109,14 @@ db::Value GridDaten::zellWert(uint32_t z) const {
   const uint32_t n = z & kNutzMaske;
   switch (art(z)) {
     case kLeer: return {};
-    case kText: return texte_[n];
+    case kText: return sp_->texte[n];
     case kKlein: return static_cast<qint64>(static_cast<int32_t>(z << (32 - kArtBits)) >> (32 - kArtBits));
-    case kGross: return static_cast<qint64>(acht_[n]);
-    case kZahl: return std::bit_cast<double>(acht_[n]);
+    case kGross: return static_cast<qint64>(sp_->acht[n]);
+    case kZahl: return std::bit_cast<double>(sp_->acht[n]);
     case kJaNein: return n != 0;
     case kDatum: return QDate::fromJulianDay(n);
     case kDatumZeit: {
-      const auto wert = static_cast<qint64>(acht_[n]);
+      const auto wert = static_cast<qint64>(sp_->acht[n]);
       return db::Value(QDate::fromJulianDay(wert >> kZeitBits),
                        QTime::fromMSecsSinceStartOfDay(static_cast<int>(wert & ((qint64{1} << kZeitBits) - 1))));
     }
@@ -163,7 +165,7 @@ std::vector<int> Radixordnung(const std::vector<uint64_t>& schluessel) {
 
 QString GridDaten::zellText(uint32_t z) const {
   if (z == 0) return {};
-  if (art(z) == kText) return texte_[z & kNutzMaske];
+  if (art(z) == kText) return sp_->texte[z & kNutzMaske];
   return zellWert(z).toString();
 }
 
@@ -173,16 +175,16 @@ uint32_t GridDaten::zelleNach(uint32_t z, GridDaten& ziel, std::vector<uint32_t>
   switch (art(z)) {
     case kText:
       if (neuText[n] == kNeu) {
-        neuText[n] = static_cast<uint32_t>(ziel.texte_.size());
-        ziel.texte_.push_back(texte_[n]);
+        neuText[n] = static_cast<uint32_t>(ziel.speicher().texte.size());
+        ziel.speicher().texte.push_back(sp_->texte[n]);
       }
       return zelle(kText, neuText[n]);
     case kGross:
     case kZahl:
     case kDatumZeit:
       if (neuAcht[n] == kNeu) {
-        neuAcht[n] = static_cast<uint32_t>(ziel.acht_.size());
-        ziel.acht_.push_back(acht_[n]);
+        neuAcht[n] = static_cast<uint32_t>(ziel.speicher().acht.size());
+        ziel.speicher().acht.push_back(sp_->acht[n]);
       }
       return zelle(art(z), neuAcht[n]);
     default: return z;  // the number is the cell itself
@@ -192,17 +194,24 @@ uint32_t GridDaten::zelleNach(uint32_t z, GridDaten& ziel, std::vector<uint32_t>
 void GridDaten::aufraeumenWennNoetig() {
   // Every cell written adds at most one entry, so the stores grow past twice the cells only
   // after at least as many writes as there are cells: the walk costs each write a constant.
-  if (texte_.size() + acht_.size() <= 2 * zellen_.size() + 4096) return;
+  if (!sp_ || sp_->texte.size() + sp_->acht.size() <= 2 * zellen_.size() + 4096) return;
+  verdichten();
+}
+
+void GridDaten::speicherLoesen() {
+  if (sp_ && sp_.use_count() > 1) verdichten();
+}
+
+void GridDaten::verdichten() {
   GridDaten neu;
-  std::vector<uint32_t> neuText(texte_.size(), kNeu), neuAcht(acht_.size(), kNeu);
+  std::vector<uint32_t> neuText(sp_->texte.size(), kNeu), neuAcht(sp_->acht.size(), kNeu);
   for (uint32_t& z : zellen_) z = zelleNach(z, neu, neuText, neuAcht);
-  texte_ = std::move(neu.texte_);
-  acht_ = std::move(neu.acht_);
+  sp_ = std::move(neu.sp_);  // grids that share the old stores keep them
 }
 
 void GridDaten::setText(int r, int c, const QString& t) {
   const uint32_t z = zelleBei(stelle(r, c));
-  if (z == 0 ? t.isEmpty() : art(z) == kText && texte_[z & kNutzMaske] == t) return;
+  if (z == 0 ? t.isEmpty() : art(z) == kText && sp_->texte[z & kNutzMaske] == t) return;
   zellenAnlegen();
   zellen_[stelle(r, c)] = textZelle(t);
   aufraeumenWennNoetig();
@@ -329,12 +338,12 @@ void GridDaten::zellenSetzen(std::vector<QString>&& zellen) {
     if (t.isEmpty()) continue;
     // a text like the one above it (a harbour, a town down a column) is kept once
     const uint32_t oben = i >= static_cast<size_t>(cols_) ? neu.zellen_[i - cols_] : 0;
-    if (art(oben) == kText && neu.texte_[oben & kNutzMaske] == t) {
+    if (art(oben) == kText && neu.sp_->texte[oben & kNutzMaske] == t) {
       neu.zellen_[i] = oben;
       continue;
     }
-    neu.zellen_[i] = zelle(kText, static_cast<uint32_t>(neu.texte_.size()));
-    neu.texte_.push_back(std::move(t));
+    neu.zellen_[i] = zelle(kText, static_cast<uint32_t>(neu.speicher().texte.size()));
+    neu.speicher().texte.push_back(std::move(t));
   }
   zellenSetzen(std::move(neu));
 }
@@ -344,8 +353,7 @@ void GridDaten::zellenSetzen(GridDaten&& quelle) {
   if (quelle.cols_ != cols_) quelle.setCols(cols_);
   const size_t groesse = quelle.groesse();
   zellen_ = std::move(quelle.zellen_);
-  texte_ = std::move(quelle.texte_);
-  acht_ = std::move(quelle.acht_);
+  sp_ = std::move(quelle.sp_);
   rows_ = quelle.rows_;
   auto anpassen = [&](auto& werte, auto leer) { werte.resize(groesse, leer); };
   vorder_.jeVektor(anpassen);
@@ -361,11 +369,11 @@ void GridDaten::vorausholen(int r, int c) const {
   if (r + 3 * kVoraus < rows_) __builtin_prefetch(&zellen_[stelle(r + 3 * kVoraus, c)]);
   if (r + 2 * kVoraus < rows_) {
     const uint32_t v = zellen_[stelle(r + 2 * kVoraus, c)];
-    if (art(v) == kText) __builtin_prefetch(&texte_[v & kNutzMaske]);
+    if (art(v) == kText) __builtin_prefetch(&sp_->texte[v & kNutzMaske]);
   }
   if (r + kVoraus < rows_) {
     const uint32_t v = zellen_[stelle(r + kVoraus, c)];
-    if (art(v) == kText) __builtin_prefetch(texte_[v & kNutzMaske].constData());
+    if (art(v) == kText) __builtin_prefetch(sp_->texte[v & kNutzMaske].constData());
   }
 }
 
@@ -380,7 +388,7 @@ std::vector<int> GridDaten::zeilenMitAnfang(int c, QStringView anfang, int ab) c
   for (int r = ab; r < rows_; ++r) {
     vorausholen(r, c);
     const uint32_t z = zellen_[stelle(r, c)];
-    const bool passt = art(z) == kText ? QStringView(texte_[z & kNutzMaske]).startsWith(anfang)
+    const bool passt = art(z) == kText ? QStringView(sp_->texte[z & kNutzMaske]).startsWith(anfang)
                                        : zellText(z).startsWith(anfang);
     if (passt) treffer.push_back(r);
   }
@@ -392,8 +400,10 @@ GridDaten GridDaten::zeilen(const std::vector<int>& zeilen) const {
   neu.cols_ = cols_;
   neu.rows_ = static_cast<int>(zeilen.size());
   if (zellen_.empty()) return neu;  // rows of empty cells
+  // the cells keep their places in the stores, which the new grid shares: copying a row copies
+  // its cells alone, not its texts
+  neu.sp_ = sp_;
   neu.zellen_.resize(zeilen.size() * cols_);
-  std::vector<uint32_t> neuText(texte_.size(), kNeu), neuAcht(acht_.size(), kNeu);
   // the rows a filter picks lie apart: the cells of the row after next are fetched ahead
   constexpr size_t kVoraus = 2;
   const auto gueltigeZeile = [&](int r) { return r >= 0 && r < rows_; };
@@ -401,8 +411,7 @@ GridDaten GridDaten::zeilen(const std::vector<int>& zeilen) const {
     if (i + kVoraus < zeilen.size() && gueltigeZeile(zeilen[i + kVoraus]))
       BereichVorausholen(&zellen_[stelle(zeilen[i + kVoraus], 0)], cols_ * sizeof(uint32_t));
     if (gueltigeZeile(zeilen[i]))
-      for (int c = 0; c < cols_; ++c)
-        neu.zellen_[i * cols_ + c] = zelleNach(zellen_[stelle(zeilen[i], c)], neu, neuText, neuAcht);
+      std::copy_n(&zellen_[stelle(zeilen[i], 0)], cols_, &neu.zellen_[i * cols_]);
   }
   return neu;
 }
@@ -410,8 +419,7 @@ GridDaten GridDaten::zeilen(const std::vector<int>& zeilen) const {
 void GridDaten::leeren() {
   // every cell empty: the room they took goes back (a refill of a long list is never held twice)
   std::vector<uint32_t>().swap(zellen_);
-  std::deque<QString>().swap(texte_);
-  std::vector<uint64_t>().swap(acht_);
+  sp_.reset();  // a grid that shares the stores keeps them
   vorder_.loeschen();
   hinter_.loeschen();
 }
@@ -428,7 +436,7 @@ uint32_t GridDaten::Fuellung::textZelle(int c, const QString& t) {
   // the cell above first: a run of one harbour or one town costs no look-up
   if (g_.rows_ > 1) {
     const uint32_t oben = g_.zellen_[g_.stelle(g_.rows_ - 2, c)];
-    if (art(oben) == kText && g_.texte_[oben & kNutzMaske] == t) return oben;
+    if (art(oben) == kText && g_.sp_->texte[oben & kNutzMaske] == t) return oben;
   }
   Spalte& s = spalten_[static_cast<size_t>(c)];
   if (s.ohneSuche) return g_.textZelle(t);
@@ -439,7 +447,7 @@ uint32_t GridDaten::Fuellung::textZelle(int c, const QString& t) {
     for (size_t i = h & (tabelle_.size() - 1);; i = (i + 1) & (tabelle_.size() - 1)) {
       const Eintrag& e = tabelle_[i];
       if (e.zelle == 0) break;
-      if (e.hash == h && g_.texte_[e.zelle & kNutzMaske] == t) {
+      if (e.hash == h && g_.sp_->texte[e.zelle & kNutzMaske] == t) {
         ++s.treffer;
         return e.zelle;
       }
@@ -529,7 +537,7 @@ void GridDaten::sortieren(int ersteZeile, int ersteSpalte, int letzteSpalte, int
   };
   auto textNummer = [&](uint32_t z, const QString& t) {
     if (this->art(z) == kText) {
-      if (nachSpeicher.empty()) nachSpeicher.assign(texte_.size(), -1);
+      if (nachSpeicher.empty()) nachSpeicher.assign(sp_->texte.size(), -1);
       int& nr = nachSpeicher[z & kNutzMaske];
       if (nr < 0) nr = neuerSchluessel(t);
       return nr;
@@ -547,7 +555,7 @@ void GridDaten::sortieren(int ersteZeile, int ersteSpalte, int letzteSpalte, int
       const uint32_t z = zelleBei(stelle(ersteZeile + i, ersteSpalte + j));
       // a text of the store read where it lies (no copy: its count is not written)
       QString wertText;
-      const QString& t = this->art(z) == kText ? texte_[z & kNutzMaske] : (wertText = zellText(z));
+      const QString& t = this->art(z) == kText ? sp_->texte[z & kNutzMaske] : (wertText = zellText(z));
       if (zahlen) {
         double v = 0;
         if (allgemein) {

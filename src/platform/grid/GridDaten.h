@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <vector>
 
 namespace grid {
@@ -90,8 +91,12 @@ class GridDaten {
   // short one.
   std::vector<int> zeilenMitAnfang(int c, QStringView anfang, int ab = 0) const;
   // A grid of the same columns holding the cells (not the colours) of `zeilen`, in that order
-  // (a row outside the grid gives an empty row).
+  // (a row outside the grid gives an empty row). It shares this grid's stores of texts and
+  // values, so its cost is that of the cells copied, not of their texts.
   GridDaten zeilen(const std::vector<int>& zeilen) const;
+  // Takes stores of its own, holding only what its cells show, when it shares them with another
+  // grid: call it before that grid is filled anew, so the old stores are not kept for a few rows.
+  void speicherLoesen();
 
   // Sorts rows ersteZeile to the last by the columns ersteSpalte to letzteSpalte (left to
   // right), whole rows with their colours. Rows that compare equal keep their order.
@@ -186,12 +191,28 @@ class GridDaten {
   uint32_t zelleNach(uint32_t z, GridDaten& ziel, std::vector<uint32_t>& neuText, std::vector<uint32_t>& neuAcht) const;
   // Drops what no cell uses any more from the stores once they hold far more than the cells.
   void aufraeumenWennNoetig();
+  // New stores of this grid's own with what its cells show.
+  void verdichten();
   void umformen(int rows, int cols);
 
   int rows_ = 0, cols_ = 0;
   std::vector<uint32_t> zellen_;  // empty while every cell is empty
-  std::deque<QString> texte_;     // the texts cells show (grown without copying what it holds)
-  std::vector<uint64_t> acht_;   // numbers, doubles and dates with time that need eight bytes
+  // The stores cells point into: the texts cells show (grown without copying what it holds),
+  // and numbers, doubles and dates with time that need eight bytes. A grid of rows taken from
+  // another (zeilen()) shares its stores instead of copying every text. That is safe because a
+  // grid only ever appends to its stores and never changes what a place holds: the places the
+  // other grid's cells hold stay as they are. Clearing or compacting gives a grid stores of its
+  // own and leaves the shared ones to the grids still using them.
+  struct Speicher {
+    std::deque<QString> texte;
+    std::vector<uint64_t> acht;
+  };
+  // none until the first text or value: a grid of empty cells reads no store
+  std::shared_ptr<Speicher> sp_;
+  Speicher& speicher() {
+    if (!sp_) sp_ = std::make_shared<Speicher>();
+    return *sp_;
+  }
   Farbebene vorder_, hinter_;
 };
 

@@ -168,6 +168,55 @@ TEST(GridDaten, CellsRewrittenAgainAndAgainLeaveTheOthersAsTheyWere) {
   EXPECT_EQ(g.text(11, 0), QString());
 }
 
+// A grid of rows taken from another shares its stores of texts and values: whatever becomes of
+// either grid afterwards (rewritten far past its cells, sorted, emptied and filled anew), the
+// other shows what it showed.
+TEST(GridDaten, RowsTakenFromAGridKeepTheirCellsWhateverBecomesOfEither) {
+  GridDaten g;
+  g.setCols(4);
+  g.setRows(40);
+  for (int r = 0; r < 40; ++r) {
+    g.setText(r, 0, QStringLiteral("Mieter %1").arg(r));
+    g.setWert(r, 1, db::Value(r + 0.25));                                   // a double
+    g.setWert(r, 2, db::Value(static_cast<qint64>(r) << 40));               // a large number
+    g.setWert(r, 3, db::Value(QDate(2026, 1, 1).addDays(r), QTime(9, r)));  // a date with time
+  }
+  GridDaten kopie = g.zeilen({30, 3, 17});
+  const QStringList kopieVorher = Texte(kopie);
+  ASSERT_EQ(kopieVorher.mid(0, 4), Texte(g).mid(30 * 4, 4));
+
+  // the source rewritten until it compacts its stores, then sorted
+  for (int i = 0; i < 20000; ++i) {
+    g.setText(i % 40, 0, QStringLiteral("Neu %1").arg(i));
+    g.setWert(i % 40, 1, db::Value(i * 0.5));
+  }
+  g.sortieren(0, 2, 2, grid::flexSortNumericDescending);
+  EXPECT_EQ(Texte(kopie), kopieVorher);
+
+  // the copy rewritten in turn: the source does not change
+  const QStringList quelleVorher = Texte(g);
+  for (int i = 0; i < 20000; ++i) kopie.setText(1, 0, QStringLiteral("Kopie %1").arg(i));
+  EXPECT_EQ(Texte(g), quelleVorher);
+  EXPECT_EQ(kopie.text(1, 0), QStringLiteral("Kopie 19999"));
+  EXPECT_EQ(kopie.text(2, 0), QStringLiteral("Mieter 17"));
+  EXPECT_EQ(kopie.text(2, 3), kopieVorher[2 * 4 + 3]);
+
+  // the source emptied and filled anew; a second copy took stores of its own before
+  GridDaten eigene = g.zeilen({5, 0});
+  const QStringList eigeneVorher = Texte(eigene);
+  eigene.speicherLoesen();
+  EXPECT_EQ(Texte(eigene), eigeneVorher);
+  g.leeren();
+  {
+    GridDaten::Fuellung f(g, 40);
+    for (int r = 0; r < 40; ++r) f.zeile({QStringLiteral("Andere %1").arg(r), db::Value(-1.5), db::Value(), db::Value()});
+  }
+  EXPECT_EQ(kopie.text(0, 0), QStringLiteral("Mieter 30"));
+  EXPECT_EQ(kopie.text(0, 1), kopieVorher[1]);
+  EXPECT_EQ(kopie.text(0, 2), kopieVorher[2]);
+  EXPECT_EQ(Texte(eigene), eigeneVorher);
+}
+
 // A prefix filter reads the column in place: exact and case-sensitive, values by their shown
 // text, rows in order, also over a list long enough for the texts fetched ahead.
 TEST(GridDaten, ZeilenMitAnfang) {
