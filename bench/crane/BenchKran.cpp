@@ -155,10 +155,8 @@ void BM_Uebersicht(benchmark::State& st) {
   const Umgebung& u = U(st);
   const db::Database g = db::Database::Open(u.Datei(QStringLiteral("gaeste.mdb")));
   for (auto _ : st) {
-    const QList<QStringList> roh = crane::BuchungenLesen(g);
     QList<QStringList> liste;
-    liste.reserve(roh.size());
-    for (const QStringList& r : roh) liste << crane::Uebersichtszeile(r);
+    const QList<QStringList> roh = crane::BuchungenLesen(g, &liste);
     if (liste.size() != u.buchungen) st.SkipWithError("falsche Zeilenzahl");
     benchmark::DoNotOptimize(liste);
   }

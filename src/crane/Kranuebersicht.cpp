@@ -271,19 +271,18 @@ void Kranuebersicht::Laden() {
     Grid1->setTextMatrix(0, c, koepfe[c]);
   }
   Leeren(Grid3, 2);
+  QList<QStringList> liste;  // the booking list
   try {
     const db::Database gaeste =
         db::Database::Open(vb::DateiFinden(core::P().sDatenverzeichnis, QStringLiteral("gaeste.mdb")));
-    Grid2 = BuchungenLesen(gaeste);
+    Grid2 = BuchungenLesen(gaeste, &liste);
   } catch (const db::Fehler& e) {
     // the window opens with an empty list; the message names the file
     Grid2.clear();
+    liste.clear();
     ui::MsgBox(QStringLiteral("gaeste.mdb kann nicht gelesen werden: ") + e.meldung(), ui::vbExclamation,
                QStringLiteral("Hinweis"));
   }
-  QList<QStringList> liste;
-  liste.reserve(Grid2.size());
-  for (const QStringList& roh : Grid2) liste << Uebersichtszeile(roh);
   Grid1->setRows(1 + static_cast<int>(liste.size()));
   std::vector<QString> zellen;
   zellen.reserve(static_cast<size_t>(liste.size() + 1) * kUebersichtSpalten);

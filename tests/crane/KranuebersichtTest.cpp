@@ -56,7 +56,11 @@ class Uebersicht : public kran_test::Kranhafen {
   }
   QList<QStringList> liste() const {
     QList<QStringList> l;
-    for (const QStringList& r : BuchungenLesen(gaeste())) l << Uebersichtszeile(r);
+    const QList<QStringList> roh = BuchungenLesen(gaeste(), &l);
+    // the list built while reading is the list of the raw rows
+    QList<QStringList> ausRoh;
+    for (const QStringList& r : roh) ausRoh << Uebersichtszeile(r);
+    EXPECT_EQ(l, ausRoh);
     return l;
   }
   void einstellungen() {

@@ -253,6 +253,7 @@ TEST(NotizenGrundriss, MarksFreeOrAllBerthsByNumberButNeverDoorsOrProvisionalPoi
   EXPECT_FALSE(z.layerNachName(T("TUER"))->auswaehlbar);
   EXPECT_EQ(notes::PlaetzeMarkieren(z, n, notes::Ansicht::Normal), 3);
   EXPECT_EQ(markiert(), (std::vector<int32_t>{a, b, c}));
+  EXPECT_EQ(z.auswahl(), (std::vector<int32_t>{a, b, c}));  // selected in list order
   // the free view after the normal one shows the free berths alone again
   notes::PlaetzeMarkieren(z, n, notes::Ansicht::FreiePlaetze);
   EXPECT_EQ(markiert(), std::vector<int32_t>{b});

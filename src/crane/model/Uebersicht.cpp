@@ -74,15 +74,17 @@ QStringList Uebersichtskoepfe() {
   return k;
 }
 
-QList<QStringList> BuchungenLesen(const db::Database& gaeste) {
+QList<QStringList> BuchungenLesen(const db::Database& gaeste, QList<QStringList>* liste) {
   QList<QStringList> l;
+  if (liste) liste->clear();
   gaeste.Lesen(QStringLiteral("SELECT * FROM Verrechnung ORDER BY BelegNr"), {},
                [&](const std::vector<db::Value>& z) {
                  QStringList r;
                  r.reserve(vr::Spaltenanzahl);
                  for (int c = 0; c < vr::Spaltenanzahl; ++c)
                    r << (c < static_cast<int>(z.size()) ? Zellentext(z[c]) : QString());
-                 l << r;
+                 if (liste) *liste << Uebersichtszeile(r);
+                 l << std::move(r);
                });
   return l;
 }

@@ -28,8 +28,10 @@ QString Zellentext(const db::Value& v);
 // The 37 headers of the booking list (column 0 empty).
 QStringList Uebersichtskoepfe();
 // Every row of "Verrechnung" in the table's order (by receipt number), 39 texts each; Null
-// gives an empty text, a date "dd.mm.yyyy".
-QList<QStringList> BuchungenLesen(const db::Database& gaeste);
+// gives an empty text, a date "dd.mm.yyyy". With `liste`, the booking list rows as well
+// (Uebersichtszeile), each built while its raw row is fresh, not in a second walk over a long
+// list.
+QList<QStringList> BuchungenLesen(const db::Database& gaeste, QList<QStringList>* liste = nullptr);
 // The booking list row of a raw row.
 QStringList Uebersichtszeile(const QStringList& roh);
 

@@ -50,15 +50,14 @@ Liegeplatznummern LiegeplatznummernLesen(const db::Database& marina) {
 int PlaetzeMarkieren(map::Zeichnung& z, const Liegeplatznummern& nummern, Ansicht ansicht) {
   const QSet<double>& gesucht = ansicht == Ansicht::FreiePlaetze ? nummern.frei : nummern.alle;
   const plan::Nummernindex index(z);
-  std::vector<int32_t> diese;
-  z.fuerJedesObjekt([&](const map::Objekt& o) {
-    if (index.gefuehrt(o) && gesucht.contains(plan::FuehrendeZahl(o.primaryId))) diese.push_back(o.handle);
-  });
+  int markiert = 0;
   {
     // the marks of before go first, as the map's command 400 drops them
     const map::Zeichnung::Buendel buendel(z);
     z.auswahlLeeren();
-    for (int32_t h : diese) z.auswaehlen(h, true);
+    markiert = z.auswaehlenWenn([&](const map::Objekt& o) {
+      return index.gefuehrt(o) && gesucht.contains(plan::FuehrendeZahl(o.primaryId));
+    });
   }
   QStringList layer{QStringLiteral("Liegeplatz")};
   if (ansicht == Ansicht::FreiePlaetze) layer << QStringLiteral("Liegeplatz_FREI");
@@ -72,7 +71,7 @@ int PlaetzeMarkieren(map::Zeichnung& z, const Liegeplatznummern& nummern, Ansich
       z.layerSetzen(neu);
     }
   }
-  return static_cast<int>(diese.size());
+  return markiert;
 }
 
 }  // namespace notes

@@ -425,12 +425,16 @@ const std::vector<int32_t>& Zeichnung::auswahl() const {
 
 bool Zeichnung::auswaehlen(int32_t handle, bool ja) {
   Objekt* o = objektZumAendern(handle);
-  if (!o || o->ausgewaehlt == ja) return false;
-  o->ausgewaehlt = ja;
+  return o && markieren(*o, ja);
+}
+
+bool Zeichnung::markieren(Objekt& o, bool ja) {
+  if (o.ausgewaehlt == ja) return false;
+  o.ausgewaehlt = ja;
   if (ja) {
-    o->auswahlNr = ++auswahlZaehler_;
-    auswahlListe_.push_back({o, o->auswahlNr});
-    if (!auswahlVeraltet_) auswahl_.push_back(handle);
+    o.auswahlNr = ++auswahlZaehler_;
+    auswahlListe_.push_back({&o, o.auswahlNr});
+    if (!auswahlVeraltet_) auswahl_.push_back(o.handle);
     ++anzahlAusgewaehlt_;
   } else {
     --anzahlAusgewaehlt_;

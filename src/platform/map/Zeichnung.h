@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace map {
@@ -196,14 +197,7 @@ class Zeichnung {
   // Calls f(const Objekt&) for every object in list order.
   template <class F>
   void fuerJedesObjekt(F&& f) const {
-    // Each object lies on its own in the heap: the object eight further on is fetched ahead,
-    // and the characters of the PrimaryID (which most walks compare) of the one four further on.
-    const size_t n = objekte_.size();
-    for (size_t i = 0; i < n; ++i) {
-      if (i + 8 < n) __builtin_prefetch(objekte_[i + 8].get());
-      if (i + 4 < n && objekte_[i + 4]) __builtin_prefetch(objekte_[i + 4]->primaryId.constData());
-      if (objekte_[i]) f(*objekte_[i]);
-    }
+    durchlaufen([&](Objekt& o) { f(std::as_const(o)); });
   }
   // Bounding box of all objects (texts count with their position); empty when none.
   QRectF huelle() const;
@@ -219,6 +213,17 @@ class Zeichnung {
   // Selects or deselects; false when nothing changed. Any object can be selected by code,
   // whatever the flags of its layer.
   bool auswaehlen(int32_t handle, bool ja);
+  // Selects every object for which passt(const Objekt&) holds, in list order, in one walk:
+  // each object is read once, not looked up again by its handle after a walk over them all.
+  // Returns how many it selected.
+  template <class F>
+  int auswaehlenWenn(F&& passt) {
+    int n = 0;
+    durchlaufen([&](Objekt& o) {
+      if (passt(std::as_const(o)) && markieren(o, true)) ++n;
+    });
+    return n;
+  }
   void auswahlLeeren();
   // Empties the selection without telling the observer (overview commands 471 and 472).
   void auswahlStillLeeren();
@@ -238,6 +243,20 @@ class Zeichnung {
   int32_t naechsterHandle() const { return naechsterHandle_; }
 
  private:
+  // f(Objekt&) for every object in list order. Each object lies on its own in the heap: the
+  // object eight further on is fetched ahead, and the characters of the PrimaryID (which most
+  // walks compare) of the one four further on.
+  template <class F>
+  void durchlaufen(F&& f) const {
+    const size_t n = objekte_.size();
+    for (size_t i = 0; i < n; ++i) {
+      if (i + 8 < n) __builtin_prefetch(objekte_[i + 8].get());
+      if (i + 4 < n && objekte_[i + 4]) __builtin_prefetch(objekte_[i + 4]->primaryId.constData());
+      if (objekte_[i]) f(*objekte_[i]);
+    }
+  }
+  // Selects or deselects the object; false when nothing changed.
+  bool markieren(Objekt& o, bool ja);
   void inhaltMelden();
   void aenderungMelden();  // a change of what the file holds
   void auswahlMelden();
