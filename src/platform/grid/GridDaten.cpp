@@ -275,7 +275,30 @@ void GridDaten::Farbebene::loeschen() {
 
 // --- shape -----------------------------------------------------------------
 
+void GridDaten::ordnen(int behalten) {
+  if (reihe_.empty()) return;
+  behalten = std::clamp(behalten, 0, rows_);
+  const size_t breite = static_cast<size_t>(cols_);
+  // the rows read in their order, scattered: the row eight further on is fetched ahead
+  auto auslegen = [&](auto& werte, auto) {
+    std::decay_t<decltype(werte)> neu(static_cast<size_t>(behalten) * breite);
+    constexpr int kVoraus = 8;
+    for (int r = 0; r < behalten; ++r) {
+      if (r + kVoraus < behalten)
+        BereichVorausholen(&werte[stelle(r + kVoraus, 0)], breite * sizeof(werte[0]));
+      std::copy_n(&werte[stelle(r, 0)], breite, &neu[static_cast<size_t>(r) * breite]);
+    }
+    werte.swap(neu);
+  };
+  if (!zellen_.empty()) auslegen(zellen_, 0);
+  vorder_.jeVektor(auslegen);
+  hinter_.jeVektor(auslegen);
+  rows_ = behalten;
+  std::vector<int>().swap(reihe_);
+}
+
 void GridDaten::umformen(int rows, int cols) {
+  ordnen(std::min(rows, rows_));  // the rows that stay
   const size_t groesse = static_cast<size_t>(rows) * cols;
   auto umlegen = [&](auto& werte, auto leer) {
     if (cols == cols_) {
@@ -300,6 +323,7 @@ void GridDaten::setRows(int n) { umformen(std::max(0, n), cols_); }
 void GridDaten::setCols(int n) { umformen(rows_, std::max(0, n)); }
 
 void GridDaten::zeileEinfuegen(int vor, const QStringList& zellen) {
+  ordnen();
   vor = std::clamp(vor, 0, rows_);
   const auto pos = static_cast<std::ptrdiff_t>(vor) * cols_;
   std::vector<uint32_t> zeile(cols_, 0);
@@ -318,6 +342,7 @@ void GridDaten::zeileEinfuegen(int vor, const QStringList& zellen) {
 
 void GridDaten::zeileEntfernen(int r) {
   if (r < 0 || r >= rows_) return;
+  ordnen();
   const auto von = static_cast<std::ptrdiff_t>(r) * cols_;
   auto entfernen = [&](auto& werte, auto) { werte.erase(werte.begin() + von, werte.begin() + von + cols_); };
   if (!zellen_.empty()) entfernen(zellen_, 0);
@@ -351,6 +376,8 @@ void GridDaten::zellenSetzen(std::vector<QString>&& zellen) {
 void GridDaten::zellenSetzen(GridDaten&& quelle) {
   if (cols_ == 0) return;
   if (quelle.cols_ != cols_) quelle.setCols(cols_);
+  quelle.ordnen();
+  ordnen();  // the colours of the rows that stay
   const size_t groesse = quelle.groesse();
   zellen_ = std::move(quelle.zellen_);
   sp_ = std::move(quelle.sp_);
@@ -422,11 +449,13 @@ void GridDaten::leeren() {
   sp_.reset();  // a grid that shares the stores keeps them
   vorder_.loeschen();
   hinter_.loeschen();
+  std::vector<int>().swap(reihe_);  // empty rows without colours lie alike in any order
 }
 
 // --- the fill from the database ----------------------------------------------------
 
 GridDaten::Fuellung::Fuellung(GridDaten& ziel, int zeilen) : g_(ziel), spalten_(static_cast<size_t>(ziel.cols_)) {
+  g_.ordnen();  // rows are appended to the cells' end
   g_.zellenAnlegen();
   if (zeilen > 0) g_.zellen_.reserve(g_.zellen_.size() + static_cast<size_t>(zeilen) * g_.cols_);
 }
@@ -632,27 +661,14 @@ void GridDaten::sortieren(int ersteZeile, int ersteSpalte, int letzteSpalte, int
     });
   }
 
-  // the rows above the sorted ones, then the sorted ones in their new order, written once
-  auto umordnen = [&](auto& werte, auto) {
-    using V = std::decay_t<decltype(werte)>;
-    const auto anfang = werte.begin() + static_cast<ptrdiff_t>(ersteZeile) * cols_;
-    V neu;
-    neu.reserve(werte.size());
-    neu.insert(neu.end(), werte.begin(), anfang);
-    // the rows are read in their new order, scattered: the row eight further on is fetched ahead
-    constexpr int kVoraus = 8;
-    for (int i = 0; i < n; ++i) {
-      if (i + kVoraus < n)
-        BereichVorausholen(&*(anfang + static_cast<ptrdiff_t>(ordnung[static_cast<size_t>(i + kVoraus)]) * cols_),
-                           cols_ * sizeof(*anfang));
-      const auto zeile = anfang + static_cast<ptrdiff_t>(ordnung[static_cast<size_t>(i)]) * cols_;
-      neu.insert(neu.end(), zeile, zeile + cols_);
-    }
-    werte.swap(neu);
-  };
-  if (!zellen_.empty()) umordnen(zellen_, 0);
-  vorder_.jeVektor(umordnen);
-  hinter_.jeVektor(umordnen);
+  // the new order in the list of rows; the rows above the sorted ones keep their places
+  if (reihe_.empty()) {
+    reihe_.resize(static_cast<size_t>(rows_));
+    std::iota(reihe_.begin(), reihe_.end(), 0);
+  }
+  const auto sortiert = reihe_.begin() + ersteZeile;
+  const std::vector<int> vorher(sortiert, reihe_.end());
+  for (int i = 0; i < n; ++i) sortiert[i] = vorher[static_cast<size_t>(ordnung[static_cast<size_t>(i)])];
 }
 
 }  // namespace grid

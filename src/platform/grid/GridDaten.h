@@ -99,7 +99,8 @@ class GridDaten {
   void speicherLoesen();
 
   // Sorts rows ersteZeile to the last by the columns ersteSpalte to letzteSpalte (left to
-  // right), whole rows with their colours. Rows that compare equal keep their order.
+  // right), whole rows with their colours. Rows that compare equal keep their order. The
+  // cells stay where they lie: the sort orders the grid's list of rows (see reihe_).
   void sortieren(int ersteZeile, int ersteSpalte, int letzteSpalte, int art);
 
   // Appends rows to a grid from database values. A text that recurs in a column (the table's
@@ -171,7 +172,10 @@ class GridDaten {
     uint8_t letzteNr_ = 0;
   };
 
-  size_t stelle(int r, int c) const { return static_cast<size_t>(r) * cols_ + c; }
+  // where cell (r, c) lies: row r is the row reihe_[r] of the cells once the grid is sorted
+  size_t stelle(int r, int c) const {
+    return static_cast<size_t>(reihe_.empty() ? r : reihe_[static_cast<size_t>(r)]) * cols_ + c;
+  }
   size_t groesse() const { return static_cast<size_t>(rows_) * cols_; }
   uint32_t zelleBei(size_t i) const { return zellen_.empty() ? 0 : zellen_[i]; }
   // The cells take room from their first text or value on.
@@ -194,6 +198,10 @@ class GridDaten {
   // New stores of this grid's own with what its cells show.
   void verdichten();
   void umformen(int rows, int cols);
+  // Lays the cells and colours of the first `behalten` rows (at most Rows()) out in their
+  // order and keeps only those rows, so reihe_ is no longer needed.
+  void ordnen(int behalten);
+  void ordnen() { ordnen(rows_); }
 
   int rows_ = 0, cols_ = 0;
   std::vector<uint32_t> zellen_;  // empty while every cell is empty
@@ -214,6 +222,10 @@ class GridDaten {
     return *sp_;
   }
   Farbebene vorder_, hinter_;
+  // Empty while the rows lie in their order. A sort only writes the new order here (row r of
+  // the grid is the row reihe_[r] of the cells and colours), so sorting a long list moves no
+  // cells. Adding, removing or reshaping rows first lays them out in order (ordnen).
+  std::vector<int> reihe_;
 };
 
 // A row of a grid read like a row of texts (QStringList): value(c) the text of cell c (empty

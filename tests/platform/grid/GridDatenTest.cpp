@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 using grid::GridDaten;
 
 namespace {
@@ -16,7 +19,90 @@ QStringList Texte(const GridDaten& g) {
   return t;
 }
 
+// The grid's shape, then each row: every cell's text with its fore and back colour.
+std::string Zustand(const GridDaten& g) {
+  QString t = QStringLiteral("%1 x %2\n").arg(g.Rows()).arg(g.Cols());
+  for (int r = 0; r < g.Rows(); ++r) {
+    for (int c = 0; c < g.Cols(); ++c)
+      t += QStringLiteral("%1|%2|%3; ").arg(g.text(r, c)).arg(g.vordergrund(r, c)).arg(g.hintergrund(r, c));
+    t += u'\n';
+  }
+  return t.toStdString();
+}
+
 }  // namespace
+
+// A sorted grid keeps its cells where they lay and reads them through the new order of its
+// rows. Whatever comes after the sort (cells and colours written, rows added, removed,
+// reshaped, copied, another sort, a fill, stores compacted) must give what it gives on a grid
+// filled in that order in the first place.
+TEST(GridDaten, ASortedGridActsLikeOneFilledInThatOrder) {
+  constexpr int kZeilen = 60;
+  GridDaten sortiert;
+  sortiert.setCols(3);
+  sortiert.setRows(1 + kZeilen);
+  sortiert.setText(0, 0, QStringLiteral("Nr"));
+  for (int r = 1; r <= kZeilen; ++r) {
+    sortiert.setText(r, 0, QString::number((r * 37) % kZeilen));
+    sortiert.setWert(r, 1, db::Value(static_cast<qint64>(r % 4)));
+    if (r % 3 == 0) sortiert.setText(r, 2, QStringLiteral("Steg %1").arg(r % 5));
+    if (r % 5 == 0) sortiert.setVordergrund(r, 0, 255);
+    sortiert.setHintergrund(r, 2, r % 2 ? 0xC0C0C0 : GridDaten::kStandard);
+  }
+  // two sorts one after the other: the second orders the order the first made
+  sortiert.sortieren(1, 0, 0, grid::flexSortNumericDescending);
+  sortiert.sortieren(1, 1, 1, grid::flexSortGenericAscending);
+
+  // the same rows written in the order the sorts gave
+  GridDaten gefuellt;
+  gefuellt.setCols(3);
+  gefuellt.setRows(sortiert.Rows());
+  for (int r = 0; r < sortiert.Rows(); ++r)
+    for (int c = 0; c < 3; ++c) {
+      gefuellt.setText(r, c, sortiert.text(r, c));
+      gefuellt.setVordergrund(r, c, sortiert.vordergrund(r, c));
+      gefuellt.setHintergrund(r, c, sortiert.hintergrund(r, c));
+    }
+  ASSERT_EQ(Zustand(sortiert), Zustand(gefuellt));
+  EXPECT_EQ(sortiert.text(1, 1), QStringLiteral("0"));
+  EXPECT_EQ(sortiert.text(1, 0), QStringLiteral("56"));  // the highest number among the rows of 0
+
+  const std::vector<std::pair<const char*, std::function<void(GridDaten&)>>> schritte{
+      {"cell and colours written",
+       [](GridDaten& g) {
+         g.setText(7, 2, QStringLiteral("neu"));
+         g.setWert(8, 1, db::Value(2.5));
+         g.setVordergrund(7, 1, 99);
+         g.setHintergrund(9, 0, 77);
+       }},
+      {"fewer rows", [](GridDaten& g) { g.setRows(20); }},
+      {"more rows", [](GridDaten& g) { g.setRows(70); g.setText(65, 0, QStringLiteral("unten")); }},
+      {"fewer columns", [](GridDaten& g) { g.setCols(2); }},
+      {"more columns", [](GridDaten& g) { g.setCols(5); g.setText(3, 4, QStringLiteral("rechts")); }},
+      {"row inserted", [](GridDaten& g) { g.zeileEinfuegen(5, {QStringLiteral("a"), QStringLiteral("b")}); }},
+      {"row removed", [](GridDaten& g) { g.zeileEntfernen(4); }},
+      {"rows copied", [](GridDaten& g) { g = g.zeilen({9, 1, 40, 9}); }},
+      {"cells set anew", [](GridDaten& g) { g.zellenSetzen({QStringLiteral("x"), QStringLiteral("y")}); }},
+      {"cells of a copy of itself", [](GridDaten& g) { g.zellenSetzen(GridDaten(g)); }},
+      {"sorted again", [](GridDaten& g) { g.sortieren(2, 2, 2, grid::flexSortStringNoCaseDescending); }},
+      {"a fill appends",
+       [](GridDaten& g) {
+         GridDaten::Fuellung f(g);
+         f.zeile({db::Value(QStringLiteral("angehaengt")), db::Value(3)});
+       }},
+      {"emptied", [](GridDaten& g) { g.leeren(); g.setText(2, 2, QStringLiteral("z")); }},
+      {"a cell rewritten until the stores are compacted",
+       [](GridDaten& g) {
+         for (int i = 0; i < 6000; ++i) g.setText(10, 0, QString::number(i));
+       }},
+  };
+  for (const auto& [name, schritt] : schritte) {
+    GridDaten a = sortiert, b = gefuellt;
+    schritt(a);
+    schritt(b);
+    EXPECT_EQ(Zustand(a), Zustand(b)) << name;
+  }
+}
 
 TEST(GridDaten, ValuesShowTheirDatabaseTextAndSortByIt) {
   const std::vector<db::Value> werte{
