@@ -135,6 +135,18 @@ void BereichVorausholen(const void* anfang, size_t bytes) {
   __builtin_prefetch(p + bytes - 1);
 }
 
+// Copies `anzahl` rows of `breite` values each into `ziel`, one after the other: row i from
+// where zeile(i) points (nullptr: the row in `ziel` stays as it is). The rows read lie apart,
+// so the row `voraus` further on is fetched ahead.
+template <class T, class Zeile>
+void ZeilenSammeln(T* ziel, size_t anzahl, size_t breite, size_t voraus, Zeile&& zeile) {
+  for (size_t i = 0; i < anzahl; ++i) {
+    if (i + voraus < anzahl)
+      if (const T* spaeter = zeile(i + voraus)) BereichVorausholen(spaeter, breite * sizeof(T));
+    if (const T* z = zeile(i)) std::copy_n(z, breite, ziel + i * breite);
+  }
+}
+
 // A number as a key whose unsigned order is the number's order (-0 and 0 alike).
 uint64_t Zahlschluessel(double d) {
   if (d == 0) d = 0;
@@ -279,15 +291,10 @@ void GridDaten::ordnen(int behalten) {
   if (reihe_.empty()) return;
   behalten = std::clamp(behalten, 0, rows_);
   const size_t breite = static_cast<size_t>(cols_);
-  // the rows read in their order, scattered: the row eight further on is fetched ahead
   auto auslegen = [&](auto& werte, auto) {
     std::decay_t<decltype(werte)> neu(static_cast<size_t>(behalten) * breite);
-    constexpr int kVoraus = 8;
-    for (int r = 0; r < behalten; ++r) {
-      if (r + kVoraus < behalten)
-        BereichVorausholen(&werte[stelle(r + kVoraus, 0)], breite * sizeof(werte[0]));
-      std::copy_n(&werte[stelle(r, 0)], breite, &neu[static_cast<size_t>(r) * breite]);
-    }
+    ZeilenSammeln(neu.data(), static_cast<size_t>(behalten), breite, 8,
+                  [&](size_t r) { return &werte[stelle(static_cast<int>(r), 0)]; });
     werte.swap(neu);
   };
   if (!zellen_.empty()) auslegen(zellen_, 0);
@@ -431,15 +438,11 @@ GridDaten GridDaten::zeilen(const std::vector<int>& zeilen) const {
   // its cells alone, not its texts
   neu.sp_ = sp_;
   neu.zellen_.resize(zeilen.size() * cols_);
-  // the rows a filter picks lie apart: the cells of the row after next are fetched ahead
-  constexpr size_t kVoraus = 2;
-  const auto gueltigeZeile = [&](int r) { return r >= 0 && r < rows_; };
-  for (size_t i = 0; i < zeilen.size(); ++i) {
-    if (i + kVoraus < zeilen.size() && gueltigeZeile(zeilen[i + kVoraus]))
-      BereichVorausholen(&zellen_[stelle(zeilen[i + kVoraus], 0)], cols_ * sizeof(uint32_t));
-    if (gueltigeZeile(zeilen[i]))
-      std::copy_n(&zellen_[stelle(zeilen[i], 0)], cols_, &neu.zellen_[i * cols_]);
-  }
+  // the cells of the row a filter picks after next are fetched ahead; a row outside stays empty
+  ZeilenSammeln(neu.zellen_.data(), zeilen.size(), static_cast<size_t>(cols_), 2, [&](size_t i) {
+    const int r = zeilen[i];
+    return r >= 0 && r < rows_ ? &zellen_[stelle(r, 0)] : nullptr;
+  });
   return neu;
 }
 
