@@ -59,14 +59,27 @@ namespace {
 
 constexpr uint32_t kNeu = UINT32_MAX;  // not yet in the target's store
 constexpr int kZeitBits = 27;          // milliseconds of a day fit in 27 bits
+constexpr qsizetype kAnfang = 2;       // units of a text in Speicher::anfaenge
+
+// The first (at most) kAnfang units of t packed as in Speicher::anfaenge.
+uint32_t Anfang(QStringView t) {
+  uint32_t a = 0;
+  const qsizetype n = std::min(t.size(), kAnfang);
+  for (qsizetype i = 0; i < n; ++i) a |= uint32_t{t[i].unicode()} << (16 * i);
+  return a;
+}
 
 }  // namespace
 
+uint32_t GridDaten::Speicher::textAnhaengen(QString t) {
+  anfaenge.push_back(Anfang(t));
+  texte.push_back(std::move(t));
+  return static_cast<uint32_t>(texte.size() - 1);
+}
+
 uint32_t GridDaten::textZelle(const QString& t) {
   if (t.isEmpty()) return zelle(kLeer, 0);
-  std::deque<QString>& texte = speicher().texte;
-  texte.push_back(t);
-  return zelle(kText, static_cast<uint32_t>(texte.size() - 1));
+  return zelle(kText, speicher().textAnhaengen(t));
 }
 
 uint32_t GridDaten::achtZelle(Art a, uint64_t wert) {
@@ -187,8 +200,7 @@ uint32_t GridDaten::zelleNach(uint32_t z, GridDaten& ziel, std::vector<uint32_t>
   switch (art(z)) {
     case kText:
       if (neuText[n] == kNeu) {
-        neuText[n] = static_cast<uint32_t>(ziel.speicher().texte.size());
-        ziel.speicher().texte.push_back(sp_->texte[n]);
+        neuText[n] = ziel.speicher().textAnhaengen(sp_->texte[n]);
       }
       return zelle(kText, neuText[n]);
     case kGross:
@@ -374,8 +386,7 @@ void GridDaten::zellenSetzen(std::vector<QString>&& zellen) {
       neu.zellen_[i] = oben;
       continue;
     }
-    neu.zellen_[i] = zelle(kText, static_cast<uint32_t>(neu.speicher().texte.size()));
-    neu.speicher().texte.push_back(std::move(t));
+    neu.zellen_[i] = zelle(kText, neu.speicher().textAnhaengen(std::move(t)));
   }
   zellenSetzen(std::move(neu));
 }
@@ -419,11 +430,30 @@ std::vector<int> GridDaten::zeilenMitAnfang(int c, QStringView anfang, int ab) c
     return treffer;
   }
   if (!gueltig(0, c) || zellen_.empty()) return treffer;  // every cell empty
+  // A text's packed first units decide first. They decide alone for a beginning of at most
+  // kAnfang units without a zero unit: equal to it there, the text holds those units itself
+  // (a shorter one has zeros after its end).
+  const qsizetype k = std::min(anfang.size(), kAnfang);
+  const uint32_t muster = Anfang(anfang);
+  const uint32_t maske = k == kAnfang ? ~uint32_t{0} : (uint32_t{1} << (16 * k)) - 1;
+  const bool entscheidet = anfang.size() <= kAnfang && !anfang.first(k).contains(QChar(0));
+  const uint32_t* anfaenge = sp_ ? sp_->anfaenge.data() : nullptr;  // none: cells of small numbers only
+  constexpr int kVoraus = 16;
   for (int r = ab; r < rows_; ++r) {
-    vorausholen(r, c);
+    // the cell of a row further down, and where its text's first units lie
+    if (r + 2 * kVoraus < rows_) __builtin_prefetch(&zellen_[stelle(r + 2 * kVoraus, c)]);
+    if (r + kVoraus < rows_) {
+      const uint32_t v = zellen_[stelle(r + kVoraus, c)];
+      if (art(v) == kText) __builtin_prefetch(&anfaenge[v & kNutzMaske]);
+    }
     const uint32_t z = zellen_[stelle(r, c)];
-    const bool passt = art(z) == kText ? QStringView(sp_->texte[z & kNutzMaske]).startsWith(anfang)
-                                       : zellText(z).startsWith(anfang);
+    bool passt;
+    if (art(z) == kText) {
+      const uint32_t n = z & kNutzMaske;
+      passt = (anfaenge[n] & maske) == muster && (entscheidet || QStringView(sp_->texte[n]).startsWith(anfang));
+    } else {
+      passt = zellText(z).startsWith(anfang);
+    }
     if (passt) treffer.push_back(r);
   }
   return treffer;

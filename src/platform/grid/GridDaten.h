@@ -213,7 +213,14 @@ class GridDaten {
   // own and leaves the shared ones to the grids still using them.
   struct Speicher {
     std::deque<QString> texte;
+    // The first two UTF-16 units of each text, packed (the first in the low 16 bits), zeros
+    // after a shorter text's end: a walk down a column that asks how its texts begin (the name
+    // filter) reads these four bytes a text, which lie together, instead of each text where it
+    // lies in memory.
+    std::vector<uint32_t> anfaenge;
     std::vector<uint64_t> acht;
+    // Adds t (not empty) and returns its place.
+    uint32_t textAnhaengen(QString t);
   };
   // none until the first text or value: a grid of empty cells reads no store
   std::shared_ptr<Speicher> sp_;

@@ -331,6 +331,8 @@ TEST(GridDaten, ZeilenMitAnfang) {
   leer.setRows(3);
   EXPECT_EQ(leer.zeilenMitAnfang(1, QStringLiteral(""), 1), (std::vector<int>{1, 2})) << "an empty search shows all";
   EXPECT_EQ(leer.zeilenMitAnfang(1, QStringLiteral("A"), 1), std::vector<int>{});
+  leer.setWert(2, 1, db::Value(12));  // a small number: cells, but nothing in the stores
+  EXPECT_EQ(leer.zeilenMitAnfang(1, QStringLiteral("1"), 1), std::vector<int>{2});
 
   GridDaten lang;
   lang.setCols(2);
@@ -342,6 +344,66 @@ TEST(GridDaten, ZeilenMitAnfang) {
   std::vector<int> erwartet;
   for (int i = 12; i < 1000; i += 26) erwartet.push_back(i);
   EXPECT_EQ(lang.zeilenMitAnfang(1, QStringLiteral("M "), 0), erwartet);
+}
+
+// The filter decides most texts by their first units, kept apart from the texts. Whichever way
+// the texts came into the stores, it must pick exactly the rows whose shown text begins with the
+// search: texts shorter than it, texts and searches with a zero unit, searches longer than
+// what is kept apart.
+TEST(GridDaten, ZeilenMitAnfangWieJedeWegDerTexte) {
+  const QChar null(0);
+  const QString texte[] = {QStringLiteral("M"),
+                           QStringLiteral("Mü"),
+                           QStringLiteral("Müller"),
+                           QStringLiteral("Müssig"),
+                           QStringLiteral("MÜ"),
+                           QString(u'M') + null,
+                           QString(u'M') + null + u'x',
+                           QString(null),
+                           QStringLiteral("Mu"),
+                           QString(),
+                           QStringLiteral("4711")};
+  const QString anfaenge[] = {QStringLiteral("M"),   QStringLiteral("Mü"),     QStringLiteral("Mül"),
+                              QStringLiteral("Müll"), QStringLiteral("Müller"), QStringLiteral("Müllers"),
+                              QString(u'M') + null,  QString(u'M') + null + u'x', QString(null),
+                              QStringLiteral("47"),  QStringLiteral("u")};
+  const int n = static_cast<int>(std::size(texte));
+
+  std::vector<std::pair<const char*, GridDaten>> wege;
+  GridDaten einzeln;  // cell by cell
+  einzeln.setCols(2);
+  einzeln.setRows(n);
+  for (int r = 0; r < n; ++r) einzeln.setText(r, 1, texte[r]);
+  wege.emplace_back("setText", einzeln);
+  GridDaten gefuellt;  // from the database, the last as a value
+  gefuellt.setCols(2);
+  {
+    GridDaten::Fuellung f(gefuellt, n);
+    for (int r = 0; r < n; ++r) f.zeile({db::Value(r), r == n - 1 ? db::Value(4711) : db::Value(texte[r])});
+  }
+  wege.emplace_back("Fuellung", gefuellt);
+  GridDaten gesetzt;  // all cells at once
+  gesetzt.setCols(2);
+  std::vector<QString> zellen;
+  for (int r = 0; r < n; ++r) zellen.insert(zellen.end(), {QString(), texte[r]});
+  gesetzt.zellenSetzen(std::move(zellen));
+  wege.emplace_back("zellenSetzen", gesetzt);
+  std::vector<int> rueckwaerts;  // rows taken into a grid that then takes stores of its own
+  for (int r = n - 1; r >= 0; --r) rueckwaerts.push_back(r);
+  GridDaten eigen = einzeln.zeilen(rueckwaerts);
+  eigen.speicherLoesen();
+  wege.emplace_back("speicherLoesen", eigen);
+  GridDaten verdichtet = einzeln;  // rewritten until its stores are compacted
+  for (int i = 0; i < 5000; ++i) verdichtet.setText(0, 0, QString::number(i));
+  wege.emplace_back("verdichtet", verdichtet);
+
+  for (const auto& [weg, g] : wege)
+    for (const QString& anfang : anfaenge) {
+      std::vector<int> erwartet;
+      for (int r = 0; r < g.Rows(); ++r)
+        if (g.text(r, 1).startsWith(anfang)) erwartet.push_back(r);
+      EXPECT_EQ(g.zeilenMitAnfang(1, anfang), erwartet) << weg << " " << anfang.toStdString();
+    }
 }
 
 TEST(GridDaten, ManyColoursAndAnEmptiedGrid) {
