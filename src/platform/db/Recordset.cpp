@@ -771,9 +771,15 @@ class TabellenCursor final : public RecordsetImpl {
       return;
     }
     // Fetch the rows after the current key. A block left with unused rows (rows written
-    // between the moves) was too big; one used up may grow.
-    if (imBlock) groesse_ = std::max(1, groesse_ / 4);
-    else groesse_ = std::min(256, groesse_ * 2);
+    // between the moves) was too big; one used up may grow: to 256 rows, or to as many as
+    // hold 16,384 values (up to 1,024 rows), so a walk that reads few columns starts fewer
+    // statements while a block of a wide row takes no more room than 256 rows of 64 values.
+    if (imBlock) {
+      groesse_ = std::max(1, groesse_ / 4);
+    } else {
+      const int werteJeZeile = 1 + static_cast<int>(ordnung_.size() + heissListe_.size());
+      groesse_ = std::min(std::clamp(16384 / werteJeZeile, 256, 1024), groesse_ * 2);
+    }
     const int n = static_cast<int>(ordnung_.size());
     const qint64 r = rowid();
     std::vector<Value> key(n);

@@ -1,6 +1,9 @@
 // Table cursors: walking order, Seek, live walks, writing, field values and errors.
 #include "DbTestHilfe.h"
 
+#include <algorithm>
+#include <numeric>
+
 using db::Value;
 using testdb::TestDb;
 
@@ -198,6 +201,40 @@ TEST(Tabelle, WalkBleibtLebendig) {
   EXPECT_FALSE(gesehen.contains(T("10")));
   EXPECT_EQ(gesehen.size(), 40);  // 40 - 1 deleted + 1 added
   EXPECT_EQ(walk.RecordCount(), 39);
+}
+
+// A long walk fetches ever larger blocks of rows; each block starts at the key of the last
+// row of the one before, also inside a long run of equal keys and backwards.
+TEST(Tabelle, LangerWalkSiehtJedeZeileEinmalInDerReihenfolge) {
+  TestDb t;
+  constexpr int kZeilen = 3000;
+  {
+    db::Transaktion tr(t.db);
+    for (int i = 0; i < kZeilen; ++i) {
+      const int nr = (i * 7919) % kZeilen;  // stored order differs from RNummer order
+      t.db.Execute(T("INSERT INTO Platz (RNummer, PlatzNr, Name) VALUES (?1, ?2, ?3)"),
+                   {100000 + nr, QString::number(nr), QStringLiteral("N%1").arg(nr % 3)});
+    }
+    tr.commit();
+  }
+  db::Recordset rs = t.db.OpenRecordset(T("Platz"));
+  rs.setIndex(T("RNummer"));
+  std::vector<int> vor, zurueck;
+  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) vor.push_back(rs(2).toString().toInt());
+  for (rs.MoveLast(); !rs.Bof(); rs.MovePrevious()) zurueck.push_back(rs(2).toString().toInt());
+  std::vector<int> erwartet(kZeilen);
+  std::iota(erwartet.begin(), erwartet.end(), 0);
+  EXPECT_EQ(vor, erwartet);
+  std::reverse(erwartet.begin(), erwartet.end());
+  EXPECT_EQ(zurueck, erwartet);
+
+  // three names of a thousand rows each: equal names in stored order
+  rs.setIndex(T("Name"));
+  std::vector<std::pair<QString, qint64>> namen;
+  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) namen.emplace_back(rs(3).toString(), rs(0).toLongLong());
+  ASSERT_EQ(namen.size(), size_t{kZeilen});
+  EXPECT_TRUE(std::is_sorted(namen.begin(), namen.end()));
+  EXPECT_EQ(std::adjacent_find(namen.begin(), namen.end()), namen.end());
 }
 
 TEST(Tabelle, WalkMitAenderungUndLoeschenInJedemSchritt) {
