@@ -71,15 +71,19 @@ uint32_t Anfang(QStringView t) {
 
 }  // namespace
 
-uint32_t GridDaten::Speicher::textAnhaengen(QString t) {
-  anfaenge.push_back(Anfang(t));
-  texte.push_back(std::move(t));
-  return static_cast<uint32_t>(texte.size() - 1);
+const uint32_t* GridDaten::Speicher::anfaengeBisher() {
+  if (anfaenge.size() < texte.size()) {
+    anfaenge.reserve(texte.size());
+    for (size_t i = anfaenge.size(); i < texte.size(); ++i) anfaenge.push_back(Anfang(texte[i]));
+  }
+  return anfaenge.data();
 }
 
 uint32_t GridDaten::textZelle(const QString& t) {
   if (t.isEmpty()) return zelle(kLeer, 0);
-  return zelle(kText, speicher().textAnhaengen(t));
+  std::deque<QString>& texte = speicher().texte;
+  texte.push_back(t);
+  return zelle(kText, static_cast<uint32_t>(texte.size() - 1));
 }
 
 uint32_t GridDaten::achtZelle(Art a, uint64_t wert) {
@@ -200,7 +204,8 @@ uint32_t GridDaten::zelleNach(uint32_t z, GridDaten& ziel, std::vector<uint32_t>
   switch (art(z)) {
     case kText:
       if (neuText[n] == kNeu) {
-        neuText[n] = ziel.speicher().textAnhaengen(sp_->texte[n]);
+        neuText[n] = static_cast<uint32_t>(ziel.speicher().texte.size());
+        ziel.speicher().texte.push_back(sp_->texte[n]);
       }
       return zelle(kText, neuText[n]);
     case kGross:
@@ -386,7 +391,8 @@ void GridDaten::zellenSetzen(std::vector<QString>&& zellen) {
       neu.zellen_[i] = oben;
       continue;
     }
-    neu.zellen_[i] = zelle(kText, neu.speicher().textAnhaengen(std::move(t)));
+    neu.zellen_[i] = zelle(kText, static_cast<uint32_t>(neu.speicher().texte.size()));
+    neu.speicher().texte.push_back(std::move(t));
   }
   zellenSetzen(std::move(neu));
 }
@@ -437,7 +443,7 @@ std::vector<int> GridDaten::zeilenMitAnfang(int c, QStringView anfang, int ab) c
   const uint32_t muster = Anfang(anfang);
   const uint32_t maske = k == kAnfang ? ~uint32_t{0} : (uint32_t{1} << (16 * k)) - 1;
   const bool entscheidet = anfang.size() <= kAnfang && !anfang.first(k).contains(QChar(0));
-  const uint32_t* anfaenge = sp_ ? sp_->anfaenge.data() : nullptr;  // none: cells of small numbers only
+  const uint32_t* anfaenge = sp_ ? sp_->anfaengeBisher() : nullptr;  // none: cells of small numbers only
   constexpr int kVoraus = 16;
   for (int r = ab; r < rows_; ++r) {
     // the cell of a row further down, and where its text's first units lie

@@ -216,11 +216,12 @@ class GridDaten {
     // The first two UTF-16 units of each text, packed (the first in the low 16 bits), zeros
     // after a shorter text's end: a walk down a column that asks how its texts begin (the name
     // filter) reads these four bytes a text, which lie together, instead of each text where it
-    // lies in memory.
+    // lies in memory. Made by the first such walk, for the texts added since by the next, so
+    // a grid that is only filled and shown neither makes nor keeps them.
     std::vector<uint32_t> anfaenge;
     std::vector<uint64_t> acht;
-    // Adds t (not empty) and returns its place.
-    uint32_t textAnhaengen(QString t);
+    // anfaenge for every text of the store
+    const uint32_t* anfaengeBisher();
   };
   // none until the first text or value: a grid of empty cells reads no store
   std::shared_ptr<Speicher> sp_;

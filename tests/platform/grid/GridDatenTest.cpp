@@ -397,13 +397,27 @@ TEST(GridDaten, ZeilenMitAnfangWieJedeWegDerTexte) {
   for (int i = 0; i < 5000; ++i) verdichtet.setText(0, 0, QString::number(i));
   wege.emplace_back("verdichtet", verdichtet);
 
-  for (const auto& [weg, g] : wege)
+  auto pruefen = [&](const char* weg, const GridDaten& g) {
     for (const QString& anfang : anfaenge) {
       std::vector<int> erwartet;
       for (int r = 0; r < g.Rows(); ++r)
         if (g.text(r, 1).startsWith(anfang)) erwartet.push_back(r);
       EXPECT_EQ(g.zeilenMitAnfang(1, anfang), erwartet) << weg << " " << anfang.toStdString();
     }
+  };
+  for (const auto& [weg, g] : wege) pruefen(weg, g);
+
+  // Texts added after a walk, also by another grid of the same stores: the next walk knows
+  // how they begin as well.
+  GridDaten danach = einzeln.zeilen({0, 1, 2});
+  pruefen("vorher", danach);
+  danach.setRows(5);
+  danach.setText(3, 1, QStringLiteral("Müde"));
+  einzeln.setRows(n + 1);
+  einzeln.setText(n, 1, QStringLiteral("Mü"));
+  danach.setText(4, 1, QStringLiteral("Müll"));
+  pruefen("danach", danach);
+  pruefen("danach, die andere", einzeln);
 }
 
 TEST(GridDaten, ManyColoursAndAnEmptiedGrid) {
