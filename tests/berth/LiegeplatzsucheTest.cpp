@@ -120,13 +120,13 @@ TEST(Nummernindex, FuehrendeZahlUndSystemlayer) {
     o.primaryId = S(id);
     return z.objektHinzufuegen(o);
   };
-  const int32_t a = neu(hLp, "00123"), b = neu(hLp, " 123 ");
+  const int32_t a = neu(hLp, "00123"), b = neu(hLp, " 123 "), c = neu(hLp, "123\t"), d = neu(hLp, "123");
   neu(hTuer, "123");
   neu(hLp, "");
   const plan::Nummernindex index(z);
-  EXPECT_EQ(index.objekte(123), (std::vector<int32_t>{a, b}));
-  EXPECT_EQ(index.objekteMitText(S("123")), std::vector<int32_t>{b});
-  EXPECT_EQ(index.alle().size(), 2u);
+  EXPECT_EQ(index.objekte(123), (std::vector<int32_t>{a, b, c, d}));
+  EXPECT_EQ(index.objekteMitText(S("123")), (std::vector<int32_t>{b, c, d}));
+  EXPECT_EQ(index.alle().size(), 4u);
 }
 
 }  // namespace

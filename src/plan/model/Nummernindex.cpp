@@ -62,7 +62,12 @@ std::vector<int32_t> Nummernindex::objekteMitTexten(const QSet<QString>& getrimm
   std::vector<int32_t> ergebnis;
   if (getrimmt.isEmpty()) return ergebnis;
   z_.fuerJedesObjekt([&](const map::Objekt& o) {
-    if (gefuehrt(o) && getrimmt.contains(o.primaryId.trimmed())) ergebnis.push_back(o.handle);
+    if (!gefuehrt(o)) return;
+    // a number without blanks around it, as nearly all are, is looked up as it is (no copy)
+    const QString& id = o.primaryId;
+    const bool rand = id.front().isSpace() || id.back().isSpace();
+    const bool gefunden = rand ? getrimmt.contains(id.trimmed()) : getrimmt.contains(id);
+    if (gefunden) ergebnis.push_back(o.handle);
   });
   return ergebnis;
 }
