@@ -81,7 +81,8 @@ Seiten::Seiten(const QTextDocument& doc, int papierBreite, int papierHoehe)
   // the pages from the second (their headers may alternate, so the larger one counts). The
   // first page may have a header or footer of its own: its text ends no lower than its own
   // bottom, and a first header taller than the others pushes its text down by space before
-  // the document's first paragraph or table.
+  // the document's first table or, when it begins with a paragraph, by an empty line of that
+  // height before it (the layout ignores the space above a document's first paragraph).
   const double randOben = TwipsZuPixel(s.randOben);
   const double randUnten = papierHoehe_ - TwipsZuPixel(s.randUnten);
   auto oben = [&](int seite) {
@@ -108,9 +109,11 @@ Seiten::Seiten(const QTextDocument& doc, int papierBreite, int papierHoehe)
       f.setTopMargin(f.topMargin() + vorlauf);
       rahmen->setFrameFormat(f);
     } else {
-      QTextBlockFormat b = c.blockFormat();
-      b.setTopMargin(b.topMargin() + vorlauf);
-      c.setBlockFormat(b);
+      QTextBlockFormat leer;
+      leer.setLineHeight(vorlauf, QTextBlockFormat::FixedHeight);
+      c.insertBlock();
+      c.movePosition(QTextCursor::PreviousBlock);
+      c.setBlockFormat(leer);
     }
   }
   doc_->documentLayout()->setPaintDevice(&Layoutgeraet());

@@ -417,7 +417,8 @@ TEST(RtfDruck, HoheKopfUndFusszeilenVerdraengenDenText) {
   const QByteArray anfang = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\paperw11906\\paperh16838\\margl1134\\margr1134"
                             "\\margt1417\\margb1417\\sectd\\headery709\\footery709";
   const QByteArray vier = "\\pard\\f0\\fs24 Kopf1\\par Kopf2\\par Kopf3\\par Kopf4\\par}";
-  const QByteArray fuss = "{\\footer\\pard\\f0\\fs24 Fuss1\\par Fuss2\\par Fuss3\\par Fuss4\\par}";
+  const QByteArray vierFuss = "\\pard\\f0\\fs24 Fuss1\\par Fuss2\\par Fuss3\\par Fuss4\\par}";
+  const QByteArray fuss = "{\\footer" + vierFuss;
   QByteArray zeilen = "\\pard\\f0\\fs24 ";
   for (int i = 1; i <= 120; ++i) zeilen += "Zeile" + QByteArray::number(i) + "\\par ";
   const QByteArray tabelle = "\\trowd\\cellx4000\\pard\\intbl\\f0\\fs24 Zeile0\\cell\\row ";
@@ -425,8 +426,8 @@ TEST(RtfDruck, HoheKopfUndFusszeilenVerdraengenDenText) {
     const char* name;
     QByteArray rtf;
     int zeilen;              // lines of the letter ("Zeile…")
-    bool kopf, fuss;         // the four-line header, footer on every page
-    bool ersteEigen = false; // the four-line header on the first page only, one line later
+    bool kopf, fuss;                                 // the four-line header, footer on every page
+    bool ersteKopfEigen = false, ersteFussEigen = false;  // ... on the first page only
   };
   const Fall faelle[] = {
       {"Kopfzeile", anfang + "{\\header" + vier + zeilen + "}", 120, true, false},
@@ -435,6 +436,12 @@ TEST(RtfDruck, HoheKopfUndFusszeilenVerdraengenDenText) {
       {"erste Seite eigen, Brief beginnt mit Tabelle",
        anfang + "\\titlepg{\\headerf" + vier + "{\\header\\pard\\f0\\fs24 Folgekopf\\par}" + tabelle + zeilen + "}", 121,
        false, false, true},
+      {"erste Seite eigen, Brief beginnt mit Absatz",
+       anfang + "\\titlepg{\\headerf" + vier + "{\\header\\pard\\f0\\fs24 Folgekopf\\par}" + zeilen + "}", 120, false,
+       false, true},
+      {"erste Seite mit eigener hoher Fusszeile",
+       anfang + "\\titlepg{\\footerf" + vierFuss + "{\\footer\\pard\\f0\\fs24 Folgefuss\\par}" + zeilen + "}", 120,
+       false, false, false, true},
   };
   QTemporaryDir tmp;
   print::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
@@ -463,13 +470,13 @@ TEST(RtfDruck, HoheKopfUndFusszeilenVerdraengenDenText) {
       }
       SCOPED_TRACE(s + 1);
       ASSERT_GE(textUnten, 0) << "the page has lines of the letter";
-      const bool vierZeilen = f.kopf || (f.ersteEigen && s == 0);
-      if (vierZeilen) {
+      if (f.kopf || (f.ersteKopfEigen && s == 0)) {
         EXPECT_GT(textOben, kopfUnten + 10) << "the letter's first line stands below the letterhead's last";
       } else {
+        EXPECT_GE(textOben, margt - 1) << "without a header below the margin the text begins at the top margin";
         EXPECT_LT(textOben, margt + 6) << "without a header below the margin the text begins at the top margin";
       }
-      if (f.fuss) {
+      if (f.fuss || (f.ersteFussEigen && s == 0)) {
         EXPECT_LT(textUnten + 10, fussOben) << "the letter's last line stands above the footer's first";
       }
     }
