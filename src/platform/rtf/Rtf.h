@@ -7,7 +7,7 @@
 // and bitmap pictures, the page size and margins, "\'xx" escapes in the document's or the font's
 // code page (the double-byte ones of Japanese, Chinese and Korean too) and "\u" Unicode escapes.
 // Characters of the Symbol and Wingdings fonts that lists use as bullets become their Unicode
-// characters; lists whose paragraphs carry no bullet text of their own get it from the list
+// characters (by the font's name or the symbol character set); lists whose paragraphs carry no bullet text of their own get it from the list
 // table. The text of text frames (\shptxt) stands in the flow where the frame is anchored, in
 // paragraphs of its own. Of two copies of a text (\upr) the Unicode one is read; a SYMBOL
 // field without a result shows its character. Destinations it does not know (marked "\*", and
@@ -21,7 +21,8 @@
 // one. Not shown: WMF and EMF pictures
 // (Qt cannot draw them; a PNG copy beside them is used, else a frame of the picture's size
 // stands in its place and keeps the original data, which the writer puts back unchanged),
-// tables inside table cells (their cells become tab-separated text of the outer cell), merged
+// tables inside table cells (their cells become tab-separated text of the outer cell, also
+// those a writer put into the nested row's definition, \nesttableprops), merged
 // cells (each stays a cell). Broken input never hangs or crashes the reader: groups may be
 // unbalanced, numbers out of range are clamped, and groups nested too deep share the state of
 // the deepest one kept, their text is still read (a fuzzer checks this: see
@@ -83,6 +84,11 @@ struct Kopfzeilen {
 
 Kopfzeilen KopfzeilenVon(const QTextDocument& doc);
 void KopfzeilenSetzen(QTextDocument* doc, const Kopfzeilen& kopfzeilen);
+
+// A font whose characters are pictures (Symbol, Wingdings): the reader takes its bytes as
+// those pictures whatever character set a font table gives it, the writer writes its text as
+// "\u" escapes.
+bool IstSymbolschrift(const QString& familie);
 
 // True when the bytes begin (after blanks) with "{\rtf".
 bool IstRtf(const QByteArray& daten);

@@ -98,6 +98,7 @@ struct Zustand {
   int seitenfeld = 0;           // inside the result of a PAGE (1) or NUMPAGES (2) field
   int feld = -1;                // the innermost field, index into the reader's fields
   bool pnNach = false;          // Ziel::Absatznummertext: the text after the number (\pntxta)
+  bool verschachtelteZeile = false;  // inside \nesttableprops: the definition of a nested row
   qsizetype anfang = 0;         // where the group's "{" stands in the input
 };
 
@@ -114,12 +115,14 @@ struct Schrift {
   QString name;
   int codepage = 0;  // 0: the document's
   bool zeichensatzSymbol = false;  // \fcharset2
-  // Only a font of the symbol character set has bytes that are pictures: a font merely named
-  // "Symbol" (as this program writes every font with the ANSI character set) has text bytes.
+  // A font named Symbol or Wingdings has bytes that are pictures whatever character set the
+  // font table gives it, as word processors read it (some writers give it the ANSI one); so
+  // has any font of the symbol character set. This program's writer puts text in such a font
+  // as "\u" escapes, so its own documents read back as they were.
   Symbolschrift symbol() const {
-    if (!zeichensatzSymbol) return Symbolschrift::Keine;
     const Symbolschrift art = SymbolschriftVonName(name);
-    return art == Symbolschrift::Keine ? Symbolschrift::Symbol : art;
+    if (art != Symbolschrift::Keine || !zeichensatzSymbol) return art;
+    return Symbolschrift::Symbol;
   }
 };
 
@@ -1042,6 +1045,15 @@ class Leser {
         ueberspringen();
         return;
       }
+    if (w == "nesttableprops") {
+      // The definition of a nested row, which some writers give the row's cells too: as word
+      // processors read it, its text is the nested row's and its table words are the nested
+      // row's own (the outer row keeps its definition).
+      textLeeren();
+      if (s.ziel != Ziel::Text) return ueberspringen();
+      s.verschachtelteZeile = true;
+      return;
+    }
     if (stern) {
       textLeeren();
       ueberspringen();
@@ -1132,7 +1144,7 @@ class Leser {
     if (w == "ilvl") return void(a.ebene = std::clamp(zahl, 0, 8));
     if (w == "pard") {
       a = Absatz();
-      a.inTabelle = s.rahmenInZelle;
+      a.inTabelle = s.rahmenInZelle || s.verschachtelteZeile;
       return;
     }
     if (w == "ql") return void(a.ausrichtung = Qt::AlignLeft);
@@ -1159,6 +1171,12 @@ class Leser {
     }
 
     // Tables.
+    if (s.verschachtelteZeile) {
+      static const char* const kZeilenwoerter[] = {"trowd", "trleft", "trqc", "cellx", "clcbpat", "cell", "row"};
+      for (const char* u : kZeilenwoerter)
+        if (w == u) return;
+      if (w.startsWith("clbrdr") || w.startsWith("brdr")) return;
+    }
     if (w == "trowd") return void(aus_.zeilenDefinition());
     if (w == "trleft") return void(aus_.zeilenLinks(Laenge(zahl)));
     if (w == "trqc") return void(aus_.zeileZentrieren());
@@ -1740,6 +1758,8 @@ class Leser {
 };
 
 }  // namespace
+
+bool IstSymbolschrift(const QString& familie) { return SymbolschriftVonName(familie) != Symbolschrift::Keine; }
 
 bool IstRtf(const QByteArray& daten) {
   qsizetype i = 0;

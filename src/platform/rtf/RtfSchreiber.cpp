@@ -202,7 +202,7 @@ class Schreiber {
         for (int i = 0; i < frag.length(); ++i) bild(cf.toImageFormat());
         continue;
       }
-      const QByteArray lauf = "{" + zeichen(cf) + " " + text(frag.text()) + "}";
+      const QByteArray lauf = "{" + zeichen(cf) + " " + text(frag.text(), IstSymbolschrift(familie(cf))) + "}";
       // a page field stays a field, so every print shows its page's number
       if (const int feld = cf.intProperty(kSeitenfeld); feld == 1 || feld == 2)
         rumpf_ += "{\\field{\\*\\fldinst " + QByteArray(feld == 1 ? "PAGE" : "NUMPAGES") + "}{\\fldrslt " + lauf + "}}";
@@ -217,14 +217,17 @@ class Schreiber {
     rumpf_ += zeichen(marke);
   }
 
-  QByteArray zeichen(const QTextCharFormat& f) {
-    QByteArray z = "\\plain";
+  QString familie(const QTextCharFormat& f) const {
     QString familie;
     const QVariant fam = f.property(QTextFormat::FontFamilies);
     if (fam.isValid() && !fam.toStringList().isEmpty()) familie = fam.toStringList().constFirst();
     if (familie.isEmpty() && f.hasProperty(QTextFormat::FontFamily)) familie = f.stringProperty(QTextFormat::FontFamily);
-    if (familie.isEmpty()) familie = standardFamilie_;
-    z += "\\f" + QByteArray::number(schrift(familie));
+    return familie.isEmpty() ? standardFamilie_ : familie;
+  }
+
+  QByteArray zeichen(const QTextCharFormat& f) {
+    QByteArray z = "\\plain";
+    z += "\\f" + QByteArray::number(schrift(familie(f)));
     const double groesse = f.fontPointSize() > 0 ? f.fontPointSize() : standardGroesse_;
     z += "\\fs" + QByteArray::number(std::max(2, Runden(groesse * 2)));
     if (f.fontWeight() >= QFont::DemiBold) z += "\\b";
@@ -287,8 +290,10 @@ class Schreiber {
     return static_cast<int>(farben_.size());
   }
 
-  // Text in Windows-1252 with escapes; everything outside the code page as "\u".
-  static QByteArray text(const QString& s) {
+  // Text in Windows-1252 with escapes; everything outside the code page as "\u". In a symbol
+  // font every character but the blank is a "\u": a reader takes that font's bytes as its
+  // pictures.
+  static QByteArray text(const QString& s, bool symbolschrift = false) {
     QByteArray out;
     out.reserve(s.size());
     for (QChar ch : s) {
@@ -308,6 +313,8 @@ class Schreiber {
         out += "\\-";
       } else if (u < 0x20 || u == QChar::ObjectReplacementCharacter) {
         continue;
+      } else if (symbolschrift && u != ' ') {
+        out += "\\u" + QByteArray::number(static_cast<int16_t>(u)) + "?";
       } else if (u < 0x80) {
         out += static_cast<char>(u);
       } else {

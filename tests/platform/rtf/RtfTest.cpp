@@ -482,13 +482,33 @@ TEST(RtfFremd, TabellenEinzugUndVerschachtelt) {
       "{\\nonesttables innen1\\tab innen2\\par}\\pard\\intbl\\itap1 \\cell\\row\\pard nach\\par}");
   EXPECT_EQ(text.count(QStringLiteral("innen1")), 1) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("nach")));
+
+  // Cells a writer put into the nested row's definition are the nested row's; its table words
+  // leave the outer row as it is.
+  QTextDocument innen;
+  ASSERT_TRUE(rtf::Lesen("{\\rtf1 \\trowd\\cellx3000\\cellx6000"
+                         "\\pard\\intbl\\itap2{\\*\\nesttableprops\\trowd\\cellx500\\clbrdrt\\brdrs\\cellx1000 "
+                         "\\pard\\intbl\\itap2 innen1\\nestcell innen2\\nestcell\\nestrow}{\\nonesttables innen1\\tab innen2\\par}"
+                         "\\pard\\intbl\\itap1 links\\cell rechts\\cell\\row\\pard nach\\par}",
+                         &innen));
+  ASSERT_EQ(innen.toPlainText().count(QStringLiteral("innen1")), 1) << innen.toPlainText().toStdString();
+  QTextTable* aussen = QTextCursor(BlockMit(innen, QStringLiteral("links"))).currentTable();
+  ASSERT_NE(aussen, nullptr);
+  EXPECT_EQ(aussen->rows(), 1);
+  EXPECT_EQ(aussen->columns(), 2);
+  EXPECT_EQ(rtf::PixelZuTwips(aussen->format().columnWidthConstraints().value(1).rawValue()), 3000);
+  EXPECT_EQ(QTextCursor(BlockMit(innen, QStringLiteral("innen2"))).currentTable(), aussen);
+  EXPECT_EQ(aussen->cellAt(BlockMit(innen, QStringLiteral("innen2")).position()).column(), 0);
+  EXPECT_EQ(aussen->cellAt(BlockMit(innen, QStringLiteral("rechts")).position()).column(), 1);
+  EXPECT_EQ(BlockMit(innen, QStringLiteral("innen2")).text(), QStringLiteral("innen1\tinnen2\t"));
+  EXPECT_EQ(QTextCursor(BlockMit(innen, QStringLiteral("nach"))).currentTable(), nullptr);
 }
 
 TEST(RtfFremd, SymbolzeichenCodepagesUndUnicodeKopien) {
   const QByteArray schriften =
       "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\ftech\\fcharset2 Symbol;}"
       "{\\f2\\fnil\\fcharset2 Wingdings;}{\\f3\\fnil\\fcharset128 MS Mincho;}{\\f4\\fnil\\fcharset136 MingLiU;}"
-      "{\\f5\\fnil\\fcharset0 Symbol;}}";
+      "{\\f5\\fnil\\fcharset0 Symbol;}{\\f6\\fnil Wingdings;}}";
   struct Fall {
     const char* rtf;
     const char16_t* text;
@@ -497,7 +517,9 @@ TEST(RtfFremd, SymbolzeichenCodepagesUndUnicodeKopien) {
       {"{\\f1 \\'b7}", u"•"},                               // bullet of the Symbol font
       {"{\\f2 \\'a7 \\'a7}", u"▪ ▪"},                       // small square of Wingdings
       {"{\\f0 \\'b7}", u"·"},                               // in a text font: the middle dot
-      {"{\\f5 \\'b7}", u"·"},                               // named Symbol, but of the ANSI character set
+      {"{\\f5 \\'b7}", u"•"},                               // named Symbol, of the ANSI character set
+      {"{\\listtext\\f5 \\'b7\\tab}x", u"•\tx"},
+      {"{\\f6 \\'a7}", u"▪"},                               // named Wingdings, of no character set
       {"{\\listtext\\f1 \\u-3913\\'b7\\tab}x", u"•\tx"},   // \u in the private area of the symbol font
       {"\\u61623?", u"•"},
       {"\\u-3929?", u"▪"},
@@ -567,6 +589,30 @@ TEST(RtfFremd, ListenOhneEigeneMarkeAusDerListentabelle) {
       "\\pard\\ls2 Drei\\par\\pard\\ls2 Vier\\par\\pard Normal\\par"
       "{\\listtext\\f1 \\'b7\\tab}\\pard\\ls1\\ilvl0 Mit eigener\\par}";
   EXPECT_EQ(GelesenerText(rtf), QStringLiteral("•\tEins\na)\tUnter\nb)\tUnter2\n•\tZwei\n3. Drei\n4. Vier\nNormal\n•\tMit eigener"));
+}
+
+// Bullets from a font named Symbol that a writer gave no symbol character set: from the list
+// table and from the old-style numbering. Text this program puts in such a font reads back as
+// it was.
+TEST(RtfFremd, SymbolschriftOhneSymbolzeichensatz) {
+  const QByteArray rtf =
+      "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fnil\\fcharset0 Symbol;}}\n"
+      "{\\*\\listtable{\\list{\\listlevel\\levelnfc23\\levelfollow0{\\leveltext\\'01\\'b7;}{\\levelnumbers;}\\f1}"
+      "\\listid100}}{\\*\\listoverridetable{\\listoverride\\listid100\\listoverridecount0\\ls1}}\n"
+      "\\pard\\ls1 Eins\\par\\pard{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'b7}}Zwei\\par}";
+  EXPECT_EQ(GelesenerText(rtf), QStringLiteral("•\tEins\n•\tZwei"));
+
+  QTextDocument doc;
+  QTextCursor c(&doc);
+  for (const QString& familie : {QStringLiteral("Symbol"), QStringLiteral("Wingdings")}) {
+    QTextCharFormat f;
+    f.setFontFamilies({familie});
+    f.setFontPointSize(12);
+    c.insertText(QStringLiteral("·l§ü\\{x}"), f);
+  }
+  QTextDocument zurueck;
+  ASSERT_TRUE(rtf::Lesen(rtf::Schreiben(doc), &zurueck));
+  EXPECT_EQ(Beschreibung(zurueck), Beschreibung(doc));
 }
 
 TEST(RtfFremd, CodepagesDerSchriftenUndDesMacintosh) {
