@@ -44,13 +44,17 @@ bool ListeDrucken(const grid::FlexGrid& g, const QStringList& titel) {
     for (int c = g.FixedCols(); c < g.Cols(); ++c) texte << g.TextMatrix(r, c);
     return texte.join(QLatin1Char('|'));
   };
+  QStringList zeilen;
+  for (int r = g.FixedRows(); r < g.Rows(); ++r) zeilen << zeile(r);
+  // where the columns are too narrow for the headers or the dates and numbers, smaller
+  const double massstab = print::ListenMassstab(p, layout, zeile(0), 9, zeilen, 8);
   p.setFontBold(true);
-  p.setFontSize(9);
+  p.setFontSize(9 * massstab);
   print::PrintRow(p, 10, layout, zeile(0));
   p.setFontBold(false);
-  p.setFontSize(8);
+  p.setFontSize(8 * massstab);
   p.setCurrentY(p.CurrentY() + 5);
-  for (int r = g.FixedRows(); r < g.Rows(); ++r) print::PrintRow(p, 10, layout, zeile(r));
+  for (const QString& z : zeilen) print::PrintRow(p, 10, layout, z);
   return p.EndDoc();
 }
 

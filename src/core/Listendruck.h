@@ -15,6 +15,8 @@ namespace core {
 // under the hourglass, the title lines in Arial 12 pt bold from 10 mm across and down, the
 // header row in 9 pt bold, 5 mm space, and the rows in 8 pt; the columns and rows from the
 // first non-fixed one, as wide in proportion as in the grid (a hidden column takes no room).
+// Where a header or a date or number does not fit its column, header and rows print smaller
+// (print::ListenMassstab); a text that still does not fit is cut, a date or number never.
 // When every printed column is hidden, says so and prints nothing. False when nothing was
 // printed.
 bool ListeDrucken(const grid::FlexGrid& g, const QStringList& titel);

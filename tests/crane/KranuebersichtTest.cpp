@@ -393,8 +393,10 @@ TEST_F(Uebersicht, MonatslisteDruckenMitSpaltenansicht) {
   w->Command4->click();
   const QString text = testing_support::PdfText(pdf);
   EXPECT_TRUE(text.contains(T("Kranbetrieb, vom Mai2010"))) << text.toStdString();
-  // 36 columns share the page, so the texts are cut to their columns; no boat-number column
-  EXPECT_TRUE(text.contains(QRegularExpression(T("Dat\\s+Na\\s+Wer")))) << text.toStdString();
+  // 36 columns share the page: the list prints at its smallest size and the texts are cut to
+  // their columns, but a date prints whole; no boat-number column
+  EXPECT_TRUE(text.contains(QRegularExpression(T("Dat\\w*\\s+Na\\w*\\s+Wer")))) << text.toStdString();
+  EXPECT_TRUE(text.contains(T("05.05.2010"))) << text.toStdString();
   EXPECT_TRUE(text.contains(T("Zell")));
   EXPECT_FALSE(text.contains(T("ZH")));
   EXPECT_TRUE(antworten.allUsed());

@@ -2,6 +2,7 @@
 // expiring contracts and exemptions.
 #include "core/Listendruck.h"
 #include "core/model/Breitendatei.h"
+#include "../platform/grid/DruckTestHilfe.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/print/Drucker.h"
 #include "platform/print/Listendruck.h"
@@ -136,6 +137,70 @@ TEST_F(ListendruckTest, AbgebrochenOderAllesVerstecktDrucktNichts) {
     EXPECT_TRUE(r.allUsed());
   }
   EXPECT_TRUE(drucker.Auftraege(QStringLiteral("Liste")).isEmpty());
+}
+
+// Columns too narrow for their headers and dates at the list's font: header and rows print
+// smaller until they fit, down to 6 pt; a date in a column too narrow even then prints smaller
+// by itself. No header, date or number is cut; other text still is.
+TEST_F(ListendruckTest, KoepfeDatenUndZahlenWerdenNichtAbgeschnitten) {
+  const QStringList koepfe = {QStringLiteral("ID"),  QStringLiteral("Name"),   QStringLiteral("Abreise"),
+                              QStringLiteral("Ort"), QStringLiteral("Betrag"), QStringLiteral("Ausgestellt")};
+  const int breiten[] = {0, 4000, 120, 400, 300, 350};
+  g.setCols(6);
+  g.setRows(3);
+  for (int c = 0; c < 6; ++c) {
+    g.setTextMatrix(0, c, koepfe[c]);
+    g.setColWidth(c, breiten[c]);
+  }
+  for (int r = 1; r <= 2; ++r) {
+    g.setTextMatrix(r, 1, QStringLiteral("Muster Hans"));
+    g.setTextMatrix(r, 2, QStringLiteral("18.07.2013"));
+    g.setTextMatrix(r, 5, QStringLiteral("17.07.2013"));
+  }
+  g.setTextMatrix(1, 4, QStringLiteral("1'042.50"));
+  g.setTextMatrix(2, 4, QStringLiteral("Barzahlung offen"));
+  ScriptedResponder r;
+  r.print();
+  ASSERT_TRUE(core::ListeDrucken(g, {QStringLiteral("Valmsee, am 01.03.2015")}));
+  std::vector<testing_support::PdfSeite> seiten;
+  const auto woerter = testing_support::PdfWoerter(drucker.LetzterAuftrag(QStringLiteral("Liste")), &seiten);
+  ASSERT_EQ(seiten.size(), 1u);
+  auto finden = [&](const QString& text) {
+    std::vector<testing_support::PdfWort> gefunden;
+    std::copy_if(woerter.begin(), woerter.end(), std::back_inserter(gefunden), [&](const auto& w) { return w.text == text; });
+    return gefunden;
+  };
+  // the columns by their headers ("Abreise" is too narrow for its header even at 6 pt)
+  const auto abreise = std::find_if(woerter.begin(), woerter.end(), [](const auto& w) { return w.text.startsWith(u"Abr"); });
+  ASSERT_NE(abreise, woerter.end());
+  const auto name = finden(QStringLiteral("Name")), ort = finden(QStringLiteral("Ort")),
+             betrag = finden(QStringLiteral("Betrag")), ausgestellt = finden(QStringLiteral("Ausgestellt"));
+  ASSERT_EQ(name.size(), 1u);
+  ASSERT_EQ(ort.size(), 1u);
+  ASSERT_EQ(betrag.size(), 1u);
+  ASSERT_EQ(ausgestellt.size(), 1u) << "the header whole";
+  struct Ganz {
+    QString text;
+    size_t anzahl;
+    double links, rechts;  // its column
+  };
+  const Ganz ganz[] = {{QStringLiteral("18.07.2013"), 2, abreise->x, ort[0].x},
+                       {QStringLiteral("1'042.50"), 1, betrag[0].x, ausgestellt[0].x},
+                       {QStringLiteral("17.07.2013"), 2, ausgestellt[0].x, seiten[0].breite}};
+  for (const Ganz& f : ganz) {
+    SCOPED_TRACE(f.text.toStdString());
+    const auto w = finden(f.text);
+    ASSERT_EQ(w.size(), f.anzahl) << "printed whole";
+    for (const auto& wort : w) {
+      EXPECT_GE(wort.x, f.links - 0.5);
+      EXPECT_LE(wort.rechts, f.rechts + 0.5) << "inside its column";
+    }
+  }
+  EXPECT_TRUE(finden(QStringLiteral("offen")).empty()) << "a text is still cut";
+  // the list's font got smaller, but not below 6 pt: "Name" is 20.5 points wide at 9 pt bold
+  const double breite = name[0].rechts - name[0].x;
+  EXPECT_LT(breite, 20.0);
+  EXPECT_GT(breite, 20.5 * 6 / 8 - 0.3);
 }
 
 TEST_F(ListendruckTest, OhneDruckerInEinePdfDateiOderGarNicht) {

@@ -1,9 +1,11 @@
 #include "platform/print/Listendruck.h"
 
+#include "platform/print/Einpassen.h"
 #include "platform/print/Printer.h"
 #include "platform/vb/Vb.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace print {
 
@@ -18,6 +20,29 @@ QChar Marke(const QString& feld) {
   return m == u'>' || m == u'^' ? m : QChar();
 }
 double Breite(const QString& feld) { return vb::Val(Marke(feld).isNull() ? feld : feld.mid(1)); }
+
+// The width a cell's text is fitted into in the printer's current font and unit: the field's,
+// a right-aligned one a blank narrower.
+double Feldbreite(const Printer& p, const QString& feld) {
+  const double w = vb::CLng(Breite(feld));
+  return Marke(feld) == u'>' ? vb::CLng(w - p.TextWidth(QStringLiteral(" "))) : w;
+}
+
+// Whether the text fits its field whole in the printer's current font (ZelleEinpassen cuts
+// nothing off it).
+bool Ganz(const Printer& p, const QString& text, const QString& feld) {
+  return p.TextWidth(vb::RTrim(text)) <= Feldbreite(p, feld);
+}
+
+// A text of dates and numbers only ("17.07.2013", "1 042,50"): it is never cut.
+bool IstZahltext(QStringView text) {
+  bool wort = false;
+  for (QStringView w : text.tokenize(u' ', Qt::SkipEmptyParts)) {
+    if (!IstZahlwort(w)) return false;
+    wort = true;
+  }
+  return wort;
+}
 
 }  // namespace
 
@@ -41,9 +66,8 @@ bool SpaltenlayoutBauen(const QList<int>& breiten, const QList<int>& ausrichtung
 
 QString ZelleEinpassen(const Printer& p, const QString& text, const QString& feld) {
   const QChar marke = Marke(feld);
-  double w = vb::CLng(Breite(feld));
+  const double w = Feldbreite(p, feld);
   QString t = vb::RTrim(text);
-  if (marke == u'>') w = vb::CLng(w - p.TextWidth(QStringLiteral(" ")));
   while (!t.isEmpty() && p.TextWidth(t) > w) t.chop(1);
   if (marke == u'^') {
     while (w > p.TextWidth(t)) t = QLatin1Char(' ') + t + QLatin1Char(' ');
@@ -59,14 +83,78 @@ void PrintRow(Printer& p, int linksMm, const QString& layout, const QString& zei
   p.setScaleMode(vbMillimeters);
   const QStringList felder = Teile(layout);
   const QStringList texte = Teile(zeile);
+  const double groesse = p.FontSize();
   int x = linksMm;
   for (int k = 0; k < felder.size(); ++k) {
     p.setCurrentX(x);
-    p.PrintOhneZeilenende(ZelleEinpassen(p, texte.value(k), felder[k]));
+    const QString text = texte.value(k);
+    double tiefer = 0;
+    if (IstZahltext(text) && !Ganz(p, text, felder[k]) && Feldbreite(p, felder[k]) > 0) {
+      // a date or number is not cut: it alone prints smaller, as small as its field needs, on
+      // the line of the others
+      const double schaetzung = groesse * Feldbreite(p, felder[k]) / p.TextWidth(vb::RTrim(text));
+      const double hoehe = p.TextHeight(QStringLiteral(" "));
+      p.setFontSize(Einpassen(groesse, schaetzung, 1, 0.25, [&](double g) {
+        p.setFontSize(g);
+        return Ganz(p, text, felder[k]);
+      }));
+      QFont f(p.FontName());
+      f.setBold(p.FontBold());
+      const QFontMetricsF fm(f);
+      tiefer = (hoehe - p.TextHeight(QStringLiteral(" "))) * fm.ascent() / fm.lineSpacing();
+      p.setCurrentY(p.CurrentY() + tiefer);
+    }
+    p.PrintOhneZeilenende(ZelleEinpassen(p, text, felder[k]));
+    p.setFontSize(groesse);
+    if (tiefer != 0) p.setCurrentY(p.CurrentY() - tiefer);
     x += static_cast<int>(Breite(felder[k]));
   }
   p.Print();
   p.setScaleMode(einheit);
+}
+
+double ListenMassstab(Printer& p, const QString& layout, const QString& kopf, double kopfGroesse,
+                      const QStringList& zeilen, double zeilenGroesse) {
+  const int einheit = p.ScaleMode();
+  const bool fett = p.FontBold();
+  const double groesse = p.FontSize();
+  p.setScaleMode(vbMillimeters);
+  const QStringList felder = Teile(layout);
+  // what must print whole: the header's texts and the rows' dates and numbers, by field
+  std::vector<std::pair<int, QString>> koepfe, zahlen;
+  const QStringList k = Teile(kopf);
+  for (int i = 0; i < felder.size() && i < k.size(); ++i)
+    if (Feldbreite(p, felder[i]) > 0 && !vb::RTrim(k[i]).isEmpty()) koepfe.emplace_back(i, k[i]);
+  for (const QString& zeile : zeilen) {
+    const QStringList t = Teile(zeile);
+    for (int i = 0; i < felder.size() && i < t.size(); ++i)
+      if (IstZahltext(t[i]) && Breite(felder[i]) > 0) zahlen.emplace_back(i, t[i]);
+  }
+  // the share of its size each text could have, and whether all fit at a size
+  auto pruefen = [&](double g, double* anteil) {
+    bool alle = true;
+    for (const auto* teil : {&koepfe, &zahlen}) {
+      p.setFontBold(teil == &koepfe);
+      p.setFontSize(teil == &koepfe ? kopfGroesse * g / zeilenGroesse : g);
+      for (const auto& [i, text] : *teil) {
+        if (Ganz(p, text, felder[i])) continue;
+        alle = false;
+        if (!anteil) return false;
+        *anteil = std::min(*anteil, std::max(0.0, Feldbreite(p, felder[i])) / p.TextWidth(vb::RTrim(text)));
+      }
+    }
+    return alle;
+  };
+  double anteil = 1;
+  double massstab = 1;
+  if (!pruefen(zeilenGroesse, &anteil))
+    massstab = Einpassen(zeilenGroesse, zeilenGroesse * anteil, kKleinsteListenschrift, 0.25,
+                         [&](double g) { return pruefen(g, nullptr); }) /
+               zeilenGroesse;
+  p.setFontBold(fett);
+  p.setFontSize(groesse);
+  p.setScaleMode(einheit);
+  return massstab;
 }
 
 }  // namespace print

@@ -24,8 +24,17 @@ bool SpaltenlayoutBauen(const QList<int>& breiten, const QList<int>& ausrichtung
 QString ZelleEinpassen(const Printer& p, const QString& text, const QString& feld);
 
 // Prints one line: each cell at its own column position, from `linksMm` millimetres; missing
-// cells print empty and cells beyond the fields are left out. Ends the line; the printer's
-// unit is restored afterwards.
+// cells print empty and cells beyond the fields are left out. A cell of dates and numbers only
+// that does not fit its field is not cut: it prints in a smaller size, as small as the field
+// needs. Ends the line; the printer's unit and font are restored afterwards.
 void PrintRow(Printer& p, int linksMm, const QString& layout, const QString& zeile);
+
+// How much smaller a list prints so that its header texts (in `kopfGroesse` points, bold) and
+// the dates and numbers of its rows (in `zeilenGroesse` points) fit their fields whole: 1 when
+// they do as they are, else the largest factor at which they do, as spreadsheet programs fit a
+// sheet to the page, but not below the one that makes the rows 6 pt (then a header may be cut,
+// a date or number prints smaller by itself). The printer is left as it was.
+double ListenMassstab(Printer& p, const QString& layout, const QString& kopf, double kopfGroesse,
+                      const QStringList& zeilen, double zeilenGroesse);
 
 }  // namespace print

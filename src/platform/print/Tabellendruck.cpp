@@ -1,6 +1,7 @@
 #include "platform/print/Tabellendruck.h"
 
 #include "platform/print/Drucker.h"
+#include "platform/print/Einpassen.h"
 #include "platform/vb/Vb.h"
 
 #include <QFontMetricsF>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 
 namespace print {
 
@@ -22,9 +24,9 @@ constexpr double kAbstandSeitentext = 120; // between a header or footer line an
 constexpr double kGruppenbreite = 280;     // one key-group column of the matrix
 constexpr double kRegel = 8;               // thin rules
 
-QFont Schrift(int twips, bool fett) {
+QFont Schrift(double twips, bool fett) {
   QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(twips);  // the page is drawn in twips: a pixel of this font is a twip
+  f.setPixelSize(static_cast<int>(twips));  // the page is drawn in twips: a pixel of this font is a twip
   f.setBold(fett);
   f.setHintingPreference(QFont::PreferNoHinting);  // widths that scale with the page
   return f;
@@ -68,6 +70,106 @@ void Woerter(const QString& text, F&& wort) {
     if (i > anfang) wort(anfang, i - anfang);
     anfang = i + 1;
   }
+}
+
+// The advances of the characters of one font, kept per character (the Latin-1 ones in a table,
+// -1 while not yet measured, the rest in a hash). Most cells fit their column by far: summing
+// these tells that much faster than shaping the text. Kerning narrows a text, so the sum errs
+// on the safe side.
+class Zeichenbreiten {
+ public:
+  explicit Zeichenbreiten(const QFont& schrift) : fm(schrift) { latein_.fill(-1); }
+  // The sum over `text`, stopping once it passes `grenze`.
+  double summe(QStringView text, double grenze) {
+    double summe = 0;
+    for (QChar z : text) {
+      const char16_t u = z.unicode();
+      if (u < latein_.size()) {
+        double& b = latein_[u];
+        if (b < 0) b = fm.horizontalAdvance(z);
+        summe += b;
+      } else {
+        auto it = andere_.constFind(u);
+        if (it == andere_.constEnd()) it = andere_.insert(u, fm.horizontalAdvance(z));
+        summe += *it;
+      }
+      if (summe > grenze) break;
+    }
+    return summe;
+  }
+  const QFontMetricsF fm;
+
+ private:
+  std::array<double, 256> latein_;
+  QHash<char16_t, double> andere_;
+};
+
+// The width the longest word of each shown column takes (of its heading in `kopf`, of its
+// values in `zelle`), without the cell's padding; a word wider than `grenze` counts as about
+// that wide. The values' longest word by its estimate first, then the near ones measured
+// exactly (the margin covers the rare pair that kerning widens).
+std::vector<double> Wortbreiten(const Tabelle& tab, const std::vector<double>& breiten, const QFontMetricsF& kopf,
+                                Zeichenbreiten& zelle, double grenze) {
+  const size_t spalten = tab.spalten.size();
+  std::vector<double> noetig(spalten, 0.0), schaetzung(spalten, 0.0);
+  for (size_t c = 0; c < spalten; ++c) {
+    if (breiten[c] <= 0) continue;
+    const QString& titel = tab.spalten[c].titel;
+    Woerter(titel, [&](qsizetype a, qsizetype n) { noetig[c] = std::max(noetig[c], kopf.horizontalAdvance(titel.mid(a, n))); });
+  }
+  for (size_t i = 0; i < tab.zellen.size(); ++i) {
+    const size_t c = i % spalten;
+    if (breiten[c] <= 0) continue;
+    const QString& text = tab.zellen[i];
+    Woerter(text, [&](qsizetype a, qsizetype n) {
+      schaetzung[c] = std::max(schaetzung[c], zelle.summe(QStringView(text).mid(a, n), grenze));
+    });
+  }
+  for (size_t i = 0; i < tab.zellen.size(); ++i) {
+    const size_t c = i % spalten;
+    if (breiten[c] <= 0 || schaetzung[c] <= noetig[c]) continue;
+    const QString& text = tab.zellen[i];
+    Woerter(text, [&](qsizetype a, qsizetype n) {
+      if (zelle.summe(QStringView(text).mid(a, n), grenze) >= schaetzung[c] * 0.9)
+        noetig[c] = std::max(noetig[c], zelle.fm.horizontalAdvance(text.mid(a, n)));
+    });
+  }
+  return noetig;
+}
+
+// A date or number among the words of `text` that is wider than `breite` in `schrift` is not
+// broken: the text prints in a smaller size of the font at which each of them fits. That size
+// (twips), or 0 when they fit as they are.
+int ZahlenEinpassen(const QString& text, double breite, const QFont& schrift) {
+  if (breite <= 0) return 0;
+  auto breitesteZahl = [&](const QFontMetricsF& fm) {
+    double breiteste = 0;
+    Woerter(text, [&](qsizetype a, qsizetype n) {
+      const QStringView wort = QStringView(text).mid(a, n);
+      if (IstZahlwort(wort)) breiteste = std::max(breiteste, fm.horizontalAdvance(wort.toString()));
+    });
+    return breiteste;
+  };
+  const double breiteste = breitesteZahl(QFontMetricsF(schrift));
+  if (breiteste <= breite) return 0;
+  const double gross = schrift.pixelSize();
+  return static_cast<int>(Einpassen(gross - 1, std::floor(gross * breite / breiteste), 1, 1, [&](double g) {
+    return breitesteZahl(QFontMetricsF(Schrift(g, schrift.bold()))) <= breite;
+  }));
+}
+
+// Sets the font a heading or cell prints in: `schrift`, or the smaller size `kleiner` gives it
+// (a date or number in it). Returns how far a smaller text moves down to stand on the line of
+// the others.
+double SchriftSetzen(QPainter& p, const QFont& schrift, const QHash<int, int>& kleiner, int schluessel) {
+  const auto it = kleiner.constFind(schluessel);
+  if (it == kleiner.constEnd()) {
+    p.setFont(schrift);
+    return 0;
+  }
+  const QFont klein = Schrift(*it, schrift.bold());
+  p.setFont(klein);
+  return QFontMetricsF(schrift).ascent() - QFontMetricsF(klein).ascent();
 }
 
 // The widths of the columns of a table without key groups on a page `w` wide: the given widths,
@@ -232,73 +334,53 @@ void Tabellensatz::setzen(int t) {
     for (int g = 0; g < gruppen; g += jeBand) s.baender.push_back(Band{faktor, g, std::min(jeBand, gruppen - g)});
   }
 
-  const QFontMetricsF fmTitel(titelSchrift_), fmKopf(kopfSchrift_), fmSpaltenkopf(spaltenkopfSchrift_),
-      fmZelle(zellSchrift_), fmGruppe(gruppenSchrift_);
-  // Most cells fit their column by far. Summing the advances of their characters (kept per
-  // character) tells that much faster than shaping the text; only a cell whose sum comes near
-  // its width is measured exactly. Kerning narrows a text, so the sum errs on the safe side;
-  // the margin covers the rare pair that kerning widens.
-  // The widths of the Latin-1 characters lie in a table (-1: not yet measured), the rest in a hash.
-  std::array<double, 256> latein;
-  latein.fill(-1);
-  QHash<char16_t, double> zeichenbreite;
-  const auto schaetzen = [&](QStringView text, double grenze) {
-    double summe = 0;
-    for (QChar z : text) {
-      const char16_t u = z.unicode();
-      if (u < latein.size()) {
-        double& b = latein[u];
-        if (b < 0) b = fmZelle.horizontalAdvance(z);
-        summe += b;
-      } else {
-        auto it = zeichenbreite.constFind(u);
-        if (it == zeichenbreite.constEnd()) it = zeichenbreite.insert(u, fmZelle.horizontalAdvance(z));
-        summe += *it;
-      }
-      if (summe > grenze) break;
-    }
-    return summe;
-  };
-  const auto passtSicher = [&](const QString& text, double breite) {
-    return schaetzen(text, breite * 0.95) <= breite * 0.95;
-  };
-
+  s.spaltenkopfSchrift = spaltenkopfSchrift_;
+  s.zellSchrift = zellSchrift_;
   const size_t spalten = tab.spalten.size();
   if (gruppen == 0 && spalten > 0) {
     // No heading and no value is broken inside a word while the page has room: a column is at
     // least as wide as the longest word of its heading and of its values (up to a third of the
     // page; a longer word still breaks).
     const double hoechstens = w / 3;
-    std::vector<double> noetig(spalten, 0.0), schaetzung(spalten, 0.0);
-    for (size_t c = 0; c < spalten; ++c) {
-      if (s.breiten[c] <= 0) continue;
-      const QString& kopf = tab.spalten[c].titel;
-      Woerter(kopf, [&](qsizetype a, qsizetype n) {
-        noetig[c] = std::max(noetig[c], fmSpaltenkopf.horizontalAdvance(kopf.mid(a, n)));
+    auto noetig = [&](const std::vector<double>& wort) {
+      std::vector<double> n(spalten, 0.0);
+      for (size_t c = 0; c < spalten; ++c)
+        if (s.breiten[c] > 0) n[c] = std::min(wort[c] + 2 * kPadX, hoechstens);
+      return n;
+    };
+    auto summe = [](const std::vector<double>& n) { return std::accumulate(n.begin(), n.end(), 0.0); };
+    Zeichenbreiten zeichen(zellSchrift_);
+    std::vector<double> wort = Wortbreiten(tab, s.breiten, QFontMetricsF(spaltenkopfSchrift_), zeichen, hoechstens);
+    if (summe(noetig(wort)) > w) {
+      // Where the page has no room for them, headings and cells get a smaller font until their
+      // words fit, down to a readable size; the words' widths shrink with the font.
+      const double gross = zellSchrift_.pixelSize(), kopf = spaltenkopfSchrift_.pixelSize();
+      const double boden = kKleinsteListenschrift * 20;
+      double schaetzung = gross;
+      std::vector<double> kleiner(spalten);
+      for (; schaetzung > boden; --schaetzung) {
+        for (size_t c = 0; c < spalten; ++c) kleiner[c] = wort[c] * schaetzung / gross;
+        if (summe(noetig(kleiner)) <= w) break;
+      }
+      const double g = Einpassen(gross, schaetzung, boden, 1, [&](double g) {
+        Zeichenbreiten z(Schrift(g, false));
+        wort = Wortbreiten(tab, s.breiten, QFontMetricsF(Schrift(std::round(kopf * g / gross), true)), z, hoechstens);
+        return summe(noetig(wort)) <= w;
       });
+      s.zellSchrift = Schrift(g, false);
+      s.spaltenkopfSchrift = Schrift(std::round(kopf * g / gross), true);
     }
-    // the values: the longest word by its estimate first, then the near ones measured exactly
-    for (size_t i = 0; i < tab.zellen.size(); ++i) {
-      const size_t c = i % spalten;
-      if (s.breiten[c] <= 0) continue;
-      const QString& text = tab.zellen[i];
-      Woerter(text, [&](qsizetype a, qsizetype n) {
-        schaetzung[c] = std::max(schaetzung[c], schaetzen(QStringView(text).mid(a, n), hoechstens));
-      });
-    }
-    for (size_t i = 0; i < tab.zellen.size(); ++i) {
-      const size_t c = i % spalten;
-      if (s.breiten[c] <= 0 || schaetzung[c] <= noetig[c]) continue;
-      const QString& text = tab.zellen[i];
-      Woerter(text, [&](qsizetype a, qsizetype n) {
-        if (schaetzen(QStringView(text).mid(a, n), hoechstens) >= schaetzung[c] * 0.9)
-          noetig[c] = std::max(noetig[c], fmZelle.horizontalAdvance(text.mid(a, n)));
-      });
-    }
-    for (double& n : noetig) n = std::min(n + 2 * kPadX, hoechstens);
-    s.breiten = Spaltenbreiten(s.breiten, noetig, w);
+    s.breiten = Spaltenbreiten(s.breiten, noetig(wort), w);
     s.baender.front().faktor = 1.0;
   }
+  const QFontMetricsF fmTitel(titelSchrift_), fmKopf(kopfSchrift_), fmSpaltenkopf(s.spaltenkopfSchrift),
+      fmZelle(s.zellSchrift), fmGruppe(gruppenSchrift_);
+  // Most cells fit their column by far; only a cell whose sum of advances comes near its width
+  // is measured exactly.
+  Zeichenbreiten zeichen(s.zellSchrift);
+  const auto passtSicher = [&](const QString& text, double breite) {
+    return zeichen.summe(text, breite * 0.95) <= breite * 0.95;
+  };
   const double faktor = s.baender.front().faktor;
   s.titelHoehe = tab.titel.isEmpty() ? 0 : fmTitel.lineSpacing() + 60;
   s.kopfzeilenHoehe = tab.kopfzeilen.isEmpty() ? 0 : tab.kopfzeilen.size() * fmKopf.lineSpacing() + 60;
@@ -311,7 +393,10 @@ void Tabellensatz::setzen(int t) {
     s.koepfe.resize(spalten);
     for (size_t c = 0; c < spalten; ++c) {
       if (innen[c] <= 0) continue;
-      s.koepfe[c] = Umbrechen(fmSpaltenkopf, tab.spalten[c].titel, innen[c]);
+      const QString& titel = tab.spalten[c].titel;
+      const int kleiner = ZahlenEinpassen(titel, innen[c], s.spaltenkopfSchrift);
+      if (kleiner > 0) s.kopfGroesse[static_cast<int>(c)] = kleiner;
+      s.koepfe[c] = Umbrechen(kleiner > 0 ? QFontMetricsF(Schrift(kleiner, true)) : fmSpaltenkopf, titel, innen[c]);
       zeilenImKopf = std::max(zeilenImKopf, s.koepfe[c].size());
     }
     s.spaltenkopfHoehe = zeilenImKopf * fmSpaltenkopf.lineSpacing() + 2 * kPadY;
@@ -332,7 +417,9 @@ void Tabellensatz::setzen(int t) {
       const QString& text = tab.zellen[i];
       if (text.isEmpty() || innen[c] <= 0) continue;
       if (text.contains(u'\n') || (!passtSicher(text, innen[c]) && fmZelle.horizontalAdvance(text) > innen[c])) {
-        QStringList z = Umbrechen(fmZelle, text, innen[c]);
+        const int kleiner = ZahlenEinpassen(text, innen[c], s.zellSchrift);
+        if (kleiner > 0) s.zellGroesse.insert(static_cast<int>(i), kleiner);
+        QStringList z = Umbrechen(kleiner > 0 ? QFontMetricsF(Schrift(kleiner, false)) : fmZelle, text, innen[c]);
         if (z.size() > 1) {
           hoechste = std::max(hoechste, z.size());
           s.umbrochen.insert(static_cast<int>(i), std::move(z));
@@ -454,15 +541,15 @@ void Tabellensatz::abschnittZeichnen(QPainter& p, const Abschnitt& a) const {
       }
     }
     p.fillRect(QRectF(x0, y, rechts - x0, s.spaltenkopfHoehe), QColor(230, 230, 230));
-    p.setFont(spaltenkopfSchrift_);
     p.setPen(Qt::black);
-    const double z = QFontMetricsF(spaltenkopfSchrift_).lineSpacing();
+    const double z = QFontMetricsF(s.spaltenkopfSchrift).lineSpacing();
     for (size_t c = 0; c < spalten; ++c) {
       if (w[c] <= 0) continue;
+      const double tiefer = SchriftSetzen(p, s.spaltenkopfSchrift, s.kopfGroesse, static_cast<int>(c));
       const QStringList& k = s.koepfe[c];
       for (int i = 0; i < k.size(); ++i)
-        p.drawText(QRectF(x[c] + kPadX, y + kPadY + i * z, w[c] - kPadX, z), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                   k[i]);
+        p.drawText(QRectF(x[c] + kPadX, y + kPadY + tiefer + i * z, w[c] - kPadX, z),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, k[i]);
     }
     y += s.spaltenkopfHoehe;
     p.setPen(regel);
@@ -472,8 +559,7 @@ void Tabellensatz::abschnittZeichnen(QPainter& p, const Abschnitt& a) const {
     p.drawLine(QPointF(x0, y), QPointF(rechts, y));
   }
 
-  p.setFont(zellSchrift_);
-  const QFontMetricsF fm(zellSchrift_);
+  const QFontMetricsF fm(s.zellSchrift);
   const double z = fm.lineSpacing();
   const int gruppen = tab.Gruppen();
   for (int r = a.von; r < a.bis; ++r) {
@@ -482,13 +568,14 @@ void Tabellensatz::abschnittZeichnen(QPainter& p, const Abschnitt& a) const {
     for (size_t c = 0; c < spalten; ++c) {
       const size_t i = r * spalten + c;
       if (w[c] <= 0 || i >= tab.zellen.size() || tab.zellen[i].isEmpty()) continue;
+      const double tiefer = SchriftSetzen(p, s.zellSchrift, s.zellGroesse, static_cast<int>(i));
       auto it = s.umbrochen.constFind(static_cast<int>(i));
       if (it == s.umbrochen.constEnd()) {
-        p.drawText(QRectF(x[c] + kPadX, y + kPadY, w[c] - kPadX, z), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                   tab.zellen[i]);
+        p.drawText(QRectF(x[c] + kPadX, y + kPadY + tiefer, w[c] - kPadX, z),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, tab.zellen[i]);
       } else {
         for (int k = 0; k < it->size(); ++k)
-          p.drawText(QRectF(x[c] + kPadX, y + kPadY + k * z, w[c] - kPadX, z),
+          p.drawText(QRectF(x[c] + kPadX, y + kPadY + tiefer + k * z, w[c] - kPadX, z),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, it->at(k));
       }
     }

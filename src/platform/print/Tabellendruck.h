@@ -13,9 +13,12 @@
 // narrower than the longest word of its heading or of its values is widened to it (up to a
 // third of the page; only a longer word breaks, at any character): on a page with room the
 // columns after it move right, on a full page the room comes from the columns wider than they
-// need, and the other columns keep their widths. Where not every column fits so, the columns
-// that need least are widened and only the longest words break. (The locking-plan matrix with
-// key groups keeps the widths it was given.)
+// need, and the other columns keep their widths. Where not every column fits so, the column
+// headings and the cells get a smaller font (and lower rows) until they do, as spreadsheet
+// programs fit a sheet to the page, down to 6 pt; should that not do, the columns that need
+// least are widened and only the longest words break, but a date or a number never: it prints
+// smaller by itself until it fits its column. (The locking-plan matrix with key groups keeps
+// the widths it was given.)
 //
 // Heads. With `kopfAufJederSeite` a table continued on a further page begins that page with
 // its head again (title, head lines, column headings, key-group rows); without it only the
@@ -112,6 +115,8 @@ class Tabellensatz {
   struct Satz {  // one table laid out
     std::vector<Band> baender;
     std::vector<double> breiten;  // per column, before the band's scale
+    QFont spaltenkopfSchrift, zellSchrift;  // the print's, or smaller where the page has no room
+    QHash<int, int> kopfGroesse, zellGroesse;  // headings (by column) and cells printed smaller for a date or number
     std::vector<QStringList> koepfe;
     double gruppenbreite = 0;
     double titelHoehe = 0, kopfzeilenHoehe = 0, spaltenkopfHoehe = 0, gruppenHoehe = 0;

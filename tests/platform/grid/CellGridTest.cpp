@@ -18,6 +18,7 @@
 using grid::CellGrid;
 using grid::FlexGrid;
 using testing_support::Aufnahme;
+using namespace Qt::StringLiterals;
 
 TEST(CellGrid, CellsHeadersColoursAndSizes) {
   CellGrid g;
@@ -150,6 +151,58 @@ TEST(CellGrid, GuestListPrintsThroughTheCellGrid) {
   EXPECT_TRUE(seite.contains(QStringLiteral("Kopf0")));
   EXPECT_TRUE(seite.contains(QStringLiteral("W3x14")));
   EXPECT_FALSE(seite.contains(QStringLiteral("W1x5")));  // width 0 does not print
+}
+
+// The guest total list on A4 portrait: fifteen columns whose headings and dates cannot all
+// have their width at the list's font. The font gets smaller until they fit: every heading
+// and every date prints whole on one line, inside its column.
+TEST(CellGrid, TotalListOnPortraitPaperKeepsHeadingsAndDatesWhole) {
+  QTemporaryDir tmp;
+  print::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
+  const QStringList koepfe = {u"Beleg"_s,    u"Hafen"_s,     u"Platz"_s,   u"Name"_s,      u"Boots-Nr"_s,
+                              u"Pers."_s,    u"TürCode"_s,   u"Anreise"_s, u"Abreise"_s,   u"Ausgestellt"_s,
+                              u"Nächte"_s,   u"CHF/Nacht"_s, u"CHF"_s,     u"EUR/Nacht"_s, u"EUR"_s};
+  const QStringList werte = {u"10234"_s, u"Valmsee"_s, u"A 17"_s,       u"Hans-Rudolf Schneeberger"_s, u"SG 12345"_s,
+                             u"2"_s,     u"4711"_s,    u"15.07.2013"_s, u"17.07.2013"_s,               u"17.07.2013"_s,
+                             u"2"_s,     u"25.00"_s,   u"50.00"_s,      u"21.00"_s,                    u"1042.00"_s};
+  const int breiten[] = {774, 2211, 1548, 1769, 1548, 774, 1327, 1106, 1106, 1106, 1400, 1400, 1400, 1400, 1400};
+  FlexGrid liste;
+  liste.setCols(15);
+  liste.setRows(3);
+  for (int c = 0; c < 15; ++c) {
+    liste.setColWidth(c, breiten[c]);
+    liste.setTextMatrix(0, c, koepfe[c]);
+    for (int r = 1; r < 3; ++r) liste.setTextMatrix(r, c, werte[c]);
+  }
+  CellGrid zellen;
+  testing_support::ScriptedResponder antworten;
+  antworten.print();
+  ASSERT_TRUE(grid::TabelleDrucken(zellen, liste, u"Gästeliegeplatzvermietung - Gesamtliste"_s, u"Valmsee, am &D"_s));
+  std::vector<testing_support::PdfSeite> seiten;
+  const auto woerter = testing_support::PdfWoerter(drucker.LetzterAuftrag(QStringLiteral("Liste")), &seiten);
+  ASSERT_EQ(seiten.size(), 1u);
+  ASSERT_LT(seiten[0].breite, seiten[0].hoehe) << "portrait";
+  // the columns begin where their headings do
+  std::vector<double> links;
+  for (const QString& k : koepfe) {
+    const auto it = std::find_if(woerter.begin(), woerter.end(), [&](const auto& w) { return w.text == k; });
+    ASSERT_NE(it, woerter.end()) << "heading printed whole: " << k.toStdString();
+    links.push_back(it->x);
+  }
+  for (int c = 1; c < 15; ++c) ASSERT_GT(links[c], links[c - 1]) << c;
+  for (int c = 0; c < 15; ++c) {
+    SCOPED_TRACE(koepfe[c].toStdString());
+    const double rechts = c + 1 < 15 ? links[c + 1] : seiten[0].breite;
+    const QStringList teile = werte[c].split(u' ');
+    int gefunden = 0;
+    for (const auto& w : woerter) {
+      if (w.x < links[c] - 0.5 || w.x >= rechts) continue;  // another column's
+      if (w.text != koepfe[c] && !teile.contains(w.text)) continue;
+      EXPECT_LE(w.rechts, rechts) << w.text.toStdString() << " inside its column";
+      ++gefunden;
+    }
+    EXPECT_EQ(gefunden, 1 + 2 * teile.size()) << "the heading and the words of both values, each whole";
+  }
 }
 
 TEST(CellGrid, CancelledPrintDialogPrintsNothing) {

@@ -231,24 +231,42 @@ TEST_F(CrvPrintTest, ColumnsAreAsWideAsTheirHeadingAndWidestWord) {
       EXPECT_NEAR(gesamt->x - name->x, 60.0, 0.5);
     }
   }
-  // more than the page can hold whole: the columns that need least keep their words, only the
-  // longest word breaks
-  rv.ClearTable();
-  const QString lang = QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitän");
-  rv.AddColumn(40, QStringLiteral("PLZ"));
-  for (int i = 0; i < 9; ++i) rv.AddColumn(40, QStringLiteral("Tag"));
-  rv.AddColumn(40, QStringLiteral("Rang"));
-  rv.AddCell(QStringLiteral("8000"));
-  for (int i = 0; i < 9; ++i) rv.AddCell(QStringLiteral("04.03.2024"));
-  rv.AddCell(lang);
-  rv.PrintPages();
-  const auto woerter = testing_support::PdfWoerter(drucker.LetzterAuftrag(rv.Druckername()));
-  auto anzahl = [&](const QString& t) {
-    return std::count_if(woerter.begin(), woerter.end(), [&](const auto& w) { return w.text == t; });
+  // More than the page can hold at the list's font: the font gets smaller until every word
+  // fits, down to 6 pt (a date of 8 pt is 40 points wide). Beyond that the columns that need
+  // least keep their words and only the longest word breaks, but a date is never broken: it
+  // prints smaller by itself.
+  struct Enger {
+    int tage;           // date columns
+    bool langGanz;      // the long word prints whole
+    double tagVon, tagBis;  // the width of a date, in points
   };
-  EXPECT_EQ(anzahl(QStringLiteral("8000")), 1);
-  EXPECT_EQ(anzahl(QStringLiteral("04.03.2024")), 9);
-  EXPECT_EQ(anzahl(lang), 0);
+  const QString lang = QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitän");
+  for (const Enger f : {Enger{9, true, 30.0, 38.0}, Enger{20, false, 10.0, 29.5}}) {
+    SCOPED_TRACE(f.tage);
+    rv.ClearTable();
+    rv.AddColumn(40, QStringLiteral("PLZ"));
+    for (int i = 0; i < f.tage; ++i) rv.AddColumn(40, QStringLiteral("Tag"));
+    rv.AddColumn(40, QStringLiteral("Rang"));
+    rv.AddCell(QStringLiteral("8000"));
+    for (int i = 0; i < f.tage; ++i) rv.AddCell(QStringLiteral("04.03.2024"));
+    rv.AddCell(lang);
+    rv.PrintPages();
+    const auto woerter = testing_support::PdfWoerter(drucker.LetzterAuftrag(rv.Druckername()));
+    auto anzahl = [&](const QString& t) {
+      return std::count_if(woerter.begin(), woerter.end(), [&](const auto& w) { return w.text == t; });
+    };
+    EXPECT_EQ(anzahl(QStringLiteral("8000")), 1);
+    EXPECT_EQ(anzahl(QStringLiteral("04.03.2024")), f.tage);
+    EXPECT_EQ(anzahl(lang), f.langGanz ? 1 : 0);
+    for (const auto& w : woerter) {
+      if (w.text == u"04.03.2024") {
+        EXPECT_GE(w.rechts - w.x, f.tagVon);
+        EXPECT_LE(w.rechts - w.x, f.tagBis);
+      }
+      // the list's font no smaller than 6 pt ("8000" is 17.8 points wide at 8 pt)
+      if (w.text == u"8000") EXPECT_GE(w.rechts - w.x, 13.0);
+    }
+  }
 }
 
 TEST_F(CrvPrintTest, LockingPlanMatrixPrintsGroupRowsAndMarks) {

@@ -15,7 +15,7 @@ std::vector<PdfWort> PdfWoerter(const QString& pfad, std::vector<PdfSeite>* seit
   const QString html = QString::fromUtf8(p.readAllStandardOutput());
   static const QRegularExpression seite(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">"));
   static const QRegularExpression wort(
-      QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+      QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
   int nr = -1;
   for (const QString& zeile : html.split(u'\n')) {
     const auto s = seite.match(zeile);
@@ -26,10 +26,11 @@ std::vector<PdfWort> PdfWoerter(const QString& pfad, std::vector<PdfSeite>* seit
     }
     const auto w = wort.match(zeile);
     if (!w.hasMatch()) continue;
-    QString text = w.captured(3);
+    QString text = w.captured(4);
     text.replace(QStringLiteral("&amp;"), QStringLiteral("&")).replace(QStringLiteral("&lt;"), QStringLiteral("<"));
     text.replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-    woerter.push_back(PdfWort{nr, text, w.captured(1).toDouble(), w.captured(2).toDouble()});
+    text.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+    woerter.push_back(PdfWort{nr, text, w.captured(1).toDouble(), w.captured(2).toDouble(), w.captured(3).toDouble()});
   }
   return woerter;
 }

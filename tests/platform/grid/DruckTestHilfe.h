@@ -14,6 +14,7 @@ struct PdfWort {
   int seite = 0;  // from 0
   QString text;
   double x = 0, y = 0;  // top-left corner in points from the paper's top-left corner
+  double rechts = 0;    // right edge in points
 };
 
 struct PdfSeite {
