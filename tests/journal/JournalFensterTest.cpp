@@ -212,31 +212,59 @@ TEST(JournalFenster, EintragsdialogKorrigiertUndZeigtDieOffenen) {
   j->close();
 }
 
-TEST(JournalFenster, EintragsdialogWeistEinSemikolonImNamenAb) {
-  Hafen h;
-  ASSERT_TRUE(journal::Buchen(h.zustand.sDatenverzeichnis, {Rechnung(u"Muster"_s)}).ok());
-  core::P().dienste.aufrufen(core::einstieg::Journal);
-  journal::Journal* j = journal::Journal::Instanz();
-  j->Check20->setChecked(true);
-  Q_EMIT j->Grid10->Click(1, 3);
-  testing_support::WennModal<journal::JournalBE>([&](journal::JournalBE* d) {
-    Setzen(d, 1, u"Muster; Anna"_s);
-    {
-      ScriptedResponder r;
-      d->OKButton->click();
-      ASSERT_EQ(r.texts().size(), 1);
-      EXPECT_TRUE(r.texts()[0].startsWith(u"Buchung 1 kann nicht exportiert werden: Das Feld „Name“ enthält das "
-                                          "Zeichen „;“"_s))
-          << r.texts()[0].toStdString();
-    }
-    EXPECT_TRUE(d->isVisible());
-    EXPECT_EQ(Box(d, 1), u"Muster; Anna"_s);
-    d->reject();
-  });
-  core::P().dienste.aufrufen(core::einstieg::mousemenu2_MBE);
-  EXPECT_EQ(journal::EintragLesen(journal::VrsgOeffnen(h.zustand.sDatenverzeichnis), 1).value()[journal::jsp::Name],
-            u"Muster"_s);
-  j->close();
+// The boxes of the entry go into the accounting export: a box changed to what the file cannot
+// hold is refused by the correction and by the reversal, with the export's message, and the
+// dialog keeps the entries; a value stored before the check blocks no change of another box.
+TEST(JournalFenster, EintragsdialogPrueftNurGeaenderteExportfelder) {
+  const QString meldung = u"Buchung 1 kann nicht exportiert werden: Das Feld „Name“ enthält das Zeichen „;“"_s;
+  const struct {
+    const char* was;
+    QString gespeichert;  // the entry's name as stored
+    int box;
+    QString text;
+    bool storno;
+    bool abgelehnt;
+  } faelle[] = {
+      {"Korrektur, Semikolon getippt", u"Muster"_s, 1, u"Muster; Anna"_s, false, true},
+      {"Storno, Semikolon getippt", u"Muster"_s, 1, u"Muster; Anna"_s, true, true},
+      {"Korrektur, altes Semikolon", u"Alt; Muster"_s, 4, u"Neustadt"_s, false, false},
+      {"Storno, altes Semikolon", u"Alt; Muster"_s, 4, u"Neustadt"_s, true, false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Hafen h;
+    ASSERT_TRUE(journal::Buchen(h.zustand.sDatenverzeichnis, {Rechnung(f.gespeichert)}).ok());
+    core::P().dienste.aufrufen(core::einstieg::Journal);
+    journal::Journal* j = journal::Journal::Instanz();
+    j->Check20->setChecked(true);
+    Q_EMIT j->Grid10->Click(1, 3);
+    testing_support::WennModal<journal::JournalBE>([&](journal::JournalBE* d) {
+      Setzen(d, f.box, f.text);
+      if (f.storno) d->Check1->setChecked(true);
+      QPushButton* ok = f.storno ? d->Command1 : d->OKButton;
+      if (!f.abgelehnt) {
+        Druecken(d, ok);
+        return;
+      }
+      {
+        ScriptedResponder r;
+        ok->click();
+        ASSERT_EQ(r.texts().size(), 1);
+        EXPECT_TRUE(r.texts()[0].startsWith(meldung)) << r.texts()[0].toStdString();
+      }
+      EXPECT_TRUE(d->isVisible());
+      EXPECT_EQ(Box(d, f.box), f.text);
+      d->reject();
+    });
+    core::P().dienste.aufrufen(f.storno ? core::einstieg::mousemenu2_Storno : core::einstieg::mousemenu2_MBE);
+    const db::Database vrsg = journal::VrsgOeffnen(h.zustand.sDatenverzeichnis);
+    const auto s = journal::EintragLesen(vrsg, 1).value();
+    EXPECT_EQ(s[journal::jsp::Name], f.gespeichert);
+    EXPECT_EQ(s[journal::jsp::Ort], !f.abgelehnt && !f.storno ? u"Neustadt"_s : QString());
+    const qint64 zeilen = vrsg.OpenRecordset(u"SELECT COUNT(*) FROM Journal"_s, db::Art::Snapshot)(0).toLongLong();
+    EXPECT_EQ(zeilen, !f.abgelehnt && f.storno ? 2 : 1) << "a reversal posted only when not refused";
+    j->close();
+  }
 }
 
 TEST(JournalFenster, EintragsdialogUeberschreibtKeineFremdeAenderung) {
@@ -305,6 +333,42 @@ TEST(JournalFenster, EintragsdialogSagtWennDerEintragGeloeschtWurde) {
     f.oeffnen();
     EXPECT_TRUE(offen);
     EXPECT_EQ(name, u"Muster Anna"_s);
+  }
+  j->close();
+}
+
+// Another workstation deleted the marked entry before the dialog opens: each way to open it
+// says so at once (title "Datensatz gelöscht") and shows no empty dialog to write from.
+TEST(JournalFenster, EintragsdialogSagtBeimOeffnenWennDerEintragGeloeschtWurde) {
+  Hafen h;
+  ASSERT_TRUE(
+      journal::Buchen(h.zustand.sDatenverzeichnis, {Rechnung(u"Eins"_s), Rechnung(u"Zwei"_s), Rechnung(u"Drei"_s)}).ok());
+  core::P().dienste.aufrufen(core::einstieg::Journal);
+  journal::Journal* j = journal::Journal::Instanz();
+  testing_support::AndererArbeitsplatz anderer(journal::VrsgPfad(h.zustand.sDatenverzeichnis));
+  const struct {
+    const char* name;
+    core::Einstieg<core::signatur::Fenster> eintrag;
+  } faelle[] = {{"markierten Datensatz Bearbeiten (offene)", core::einstieg::mousemenu2_MBE},
+                {"Storno", core::einstieg::mousemenu2_Storno},
+                {"markierten Datensatz Bearbeiten (Journal)", core::einstieg::mousemenu2_datensatzbe2}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    j->Actu1();
+    Q_EMIT j->Grid1->Click(1, 3);
+    const QString nr = j->Text14->text();
+    anderer.Ausfuehren(u"DELETE FROM Journal WHERE NR = ?"_s, {nr.toLongLong()});
+    const QByteArray vorher = anderer.Abdruck(u"SELECT * FROM Journal"_s);
+    testing_support::KeinModal keinDialog;
+    ScriptedResponder r;
+    r.ok(u"Die Buchung %1 wurde inzwischen an einem anderen Arbeitsplatz gelöscht."_s.arg(nr));
+    core::P().dienste.aufrufen(f.eintrag);
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    ASSERT_EQ(r.asked().size(), 1u);
+    EXPECT_EQ(r.asked().front().title, u"Datensatz gelöscht"_s);
+    EXPECT_FALSE(keinDialog.gezeigt());
+    EXPECT_FALSE(journal::JournalBE::Geladen());
+    EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM Journal"_s), vorher);
   }
   j->close();
 }

@@ -173,6 +173,26 @@ TEST_F(FensterTest, AssignFromTheSheetWritesBerthAndClosesRefusalKeepsItOpen) {
     EXPECT_EQ(r.texts(), QStringList{u"kein Mieter gewählt"_s});
   }
   G(w, 4)->Click(1, 2);
+  {  // a name the yearly export cannot hold: said where assigned, the berth unchanged
+    const QString name = w->teil(4).text[4]->text();
+    auto berthName = [&] {
+      return p().dbMarina.OpenRecordset(u"SELECT Ad1Name FROM Liegeplatz WHERE ID = ?"_s, {db::Value(platz)},
+                                        db::Art::Snapshot)(0);
+    };
+    const db::Value vorher = berthName();
+    w->teil(4).text[4]->setText(u"Aus;land"_s);
+    ScriptedResponder r;
+    r.ok(u"kann nicht exportiert werden: Das Feld „Name“ enthält das Zeichen „;“"_s);
+    QPointer<warteliste> bleibt(w);
+    w->teil(4).zuweisen->click();
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(bleibt.isNull());
+    EXPECT_TRUE(warteliste::Geladen());
+    EXPECT_EQ(berthName(), vorher);
+    EXPECT_TRUE(Wert(wl(), u"WLAK"_s, ausland, u"ZugewiesenAm"_s).isNull());
+    w->teil(4).text[4]->setText(name);
+  }
   QPointer<warteliste> offen(w);
   w->teil(4).zuweisen->click();
   EXPECT_EQ(Wert(wl(), u"WLAK"_s, ausland, u"ZugewiesenAm"_s).toDate(), QDate::currentDate());

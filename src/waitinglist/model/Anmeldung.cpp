@@ -31,9 +31,13 @@ QString PflichtfelderPruefen(const Angaben& a) {
   return ExportfelderPruefen(a);
 }
 
-QString ExportfelderPruefen(const Angaben& a) {
-  return core::ExportfelderPruefen(QStringLiteral("Der Gesuchsteller"),
-                                   {{u"Name", a[4]}, {u"Name", a[3]}, {u"Straße", a[5]}, {u"PLZ", a[6]}, {u"Ort", a[7]}});
+QString ExportfelderPruefen(const Angaben& a, const Angaben* gezeigt) {
+  auto g = [gezeigt](int ordinal) { return gezeigt ? &(*gezeigt)[ordinal] : nullptr; };
+  return core::ExportfelderPruefen(QStringLiteral("Der Gesuchsteller"), {{u"Name", a[4], g(4)},
+                                                                          {u"Name", a[3], g(3)},
+                                                                          {u"Straße", a[5], g(5)},
+                                                                          {u"PLZ", a[6], g(6)},
+                                                                          {u"Ort", a[7], g(7)}});
 }
 
 Anmeldegebuehr AnmeldegebuehrLesen(const QString& datenverzeichnis) {

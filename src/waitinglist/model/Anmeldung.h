@@ -17,8 +17,9 @@ QString PflichtfelderPruefen(const Angaben& angaben);
 
 // The applicant's name and address go into the accounting export with the waiting-list fees:
 // the export's message for the first of these boxes the file cannot hold (";", a line break,
-// a character outside Windows-1252); "" when all fit.
-QString ExportfelderPruefen(const Angaben& angaben);
+// a character outside Windows-1252); "" when all fit. With `gezeigt` (the applicant as the
+// panel showed him) only the boxes that differ from it are checked.
+QString ExportfelderPruefen(const Angaben& angaben, const Angaben* gezeigt = nullptr);
 
 // The fee for a new applicant (item 2 of GebQ2.ini) and the waiting-list account (item 4 of
 // kont.ini), checked before anything is stored.
