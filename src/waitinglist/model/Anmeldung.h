@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace waitinglist {
 
@@ -29,6 +30,10 @@ struct Anmeldegebuehr {
   QString fehler;  // names the file and the item
 };
 Anmeldegebuehr AnmeldegebuehrLesen(const QString& datenverzeichnis);
+// The same settings read when the registration form opens, so that a fresh office learns
+// before typing what to set up: the reason for each of the two that is missing or unusable
+// (a missing file names the dialog that writes it); empty when both are fine.
+QStringList AnmeldeeinstellungenPruefen(const QString& datenverzeichnis);
 
 struct Anmeldeergebnis {
   qint64 id = 0;   // the new applicant's key
