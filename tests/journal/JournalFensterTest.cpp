@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -539,6 +540,45 @@ TEST(JournalFenster, PeriodeMitSummeUndSpaltenschalter) {
   EXPECT_EQ(j->Grid1->ColWidth(3), 0);
   EXPECT_FALSE(journal::SpaltenschalterLesen(daten)[2]);
   EXPECT_TRUE(journal::SpaltenschalterLesen(daten)[8]);
+  j->close();
+}
+
+// "Neue Rechnung Erstellen" lays its form over the journal's list: the form hides what lies
+// below, so between its fields only its own background shows, never the list's rows.
+TEST(JournalFenster, NeueRechnungVerdecktDieListe) {
+  Hafen h;
+  QList<journal::Journalbuchung> zeilen;
+  for (int i = 0; i < 60; ++i) zeilen << Zeile(u"Eintrag %1 mit einem langen Namen"_s.arg(i), i % 2 == 0);
+  ASSERT_TRUE(journal::Buchen(h.zustand.sDatenverzeichnis, zeilen).ok());
+  core::P().dienste.aufrufen(core::einstieg::Journal);
+  journal::Journal* j = journal::Journal::Instanz();
+  j->show();
+  ASSERT_FALSE(j->Grid1->isHidden());
+  j->Command7->click();
+  ASSERT_FALSE(j->Frame3->isHidden());
+  const QImage bild = j->grab().toImage();
+  // the form drawn alone, with nothing below it: what its area must show in the window
+  const QImage formular = j->Frame3->grab().toImage();
+  ASSERT_EQ(bild.size(), j->size());
+  ASSERT_EQ(formular.size(), j->Frame3->size());
+  // the free band of the form between "Vorlage wählen" and "ABBRUCH", as wide as the account
+  // box, and the one below the customer's data; the list's rows lie under both
+  const QRect baender[] = {
+      QRect(QPoint(j->Combo4->geometry().left(), j->Command15->geometry().bottom() + 4),
+            QPoint(j->Combo4->geometry().right(), j->Command18->geometry().top() - 4)),
+      QRect(QPoint(j->Frame4->geometry().left(), j->Frame4->geometry().bottom() + 4),
+            QPoint(j->Frame4->geometry().right(), j->Frame3->height() - 12)),
+  };
+  for (const QRect& band : baender) {
+    ASSERT_GT(band.height(), 10);
+    const QPoint versatz = j->Frame3->mapTo(j, QPoint(0, 0));
+    ASSERT_TRUE(j->Grid1->geometry().contains(band.translated(versatz))) << "the list lies below the band";
+    int fremd = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+      for (int x = band.left(); x <= band.right(); ++x)
+        if (bild.pixel(QPoint(x, y) + versatz) != formular.pixel(x, y)) ++fremd;
+    EXPECT_EQ(fremd, 0) << "pixels of the list between the form's fields";
+  }
   j->close();
 }
 
