@@ -10,7 +10,6 @@
 #include "core/Aktion.h"
 #include "core/PlanFenster.h"
 #include "core/frmMain.h"
-#include "core/model/Exportfeld.h"
 #include "core/model/Programm.h"
 #include "db/Spalten.h"
 #include "platform/db/Value.h"
@@ -745,20 +744,16 @@ bool dlgLiegeplatzeigenschaft::DatenGueltig() {
     }
   }
   // the tenant's name and address go into the accounting export (yearly fees, single
-  // invoice): what the file cannot hold is refused where it is typed
-  const struct {
-    QLineEdit* box;
-    const char16_t* feld;
-  } exportfelder[] = {{Text32, u"Name"}, {Text31, u"Name"}, {Text33, u"Straße"},
-                      {Text34, u"PLZ"},  {Text35, u"Ort"},  {Text36, u"Land"}};
-  for (const auto& f : exportfelder) {
-    const Bindung* b = BindungZu(f.box->objectName());
-    if (!b || f.box->text() == stand_.Wert(b->spalte.name.toString()).toString()) continue;
-    const QString m =
-        core::ExportfeldPruefen(QStringLiteral("Platz ") + platzNrGezeigt_, QString::fromUtf16(f.feld), f.box->text());
+  // invoice): what the file cannot hold is refused where it is typed, in the boxes changed
+  for (QLineEdit* box : {Text32, Text31, Text33, Text34, Text35, Text36}) {
+    const Bindung* b = BindungZu(box->objectName());
+    if (!b || box->text() == stand_.Wert(b->spalte.name.toString()).toString()) continue;
+    const QString text = box->text();
+    const Platzwert wert[] = {{b->spalte.nr, text}};
+    const QString m = PlatzExportPruefen(platzNrGezeigt_, wert);
     if (m.isEmpty()) continue;
     ui::MsgBox(m, ui::vbExclamation);
-    f.box->setFocus();
+    box->setFocus();
     return false;
   }
   return true;

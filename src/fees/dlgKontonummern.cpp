@@ -65,6 +65,7 @@ dlgKontonummern::dlgKontonummern() : QDialog(core::Hauptfenster()) {
   const journal::Kontonummern konten = journal::KontenLesen(d);
   LesefehlerMelden(d, QStringLiteral("kont.ini"), konten.fehler);
   for (int k = 1; k <= journal::kPositionen; ++k) Text[k - 1]->setText(konten.nummer(k));
+  gezeigt_ = konten.nummern;
 }
 
 bool dlgKontonummern::Command1_Click() {
@@ -76,7 +77,7 @@ bool dlgKontonummern::Command1_Click() {
   }
   if (!VorgabenPruefen(felder)) return false;
   QString fehler;
-  if (!journal::KontenSchreiben(core::P().sDatenverzeichnis, nummern, &fehler)) {
+  if (!journal::KontenSchreiben(core::P().sDatenverzeichnis, nummern, &fehler, &gezeigt_)) {
     ui::MsgBox(fehler, ui::vbOKOnly + ui::vbCritical, QStringLiteral("Hinweis"));
     return false;
   }

@@ -6,6 +6,7 @@
 #include "core/Fenster.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <array>
 
 class QLabel;
@@ -27,6 +28,9 @@ class dlgKontonummern : public QDialog, public core::EinzelFenster<dlgKontonumme
   std::array<QLineEdit*, 10> Text{};
   std::array<QLabel*, 10> Label{};
   QPushButton *Command1, *Command2, *Command3;
+
+ private:
+  QStringList gezeigt_;  // the numbers as loaded: only those changed get the export check
 };
 
 }  // namespace fees

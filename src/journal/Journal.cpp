@@ -149,6 +149,9 @@ Journal::Journal() : QDialog(core::Hauptfenster()) {
 
   // "Neue Rechnung", over the lists while it is shown
   Frame3 = core::Platziert(new QGroupBox(QStringLiteral("Neue Rechnung"), this), "Frame3", 120, 600, 11040, 6600);
+  // the form covers the lists below it: without a background of its own their rows would show
+  // between its fields
+  Frame3->setAutoFillBackground(true);
   Beschriftung(Frame3, "Bestehende Kunden", 120, 240, 2500);
   Grid6 = Liste(Frame3, "Grid6", 120, 480, 4200, 5940);
   Grid5 = Liste(Frame3, "Grid5", 120, 480, 4200, 5940);

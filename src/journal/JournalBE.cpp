@@ -125,7 +125,7 @@ void JournalBE::Anzeigen(const Eintragstexte& t, bool stornoFelder) {
   Text[49]->setText(t[jsp::PFlaeche].isEmpty() ? QStringLiteral("0") : t[jsp::PFlaeche]);
 }
 
-void JournalBE::Fuellen(const QString& nummer, Art art) {
+bool JournalBE::Fuellen(const QString& nummer, Art art) {
   Tex0();
   art_ = art;
   Text[46]->setText(nummer);
@@ -135,6 +135,7 @@ void JournalBE::Fuellen(const QString& nummer, Art art) {
   const bool storno = art != Art::Korrektur;
   vrsg_ = VrsgOeffnen(core::P().sDatenverzeichnis);
   const std::optional<Eintragstexte> t = EintragLesen(vrsg_, nr_, &stand_);
+  gezeigt_ = t.value_or(Eintragstexte{});
   if (t) Anzeigen(*t, storno);
   if (t && art == Art::Storno)
     for (int b = 36; b <= 45; ++b)
@@ -143,6 +144,11 @@ void JournalBE::Fuellen(const QString& nummer, Art art) {
   OKButton->setVisible(!storno);
   Command1->setVisible(storno);
   Check1->setVisible(storno);
+  return t.has_value();
+}
+
+QString JournalBE::GeloeschtText() const {
+  return QStringLiteral("Die Buchung %1 wurde inzwischen an einem anderen Arbeitsplatz gelöscht.").arg(Text[46]->text());
 }
 
 Eintragstexte JournalBE::Felder() const {
@@ -160,7 +166,11 @@ bool JournalBE::Korrigieren() {
     // another workstation changed the entry since the dialog was filled: nothing written; the
     // boxes keep the user's entries unless the user asks for the stored values
     geschrieben = false;
-    if (core::KonfliktMelden(k.meldung())) Fuellen(Text[46]->text(), art_);
+    if (core::KonfliktMelden(k.meldung()) && !Fuellen(Text[46]->text(), art_)) {
+      // deleted as well meanwhile: nothing left to show or write
+      core::GeloeschtMelden(GeloeschtText());
+      reject();
+    }
   }
   return geschrieben;
 }
@@ -175,7 +185,7 @@ void JournalBE::JournalAuffrischen(bool offeneZeigen) {
 }
 
 void JournalBE::OKButton_Click() {
-  const QString m = EintragExportPruefen(nr_, Felder());
+  const QString m = EintragExportPruefen(nr_, Felder(), &gezeigt_);
   if (!m.isEmpty()) {
     ui::MsgBox(m, ui::vbExclamation);
     return;
@@ -192,7 +202,7 @@ void JournalBE::Command1_Click() {
   }
   QString fehler;
   const std::optional<qint64> neu =
-      Stornieren(vrsg_, nr_, Felder(), QDate::currentDate(), &fehler);
+      Stornieren(vrsg_, nr_, Felder(), gezeigt_, QDate::currentDate(), &fehler);
   if (!neu) {
     ui::MsgBox(fehler, ui::vbExclamation);
     return;
@@ -205,12 +215,15 @@ void JournalBEOeffnen(JournalBE::Art art) {
   if (!Journal::Geladen()) return;
   const QString nummer = Journal::Instanz()->Text14->text();
   if (nummer.isEmpty()) return;
-  bool gefuellt = false;
+  bool gefuellt = false, vorhanden = false;
   core::AktionAusfuehren([&] {
-    JournalBE::Instanz()->Fuellen(nummer, art);
+    vorhanden = JournalBE::Instanz()->Fuellen(nummer, art);
     gefuellt = true;
   });
-  if (!gefuellt) {
+  // an entry deleted elsewhere since the journal showed it: said at once, no empty dialog
+  // that would offer it for writing
+  if (gefuellt && !vorhanden) core::GeloeschtMelden(JournalBE::Instanz()->GeloeschtText());
+  if (!gefuellt || !vorhanden) {
     JournalBE::Entladen();
     return;
   }

@@ -31,8 +31,10 @@ class JournalBE : public QDialog, public core::EinzelFenster<JournalBE> {
   // Empties the boxes Text1 to Text45.
   void Tex0();
   // Fills the dialog for the entry with this number (the journal's Text14) in the given way;
-  // without a row of that number only Text46 shows it.
-  void Fuellen(const QString& nummer, Art art);
+  // without a row of that number only Text46 shows it and the result is false.
+  bool Fuellen(const QString& nummer, Art art);
+  // "Die Buchung <Text46> wurde inzwischen an einem anderen Arbeitsplatz gelöscht."
+  QString GeloeschtText() const;
   void OKButton_Click();
   void Command1_Click();
 
@@ -52,11 +54,13 @@ class JournalBE : public QDialog, public core::EinzelFenster<JournalBE> {
   qint64 nr_ = 0;
   Art art_ = Art::Korrektur;
   core::Satzstand stand_;
+  Eintragstexte gezeigt_;  // the entry as filled: only boxes changed from it get the export check
   db::Database vrsg_;  // the connection the entry was read on, which watches it until the write
 };
 
 // The opener of the context-menu entries: the dialog on the journal's marked entry (nothing
-// when none is marked), modal.
+// when none is marked), modal; an entry deleted elsewhere meanwhile gives the deleted message
+// instead.
 void JournalBEOeffnen(JournalBE::Art art);
 
 }  // namespace journal

@@ -119,6 +119,17 @@ Anmeldeformular::Anmeldeformular(const Formularbild& bild, int liste, std::funct
   }
 }
 
+int Anmeldeformular::Oeffnen() {
+  const QStringList fehlt = FehlendeEinstellungen();
+  if (!fehlt.isEmpty()) {
+    ui::MsgBox(QStringLiteral("Für die Anmeldung fehlen diese Einstellungen:\r\r") +
+                   fehlt.join(QStringLiteral("\r")),
+               ui::vbOKOnly + ui::vbExclamation, windowTitle());
+    return QDialog::Rejected;
+  }
+  return exec();
+}
+
 bool Anmeldeformular::Anmelden() {
   if (laeuft_) return false;  // a second press while the first one runs
   laeuft_ = true;

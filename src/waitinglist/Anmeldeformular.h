@@ -46,6 +46,10 @@ struct Formularbild {
 class Anmeldeformular : public QDialog {
   Q_OBJECT
  public:
+  // Shows the form modally, as its opener's "Neu Anmeldung" does. The settings the
+  // registration needs are checked first: when any is missing, one message names every one
+  // with the dialog that writes it, and the form does not open (nothing typed is lost).
+  int Oeffnen();
   // The registration of the visible "OK" button; true when stored.
   bool Anmelden();
 
@@ -67,6 +71,9 @@ class Anmeldeformular : public QDialog {
   virtual QString Pflichtfehler() const = 0;
   // Stores the entries (inside the action boundary).
   virtual Anmeldeergebnis Eintragen() const = 0;
+  // The reason for each settings file the storing needs that is missing or unusable; none by
+  // default.
+  virtual QStringList FehlendeEinstellungen() const { return {}; }
 
   int liste_;
 

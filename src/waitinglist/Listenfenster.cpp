@@ -457,6 +457,20 @@ void Listenfenster::ZeileUebernehmen(int n, int zeile) {
   auswahl_.Klick(n, id, zelle(1), zelle(4));
 }
 
+void Listenfenster::GespeichertZeigen(int n, qint64 id) {
+  ListeFuellen(n);
+  PanelLeeren(n);
+  const grid::FlexGrid* g = teil(n).grid;
+  for (int r = 1; r < g->Rows(); ++r)
+    if (g->TextMatrix(r, kSpalteId).toLongLong() == id) {
+      ZeileUebernehmen(n, r);
+      return;
+    }
+  // no longer waiting (assigned elsewhere meanwhile): nothing is left to change
+  staende_[static_cast<size_t>(n - 1)] = {};
+  auswahl_.Vergessen(n);
+}
+
 Angaben Listenfenster::PanelAngaben(int n) const {
   const Listenteil& t = teil(n);
   Angaben a;
@@ -486,12 +500,10 @@ void Listenfenster::DatenAendern(int n) {
       Aendern(datenbank(), satz_.liste(n), *id, PanelAngaben(n), &staende_[static_cast<size_t>(n - 1)]);
     } catch (const db::Konflikt& k) {
       // another workstation changed the entry since the click: nothing written; the panel
-      // keeps the entries unless the user asks for the stored values (the refilled list)
+      // keeps the entries unless the user asks for the stored values: the list refilled and
+      // the entry's row shown in the panel as a click shows it
       konflikt = true;
-      if (core::KonfliktMelden(k.meldung())) {
-        PanelLeeren(n);
-        ListeFuellen(n);
-      }
+      if (core::KonfliktMelden(k.meldung())) GespeichertZeigen(n, *id);
     }
   });
   if (ok && !konflikt) ListeFuellen(n);

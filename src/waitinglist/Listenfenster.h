@@ -180,6 +180,9 @@ class Listenfenster : public QDialog, public core::MausradFenster {
   // Row `zeile` of list n into its panel and the selection: the panel's boxes, the selection
   // key, the state the change check compares with and the remembered row.
   void ZeileUebernehmen(int n, int zeile);
+  // List n refilled and the entry `id` shown in its panel as stored now (after a conflict,
+  // when the user asks for the stored values).
+  void GespeichertZeigen(int n, qint64 id);
   // Row `zeile`'s mark switched (column 0 in the list's mark colour or back).
   void MarkeUmschalten(int n, int zeile);
   const db::Database& datenbank() const { return ListenDatenbank(satz_); }

@@ -63,6 +63,10 @@ Anmeldeergebnis Warteliste2::Eintragen() const {
   return waitinglist::Anmelden(ListenDatenbank(satz_), core::P().sDatenverzeichnis, satz_.liste(liste_), Eingaben(), QDate::currentDate());
 }
 
+QStringList Warteliste2::FehlendeEinstellungen() const {
+  return AnmeldeeinstellungenPruefen(core::P().sDatenverzeichnis);
+}
+
 Warteliste2T::Warteliste2T(int liste, std::function<void()> auffrischen)
     : Warteliste2(Trockenliegeplaetze(), liste, std::move(auffrischen)) {}
 

@@ -20,6 +20,8 @@ class Warteliste2 : public Anmeldeformular {
  protected:
   QString Pflichtfehler() const override;
   Anmeldeergebnis Eintragen() const override;
+  // The fee (GebQ2.ini) and the account (kont.ini) the storing posts with.
+  QStringList FehlendeEinstellungen() const override;
 
  private:
   const Listensatz& satz_;

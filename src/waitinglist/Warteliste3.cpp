@@ -210,7 +210,7 @@ void Warteliste3::Zuweisen(int n) {
 
 void Warteliste3::NeuAnmeldung(int n) {
   Warteliste4 dlg(n, [this, n] { ListeFuellen(n); });
-  dlg.exec();
+  dlg.Oeffnen();
 }
 
 void UmplatzierungRegistrieren() {

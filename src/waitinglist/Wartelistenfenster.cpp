@@ -206,7 +206,7 @@ void Wartelistenfenster::JournalUebertragen() {
 
 void Wartelistenfenster::NeuAnmeldung(int n) {
   Warteliste2 dlg(satz_, n, [this, n] { ListeFuellen(n); });
-  dlg.exec();
+  dlg.Oeffnen();
 }
 
 }  // namespace waitinglist

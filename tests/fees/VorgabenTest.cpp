@@ -129,6 +129,26 @@ TEST_F(Vorgaben, KontonummernSpeichernUndDrucken) {
   EXPECT_EQ(k.nummer(1), QStringLiteral("1001"));
   EXPECT_EQ(k.nummer(4), QString());
   EXPECT_TRUE(k.fehler.isEmpty());
+
+  // a number stored before the check was there blocks no change of another one; changed, it
+  // is refused all the same
+  QStringList alt = k.nummern;
+  alt[5] = QStringLiteral("60;1");
+  ASSERT_TRUE(vb::Einstellungsdatei::SchreibenTexte(Datei(QStringLiteral("kont.ini")), alt));
+  fees::dlgKontonummern::Entladen();
+  w = fees::dlgKontonummern::Instanz();
+  ASSERT_EQ(w->Text[5]->text(), QStringLiteral("60;1"));
+  w->Text[5]->setText(QStringLiteral("61;1"));
+  {
+    ScriptedResponder r;
+    r.ok(QStringLiteral("Das Feld „Wanderboote“ enthält das Zeichen „;“"));
+    EXPECT_FALSE(w->Command1_Click());
+    EXPECT_TRUE(r.allUsed());
+  }
+  w->Text[5]->setText(QStringLiteral("60;1"));
+  w->Text[0]->setText(QStringLiteral("1002"));
+  EXPECT_TRUE(w->Command1_Click());
+  EXPECT_EQ(journal::KontenLesen(p.sDatenverzeichnis).nummer(1), QStringLiteral("1002"));
 }
 
 // A fresh data directory: each reader of a file a settings dialog writes names the file and

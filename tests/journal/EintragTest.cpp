@@ -47,7 +47,7 @@ TEST(Eintrag, StornoNegiertUndSchliesstEineOffeneBuchung) {
   f[jsp::Betrag(4)] = f[jsp::Einzelpreis(4)];  // opened through "Storno": the amount "0" shows the unit price
   QString fehler;
   const QDate heute(2026, 12, 17);
-  const auto neu = journal::Stornieren(j.vrsg, nr, f, heute, &fehler);
+  const auto neu = journal::Stornieren(j.vrsg, nr, f, j.lesen(nr), heute, &fehler);
   ASSERT_TRUE(neu) << fehler.toStdString();
   const auto s = j.lesen(*neu);
   const struct {
@@ -68,25 +68,31 @@ TEST(Eintrag, StornoNegiertUndSchliesstEineOffeneBuchung) {
   EXPECT_EQ(alt[jsp::VRSGExport], u"JA"_s);
   EXPECT_EQ(alt[jsp::Betrag(1)], u"0"_s);
   // a second reversal is a further row
-  EXPECT_TRUE(journal::Stornieren(j.vrsg, nr, f, heute, &fehler));
+  EXPECT_TRUE(journal::Stornieren(j.vrsg, nr, f, j.lesen(nr), heute, &fehler));
   EXPECT_EQ(j.zeilen(), 3);
 }
 
-TEST(Eintrag, StornoMitFeldOhneZahlOderOhneEintragSpeichertNichts) {
+// A box that must be a number and is none, or a changed box the export file cannot hold:
+// named, nothing posted.
+TEST(Eintrag, StornoMitUnzulaessigemFeldOderOhneEintragSpeichertNichts) {
   Journal j;
   const qint64 nr = j.buchen(Rechnung());
+  const journal::Eintragstexte gezeigt = j.lesen(nr);
   const struct {
     int spalte;
     QString text, name;
   } faelle[] = {{jsp::Einzelpreis(5), u"zwölf"_s, u"Einzelpreis Position 5"_s},
                 {jsp::Betrag(4), u"abc"_s, u"Betrag Position 4"_s},
-                {jsp::PFlaeche, QString(), u"Fläche"_s}};  // the entry is gone: no area
+                {jsp::PFlaeche, QString(), u"Fläche"_s},  // the entry is gone: no area
+                {jsp::Name, u"Muster; Hans"_s, u"Buchung %1 kann nicht exportiert werden: Das Feld „Name“"_s.arg(nr)},
+                {jsp::Menge(4), u"1;2"_s, u"Das Feld „Menge“ enthält das Zeichen „;“"_s},
+                {jsp::Konto(5), u"55\n00"_s, u"Das Feld „Kontonummer“ enthält das Zeichen Zeilenumbruch"_s}};
   for (const auto& fall : faelle) {
-    journal::Eintragstexte f = j.lesen(nr);
+    journal::Eintragstexte f = gezeigt;
     f[jsp::PFlaeche] = u"20"_s;
     f[fall.spalte] = fall.text;
     QString fehler;
-    EXPECT_FALSE(journal::Stornieren(j.vrsg, nr, f, QDate(2026, 12, 17), &fehler));
+    EXPECT_FALSE(journal::Stornieren(j.vrsg, nr, f, gezeigt, QDate(2026, 12, 17), &fehler));
     EXPECT_TRUE(fehler.contains(fall.name)) << fehler.toStdString();
   }
   EXPECT_EQ(j.zeilen(), 1);
@@ -96,7 +102,7 @@ TEST(Eintrag, StornoMitFeldOhneZahlOderOhneEintragSpeichertNichts) {
   f[jsp::PFlaeche] = QString();
   testing_support::AndererArbeitsplatz(journal::VrsgPfad(j.v.daten)).Ausfuehren(u"DELETE FROM Journal"_s);
   QString fehler;
-  EXPECT_THROW(journal::Stornieren(j.vrsg, nr, f, QDate(2026, 12, 17), &fehler), db::Geloescht);
+  EXPECT_THROW(journal::Stornieren(j.vrsg, nr, f, gezeigt, QDate(2026, 12, 17), &fehler), db::Geloescht);
   EXPECT_EQ(j.zeilen(), 0) << "no reversal of a deleted entry";
 }
 
@@ -157,6 +163,27 @@ TEST(Eintrag, KorrekturWeistAbWasDerExportNichtAufnehmenKann) {
   journal::Eintragstexte t = j.lesen(nr);
   t[jsp::Menge(7)] = u"4;1"_s;
   EXPECT_EQ(journal::EintragExportPruefen(nr, t), QString());
+
+  // what an entry held before the check was there blocks no change of another box, neither
+  // a correction nor a reversal; a box changed to such a text is refused all the same
+  journal::Journalbuchung b = Rechnung();
+  b.name = u"Alt; Hans"_s;
+  b.quelle = u"Test:alt"_s;
+  b.position(4).menge = db::Value(u"1;2"_s);
+  const qint64 altNr = j.buchen(b);
+  core::Satzstand stand;
+  const journal::Eintragstexte gezeigt = journal::EintragLesen(j.vrsg, altNr, &stand).value();
+  journal::Eintragstexte neu = gezeigt;
+  neu[jsp::Ort] = u"Neustadt"_s;
+  EXPECT_EQ(journal::EintragExportPruefen(altNr, neu, &gezeigt), QString());
+  journal::EintragKorrigieren(j.vrsg, stand, neu);
+  EXPECT_EQ(j.lesen(altNr)[jsp::Ort], u"Neustadt"_s);
+  neu[jsp::PFlaeche] = u"20"_s;
+  QString fehler;
+  EXPECT_TRUE(journal::Stornieren(j.vrsg, altNr, neu, j.lesen(altNr), QDate(2026, 12, 17), &fehler))
+      << fehler.toStdString();
+  neu[jsp::Adresse] = u"Weg; 3"_s;
+  EXPECT_TRUE(journal::EintragExportPruefen(altNr, neu, &gezeigt).contains(u"„Straße“"_s));
 }
 
 TEST(Eintrag, KorrekturUeberschreibtKeineAenderungEinesAnderenArbeitsplatzes) {

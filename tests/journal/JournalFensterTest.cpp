@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -212,31 +213,59 @@ TEST(JournalFenster, EintragsdialogKorrigiertUndZeigtDieOffenen) {
   j->close();
 }
 
-TEST(JournalFenster, EintragsdialogWeistEinSemikolonImNamenAb) {
-  Hafen h;
-  ASSERT_TRUE(journal::Buchen(h.zustand.sDatenverzeichnis, {Rechnung(u"Muster"_s)}).ok());
-  core::P().dienste.aufrufen(core::einstieg::Journal);
-  journal::Journal* j = journal::Journal::Instanz();
-  j->Check20->setChecked(true);
-  Q_EMIT j->Grid10->Click(1, 3);
-  testing_support::WennModal<journal::JournalBE>([&](journal::JournalBE* d) {
-    Setzen(d, 1, u"Muster; Anna"_s);
-    {
-      ScriptedResponder r;
-      d->OKButton->click();
-      ASSERT_EQ(r.texts().size(), 1);
-      EXPECT_TRUE(r.texts()[0].startsWith(u"Buchung 1 kann nicht exportiert werden: Das Feld „Name“ enthält das "
-                                          "Zeichen „;“"_s))
-          << r.texts()[0].toStdString();
-    }
-    EXPECT_TRUE(d->isVisible());
-    EXPECT_EQ(Box(d, 1), u"Muster; Anna"_s);
-    d->reject();
-  });
-  core::P().dienste.aufrufen(core::einstieg::mousemenu2_MBE);
-  EXPECT_EQ(journal::EintragLesen(journal::VrsgOeffnen(h.zustand.sDatenverzeichnis), 1).value()[journal::jsp::Name],
-            u"Muster"_s);
-  j->close();
+// The boxes of the entry go into the accounting export: a box changed to what the file cannot
+// hold is refused by the correction and by the reversal, with the export's message, and the
+// dialog keeps the entries; a value stored before the check blocks no change of another box.
+TEST(JournalFenster, EintragsdialogPrueftNurGeaenderteExportfelder) {
+  const QString meldung = u"Buchung 1 kann nicht exportiert werden: Das Feld „Name“ enthält das Zeichen „;“"_s;
+  const struct {
+    const char* was;
+    QString gespeichert;  // the entry's name as stored
+    int box;
+    QString text;
+    bool storno;
+    bool abgelehnt;
+  } faelle[] = {
+      {"Korrektur, Semikolon getippt", u"Muster"_s, 1, u"Muster; Anna"_s, false, true},
+      {"Storno, Semikolon getippt", u"Muster"_s, 1, u"Muster; Anna"_s, true, true},
+      {"Korrektur, altes Semikolon", u"Alt; Muster"_s, 4, u"Neustadt"_s, false, false},
+      {"Storno, altes Semikolon", u"Alt; Muster"_s, 4, u"Neustadt"_s, true, false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Hafen h;
+    ASSERT_TRUE(journal::Buchen(h.zustand.sDatenverzeichnis, {Rechnung(f.gespeichert)}).ok());
+    core::P().dienste.aufrufen(core::einstieg::Journal);
+    journal::Journal* j = journal::Journal::Instanz();
+    j->Check20->setChecked(true);
+    Q_EMIT j->Grid10->Click(1, 3);
+    testing_support::WennModal<journal::JournalBE>([&](journal::JournalBE* d) {
+      Setzen(d, f.box, f.text);
+      if (f.storno) d->Check1->setChecked(true);
+      QPushButton* ok = f.storno ? d->Command1 : d->OKButton;
+      if (!f.abgelehnt) {
+        Druecken(d, ok);
+        return;
+      }
+      {
+        ScriptedResponder r;
+        ok->click();
+        ASSERT_EQ(r.texts().size(), 1);
+        EXPECT_TRUE(r.texts()[0].startsWith(meldung)) << r.texts()[0].toStdString();
+      }
+      EXPECT_TRUE(d->isVisible());
+      EXPECT_EQ(Box(d, f.box), f.text);
+      d->reject();
+    });
+    core::P().dienste.aufrufen(f.storno ? core::einstieg::mousemenu2_Storno : core::einstieg::mousemenu2_MBE);
+    const db::Database vrsg = journal::VrsgOeffnen(h.zustand.sDatenverzeichnis);
+    const auto s = journal::EintragLesen(vrsg, 1).value();
+    EXPECT_EQ(s[journal::jsp::Name], f.gespeichert);
+    EXPECT_EQ(s[journal::jsp::Ort], !f.abgelehnt && !f.storno ? u"Neustadt"_s : QString());
+    const qint64 zeilen = vrsg.OpenRecordset(u"SELECT COUNT(*) FROM Journal"_s, db::Art::Snapshot)(0).toLongLong();
+    EXPECT_EQ(zeilen, !f.abgelehnt && f.storno ? 2 : 1) << "a reversal posted only when not refused";
+    j->close();
+  }
 }
 
 TEST(JournalFenster, EintragsdialogUeberschreibtKeineFremdeAenderung) {
@@ -305,6 +334,42 @@ TEST(JournalFenster, EintragsdialogSagtWennDerEintragGeloeschtWurde) {
     f.oeffnen();
     EXPECT_TRUE(offen);
     EXPECT_EQ(name, u"Muster Anna"_s);
+  }
+  j->close();
+}
+
+// Another workstation deleted the marked entry before the dialog opens: each way to open it
+// says so at once (title "Datensatz gelöscht") and shows no empty dialog to write from.
+TEST(JournalFenster, EintragsdialogSagtBeimOeffnenWennDerEintragGeloeschtWurde) {
+  Hafen h;
+  ASSERT_TRUE(
+      journal::Buchen(h.zustand.sDatenverzeichnis, {Rechnung(u"Eins"_s), Rechnung(u"Zwei"_s), Rechnung(u"Drei"_s)}).ok());
+  core::P().dienste.aufrufen(core::einstieg::Journal);
+  journal::Journal* j = journal::Journal::Instanz();
+  testing_support::AndererArbeitsplatz anderer(journal::VrsgPfad(h.zustand.sDatenverzeichnis));
+  const struct {
+    const char* name;
+    core::Einstieg<core::signatur::Fenster> eintrag;
+  } faelle[] = {{"markierten Datensatz Bearbeiten (offene)", core::einstieg::mousemenu2_MBE},
+                {"Storno", core::einstieg::mousemenu2_Storno},
+                {"markierten Datensatz Bearbeiten (Journal)", core::einstieg::mousemenu2_datensatzbe2}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    j->Actu1();
+    Q_EMIT j->Grid1->Click(1, 3);
+    const QString nr = j->Text14->text();
+    anderer.Ausfuehren(u"DELETE FROM Journal WHERE NR = ?"_s, {nr.toLongLong()});
+    const QByteArray vorher = anderer.Abdruck(u"SELECT * FROM Journal"_s);
+    testing_support::KeinModal keinDialog;
+    ScriptedResponder r;
+    r.ok(u"Die Buchung %1 wurde inzwischen an einem anderen Arbeitsplatz gelöscht."_s.arg(nr));
+    core::P().dienste.aufrufen(f.eintrag);
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    ASSERT_EQ(r.asked().size(), 1u);
+    EXPECT_EQ(r.asked().front().title, u"Datensatz gelöscht"_s);
+    EXPECT_FALSE(keinDialog.gezeigt());
+    EXPECT_FALSE(journal::JournalBE::Geladen());
+    EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM Journal"_s), vorher);
   }
   j->close();
 }
@@ -475,6 +540,45 @@ TEST(JournalFenster, PeriodeMitSummeUndSpaltenschalter) {
   EXPECT_EQ(j->Grid1->ColWidth(3), 0);
   EXPECT_FALSE(journal::SpaltenschalterLesen(daten)[2]);
   EXPECT_TRUE(journal::SpaltenschalterLesen(daten)[8]);
+  j->close();
+}
+
+// "Neue Rechnung Erstellen" lays its form over the journal's list: the form hides what lies
+// below, so between its fields only its own background shows, never the list's rows.
+TEST(JournalFenster, NeueRechnungVerdecktDieListe) {
+  Hafen h;
+  QList<journal::Journalbuchung> zeilen;
+  for (int i = 0; i < 60; ++i) zeilen << Zeile(u"Eintrag %1 mit einem langen Namen"_s.arg(i), i % 2 == 0);
+  ASSERT_TRUE(journal::Buchen(h.zustand.sDatenverzeichnis, zeilen).ok());
+  core::P().dienste.aufrufen(core::einstieg::Journal);
+  journal::Journal* j = journal::Journal::Instanz();
+  j->show();
+  ASSERT_FALSE(j->Grid1->isHidden());
+  j->Command7->click();
+  ASSERT_FALSE(j->Frame3->isHidden());
+  const QImage bild = j->grab().toImage();
+  // the form drawn alone, with nothing below it: what its area must show in the window
+  const QImage formular = j->Frame3->grab().toImage();
+  ASSERT_EQ(bild.size(), j->size());
+  ASSERT_EQ(formular.size(), j->Frame3->size());
+  // the free band of the form between "Vorlage wählen" and "ABBRUCH", as wide as the account
+  // box, and the one below the customer's data; the list's rows lie under both
+  const QRect baender[] = {
+      QRect(QPoint(j->Combo4->geometry().left(), j->Command15->geometry().bottom() + 4),
+            QPoint(j->Combo4->geometry().right(), j->Command18->geometry().top() - 4)),
+      QRect(QPoint(j->Frame4->geometry().left(), j->Frame4->geometry().bottom() + 4),
+            QPoint(j->Frame4->geometry().right(), j->Frame3->height() - 12)),
+  };
+  for (const QRect& band : baender) {
+    ASSERT_GT(band.height(), 10);
+    const QPoint versatz = j->Frame3->mapTo(j, QPoint(0, 0));
+    ASSERT_TRUE(j->Grid1->geometry().contains(band.translated(versatz))) << "the list lies below the band";
+    int fremd = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+      for (int x = band.left(); x <= band.right(); ++x)
+        if (bild.pixel(QPoint(x, y) + versatz) != formular.pixel(x, y)) ++fremd;
+    EXPECT_EQ(fremd, 0) << "pixels of the list between the form's fields";
+  }
   j->close();
 }
 

@@ -34,6 +34,16 @@ void WennModalMitTitel(const QString& titel, std::function<void(QWidget*)> aktio
   WennModal([titel](QWidget* w) { return w->windowTitle() == titel; }, std::move(aktion), zeitMs);
 }
 
+KeinModal::KeinModal() {
+  QObject::connect(&timer_, &QTimer::timeout, [this] {
+    if (QWidget* m = QApplication::activeModalWidget()) {
+      gezeigt_ = true;
+      m->close();
+    }
+  });
+  timer_.start(50);
+}
+
 void Ereignisse(int ms) {
   QElapsedTimer t;
   t.start();

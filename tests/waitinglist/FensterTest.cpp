@@ -6,7 +6,10 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/office/Zip.h"
 #include "platform/print/Drucker.h"
+#include "platform/vb/Dateien.h"
+#include "support/Modal.h"
 #include "support/Responder.h"
+#include "waitinglist/Warteliste2.h"
 #include "waitinglist/warteliste.h"
 
 #include <QCheckBox>
@@ -19,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QCoreApplication>
+#include <optional>
 
 namespace wl_test {
 namespace {
@@ -173,6 +177,26 @@ TEST_F(FensterTest, AssignFromTheSheetWritesBerthAndClosesRefusalKeepsItOpen) {
     EXPECT_EQ(r.texts(), QStringList{u"kein Mieter gewählt"_s});
   }
   G(w, 4)->Click(1, 2);
+  {  // a name the yearly export cannot hold: said where assigned, the berth unchanged
+    const QString name = w->teil(4).text[4]->text();
+    auto berthName = [&] {
+      return p().dbMarina.OpenRecordset(u"SELECT Ad1Name FROM Liegeplatz WHERE ID = ?"_s, {db::Value(platz)},
+                                        db::Art::Snapshot)(0);
+    };
+    const db::Value vorher = berthName();
+    w->teil(4).text[4]->setText(u"Aus;land"_s);
+    ScriptedResponder r;
+    r.ok(u"kann nicht exportiert werden: Das Feld „Name“ enthält das Zeichen „;“"_s);
+    QPointer<warteliste> bleibt(w);
+    w->teil(4).zuweisen->click();
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(bleibt.isNull());
+    EXPECT_TRUE(warteliste::Geladen());
+    EXPECT_EQ(berthName(), vorher);
+    EXPECT_TRUE(Wert(wl(), u"WLAK"_s, ausland, u"ZugewiesenAm"_s).isNull());
+    w->teil(4).text[4]->setText(name);
+  }
   QPointer<warteliste> offen(w);
   w->teil(4).zuweisen->click();
   EXPECT_EQ(Wert(wl(), u"WLAK"_s, ausland, u"ZugewiesenAm"_s).toDate(), QDate::currentDate());
@@ -181,6 +205,50 @@ TEST_F(FensterTest, AssignFromTheSheetWritesBerthAndClosesRefusalKeepsItOpen) {
             u"Ausland"_s);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(offen.isNull() || !offen->isVisible());
+}
+
+// A fresh office: "Neu Anmeldung" names every settings file the registration needs and
+// lacks, each with the dialog that writes it, in one message, before the form is filled; the
+// form does not open then. With the files it opens.
+TEST_F(FensterTest, RegistrationNamesEveryMissingSettingsFileBeforeTheFormOpens) {
+  const QString gebq2 = u"GebQ2.ini fehlt. Bitte unter Verwaltung › Vorgaben Gebühren Valmsee speichern."_s;
+  const QString kont = u"kont.ini fehlt. Bitte unter Verwaltung › Vorgaben Kontonummern speichern."_s;
+  const struct {
+    const char* name;
+    std::optional<QByteArray> gebq2, kont;
+    QStringList genannt;  // empty: the form opens
+  } faelle[] = {
+      {"frische Ablage", std::nullopt, std::nullopt, {gebq2, kont}},
+      {"Gebühr keine Zahl, kont.ini fehlt", QByteArray("\"12\"\r\n\"zwölf\"\r\n"), std::nullopt,
+       {u"GebQ2.ini, Eintrag 2 (Neuer Mieter in Warteliste): \"zwölf\" ist keine Zahl"_s, kont}},
+      {"kont.ini kurz", QByteArray("\"12\"\r\n\"20\"\r\n"), QByteArray("\"1\"\r\n"), {u"kont.ini, Eintrag 4"_s}},
+      {"alles da", QByteArray("\"12\"\r\n\"20\"\r\n"), QByteArray("\"1\"\r\n\"2\"\r\n\"3\"\r\n\"4711\"\r\n\"5\"\r\n"
+                                                                   "\"6\"\r\n\"7\"\r\n\"8\"\r\n\"9\"\r\n\"10\"\r\n"),
+       {}},
+  };
+  warteliste* w = Oeffnen();
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    for (const char* d : {"GebQ2.ini", "kont.ini"}) QFile::remove(vb::Pfad(p().sDatenverzeichnis, QString::fromLatin1(d)));
+    if (f.gebq2) Datei(u"GebQ2.ini"_s, *f.gebq2);
+    if (f.kont) Datei(u"kont.ini"_s, *f.kont);
+    if (f.genannt.isEmpty()) {
+      bool formular = false;
+      testing_support::WennModal<Warteliste2>([&](Warteliste2* d) {
+        formular = true;
+        d->reject();
+      });
+      w->teil(1).neu->click();
+      EXPECT_TRUE(formular);
+      continue;
+    }
+    testing_support::KeinModal keinFormular;
+    ScriptedResponder r;
+    w->teil(1).neu->click();
+    ASSERT_EQ(r.texts().size(), 1) << r.texts().join(u'|').toStdString();
+    for (const QString& teil : f.genannt) EXPECT_TRUE(r.texts()[0].contains(teil)) << r.texts()[0].toStdString();
+    EXPECT_FALSE(keinFormular.gezeigt());
+  }
 }
 
 TEST_F(FensterTest, TableViewSavesWidthsAndBeendenWritesList1Widths) {

@@ -187,14 +187,32 @@ TEST_F(WartelisteTest, RegistrationAndChangeRefuseWhatTheExportCannotHold) {
                             "das die VRSG-Exportdatei nicht aufnehmen kann. Bitte korrigieren Sie den Eintrag."_s
                                 .arg(QString::fromUtf8(f.feld));
     EXPECT_EQ(PflichtfelderPruefen(a), meldung);
-    try {
-      Aendern(wl(), liste(1), muster, a);
-      ADD_FAILURE() << "written";
-    } catch (const db::Fehler& x) {
-      EXPECT_EQ(x.meldung(), meldung);
+    for (const bool mitStand : {false, true}) {
+      core::Satzstand stand = AenderungsStand(wl(), liste(1), muster);
+      try {
+        Aendern(wl(), liste(1), muster, a, mitStand ? &stand : nullptr);
+        ADD_FAILURE() << "written";
+      } catch (const db::Fehler& x) {
+        EXPECT_EQ(x.meldung(), meldung);
+      }
     }
   }
   EXPECT_EQ(testing_support::AndererArbeitsplatz(wl().path()).Abdruck(u"SELECT * FROM \"WL-Einheimische\""_s), vorher);
+
+  // a name stored before the check was there blocks no change of another box once the row
+  // click's copy is given; a box changed to such a text is refused all the same
+  wl().Execute(u"UPDATE \"WL-Einheimische\" SET Name = 'Alt;Muster' WHERE ID = ?"_s, {db::Value(muster)});
+  core::Satzstand stand = AenderungsStand(wl(), liste(1), muster);
+  Angaben a;
+  for (const Listenzeile& z : ListeLesen(wl(), liste(1)).zeilen)
+    if (z.id == muster) a = AngabenAusZeile(z);
+  ASSERT_EQ(a[4], u"Alt;Muster"_s);
+  a[10] = u"044 222 22 22"_s;
+  Aendern(wl(), liste(1), muster, a, &stand);
+  EXPECT_EQ(Wert(wl(), e, muster, u"TelefonG"_s).toString(), u"044 222 22 22"_s);
+  a[5] = u"Weg;1"_s;
+  EXPECT_THROW(Aendern(wl(), liste(1), muster, a, &stand), db::Fehler);
+  EXPECT_NE(Wert(wl(), e, muster, u"Adresse"_s).toString(), u"Weg;1"_s);
 }
 
 // "Daten Ändern" never writes over what another workstation changed since the row click; the
@@ -269,6 +287,12 @@ TEST_F(Zuweisen_, RefusalsWriteNothing) {
     qint64 platz;
     qint64 id;
     QString meldung;
+    std::function<void(Angaben&)> panel = {};  // what the panel shows instead
+  };
+  // the berth's number after the cases before
+  auto export_ = [](const char* feld, const char* zeichen) {
+    return u"Platz 77 kann nicht exportiert werden: Das Feld „%1“ enthält das Zeichen %2, das die VRSG-Exportdatei "
+           "nicht aufnehmen kann. Bitte korrigieren Sie den Eintrag."_s.arg(QString::fromUtf8(feld), QString::fromUtf8(zeichen));
   };
   const QString nichtMehr = u"Der Gesuchsteller ist nicht mehr in der Warteliste (gelöscht oder bereits zugewiesen)."_s;
   const Fall faelle[] = {
@@ -284,11 +308,19 @@ TEST_F(Zuweisen_, RefusalsWriteNothing) {
        frei, vergeben, nichtMehr},
       {"gelöscht", [&] { Loeschen(wl(), liste(1), rot); }, frei, rot, nichtMehr},
       {"Schlüssel einer anderen Liste", [] {}, frei, kanton + 100, nichtMehr},
+      // the panel's name and address go into the berth and from there into the yearly export
+      {"Semikolon im Namen", [] {}, frei, muster, export_("Name", "„;“"), [](Angaben& x) { x[4] = u"Muster; Hans"_s; }},
+      {"Zeilenumbruch im Vornamen", [] {}, frei, muster, export_("Name", "Zeilenumbruch"),
+       [](Angaben& x) { x[3] = u"Hans\nPeter"_s; }},
+      {"Land ausserhalb Windows-1252", [] {}, frei, muster, export_("Land", "„Ω“ (U+03A9)"),
+       [](Angaben& x) { x[8] = u"CHΩ"_s; }},
   };
   for (const Fall& f : faelle) {
     f.vorher();
+    Angaben panel = a;
+    if (f.panel) f.panel(panel);
     const QString vorherName = Platz(f.platz, u"Ad1Name"_s).toString();
-    EXPECT_EQ(Zuweisen_an(f.platz, 1, f.id, a), f.meldung) << f.name;
+    EXPECT_EQ(Zuweisen_an(f.platz, 1, f.id, panel), f.meldung) << f.name;
     EXPECT_EQ(Platz(f.platz, u"Ad1Name"_s).toString(), vorherName) << f.name;
     EXPECT_TRUE(Wert(wl(), u"WL-Einheimische"_s, muster, u"ZugewiesenPlatzNr"_s).isNull()) << f.name;
   }

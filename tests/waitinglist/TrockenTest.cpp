@@ -260,6 +260,41 @@ TEST_F(TrockenTest, ChangeAndDeleteOfAnApplicantDeletedElsewhereSayItAndKeepTheP
   }
 }
 
+// Another workstation changes the clicked applicant before "Daten Ändern", in the water list
+// and in the dry list: nothing is written; No keeps what the user typed, Yes shows the stored
+// values in the panel, and a change from them is written.
+TEST_F(TrockenTest, ChangeRefusedByAnotherWorkstationsChangeShowsTheStoredValuesOnYes) {
+  const QString tabelle = u"WL-Auswärtige"_s;
+  for (const bool trocken : {false, true}) {
+    SCOPED_TRACE(trocken ? "dry" : "water");
+    const db::Database& d = trocken ? p().dbWartelisteT : wl();
+    const qint64 id = Anlegen(d, tabelle, {{2, u"06.06.2019"_s}, {3, u"Eva"_s}, {4, u"Konflikt"_s}, {7, u"Tolm"_s}});
+    Wartelistenfenster* w = Menue(trocken);
+    const auto& t = w->teil(2);
+    t.grid->Click(Zeile(w, 2, u"Konflikt"_s), 2);
+    t.text[3]->setText(u"Getippt"_s);
+    testing_support::AndererArbeitsplatz anderer(d.path());
+    anderer.Ausfuehren(u"UPDATE \"WL-Auswärtige\" SET Ort = 'Nerrau', Vorname = 'Eva Maria' WHERE ID = ?"_s, {id});
+    const QByteArray vorher = anderer.Abdruck(u"SELECT * FROM \"WL-Auswärtige\" ORDER BY ID"_s);
+    testing_support::KonfliktBeantworten(u"anderen Arbeitsplatz"_s, false, [&] { t.aendern->click(); });
+    EXPECT_EQ(t.text[3]->text(), u"Getippt"_s);
+    testing_support::KonfliktBeantworten(u"anderen Arbeitsplatz"_s, true, [&] { t.aendern->click(); });
+    EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM \"WL-Auswärtige\" ORDER BY ID"_s), vorher);
+    EXPECT_EQ(t.text[3]->text(), u"Eva Maria"_s);
+    EXPECT_EQ(t.text[7]->text(), u"Nerrau"_s);
+    EXPECT_EQ(t.text[4]->text(), u"Konflikt"_s);
+    EXPECT_EQ(w->Text64->text(), QString::number(id));
+    t.text[9]->setText(u"079 333 33 33"_s);
+    {
+      ScriptedResponder r;
+      t.aendern->click();
+      EXPECT_TRUE(r.texts().isEmpty()) << r.texts().join(u'|').toStdString();
+    }
+    EXPECT_EQ(Wert(d, tabelle, id, u"Mobil"_s).toString(), u"079 333 33 33"_s);
+    EXPECT_EQ(Wert(d, tabelle, id, u"Ort"_s).toString(), u"Nerrau"_s);
+  }
+}
+
 // The print titles and the workbook's right headers are the dry list's; the sheet names are
 // the same in both.
 TEST_F(TrockenTest, PrintTitlesAndWorkbookHeadersAreTheDryLists) {

@@ -363,6 +363,7 @@ TEST_F(Umplatzierung, RefusedMovesWriteNothingInAnyFile) {
     const char* was;
     std::function<Umzug()> vorbereiten;
     QString meldung;
+    bool auchImUmzug = false;  // the move refuses it too, with the same berths and entry
   };
   const Fall pruefung[] = {
       {"kein Name", [&] { Umzug u = gut; u.angaben[4] = QString(); return u; }, u"kein Mieter gewählt!"_s},
@@ -375,17 +376,30 @@ TEST_F(Umplatzierung, RefusedMovesWriteNothingInAnyFile) {
       {"zugewiesen", [&] { Umzug u = gut; u.eintragId = Anzahl(wl(), u"SELECT ID FROM \"UMP-Einheimische\" WHERE Name = 'Zugewiesen'"_s); return u; },
        u"Dieser Eintrag ist bereits zugewiesen oder gelöscht."_s},
       {"keine Zeile", [&] { Umzug u = gut; u.eintragId = 0; return u; }, u"Dieser Eintrag ist bereits zugewiesen oder gelöscht."_s},
+      // the tenant's name the move carries goes into the yearly export on the new berth
+      {"Name mit Semikolon", [&] { setzen(alt, {{L::Ad1Name, u"See;ger"_s}}); return gut; },
+       u"Platz 1 kann nicht exportiert werden: Das Feld „Name“ enthält das Zeichen „;“, das die VRSG-Exportdatei "
+       "nicht aufnehmen kann. Bitte korrigieren Sie den Eintrag."_s,
+       true},
   };
   for (const Fall& f : pruefung) {
     const Umzug u = f.vorbereiten();
     const QByteArray vorher = abdruck();
     EXPECT_EQ(UmzugPruefen(p().dbMarina, wl(), U().liste(1), u).fehler, f.meldung) << f.was;
     // what the move itself checks again inside its transaction
-    if (u.neuerPlatz != neu || u.eintragId != e1) {
+    if (f.auchImUmzug || u.neuerPlatz != neu || u.eintragId != e1) {
       EXPECT_EQ(Umziehen(U().liste(1), u, alt, QDate::currentDate()), f.meldung) << f.was;
     }
     EXPECT_EQ(abdruck(), vorher) << f.was;
   }
+  // the takeover writes the panel's boxes into the new berth: the same check
+  Angaben panel = gut.angaben;
+  panel[7] = u"Ort;2"_s;
+  const QByteArray vorher = abdruck();
+  EXPECT_EQ(Uebernehmen(p().dbMarina, U().liste(1), neu, panel, QDate::currentDate()),
+            u"Platz 5 kann nicht exportiert werden: Das Feld „Ort“ enthält das Zeichen „;“, das die VRSG-Exportdatei "
+            "nicht aufnehmen kann. Bitte korrigieren Sie den Eintrag."_s);
+  EXPECT_EQ(abdruck(), vorher);
 }
 
 TEST_F(Umplatzierung, BerthLetOrEntryClosedAfterTheQuestionOrLockedHistoryWriteNothing) {
@@ -696,6 +710,26 @@ TEST_F(Fenster3, ChangeAndDeleteOfAnEntryDeletedElsewhereSayItAndKeepThePanel) {
     EXPECT_EQ(w->teil(1).land->text(), u"FL"_s);
     EXPECT_EQ(w->teil(1).text[4]->text(), name);
   }
+}
+
+// Another workstation changes the clicked entry before "Daten Ändern": nothing is written, and
+// Yes shows the stored values in the panel, the country of list 1 too.
+TEST_F(Fenster3, ChangeRefusedByAnotherWorkstationsChangeShowsTheStoredValuesOnYes) {
+  Warteliste3* w = Oeffnen();
+  G(w, 1)->Click(Zeile(w, 1, u"Seeger"_s), 2);
+  w->teil(1).text[3]->setText(u"Getippt"_s);
+  testing_support::AndererArbeitsplatz anderer(wl().path());
+  anderer.Ausfuehren(u"UPDATE \"%1\" SET \"%2\" = 'Neuweg 9', \"%3\" = 'FL' WHERE ID = ?"_s.arg(
+                         U().liste(1).tabelle, U().liste(1).spalten.at(5), U().liste(1).spalten.at(21)),
+                     {e1});
+  const QString abfrage = u"SELECT * FROM \"%1\" ORDER BY ID"_s.arg(U().liste(1).tabelle);
+  const QByteArray vorher = anderer.Abdruck(abfrage);
+  testing_support::KonfliktBeantworten(u"anderen Arbeitsplatz"_s, true, [&] { w->teil(1).aendern->click(); });
+  EXPECT_EQ(anderer.Abdruck(abfrage), vorher);
+  EXPECT_EQ(w->teil(1).text[3]->text(), u"Hans"_s);
+  EXPECT_EQ(w->teil(1).text[5]->text(), u"Neuweg 9"_s);
+  EXPECT_EQ(w->teil(1).land->text(), u"FL"_s);
+  EXPECT_EQ(w->Text64->text(), QString::number(e1));
 }
 
 TEST_F(Fenster3, RegistrationDialogStoresIntoItsListAndRefreshesIt) {

@@ -1,5 +1,6 @@
 #include "berth/model/Datenblatt.h"
 
+#include "core/model/Exportfeld.h"
 #include "db/Spalten.h"
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Einstellungsdatei.h"
@@ -508,6 +509,27 @@ bool GeburtsdatumGueltig(const QString& text) {
   if (m.captured(3).size() == 4) return QDate(jahr, monat, tag).isValid();
   // a two-digit year: the day must exist in one of the two centuries it may mean
   return QDate(1900 + jahr, monat, tag).isValid() || QDate(2000 + jahr, monat, tag).isValid();
+}
+
+const char16_t* Exportfeldname(int spalte) {
+  static const struct {
+    db::Spaltenname spalte;
+    const char16_t* feld;
+  } felder[] = {{L::Ad1Name, u"Name"}, {L::Ad1Vorname, u"Name"}, {L::Ad1Strasse, u"Straße"},
+                {L::Ad1PLZ, u"PLZ"},   {L::Ad1Ort, u"Ort"},       {L::Ad1Land, u"Land"}};
+  for (const auto& f : felder)
+    if (f.spalte.nr == spalte) return f.feld;
+  return nullptr;
+}
+
+QString PlatzExportPruefen(const QString& platzNr, std::span<const Platzwert> werte) {
+  const QString bezug = QStringLiteral("Platz ") + platzNr;
+  for (const Platzwert& w : werte) {
+    const char16_t* feld = Exportfeldname(w.spalte);
+    if (!feld) continue;
+    if (QString m = core::ExportfeldPruefen(bezug, QString::fromUtf16(feld), w.wert); !m.isEmpty()) return m;
+  }
+  return {};
 }
 
 }  // namespace berth

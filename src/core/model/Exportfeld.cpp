@@ -32,10 +32,16 @@ QString ExportfeldPruefen(const QString& bezug, const QString& feld, const QStri
       .arg(bezug, feld, z);
 }
 
-QString ExportfelderPruefen(const QString& bezug, std::initializer_list<Exportfeld> felder) {
-  for (const Exportfeld& f : felder)
+QString ExportfelderPruefen(const QString& bezug, std::span<const Exportfeld> felder) {
+  for (const Exportfeld& f : felder) {
+    if (f.gezeigt && *f.gezeigt == f.wert) continue;
     if (QString m = ExportfeldPruefen(bezug, QString::fromUtf16(f.feld), f.wert); !m.isEmpty()) return m;
+  }
   return {};
+}
+
+QString ExportfelderPruefen(const QString& bezug, std::initializer_list<Exportfeld> felder) {
+  return ExportfelderPruefen(bezug, std::span<const Exportfeld>(felder.begin(), felder.size()));
 }
 
 }  // namespace core

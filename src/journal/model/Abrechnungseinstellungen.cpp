@@ -80,11 +80,14 @@ Kontonummern KontenLesen(const QString& datenverzeichnis) {
   return n;
 }
 
-bool KontenSchreiben(const QString& datenverzeichnis, const QStringList& nummern, QString* fehler) {
+bool KontenSchreiben(const QString& datenverzeichnis, const QStringList& nummern, QString* fehler,
+                     const QStringList* gezeigt) {
   QStringList zehn = nummern.mid(0, kPositionen);
   while (zehn.size() < kPositionen) zehn << QString();
-  // every account number goes into the export file: what it cannot hold is refused here
+  // every account number goes into the export file: what it cannot hold is refused here, in
+  // the numbers changed since the dialog showed them
   for (int k = 1; k <= kPositionen; ++k) {
+    if (gezeigt && gezeigt->value(k - 1) == zehn.at(k - 1)) continue;
     const QString m = ExportfeldPruefen(QStringLiteral("Die Kontonummer"), Kontobezeichnung(k), zehn.at(k - 1));
     if (m.isEmpty()) continue;
     if (fehler) *fehler = m;

@@ -51,8 +51,10 @@ struct Kontonummern {
 Kontonummern KontenLesen(const QString& datenverzeichnis);
 // Writes the ten account numbers (fewer are filled up with empty items) as kont.ini; a number
 // the export file cannot hold (a ";", ...) is refused with the export's message naming its
-// position, and nothing is written.
-bool KontenSchreiben(const QString& datenverzeichnis, const QStringList& nummern, QString* fehler);
+// position, and nothing is written. With `gezeigt` (the numbers as the dialog showed them)
+// only the numbers that differ from it are checked.
+bool KontenSchreiben(const QString& datenverzeichnis, const QStringList& nummern, QString* fehler,
+                     const QStringList* gezeigt = nullptr);
 
 // --- exvrsg.ini ------------------------------------------------------------------------------
 

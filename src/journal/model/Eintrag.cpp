@@ -1,6 +1,7 @@
 #include "journal/model/Eintrag.h"
 
-#include "journal/model/Journalexport.h"
+#include "core/model/Exportfeld.h"
+#include "journal/model/Exportdatei.h"
 #include "journal/schema/VrsgSchema.h"
 #include "platform/vb/Vb.h"
 
@@ -43,18 +44,39 @@ std::optional<Eintragstexte> EintragLesen(const db::Database& vrsg, qint64 nr, c
   return t;
 }
 
-QString EintragExportPruefen(qint64 nr, const Eintragstexte& t) {
-  std::vector<db::Value> zeile;
-  zeile.reserve(t.spalte.size());
-  for (const QString& text : t.spalte) zeile.push_back(text.isEmpty() ? db::Value() : db::Value(text));
-  return ExportdokumentPruefen(Dokument(zeile, nr));
+QString EintragExportPruefen(qint64 nr, const Eintragstexte& t, const Eintragstexte* gezeigt) {
+  // the fields of the export's document (see Dokument) by the boxes they come from
+  auto g = [gezeigt](int spalte) { return gezeigt ? &(*gezeigt)[spalte] : nullptr; };
+  const QString bezug = QStringLiteral("Buchung %1").arg(nr);
+  if (QString m = core::ExportfelderPruefen(bezug, {{u"Name", t[jsp::Name], g(jsp::Name)},
+                                                    {u"Land", t[jsp::Nation], g(jsp::Nation)},
+                                                    {u"Straße", t[jsp::Adresse], g(jsp::Adresse)},
+                                                    {u"PLZ", t[jsp::PLZ], g(jsp::PLZ)},
+                                                    {u"Ort", t[jsp::Ort], g(jsp::Ort)}});
+      !m.isEmpty())
+    return m;
+  for (int k = 1; k <= kPositionen; ++k) {
+    if (t[jsp::Konto(k)].isEmpty()) continue;  // a position without an account is not exported
+    // the unit price goes into the file as a number where it reads as one
+    const QString preis = ExportZahl(t[jsp::Einzelpreis(k)]);
+    const QString preisGezeigt = gezeigt ? ExportZahl((*gezeigt)[jsp::Einzelpreis(k)]) : QString();
+    if (QString m = core::ExportfelderPruefen(bezug, {{u"Einzelpreis", preis, gezeigt ? &preisGezeigt : nullptr},
+                                                      {u"Menge", t[jsp::Menge(k)], g(jsp::Menge(k))},
+                                                      {u"Kontonummer", t[jsp::Konto(k)], g(jsp::Konto(k))}});
+        !m.isEmpty())
+      return m;
+  }
+  return {};
 }
 
 void EintragKorrigieren(const db::Database& vrsg, core::Satzstand& stand, const Eintragstexte& neu) {
   if (!stand.Gemerkt()) throw db::Geloescht();  // there was no entry to show
   // what the export file cannot hold is refused here, not at the export, where it would stop
-  // every later entry
-  const QString m = EintragExportPruefen(stand.Schluessel().toLongLong(), neu);
+  // every later entry; only in the boxes changed since the entry was read
+  Eintragstexte gelesen = neu;
+  for (int c = 0; c < jsp::Spaltenanzahl; ++c)
+    if (KorrigierteSpalte(c)) gelesen[c] = stand.Wert(JournalSpaltennamen().at(c)).toString();
+  const QString m = EintragExportPruefen(stand.Schluessel().toLongLong(), neu, &gelesen);
   if (!m.isEmpty()) throw db::Fehler(m);
   const QString bezeichnung = QStringLiteral("Buchung %1").arg(stand.Schluessel().toString());
   stand.Zurueckschreiben(vrsg, bezeichnung, stand.Spalten(), [&] {
@@ -70,11 +92,17 @@ void EintragKorrigieren(const db::Database& vrsg, core::Satzstand& stand, const 
          });
 }
 
-std::optional<qint64> Stornieren(const db::Database& vrsg, qint64 nr, const Eintragstexte& felder, const QDate& heute,
-                                 QString* fehler) {
+std::optional<qint64> Stornieren(const db::Database& vrsg, qint64 nr, const Eintragstexte& felder,
+                                 const Eintragstexte& gezeigt, const QDate& heute, QString* fehler) {
   // the entry must still be there: a reversal of an entry deleted elsewhere posts nothing
   db::Transaktion t(vrsg);
   core::Satzstand::Vorhanden(vrsg, QStringLiteral("Journal"), QStringLiteral("NR"), db::Value(nr));
+  // the reversal's boxes go into the journal as they stand: a changed box the export file
+  // cannot hold is refused as a correction's is
+  if (QString m = EintragExportPruefen(nr, felder, &gezeigt); !m.isEmpty()) {
+    if (fehler) *fehler = m + QStringLiteral(" Es wurde nichts storniert.");
+    return std::nullopt;
+  }
   auto zahl = [&](int spalte, double* wert) {
     if (vb::ParseBetrag(felder[spalte], wert)) return true;
     if (fehler)

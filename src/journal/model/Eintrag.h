@@ -28,26 +28,30 @@ std::optional<Eintragstexte> EintragLesen(const db::Database& vrsg, qint64 nr, c
 
 // The export's message for the first box of the entry `t` (number `nr`) the accounting export
 // file cannot hold (";", a line break, a character outside Windows-1252); empty when none.
-QString EintragExportPruefen(qint64 nr, const Eintragstexte& t);
+// With `gezeigt` (the entry as the dialog showed it) only the boxes that differ from it are
+// checked, so a value stored before never blocks a change of another box.
+QString EintragExportPruefen(qint64 nr, const Eintragstexte& t, const Eintragstexte* gezeigt = nullptr);
 
 // Overwrites columns 3 to 7 and 18 to 57 of the row `stand` was read from with `neu` (an empty
 // text writes Null), in one transaction. Throws db::Konflikt (nothing written) when another
 // workstation changed one of these columns since the row was read, db::Geloescht (nothing
 // written, never re-created) when the row is gone or none was read, db::Fehler with the
-// export's message (nothing written) when a box holds what the export file cannot. `stand`
-// then holds the row as written.
+// export's message (nothing written) when a box changed since the read holds what the export
+// file cannot. `stand` then holds the row as written.
 void EintragKorrigieren(const db::Database& vrsg, core::Satzstand& stand, const Eintragstexte& neu);
 
 // A reversal of the entry shown in the dialog (`felder`: the boxes by column, 12 the area box):
 // name, address, country, category and billing mark as shown; each position's account and
 // quantity as text, the unit price negated, the amount negated (positions 1 and 2: area times
 // the negated unit price, an empty unit price counting as 0); 14 and 58 `heute`, 59 "JA".
-// A box that must be a number and is none gives nullopt and a message naming it. A cancelled
-// entry that is still open is closed (59 "JA", 58 kept) in the same transaction, so it is never
-// billed after its reversal. Returns the new NR. An entry deleted elsewhere meanwhile throws
-// db::Geloescht before any box is read; nothing is posted.
-std::optional<qint64> Stornieren(const db::Database& vrsg, qint64 nr, const Eintragstexte& felder, const QDate& heute,
-                                 QString* fehler);
+// A box that must be a number and is none gives nullopt and a message naming it, and so does
+// a box changed from `gezeigt` (the entry as the dialog showed it) that the accounting export
+// file cannot hold (the export's message). A cancelled entry that is still open is closed (59
+// "JA", 58 kept) in the same transaction, so it is never billed after its reversal. Returns the
+// new NR. An entry deleted elsewhere meanwhile throws db::Geloescht before any box is read;
+// nothing is posted.
+std::optional<qint64> Stornieren(const db::Database& vrsg, qint64 nr, const Eintragstexte& felder,
+                                 const Eintragstexte& gezeigt, const QDate& heute, QString* fehler);
 
 // Deletes the entry with this NR if it is still open, and frees its source key; checked by key
 // inside the transaction. An exported entry is refused with the message naming why.

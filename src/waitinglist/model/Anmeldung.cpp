@@ -31,35 +31,51 @@ QString PflichtfelderPruefen(const Angaben& a) {
   return ExportfelderPruefen(a);
 }
 
-QString ExportfelderPruefen(const Angaben& a) {
-  return core::ExportfelderPruefen(QStringLiteral("Der Gesuchsteller"),
-                                   {{u"Name", a[4]}, {u"Name", a[3]}, {u"Straße", a[5]}, {u"PLZ", a[6]}, {u"Ort", a[7]}});
+QString ExportfelderPruefen(const Angaben& a, const Angaben* gezeigt) {
+  auto g = [gezeigt](int ordinal) { return gezeigt ? &(*gezeigt)[ordinal] : nullptr; };
+  return core::ExportfelderPruefen(QStringLiteral("Der Gesuchsteller"), {{u"Name", a[4], g(4)},
+                                                                          {u"Name", a[3], g(3)},
+                                                                          {u"Straße", a[5], g(5)},
+                                                                          {u"PLZ", a[6], g(6)},
+                                                                          {u"Ort", a[7], g(7)}});
 }
+
+namespace {
+
+// The fee (item 2 of GebQ2.ini) into `betrag`; else the reason naming the file and the item.
+QString GebuehrLesen(const QString& datenverzeichnis, double* betrag) {
+  const journal::Wartelistengebuehren geb = journal::WartelistengebuehrenLesen(datenverzeichnis);
+  const QString gebItem = QStringLiteral("GebQ2.ini, Eintrag 2 (Neuer Mieter in Warteliste): ");
+  if (!geb.fehler.isEmpty()) return gebItem + geb.fehler;
+  if (geb.anzahl < 2) return gebItem + QStringLiteral("die Datei enthält keinen Eintrag 2");
+  if (!IstBetrag(geb.neuanmeldung, betrag)) return gebItem + QStringLiteral("\"%1\" ist keine Zahl").arg(geb.neuanmeldung);
+  return {};
+}
+
+// The waiting-list account (item 4 of kont.ini) into `konto`; else the reason.
+QString KontoLesen(const QString& datenverzeichnis, QString* konto) {
+  const journal::Kontonummern konten = journal::KontenLesen(datenverzeichnis);
+  if (!konten.fehler.isEmpty()) return QStringLiteral("kont.ini, Eintrag 4 (Gebühren Warteliste): ") + konten.fehler;
+  *konto = konten.nummer(4);
+  return {};
+}
+
+}  // namespace
 
 Anmeldegebuehr AnmeldegebuehrLesen(const QString& datenverzeichnis) {
   Anmeldegebuehr g;
-  const QString nichts = QStringLiteral("es wurde nichts gespeichert.");
-  const journal::Wartelistengebuehren geb = journal::WartelistengebuehrenLesen(datenverzeichnis);
-  const QString gebItem = QStringLiteral("GebQ2.ini, Eintrag 2 (Neuer Mieter in Warteliste): ");
-  if (!geb.fehler.isEmpty()) {
-    g.fehler = journal::MitFolge(gebItem + geb.fehler, nichts);
-    return g;
-  }
-  if (geb.anzahl < 2) {
-    g.fehler = journal::MitFolge(gebItem + QStringLiteral("die Datei enthält keinen Eintrag 2"), nichts);
-    return g;
-  }
-  if (!IstBetrag(geb.neuanmeldung, &g.betrag)) {
-    g.fehler = journal::MitFolge(gebItem + QStringLiteral("\"%1\" ist keine Zahl").arg(geb.neuanmeldung), nichts);
-    return g;
-  }
-  const journal::Kontonummern konten = journal::KontenLesen(datenverzeichnis);
-  if (!konten.fehler.isEmpty()) {
-    g.fehler = journal::MitFolge(QStringLiteral("kont.ini, Eintrag 4 (Gebühren Warteliste): ") + konten.fehler, nichts);
-    return g;
-  }
-  g.konto = konten.nummer(4);
+  QString fehler = GebuehrLesen(datenverzeichnis, &g.betrag);
+  if (fehler.isEmpty()) fehler = KontoLesen(datenverzeichnis, &g.konto);
+  if (!fehler.isEmpty()) g.fehler = journal::MitFolge(fehler, QStringLiteral("es wurde nichts gespeichert."));
   return g;
+}
+
+QStringList AnmeldeeinstellungenPruefen(const QString& datenverzeichnis) {
+  double betrag = 0;
+  QString konto;
+  QStringList fehler{GebuehrLesen(datenverzeichnis, &betrag), KontoLesen(datenverzeichnis, &konto)};
+  fehler.removeAll(QString());
+  return fehler;
 }
 
 Anmeldeergebnis Anmelden(const db::Database& warteliste, const QString& datenverzeichnis, const Liste& liste,

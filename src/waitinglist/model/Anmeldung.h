@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace waitinglist {
 
@@ -17,8 +18,9 @@ QString PflichtfelderPruefen(const Angaben& angaben);
 
 // The applicant's name and address go into the accounting export with the waiting-list fees:
 // the export's message for the first of these boxes the file cannot hold (";", a line break,
-// a character outside Windows-1252); "" when all fit.
-QString ExportfelderPruefen(const Angaben& angaben);
+// a character outside Windows-1252); "" when all fit. With `gezeigt` (the applicant as the
+// panel showed him) only the boxes that differ from it are checked.
+QString ExportfelderPruefen(const Angaben& angaben, const Angaben* gezeigt = nullptr);
 
 // The fee for a new applicant (item 2 of GebQ2.ini) and the waiting-list account (item 4 of
 // kont.ini), checked before anything is stored.
@@ -28,6 +30,10 @@ struct Anmeldegebuehr {
   QString fehler;  // names the file and the item
 };
 Anmeldegebuehr AnmeldegebuehrLesen(const QString& datenverzeichnis);
+// The same settings read when the registration form opens, so that a fresh office learns
+// before typing what to set up: the reason for each of the two that is missing or unusable
+// (a missing file names the dialog that writes it); empty when both are fine.
+QStringList AnmeldeeinstellungenPruefen(const QString& datenverzeichnis);
 
 struct Anmeldeergebnis {
   qint64 id = 0;   // the new applicant's key

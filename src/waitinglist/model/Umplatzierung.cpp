@@ -18,6 +18,7 @@
 
 #include <QStringList>
 #include <span>
+#include <vector>
 
 namespace waitinglist {
 
@@ -48,6 +49,20 @@ const Uebernahme kUebernahme[] = {{1, L::Ad1Anrede},   {3, L::Ad1Vorname}, {4, L
                                   {6, L::Ad1PLZ},      {7, L::Ad1Ort},     {8, L::Ad1TelP},     {9, L::Ad1Natel},
                                   {10, L::Ad1TelG},    {17, L::Bemerkung}, {14, L::Schiffsart}, {12, L::BootsBreite},
                                   {13, L::BootsLaenge}};
+
+// The tenant's name and address the move carries from the old berth (a row of Liegeplatz,
+// every column) go into the yearly export on the new one: what the export cannot hold is
+// refused with its message naming the old berth, where the user corrects it.
+QString MitgenommenPruefen(const db::Recordset& alt) {
+  const QString nr = alt(L::PlatzNr.nr).toString();
+  for (int i : core::AusbuchungGeleerteSpalten()) {
+    if (!berth::Exportfeldname(i)) continue;
+    const QString text = alt(i).toString();
+    const berth::Platzwert wert[] = {{i, text}};
+    if (QString m = berth::PlatzExportPruefen(nr, wert); !m.isEmpty()) return m;
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -152,6 +167,9 @@ Umzugspruefung UmzugPruefen(const db::Database& marina, const db::Database& wart
     p.fehler = kVergeben;
     return p;
   }
+  p.fehler = MitgenommenPruefen(marina.OpenRecordset(QStringLiteral("SELECT * FROM Liegeplatz WHERE ID = ?"),
+                                                     {db::Value(static_cast<qint64>(*alt))}, db::Art::Snapshot));
+  if (!p.fehler.isEmpty()) return p;
   p.frage = u.angaben[3] + u' ' + u.angaben[4] + QStringLiteral(" wird auf Platz Nr. ") + p.neueNr +
             QStringLiteral(" eingebucht !");
   return p;
@@ -175,6 +193,7 @@ QString Umziehen(const Liste& liste, const Umzug& u, int64_t alterPlatz, const Q
     db::Recordset rs = marina.OpenRecordset(QStringLiteral("SELECT * FROM Liegeplatz WHERE ID = ?"), {altSchluessel},
                                             db::Art::Snapshot);
     if (rs.Eof()) return kNichtGefunden;
+    if (QString m = MitgenommenPruefen(rs); !m.isEmpty()) return m;
     const QList<db::Spalte> spalten = core::LiegeplatzSpalten();
     QStringList setzen;
     QList<db::Value> werte;
@@ -214,10 +233,12 @@ QString Uebernehmen(const db::Database& marina, const Liste& liste, int64_t neue
                     const QDate& heute) {
   QStringList setzen;
   QList<db::Value> werte;
+  std::vector<berth::Platzwert> neu;
   for (const Uebernahme& u : kUebernahme) {
     if (a[u.ordinal].isEmpty()) continue;  // an empty box leaves the carried value
     setzen << Zitiert(u.spalte.name.toString()) + QStringLiteral(" = ?");
     werte << db::Value(a[u.ordinal]);
+    neu.push_back({u.spalte.nr, a[u.ordinal]});
   }
   setzen << QStringLiteral("Belegung = ?");
   werte << db::Value(QStringLiteral("P-Belegt"));
@@ -227,10 +248,17 @@ QString Uebernehmen(const db::Database& marina, const Liste& liste, int64_t neue
   }
   setzen << QStringLiteral("EinbuchDatum = ?");
   werte << db::Value(heute) << db::Value(static_cast<qint64>(neuerPlatz));
+  const QString fehlt = QStringLiteral("Der Liegeplatz ist nicht mehr vorhanden; es wurde nichts übernommen.");
   try {
     db::Transaktion t(marina);
+    db::Recordset platz = marina.OpenRecordset(QStringLiteral("SELECT PlatzNr FROM Liegeplatz WHERE ID = ?"),
+                                               {db::Value(static_cast<qint64>(neuerPlatz))}, db::Art::Snapshot);
+    if (platz.Eof()) return fehlt;
+    // the boxes' name and address go into the yearly export: what it cannot hold stays out
+    if (QString m = berth::PlatzExportPruefen(platz(0).toString(), neu); !m.isEmpty()) return m;
+    platz.Close();
     if (marina.Execute(QStringLiteral("UPDATE Liegeplatz SET %1 WHERE ID = ?").arg(setzen.join(u", ")), werte) != 1)
-      return QStringLiteral("Der Liegeplatz ist nicht mehr vorhanden; es wurde nichts übernommen.");
+      return fehlt;
     t.commit();
     return {};
   } catch (const db::Fehler& e) {

@@ -53,7 +53,9 @@ struct Umzugspruefung {
   QString frage;           // "<Vorname> <Name> wird auf Platz Nr. <n> eingebucht !"
 };
 // Resolves everything before the question: the name, the new berth (free, with a number),
-// the old berth (by "jetztiger Standort", exact), the entry (still waiting).
+// the old berth (by "jetztiger Standort", exact), the entry (still waiting), and the tenant's
+// name and address the move carries (the export's message naming the old berth when the
+// accounting export cannot hold them).
 Umzugspruefung UmzugPruefen(const db::Database& marina, const db::Database& warteliste, const Liste& liste,
                             const Umzug& u);
 
@@ -61,13 +63,14 @@ Umzugspruefung UmzugPruefen(const db::Database& marina, const db::Database& wart
 // attached: the old berth booked out (history row, cleared, "P-Frei"), the new berth given the
 // tenant's columns read before (a Null or empty value leaves the new berth's own), "P-Belegt"
 // and today's booking date, the guest release date moved, and the entry closed by its key.
-// The new berth and the entry are checked again inside. "" on success, else the reason;
-// nothing is written in any file then.
+// The new berth, the entry and the carried name and address are checked again inside. "" on
+// success, else the reason; nothing is written in any file then.
 QString Umziehen(const Liste& liste, const Umzug& u, int64_t alterPlatz, const QDate& heute);
 
 // The takeover of the panel into the new berth by key, in its own transaction: each filled
 // box overwrites its column, then "P-Belegt", the list's category (lists 2 and 3) and today's
-// booking date. "" on success, else the reason.
+// booking date. "" on success, else the reason (a name or address the accounting export cannot
+// hold: the export's message naming the berth); nothing is written then.
 QString Uebernehmen(const db::Database& marina, const Liste& liste, int64_t neuerPlatz, const Angaben& a,
                     const QDate& heute);
 

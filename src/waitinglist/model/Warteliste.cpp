@@ -1,12 +1,16 @@
 #include "waitinglist/model/Warteliste.h"
 
+#include "berth/model/Datenblatt.h"
 #include "core/model/Breitendatei.h"
+#include "db/Spalten.h"
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Vb.h"
 #include "waitinglist/model/Anmeldung.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <optional>
+#include <vector>
 
 namespace waitinglist {
 
@@ -31,15 +35,17 @@ QString Tabelle(const QString& name, const QString& alias = QString()) {
   return alias.isEmpty() ? t : alias + u'.' + t;
 }
 
+namespace L = spalten::marina::Liegeplatz;
+
 // The berth column each panel value goes to on an assignment, by applicant ordinal.
 struct Ziel {
   int ordinal;
-  const char16_t* spalte;
+  db::Spaltenname spalte;
 };
-const Ziel kBerthSpalten[] = {{1, u"Ad1Anrede"},  {3, u"Ad1Vorname"}, {4, u"Ad1Name"},     {5, u"Ad1Strasse"},
-                              {6, u"Ad1PLZ"},     {7, u"Ad1Ort"},     {8, u"Ad1Land"},     {11, u"Ad1TelP"},
-                              {10, u"Ad1TelG"},   {9, u"Ad1Natel"},   {16, u"Ad1EMail"},   {17, u"Bemerkung"},
-                              {14, u"Schiffsart"}, {12, u"BootsBreite"}, {13, u"BootsLaenge"}, {15, u"Tiefgang"}};
+const Ziel kBerthSpalten[] = {{1, L::Ad1Anrede},   {3, L::Ad1Vorname},   {4, L::Ad1Name},      {5, L::Ad1Strasse},
+                              {6, L::Ad1PLZ},      {7, L::Ad1Ort},       {8, L::Ad1Land},      {11, L::Ad1TelP},
+                              {10, L::Ad1TelG},    {9, L::Ad1Natel},     {16, L::Ad1EMail},    {17, L::Bemerkung},
+                              {14, L::Schiffsart}, {12, L::BootsBreite}, {13, L::BootsLaenge}, {15, L::Tiefgang}};
 
 // Attaches a database file to a connection for the time of one action.
 class Anhang {
@@ -186,7 +192,15 @@ core::Satzstand AenderungsStand(const db::Database& warteliste, const Liste& lis
 
 void Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, const Angaben& angaben,
              core::Satzstand* stand) {
-  if (const QString m = ExportfelderPruefen(angaben); !m.isEmpty()) throw db::Fehler(m);
+  const bool geprueft = stand && stand->Gemerkt() && stand->Schluessel() == db::Value(id);
+  // with the row as the click showed it only the boxes changed since are checked: an old
+  // stored value never blocks another change
+  std::optional<Angaben> gezeigt;
+  if (geprueft) {
+    gezeigt.emplace();
+    for (int o = 1; o <= 17; ++o) (*gezeigt)[o] = stand->Wert(Spaltenname(liste, o)).toString();
+  }
+  if (const QString m = ExportfelderPruefen(angaben, gezeigt ? &*gezeigt : nullptr); !m.isEmpty()) throw db::Fehler(m);
   QStringList setzen;
   QList<db::Value> werte;
   for (int o = 1; o <= 17; ++o) {
@@ -201,7 +215,6 @@ void Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, cons
   }
   werte << db::Value(id);
   db::Transaktion t(warteliste);
-  const bool geprueft = stand && stand->Gemerkt() && stand->Schluessel() == db::Value(id);
   if (geprueft) stand->Pruefen(warteliste, QStringLiteral("Gesuchsteller ") + angaben[4] + u' ' + angaben[3]);
   if (warteliste.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE ID = ?").arg(Tabelle(liste.tabelle), setzen.join(u", ")),
                          werte) == 0)
@@ -248,12 +261,16 @@ QString Zuweisen(const db::Database& marina, const QString& datenverzeichnis, co
 
   QStringList setzen;
   QList<db::Value> werte;
+  std::vector<berth::Platzwert> neu;
   for (const Ziel& ziel : kBerthSpalten) {
     const QString& text = z.angaben[ziel.ordinal];
     if (text.isEmpty()) continue;  // an empty box leaves the berth's value
-    setzen << QString::fromUtf16(ziel.spalte) + QStringLiteral(" = ?");
+    setzen << ziel.spalte.name.toString() + QStringLiteral(" = ?");
     werte << db::Value(text);
+    neu.push_back({ziel.spalte.nr, text});
   }
+  // the tenant's name and address go into the yearly export: what it cannot hold stays out
+  if (QString m = berth::PlatzExportPruefen(platzNr, neu); !m.isEmpty()) return m;
   setzen << QStringLiteral("Belegung = ?") << QStringLiteral("Status = ?") << QStringLiteral("EinbuchDatum = ?");
   werte << db::Value(QStringLiteral("P-Belegt")) << db::Value(liste.kategorie) << db::Value(z.heute);
   werte << db::Value(static_cast<qint64>(z.liegeplatzId));

@@ -89,7 +89,8 @@ core::Satzstand AenderungsStand(const db::Database& warteliste, const Liste& lis
 // A row deleted elsewhere throws db::Geloescht, a refused write the layer's db::Fehler, a name
 // or address the accounting export cannot hold db::Fehler with the export's message; nothing
 // is written then. With `stand` (the copy taken at the row click) another workstation's change
-// since then throws db::Konflikt and writes nothing; after the write the copy is renewed.
+// since then throws db::Konflikt and writes nothing, and only the boxes that differ from the
+// copy get the export check; after the write the copy is renewed.
 void Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, const Angaben& angaben,
              core::Satzstand* stand = nullptr);
 // Deletes the applicant's row; db::Geloescht when it was gone already.
@@ -107,7 +108,8 @@ struct Zuweisung {
 QString FreienPlatzPruefen(const db::Database& marina, int64_t id, QString* platzNr);
 // Checks the berth and the applicant anew and writes both rows in one transaction
 // (the waiting-list file attached to marina.mdb). Empty on success, else the reason;
-// nothing is written then.
+// nothing is written then. A name or address the accounting export cannot hold is refused
+// with the export's message naming the berth.
 QString Zuweisen(const db::Database& marina, const QString& datenverzeichnis, const Listensatz& satz,
                  const Liste& liste, const Zuweisung& z);
 
