@@ -4,7 +4,6 @@
 #include "core/Aktion.h"
 #include "core/Fensterhilfen.h"
 #include "core/PlanFenster.h"
-#include "core/frmMain.h"
 #include "core/model/Datenbankzustand.h"
 #include "core/model/Planregister.h"
 #include "core/model/Programm.h"
@@ -68,21 +67,14 @@ grid::FlexGrid* Gitter(QWidget* eltern, const char* name) {
   return g;
 }
 
-QString Panel(int n) {
-  const auto& p = core::P();
-  return p.frmHaupt && p.frmHaupt->sbStatusBar ? p.frmHaupt->sbStatusBar->Text(n) : QString();
-}
-
 // The harbour of a rental: the caption of the plan window of the plan the berth lies on (where
 // it is drawn and was selected), with no berth bound the caption of the current plan window;
 // empty when there is no such window. Never the status bar's panel 2, which shows the tenant
 // ("Mieter: ...") once a let berth is selected, and keeps it after the selection is gone.
-QString HafenDesPlatzes(int64_t liegeplatzId) {
+QString HafenDesPlatzes(int64_t liegeplatzId, const std::optional<berth::Platzort>& ort) {
   core::PlanEintrag e = core::AktuellerPlanEintrag();
-  if (liegeplatzId != 0) {
-    const std::optional<int32_t> plan = berth::PlanVonPlatz(QString::number(liegeplatzId));
-    e = plan ? core::PlanAn(core::PlanIndexVonId(*plan)) : core::PlanEintrag{};
-  }
+  if (liegeplatzId != 0)
+    e = ort && ort->planId ? core::PlanAn(core::PlanIndexVonId(*ort->planId)) : core::PlanEintrag{};
   return e.fenster ? e.fenster->windowTitle() : QString();
 }
 
@@ -473,9 +465,9 @@ void dlgplatzmiete::Laden() {
   } catch (const db::Fehler&) {
     // no harbour list: the harbour can still be typed
   }
-  // the harbour comes with the berth (Oeffnen, ProvisorischOeffnen); the berth as panel 3 shows it
+  // harbour and berth number come with the berth (Oeffnen, ProvisorischOeffnen)
   Combo4->setEditText(QString());
-  Combo3->setEditText(Panel(3));
+  Combo3->setEditText(QString());
   List1->addItems({QStringLiteral("A"), QStringLiteral("D"), QStringLiteral("CH"), QStringLiteral("F"),
                    QStringLiteral("IT"), QStringLiteral("YU"), QStringLiteral("UK")});
   Combo2->clear();
@@ -797,8 +789,13 @@ void dlgplatzmiete::Oeffnen(int64_t liegeplatzId, bool modal) {
   const bool offen = Geladen();
   dlgplatzmiete* d = Instanz();
   if (!offen) {
+    // the berth's own record, not the status bar: panel 3 shows the selection of the current
+    // plan ("Nr: 1 bei ..."), which need not be this berth, nor lie in this harbour
+    const std::optional<berth::Platzort> ort =
+        liegeplatzId != 0 ? berth::PlatzortVon(liegeplatzId) : std::nullopt;
     d->LiegeplatzBinden(liegeplatzId);
-    d->Combo4->setEditText(HafenDesPlatzes(liegeplatzId));
+    d->Combo4->setEditText(HafenDesPlatzes(liegeplatzId, ort));
+    d->Combo3->setEditText(ort ? ort->platzNr : QString());
   }
   if (modal)
     ModalZeigen();

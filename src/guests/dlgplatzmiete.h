@@ -5,9 +5,10 @@
 //
 // The berth. The dialog keeps the key (Liegeplatz.ID) its opener passed: the berth of a
 // context menu, the quick-info window, the berth list or the free-berth finder; from the main
-// menu the berth the plan selection stands on (when status panel 3 shows a berth). A berth
-// picked from the berth list of Combo3 binds that berth; a typed text that is no berth of
-// the list unbinds it. Only the bound berth is marked as let to a guest when the receipt is
+// menu the berth the plan selection stands on (when status panel 3 shows a berth). Combo3
+// shows that berth's own number (its PlatzNr), stored and printed with the receipt; without a
+// bound berth it starts empty. A berth picked from the berth list of Combo3 binds that berth;
+// a typed text that is no berth of the list unbinds it. Only the bound berth is marked as let to a guest when the receipt is
 // stored; its RNummer becomes the receipt's PlatzID. A rental on a provisional berth point
 // (bProvLiegeplatz) stores its row under the point's number (vBelegNrNeu) and marks no berth.
 //
@@ -16,7 +17,8 @@
 // point's rental shows the caption of the plan it was placed on.
 //
 // "Beleg Drucken" refuses, with a message and before anything is stored, dates that are no
-// dates, a departure other than the arrival plus the nights, and a CHF total that is no amount.
+// dates, a departure other than the arrival plus the nights, and a CHF total that is no amount
+// or below zero.
 #pragma once
 
 #include "core/Fenster.h"

@@ -283,8 +283,10 @@ void LiegeplatzEintraege(Aktionen& a) {
   // the berth list
   setze("mousemenu.ausentf", [] { core::P().dienste.aufrufen(e::DlgRaumAnz_AuswahlMarkieren); },
         e::DlgRaumAnz_AuswahlMarkieren.name);
+  // the berth of the pressed row (lPlatzID), as its other entries take it: the berth cursor may
+  // still stand on a berth of another plan
   setze("mousemenu.platzverm", [] {
-    core::P().dienste.aufrufen(e::dlgplatzmiete, core::AktuellerLiegeplatzSchluessel().value_or(0), false, Hauptfenster());
+    core::P().dienste.aufrufen(e::dlgplatzmiete, core::P().lPlatzID, false, Hauptfenster());
   }, e::dlgplatzmiete.name);
   setze("mousemenu.mnuRaumPropertyX", [] { ListeOeffnen(true); }, e::DlgRaumProperty.name);
   setze("mousemenu.Raumdetails", [] { ListeOeffnen(false); }, e::dlgLiegeplatzeigenschaft_modal.name);

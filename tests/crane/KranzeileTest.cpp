@@ -102,6 +102,14 @@ TEST(Kranzeile, SummenSindLeerBeiNull) {
   EXPECT_EQ(g.eur, T("30"));
   zeilen[0].chfBetrag = T("-0,1");
   EXPECT_EQ(Gesamt(zeilen).chf, QString()) << "exactly 0 leaves the box empty";
+  // a line keeps its amount (half a unit at 4,95 is 2,475); the totals are to the cent
+  zeilen = {};
+  zeilen[0] = {T("Kran"), T("0,5"), T("4,95"), Betrag(T("0,5"), T("4,95")), T("4,95"), T("2,475")};
+  zeilen[1] = {T("Slip"), T("1"), T("12,3"), T("12,3"), T("0,004"), T("0,004")};
+  EXPECT_EQ(zeilen[0].chfBetrag, T("2,475"));
+  EXPECT_EQ(Gesamt(zeilen).chf, T("14,78"));
+  zeilen[0] = {};
+  EXPECT_EQ(Gesamt(zeilen).eur, QString()) << "a total below half a cent is 0";
 }
 
 TEST(Kranbeleg, BelegwerteJeWaehrung) {

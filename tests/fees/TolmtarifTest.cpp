@@ -194,3 +194,18 @@ TEST(Jahresgebuehren, TarifOhneZahlUndLeereTabelle) {
   EXPECT_TRUE(leer.zeilen.empty());
   EXPECT_EQ(leer.summenTexte.last(), QStringLiteral("0"));
 }
+
+// The list's sums are shown to the cent: 2 x 4,95 flat and 58 x 12,30 flat sum to
+// 723,299999999999 in doubles.
+TEST(Jahresgebuehren, SummenAufDenRappen) {
+  QStringList tarif = Tarif();
+  tarif[0] = QStringLiteral("4,95");
+  tarif[1] = QStringLiteral("12,3");
+  std::vector<TolmPlatz> plaetze;
+  for (int i = 0; i < 60; ++i) plaetze.push_back(Platz("1", i < 2 ? "71" : "72", "10", "3", "Tolm", "A"));
+  const TolmListe l = JahresgebuehrenBerechnen(tarif, plaetze);
+  ASSERT_EQ(l.summenTexte.size(), 10);
+  EXPECT_EQ(l.summenTexte[0], QStringLiteral("9,9"));
+  EXPECT_EQ(l.summenTexte[1], QStringLiteral("713,4"));
+  EXPECT_EQ(l.summenTexte[9], QStringLiteral("723,3"));
+}

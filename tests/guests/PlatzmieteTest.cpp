@@ -1,17 +1,23 @@
-// The rental dialog on the fixture harbour: storing and printing a receipt, a print that fails,
-// discarding a provisional rental, the returning-guest notice, and the receipt of a
+// The rental dialog on the fixture harbour: storing and printing a receipt, the berth and
+// harbour of a rental opened from the plan, the free-berth finder and the berth list, a print
+// that fails, discarding a provisional rental, the returning-guest notice, and the receipt of a
 // provisional berth point seen again.
+#include "berth/DlgRaumAnz.h"
+#include "berth/dlgfreiplatzsucher.h"
 #include "core/frmMain.h"
 #include "core/model/Gastfreigabe.h"
+#include "core/model/Planregister.h"
 #include "core/model/Programm.h"
 #include "guests/DlgPrintConf2.h"
 #include "guests/dlgplatzmiete.h"
 #include "guests/model/Gastbeleg.h"
+#include "plan/frmDocument.h"
 #include "plan/model/Schnellinfo.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/rtf/RichTextBox.h"
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Vb.h"
+#include "support/Fensteraufrufe.h"
 #include "support/Maus.h"
 #include "support/Hafen.h"
 #include "Gaestehilfe.h"
@@ -29,6 +35,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
+#include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 using testing_support::Ereignisse;
@@ -86,13 +94,13 @@ TEST_F(Platzmiete, BelegDruckenSpeichertUndMarkiertDenPlatz) {
   ASSERT_TRUE(panel3.startsWith(QStringLiteral("Nr: 3"))) << panel3.toStdString();
   dlgplatzmiete* d = oeffnen(core::PlanAuswahlSchluessel());  // the berth the main menu passes
   // the load: persons 1, metres 0, one night, arrival today, departure tomorrow; the harbour is
-  // the plan's caption, the berth panel 3
+  // the plan's caption, the berth its own number
   EXPECT_EQ(d->Combo2->currentText(), QStringLiteral("1"));
   EXPECT_EQ(d->Combo5->currentText(), QStringLiteral("0"));
   EXPECT_EQ(d->Text12->text(), QStringLiteral("1"));
   EXPECT_EQ(d->Text13->text(), vb::FormatDatum(QDate::currentDate().addDays(1)));
   EXPECT_EQ(d->Combo4->currentText(), QStringLiteral("Hafen Süd"));
-  EXPECT_EQ(d->Combo3->currentText(), panel3);
+  EXPECT_EQ(d->Combo3->currentText(), QStringLiteral("3"));
   // without a registration nothing happens
   d->Command3->click();
   EXPECT_TRUE(antworten.texts().contains(QStringLiteral("bitte Kennzeichen eingegeben!")));
@@ -106,7 +114,7 @@ TEST_F(Platzmiete, BelegDruckenSpeichertUndMarkiertDenPlatz) {
   ASSERT_TRUE(b);
   EXPECT_EQ((*b)[gast::Kennzeichen], QStringLiteral("ZH 12"));
   EXPECT_EQ((*b)[gast::Hafen], QStringLiteral("Hafen Süd"));
-  EXPECT_EQ((*b)[gast::PlatzNr], panel3);
+  EXPECT_EQ((*b)[gast::PlatzNr], QStringLiteral("3"));
   EXPECT_EQ((*b)[gast::Naechte], QStringLiteral("3"));
   EXPECT_EQ((*b)[gast::Nachname], QStringLiteral("-"));
   EXPECT_EQ(b->platzID, QStringLiteral("100103"));
@@ -127,6 +135,98 @@ TEST_F(Platzmiete, BelegDruckenSpeichertUndMarkiertDenPlatz) {
   EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
 }
 
+// However the rental is opened for a berth of a plan other than the current one (whose
+// selection panel 3 shows), the receipt stores and prints the berth's own number and harbour.
+TEST_F(Platzmiete, DerBelegTraegtNummerUndHafenDesPlatzes) {
+  const QString pdf = hafen.dirs.daten + QStringLiteral("/quittung.pdf");
+  hafen.zustand.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET GastBelegt = -1"));
+  hafen.zustand.dbMarina.Execute(
+      QStringLiteral("UPDATE Liegeplatz SET PlatzNr = '77', GastBelegt = 0, FreigabeBis = NULL, PlatzBreite = '3', "
+                     "PlatzLaenge = '8' WHERE RNummer = 100002"));
+  const QPointF mitte = [] {
+    for (const Hafen::Platz& p : Hafen::Plaetze())
+      if (p.nummer == 100002) return p.flaeche.center();
+    return QPointF();
+  }();
+  struct Weg {
+    const char* name;
+    const char* menue;              // the pop-up menu it chooses "Platz Vermieten" in
+    bool modal;                     // the rental shows modally
+    std::function<void()> oeffnen;  // opens the rental for berth 100002 of "Hafen Nord"
+  };
+  const Weg wege[] = {
+      {"plan", "mousemenu.menu4", false, [&] {
+         hafen.maus(0, QEvent::MouseButtonPress, Qt::RightButton, mitte);
+         hafen.maus(0, QEvent::MouseButtonRelease, Qt::RightButton, mitte);
+       }},
+      {"free-berth finder", nullptr, true, [&] {
+         auto* f = berth::dlgfreiplatzsucher::Vorholen();
+         int zeile = 0;
+         for (int r = 1; r < f->Grid1->Rows(); ++r)
+           if (f->Grid1->TextMatrix(r, 4) == QStringLiteral("100002")) zeile = r;
+         ASSERT_GT(zeile, 0);
+         testing_support::ZelleKlicken(*f->Grid1, zeile, 1);
+         f->Command6->click();
+       }},
+      {"berth list", "mousemenu.mnuRaumProperty", false, [&] {
+         berth::DlgRaumAnz* w = berth::DlgRaumAnz::Zeigen();
+         w->Check1->setChecked(true);  // every plan's berths
+         int zeile = 0;
+         for (int r = 1; r < w->Grid1->Rows(); ++r)
+           if (w->Grid1->TextMatrix(r, 2) == QStringLiteral("100002")) zeile = r;
+         ASSERT_GT(zeile, 0);
+         testing_support::ZelleKlicken(*w->Grid1, zeile, 0, Qt::RightButton);
+         w->close();
+       }},
+  };
+  int beleg = 0;
+  for (const Weg& weg : wege) {
+    SCOPED_TRACE(weg.name);
+    // the current plan is "Hafen Süd", its berth 100101 (no. "1") selected
+    dynamic_cast<plan::frmDocument*>(hafen.plan(1))->ActivateMe();
+    ASSERT_EQ(core::AktuellerPlanEintrag().fenster, hafen.plan(1));
+    hafen.auswaehlen(1, {QStringLiteral("100101")});
+    ASSERT_TRUE(hafen.haupt()->sbStatusBar->Text(3).startsWith(QStringLiteral("Nr: 1"))) << hafen.haupt()->sbStatusBar->Text(3).toStdString();
+    QFile::remove(pdf);
+    if (weg.menue) antworten.menu(QString::fromUtf8(weg.menue), QStringLiteral("Platz Vermieten"));
+    if (beleg == 0) antworten.ok(QStringLiteral("Standardvorlage"));  // the template is asked for once
+    antworten.print(QStringLiteral("Drucken"), [&](QPrinter& q) { q.setOutputFileName(pdf); });
+    // a modal rental is filled and printed while it shows
+    bool gezeigt = false;
+    auto ausfuellen = [&](dlgplatzmiete* d) {
+      gezeigt = true;
+      EXPECT_EQ(d->Combo3->currentText(), QStringLiteral("77"));
+      EXPECT_EQ(d->Combo4->currentText(), QStringLiteral("Hafen Nord"));
+      d->Text6->setText(QStringLiteral("ZH 12"));
+      WennModal<DlgPrintConf2>([](DlgPrintConf2* w) { w->Command1->click(); });
+      d->Command3->click();
+    };
+    if (weg.modal) WennModal<dlgplatzmiete>(ausfuellen);
+    weg.oeffnen();
+    Ereignisse();
+    if (!weg.modal && dlgplatzmiete::Geladen()) {
+      ausfuellen(dlgplatzmiete::Instanz());
+      Ereignisse();
+    }
+    ASSERT_TRUE(gezeigt);
+    EXPECT_FALSE(dlgplatzmiete::Geladen());
+    ASSERT_EQ(zeilen(), ++beleg);
+    const auto b = BelegLesen(beleg);
+    ASSERT_TRUE(b);
+    EXPECT_EQ((*b)[gast::PlatzNr], QStringLiteral("77"));
+    EXPECT_EQ((*b)[gast::Hafen], QStringLiteral("Hafen Nord"));
+    EXPECT_EQ(b->platzID, QStringLiteral("100002"));
+    const QString text = testing_support::PdfText(pdf);
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Platz:\\s+77\\s")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Hafen Nord")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Nr: ")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Hafen Süd")));
+    // free for the next way again
+    hafen.zustand.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET GastBelegt = 0 WHERE RNummer = 100002"));
+    EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+  }
+}
+
 // "Beleg Drucken" refuses entries that would be stored wrong, with the window's date or number
 // message, before the receipt is shown; nothing is stored.
 TEST_F(Platzmiete, BelegDruckenVerweigertFalscheEingaben) {
@@ -145,9 +245,15 @@ TEST_F(Platzmiete, BelegDruckenVerweigertFalscheEingaben) {
       {morgen, QStringLiteral("abc"), QStringLiteral("„abc“ ist kein Betrag. Bitte geben Sie bei „Gesamt:“")},
       {morgen, QStringLiteral("1e309"), QStringLiteral("„1e309“ ist kein Betrag.")},
       {morgen, QString(), QStringLiteral("„“ ist kein Betrag.")},
+      // one below zero would lower the fees transferred to the journal
+      {morgen, QStringLiteral("-5"), QStringLiteral("„-5“ ist kein Betrag. Bitte geben Sie bei „Gesamt:“")},
+      {morgen, QStringLiteral("-0,01"), QStringLiteral("„-0,01“ ist kein Betrag.")},
   };
   dlgplatzmiete* d = oeffnen(id(100001));
   d->Text6->setText(QStringLiteral("ZH 12"));
+  // a receipt page shown for entries that should be refused fails the case instead of waiting
+  std::optional<testing_support::ModalSchliessen> ungewollt(
+      std::in_place, [](QWidget* w) { ADD_FAILURE() << "shown: " << w->metaObject()->className(); });
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.abreise.toStdString() + " / " + f.gesamt.toStdString());
     d->Text13->setText(f.abreise);
@@ -160,6 +266,7 @@ TEST_F(Platzmiete, BelegDruckenVerweigertFalscheEingaben) {
     EXPECT_EQ(zeilen(), 0);
   }
   EXPECT_FALSE(belegt(100001));
+  ungewollt.reset();
   // a EUR receipt does not store the CHF total
   d->Check1->setChecked(true);
   antworten.ok(QStringLiteral("Standardvorlage"));

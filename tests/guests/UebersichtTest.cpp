@@ -181,7 +181,8 @@ TEST(GaesteUebersicht, Vergleich) {
   } faelle[] = {
       {"980", "1130,5", "1000,4", "1000,3", "- 150,5", Differenz::Weniger, "gleich", Differenz::Gleich},
       {"1130,5", "980", "1000,5", "1000,4", "+ 150,5", Differenz::Mehr, "gleich", Differenz::Gleich},
-      {"0", "0", "1000,6", "1000,4", "gleich", Differenz::Gleich, "+ 0,200000000000045", Differenz::Mehr},
+      // the exact difference, to the cent (the double difference is 0,200000000000045)
+      {"0", "0", "1000,6", "1000,4", "gleich", Differenz::Gleich, "+ 0,2", Differenz::Mehr},
       {"5", "5", "1000,5", "1001,5", "gleich", Differenz::Gleich, "- 1", Differenz::Weniger},
   };
   for (const auto& f : faelle) {
@@ -238,4 +239,38 @@ TEST(GaesteUebersicht, Jahresuebersicht) {
 
   EXPECT_EQ(Jahresliste(2005, QDate(2019, 1, 1)).size(), 16);
   EXPECT_EQ(Jahresliste(2000, QDate(2026, 1, 1)).last(), u"2026"_s);
+}
+
+// 2 x 4,95 + 58 x 12,30 in January (723,299999999999 summed in doubles) and 3 x 0,1 in March
+// (0,30000000000000004): the month list, the year statistics with their total, the comparison
+// of two years and the annual overview show each sum to the cent.
+TEST(GaesteUebersicht, SummenAufDenRappen) {
+  std::vector<Zeile> zeilen;
+  for (int i = 0; i < 60; ++i) zeilen.push_back({"15.01.2010", i < 2 ? "4,95" : "12,3", i < 2 ? "4,95" : "12,3"});
+  for (int i = 0; i < 3; ++i) zeilen.push_back({"15.03.2010", "0,1", "0,1"});
+  grid::GridDaten g;
+  g.setCols(gesamtspalte::Anzahl);
+  g.setRows(static_cast<int>(zeilen.size()) + 1);
+  for (int r = 1; r <= static_cast<int>(zeilen.size()); ++r) {
+    const Zeile& z = zeilen[static_cast<size_t>(r - 1)];
+    g.setText(r, gesamtspalte::Ausgestellt, QString::fromUtf8(z.ausgestellt));
+    g.setText(r, gesamtspalte::EUR, QString::fromUtf8(z.eur));
+    g.setText(r, gesamtspalte::CHF, QString::fromUtf8(z.chf));
+  }
+  const Monatsliste m = MonatslisteBilden(g, u"01.2010"_s);
+  EXPECT_EQ(m.eurText(), u"EUR 723,3,-"_s);
+  EXPECT_EQ(m.chfText(), u"CHF 723,3,-"_s);
+  EXPECT_EQ(m.zellen.back(), u"723,3"_s);  // the "Gesamt" row
+  const std::vector<QStringList> jahr = Jahresstatistik(g, u"2010"_s, true);
+  EXPECT_EQ(jahr[1][2], u"723,3"_s);
+  EXPECT_EQ(jahr[1][3], u"723,3"_s);
+  EXPECT_EQ(jahr[3][3], u"0,3"_s);
+  EXPECT_EQ(jahr[13][3], u"723,6"_s);
+  // against a year with 700 in January: the difference as the sums show it
+  std::vector<QStringList> vorjahr = JahresstatistikKoepfe(true);
+  vorjahr[1][3] = u"700"_s;
+  EXPECT_EQ(Vergleichen(jahr, vorjahr, 3)[0].text, u"+ 23,3"_s);
+  const auto uebersicht = Jahresuebersicht(g, u"2010"_s, 2010);
+  ASSERT_TRUE(uebersicht);
+  EXPECT_EQ((*uebersicht)[1][3], u"723,6"_s);
 }

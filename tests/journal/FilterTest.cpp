@@ -109,6 +109,11 @@ TEST(Journalfilter, PeriodeMitSummenzeile) {
   EXPECT_EQ(gesamt[jsp::Menge(5)], u"0"_s);
   EXPECT_DOUBLE_EQ(a.summen[2], 0.12);
   EXPECT_DOUBLE_EQ(a.gesamt(), 0.12);
+  // the summary letter's total of the ten totals, to the cent (0,1 + 0,2 summed is 0,30000000000000004)
+  journal::Periodenauswertung b;
+  b.summen[0] = 0.1;
+  b.summen[1] = 0.2;
+  EXPECT_EQ(b.gesamt(), 0.3);
   // nothing in the period: no rows, no total row
   EXPECT_TRUE(journal::PeriodeAuswerten(journal, QDate(2026, 4, 1), QDate(2026, 3, 1)).zeilen.isEmpty());
 }

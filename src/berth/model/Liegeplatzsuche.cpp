@@ -266,10 +266,18 @@ std::optional<int32_t> PlanVonPlatz(const QString& id) {
   bool ok = false;
   const qint64 schluessel = id.trimmed().toLongLong(&ok);
   if (!ok) return std::nullopt;
-  db::Recordset rs =
-      Marina().OpenRecordset(QStringLiteral("SELECT BereichID FROM Liegeplatz WHERE ID = ?"), {db::Value(schluessel)});
-  if (rs.Eof() || rs(0).isNull()) return std::nullopt;
-  return static_cast<int32_t>(rs(0).toLongLong());
+  const std::optional<Platzort> ort = PlatzortVon(schluessel);
+  return ort ? ort->planId : std::nullopt;
+}
+
+std::optional<Platzort> PlatzortVon(int64_t id) {
+  db::Recordset rs = Marina().OpenRecordset(QStringLiteral("SELECT PlatzNr, BereichID FROM Liegeplatz WHERE ID = ?"),
+                                            {db::Value(qint64(id))});
+  if (rs.Eof()) return std::nullopt;
+  Platzort o;
+  o.platzNr = Text(rs, 0);
+  if (!rs(1).isNull()) o.planId = static_cast<int32_t>(rs(1).toLongLong());
+  return o;
 }
 
 std::vector<Druckzeile> PlatzdatenDruck(const std::vector<QString>& ids) {

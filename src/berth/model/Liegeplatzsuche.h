@@ -117,6 +117,13 @@ struct Platzsatz {
 std::optional<Platzsatz> PlatzNachRNummer(double rNummer);
 // The plan id of the berth with this key (Liegeplatz.ID as text); nullopt when there is none.
 std::optional<int32_t> PlanVonPlatz(const QString& id);
+// Where the berth with this key lies: its own number (PlatzNr, empty when Null) and its plan
+// (BereichID, nullopt when Null); nullopt when there is no such berth.
+struct Platzort {
+  QString platzNr;
+  std::optional<int32_t> planId;
+};
+std::optional<Platzort> PlatzortVon(int64_t id);
 
 // The table of "Platzdaten Drucken": per key (Liegeplatz.ID as text) the nine columns
 // PlatzNr, Hafen, Mieter, Strasse, Nat., Plz, Ort, Schiffstype, Kennzeichen; empty cells for a

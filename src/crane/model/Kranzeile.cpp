@@ -96,6 +96,8 @@ Gesamtpreise Gesamt(const Kranzeilen& zeilen) {
     if (Zahl(z.chfBetrag, &v)) chf += v;
     if (Zahl(z.eurBetrag, &v)) eur += v;
   }
+  chf = vb::AufCent(chf);
+  eur = vb::AufCent(eur);
   return {chf == 0 ? QString() : Zahltext(chf), eur == 0 ? QString() : Zahltext(eur)};
 }
 

@@ -3,7 +3,8 @@
 //
 // Every value is a text as the mask shows it. Numbers are read and written in the German
 // form of platform/vb whatever the machine's locale: the general number form, no fixed
-// decimals, never rounded to cents (3 x 0,1 is "0,3"). A quantity or price that is no number
+// decimals; a line's amount is never rounded to cents (3 x 0,1 is "0,3", 0,5 x 4,95 is
+// "2,475"), the totals are (vb::AufCent). A quantity or price that is no number
 // leaves the line's amount empty while the mask is filled (ZeilenPruefen refuses it before a
 // booking); an empty amount counts as nothing in the totals, and a total of exactly 0 is the
 // empty text.
@@ -65,7 +66,7 @@ void MengeGetippt(Kranzeile& z);
 QString ZeilenPruefen(const Kranzeilen& zeilen);
 
 struct Gesamtpreise {
-  QString chf;  // empty when 0
+  QString chf;  // to the cent, empty when 0
   QString eur;
 };
 Gesamtpreise Gesamt(const Kranzeilen& zeilen);

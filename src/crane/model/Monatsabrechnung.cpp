@@ -92,7 +92,7 @@ Monatsabrechnung MonatsabrechnungLesen(const db::Database& gaeste, const QString
   } catch (const db::Fehler& e) {
     a.fehler = QStringLiteral("Die Monatsliste ist unvollständig: ") + e.meldung();
   }
-  a.summe = Zahltext(summe);
+  a.summe = Zahltext(vb::AufCent(summe));
   return a;
 }
 

@@ -29,7 +29,7 @@ QStringList Jahresliste(int aktuellesJahr);
 
 struct Monatsabrechnung {
   QList<QStringList> zeilen;  // 16 cells each
-  QString summe;              // general number form, "0" when nothing is listed
+  QString summe;              // to the cent in the general number form, "0" when nothing is listed
   QString fehler;             // a failure during the walk or an amount that is no number
 };
 

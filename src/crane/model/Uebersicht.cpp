@@ -107,7 +107,7 @@ QString Umsatztext(const QList<QStringList>& zeilen, int spalte, QString* fehler
     else if (fehler && fehler->isEmpty())
       *fehler = QStringLiteral("Der Betrag \"%1\" des Belegs %2 ist keine Zahl und wurde nicht gezählt.").arg(s, z.value(0));
   }
-  return Zahltext(summe) + QStringLiteral(",-");
+  return Zahltext(vb::AufCent(summe)) + QStringLiteral(",-");
 }
 
 QList<QStringList> Monatszeilen(const QList<QStringList>& zeilen, int monat, const QString& jahr) {
@@ -142,6 +142,10 @@ QList<Artikelsumme> ArtikelAuswerten(const QStringList& artikelnamen, const QLis
       it->menge += Wert(z.value(a + 1));
       (euro ? it->eur : it->chf) += Wert(z.value(euro ? a + 5 : a + 3));
     }
+  }
+  for (Artikelsumme& s : je) {
+    s.chf = vb::AufCent(s.chf);
+    s.eur = vb::AufCent(s.eur);
   }
   QList<Artikelsumme> l;
   l.reserve(artikelnamen.size());

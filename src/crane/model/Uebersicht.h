@@ -35,7 +35,8 @@ QList<QStringList> BuchungenLesen(const db::Database& gaeste, QList<QStringList>
 // The booking list row of a raw row.
 QStringList Uebersichtszeile(const QStringList& roh);
 
-// The sum of the non-empty cells of `spalte` as "<sum>,-" ("0,-" when nothing counts).
+// The sum of the non-empty cells of `spalte`, to the cent, as "<sum>,-" ("0,-" when nothing
+// counts).
 // A cell that is no number counts nothing and is named in `fehler` (the first one).
 QString Umsatztext(const QList<QStringList>& zeilen, int spalte, QString* fehler = nullptr);
 
@@ -52,7 +53,7 @@ Monatsumsatz MonatsumsatzBerechnen(const QList<QStringList>& monat, QString* feh
 
 // The article evaluation: one row per catalogue name (in catalogue order, then sorted by
 // name as the grid sorts): name, summed quantity, CHF amounts of CHF bookings, EUR amounts of
-// EUR bookings (a booking with an EUR total is an EUR booking). All five lines count; names
+// EUR bookings (a booking with an EUR total is an EUR booking), both sums to the cent. All five lines count; names
 // are compared exactly.
 struct Artikelsumme {
   QString name;

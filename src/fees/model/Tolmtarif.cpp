@@ -229,10 +229,10 @@ TolmListe JahresgebuehrenBerechnen(const QStringList& tarif, const std::vector<T
   }
   double summe = 0;
   for (int r = 0; r < 9; ++r) {
-    liste.summenTexte << T(liste.summen[r]);
+    liste.summenTexte << T(vb::AufCent(liste.summen[r]));
     summe += liste.summen[r];
   }
-  liste.summenTexte << T(summe);
+  liste.summenTexte << T(vb::AufCent(summe));
   return liste;
 }
 

@@ -69,7 +69,7 @@ inline constexpr int kTolmBreiten[kTolmSpalten] = {10, 4, 8, 10, 30, 16, 8, 15, 
 struct TolmListe {
   std::vector<QStringList> zeilen;  // one per berth, 13 cells
   std::array<double, 9> summen{};
-  QStringList summenTexte;          // Text1 .. Text10 (Text10 the sum)
+  QStringList summenTexte;          // Text1 .. Text10 (Text10 the sum), to the cent
   QStringList fehler;               // the lines of the error list, in order
   QString meldung;                  // a tariff item that is no number: nothing is computed
 };

@@ -42,8 +42,9 @@ double StegKosten(const ValmseeVorgaben& v, const std::optional<QString>& steg) 
   return 0;
 }
 
-// An amount of the list: rounded half to even, two decimals.
-QString Betrag(double v) { return vb::FormatBetrag(vb::Round(v, 2)); }
+// A sum of the list's amounts (its sums; rent and surcharge transferred together) to the cent,
+// with two decimals.
+QString Betrag(double v) { return vb::FormatBetrag(vb::AufCent(v)); }
 
 }  // namespace
 

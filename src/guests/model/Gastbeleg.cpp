@@ -158,7 +158,8 @@ QString EingabenPruefen(const Gastbeleg& b) {
            datum;
   if (!b.euro) {
     const std::optional<double> gesamt = ZahlAusText(b.gebuehrCHF);
-    if (!gesamt || !std::isfinite(*gesamt))
+    // a total below zero would lower the guest fees transferred to the journal
+    if (!gesamt || !std::isfinite(*gesamt) || *gesamt < 0)
       return QStringLiteral("„%1“ ist kein Betrag. Bitte geben Sie bei „Gesamt:“ einen gültigen Betrag ein (Bsp. 45,00).")
           .arg(b.gebuehrCHF);
   }

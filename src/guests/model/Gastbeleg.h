@@ -63,7 +63,8 @@ struct Vermietung {
 // What keeps a rental from being stored as the dialog holds it, as the message the user sees;
 // empty when it can be stored. Arrival and departure must be dates, the nights a whole number,
 // the departure the arrival plus the nights (not before the arrival, not elsewhere), and the
-// total of a CHF receipt an amount: a total that is no amount would be stored and never billed.
+// total of a CHF receipt an amount of zero or more: a total that is no amount would be stored
+// and never billed, one below zero would lower the fees transferred to the journal.
 QString EingabenPruefen(const Gastbeleg& b);
 
 // gaeste.mdb of the data directory (created with its schema when missing); throws db::Fehler.

@@ -207,8 +207,8 @@ QString Monatsnummer(const QString& monat) {
 
 QString MonatJahr(const QString& monat, const QString& jahr) { return Monatsnummer(monat) + u'.' + jahr; }
 
-QString Monatsliste::eurText() const { return QStringLiteral("EUR ") + vb::CStr(eur) + QStringLiteral(",-"); }
-QString Monatsliste::chfText() const { return QStringLiteral("CHF ") + vb::CStr(chf) + QStringLiteral(",-"); }
+QString Monatsliste::eurText() const { return QStringLiteral("EUR ") + vb::CStr(vb::AufCent(eur)) + QStringLiteral(",-"); }
+QString Monatsliste::chfText() const { return QStringLiteral("CHF ") + vb::CStr(vb::AufCent(chf)) + QStringLiteral(",-"); }
 
 Monatsliste MonatslisteBilden(const grid::GridDaten& gesamt, const QString& monatJahr) {
   static constexpr std::array<int, 12> kAus{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 14};
@@ -232,7 +232,7 @@ Monatsliste MonatslisteBilden(const grid::GridDaten& gesamt, const QString& mona
   }
   m.zellen.push_back(QStringLiteral("Gesamt"));
   for (int c = 1; c < 11; ++c) m.zellen.emplace_back();
-  m.zellen.push_back(vb::CStr(m.eur));
+  m.zellen.push_back(vb::CStr(vb::AufCent(m.eur)));
   ++m.zeilen;
   return m;
 }
@@ -317,14 +317,14 @@ std::vector<QStringList> Jahresstatistik(const grid::GridDaten& gesamt, const QS
         const QString f = Zelle(gesamt, r, quelle);
         if (!f.isEmpty()) s += Zahl(f);
       }
-      z[spalte] = vb::CStr(s);
+      z[spalte] = vb::CStr(vb::AufCent(s));
     }
   }
   for (const auto& [spalte, quelle] : umsatz) {
     double s = 0;
     for (int m = 1; m <= 12; ++m)
       if (!t[static_cast<size_t>(m)][spalte].isEmpty()) s += Zahl(t[static_cast<size_t>(m)][spalte]);
-    t[13][spalte] = vb::CStr(s);
+    t[13][spalte] = vb::CStr(vb::AufCent(s));
   }
   return t;
 }
@@ -350,9 +350,9 @@ std::array<Differenzfeld, 13> Vergleichen(const std::vector<QStringList>& basis,
     if (ga == gb) {
       f = {QStringLiteral("gleich"), Differenz::Gleich};
     } else if (ga > gb) {
-      f = {QStringLiteral("+ ") + vb::CStr(a - b), Differenz::Mehr};
+      f = {QStringLiteral("+ ") + vb::CStr(vb::AufCent(a - b)), Differenz::Mehr};
     } else {
-      f = {QStringLiteral("- ") + vb::CStr(b - a), Differenz::Weniger};
+      f = {QStringLiteral("- ") + vb::CStr(vb::AufCent(b - a)), Differenz::Weniger};
     }
   }
   return felder;
@@ -380,7 +380,7 @@ std::optional<std::vector<QStringList>> Jahresuebersicht(const grid::GridDaten& 
         const QString pers = Zelle(gesamt, r, gesamtspalte::Pers);
         if (!pers.isEmpty()) besucher = Gerundet(besucher, Zahl(pers));
       }
-    return QStringList{jahr, Ganz(besucher), QString::number(belege), vb::CStr(einnahmen)};
+    return QStringList{jahr, Ganz(besucher), QString::number(belege), vb::CStr(vb::AufCent(einnahmen))};
   };
   if (ab == heute) {
     t.push_back(zahlen(ab));

@@ -8,7 +8,8 @@
 // "dd.mm.<year>" with dd from "01" to "32" and mm from "01" to "12"; any other form belongs to
 // no day. Amounts are read with the German number rule (vb::ParseBetrag; an amount ending in
 // "-" such as "25,-" without its last two characters); a text that is no number counts 0.
-// Numbers are written in the general number form (vb::CStr: "0,3", "150,5").
+// Numbers are written in the general number form (vb::CStr: "0,3", "150,5"); a sum of fees
+// (month totals, revenues, their differences) to the cent first (vb::AufCent).
 #pragma once
 
 #include "platform/grid/GridDaten.h"

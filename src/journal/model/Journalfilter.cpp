@@ -66,7 +66,7 @@ void BetraegeNeuRechnen(QStringList& z, std::array<double, 10>& summen) {
 double Periodenauswertung::gesamt() const {
   double s = 0;
   for (double t : summen) s += t;
-  return s;
+  return vb::AufCent(s);  // ten totals of whole cents: their double sum carries noise
 }
 
 Periodenauswertung PeriodeAuswerten(const QList<QStringList>& journal, const QDate& von, const QDate& bis) {
@@ -88,6 +88,7 @@ Periodenauswertung PeriodeAuswerten(const QList<QStringList>& journal, const QDa
   QStringList& summenzeile = a.zeilen.last();
   summenzeile[jsp::Name] = QStringLiteral("Gesamt");
   for (int k = 1; k <= 10; ++k) {
+    // to the cent with the tie to the even digit (0.125 gives 0.12), as the period list rounds
     a.summen[static_cast<size_t>(k - 1)] = vb::Round(summen[static_cast<size_t>(k - 1)], 2);
     summenzeile[jsp::Betrag(k)] = vb::CStr(a.summen[static_cast<size_t>(k - 1)]);
   }

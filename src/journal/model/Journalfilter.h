@@ -41,7 +41,7 @@ QStringList Filterhaefen();
 struct Periodenauswertung {
   QList<QStringList> zeilen;      // the rows of the period, then the total row
   std::array<double, 10> summen{};  // the rounded totals of positions 1..10
-  double gesamt() const;
+  double gesamt() const;  // their sum, to the cent
 };
 Periodenauswertung PeriodeAuswerten(const QList<QStringList>& journal, const QDate& von, const QDate& bis);
 

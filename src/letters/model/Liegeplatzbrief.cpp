@@ -224,7 +224,7 @@ Briefwerte Liegeplatzbriefwerte(const Feldtext& blatt, Adresse adresse, const QD
     double b = 0, n = 0;
     if (!vb::ParseBetrag(beko, &b)) b = 0;
     if (!vb::ParseBetrag(netto, &n)) n = 0;
-    f.wert("Total", vb::Format(b + n, QStringLiteral("0.00")));
+    f.wert("Total", vb::Format(vb::AufCent(b + n), QStringLiteral("0.00")));
   }
   f.text("Zone3", "Text56");
   f.text("Pbreite", "Combo9");

@@ -3,6 +3,7 @@
 #include "crane/model/Kranzeile.h"
 #include "crane/model/Monatsabrechnung.h"
 #include "platform/db/Database.h"
+#include "platform/vb/Vb.h"
 
 namespace notes {
 
@@ -34,13 +35,13 @@ Kranueberblick KranueberblickLesen(const db::Database& gaeste) {
         u.details << z;
       }
       const QStringList& k = zeilen.first();
-      u.ueberblick << QStringList{k[1], k[2], k[3], werft, crane::Zahltext(betrag)};
+      u.ueberblick << QStringList{k[1], k[2], k[3], werft, crane::Zahltext(vb::AufCent(betrag))};
       gesamt += betrag;
     }
   } catch (const db::Fehler& e) {
     u.fehler = QStringLiteral("Die Übersicht ist unvollständig: ") + e.meldung();
   }
-  u.gesamt = crane::Zahltext(gesamt);
+  u.gesamt = crane::Zahltext(vb::AufCent(gesamt));
   QStringList summe(kDetailspalten);
   summe[14] = QStringLiteral("Gesamt(EUR):");
   summe[15] = u.gesamt;

@@ -10,7 +10,7 @@
 //
 // The overview list has 5 columns (date, name, boat number, yard, amount), one row per
 // booking with the amounts of all its lines added, and the total row ("Gesamt(EUR):" under
-// the yard). Sums are shown in the general number form; a sum of 0 shows "0".
+// the yard). Sums are shown to the cent in the general number form; a sum of 0 shows "0".
 #pragma once
 
 #include <QList>

@@ -252,7 +252,9 @@ std::optional<int32_t> CLngGeprueft(double v) {
   return static_cast<int32_t>(r);
 }
 
-double Round(double v, int stellen) {
+namespace {
+
+double Runden(double v, int stellen, bool halbGerade) {
   if (!std::isfinite(v) || v == 0.0) return v;
   stellen = std::max(stellen, 0);
   const Dezimal d = zerlegen(v);
@@ -266,7 +268,7 @@ double Round(double v, int stellen) {
     return std::nearbyint(skaliert) / faktor;
   }
   Gerundet g;
-  g.runden(d, stellen, true);
+  g.runden(d, stellen, halbGerade);
   std::string text(g.ganz());
   if (!g.bruch().empty()) {
     text += '.';
@@ -275,6 +277,15 @@ double Round(double v, int stellen) {
   double r = 0;
   std::from_chars(text.data(), text.data() + text.size(), r);
   return d.negativ ? -r : r;
+}
+
+}  // namespace
+
+double Round(double v, int stellen) { return Runden(v, stellen, true); }
+
+double AufCent(double summe) {
+  const double r = Runden(summe, 2, false);
+  return r == 0.0 ? 0.0 : r;  // no "-0" for a sum that rounds to nothing
 }
 
 double Int(double v) { return std::floor(v); }

@@ -31,6 +31,11 @@ std::optional<int32_t> CLngGeprueft(double v);
 // value the user sees, the double taken with 15 significant digits: 0.125 gives 0.12,
 // 0.135 gives 0.14, 2.5 gives 2, 1.005 gives 1 (not the binary 1.00499999...).
 double Round(double v, int stellen = 0);
+// A sum of money to the cent, as every total is shown, printed or written: summed in doubles,
+// 4,95 + 12,30 + ... carries binary noise ("723,299999999999"); this rounds it on the decimal
+// value half away from zero, as Format does (2,675 gives 2,68), and a sum that rounds to
+// nothing is 0, never -0. The text form stays the caller's (CStr, Format, FormatBetrag).
+double AufCent(double summe);
 // Floor and truncation towards zero.
 double Int(double v);
 double Fix(double v);

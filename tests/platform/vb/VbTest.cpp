@@ -83,6 +83,39 @@ TEST(Rounding, RoundTiesToEvenOnTheDecimalValueShown) {
   EXPECT_TRUE(std::isnan(Round(NAN, 2)));
 }
 
+// Sums of money summed in doubles carry binary noise; AufCent takes them to the cent, half away
+// from zero on the decimal value, as Format rounds.
+TEST(Rounding, SumsOfMoneyToTheCent) {
+  auto summe = [](std::initializer_list<std::pair<int, double>> teile) {
+    double s = 0;
+    for (const auto& [anzahl, betrag] : teile)
+      for (int i = 0; i < anzahl; ++i) s += betrag;
+    return s;
+  };
+  const double kran = summe({{2, 4.95}, {58, 12.30}});
+  ASSERT_EQ(CStr(kran), QStringLiteral("723,299999999999"));  // what the double sum shows unrounded
+  const struct {
+    double v;
+    const char* text;  // CStr of the rounded sum
+  } faelle[] = {
+      {kran, "723,3"},
+      {492517.500000001, "492517,5"},
+      {summe({{3, 0.1}}), "0,3"},
+      {2.675, "2,68"},     // a half cent rounds away from zero, as Format does
+      {-2.675, "-2,68"},
+      {2.665, "2,67"},
+      {0.004, "0"},        // a sum that rounds to nothing is 0, never "-0"
+      {-0.004, "0"},
+      {0.005, "0,01"},
+      {1234567890.125, "1234567890,13"},
+      {0, "0"},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(CStr(AufCent(f.v)), QString::fromUtf8(f.text)) << f.v;
+  EXPECT_FALSE(std::signbit(AufCent(-0.004)));
+  EXPECT_EQ(FormatBetrag(AufCent(kran)), QStringLiteral("723,30"));
+  EXPECT_TRUE(std::isnan(AufCent(NAN)));
+}
+
 TEST(Rounding, IntFloorsFixTruncates) {
   EXPECT_EQ(Int(2.7), 2);
   EXPECT_EQ(Int(-2.3), -3);
