@@ -16,6 +16,7 @@
 //    160 MB).
 #include "core/model/Programm.h"
 #include "core/model/Speicher.h"
+#include "db/Spalten.h"
 #include "journal/Journal.h"
 #include "journal/model/Buchen.h"
 #include "journal/model/Journalexport.h"
@@ -173,7 +174,7 @@ void BM_ExportRoh(benchmark::State& st) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(d.pfad().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    const auto zeilen = RohZeilen(db, "SELECT * FROM Journal WHERE VRSGExport IS NULL ORDER BY NR", journal::jsp::Spaltenanzahl);
+    const auto zeilen = RohZeilen(db, "SELECT * FROM Journal WHERE VRSGExport IS NULL ORDER BY NR", spalten::vrsg::Journal::Spaltenanzahl);
     QString text;
     int nr = 0;
     for (const QStringList& z : zeilen) {

@@ -8,6 +8,7 @@
 
 #include "core/Meldungen.h"
 #include "core/Aktion.h"
+#include "core/Fensterhilfen.h"
 #include "core/PlanFenster.h"
 #include "core/frmMain.h"
 #include "core/model/Programm.h"
@@ -58,6 +59,11 @@ dlgLiegeplatzeigenschaft::dlgLiegeplatzeigenschaft() : daten_(core::P().dbMarina
   TabStrip1->addTab(QStringLiteral("3. Adresse"));
   TabStrip1->setMinimumWidth(TabStrip1->sizeHint().width());  // all three tabs whole
   TabPlatz->layout()->addWidget(TabStrip1);
+  // "Zurück" stands in the status row and keeps its place while hidden, so the tenant frame
+  // is as high with it as without it
+  QSizePolicy platzHalten = Command22->sizePolicy();
+  platzHalten.setRetainSizeWhenHidden(true);
+  Command22->setSizePolicy(platzHalten);
   Grid1 = new grid::FlexGrid(Grid1Platz);
   Grid1->setObjectName(QStringLiteral("Grid1"));
   Grid1Platz->layout()->addWidget(Grid1);
@@ -181,8 +187,7 @@ void dlgLiegeplatzeigenschaft::Verbinden() {
   connect(Command9, &QPushButton::clicked, this, [this] { Command21->show(); });
   connect(Command22, &QPushButton::clicked, this, [this] {
     Command22->hide();
-    Frame2->hide();
-    Frame9->show();
+    core::Tauschen(Frame9, {Frame2});
     Command3->show();
   });
   connect(Command20, &QPushButton::clicked, this, [this] {
@@ -468,12 +473,10 @@ void dlgLiegeplatzeigenschaft::Schlussschritte(const Liegeplatzsatz& s, bool mit
   Combo12->setVisible(Check1->isChecked());
   if (mitRahmen) {
     if (!Text67->text().isEmpty()) {
-      Frame9->show();
-      Frame2->hide();
+      core::Tauschen(Frame9, {Frame2});
       Command3->show();
     } else {
-      Frame9->hide();
-      Frame2->show();
+      core::Tauschen(Frame2, {Frame9});
     }
     GridX->hide();
     Grid1->hide();
@@ -886,16 +889,14 @@ void dlgLiegeplatzeigenschaft::Command24_Click() {
 
 void dlgLiegeplatzeigenschaft::HauptmieterZeigen() {
   Command3->hide();
-  Frame2->show();
-  Frame9->hide();
+  core::Tauschen(Frame2, {Frame9});
   Command22->show();
 }
 
 void dlgLiegeplatzeigenschaft::Command14_Click() {
   const QDate heute = QDate::currentDate();
   Text67->setText(QDate(heute.year(), 12, 31).toString(QStringLiteral("dd.MM.yyyy")));
-  Frame2->hide();
-  Frame9->show();
+  core::Tauschen(Frame9, {Frame2});
   Command3->show();
   Text77->setText(heute.toString(QStringLiteral("dd.MM.yyyy")));
 }
@@ -915,8 +916,7 @@ void dlgLiegeplatzeigenschaft::Command19_Click() {
   Text67->clear();
   Combo20->setEditText(QString());
   for (int n = 68; n <= 78; ++n) TextSetzen(QStringLiteral("Text%1").arg(n), QString());
-  Frame9->hide();
-  Frame2->show();
+  core::Tauschen(Frame2, {Frame9});
   Command22->hide();
   Command3->hide();
   GridX->hide();
@@ -1022,26 +1022,17 @@ void dlgLiegeplatzeigenschaft::Check17_Click() {
   Check17->setChecked(false);
 }
 
+// The three address frames take turns in one place, so the sheet keeps its height.
 void dlgLiegeplatzeigenschaft::TabStrip1_Click(int index) {
-  if (index == 0) {
-    Frame5->show();
-    Frame6->hide();
-    Frame7->hide();
-  } else if (index == 1) {
-    if (!Combo16->currentText().isEmpty()) {
-      Frame6->show();
-      Frame5->hide();
-    } else {
+  if (index < 0 || index > 2) return;
+  QWidget* adresse = index == 2 ? Frame7 : Frame5;
+  if (index == 1) {
+    if (!Combo16->currentText().isEmpty())
+      adresse = Frame6;
+    else
       ui::MsgBox(QStringLiteral("kein Status angegeben!"));
-      Frame5->show();
-      Frame6->hide();
-    }
-    Frame7->hide();
-  } else if (index == 2) {
-    Frame5->hide();
-    Frame6->hide();
-    Frame7->show();
   }
+  core::Tauschen(adresse, {Frame5, Frame6, Frame7});
 }
 
 void dlgLiegeplatzeigenschaft::JahrVerschieben(int jahre) {

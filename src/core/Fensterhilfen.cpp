@@ -67,6 +67,12 @@ void FensterZeigen(QWidget* fenster) {
   fenster->activateWindow();
 }
 
+void Tauschen(QWidget* zeigen, std::initializer_list<QWidget*> statt) {
+  for (QWidget* w : statt)
+    if (w != zeigen) w->hide();
+  zeigen->show();
+}
+
 QListWidgetItem* GewaehlterEintrag(const QListWidget* liste) {
   const QList<QListWidgetItem*> gewaehlt = liste->selectedItems();
   return gewaehlt.isEmpty() ? nullptr : gewaehlt.front();

@@ -58,6 +58,11 @@ QHBoxLayout* KnopfZeile(std::initializer_list<QPushButton*> knoepfe);
 // Shows a modeless window in front of the others (restored when it was minimised).
 void FensterZeigen(QWidget* fenster);
 
+// Shows `zeigen` in the place of the controls `statt` (frames that take turns in one place):
+// those are hidden first. Shown first, the layout would need room for both at once, and the
+// window grows to that height and never shrinks back.
+void Tauschen(QWidget* zeigen, std::initializer_list<QWidget*> statt);
+
 // The entry the user selected in a list, nullptr when none is. (A list that takes the focus
 // gets a current entry without selecting it; only a selected entry counts.)
 QListWidgetItem* GewaehlterEintrag(const QListWidget* liste);

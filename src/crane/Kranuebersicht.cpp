@@ -4,6 +4,7 @@
 #include "core/Listendruck.h"
 #include "core/model/Einstiege.h"
 #include "core/model/Programm.h"
+#include "db/Spalten.h"
 #include "crane/model/Kataloge.h"
 #include "crane/model/Monatsabrechnung.h"
 #include "crane/model/Uebersicht.h"
@@ -216,7 +217,7 @@ Kranuebersicht::Kranuebersicht() : QDialog(core::Hauptfenster()) {
             Exportieren(QStringLiteral("Krangebühren-Serwin"), office::AlleSpalten(*Grid1));
           }));
   connect(Command16, &QPushButton::clicked, this, core::Abgesichert([this] {
-            QList<QStringList> block{QStringList(39)};
+            QList<QStringList> block{QStringList(spalten::gaeste::Verrechnung::Spaltenanzahl)};
             block += GridV;
             Exportieren(QStringLiteral("Kranbetrieb"), block);
           }));

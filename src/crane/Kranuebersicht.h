@@ -65,7 +65,7 @@ class Kranuebersicht : public QDialog, public core::EinzelFenster<Kranuebersicht
   QPushButton* Command5;               // "Speichern"
 
   // The raw rows of the table as loaded (Grid2's rows) and the rows of the last transfer
-  // (GridV's rows, 39 columns each).
+  // (GridV's rows, one text per column of "Verrechnung").
   QList<QStringList> Grid2;
   QList<QStringList> GridV;
 

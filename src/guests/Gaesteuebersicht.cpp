@@ -3,6 +3,7 @@
 #include "core/Aktion.h"
 #include "core/Fensterhilfen.h"
 #include "core/model/Programm.h"
+#include "db/Spalten.h"
 #include "guests/model/Gastgebuehrenuebertragung.h"
 #include "guests/model/Uebersicht.h"
 #include "platform/db/Fehler.h"
@@ -413,7 +414,7 @@ void GaesteuebersichtFenster::gesamtlisteFuellen(bool mitRoh) {
   Grid1->setRedraw(true);
   if (mitRoh) {
     GridH->setRedraw(false);
-    GridH->setCols(28);
+    GridH->setCols(spalten::gaeste::gaeste::Spaltenanzahl);
     GridH->ZellenSetzen(std::move(l->roh));
     GridH->setRedraw(true);
   }

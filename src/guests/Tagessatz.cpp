@@ -1,6 +1,7 @@
 #include "guests/Tagessatz.h"
 
 #include "core/Aktion.h"
+#include "core/Fensterhilfen.h"
 #include "core/model/Programm.h"
 #include "guests/dlgplatzmiete.h"
 #include "guests/model/Gaestedaten.h"
@@ -107,10 +108,7 @@ Tagessatz::Tagessatz() : QDialog(core::Hauptfenster()) {
   TabStrip1_Click(1);
 }
 
-void Tagessatz::TabStrip1_Click(int tab) {
-  Frame2->setVisible(tab == 1);
-  Frame4->setVisible(tab != 1);
-}
+void Tagessatz::TabStrip1_Click(int tab) { core::Tauschen(tab == 1 ? Frame2 : Frame4, {Frame2, Frame4}); }
 
 void Tagessatz::Fuellen(bool waehrung) {
   grid::FlexGrid& g = waehrung ? *Tabelle1 : *Tabelle2;

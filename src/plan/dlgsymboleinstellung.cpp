@@ -1,5 +1,6 @@
 #include "plan/dlgsymboleinstellung.h"
 
+#include "core/Fensterhilfen.h"
 #include "core/PlanFenster.h"
 #include "core/model/Programm.h"
 #include "core/frmMain.h"
@@ -210,9 +211,7 @@ dlgsymboleinstellung::dlgsymboleinstellung() {
   // --- events ---
   connect(TabStrip1, &QTabBar::currentChanged, this, [this](int i) {
     if (i < 0 || i > 2) return;
-    Frame2->setVisible(i == 0);
-    Frame3->setVisible(i == 1);
-    Frame4->setVisible(i == 2);
+    core::Tauschen(i == 0 ? Frame2 : i == 1 ? Frame3 : Frame4, {Frame2, Frame3, Frame4});
   });
   connect(Picture1, &Farbfeld::Click, this, [this] { FarbeWaehlen(Picture1, &werte_.liegeplatz.kontur, nullptr); });
   connect(raumfuellung, &Farbfeld::Click, this,
@@ -253,9 +252,7 @@ dlgsymboleinstellung::dlgsymboleinstellung() {
   Picture8->setFarbe(haupt ? core::frmMain::KnopfFarbe(haupt->Command4) : vb::kButtonFace);
   Picture9->setFarbe(haupt ? core::frmMain::KnopfFarbe(haupt->Command6) : vb::kButtonFace);
   Picture10->setFarbe(haupt ? core::frmMain::KnopfFarbe(haupt->Command7) : vb::kButtonFace);
-  Frame2->setVisible(true);
-  Frame3->setVisible(false);
-  Frame4->setVisible(false);
+  core::Tauschen(Frame2, {Frame3, Frame4});
   FarbeLesen2();
   Label21->setFarbe(werte_.provisorisch);  // the plan's colour rather than line 2 of pla.ini
   FarbeLesen44();

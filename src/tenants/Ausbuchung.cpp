@@ -146,7 +146,7 @@ void DLGPlatzbuchung::Fuellen() {
   zeilen_ = TauschlisteLesen();
   markiert_ = 0;
   Grid1->Clear();
-  Grid1->setCols(159);
+  Grid1->setCols(L::Spaltenanzahl);
   Grid1->setRows(static_cast<int>(zeilen_.size()) + 1);
   Grid1->setFixedRows(1);
   struct Sichtbar {
@@ -157,7 +157,7 @@ void DLGPlatzbuchung::Fuellen() {
   static constexpr Sichtbar kSichtbar[] = {{5, u"Bootstype", 17},  {6, u"Schiffsart", 14}, {8, u"Breite", 6},
                                            {9, u"Länge", 6},       {87, u"Vorname", 17},   {88, u"Name", 20},
                                            {91, u"Herkunft", 20}};
-  for (int c = 0; c < 159; ++c) Grid1->setColWidth(c, 0);
+  for (int c = 0; c < L::Spaltenanzahl; ++c) Grid1->setColWidth(c, 0);
   for (const Sichtbar& s : kSichtbar) {
     Grid1->setColWidth(s.spalte, Anteil(Grid1, s.anteil));
     Grid1->setTextMatrix(0, s.spalte, QString::fromUtf16(s.kopf));
@@ -165,12 +165,12 @@ void DLGPlatzbuchung::Fuellen() {
   for (int r = 1; r <= zeilen_.size(); ++r) {
     const Tauschzeile& z = zeilen_.at(r - 1);
     Grid1->setTextMatrix(r, 0, QString::number(r));
-    for (int i = 1; i <= 158; ++i) Grid1->setTextMatrix(r, i, z.texte.value(i));
+    for (int i = 1; i < L::Spaltenanzahl; ++i) Grid1->setTextMatrix(r, i, z.texte.value(i));
   }
   Grid2->Clear();
   Grid2->setRows(1);
   Grid2->setFixedRows(0);
-  Grid2->setCols(159);
+  Grid2->setCols(L::Spaltenanzahl);
 }
 
 void DLGPlatzbuchung::Markieren(int zeile) {
@@ -179,8 +179,8 @@ void DLGPlatzbuchung::Markieren(int zeile) {
   Command1->show();
   Grid2->Clear();
   Grid2->setRows(1);
-  Grid2->setCols(159);
-  for (int c = 0; c < 159; ++c) Grid2->setTextMatrix(0, c, Grid1->TextMatrix(zeile, c));
+  Grid2->setCols(L::Spaltenanzahl);
+  for (int c = 0; c < L::Spaltenanzahl; ++c) Grid2->setTextMatrix(0, c, Grid1->TextMatrix(zeile, c));
 }
 
 void DLGPlatzbuchung::Command1_Click() {

@@ -10,9 +10,12 @@
 #include "platform/grid/FlexGrid.h"
 #include "support/Arbeitsplatz.h"
 #include "support/Hafen.h"
+#include "support/Maus.h"
 #include "support/Responder.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPushButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -478,4 +481,19 @@ TEST_F(Datenbankblatt, MenueeintraegeNachStufe) {
       EXPECT_EQ(geoeffnet.size(), 1) << f.eintrag << " " << f.stufe;
     }
   }
+}
+
+// The sheet fits a screen 1,000 px high, also after its frames were folded away and back.
+TEST_F(Datenbankblatt, PasstAufDenBildschirmAuchNachDemZuklappen) {
+  auto* w = Oeffnen();
+  w->show();
+  QApplication::processEvents();
+  const int hoehe = w->height();
+  EXPECT_LE(w->frameGeometry().height(), 1000);
+  testing_support::Klicken(*w->Command7);
+  QApplication::processEvents();
+  EXPECT_LT(w->height(), hoehe);
+  testing_support::Klicken(*w->Command8);
+  QApplication::processEvents();
+  EXPECT_EQ(w->height(), hoehe);
 }

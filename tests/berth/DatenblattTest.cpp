@@ -6,6 +6,7 @@
 #include "db/Spalten.h"
 #include "support/Arbeitsplatz.h"
 #include "support/Hafen.h"
+#include "support/Maus.h"
 #include "support/Responder.h"
 
 #include "core/PlanFenster.h"
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QSet>
 #include <QTimer>
 #include <functional>
@@ -1007,3 +1009,34 @@ TEST_F(Datenblatt, SperrtabelleNachStufe) {
 }
 
 }  // namespace
+
+// The frames that take turns in one place (the three addresses, the main and the temporary
+// tenant) leave the sheet at its height, and the sheet fits a screen 1,000 px high.
+TEST_F(VollesDatenblatt, WechselnderRahmenLaesstDasBlattSoHochWieEsWar) {
+  auto* w = Oeffnen(d.jaNein);
+  w->Combo16->setEditText(QStringLiteral("Einheimische"));
+  QApplication::processEvents();
+  const int hoehe = w->height();
+  EXPECT_LE(w->frameGeometry().height(), 1000);
+  auto tab = [w](int i) { testing_support::Klicken(*w->TabStrip1, w->TabStrip1->tabRect(i).center()); };
+  const struct {
+    const char* was;
+    std::function<void()> druecken;
+    QGroupBox* sichtbar;
+  } schritte[] = {
+      {"2. Adresse", [&] { tab(1); }, w->Frame6},
+      {"1. Adresse", [&] { tab(0); }, w->Frame5},
+      {"3. Adresse", [&] { tab(2); }, w->Frame7},
+      {"2. Adresse after the 3.", [&] { tab(1); }, w->Frame6},
+      {"1. Adresse again", [&] { tab(0); }, w->Frame5},
+      {"Freistellung", [&] { testing_support::Klicken(*w->Command14); }, w->Frame9},
+      {"Hauptmieter", [&] { testing_support::Klicken(*w->Command3); }, w->Frame2},
+      {"Zurück", [&] { testing_support::Klicken(*w->Command22); }, w->Frame9},
+  };
+  for (const auto& s : schritte) {
+    s.druecken();
+    QApplication::processEvents();
+    EXPECT_TRUE(s.sichtbar->isVisibleTo(w)) << s.was;
+    EXPECT_EQ(w->height(), hoehe) << s.was;
+  }
+}

@@ -7,12 +7,15 @@
 #include "guests/model/Gaestedaten.h"
 #include "platform/grid/FlexGrid.h"
 #include "support/Hafen.h"
+#include "support/Maus.h"
 #include "support/Responder.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <gtest/gtest.h>
 
 using testing_support::Hafen;
@@ -99,4 +102,17 @@ TEST_F(Voreinstellungen, SchluesselErscheinenInDerVermietung) {
   EXPECT_EQ(KatalogLesen(kSchluesseltabelle)->size(), 2);
   EXPECT_EQ(satz(), (QStringList{QStringLiteral("CHF"), QStringLiteral("12,50")}));
   EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+}
+
+// The two pages take turns in one place: the window keeps its height.
+TEST_F(Voreinstellungen, SeitenwechselLaesstDasFensterSoHochWieEsWar) {
+  Tagessatz* w = Tagessatz::Vorholen();
+  QApplication::processEvents();
+  const int hoehe = w->height();
+  for (int seite : {1, 0, 1, 0}) {
+    testing_support::Klicken(*w->TabStrip1, w->TabStrip1->tabRect(seite).center());
+    QApplication::processEvents();
+    EXPECT_EQ(w->TabStrip1->currentIndex(), seite);
+    EXPECT_EQ(w->height(), hoehe) << seite;
+  }
 }

@@ -1,5 +1,6 @@
 // The one posting function: what it stores, the guard against posting a source twice, and
 // posting inside a caller's transaction over an attached vrsg.mdb.
+#include "db/Spalten.h"
 #include "journal/model/Buchen.h"
 #include "journal/schema/VrsgSchema.h"
 #include "platform/db/Database.h"
@@ -29,7 +30,7 @@ QList<QStringList> Zeilen(const QString& daten) {
   QList<QStringList> z;
   for (; !rs.Eof(); rs.MoveNext()) {
     QStringList s;
-    for (int i = 0; i < jsp::Spaltenanzahl; ++i) s << (rs(i).isNull() ? u"<Null>"_s : rs(i).toString());
+    for (int i = 0; i < spalten::vrsg::Journal::Spaltenanzahl; ++i) s << (rs(i).isNull() ? u"<Null>"_s : rs(i).toString());
     z << s;
   }
   return z;

@@ -10,11 +10,11 @@ namespace testing_support {
 
 namespace {
 
-void KlickenBei(grid::FlexGrid& g, const QPointF& p, Qt::MouseButton knopf, bool doppelt) {
-  const QPointF global = g.viewport()->mapToGlobal(p);
+void KlickenBei(QWidget* ziel, const QPointF& p, Qt::MouseButton knopf, bool doppelt) {
+  const QPointF global = ziel->mapToGlobal(p);
   auto senden = [&](QEvent::Type t, Qt::MouseButtons gehalten) {
     QMouseEvent e(t, p, global, knopf, gehalten, Qt::NoModifier);
-    QApplication::sendEvent(g.viewport(), &e);
+    QApplication::sendEvent(ziel, &e);
   };
   senden(QEvent::MouseButtonPress, knopf);
   senden(QEvent::MouseButtonRelease, Qt::NoButton);
@@ -26,11 +26,19 @@ void KlickenBei(grid::FlexGrid& g, const QPointF& p, Qt::MouseButton knopf, bool
 
 }  // namespace
 
+void Klicken(QWidget& w, QPoint punkt, Qt::MouseButton knopf) {
+  ASSERT_TRUE(w.isVisible()) << w.objectName().toStdString() << " is not shown";
+  ASSERT_TRUE(w.rect().contains(punkt)) << w.objectName().toStdString() << ": the point lies outside";
+  KlickenBei(&w, QPointF(punkt), knopf, false);
+}
+
+void Klicken(QWidget& w, Qt::MouseButton knopf) { Klicken(w, w.rect().center(), knopf); }
+
 void ZelleKlicken(grid::FlexGrid& g, int zeile, int spalte, Qt::MouseButton knopf, bool doppelt) {
   const QRect zelle = g.ZellRechteck(zeile, spalte);
   ASSERT_FALSE(zelle.isEmpty()) << "cell " << zeile << "," << spalte << " not in view (first row and column shown: "
                                  << g.TopRow() << ", " << g.LeftCol() << ")";
-  KlickenBei(g, QRectF(zelle).center(), knopf, doppelt);
+  KlickenBei(g.viewport(), QRectF(zelle).center(), knopf, doppelt);
 }
 
 void UnterDenZeilenKlicken(grid::FlexGrid& g, Qt::MouseButton knopf) {
@@ -40,7 +48,7 @@ void UnterDenZeilenKlicken(grid::FlexGrid& g, Qt::MouseButton knopf) {
   const QPointF p(zelle.left() + 2, zelle.bottom() + 4);
   ASSERT_LT(p.y(), g.viewport()->height()) << "no room below the last row";
   ASSERT_LT(g.ZeileBei(qRound(p.y())), 0);
-  KlickenBei(g, p, knopf, false);
+  KlickenBei(g.viewport(), p, knopf, false);
 }
 
 }  // namespace testing_support

@@ -1,15 +1,23 @@
-// Mouse presses on a list grid as the user's mouse gives them: the events go to the grid's
+// Mouse presses as the user's mouse gives them: on a list grid the events go to the grid's
 // viewport at the centre of a cell, so the grid finds the row and column under the mouse
-// itself, exactly as for a press by hand.
+// itself, exactly as for a press by hand; on any other control at a point of its own.
 #pragma once
 
+#include <QPoint>
 #include <Qt>
+
+class QWidget;
 
 namespace grid {
 class FlexGrid;
 }
 
 namespace testing_support {
+
+// Press and release of `knopf` on the control `w` at `punkt` (in its own coordinates).
+void Klicken(QWidget& w, QPoint punkt, Qt::MouseButton knopf = Qt::LeftButton);
+// The same at the control's centre.
+void Klicken(QWidget& w, Qt::MouseButton knopf = Qt::LeftButton);
 
 // Press and release of `knopf` on cell (zeile, spalte); with `doppelt` a double click
 // follows. The cell must be in view (the test fails otherwise).

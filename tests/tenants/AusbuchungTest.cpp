@@ -19,6 +19,7 @@
 namespace {
 
 namespace L = spalten::marina::Liegeplatz;
+namespace PH = spalten::platzhistorie::Pachthistorie;
 using testing_support::Hafen;
 using testing_support::ScriptedResponder;
 
@@ -43,7 +44,7 @@ class Ausbuchung : public ::testing::Test {
   }
   QList<db::Value> Zeile(int32_t nummer) {
     QList<db::Value> z;
-    for (int i = 0; i <= 158; ++i) z << Lesen(nummer, i);
+    for (int i = 0; i < L::Spaltenanzahl; ++i) z << Lesen(nummer, i);
     return z;
   }
   db::Database Historie() { return db::Database::Open(vb::Pfad(h.dirs.daten, QStringLiteral("PlatzHistorie.mdb"))); }
@@ -66,6 +67,9 @@ class Ausbuchung : public ::testing::Test {
     Setzen(nummer, L::Freistellung, db::Value(QStringLiteral("01.01.2030")));
     Setzen(nummer, L::TmName, db::Value(QStringLiteral("Temporär")));
     Setzen(nummer, L::PKWKennz1, db::Value(QStringLiteral("SG 5")));
+    // the berth row's last column, whichever it is
+    const QString letzte = core::LiegeplatzSpalten().at(L::Spaltenanzahl - 1).name;
+    Setzen(nummer, db::Spaltenname{letzte, L::Spaltenanzahl - 1}, db::Value(QStringLiteral("zuletzt")));
   }
   QPointer<tenants::DLGAusbuchen> Dialog(int32_t nummer) {
     return tenants::DLGAusbuchen::Zeigen(Id(nummer), nullptr);
@@ -105,7 +109,7 @@ TEST_F(Ausbuchung, JederGrundSchreibtSeineZeilen) {
     db::Recordset ph = Historie().OpenRecordset(QStringLiteral("SELECT * FROM Pachthistorie ORDER BY ID DESC"),
                                                 db::Art::Snapshot);
     ASSERT_EQ(Anzahl(Historie(), QStringLiteral("Pachthistorie")), ++historie);
-    for (int i = 1; i <= 158; ++i) {
+    for (int i = 1; i < L::Spaltenanzahl; ++i) {
       const bool leer = vorher[i].isNull() || vorher[i].toString().isEmpty();
       if (leer)
         EXPECT_TRUE(ph(i).isNull()) << i;
@@ -113,9 +117,10 @@ TEST_F(Ausbuchung, JederGrundSchreibtSeineZeilen) {
         EXPECT_EQ(ph(i).toString(), vorher[i].toString()) << i;
     }
     EXPECT_EQ(ph(L::Bemerkung.nr).toString(), QStringLiteral("Wahr"));  // a text stays a text
-    EXPECT_TRUE(ph(159).isNull());
-    EXPECT_EQ(ph(160).toString(), f.gespeichert);
-    EXPECT_EQ(ph(161).toDate(), QDate::currentDate());
+    EXPECT_EQ(ph(L::Spaltenanzahl - 1).toString(), QStringLiteral("zuletzt"));
+    EXPECT_TRUE(ph(PH::Res159).isNull());
+    EXPECT_EQ(ph(PH::Ausbuchungsgrund).toString(), f.gespeichert);
+    EXPECT_EQ(ph(PH::AusgebuchtAm).toDate(), QDate::currentDate());
     EXPECT_EQ(Anzahl(p.dbMarina, QStringLiteral("PlatzTausch")), tauschVorher + (f.tausch ? 1 : 0));
 
     const QList<db::Value> nachher = Zeile(100004);
@@ -229,6 +234,7 @@ TEST_F(Ausbuchung, EinbuchenAusDerTauschliste) {
   w->Grid1->Click(2, 1);
   EXPECT_TRUE(w->Command1->isVisible());
   EXPECT_EQ(w->Grid2->TextMatrix(0, 88), QStringLiteral("Zweiter"));
+  EXPECT_EQ(w->Grid2->TextMatrix(0, L::Spaltenanzahl - 1), QStringLiteral("zuletzt"));
   {
     ScriptedResponder r;
     r.no(QStringLiteral("Hans Zweiter wird auf Platz Nr. Nr: 5 bei B eingebucht"));
@@ -251,6 +257,7 @@ TEST_F(Ausbuchung, EinbuchenAusDerTauschliste) {
   EXPECT_TRUE(Lesen(100005, L::Bezahlt.nr).toBool());                                // Null Yes/No: untouched
   EXPECT_EQ(Lesen(100005, L::LfdNr.nr).toString(), QStringLiteral("77"));
   EXPECT_EQ(Lesen(100005, L::PlatzNr.nr).toString(), QStringLiteral("5"));
+  EXPECT_EQ(Lesen(100005, L::Spaltenanzahl - 1).toString(), QStringLiteral("zuletzt"));
   db::Recordset rest = p.dbMarina.OpenRecordset(QStringLiteral("SELECT Ad1Name FROM PlatzTausch"), db::Art::Snapshot);
   ASSERT_FALSE(rest.Eof());
   EXPECT_EQ(rest(0).toString(), QStringLiteral("Erster"));  // the marked row went, not the first of its berth

@@ -6,6 +6,7 @@
 #include "core/schema/ArchivSchema.h"
 #include "core/schema/MarinaSchema.h"
 #include "guests/schema/GaesteSchema.h"
+#include "journal/schema/VrsgSchema.h"
 #include "locking/schema/ProtocolSchema.h"
 #include "notes/schema/NotizenSchema.h"
 #include "platform/vb/Dateien.h"
@@ -70,6 +71,7 @@ int main(int argc, char* argv[]) {
       {"platzhistorie", "PlatzHistorie.mdb", core::PlatzHistorieSchema()},
       {"gaeste", "gaeste.mdb", guests::GaesteSchema()},
       {"gaesteT", "gaesteT.mdb", guests::GaesteTSchema()},
+      {"vrsg", "vrsg.mdb", journal::VrsgSchema()},
   };
 
   QString text;

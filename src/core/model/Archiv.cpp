@@ -123,7 +123,7 @@ const QList<int>& AusbuchungGeleerteSpalten() {
     QList<int> behalten{0, 1, 2, 3, 12, 13, 14, 17, 18, 45, 49, 51, 52, 59, 60, 63, 80, 127};
     for (int i = 32; i <= 43; ++i) behalten << i;
     QList<int> weg;
-    for (int i = 4; i <= 158; ++i)
+    for (int i = 4; i < L::Spaltenanzahl; ++i)
       if (!behalten.contains(i) && i != L::Belegung.nr) weg << i;
     return weg;
   }();
@@ -132,9 +132,9 @@ const QList<int>& AusbuchungGeleerteSpalten() {
 
 void AusbuchungSchreiben(const db::Database& marina, const QString& historie, const Ausbuchung& a) {
   const db::Value schluessel(static_cast<qint64>(a.liegeplatzId));
-  // the row copy: columns 1 to 158 as they are, an empty text as Null
+  // the row copy: every column after the key as it is, an empty text as Null
   QStringList ziel, quelle;
-  for (int i = 1; i <= 158; ++i) {
+  for (int i = 1; i < L::Spaltenanzahl; ++i) {
     const QString n = Spaltenname(i);
     ziel << n;
     quelle << QStringLiteral("NULLIF(%1, '')").arg(n);

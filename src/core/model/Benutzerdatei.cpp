@@ -3,7 +3,6 @@
 #include "platform/vb/Dateien.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringList>
 #include <sodium.h>
 
@@ -164,21 +163,8 @@ bool Benutzerdatei::Schreiben(const QString& pfad, QString* fehler) const {
   for (const auto& b : benutzer)
     text += QStringLiteral("U\t%1\t%2\t%3\t%4\r\n").arg(NameAuf16(b.name), b.hash).arg(b.berechtigungen).arg(b.stufe);
   // The hashes are for this workstation's users only: the file is readable by its owner
-  // alone, whatever the umask. Written whole or not at all.
-  const QByteArray inhalt = text.toUtf8();
-  QSaveFile f(pfad);
-  const auto nurBesitzer = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-  if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(nurBesitzer)) {
-    if (fehler) *fehler = QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2").arg(pfad, f.errorString());
-    return false;
-  }
-  if (f.write(inhalt) != inhalt.size() || !f.commit()) {
-    if (fehler) *fehler = QStringLiteral("Die Datei %1 konnte nicht vollständig geschrieben werden: %2").arg(pfad, f.errorString());
-    f.cancelWriting();
-    return false;
-  }
-  QFile::setPermissions(pfad, nurBesitzer);  // also when an older file had other permissions
-  return true;
+  // alone, whatever the umask and whatever an older file allowed. Written whole or not at all.
+  return vb::DateiSchreiben(pfad, text.toUtf8(), fehler, vb::Dateirechte::NurEigentuemer);
 }
 
 }  // namespace core

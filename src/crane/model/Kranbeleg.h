@@ -4,6 +4,7 @@
 #pragma once
 
 #include "crane/model/Kranzeile.h"
+#include "db/Spalten.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -25,7 +26,7 @@ namespace crane {
 
 inline const QString kBelegvorlage = QStringLiteral("verrechnung1.rtf");
 
-// Column ordinals of a row of "Verrechnung" (39 columns).
+// Column ordinals of a row of "Verrechnung".
 namespace vr {
 constexpr int BelegNr = 0;
 constexpr int Name = 1;
@@ -42,7 +43,7 @@ constexpr int EUGesPreis = 35;
 constexpr int Datum = 36;
 constexpr int Zeit = 37;
 constexpr int Uebertragen = 38;
-constexpr int Spaltenanzahl = 39;
+constexpr int Spaltenanzahl = spalten::gaeste::Verrechnung::Spaltenanzahl;
 }  // namespace vr
 
 struct Kranbeleg {

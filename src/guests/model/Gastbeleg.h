@@ -15,6 +15,7 @@
 // core/Gastfreigabe) are written together or not at all.
 #pragma once
 
+#include "db/Spalten.h"
 #include "guests/schema/GaesteSchema.h"
 #include "platform/db/Database.h"
 
@@ -36,7 +37,7 @@ struct Gastbeleg {
   int64_t beleg = 0;
   // columns 1 to 17 as text, by their ordinals (gast::Vorname ... gast::PlatzNr); the other
   // entries are unused
-  std::array<QString, gast::Spaltenanzahl> text;
+  std::array<QString, spalten::gaeste::gaeste::Spaltenanzahl> text;
   QDate anreise, abreise, ausgestellt;
   bool euro = false;
   QString gebuehrCHF, tarifCHF;  // CHF receipt: columns 18 and 22 (texts as the dialog shows them)

@@ -88,7 +88,7 @@ std::optional<Gaesteliste> GaestelisteLesen(bool mitRoh, QString* fehler) {
   l.liste.setRows(1);
   const QStringList koepfe = GesamtlisteKoepfe();
   for (int c = 0; c < gesamtspalte::Anzahl; ++c) l.liste.setText(0, c, koepfe.at(c));
-  if (mitRoh) l.roh.setCols(gast::Spaltenanzahl);
+  if (mitRoh) l.roh.setCols(spalten::gaeste::gaeste::Spaltenanzahl);
   try {
     db::Database g = GaesteOeffnen();
     // the receipts counted first: the grids take room for all of them at once

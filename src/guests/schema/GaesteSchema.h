@@ -14,7 +14,7 @@ db::Schema GaesteTSchema();
 // Registers both schemas for their file names (db::SchemaAnmelden).
 void GaesteSchemataAnmelden();
 
-// Column ordinals of a guest receipt (28 columns).
+// Column ordinals of a guest receipt (its column count: spalten::gaeste::gaeste::Spaltenanzahl).
 namespace gast {
 constexpr int Beleg = 0;
 constexpr int Vorname = 1;
@@ -44,7 +44,6 @@ constexpr int GebuehrEUR = 24;
 constexpr int Abgereist = 25;
 constexpr int PlatzID = 26;
 constexpr int Uebertragen = 27;
-constexpr int Spaltenanzahl = 28;
 }  // namespace gast
 
 }  // namespace guests

@@ -1,5 +1,6 @@
 #include "journal/model/Buchen.h"
 
+#include "db/Spalten.h"
 #include "journal/schema/VrsgSchema.h"
 #include "platform/db/Fehler.h"
 #include "platform/vb/Dateien.h"
@@ -28,9 +29,9 @@ QString Tabelle(const QString& alias, const QString& tabelle) {
   return alias.isEmpty() ? db::Bezeichner(tabelle) : db::Bezeichner(alias) + u'.' + db::Bezeichner(tabelle);
 }
 
-// The values of columns 1 to 61 of an entry.
+// The values of the columns after NR of an entry.
 QList<db::Value> Zeile(const Journalbuchung& b) {
-  QList<db::Value> w(jsp::Spaltenanzahl - 1);
+  QList<db::Value> w(spalten::vrsg::Journal::Spaltenanzahl - 1);
   auto setze = [&w](int spalte, const db::Value& v) { w[spalte - 1] = v; };
   setze(jsp::Name, Spaltenwert(b.name));
   setze(jsp::Adresse, Spaltenwert(b.adresse));

@@ -27,7 +27,7 @@ namespace {
 
 QStringList KorrigierteSpaltennamen() {
   QStringList n;
-  for (int c = 0; c < jsp::Spaltenanzahl; ++c)
+  for (int c = 0; c < spalten::vrsg::Journal::Spaltenanzahl; ++c)
     if (KorrigierteSpalte(c)) n << JournalSpaltennamen().at(c);
   return n;
 }
@@ -39,7 +39,7 @@ std::optional<Eintragstexte> EintragLesen(const db::Database& vrsg, qint64 nr, c
   if (stand) *stand = core::Satzstand(QStringLiteral("Journal"), QStringLiteral("NR"), KorrigierteSpaltennamen());
   if (rs.Eof()) return std::nullopt;
   Eintragstexte t;
-  for (int c = 0; c < jsp::Spaltenanzahl; ++c) t[c] = rs(c).toString();
+  for (int c = 0; c < spalten::vrsg::Journal::Spaltenanzahl; ++c) t[c] = rs(c).toString();
   if (stand) stand->Merken(vrsg, rs, db::Value(nr));
   return t;
 }
@@ -82,7 +82,7 @@ void EintragKorrigieren(const db::Database& vrsg, core::Satzstand& stand, const 
   stand.Zurueckschreiben(vrsg, bezeichnung, stand.Spalten(), [&] {
            QStringList zuweisungen;
            QList<db::Value> werte;
-           for (int c = 0; c < jsp::Spaltenanzahl; ++c) {
+           for (int c = 0; c < spalten::vrsg::Journal::Spaltenanzahl; ++c) {
              if (!KorrigierteSpalte(c)) continue;
              zuweisungen << JournalSpaltennamen().at(c) + QStringLiteral(" = ?");
              werte << (neu[c].isEmpty() ? db::Value() : db::Value(neu[c]));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/model/Satzstand.h"
+#include "db/Spalten.h"
 #include "journal/model/Buchen.h"
 
 #include <QDate>
@@ -12,9 +13,9 @@
 
 namespace journal {
 
-// The texts of a row by column (0..61); a Null column is the empty text.
+// The texts of a row by column; a Null column is the empty text.
 struct Eintragstexte {
-  std::array<QString, 62> spalte;
+  std::array<QString, spalten::vrsg::Journal::Spaltenanzahl> spalte;
   QString& operator[](int c) { return spalte.at(static_cast<size_t>(c)); }
   const QString& operator[](int c) const { return spalte.at(static_cast<size_t>(c)); }
 };

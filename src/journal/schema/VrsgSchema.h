@@ -55,7 +55,6 @@ constexpr int UebergabeDatum = 58;
 constexpr int VRSGExport = 59;
 constexpr int PlatzSchluessel = 60;
 constexpr int Bemerkung = 61;
-constexpr int Spaltenanzahl = 62;
 }  // namespace jsp
 
 }  // namespace journal

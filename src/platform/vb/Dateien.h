@@ -25,7 +25,7 @@ QString AusWindows1252(const QByteArray& bytes);
 
 // Who may read a written file. `Ueblich`: a new file gets the permissions the user's umask
 // gives any new file and a replaced file keeps its own; `NurEigentuemer`: read and write for
-// the owner alone (for files holding secrets).
+// the owner alone, also where the replaced file allowed more (for files holding secrets).
 enum class Dateirechte { Ueblich, NurEigentuemer };
 
 // Writes the whole file or nothing: the bytes go to a temporary file that replaces the old

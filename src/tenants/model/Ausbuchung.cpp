@@ -31,7 +31,7 @@ bool JaNeinSpalte(int i) { return i == L::Bezahlt.nr || (i >= 113 && i <= 119); 
 
 // The berth columns a booking in writes from the swap row (23 and 64 get their own values).
 bool Eingebucht(int i) {
-  if (i < 4 || i > 158) return false;
+  if (i < 4 || i >= L::Spaltenanzahl) return false;
   for (int behalten : {12, 13, 14, 17, 18, 44, 45, 49, 51, 52, 59, 60, 63, 80, 127})
     if (i == behalten) return false;
   if (i >= 32 && i <= 43) return false;
@@ -77,9 +77,9 @@ QList<Tauschzeile> TauschlisteLesen() {
   for (; !rs.Eof(); rs.MoveNext()) {
     Tauschzeile z;
     z.schluessel = rs(0).toLongLong();
-    z.texte.reserve(159);
+    z.texte.reserve(L::Spaltenanzahl);
     z.texte << QString();
-    for (int i = 1; i <= 158; ++i) z.texte << (rs(i).isNull() ? QString() : rs(i).toString());
+    for (int i = 1; i < L::Spaltenanzahl; ++i) z.texte << (rs(i).isNull() ? QString() : rs(i).toString());
     zeilen << z;
   }
   return zeilen;
@@ -113,7 +113,7 @@ bool Einbuchen(int64_t tauschId, int64_t zielId, QString* fehler) {
     if (rs.Eof()) return Scheitern(fehler, QStringLiteral("Der markierte Pächter steht nicht mehr auf der Tauschliste."));
     QStringList setzen;
     QList<db::Value> werte;
-    for (int i = 4; i <= 158; ++i) {
+    for (int i = 4; i < L::Spaltenanzahl; ++i) {
       if (i == L::Belegung.nr) {
         setzen << Spaltenname(i) + QStringLiteral(" = ?");
         werte << db::Value(QStringLiteral("P-Belegt"));

@@ -36,8 +36,8 @@ Ausbuchungsergebnis MieterAusbuchen(int64_t liegeplatzId, Ausbuchungsgrund grund
 
 // --- the swap list ---------------------------------------------------------------------------
 
-// One row of PlatzTausch: its key and the text forms of columns 1 to 158 (index i = column i,
-// index 0 unused; a Null column gives the empty text).
+// One row of PlatzTausch: its key and the text forms of every column after the key (index i =
+// column i, index 0 unused; a Null column gives the empty text).
 struct Tauschzeile {
   int64_t schluessel = 0;
   QStringList texte;

@@ -138,6 +138,10 @@ TEST(Datenbank, WirdMitSchemaAngelegtUndSpaeterUnveraendertGeoeffnet) {
   EXPECT_TRUE(kopf.startsWith("SQLite format 3"));
   EXPECT_EQ(static_cast<unsigned char>(kopf[68]), 0x56u);  // application id "VELM"
   EXPECT_EQ(static_cast<unsigned char>(kopf[63]), 1u);     // user_version 1
+  // the rollback journal, not WAL (the file format's write and read versions are 1, not 2):
+  // several computers can share the file over a network share
+  EXPECT_EQ(static_cast<unsigned char>(kopf[18]), 1u);
+  EXPECT_EQ(static_cast<unsigned char>(kopf[19]), 1u);
 
   db::Database d = db::Database::Open(pfad);  // as it is, no schema
   EXPECT_EQ(d.OpenRecordset(T("Platz"))(3).toString(), T("Meier"));
