@@ -74,7 +74,7 @@ void EintragKorrigieren(const db::Database& vrsg, core::Satzstand& stand, const 
   // what the export file cannot hold is refused here, not at the export, where it would stop
   // every later entry; only in the boxes changed since the entry was read
   Eintragstexte gelesen = neu;
-  for (int c = 0; c < jsp::Spaltenanzahl; ++c)
+  for (int c = 0; c < spalten::vrsg::Journal::Spaltenanzahl; ++c)
     if (KorrigierteSpalte(c)) gelesen[c] = stand.Wert(JournalSpaltennamen().at(c)).toString();
   const QString m = EintragExportPruefen(stand.Schluessel().toLongLong(), neu, &gelesen);
   if (!m.isEmpty()) throw db::Fehler(m);
