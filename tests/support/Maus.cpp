@@ -2,6 +2,7 @@
 
 #include "platform/grid/FlexGrid.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
@@ -41,6 +42,15 @@ void UnterDenZeilenKlicken(grid::FlexGrid& g, Qt::MouseButton knopf) {
   ASSERT_LT(p.y(), g.viewport()->height()) << "no room below the last row";
   ASSERT_LT(g.ZeileBei(qRound(p.y())), 0);
   KlickenBei(g, p, knopf, false);
+}
+
+void KnopfKlicken(QAbstractButton& b) {
+  ASSERT_TRUE(b.isVisible() && b.isEnabled()) << "the button " << b.objectName().toStdString() << " cannot be pressed";
+  const QPointF p = QRectF(b.rect()).center();
+  QMouseEvent drueck(QEvent::MouseButtonPress, p, b.mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&b, &drueck);
+  QMouseEvent los(QEvent::MouseButtonRelease, p, b.mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&b, &los);
 }
 
 }  // namespace testing_support

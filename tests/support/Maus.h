@@ -1,9 +1,11 @@
 // Mouse presses on a list grid as the user's mouse gives them: the events go to the grid's
 // viewport at the centre of a cell, so the grid finds the row and column under the mouse
-// itself, exactly as for a press by hand.
+// itself, exactly as for a press by hand. And a press of a button the same way.
 #pragma once
 
 #include <Qt>
+
+class QAbstractButton;
 
 namespace grid {
 class FlexGrid;
@@ -18,5 +20,10 @@ void ZelleKlicken(grid::FlexGrid& g, int zeile, int spalte, Qt::MouseButton knop
 
 // Press and release of `knopf` below the last row, where no cell is under the mouse.
 void UnterDenZeilenKlicken(grid::FlexGrid& g, Qt::MouseButton knopf);
+
+// Press and release of the left mouse button on the middle of a button, through the
+// application object as the user's mouse gives them (the button must be shown and enabled:
+// the test fails otherwise).
+void KnopfKlicken(QAbstractButton& b);
 
 }  // namespace testing_support
