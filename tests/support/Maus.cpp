@@ -2,7 +2,7 @@
 
 #include "platform/grid/FlexGrid.h"
 
-#include <QAbstractButton>
+#include <QWidget>
 #include <QApplication>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
@@ -44,13 +44,13 @@ void UnterDenZeilenKlicken(grid::FlexGrid& g, Qt::MouseButton knopf) {
   KlickenBei(g, p, knopf, false);
 }
 
-void KnopfKlicken(QAbstractButton& b) {
-  ASSERT_TRUE(b.isVisible() && b.isEnabled()) << "the button " << b.objectName().toStdString() << " cannot be pressed";
-  const QPointF p = QRectF(b.rect()).center();
-  QMouseEvent drueck(QEvent::MouseButtonPress, p, b.mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&b, &drueck);
-  QMouseEvent los(QEvent::MouseButtonRelease, p, b.mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(&b, &los);
+void Klicken(QWidget& w) {
+  ASSERT_TRUE(w.isVisible() && w.isEnabled()) << w.objectName().toStdString() << " cannot be pressed";
+  const QPointF p = QRectF(w.rect()).center();
+  QMouseEvent drueck(QEvent::MouseButtonPress, p, w.mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&w, &drueck);
+  QMouseEvent los(QEvent::MouseButtonRelease, p, w.mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&w, &los);
 }
 
 }  // namespace testing_support

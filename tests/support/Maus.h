@@ -5,7 +5,7 @@
 
 #include <Qt>
 
-class QAbstractButton;
+class QWidget;
 
 namespace grid {
 class FlexGrid;
@@ -21,9 +21,9 @@ void ZelleKlicken(grid::FlexGrid& g, int zeile, int spalte, Qt::MouseButton knop
 // Press and release of `knopf` below the last row, where no cell is under the mouse.
 void UnterDenZeilenKlicken(grid::FlexGrid& g, Qt::MouseButton knopf);
 
-// Press and release of the left mouse button on the middle of a button, through the
-// application object as the user's mouse gives them (the button must be shown and enabled:
-// the test fails otherwise).
-void KnopfKlicken(QAbstractButton& b);
+// Press and release of the left mouse button on the middle of a widget (a button, a text box),
+// through the application object as the user's mouse gives them (the widget must be shown
+// and enabled: the test fails otherwise).
+void Klicken(QWidget& w);
 
 }  // namespace testing_support
