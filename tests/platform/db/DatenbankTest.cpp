@@ -961,3 +961,27 @@ TEST(Datenbank, EineTiefereEreignisschleifeWartetFuerSich) {
   EXPECT_TRUE(gesperrt());
   EXPECT_EQ(warten, 4) << "the menu's action waited anew";
 }
+
+// A file another workstation holds while it commits (no reader either) cannot even be opened
+// for reading: the wait runs out and the layer gives its lock message, the same as for a write.
+TEST(Datenbank, EinGesperrtesOeffnenMeldetDieSperre) {
+  QTemporaryDir dir;
+  const QString pfad = dir.filePath(T("zu.mdb"));
+  db::Database::Open(pfad, testdb::TestSchema()).Close();
+  db::SetzeSperrWartezeit(100);
+  struct Zuruecksetzen {
+    ~Zuruecksetzen() { db::SetzeSperrWartezeit(db::kSperrWartezeitMs); }
+  } zuruecksetzen;
+  testing_support::AndererArbeitsplatz anderer(pfad);
+  anderer.Sperren(true);
+  try {
+    db::Database d = db::Database::Open(pfad, testdb::TestSchema());
+    d.OpenRecordset(T("SELECT count(*) FROM Platz"))(0).toLongLong();
+    FAIL() << "read through a lock";
+  } catch (const db::Fehler& e) {
+    EXPECT_TRUE(e.gesperrt());
+    EXPECT_TRUE(e.meldung().startsWith(T("Die Datenbank zu.mdb ist gesperrt"))) << e.meldung().toStdString();
+  }
+  anderer.Freigeben();
+  EXPECT_EQ(db::Database::Open(pfad, testdb::TestSchema()).OpenRecordset(T("SELECT count(*) FROM Platz"))(0).toLongLong(), 0);
+}
