@@ -29,6 +29,10 @@ class AktionTest : public KernTest {
     ASSERT_TRUE(dbs) << fehler.toStdString();
     static_cast<core::Datenbanken&>(zustand) = *dbs;
   }
+  void TearDown() override {
+    db::SetzeSperrAnzeige({});
+    db::SetzeSperrWartezeit(db::kSperrWartezeitMs);
+  }
   void platzAnlegen(int nummer) {
     zustand.dbMarina.Execute(QStringLiteral("INSERT INTO Liegeplatz (RNummer) VALUES (?)"), {db::Value(nummer)});
   }
@@ -93,12 +97,6 @@ TEST_F(AktionTest, ALockedActionWaitsOnceWithTheWaitCursor) {
     const QCursor* c = QGuiApplication::overrideCursor();
     cursorGezeigt << (c && c->shape() == Qt::WaitCursor);
   });
-  struct Zuruecksetzen {
-    ~Zuruecksetzen() {
-      db::SetzeSperrAnzeige({});
-      db::SetzeSperrWartezeit(db::kSperrWartezeitMs);
-    }
-  } zuruecksetzen;
   testing_support::AndererArbeitsplatz marina(zustand.dbMarina.path()), protokoll(zustand.dbProtocol.path());
   marina.Sperren();
   protokoll.Sperren();
@@ -131,12 +129,6 @@ TEST_F(AktionTest, EinDruckImModalenFensterWartetEinmal) {
   db::SetzeSperrWartezeit(200);
   int warten = 0;
   db::SetzeSperrAnzeige([&](bool wartet) { warten += wartet ? 1 : 0; });
-  struct Zuruecksetzen {
-    ~Zuruecksetzen() {
-      db::SetzeSperrAnzeige({});
-      db::SetzeSperrWartezeit(db::kSperrWartezeitMs);
-    }
-  } zuruecksetzen;
   testing_support::AndererArbeitsplatz marina(zustand.dbMarina.path()), protokoll(zustand.dbProtocol.path());
   marina.Sperren();
   protokoll.Sperren();

@@ -248,6 +248,17 @@ db::Value Id(int64_t id) { return db::Value(static_cast<qint64>(id)); }
 
 QString Marina(Sperren& t) { return t.marina(); }
 
+// A press on `knopf` that opens the receipt dialog T, whose first button confirms it; a receipt
+// left open (its step was refused) is closed, as the user then closes it.
+template <class T>
+void MitBeleg(QWidget& knopf) {
+  WennModal<T>([](T* d) {
+    Klicken(*d->Command1);
+    if (d->isVisible()) d->close();
+  });
+  Klicken(knopf);
+}
+
 // The berth data sheet, opened from a berth's menu on the plan; the boat's name typed.
 // From "Datenbank" > "Liegeplatz Blättern" (`ausDemMenue`) the sheet opens beside the main
 // window on the first berth; it is paged to berth "2" first.
@@ -379,13 +390,7 @@ Fall Kranverrechnung() {
             Q_EMIT artikel->activated(artikel->currentIndex());
           },
           [](QWidget* w) { return Als<Kranmaske1>(w)->Text1->text(); },
-          [](Sperren&, QWidget* w) {
-            WennModal<crane::DlgPrintConf5>([](crane::DlgPrintConf5* d) {
-              Klicken(*d->Command1);
-              if (d->isVisible()) d->close();
-            });
-            Klicken(*Als<Kranmaske1>(w)->OKButton);
-          },
+          [](Sperren&, QWidget* w) { MitBeleg<crane::DlgPrintConf5>(*Als<Kranmaske1>(w)->OKButton); },
           [](Sperren&, const QString& s) {
             return Sperren::Gibt(guests::GaesteOeffnen(), QStringLiteral("SELECT 1 FROM Verrechnung WHERE Name = ?"),
                                  {db::Value(s)});
@@ -574,13 +579,7 @@ Fall Platzvermietung() {
             Als<dlgplatzmiete>(w)->Text1->setText(s);
           },
           [](QWidget* w) { return Als<dlgplatzmiete>(w)->Text1->text(); },
-          [](Sperren&, QWidget* w) {
-            WennModal<guests::DlgPrintConf2>([](guests::DlgPrintConf2* d) {
-              Klicken(*d->Command1);
-              if (d->isVisible()) d->close();
-            });
-            Klicken(*Als<dlgplatzmiete>(w)->Command3);
-          },
+          [](Sperren&, QWidget* w) { MitBeleg<guests::DlgPrintConf2>(*Als<dlgplatzmiete>(w)->Command3); },
           [](Sperren&, const QString& s) {
             return Sperren::Gibt(guests::GaesteOeffnen(), QStringLiteral("SELECT 1 FROM gaeste WHERE Nachname = ?"), {db::Value(s)});
           },
