@@ -39,10 +39,12 @@ bool BeschriftungUmbrechen(const QFontMetrics& fm, const QString& text, const QR
 
 namespace {
 
-// What the user does: input events, shortcuts and the close box. Other events (paint, timers,
-// layout) run inside whatever action is under way, or outside every action.
+// What the user does: input events (mouse, keys, wheel, context menu), shortcuts, drops and the
+// close box. Other events (paint, timers, layout) run inside whatever action is under way, or
+// outside every action.
 bool IstEingabe(const QEvent* e) {
-  return e->isInputEvent() || e->type() == QEvent::Shortcut || e->type() == QEvent::Close;
+  const QEvent::Type t = e->type();
+  return e->isInputEvent() || t == QEvent::Shortcut || t == QEvent::Drop || t == QEvent::Close;
 }
 
 // The platform's style, with captions of tall buttons and check boxes wrapped at spaces where
