@@ -4,13 +4,13 @@
 // lock shorter than the wait is waited out and the entries are stored; a longer one gives one
 // lock message after the wait, with the wait cursor, writes nothing and keeps the entries.
 // Each case runs as the window's first press and as a press after one that a lock refused.
-#include "locking/Schliessdaten.h"
-
 #include "berth/DlgRaumProperty.h"
 #include "berth/dlgLiegeplatzeigenschaft.h"
 #include "berth/dlgLiegeplatzeigenschaft2.h"
 #include "core/Aktion.h"
 #include "core/DlgPrintConf.h"
+#include "core/frmMain.h"
+#include "core/model/Programm.h"
 #include "crane/DlgPrintConf5.h"
 #include "crane/Kataloge.h"
 #include "crane/Kranmaske1.h"
@@ -29,27 +29,26 @@
 #include "locking/DlgPersAnz.h"
 #include "locking/DlgPersonenDaten.h"
 #include "locking/DlgZylDef.h"
+#include "locking/Schliessdaten.h"  // the locking tests' data
 #include "locking/model/Schluessel.h"
+#include "platform/db/Sperrwarten.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/map/Map.h"
 #include "platform/map/MapControl.h"
-#include "waitinglist/warteliste.h"
-#include "core/frmMain.h"
-#include "core/model/Programm.h"
-#include "platform/db/Sperrwarten.h"
 #include "support/Hafen.h"
 #include "support/Maus.h"
 #include "support/Modal.h"
 #include "support/Responder.h"
 #include "support/Sperrhalter.h"
+#include "waitinglist/warteliste.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDialog>
+#include <QCursor>
 #include <QDragEnterEvent>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPrinter>
@@ -115,20 +114,21 @@ class Sperren : public ::testing::Test {
   Hafen hafen;
   core::ProgrammZustand& p = hafen.zustand;
   Meldungen antworten;
-  int warten = 0;     // waits the layer reported begun
+  int warten = 0;     // waits the layer reported begun, with the wait cursor shown
   int64_t satz = 0;   // the record the window showed when the user typed
   locking_test::Schliessdaten schliess;  // the locking data, for the locking windows
 
   void SetUp() override {
     db::SetzeSperrAnzeige([this, cursor = core::Wartecursoranzeige()](bool wartet) {
-      if (wartet) ++warten;
       cursor(wartet);
+      const QCursor* c = QGuiApplication::overrideCursor();
+      if (wartet && c && c->shape() == Qt::WaitCursor) ++warten;
     });
   }
   void TearDown() override { db::SetzeSperrAnzeige({}); }
 
   QString marina() const { return p.dbMarina.path(); }
-  // Whether the query over marina.mdb (or `d`) with the value as its one parameter finds a row.
+  // Whether the query over marina.mdb (or `d`) finds a row.
   bool Gibt(const QString& sql, const QList<db::Value>& werte) const { return Gibt(p.dbMarina, sql, werte); }
   static bool Gibt(const db::Database& d, const QString& sql, const QList<db::Value>& werte) {
     return !d.OpenRecordset(sql, werte, db::Art::Snapshot).Eof();
