@@ -527,7 +527,7 @@ Fall Personendaten() {
           EditorEntladen};
 }
 
-// The key issue: a key group dragged from the key list onto the person editor's keys, a remark.
+// Handing out a key: a key group dragged from the key list onto the person editor's keys, a remark.
 Fall Schluesselausgabe() {
   using locking::DlgKeyZuweisung;
   return {"Schluesselausgabe",
