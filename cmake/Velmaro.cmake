@@ -242,12 +242,14 @@ function(velmaro_fenster teil)
   velmaro_library(velmaro_${teil} SOURCES ${quellen} DEPS ${deps})
 endfunction()
 
-# velmaro_test(name SOURCES ... [DEPS ...])
+# velmaro_test(name SOURCES ... [DEPS ...] [TEILE n])
 # A test binary linked with the shared harness (gtest main running Qt offscreen). Outside the
 # platform layers it registers every database schema before the first test, as the program
-# does at start (tests/support/Schemata.cpp).
+# does at start (tests/support/Schemata.cpp). With TEILE, ctest runs the binary as n tests
+# (name_1 ... name_n), each a share of its cases (gtest's shards), so that a binary of long
+# cases runs beside itself under ctest -j.
 function(velmaro_test name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "TEILE" "SOURCES;DEPS" ${ARGN})
   if(NOT CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests/platform(/|$)")
     list(APPEND A_SOURCES ${PROJECT_SOURCE_DIR}/tests/support/Schemata.cpp)
     list(APPEND A_DEPS velmaro_schemata)
@@ -256,7 +258,6 @@ function(velmaro_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE velmaro_testsupport ${A_DEPS})
   velmaro_use_pch(${name})
-  add_test(NAME ${name} COMMAND ${name})
   set(umgebung "QT_QPA_PLATFORM=offscreen;VELMARO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   set(frist 900)
   if(VELMARO_SANITIZE)
@@ -268,7 +269,18 @@ function(velmaro_test name)
       "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0")
     set(frist 3600)
   endif()
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${umgebung}" TIMEOUT ${frist})
+  if(NOT A_TEILE)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${umgebung}" TIMEOUT ${frist})
+    return()
+  endif()
+  math(EXPR letzter "${A_TEILE} - 1")
+  foreach(i RANGE ${letzter})
+    math(EXPR nummer "${i} + 1")
+    add_test(NAME ${name}_${nummer} COMMAND ${name})
+    set_tests_properties(${name}_${nummer} PROPERTIES
+      ENVIRONMENT "${umgebung};GTEST_TOTAL_SHARDS=${A_TEILE};GTEST_SHARD_INDEX=${i}" TIMEOUT ${frist})
+  endforeach()
 endfunction()
 
 # Adds every listed subdirectory that has a CMakeLists.txt, so a folder can be

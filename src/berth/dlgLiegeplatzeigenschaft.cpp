@@ -962,8 +962,14 @@ void dlgLiegeplatzeigenschaft::FruehereMieter(bool nachKennzeichen) {
                                            u"Adresse", u"Plz",   u"Ort",      u"Land",    u"Geb.Dat.",
                                            u"Telefon", u"Mail",  u"Kennz.",   u"SegelNr."};
   QList<QStringList> treffer;
-  FruehereMieterSuchen(core::P().sDatenverzeichnis, (nachKennzeichen ? Text76 : Text69)->text(), nachKennzeichen,
-                       treffer, nullptr);  // an unreadable archive lists nothing
+  QString fehler;
+  if (!FruehereMieterSuchen(core::P().sDatenverzeichnis, (nachKennzeichen ? Text76 : Text69)->text(), nachKennzeichen,
+                            treffer, &fehler)) {
+    // the archive could not be read (another workstation holds it): said, not listed as no hits
+    GridX->hide();
+    ui::MsgBox(fehler, ui::vbExclamation);
+    return;
+  }
   GridX->Clear();
   GridX->setCols(14);
   GridX->setRows(static_cast<int>(treffer.size()) + 1);  // exactly the hits

@@ -13,7 +13,10 @@ namespace core {
 // Runs `aktion` inside the boundary; false when it ended with an error (already shown).
 // Boundaries may nest: an inner one rolls back only what was opened inside it. The action
 // waits for a file another workstation holds once at most (db::Sperraktion): after a wait
-// has run out, every further lock in it fails at once with its message.
+// has run out, every further lock in it fails at once with its message. A window the action
+// shows modally runs in a deeper event loop: each press there is an action of its own with
+// its own wait (the application object delivers every user input inside one), and a timer's
+// statement there neither is refused by nor uses up the action's wait.
 bool AktionAusfuehren(const std::function<void()>& aktion);
 
 // The display of a wait for a file another workstation holds (db::SetzeSperrAnzeige, set

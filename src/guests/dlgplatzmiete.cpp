@@ -638,7 +638,13 @@ void dlgplatzmiete::Suchen(bool nachKennzeichen) {
   GitterLeeren(g);
   QString fehler;
   const auto zeilen = GaesteSuchen(nachKennzeichen, (nachKennzeichen ? Text6 : Text1)->text(), &fehler);
-  if (!zeilen) return;  // gaeste.mdb cannot be read: no hits
+  if (!zeilen) {
+    // gaeste.mdb could not be read (another workstation holds it, or it is damaged): the
+    // layer's message, and no list that would pass for a search without hits
+    g->hide();
+    ui::MsgBox(fehler, ui::vbExclamation, QStringLiteral("Hinweis"));
+    return;
+  }
   if (zeilen->empty()) return;  // no hits: the emptied rows stay
   g->setRedraw(false);
   g->setRows(static_cast<int>(zeilen->size()) + 1);

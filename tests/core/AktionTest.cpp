@@ -5,11 +5,16 @@
 #include "core/model/Datenbanken.h"
 #include "platform/db/Sperrwarten.h"
 #include "support/Arbeitsplatz.h"
+#include "support/Maus.h"
 #include "support/Responder.h"
 #include "KernTest.h"
 
 #include <QCursor>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <stdexcept>
 
 using testing_support::ScriptedResponder;
@@ -23,6 +28,10 @@ class AktionTest : public KernTest {
     auto dbs = core::DatenbankenOeffnen(dirs.daten, &fehler);
     ASSERT_TRUE(dbs) << fehler.toStdString();
     static_cast<core::Datenbanken&>(zustand) = *dbs;
+  }
+  void TearDown() override {
+    db::SetzeSperrAnzeige({});
+    db::SetzeSperrWartezeit(db::kSperrWartezeitMs);
   }
   void platzAnlegen(int nummer) {
     zustand.dbMarina.Execute(QStringLiteral("INSERT INTO Liegeplatz (RNummer) VALUES (?)"), {db::Value(nummer)});
@@ -88,12 +97,6 @@ TEST_F(AktionTest, ALockedActionWaitsOnceWithTheWaitCursor) {
     const QCursor* c = QGuiApplication::overrideCursor();
     cursorGezeigt << (c && c->shape() == Qt::WaitCursor);
   });
-  struct Zuruecksetzen {
-    ~Zuruecksetzen() {
-      db::SetzeSperrAnzeige({});
-      db::SetzeSperrWartezeit(db::kSperrWartezeitMs);
-    }
-  } zuruecksetzen;
   testing_support::AndererArbeitsplatz marina(zustand.dbMarina.path()), protokoll(zustand.dbProtocol.path());
   marina.Sperren();
   protokoll.Sperren();
@@ -113,6 +116,54 @@ TEST_F(AktionTest, ALockedActionWaitsOnceWithTheWaitCursor) {
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_FALSE(core::AktionAusfuehren([&] { platzAnlegen(100001); }));
   EXPECT_EQ(cursorGezeigt, QList<bool>({true, false, true, false}));
+  marina.Freigeben();
+  EXPECT_EQ(plaetze(), 0);
+}
+
+// A press in a window that an action (a menu entry) shows modally, on a handler that opens no
+// action of its own and meets two files another workstation holds: the press is one action
+// all the same (the application object delivers each user input inside one), so it waits
+// once, and the next press waits again, whatever the menu's action met before.
+TEST_F(AktionTest, EinDruckImModalenFensterWartetEinmal) {
+  ScriptedResponder r;
+  db::SetzeSperrWartezeit(200);
+  int warten = 0;
+  db::SetzeSperrAnzeige([&](bool wartet) { warten += wartet ? 1 : 0; });
+  testing_support::AndererArbeitsplatz marina(zustand.dbMarina.path()), protokoll(zustand.dbProtocol.path());
+  marina.Sperren();
+  protokoll.Sperren();
+  QStringList meldungen;
+  auto schreiben = [&] {
+    try {
+      platzAnlegen(100001);
+    } catch (const db::Fehler& e) {
+      meldungen << e.meldung();
+    }
+    try {
+      zustand.dbProtocol.Execute(QStringLiteral("INSERT INTO Protocol (Name) VALUES ('x')"));
+    } catch (const db::Fehler& e) {
+      meldungen << e.meldung();
+    }
+  };
+  QDialog fenster;
+  auto* knopf = new QPushButton(QStringLiteral("Speichern"), &fenster);
+  (new QVBoxLayout(&fenster))->addWidget(knopf);
+  QObject::connect(knopf, &QPushButton::clicked, schreiben);
+  QList<int> nachDruck;
+  QTimer::singleShot(0, &fenster, [&] {
+    testing_support::Klicken(*knopf);
+    nachDruck << warten;
+    testing_support::Klicken(*knopf);
+    nachDruck << warten;
+    fenster.reject();
+  });
+  EXPECT_TRUE(core::AktionAusfuehren([&] {
+    schreiben();  // the menu's action uses its own wait up before the window opens
+    fenster.exec();
+  }));
+  EXPECT_EQ(nachDruck, QList<int>({2, 3}));
+  EXPECT_EQ(meldungen.size(), 6);
+  for (const QString& m : meldungen) EXPECT_TRUE(m.contains(QStringLiteral("gesperrt"))) << m.toStdString();
   marina.Freigeben();
   EXPECT_EQ(plaetze(), 0);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/grid/FlexGrid.h"
 
+#include <QWidget>
 #include <QApplication>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ void KlickenBei(QWidget* ziel, const QPointF& p, Qt::MouseButton knopf, bool dop
 }  // namespace
 
 void Klicken(QWidget& w, QPoint punkt, Qt::MouseButton knopf) {
-  ASSERT_TRUE(w.isVisible()) << w.objectName().toStdString() << " is not shown";
+  ASSERT_TRUE(w.isVisible() && w.isEnabled()) << w.objectName().toStdString() << " cannot be pressed";
   ASSERT_TRUE(w.rect().contains(punkt)) << w.objectName().toStdString() << ": the point lies outside";
   KlickenBei(&w, QPointF(punkt), knopf, false);
 }

@@ -1,6 +1,7 @@
 // Mouse presses as the user's mouse gives them: on a list grid the events go to the grid's
 // viewport at the centre of a cell, so the grid finds the row and column under the mouse
-// itself, exactly as for a press by hand; on any other control at a point of its own.
+// itself, exactly as for a press by hand; on any other control (a button, a tab, a text box) at
+// a point of its own, through the application object as the user's mouse gives them.
 #pragma once
 
 #include <QPoint>
@@ -14,7 +15,8 @@ class FlexGrid;
 
 namespace testing_support {
 
-// Press and release of `knopf` on the control `w` at `punkt` (in its own coordinates).
+// Press and release of `knopf` on the control `w` at `punkt` (in its own coordinates); the
+// control must be shown and enabled (the test fails otherwise).
 void Klicken(QWidget& w, QPoint punkt, Qt::MouseButton knopf = Qt::LeftButton);
 // The same at the control's centre.
 void Klicken(QWidget& w, Qt::MouseButton knopf = Qt::LeftButton);

@@ -4,20 +4,29 @@
 
 #include "platform/db/Intern.h"
 
+#include <QThread>
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace db {
 
 namespace {
 
+// One user action: the event-loop level it was opened at, its scopes open at that level, and
+// whether one of its waits has run out.
+struct Aktion {
+  int ebene = 0;
+  int scopes = 0;
+  bool abgelaufen = false;
+};
+
 // The layer is used from the user-interface thread only, so one state serves every connection.
 struct Zustand {
   int wartezeit = kSperrWartezeitMs;
   std::function<void(bool)> anzeige;
-  int aktionen = 0;         // Sperraktion scopes open
-  bool abgelaufen = false;  // a wait of the current action has run out
-  bool angezeigt = false;   // the hook was told of a wait and not yet of its end
+  std::vector<Aktion> aktionen;  // the open actions, the innermost last, each at a deeper level
+  bool angezeigt = false;        // the hook was told of a wait and not yet of its end
 };
 
 Zustand& Z() {
@@ -40,6 +49,16 @@ void AnzeigeBeenden() {
   if (Z().angezeigt) Melden(false);
 }
 
+int Schleifenebene() { return QThread::currentThread()->loopLevel(); }
+
+// The action a statement waits for: the innermost one when it was opened at the present
+// loop level; none when the statement runs in a deeper loop (a modal window's timer or a
+// handler without an action of its own), which then waits as outside every action.
+Aktion* AktionHier() {
+  auto& a = Z().aktionen;
+  return !a.empty() && a.back().ebene == Schleifenebene() ? &a.back() : nullptr;
+}
+
 // SQLite's busy handler: `versuch` counts the calls for the one lock the statement meets.
 // Returns 1 to try again, 0 to fail with SQLITE_BUSY. Sleeps in growing steps as SQLite's
 // own busy timeout does, so a lock held for a moment costs a moment.
@@ -47,14 +66,15 @@ int Warten(void* p, int versuch) {
   auto* platz = static_cast<detail::Warteplatz*>(p);
   Zustand& z = Z();
   const int grenze = platz->eigeneWartezeit >= 0 ? platz->eigeneWartezeit : z.wartezeit;
+  Aktion* aktion = AktionHier();
   if (versuch == 0) {
-    if (grenze <= 0 || (z.aktionen > 0 && z.abgelaufen)) return 0;
+    if (grenze <= 0 || (aktion && aktion->abgelaufen)) return 0;
     platz->seit.start();
     Melden(true);
   }
   const qint64 vergangen = platz->seit.elapsed();
   if (vergangen >= grenze) {
-    if (z.aktionen > 0) z.abgelaufen = true;
+    if (aktion) aktion->abgelaufen = true;
     AnzeigeBeenden();
     return 0;
   }
@@ -71,12 +91,19 @@ void SetzeSperrWartezeit(int ms) { Z().wartezeit = std::max(0, ms); }
 void SetzeSperrAnzeige(std::function<void(bool)> anzeige) { Z().anzeige = std::move(anzeige); }
 
 Sperraktion::Sperraktion() {
-  if (Z().aktionen++ == 0) Z().abgelaufen = false;
+  auto& a = Z().aktionen;
+  const int ebene = Schleifenebene();
+  // a scope in the loop of the innermost action is part of it; one in a deeper loop (a press
+  // in a window that the action shows modally) is an action of its own
+  if (a.empty() || ebene > a.back().ebene) a.push_back(Aktion{ebene, 0, false});
+  ++a.back().scopes;
 }
 
 Sperraktion::~Sperraktion() {
-  if (--Z().aktionen > 0) return;
-  Z().abgelaufen = false;
+  auto& a = Z().aktionen;
+  if (a.empty() || --a.back().scopes > 0) return;
+  // the enclosing action goes on with its own state
+  a.pop_back();
   AnzeigeBeenden();
 }
 

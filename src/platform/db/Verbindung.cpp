@@ -435,9 +435,12 @@ void Verbindung::sortierungAngleichen(const QString& alias) {
   const QByteArray a = alias.toUtf8();
   const QByteArray notiz = kSortierungTabelle.toUtf8();
   int version = 0;
-  // the note's table looked up in the schema SQLite has read, without a statement
-  if (sqlite3_table_column_metadata(db_, a.constData(), notiz.constData(), nullptr, nullptr, nullptr, nullptr, nullptr,
-                                    nullptr) == SQLITE_OK) {
+  // the note's table looked up in the schema SQLite has read, without a statement; a schema
+  // that cannot be read (another workstation holds the file) is no missing note
+  const int gefunden = sqlite3_table_column_metadata(db_, a.constData(), notiz.constData(), nullptr, nullptr, nullptr,
+                                                     nullptr, nullptr, nullptr);
+  if (gefunden != SQLITE_OK && gefunden != SQLITE_ERROR) throw fehler(gefunden, QString());
+  if (gefunden == SQLITE_OK) {
     sqlite3_stmt* s = anweisung(QStringLiteral("SELECT max(version) FROM %1.%2").arg(schema, Bezeichner(kSortierungTabelle)));
     Lauf l(*this, s, QString());
     if (l.schritt()) version = sqlite3_column_int(s, 0);
@@ -515,8 +518,11 @@ sqlite3_stmt* Verbindung::anweisung(const QString& sql) {
   }
   if (rc != SQLITE_OK) {
     sqlite3_finalize(s);
-    // A damaged file already fails when the statement is compiled (the schema cannot be read).
-    if ((rc & 0xFF) == SQLITE_CORRUPT || (rc & 0xFF) == SQLITE_NOTADB) throw fehler(rc, QString());
+    // A damaged file already fails when the statement is compiled (the schema cannot be read),
+    // and so does a file another workstation holds while it commits.
+    const int basis = rc & 0xFF;
+    if (basis == SQLITE_CORRUPT || basis == SQLITE_NOTADB || basis == SQLITE_BUSY || basis == SQLITE_LOCKED)
+      throw fehler(rc, QString());
     throw Fehler(QStringLiteral("Die Anweisung kann in der Datenbank %1 nicht ausgeführt werden: %2 (%3)")
                      .arg(dateiname_, utf8(sqlite3_errmsg(db_)), sql.left(200)),
                  rc);

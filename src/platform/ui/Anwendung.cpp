@@ -1,5 +1,6 @@
 #include "platform/ui/Anwendung.h"
 
+#include "platform/db/Sperrwarten.h"
 #include "platform/ui/Dialoge.h"
 
 #include <QPainter>
@@ -37,6 +38,14 @@ bool BeschriftungUmbrechen(const QFontMetrics& fm, const QString& text, const QR
 }
 
 namespace {
+
+// What the user does: input events (mouse, keys, wheel, context menu), shortcuts, drops and the
+// close box. Other events (paint, timers, layout) run inside whatever action is under way, or
+// outside every action.
+bool IstEingabe(const QEvent* e) {
+  const QEvent::Type t = e->type();
+  return e->isInputEvent() || t == QEvent::Shortcut || t == QEvent::Drop || t == QEvent::Close;
+}
 
 // The platform's style, with captions of tall buttons and check boxes wrapped at spaces where
 // one line is too wide (BeschriftungUmbrechen), and narrow tabs.
@@ -82,6 +91,10 @@ bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {
   static bool meldet = false;
   QString text;
   try {
+    if (IstEingabe(ereignis)) {
+      const db::Sperraktion eingabe;
+      return QApplication::notify(empfaenger, ereignis);
+    }
     return QApplication::notify(empfaenger, ereignis);
   } catch (const std::exception& e) {
     text = AusnahmeText(e);

@@ -1,7 +1,11 @@
 // The application object of the program and of the test binaries. Its event delivery is the
 // last boundary of every user action: an exception that a handler let through (a database
 // or file error a window did not catch) is shown as a message through the dialog seam and
-// the program goes on with the next event, instead of ending.
+// the program goes on with the next event, instead of ending. Each user input (a press of a
+// mouse button or a key, a shortcut, a drop, a window's close box) is delivered inside a scope
+// of the lock wait (db::Sperraktion), so every press, in whichever window and however the
+// window was opened, waits for a file another workstation holds once at most, with a wait of
+// its own.
 #pragma once
 
 #include <QApplication>

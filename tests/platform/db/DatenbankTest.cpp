@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QProcess>
 #include <QSaveFile>
 #include <QThread>
@@ -907,4 +909,83 @@ TEST(Datenbank, EineAktionWartetHoechstensEinmal) {
   zweiter.Freigeben();
   for (const db::Database& d : {t.db, zweite})
     EXPECT_EQ(d.OpenRecordset(T("SELECT count(*) FROM Katalog"))(0).toLongLong(), 0);
+}
+
+// A modal window runs a deeper event loop than the action that shows it. There a statement
+// that no action of that loop encloses (a timer's tick) waits its own wait although the
+// enclosing action's wait has run out, and does not use up anything; a scope opened there
+// (a press in the window) is an action of its own with a fresh wait. When the loop ends, the
+// enclosing action is as it was: its wait still used up.
+TEST(Datenbank, EineTiefereEreignisschleifeWartetFuerSich) {
+  TestDb t;
+  int warten = 0;
+  db::SetzeSperrAnzeige([&](bool wartet) { warten += wartet ? 1 : 0; });
+  db::SetzeSperrWartezeit(150);
+  struct Zuruecksetzen {
+    ~Zuruecksetzen() {
+      db::SetzeSperrAnzeige({});
+      db::SetzeSperrWartezeit(db::kSperrWartezeitMs);
+    }
+  } zuruecksetzen;
+  testing_support::AndererArbeitsplatz anderer(t.pfad);
+  anderer.Sperren();
+  auto gesperrt = [&] {
+    try {
+      t.db.Execute(T("INSERT INTO Katalog (Bezeichnung) VALUES ('x')"));
+      return false;
+    } catch (const db::Fehler& e) {
+      return e.gesperrt();
+    }
+  };
+  const db::Sperraktion menue;
+  EXPECT_TRUE(gesperrt());
+  EXPECT_EQ(warten, 1);
+  EXPECT_TRUE(gesperrt());
+  EXPECT_EQ(warten, 1) << "one action waits once";
+  QList<int> imFenster;
+  QEventLoop fenster;
+  QTimer::singleShot(0, &fenster, [&] {
+    EXPECT_TRUE(gesperrt());  // the tick
+    imFenster << warten;
+    {
+      const db::Sperraktion druck;
+      EXPECT_TRUE(gesperrt());
+      EXPECT_TRUE(gesperrt());
+      imFenster << warten;
+    }
+    {
+      const db::Sperraktion naechsterDruck;
+      EXPECT_TRUE(gesperrt());
+      imFenster << warten;
+    }
+    fenster.quit();
+  });
+  fenster.exec();
+  EXPECT_EQ(imFenster, QList<int>({2, 3, 4}));
+  EXPECT_TRUE(gesperrt());
+  EXPECT_EQ(warten, 4) << "the menu's action waited anew";
+}
+
+// A file another workstation holds while it commits (no reader either) cannot even be opened
+// for reading: the wait runs out and the layer gives its lock message, the same as for a write.
+TEST(Datenbank, EinGesperrtesOeffnenMeldetDieSperre) {
+  QTemporaryDir dir;
+  const QString pfad = dir.filePath(T("zu.mdb"));
+  db::Database::Open(pfad, testdb::TestSchema()).Close();
+  db::SetzeSperrWartezeit(100);
+  struct Zuruecksetzen {
+    ~Zuruecksetzen() { db::SetzeSperrWartezeit(db::kSperrWartezeitMs); }
+  } zuruecksetzen;
+  testing_support::AndererArbeitsplatz anderer(pfad);
+  anderer.Sperren(true);
+  try {
+    db::Database d = db::Database::Open(pfad, testdb::TestSchema());
+    d.OpenRecordset(T("SELECT count(*) FROM Platz"))(0).toLongLong();
+    FAIL() << "read through a lock";
+  } catch (const db::Fehler& e) {
+    EXPECT_TRUE(e.gesperrt());
+    EXPECT_TRUE(e.meldung().startsWith(T("Die Datenbank zu.mdb ist gesperrt"))) << e.meldung().toStdString();
+  }
+  anderer.Freigeben();
+  EXPECT_EQ(db::Database::Open(pfad, testdb::TestSchema()).OpenRecordset(T("SELECT count(*) FROM Platz"))(0).toLongLong(), 0);
 }
