@@ -516,8 +516,14 @@ void dlgplatzmiete::refresher3() {
   keytabelle->setTextMatrix(0, 0, QStringLiteral("SchlüsselNr."));
   keytabelle->setTextMatrix(0, 1, QStringLiteral("Bezeichnung"));
   keytabelle->setColWidth(0, core::Pixel(2400) * 15 / 2 / 15);
-  const auto liste = KatalogLesen(kSchluesseltabelle);
-  if (!liste) return;  // no key list without gaeste.mdb
+  QString fehler;
+  const auto liste = KatalogLesen(kSchluesseltabelle, &fehler);
+  if (!liste) {
+    // gaeste.mdb cannot be read (held by another workstation, missing): said, never shown as
+    // an empty key list
+    ui::MsgBox(fehler, ui::vbExclamation, QStringLiteral("Hinweis"));
+    return;
+  }
   keytabelle->setRows(static_cast<int>(liste->size()) + 1);
   for (int i = 0; i < liste->size(); ++i) {
     keytabelle->setTextMatrix(i + 1, 0, liste->at(i).wert1);

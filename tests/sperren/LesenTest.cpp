@@ -122,3 +122,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Suche>& i) { return std::string(i.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The guest rental's list of guest keys is read when the window opens: a held gaeste.mdb is
+// said there, never shown as a harbour without keys.
+TEST(LesenBeimOeffnen, GastschluesselEinerGesperrtenDateiWerdenGemeldet) {
+  db::SetzeSperrWartezeit(200);
+  Hafen hafen;
+  guests::GaesteOeffnen().Execute(
+      QStringLiteral("INSERT INTO [Schlüsselnr] ([SchlüsselNr], Bezeichnung) VALUES ('K7', 'Steg A')"));
+  QStringList texte;
+  {
+    testing_support::AndererArbeitsplatz anderer(guests::GaesteOeffnen().path());
+    anderer.Sperren(true);
+    testing_support::ScriptedResponder antworten;
+    hafen.zustand.dienste.aufrufen(core::einstieg::dlgplatzmiete, PlatzId(hafen, 100101), false, nullptr);
+    texte = antworten.texts();
+  }
+  guests::dlgplatzmiete::Entladen();
+  db::SetzeSperrWartezeit(db::kSperrWartezeitMs);
+  // once, beside the notes on missing rate files this fixture has
+  EXPECT_EQ(texte.filter(QStringLiteral("gaeste.mdb ist gesperrt")).size(), 1) << texte.join(u'|').toStdString();
+}
+
+}  // namespace
