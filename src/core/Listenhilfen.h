@@ -26,8 +26,13 @@ bool ZeileMarkiert(const grid::FlexGrid* grid, int r);
 // the marked entry: a right press on the heading row refuses with "Diese Zeile kann nicht
 // gelöscht werden!"; a press on a row first marks that row's entry (`markieren`), so the menu
 // acts on the entry under the mouse and never on one marked before; then a right press pops the
-// menu (`menue`), also below the rows, where it marks nothing.
+// menu (`menue`). A right press below the rows empties the mark first (`leeren`): the menu then
+// acts on no entry (a change only adds one, a delete finds none), never on the one marked before.
 void EintragGedrueckt(grid::FlexGrid* grid, int knopf, int zeile, const std::function<void(int)>& markieren,
-                      const std::function<void()>& menue);
+                      const std::function<void()>& leeren, const std::function<void()>& menue);
+
+// True when `zeile`, as a press reports it, is a row below the grid's fixed rows: false for
+// the heading and for a press below the last row (-1), so a row's menu opens on rows only.
+bool Datenzeile(const grid::FlexGrid* grid, int zeile);
 
 }  // namespace core

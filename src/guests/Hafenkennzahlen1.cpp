@@ -138,7 +138,7 @@ void Hafenkennzahlen1::Tabelle1_MouseDown(int knopf, int zeile) {
         Text3->setText(Tabelle1->TextMatrix(z, 2));
         NeuMarkieren();
       },
-      [] { core::P().dienste.aufrufen(core::einstieg::mousemenu2_mnu1); });
+      [this] { AuswahlLeeren(); }, [] { core::P().dienste.aufrufen(core::einstieg::mousemenu2_mnu1); });
 }
 
 void Hafenkennzahlen1::NeuMarkieren() {

@@ -117,8 +117,10 @@ TEST_F(Hafenkennzahlen, MenueWirktAufDenGedruecktenEintrag) {
   for (const char* n : {"Nord", "Mitte", "Süd"}) ASSERT_TRUE(HafenkennzahlAnlegen(QStringLiteral("1"), QString::fromUtf8(n)));
   Hafenkennzahlen1* w = liste();
   const QString idSued = w->Tabelle1->TextMatrix(3, 2);
-  // a press below the rows marks nothing: the change opens empty and stores a new entry,
-  // deleting nothing
+  // a press below the rows acts on no entry, not on the one marked before: the change opens
+  // empty and stores a new entry, deleting nothing
+  ZelleKlicken(*w->Tabelle1, 2, 0);
+  ASSERT_EQ(w->Text1->text(), QStringLiteral("Mitte"));
   antworten.menu(QStringLiteral("mnu1"), QStringLiteral("Bezeichnung Ändern"));
   QString vorher = QStringLiteral("?");
   WennModal<hbezaendern>([&](hbezaendern* d) {

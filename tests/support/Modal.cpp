@@ -34,6 +34,24 @@ void WennModalMitTitel(const QString& titel, std::function<void(QWidget*)> aktio
   WennModal([titel](QWidget* w) { return w->windowTitle() == titel; }, std::move(aktion), zeitMs);
 }
 
+bool ModalGezeigt(const std::function<void()>& aktion, const std::function<void(QWidget*)>& dann) {
+  bool gezeigt = false;
+  QTimer wache;
+  wache.setInterval(10);
+  QObject::connect(&wache, &QTimer::timeout, &wache, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || !w->isVisible()) return;
+    gezeigt = true;
+    wache.stop();
+    QPointer<QWidget> offen(w);
+    if (dann) dann(w);
+    if (offen && offen->isVisible()) offen->close();
+  });
+  wache.start();
+  aktion();
+  return gezeigt;
+}
+
 void Ereignisse(int ms) {
   QElapsedTimer t;
   t.start();
