@@ -702,6 +702,8 @@ TEST_F(SchliessplanFensterTest, TheCylinderListFollowsTheDoorsMarksRowsAndSearch
   ASSERT_EQ(g->Row(), 1);
   testing_support::ZelleKlicken(*g, 3, 3, Qt::RightButton);
   EXPECT_EQ(eigenschaften, QList<int32_t>{static_cast<int32_t>(d.nebentuer)});
+  testing_support::UnterDenZeilenKlicken(*g, Qt::RightButton);  // below the rows: no row's menu
+  EXPECT_EQ(eigenschaften.size(), 1);
 
   // a search by designation: its rows stay while the plans' selection changes
   w->Combo1->setEditText(T("Neb"));
