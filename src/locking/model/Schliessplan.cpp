@@ -1,5 +1,6 @@
 #include "locking/model/Schliessplan.h"
 
+#include "locking/model/Import.h"
 #include "locking/model/Personen.h"
 
 #include "db/Spalten.h"
@@ -486,7 +487,7 @@ QString Unschreibbar(const QString& was, const QString& name, const QString& fel
 bool ZylinderExportieren(const db::Database& marina, const QString& pfad, int64_t* anzahl, QString* fehler) {
   static const char* const felder[] = {"Bezeichnung", "Ebene", "Nr.", "Länge", "Farbe", "Typ", "Sonderausst.", "ES",
                                        "Zylinder-Nr.", "Plan"};
-  return TextExportieren(marina, marina.QueryDefs(T("AbfSpZyl")).SQL(), 10, pfad, anzahl, fehler,
+  return TextExportieren(marina, marina.QueryDefs(T("AbfSpZyl")).SQL(), kZylinderFelder, pfad, anzahl, fehler,
                          [](const std::vector<db::Value>& z, int feld) {
                            return Unschreibbar(T("Der Zylinder"), Text(z[0]) + T(" (Nr. ") + Text(z[2]) + u')', T(felder[feld]));
                          });
@@ -494,7 +495,7 @@ bool ZylinderExportieren(const db::Database& marina, const QString& pfad, int64_
 
 bool SchluesselgruppenExportieren(const db::Database& marina, const QString& pfad, int64_t* anzahl, QString* fehler) {
   static const char* const felder[] = {"Bezeichnung", "S-Nummer", "Anz"};
-  return TextExportieren(marina, marina.QueryDefs(T("AbfSpKey")).SQL(), 3, pfad, anzahl, fehler,
+  return TextExportieren(marina, marina.QueryDefs(T("AbfSpKey")).SQL(), kGruppenFelder, pfad, anzahl, fehler,
                          [](const std::vector<db::Value>& z, int feld) {
                            return Unschreibbar(T("Die Schlüsselgruppe"), Text(z[0]) + T(" (Nr. ") + Text(z[3]) + u')',
                                                T(felder[feld]));
