@@ -2,6 +2,7 @@
 // registered entries, on the fixture harbour with the locking data.
 #include "Schliessdaten.h"
 #include "core/DlgPrintConf.h"
+#include "core/frmMain.h"
 #include "core/model/Einstiege.h"
 #include "locking/DlgAbfTuerPers.h"
 #include "locking/DlgAllKey.h"
@@ -20,6 +21,7 @@
 #include "support/Responder.h"
 #include "support/TestVerzeichnisse.h"
 
+#include <QAction>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -451,6 +453,31 @@ TEST_F(FensterTest, RightPressesOnThePersonListsActOnTheRowUnderTheMouse) {
   testing_support::UnterDenZeilenKlicken(*e->Grid2, Qt::RightButton);
   EXPECT_EQ(schluessel, QStringList{T("Tor/HN")});
   EXPECT_EQ(e->Grid2->Row(), 2);
+}
+
+// "Datenbank" > "Personen", "Abfragen" > "Person --> Schlüssel" and the toolbar button
+// Persons (hidden on the toolbar; its click handler): each opens the person list.
+TEST_F(FensterTest, ThePersonListOpensFromBothMenuEntriesAndTheToolbarButton) {
+  ScriptedResponder antworten;
+  const struct {
+    const char* name;
+    std::function<void()> waehlen;
+  } wege[] = {
+      {"personenfestlegen", [&] { hafen.haupt()->Menue(T("personenfestlegen"))->trigger(); }},
+      {"perskey", [&] { hafen.haupt()->Menue(T("perskey"))->trigger(); }},
+      {"Persons", [&] { hafen.haupt()->ButtonClick(T("Persons")); }},  // a hidden button: its click handler
+  };
+  EXPECT_TRUE(hafen.haupt()->Menue(T("perskey"))->isEnabled());
+  for (const auto& weg : wege) {
+    SCOPED_TRACE(weg.name);
+    ASSERT_FALSE(DlgPersAnz::Geladen());
+    weg.waehlen();
+    ASSERT_TRUE(DlgPersAnz::Geladen());
+    EXPECT_TRUE(DlgPersAnz::Instanz()->isVisible());
+    EXPECT_TRUE(p.bPersAnzOffen);
+    DlgPersAnz::Entladen();
+  }
+  EXPECT_TRUE(antworten.texts().isEmpty()) << antworten.texts().join(u'|').toStdString();
 }
 
 TEST_F(FensterTest, TheImportDialogAssignsDropsAndClearsAColumnThroughItsMenu) {
