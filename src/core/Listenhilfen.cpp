@@ -1,5 +1,8 @@
 #include "core/Listenhilfen.h"
 
+#include "core/Aktion.h"
+#include "core/model/Programm.h"
+#include "core/model/Satzstand.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Dialoge.h"
 
@@ -23,6 +26,11 @@ void ZeileMarkieren(grid::FlexGrid* grid, int r, bool markiert, int bisSpalte) {
 
 bool ZeileMarkiert(const grid::FlexGrid* grid, int r) {
   return grid && r >= 0 && r < grid->Rows() && grid->CellForeColor(r, 0) == kMarkiertFarbe;
+}
+
+bool MarkierterEintragDa(const QString& tabelle, const QString& schluesselspalte, int64_t schluessel) {
+  return AktionAusfuehren(
+      [&] { Satzstand::Vorhanden(P().dbMarina, tabelle, schluesselspalte, db::Value(static_cast<qint64>(schluessel))); });
 }
 
 bool Datenzeile(const grid::FlexGrid* grid, int zeile) {

@@ -151,9 +151,7 @@ void Katalogfenster::NeuMarkieren() {
 
 bool Katalogfenster::MarkierteVorhanden() {
   if (markiert_ == 0) return true;  // nothing marked: the change adds an entry
-  const bool da = core::AktionAusfuehren([this] {
-    core::Satzstand::Vorhanden(core::P().dbMarina, Tabellenname(katalog_), QStringLiteral("ID"), db::Value(qint64(markiert_)));
-  });
+  const bool da = core::MarkierterEintragDa(Tabellenname(katalog_), QStringLiteral("ID"), markiert_);
   if (!da) {
     // said by the boundary; the list shows what is stored now, nothing is marked
     refresher();

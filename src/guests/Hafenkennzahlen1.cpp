@@ -267,6 +267,14 @@ void hbezaendern::OKButton_Click() {
 // --- the menu mnu1 ------------------------------------------------------------------------------
 
 void HafenbezeichnungAendern() {
+  // an entry deleted elsewhere is said at once: the list shows what is stored, nothing marked
+  if (Hafenkennzahlen1* liste = Hafenkennzahlen1::Geladen() ? Hafenkennzahlen1::Instanz() : nullptr;
+      liste && !liste->Text3->text().isEmpty() &&
+      !core::MarkierterEintragDa(QStringLiteral("kennzahlen"), QStringLiteral("ID"), liste->Text3->text().toLongLong())) {
+    liste->refresher();
+    liste->AuswahlLeeren();
+    return;
+  }
   hbezaendern::Instanz()->refresh2();
   hbezaendern::ModalZeigen();
 }

@@ -172,6 +172,37 @@ TEST_F(Kataloge, AendernEinesAnderswoGeloeschtenEintragsSagtEsSofort) {
   EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
 }
 
+// The customers beside another workstation: its change of the marked customer is asked
+// about (Yes shows the stored place), its delete is named; nothing is written or created anew.
+TEST_F(Kataloge, KundeAnderswoGeaendertOderGeloeschtWirdNichtUeberschrieben) {
+  core::P().dienste.aufrufen(core::einstieg::Awerft);
+  Awerft* w = Awerft::Instanz();
+  testing_support::AndererArbeitsplatz anderer(hafen.zustand.dbMarina.path());
+  const QString alle = T("SELECT * FROM Bootswerft ORDER BY ID");
+  ZelleKlicken(*w->Tabelle1, 1, 0);
+  antworten.menu(T("mnu4"), T("Eintrag Ändern"));
+  QStringList gesehen;
+  WennModal<AWerftaendern>([&](AWerftaendern* d) {
+    d->Text2->setText(T("Serwin"));
+    anderer.Ausfuehren(T("UPDATE Bootswerft SET Ort = 'Quelmund'"));
+    const QByteArray vorher = anderer.Abdruck(alle);
+    testing_support::KonfliktBeantworten(T("(Kunde Werft Seeblick)"), false, [&] { d->OKButton->click(); });
+    gesehen << d->Text2->text();
+    testing_support::KonfliktBeantworten(T("(Kunde Werft Seeblick)"), true, [&] { d->OKButton->click(); });
+    gesehen << d->Text2->text();
+    EXPECT_EQ(anderer.Abdruck(alle), vorher);
+    d->Text2->setText(T("Serwin"));
+    anderer.Ausfuehren(T("DELETE FROM Bootswerft"));
+    testing_support::GeloeschtErwarten([&] { d->OKButton->click(); });
+    gesehen << d->Text2->text();
+    d->CancelButton->click();
+  });
+  ZelleKlicken(*w->Tabelle1, 1, 0, Qt::RightButton);
+  EXPECT_EQ(gesehen, (QStringList{T("Serwin"), T("Quelmund"), T("Serwin")}));
+  EXPECT_TRUE(tabelle(Katalog::Bootswerft).isEmpty()) << "never re-created";
+  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+}
+
 TEST_F(Kataloge, NeuerArtikelPreiseUndMeldungen) {
   core::P().dienste.aufrufen(core::einstieg::Artikel);
   Artikel* w = Artikel::Instanz();

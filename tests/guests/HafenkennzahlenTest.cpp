@@ -211,6 +211,18 @@ TEST_F(Hafenkennzahlen, AenderungEinesAnderswoGeloeschtenEintragsSchreibtNichts)
   EXPECT_TRUE(offen);
   EXPECT_EQ(nachher, QStringLiteral("Ostmole"));
   EXPECT_EQ(anderer.Abdruck(QStringLiteral("SELECT * FROM kennzahlen")), vorher) << "never re-created";
+
+  // deleted there before the change is opened: the message at once, no dialog, the list as stored
+  ASSERT_TRUE(HafenkennzahlAnlegen(QStringLiteral("8"), QStringLiteral("West")));
+  w->refresher();
+  w->Tabelle1_MouseDown(1, 1);
+  ASSERT_EQ(w->Text1->text(), QStringLiteral("West"));
+  anderer.Ausfuehren(QStringLiteral("DELETE FROM kennzahlen"));
+  bool geoeffnet = true;
+  testing_support::GeloeschtErwarten([&] { geoeffnet = testing_support::ModalGezeigt([] { HafenbezeichnungAendern(); }); });
+  EXPECT_FALSE(geoeffnet);
+  EXPECT_EQ(w->Tabelle1->Rows(), 1);
+  EXPECT_TRUE(w->Text1->text().isEmpty());
   Hafenkennzahlen1::Entladen();
 }
 
