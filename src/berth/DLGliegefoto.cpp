@@ -2,6 +2,7 @@
 
 #include "core/Aktion.h"
 #include "core/Fensterhilfen.h"
+#include "core/Meldungen.h"
 #include "core/model/Programm.h"
 #include "db/Spalten.h"
 #include "platform/print/Printer.h"
@@ -37,8 +38,6 @@ QString& Variable(int slot) {
   return *variablen[slot - 1];
 }
 
-const QString kGeloescht = QStringLiteral("Der Liegeplatz ist nicht mehr in der Datenbank.");
-
 // The picture of a file; a message and a null image when it is missing or no picture.
 QImage BildLaden(const QString& pfad, const QString& fehltText) {
   if (!QFileInfo(pfad).isFile()) {
@@ -52,16 +51,6 @@ QImage BildLaden(const QString& pfad, const QString& fehltText) {
 }
 
 }  // namespace
-
-bool FotosLesen(int64_t schluessel) {
-  db::Recordset rs = core::P().dbMarina.OpenRecordset(
-      QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM Liegeplatz WHERE %6 = ?")
-          .arg(L::Foto1.name, L::Foto2.name, L::Foto3.name, L::Foto4.name, L::Foto5.name, L::ID.name),
-      {db::Value(static_cast<qint64>(schluessel))});
-  if (rs.Eof()) return false;
-  for (int slot = 1; slot <= 5; ++slot) Variable(slot) = rs(Spalte(slot)).toString();
-  return true;
-}
 
 DLGliegefoto::DLGliegefoto(int64_t schluessel, QWidget* parent) : QDialog(parent), schluessel_(schluessel) {
   core::DialogEinrichten(this, "DLGliegefoto", QStringLiteral("Name des Dialogfeldes"));
@@ -128,17 +117,28 @@ DLGliegefoto::DLGliegefoto(int64_t schluessel, QWidget* parent) : QDialog(parent
   haupt->addLayout(rechts);
 
   // Load: every slot with a photo is marked; none is chosen and no photo shown.
-  FotosLesen(schluessel_);
-  for (int slot = 1; slot <= 5; ++slot) Faerben(slot, !Variable(slot).isEmpty());
+  Lesen();
   BildVerbergen();
 }
 
+bool DLGliegefoto::Lesen() {
+  QStringList spalten{L::PlatzNr.name.toString()};
+  for (int slot = 1; slot <= 5; ++slot) spalten << Spalte(slot).name.toString();
+  stand_ = core::Satzstand(QStringLiteral("Liegeplatz"), L::ID.name.toString(), spalten);
+  if (!stand_.Merken(core::P().dbMarina, db::Value(static_cast<qint64>(schluessel_)))) return false;
+  for (int slot = 1; slot <= 5; ++slot) {
+    Variable(slot) = stand_.Wert(Spalte(slot).name.toString()).toString();
+    Faerben(slot, !Variable(slot).isEmpty());
+  }
+  return true;
+}
+
 void DLGliegefoto::Zeigen(int64_t schluessel, const QString& titel) {
-  if (!FotosLesen(schluessel)) {
-    ui::MsgBox(kGeloescht);
+  DLGliegefoto d(schluessel, core::Hauptfenster());
+  if (!d.stand_.Gemerkt()) {
+    core::GeloeschtMelden(db::Geloescht::Text());
     return;
   }
-  DLGliegefoto d(schluessel, core::Hauptfenster());
   d.setWindowTitle(titel);
   d.exec();
 }
@@ -165,11 +165,21 @@ void DLGliegefoto::BildVerbergen() {
 }
 
 bool DLGliegefoto::Schreiben(int slot, const QString& pfad) {
-  const qint64 zeilen = core::P().dbMarina.Execute(
-      QStringLiteral("UPDATE Liegeplatz SET %1 = ? WHERE %2 = ?").arg(Spalte(slot).name, L::ID.name),
-      {pfad.isEmpty() ? db::Value() : db::Value(pfad), db::Value(static_cast<qint64>(schluessel_))});
-  if (zeilen == 0) {
-    ui::MsgBox(kGeloescht);
+  const db::Database& marina = core::P().dbMarina;
+  const QString spalte = Spalte(slot).name.toString();
+  try {
+    stand_.Zurueckschreiben(marina, QStringLiteral("Liegeplatz ") + stand_.Wert(L::PlatzNr.name.toString()).toString(), {spalte},
+                            [&] {
+                              marina.Execute(QStringLiteral("UPDATE Liegeplatz SET %1 = ? WHERE %2 = ?").arg(spalte, L::ID.name),
+                                             {pfad.isEmpty() ? db::Value() : db::Value(pfad),
+                                              db::Value(static_cast<qint64>(schluessel_))});
+                            });
+  } catch (const db::Konflikt& k) {
+    // another workstation changed the slot since it was shown: nothing written
+    if (core::KonfliktMelden(k.meldung())) {
+      if (!Lesen()) throw db::Geloescht();
+      BildVerbergen();
+    }
     return false;
   }
   Variable(slot) = pfad;

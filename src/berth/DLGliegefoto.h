@@ -3,7 +3,13 @@
 // slot, remove a slot's photo, print the window. Every assignment and removal is written to
 // the row of the berth the window was opened for at once, and sFoto1 to sFoto5 are kept
 // equal to that row.
+//
+// The window keeps the slots as it showed them (the row-state piece): a slot another
+// workstation changed meanwhile is not written over (the question of a changed record, Yes
+// shows the stored slots), a berth deleted there gets the message of a deleted record.
 #pragma once
+
+#include "core/model/Satzstand.h"
 
 #include <QDialog>
 #include <array>
@@ -23,7 +29,7 @@ class DLGliegefoto : public QDialog {
 
   // How the berth windows open it: with the caption "Liegeplatz: " + number + " beim " +
   // harbour, modally; returns when it is closed. A berth that is not in the database any more
-  // gets a message instead.
+  // gets the message of a deleted record instead.
   static void Zeigen(int64_t schluessel, const QString& titel);
 
   std::array<QPushButton*, 5> anzeigen{};   // Command1 to Command5: show slot 1 to 5
@@ -44,8 +50,12 @@ class DLGliegefoto : public QDialog {
   bool istBelegt(int slot) const;  // the show button's colour says "Belegt"
 
  private:
-  // Writes the slot's column of the berth's row (Null for the empty text); false with a
-  // message when the berth's row is gone.
+  // The berth's slots as stored into sFoto1 to sFoto5 and the kept state; false when the
+  // berth's row is gone.
+  bool Lesen();
+  // Writes the slot's column of the berth's row (Null for the empty text); false after the
+  // question when another workstation changed the slot (Yes: the stored slots shown). A row
+  // gone throws db::Geloescht: the action's boundary says so.
   bool Schreiben(int slot, const QString& pfad);
   void Faerben(int slot, bool belegt);
   void BildZeigen(const QImage& bild);
@@ -53,9 +63,7 @@ class DLGliegefoto : public QDialog {
 
   int64_t schluessel_;
   int gewaehlt_ = 0;
+  core::Satzstand stand_;
 };
-
-// True when the berth's row exists; its slots are then read into sFoto1 to sFoto5.
-bool FotosLesen(int64_t schluessel);
 
 }  // namespace berth

@@ -1,6 +1,7 @@
 #include "berth/dlgfreiplatzsucher.h"
 
 #include "berth/model/Freiplatz.h"
+#include "core/Listenhilfen.h"
 #include "core/frmMain.h"
 #include "core/model/Programm.h"
 #include "db/Spalten.h"
@@ -210,12 +211,12 @@ void dlgfreiplatzsucher::ZeileMarkieren(int zeile) {
 }
 
 void dlgfreiplatzsucher::RechteTaste(int zeile) {
-  // "Platz Vermieten" rents the berth of the pressed row: it becomes the chosen one first
-  if (zeile >= 1 && zeile < Grid1->Rows()) {
-    Grid1->setRow(zeile);
-    ZeileKlicken(zeile);
-  }
-  if (Grid1->Rows() > 1) core::P().dienste.aufrufen(core::einstieg::mousemenu2_mnu5);
+  // "Platz Vermieten" rents the berth of the pressed row: it becomes the chosen one first;
+  // below the rows no menu opens, so it never rents the row chosen before
+  if (!core::Datenzeile(Grid1, zeile)) return;
+  Grid1->setRow(zeile);
+  ZeileKlicken(zeile);
+  core::P().dienste.aufrufen(core::einstieg::mousemenu2_mnu5);
 }
 
 void dlgfreiplatzsucher::PlatzVermieten() {

@@ -2,6 +2,8 @@
 // red fore colour over the first columns of a row), and the press on a list of entries.
 #pragma once
 
+#include <QString>
+#include <cstdint>
 #include <functional>
 
 namespace grid {
@@ -26,8 +28,18 @@ bool ZeileMarkiert(const grid::FlexGrid* grid, int r);
 // the marked entry: a right press on the heading row refuses with "Diese Zeile kann nicht
 // gelöscht werden!"; a press on a row first marks that row's entry (`markieren`), so the menu
 // acts on the entry under the mouse and never on one marked before; then a right press pops the
-// menu (`menue`), also below the rows, where it marks nothing.
+// menu (`menue`). A right press below the rows empties the mark first (`leeren`): the menu then
+// acts on no entry (a change only adds one, a delete finds none), never on the one marked before.
 void EintragGedrueckt(grid::FlexGrid* grid, int knopf, int zeile, const std::function<void(int)>& markieren,
-                      const std::function<void()>& menue);
+                      const std::function<void()>& leeren, const std::function<void()>& menue);
+
+// True when the entry a list marked by its key is still a row of `tabelle` (marina.mdb); else
+// false after the message of an entry deleted elsewhere, so that a change opened on it says
+// so at once instead of showing empty boxes that OK would store anew.
+bool MarkierterEintragDa(const QString& tabelle, const QString& schluesselspalte, int64_t schluessel);
+
+// True when `zeile`, as a press reports it, is a row below the grid's fixed rows: false for
+// the heading and for a press below the last row (-1), so a row's menu opens on rows only.
+bool Datenzeile(const grid::FlexGrid* grid, int zeile);
 
 }  // namespace core

@@ -248,6 +248,10 @@ void frmMain::MenuesAnlegen() {
   auto vorlage = [this](const char* datei, bool lesezeichen) {
     return [this, datei, lesezeichen] { VorlageOeffnen(QString::fromUtf8(datei), lesezeichen); };
   };
+  // "Datenbank" > "Personen", "Abfragen" > "Person --> Schlüssel" and the toolbar button
+  // Persons: one handler, the person list
+  const Registriert personenliste{[this] { ListenFenster(einstieg::DlgPersAnz, P().bPersAnzOffen, true, true, 7, -1); },
+                                  einstieg::DlgPersAnz};
 
   std::vector<Eintrag> baum = {
       U("mnuFile", "&Datei", "",
@@ -415,11 +419,7 @@ void frmMain::MenuesAnlegen() {
              }
            },
            einstieg::dlgLiegeplatzeigenschaft2.name),
-         E("personenfestlegen", "Personen", "",
-           [this] {
-             ListenFenster(einstieg::DlgPersAnz, P().bPersAnzOffen, true, true, 7, -1);
-           },
-           einstieg::DlgPersAnz.name),
+         E("personenfestlegen", "Personen", "", personenliste),
          E("mnuRaumAnzeigen", "Liegeplätze anzeigen", "", [this] { LiegeplaetzeAnzeigen(); }, einstieg::DlgRaumAnz.name),
          E("mnuZylAnzeigen", "Zylinder anzeigen", "",
            [this] { ListenFenster(einstieg::DlgZylAnz, P().bZylAnzOffen, false, true, 9, -1); }, einstieg::DlgZylAnz.name),
@@ -447,7 +447,7 @@ void frmMain::MenuesAnlegen() {
          E("mnuZylKey", "Zylinder -->Schlüssel", "",
            [this] { ListenFenster(einstieg::DlgAbfZylKey, P().bAbfZylKeyOffen, true, true, 13, 7); },
            einstieg::DlgAbfZylKey.name),
-         E("perskey", "Person --> Schlüssel"),
+         E("perskey", "Person --> Schlüssel", "", personenliste),
          E("mnuHistory", "Schlüssel --> History", "",
            [this] { ListenFenster(einstieg::DlgHistory, P().bHistoryOffen, true, true, 14, 6); },
            einstieg::DlgHistory.name),

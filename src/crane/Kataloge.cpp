@@ -123,11 +123,18 @@ void Katalogfenster::AuswahlLeeren() {
   stand_.Vergessen();
 }
 
-void Katalogfenster::Markieren(int64_t id) {
+void Katalogfenster::Markieren(int64_t id, const QStringList& gezeigt) {
   // the selection shows the row as stored now, the very values the change will compare with
   const core::Satzstand stand = KatalogStand(core::P().dbMarina, katalog_, id);
   if (!stand.Gemerkt()) {
     AuswahlLeeren();
+    if (gezeigt.isEmpty() || id == 0) return;
+    // deleted elsewhere since the list was filled: the row pressed stays the marked one, so
+    // that its change or delete says it is gone instead of acting on nothing
+    Text1->setText(gezeigt.value(0));
+    Text2->setText(gezeigt.value(1));
+    if (Text4) Text4->setText(gezeigt.value(2));
+    markiert_ = id;
     return;
   }
   const QStringList spalten = Katalogspalten(katalog_);
@@ -142,11 +149,28 @@ void Katalogfenster::NeuMarkieren() {
   if (markiert_ != 0) Markieren(markiert_);
 }
 
+bool Katalogfenster::MarkierteVorhanden() {
+  if (markiert_ == 0) return true;  // nothing marked: the change adds an entry
+  const bool da = core::MarkierterEintragDa(Tabellenname(katalog_), QStringLiteral("ID"), markiert_);
+  if (!da) {
+    // said by the boundary; the list shows what is stored now, nothing is marked
+    refresher();
+    AuswahlLeeren();
+  }
+  return da;
+}
+
 void Katalogfenster::Tabelle1_MouseDown(int knopf, int zeile) {
   Tabelle1->setSelectionMode(grid::flexSelectionFree);
   Tabelle1->setFillStyle(grid::flexFillRepeat);
   core::EintragGedrueckt(
-      Tabelle1, knopf, zeile, [this](int z) { Markieren(ids_.value(z - 1)); },
+      Tabelle1, knopf, zeile,
+      [this](int z) {
+        QStringList gezeigt;
+        for (int c = 0; c < Tabelle1->Cols(); ++c) gezeigt << Tabelle1->TextMatrix(z, c);
+        Markieren(ids_.value(z - 1), gezeigt);
+      },
+      [this] { AuswahlLeeren(); },
       [this] {
         core::P().dienste.aufrufen(katalog_ == Katalog::Artikel ? core::einstieg::mousemenu2_mnu3
                                                                 : core::einstieg::mousemenu2_mnu4);
@@ -292,7 +316,9 @@ AWerftaendern::AWerftaendern()
     : Katalogeintrag(Liste(Katalog::Bootswerft), "AWerftändern", QStringLiteral("Kundendaten Ändern")) {}
 
 void EintragAendern(Katalog k) {
-  if (!Liste(k)) return;
+  Katalogfenster* l = Liste(k);
+  // an entry deleted elsewhere is said at once, not shown as empty boxes that OK would store anew
+  if (!l || !l->MarkierteVorhanden()) return;
   Eintrag(k)->refresh2();
   Zeigen(k);
 }

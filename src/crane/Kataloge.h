@@ -3,7 +3,8 @@
 // ("Kundenübersicht") with `AWerftaendern` ("Kundendaten Ändern"). Both windows are one
 // design (Katalogfenster, Katalogeintrag) on their table of marina.mdb: a click marks a row
 // (its texts under "Aktuelle Auswahl:" and its row key), a right click pops the catalogue's
-// menu of mousemenu2, whose entries change, add or delete the marked row by its key. Two
+// menu of mousemenu2, whose entries change, add or delete the marked row by its key (a right
+// click below the rows empties the mark first). Two
 // list prints: the table print through the list print, the simple print on one printer.
 #pragma once
 
@@ -52,6 +53,9 @@ class Katalogfenster : public QDialog {
   // The marked entry read anew (after a refused change, to show the stored values); the
   // selection is emptied when the entry is gone.
   void NeuMarkieren();
+  // True when nothing is marked or the marked entry is still stored; else false after the
+  // message of an entry deleted elsewhere, the list refilled and the selection emptied.
+  bool MarkierteVorhanden();
   void Tabelle1_MouseDown(int knopf, int zeile);
   void Command6_Click();
   void Command5_Click();
@@ -61,7 +65,9 @@ class Katalogfenster : public QDialog {
  private:
   Katalog katalog_;
   QString druckTitel_;
-  void Markieren(int64_t id);
+  // Marks the row of key `id`; `gezeigt`: the texts the list shows for it, kept as the
+  // selection when the row is gone meanwhile.
+  void Markieren(int64_t id, const QStringList& gezeigt = {});
   QList<int64_t> ids_;  // row key of grid row r at r - 1
   int64_t markiert_ = 0;
   core::Satzstand stand_;

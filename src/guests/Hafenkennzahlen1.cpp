@@ -138,7 +138,7 @@ void Hafenkennzahlen1::Tabelle1_MouseDown(int knopf, int zeile) {
         Text3->setText(Tabelle1->TextMatrix(z, 2));
         NeuMarkieren();
       },
-      [] { core::P().dienste.aufrufen(core::einstieg::mousemenu2_mnu1); });
+      [this] { AuswahlLeeren(); }, [] { core::P().dienste.aufrufen(core::einstieg::mousemenu2_mnu1); });
 }
 
 void Hafenkennzahlen1::NeuMarkieren() {
@@ -267,6 +267,14 @@ void hbezaendern::OKButton_Click() {
 // --- the menu mnu1 ------------------------------------------------------------------------------
 
 void HafenbezeichnungAendern() {
+  // an entry deleted elsewhere is said at once: the list shows what is stored, nothing marked
+  if (Hafenkennzahlen1* liste = Hafenkennzahlen1::Geladen() ? Hafenkennzahlen1::Instanz() : nullptr;
+      liste && !liste->Text3->text().isEmpty() &&
+      !core::MarkierterEintragDa(QStringLiteral("kennzahlen"), QStringLiteral("ID"), liste->Text3->text().toLongLong())) {
+    liste->refresher();
+    liste->AuswahlLeeren();
+    return;
+  }
   hbezaendern::Instanz()->refresh2();
   hbezaendern::ModalZeigen();
 }

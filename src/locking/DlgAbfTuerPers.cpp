@@ -1,5 +1,6 @@
 #include "locking/DlgAbfTuerPers.h"
 
+#include "core/Listenhilfen.h"
 #include "core/Aktion.h"
 #include "core/DlgRVPrint.h"
 #include "core/Meldungen.h"
@@ -148,7 +149,7 @@ void DlgAbfTuerPers::Command2_Click() {
 }
 
 void DlgAbfTuerPers::Tabelle1_MouseDown(int button, int row) {
-  if (button != 2) return;
+  if (button != 2 || !core::Datenzeile(Tabelle1, row)) return;  // below the rows: no row's menu
   ZeileMarkieren(Tabelle1, row, 12);
   const size_t i = static_cast<size_t>(Tabelle1->Row() - 1);
   auto& p = core::P();

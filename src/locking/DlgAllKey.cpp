@@ -1,5 +1,6 @@
 #include "locking/DlgAllKey.h"
 
+#include "core/Listenhilfen.h"
 #include "core/Aktion.h"
 #include "core/DlgRVPrint.h"
 #include "core/PlanFenster.h"
@@ -335,6 +336,7 @@ void DlgAllKey::Ziehen(int zeile) {
 }
 
 void DlgAllKey::RechtsGedrueckt(int zeile) {
+  if (!core::Datenzeile(Grid1, zeile)) return;  // below the rows: no row's menu
   ZeileWaehlen(zeile);
   AuswahlGeaendert();
   if (!zeigtGruppen_) return;

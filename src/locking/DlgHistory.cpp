@@ -1,5 +1,6 @@
 #include "locking/DlgHistory.h"
 
+#include "core/Listenhilfen.h"
 #include "core/Aktion.h"
 #include "core/DlgDatum.h"
 #include "core/DlgRVPrint.h"
@@ -262,7 +263,7 @@ void DlgHistory::ListTuer_Click(int k) {
 }
 
 void DlgHistory::Tabelle1_MouseDown(int button, int row) {
-  if (button != 2 || zeilenPerson_.empty()) return;
+  if (button != 2 || zeilenPerson_.empty() || !core::Datenzeile(Tabelle1, row)) return;
   ZeileMarkieren(Tabelle1, row, 12);
   const size_t i = static_cast<size_t>(Tabelle1->Row() - 1);
   auto& p = core::P();

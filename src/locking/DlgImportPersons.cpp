@@ -20,7 +20,7 @@ QString T(const char* s) { return QString::fromUtf8(s); }
 constexpr int32_t kZielFarbe = 0xC0FFC0;
 }  // namespace
 
-bool DlgImport::Lesen(const QString& pfad, QString* text, ImportForm* form) {
+bool DlgImport::Lesen(const QString& pfad, int feldzahl, QString* text, ImportForm* form) {
   QByteArray bytes;
   QString fehler;
   if (!vb::DateiLesen(pfad, &bytes, &fehler)) {
@@ -28,7 +28,7 @@ bool DlgImport::Lesen(const QString& pfad, QString* text, ImportForm* form) {
     return false;
   }
   *text = ImportText(bytes);
-  if (!ImportScannen(*text, form, &fehler)) {
+  if (!ImportScannen(*text, form, &fehler, feldzahl)) {
     ui::MsgBox(fehler);
     return false;
   }

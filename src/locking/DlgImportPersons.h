@@ -45,14 +45,14 @@ class DlgImport : public QDialog {
   virtual bool Importieren(int64_t* anzahl, QString* fehler) = 0;
   // The message after the import comes once the dialog is closed (key groups).
   bool schliessenVorMeldung_ = false;
-  // Reads and scans the file; false after the message for a file without records, with more
-  // than 20 columns or damaged.
-  static bool Lesen(const QString& pfad, QString* text, ImportForm* form);
+  // Reads and scans the file against the field count of its format; false after the message
+  // for a file without records, with more than 20 columns or damaged.
+  static bool Lesen(const QString& pfad, int feldzahl, QString* text, ImportForm* form);
   template <class D>
   static D* Zeigen(const QString& pfad) {
     QString text;
     ImportForm form;
-    if (!Lesen(pfad, &text, &form)) return nullptr;
+    if (!Lesen(pfad, D::kFeldzahl, &text, &form)) return nullptr;
     auto* d = new D(text, form);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->zeigen();
@@ -71,6 +71,7 @@ class DlgImport : public QDialog {
 class DlgImportPersons : public DlgImport {
   Q_OBJECT
  public:
+  static constexpr int kFeldzahl = kPersonFelder;
   static DlgImportPersons* Oeffnen(const QString& pfad) { return Zeigen<DlgImportPersons>(pfad); }
   DlgImportPersons(const QString& text, const ImportForm& form);
 
@@ -81,6 +82,7 @@ class DlgImportPersons : public DlgImport {
 class DlgImportZylinder : public DlgImport {
   Q_OBJECT
  public:
+  static constexpr int kFeldzahl = kZylinderFelder;
   static DlgImportZylinder* Oeffnen(const QString& pfad) { return Zeigen<DlgImportZylinder>(pfad); }
   DlgImportZylinder(const QString& text, const ImportForm& form);
 
@@ -91,6 +93,7 @@ class DlgImportZylinder : public DlgImport {
 class DlgImportKeys : public DlgImport {
   Q_OBJECT
  public:
+  static constexpr int kFeldzahl = kGruppenFelder;
   static DlgImportKeys* Oeffnen(const QString& pfad) { return Zeigen<DlgImportKeys>(pfad); }
   DlgImportKeys(const QString& text, const ImportForm& form);
 

@@ -2,6 +2,7 @@
 
 #include "berth/model/Stammdaten.h"
 #include "core/Aktion.h"
+#include "core/Meldungen.h"
 #include "core/model/Programm.h"
 #include "locking/DlgAllKey.h"
 #include "locking/DlgSchliessplan.h"
@@ -65,11 +66,13 @@ void DlgKeyDef::done(int r) {
 
 int DlgKeyDef::Zeigen(int64_t gruppeId, int zeile) {
   DlgKeyDef* d = Instanz();
+  bool offen = false;
   if (!core::AktionAusfuehren([&] {
         const bool neu = core::P().bNeueKeyGruppe || gruppeId == 0;
         d->verbinden_ = neu && core::P().bNeueKeyGruppe;
-        d->Laden(gruppeId, neu, zeile);
-      })) {
+        offen = d->Laden(gruppeId, neu, zeile);
+      }) ||
+      !offen) {
     Entladen();
     return 0;
   }
@@ -87,7 +90,8 @@ DlgKeyDef2::DlgKeyDef2() : Gruppenformular("DlgKeyDef2") { setWindowFlag(Qt::Win
 
 DlgKeyDef2* DlgKeyDef2::Zeigen(int64_t gruppeId) {
   DlgKeyDef2* d = Instanz();
-  if (!core::AktionAusfuehren([&] { d->Laden(gruppeId, false, 0); })) {
+  bool offen = false;
+  if (!core::AktionAusfuehren([&] { offen = d->Laden(gruppeId, false, 0); }) || !offen) {
     Entladen();
     return nullptr;
   }
@@ -111,19 +115,38 @@ void DlgKeyDef2::Gespeichert(int64_t) {
   }
 }
 
-void Gruppenformular::Laden(int64_t gruppeId, bool neu, int zeile) {
+bool Gruppenformular::Laden(int64_t gruppeId, bool neu, int zeile) {
+  auto& p = core::P();
+  zeile_ = zeile;
+  neu_ = neu;
+  gruppeId_ = neu_ ? 0 : gruppeId;
+  {
+    // the boxes and the kept row come from one state of the file
+    const db::Lesesperre lesen(p.dbMarina);
+    stand_ = neu_ ? core::Satzstand() : GruppeStand(p.dbMarina, gruppeId_);
+    if (neu_ || stand_.Gemerkt()) FelderLaden();
+  }
+  if (!neu_ && !stand_.Gemerkt()) {
+    // deleted elsewhere since the locking plan or the key list showed it
+    ui::MsgBox(T("Fehler! - Datensatz nicht gefunden!"));
+    return false;
+  }
+  QWidget* fokus = zeile_ == 1 || neu_ ? static_cast<QWidget*>(Text1) : zeile_ == 2 ? static_cast<QWidget*>(Combo2) : Combo1;
+  fokus->setFocus();
+  Command1->setDefault(true);
+  return true;
+}
+
+void Gruppenformular::FelderLaden() {
   auto& p = core::P();
   Combo1->clear();
   if (p.rsKeyBezeichnung.isOpen()) Combo1->addItems(berth::Raumbezeichnungen(p.rsKeyBezeichnung));
   Combo1->setEditText(QString());
   Combo2->clear();
-  neu_ = neu;
-  gruppeId_ = neu_ ? 0 : gruppeId;
   if (neu_) {
     Combo2->addItems(EigenschluesselListe(0));
     Combo2->setEditText(QString());
     Label9->setText(QString::number(HoechsteGruppenNummer(p.dbMarina) + 1));
-    zeile = 1;
   } else {
     const Eigenschluessel k = GruppenschluesselZaehlen(p.dbMarina, gruppeId_);
     Combo2->addItems(EigenschluesselListe(k.ausgegeben));
@@ -136,9 +159,7 @@ void Gruppenformular::Laden(int64_t gruppeId, bool neu, int zeile) {
     }
     Combo2->setEditText(QString::number(k.alle));
   }
-  QWidget* fokus = zeile == 1 ? static_cast<QWidget*>(Text1) : zeile == 2 ? static_cast<QWidget*>(Combo2) : Combo1;
-  fokus->setFocus();
-  Command1->setDefault(true);
+  anzahlText_ = Combo2->currentText();
 }
 
 void Gruppenformular::Command1_Click() {
@@ -150,9 +171,19 @@ void Gruppenformular::Command1_Click() {
   e.sNummer = Text1->text();
   e.bezeichnung = Combo1->currentText();
   e.anzahl = ZahlAmAnfang(Combo2->currentText());
+  e.anzahlAendern = neu_ || Combo2->currentText() != anzahlText_;
   if (neu_) e.tueren = Tueren();
   int64_t id = 0;
-  switch (GruppeSpeichern(core::P().dbMarina, e, &id)) {
+  ZylinderErgebnis ergebnis = ZylinderErgebnis::Ok;
+  try {
+    ergebnis = GruppeSpeichern(core::P().dbMarina, e, &id, &stand_);
+  } catch (const db::Konflikt& k) {
+    // changed at another workstation since the fill: nothing written; the boxes keep the
+    // user's entries unless the user asks for the stored values
+    if (core::KonfliktMelden(k.meldung())) core::AktionAusfuehren([this] { Laden(gruppeId_, false, zeile_); });
+    return;
+  }
+  switch (ergebnis) {
     case ZylinderErgebnis::Fehlt: ui::MsgBox(T("Fehler! - Datensatz nicht gefunden!")); return;
     case ZylinderErgebnis::AnzahlZuKlein: ui::MsgBox(T("Anzahl zu klein")); return;
     case ZylinderErgebnis::Ok: break;

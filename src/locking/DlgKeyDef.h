@@ -3,9 +3,15 @@
 // id when it opens and writes that row; a new group opened with bNeueKeyGruppe set opens the
 // cylinders of the door symbols selected on the plans. bNeueKeyGruppe is cleared however the
 // dialog closes.
+//
+// The dialog keeps the group's row as it showed it (the row-state piece): a group gone gives
+// "Fehler! - Datensatz nicht gefunden!" when the dialog opens or on OK, another workstation's
+// change of it the question of a changed record (Yes shows the stored values), and the copies
+// are brought to "Anzahl:" only when that box was changed.
 #pragma once
 
 #include "core/Fenster.h"
+#include "core/model/Satzstand.h"
 
 #include <QDialog>
 #include <cstdint>
@@ -33,8 +39,11 @@ class Gruppenformular : public QDialog {
 
  protected:
   explicit Gruppenformular(const char* name);
-  // Fills the form for group `gruppeId` (neu: a new group), the focus by `zeile`.
-  void Laden(int64_t gruppeId, bool neu, int zeile);
+  // Fills the form for group `gruppeId` (neu: a new group), the focus by `zeile`; false after
+  // the message when the group is gone.
+  bool Laden(int64_t gruppeId, bool neu, int zeile);
+  // The boxes from the database (inside Laden's read lock).
+  void FelderLaden();
   // After OK was pressed, before anything is checked or written.
   virtual void VorSpeichern() {}
   // The doors a new group opens.
@@ -44,6 +53,9 @@ class Gruppenformular : public QDialog {
 
   int64_t gruppeId_ = 0;
   bool neu_ = false;
+  int zeile_ = 0;
+  core::Satzstand stand_;
+  QString anzahlText_;  // "Anzahl:" as the fill showed it
 };
 
 // From the locking plan, the main window and the door menus; modal.

@@ -1,5 +1,6 @@
 #include "locking/DlgPersAnz.h"
 
+#include "core/Listenhilfen.h"
 #include "core/Aktion.h"
 #include "core/DlgRVPrint.h"
 #include "core/Meldungen.h"
@@ -62,7 +63,7 @@ DlgPersAnz::DlgPersAnz() : QDialog(core::Hauptfenster()) {
             if (!laedt_) Auswahl();
           }));
   connect(Tabelle1, &grid::FlexGrid::MouseDown, this, [this](int button, int, int row, int) {
-    if (button != 2) return;
+    if (button != 2 || !core::Datenzeile(Tabelle1, row)) return;  // below the rows: no row's menu
     core::AktionAusfuehren([&] {
       ZeileMarkieren(Tabelle1, row, 12);
       Auswahl();

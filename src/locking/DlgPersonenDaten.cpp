@@ -1,5 +1,6 @@
 #include "locking/DlgPersonenDaten.h"
 
+#include "core/Listenhilfen.h"
 #include "core/Aktion.h"
 #include "core/DlgRVPrint.h"
 #include "core/Meldungen.h"
@@ -290,15 +291,14 @@ void DlgPersonenDaten::SchluesselAktualisieren() {
 }
 
 void DlgPersonenDaten::Tabelle1_MouseDown(int button, int row) {
-  if (button != 2) return;
+  if (button != 2 || !core::Datenzeile(Tabelle1, row)) return;  // below the rows: no row's menu
   ZeileMarkieren(Tabelle1, row, 12);
   PersonAnzeigen();
   core::P().dienste.aufrufen(core::einstieg::mousemenu_mnuPersList);
 }
 
 void DlgPersonenDaten::Grid2_MouseDown(int button, int row) {
-  if (button != 2) return;
-  if (row <= 0) row = 1;
+  if (button != 2 || !core::Datenzeile(Grid2, row)) return;
   Grid2->setRow(row);
   Grid2->setRowSel(row);
   Grid2->setCol(0);

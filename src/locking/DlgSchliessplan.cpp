@@ -230,7 +230,7 @@ void SchliessplanGitterFuellen(grid::CellGrid* matrix, grid::CellGrid* zylinder,
   const int m = static_cast<int>(d.gruppen.size());
   const int zeilen = std::max<int>(zeilenMax, n + 1);
   const int spalten = std::max<int>(spaltenMax, m + 1);
-  const int altSpalten = matrix->Cols(), altZeilen = matrix->Rows();
+  const int altSpalten = matrix->Cols();
   const QString x = T("X");
   GitterFuellen(matrix, spalten, zeilen, [&](int c, int r) {
     return (c >= 0 && r >= 0 && r < n && c < m && d.markiert(static_cast<size_t>(r), static_cast<size_t>(c))) ? x : QString();
@@ -243,16 +243,19 @@ void SchliessplanGitterFuellen(grid::CellGrid* matrix, grid::CellGrid* zylinder,
     if (c == -1) return r >= 0 && r < 4 ? T(kGruppenKoepfe[r]) : QString();
     return (r >= 0 && r < 4 && c < m) ? d.gruppen[static_cast<size_t>(c)].felder[static_cast<size_t>(r)] : QString();
   });
-  // sizes of rows and columns the grids gained
-  for (int c = altSpalten; c < spalten; ++c) {
+  // a matrix row stands beside its cylinder row and a matrix column below its key group: every
+  // row and column of both gets the same size, those the grids had before as well
+  for (int c = 0; c < spalten; ++c) {
     matrix->SetColWidth(c, kMatrixPixel);
     gruppen->SetColWidth(c, kMatrixPixel);
   }
-  for (int r = altZeilen; r < zeilen; ++r) matrix->SetRowHeight(r, kMatrixPixel);
+  for (int r = 0; r < zeilen; ++r) {
+    matrix->SetRowHeight(r, kMatrixPixel);
+    zylinder->SetRowHeight(r, kMatrixPixel);
+  }
   if (altSpalten < spalten)
     for (int c = -1; c < spalten; ++c)
       for (int r = -1; r < kGruppenZeilen; ++r) gruppen->SetTextAngle(c, r, 90);
-  for (int r = 0; r < zeilen; ++r) zylinder->SetRowHeight(r, kMatrixPixel);
 }
 
 void DlgSchliessplan::SchliessplanFuellen() {

@@ -2,6 +2,7 @@
 
 #include "berth/model/Stammdaten.h"
 #include "core/Aktion.h"
+#include "core/Meldungen.h"
 #include "core/model/Programm.h"
 #include "locking/DlgSchliessplan.h"
 #include "core/model/Planregister.h"
@@ -63,7 +64,8 @@ DlgZylDef::DlgZylDef() : QDialog(core::Hauptfenster()) {
 
 int DlgZylDef::Zeigen(int64_t zylinderId, int fortlNr, int spalte) {
   DlgZylDef* d = Instanz();
-  if (!core::AktionAusfuehren([&] { d->Laden(zylinderId, fortlNr, spalte); })) {
+  bool offen = false;
+  if (!core::AktionAusfuehren([&] { offen = d->Laden(zylinderId, fortlNr, spalte); }) || !offen) {
     Entladen();
     return 0;
   }
@@ -139,17 +141,23 @@ QWidget* Zylindergruppen::GruppenRahmenAnlegen(QDialog* d) {
 void Zylindergruppen::GruppenLaden(int64_t zylinderId) {
   List2->clear();
   gruppenIds_.clear();
+  gruppenGeladen_.clear();
   for (const ZylinderGruppe& g : ZylinderGruppenLesen(core::P().dbMarina, zylinderId)) {
+    const bool passt = zylinderId != 0 && g.passt;
     List2->addItem(g.text);
-    List2->item(List2->count() - 1)->setSelected(zylinderId != 0 && g.passt);
+    List2->item(List2->count() - 1)->setSelected(passt);
     gruppenIds_.push_back(g.id);
+    gruppenGeladen_.push_back(passt);
   }
 }
 
-std::vector<std::pair<int64_t, bool>> Zylindergruppen::GruppenMarken() const {
+std::vector<std::pair<int64_t, bool>> Zylindergruppen::GeaenderteMarken() const {
+  // a mark the user left as it was is not written: another workstation's change of it stays
   std::vector<std::pair<int64_t, bool>> l;
-  for (int i = 0; i < List2->count() && i < static_cast<int>(gruppenIds_.size()); ++i)
-    l.emplace_back(gruppenIds_[static_cast<size_t>(i)], List2->item(i)->isSelected());
+  for (int i = 0; i < List2->count() && i < static_cast<int>(gruppenIds_.size()); ++i) {
+    const bool jetzt = List2->item(i)->isSelected();
+    if (jetzt != gruppenGeladen_[static_cast<size_t>(i)]) l.emplace_back(gruppenIds_[static_cast<size_t>(i)], jetzt);
+  }
   return l;
 }
 
@@ -167,17 +175,49 @@ bool Zylinderfelder::EingabeLesen(ZylinderEingabe& e, int letzteBox) const {
   e.zylinderNr = Combo8->currentText();
   e.sperrtyp = Combo9->currentText();
   e.eigenschluessel = ZahlAmAnfang(Combo7->currentText());
+  e.eigenschluesselAendern = !stand_.Gemerkt() || Combo7->currentText() != schluesselText_;
   return true;
 }
 
-void DlgZylDef::Laden(int64_t zylinderId, int fortlNr, int spalte) {
+void Zylinderfelder::StandMerken(int64_t zylinderId) {
+  stand_ = zylinderId != 0 ? ZylinderStand(core::P().dbMarina, zylinderId) : core::Satzstand();
+  schluesselText_ = Combo7->currentText();
+}
+
+std::optional<ZylinderErgebnis> Zylinderfelder::Speichern(const ZylinderEingabe& e, int64_t* id,
+                                                          const std::function<void()>& zeigen) {
+  try {
+    return ZylinderSpeichern(core::P().dbMarina, e, id, &stand_);
+  } catch (const db::Konflikt& k) {
+    // changed at another workstation since the fill: nothing written; the boxes keep the
+    // user's entries unless the user asks for the stored values
+    if (core::KonfliktMelden(k.meldung())) core::AktionAusfuehren(zeigen);
+    return std::nullopt;
+  }
+}
+
+bool DlgZylDef::Laden(int64_t zylinderId, int fortlNr, int spalte) {
   zylinderId_ = zylinderId;
-  FelderLaden(zylinderId, fortlNr);
+  fortlNr_ = fortlNr;
+  spalte_ = spalte;
+  {
+    // the boxes and the kept row come from one state of the file
+    const db::Lesesperre lesen(core::P().dbMarina);
+    StandMerken(zylinderId);
+    if (zylinderId == 0 || stand_.Gemerkt()) FelderLaden(zylinderId, fortlNr);
+    schluesselText_ = Combo7->currentText();
+  }
+  if (zylinderId != 0 && !stand_.Gemerkt()) {
+    // deleted elsewhere since the locking plan showed it
+    ui::MsgBox(T("Fehler! - Datensatz nicht gefunden!"));
+    return false;
+  }
   if (zylinderId == 0) spalte = 1;
   planGewaehlt_ = false;
   QComboBox* fokus = spalte == 0 ? Combo2 : BoxDerSpalte(spalte);
   (fokus ? fokus : Combo1)->setFocus();
   Command1->setDefault(true);
+  return true;
 }
 
 void DlgZylDef::Command1_Click() {
@@ -188,7 +228,9 @@ void DlgZylDef::Command1_Click() {
   if (planGewaehlt_ && plan >= 0 && plan < static_cast<int>(planIds_.size()) && Combo1->currentText() == Combo1->itemText(plan))
     e.planId = planIds_[static_cast<size_t>(plan)];
   int64_t id = 0;
-  switch (ZylinderSpeichern(core::P().dbMarina, e, &id)) {
+  const auto ergebnis = Speichern(e, &id, [this] { Laden(zylinderId_, fortlNr_, spalte_); });
+  if (!ergebnis) return;
+  switch (*ergebnis) {
     case ZylinderErgebnis::Fehlt: ui::MsgBox(T("Fehler! - Datensatz nicht gefunden!")); return;
     case ZylinderErgebnis::AnzahlZuKlein: ui::MsgBox(T("Anzahl zu klein")); return;
     case ZylinderErgebnis::Ok: break;
@@ -289,6 +331,24 @@ bool DlgZylDef2::Laden() {
 void DlgZylDef2::Fuellen() {
   auto& p = core::P();
   geladen_ = false;
+  std::optional<int64_t> zylinder;
+  {
+    // the boxes and the kept row come from one state of the file
+    const db::Lesesperre lesen(p.dbMarina);
+    zylinder = FuellenAusDatei();
+  }
+  if (!zylinder) {
+    ui::MsgBox(T("NEUER EINTRAG! - Zylinder ist in der Datenbank nicht vorhanden!"));
+    Combo7->clear();
+    Combo7->setEditText(QString());
+    schluesselText_.clear();
+    List1->setCurrentRow(0);
+  }
+  geladen_ = true;
+}
+
+std::optional<int64_t> DlgZylDef2::FuellenAusDatei() {
+  auto& p = core::P();
   freigabe_.reset();
   freigabeGemerkt_ = false;
   const std::optional<int64_t> zylinder = ZylinderAnTuer(p.dbMarina, tuerWert_);
@@ -315,13 +375,8 @@ void DlgZylDef2::Fuellen() {
     List1->addItem(l.text);
     lagerIds_.push_back(l.id);
   }
-  if (!zylinder) {
-    ui::MsgBox(T("NEUER EINTRAG! - Zylinder ist in der Datenbank nicht vorhanden!"));
-    Combo7->clear();
-    Combo7->setEditText(QString());
-    List1->setCurrentRow(0);
-  }
-  geladen_ = true;
+  StandMerken(zylinderId_);
+  return zylinder;
 }
 
 void DlgZylDef2::datensetzen() {
@@ -354,6 +409,7 @@ void DlgZylDef2::List1_Click() {
   if (zeile <= 0 || zeile > static_cast<int>(lagerIds_.size())) {
     for (QComboBox* b : {Combo2, Combo3, Combo4, Combo5, Combo6, Combo7, Combo8}) b->setEditText(QString());
     zylinderId_ = 0;
+    StandMerken(0);
     GruppenLaden(0);
     Label9->setText(QString::number(HoechsteZylinderNummer(p.dbMarina) + 1));
     return;
@@ -362,21 +418,28 @@ void DlgZylDef2::List1_Click() {
 }
 
 void DlgZylDef2::ZylinderZeigen(int64_t zylinderId) {
-  const std::optional<Zylinderwerte> w = ZylinderwerteLesen(core::P().dbMarina, zylinderId);
-  if (!w) {
-    ui::MsgBox(T("Fehler 001 - Datensatz nicht gefunden!"));
-    return;
+  std::optional<Zylinderwerte> w;
+  {
+    // the boxes and the kept row come from one state of the file
+    const db::Lesesperre lesen(core::P().dbMarina);
+    w = ZylinderwerteLesen(core::P().dbMarina, zylinderId);
+    if (w) ZylinderEintragen(zylinderId, *w);
   }
-  if (w->fortlNr) Label9->setText(QString::number(*w->fortlNr));
-  const std::pair<QComboBox*, const QString*> boxen[] = {{Combo2, &w->bezeichnung}, {Combo3, &w->laenge},
-                                                        {Combo4, &w->farbe},       {Combo5, &w->typ},
-                                                        {Combo6, &w->sonderausst}, {Combo8, &w->zylinderNr},
-                                                        {Combo9, &w->sperrtyp}};
+  if (!w) ui::MsgBox(T("Fehler 001 - Datensatz nicht gefunden!"));
+}
+
+void DlgZylDef2::ZylinderEintragen(int64_t zylinderId, const Zylinderwerte& w) {
+  if (w.fortlNr) Label9->setText(QString::number(*w.fortlNr));
+  const std::pair<QComboBox*, const QString*> boxen[] = {{Combo2, &w.bezeichnung}, {Combo3, &w.laenge},
+                                                        {Combo4, &w.farbe},       {Combo5, &w.typ},
+                                                        {Combo6, &w.sonderausst}, {Combo8, &w.zylinderNr},
+                                                        {Combo9, &w.sperrtyp}};
   for (const auto& [box, text] : boxen) box->setEditText(*text);
   Combo7->clear();
-  Combo7->addItems(EigenschluesselListe(w->schluessel.ausgegeben));
-  Combo7->setEditText(QString::number(w->schluessel.alle));
+  Combo7->addItems(EigenschluesselListe(w.schluessel.ausgegeben));
+  Combo7->setEditText(QString::number(w.schluessel.alle));
   zylinderId_ = zylinderId;
+  StandMerken(zylinderId);
   GruppenLaden(zylinderId);
 }
 
@@ -388,9 +451,11 @@ void DlgZylDef2::Command1_Click() {
   if (planId_ != 0) e.planId = planId_;
   e.tuer = tuerWert_;
   e.freigeben = freigabe_;
-  e.gruppen = GruppenMarken();
+  e.gruppen = GeaenderteMarken();
   int64_t id = 0;
-  switch (ZylinderSpeichern(core::P().dbMarina, e, &id)) {
+  const auto ergebnis = Speichern(e, &id, [this] { ZylinderZeigen(zylinderId_); });
+  if (!ergebnis) return;
+  switch (*ergebnis) {
     case ZylinderErgebnis::Fehlt: ui::MsgBox(T("ZylinderPositionierungsfehler")); return;
     case ZylinderErgebnis::AnzahlZuKlein: ui::MsgBox(T("Anzahl zu klein")); return;
     case ZylinderErgebnis::Ok: break;
@@ -448,30 +513,40 @@ DlgZylDef3::DlgZylDef3() : QDialog(core::Hauptfenster()) {
 }
 
 int DlgZylDef3::Zeigen(int64_t zylinderId) {
-  if (core::P().dbMarina.OpenRecordset(T("SELECT count(*) FROM Zylinder WHERE ID = ?"), {db::Value(static_cast<qint64>(zylinderId))},
-                                       db::Art::Snapshot)(0)
-          .toLongLong() == 0) {
-    ui::MsgBox(T("Zylinder Positionsfehler"));
-    return 0;
-  }
   DlgZylDef3* d = Instanz();
-  if (!core::AktionAusfuehren([&] { d->Laden(zylinderId); })) {
+  bool offen = false;
+  if (!core::AktionAusfuehren([&] { offen = d->Laden(zylinderId); }) || !offen) {
     Entladen();
     return 0;
   }
   return ModalZeigen();
 }
 
-void DlgZylDef3::Laden(int64_t zylinderId) {
-  auto& p = core::P();
+bool DlgZylDef3::Laden(int64_t zylinderId) {
   zylinderId_ = zylinderId;
+  {
+    // the boxes and the kept row come from one state of the file
+    const db::Lesesperre lesen(core::P().dbMarina);
+    StandMerken(zylinderId);
+    if (stand_.Gemerkt()) FelderUndGruppenLaden(zylinderId);
+  }
+  if (!stand_.Gemerkt()) {
+    ui::MsgBox(T("Zylinder Positionsfehler"));
+    return false;
+  }
+  Combo2->setFocus();
+  Command1->setDefault(true);
+  return true;
+}
+
+void DlgZylDef3::FelderUndGruppenLaden(int64_t zylinderId) {
+  auto& p = core::P();
   db::Recordset rs = p.dbMarina.OpenRecordset(T("SELECT FortlNr FROM Zylinder WHERE ID = ?"),
                                               {db::Value(static_cast<qint64>(zylinderId))}, db::Art::Snapshot);
   FelderLaden(zylinderId, rs.Eof() || rs(0).isNull() ? 0 : static_cast<int>(rs(0).toLongLong()));
   Combo1->setEnabled(false);
   GruppenLaden(zylinderId);
-  Combo2->setFocus();
-  Command1->setDefault(true);
+  schluesselText_ = Combo7->currentText();
 }
 
 void DlgZylDef3::Command1_Click() {
@@ -479,8 +554,10 @@ void DlgZylDef3::Command1_Click() {
   if (!EingabeLesen(e)) return;
   e.id = zylinderId_;
   e.leerBehalten = true;
-  e.gruppen = GruppenMarken();
-  switch (ZylinderSpeichern(core::P().dbMarina, e, nullptr)) {
+  e.gruppen = GeaenderteMarken();
+  const auto ergebnis = Speichern(e, nullptr, [this] { Laden(zylinderId_); });
+  if (!ergebnis) return;
+  switch (*ergebnis) {
     case ZylinderErgebnis::Fehlt: ui::MsgBox(T("Zylinder Positionsfehler")); return;
     case ZylinderErgebnis::AnzahlZuKlein: ui::MsgBox(T("Anzahl zu klein")); return;
     case ZylinderErgebnis::Ok: break;

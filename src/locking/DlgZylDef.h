@@ -1,13 +1,22 @@
 // "Zylinder-Definition": a cylinder of the locking plan defined anew (a row below the last) or
 // changed, with its plan, designation, catalogue values and the number of its own keys. The
 // dialog takes the cylinder by its id when it opens and writes that row; a cylinder gone
-// meanwhile gives "Fehler! - Datensatz nicht gefunden!" and nothing is written.
+// meanwhile gives "Fehler! - Datensatz nicht gefunden!" (at the opening already) and nothing
+// is written.
+//
+// Every cylinder dialog keeps the row as it showed it (the row-state piece): a column another
+// workstation changed since then is not written over (the question of a changed record, Yes
+// shows the stored values); the own keys are brought to the number asked for only when the
+// box was changed, and only the key groups whose mark the user changed are written.
 #pragma once
 
 #include "core/Fenster.h"
+#include "core/model/Satzstand.h"
+#include "locking/model/Schliessplan.h"
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,8 +27,6 @@ class QPushButton;
 class QListWidget;
 
 namespace locking {
-
-struct ZylinderEingabe;
 
 // The boxes the cylinder dialogs share: plan, designation, catalogue values, own keys, number,
 // locking type and the running number.
@@ -37,14 +44,22 @@ class Zylinderfelder {
   // values (AbfZylDef) and the own-key numbers from the issued ones.
   void FelderLaden(int64_t zylinderId, int fortlNr);
   // The boxes' texts into a cylinder's input; false when every box from Combo1 up to
-  // `letzteBox` (7 or 8) is empty.
+  // `letzteBox` (7 or 8) is empty. The own keys count as changed for a new cylinder and when
+  // "Anzahl Eigenschlüssel:" differs from what the fill showed.
   bool EingabeLesen(ZylinderEingabe& e, int letzteBox = 7) const;
+  // After the fill: the row as stored (none for a new cylinder) and the own-key box's text.
+  void StandMerken(int64_t zylinderId);
+  // The write of `e` with the kept row; a change made elsewhere is asked about, Yes runs
+  // `zeigen` (the dialog filled anew from the stored row). The result; nullopt after a conflict.
+  std::optional<ZylinderErgebnis> Speichern(const ZylinderEingabe& e, int64_t* id, const std::function<void()>& zeigen);
   // The designations of the plans into Combo1 (none chosen), the catalogues into their boxes.
   void PlaeneUndKatalogeLaden();
   // The box a column of the locking plan puts the focus in: Combo3 to Combo8 for 3 to 8, else none.
   QComboBox* BoxDerSpalte(int spalte) const;
 
   std::vector<int64_t> planIds_;
+  core::Satzstand stand_;
+  QString schluesselText_;
 };
 
 // The key groups of the cylinder dialogs of a door symbol and of the cylinder list: one entry
@@ -58,10 +73,11 @@ class Zylindergruppen {
   QWidget* GruppenRahmenAnlegen(QDialog* d);
   // The groups anew, marked for cylinder `zylinderId` (0: none marked).
   void GruppenLaden(int64_t zylinderId);
-  // Every listed group with its mark.
-  std::vector<std::pair<int64_t, bool>> GruppenMarken() const;
+  // The listed groups whose mark differs from the one the fill set, with their mark now.
+  std::vector<std::pair<int64_t, bool>> GeaenderteMarken() const;
 
   std::vector<int64_t> gruppenIds_;
+  std::vector<bool> gruppenGeladen_;
 };
 
 class DlgZylDef : public QDialog, public Zylinderfelder, public core::EinzelFenster<DlgZylDef> {
@@ -76,9 +92,12 @@ class DlgZylDef : public QDialog, public Zylinderfelder, public core::EinzelFens
   void Command1_Click();
 
  private:
-  void Laden(int64_t zylinderId, int fortlNr, int spalte);
+  // False after the message when the cylinder is gone.
+  bool Laden(int64_t zylinderId, int fortlNr, int spalte);
 
   int64_t zylinderId_ = 0;
+  int fortlNr_ = 0;
+  int spalte_ = 0;
   bool planGewaehlt_ = false;
 };
 
@@ -136,7 +155,10 @@ class DlgZylDef2 : public QDialog,
 
  private:
   void Fuellen();
+  // The reads of Fuellen; the cylinder carrying the symbol (none: a new one).
+  std::optional<int64_t> FuellenAusDatei();
   void ZylinderZeigen(int64_t zylinderId);
+  void ZylinderEintragen(int64_t zylinderId, const Zylinderwerte& w);
   void Schliessen(int ergebnis);
 
   QString tuer_;        // the symbol's PrimaryID
@@ -166,7 +188,9 @@ class DlgZylDef3 : public QDialog,
   void Command1_Click();
 
  private:
-  void Laden(int64_t zylinderId);
+  // False after the message when the cylinder is gone.
+  bool Laden(int64_t zylinderId);
+  void FelderUndGruppenLaden(int64_t zylinderId);
 
   int64_t zylinderId_ = 0;
 };

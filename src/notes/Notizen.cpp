@@ -1,12 +1,15 @@
 #include "notes/Notizen.h"
 
 #include "core/Aktion.h"
+#include "core/Meldungen.h"
 #include "core/model/Planregister.h"
 #include "core/model/Programm.h"
 #include "crane/model/Kataloge.h"
+#include "db/Spalten.h"
 #include "notes/model/Kranueberblick.h"
 #include "notes/model/Notizbuch.h"
 #include "plan/Markierung.h"
+#include "platform/db/Fehler.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/map/MapControl.h"
 #include "platform/ui/Dialoge.h"
@@ -207,7 +210,8 @@ void Notizen::NotizenAufbauen(QGroupBox* f) {
 
 bool Notizen::NotizenOeffnen(db::Database& d) {
   try {
-    d = notes::NotizenOeffnen(core::P().sDatenverzeichnis);
+    if (!notizen_.isOpen()) notizen_ = notes::NotizenOeffnen(core::P().sDatenverzeichnis);
+    d = notizen_;
     return true;
   } catch (const db::Fehler& e) {
     ui::MsgBox(QStringLiteral("Die Notizen-Datenbank notizen.mdb kann nicht geöffnet werden.\n") + e.meldung(),
@@ -229,12 +233,32 @@ void Notizen::datenbanklesen() {
 void Notizen::grid100_Click(int zeile) {
   Command43->hide();
   if (zeile <= 0 || zeile >= grid100->Rows()) return;
-  Text17->setPlainText(grid100->TextMatrix(zeile, 5));
-  Text18->setText(grid100->TextMatrix(zeile, 6));
-  Check2->setChecked(grid100->TextMatrix(zeile, 3) == QStringLiteral("X"));
-  Text19->setText(grid100->TextMatrix(zeile, 2));
-  Text20->setText(grid100->TextMatrix(zeile, 4));
+  const std::optional<int64_t> nr = Notiznummer(grid100->TextMatrix(zeile, 6));
+  if (!nr) return;
+  bool da = true;
+  if (!core::AktionAusfuehren([&] { da = NotizZeigen(*nr); })) return;
+  if (da) return;
+  // deleted elsewhere since the list was filled: said at once, the list shows what is stored
+  core::GeloeschtMelden(db::Geloescht::Text());
+  datenbanklesen();
+}
+
+bool Notizen::NotizZeigen(int64_t nr) {
+  db::Database d;
+  if (!NotizenOeffnen(d)) return true;  // named already
+  // the boxes show the note as stored now, the very values its save is checked against
+  core::Satzstand s = NotizStand(d, nr);
+  if (!s.Gemerkt()) return false;
+  stand_ = s;
+  namespace P = spalten::notizen::Protokoll;
+  const db::Value erledigt = s.Wert(P::Erledigt.name.toString());
+  Text17->setPlainText(s.Wert(P::Notiz.name.toString()).toString());
+  Text18->setText(QString::number(nr));
+  Check2->setChecked(!erledigt.isNull() && erledigt.toBool());
+  Text19->setText(s.Wert(P::PlatzNr.name.toString()).toString());
+  Text20->setText(s.Wert(P::Wer.name.toString()).toString());
   Command43->setVisible(!Text19->text().isEmpty());
+  return true;
 }
 
 void Notizen::Command38_Click() {
@@ -246,20 +270,30 @@ void Notizen::Command38_Click() {
   db::Database d;
   if (!NotizenOeffnen(d)) return;
   const std::optional<int64_t> nr = Notiznummer(Text18->text());
-  const Speicherung s = NotizSpeichern(d, nr, Text19->text(), text, Check2->isChecked(), QDate::currentDate());
+  Speicherung s = Speicherung::Neu;
+  try {
+    s = NotizSpeichern(d, nr, Text19->text(), text, Check2->isChecked(), QDate::currentDate(), &stand_);
+  } catch (const db::Konflikt& k) {
+    // changed at another workstation since it was loaded: nothing written; the boxes keep the
+    // user's entries unless the user asks for the stored values
+    if (core::KonfliktMelden(k.meldung()) && !NotizZeigen(*nr)) core::GeloeschtMelden(db::Geloescht::Text());
+    datenbanklesen();
+    return;
+  }
   switch (s) {
     case Speicherung::Geaendert:
       Text17->clear();
       Text18->clear();
       Check2->setChecked(false);
+      stand_.Vergessen();
       break;
     case Speicherung::Neu:
       Text17->clear();
       break;
     case Speicherung::Geloescht:
-      // the text stays; without the number a second "Speichern" keeps it as a new note
-      Text18->clear();
-      ui::MsgBox(QStringLiteral("Die Notiz wurde inzwischen gelöscht."), ui::vbOKOnly);
+      // deleted at another workstation: nothing written and nothing created anew; the boxes
+      // keep the user's entries (copied elsewhere, "Neue Notiz" starts a new one)
+      core::GeloeschtMelden(db::Geloescht::Text());
       break;
   }
   datenbanklesen();
@@ -274,6 +308,7 @@ void Notizen::Command39_Click() {
     return;
   }
   NotizLoeschen(d, *nr);
+  stand_.Vergessen();
   Text17->clear();
   Text18->clear();
   Check2->setChecked(false);
@@ -281,6 +316,7 @@ void Notizen::Command39_Click() {
 }
 
 void Notizen::Command40_Click() {
+  stand_.Vergessen();
   Text17->clear();
   Text18->clear();
   Text19->clear();

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "core/Fenster.h"
+#include "core/model/Satzstand.h"
 #include "crane/Preiszeilen.h"
 #include "notes/model/Grundriss.h"
 #include "platform/db/Database.h"
@@ -128,10 +129,15 @@ class Notizen : public QDialog, public crane::Kundenfelder, public core::EinzelF
   // gaeste.mdb, opened on first use and kept while the window is open; false (after a
   // message naming it) when it cannot be opened
   bool GaesteOeffnen();
-  // notizen.mdb for one action; false after a message naming it
+  // notizen.mdb; false after a message naming it. The file is opened on first use and kept
+  // while the window is open, so that a loaded note is watched until its save.
   bool NotizenOeffnen(db::Database& d);
+  // The boxes from the stored note `nr` and its kept state; false when it is gone.
+  bool NotizZeigen(int64_t nr);
 
   db::Database gaeste_;
+  db::Database notizen_;
+  core::Satzstand stand_;  // the loaded note as the boxes show it
   int gedrueckt1_ = 0;
   int gedrueckt2_ = 0;
 };

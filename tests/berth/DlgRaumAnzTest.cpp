@@ -109,6 +109,8 @@ TEST_F(RaumAnz, RechteTasteGiltDemPlatzUnterDerMaus) {
   db::Recordset rs = h.zustand.dbMarina.OpenRecordset(S("SELECT ID FROM Liegeplatz WHERE RNummer = 100103"), {},
                                                       db::Art::Snapshot);
   EXPECT_EQ(gezeigt, QList<int32_t>{static_cast<int32_t>(rs(0).toLongLong())});
+  testing_support::UnterDenZeilenKlicken(*w->Grid1, Qt::RightButton);  // no row's menu below the rows
+  EXPECT_EQ(gezeigt.size(), 1);
   w->close();
 }
 

@@ -1,6 +1,7 @@
 // The photo slots of a berth: showing, assigning, removing, written to the berth's own row.
 #include "berth/DLGliegefoto.h"
 #include "core/model/Programm.h"
+#include "support/Arbeitsplatz.h"
 #include "support/Hafen.h"
 #include "support/Modal.h"
 #include "support/Responder.h"
@@ -152,8 +153,54 @@ TEST_F(Fotos, UeberDieRegistrierungMitTitelModal) {
                                          QStringLiteral("Liegeplatz: 1 beim Hafen Nord")));
   EXPECT_EQ(titel, QStringLiteral("Liegeplatz: 1 beim Hafen Nord"));
 
-  // a berth deleted meanwhile: a message, no window
-  ScriptedResponder r;
-  h.zustand.dienste.aufrufen(core::einstieg::DLGliegefoto, int64_t{999999}, QStringLiteral("x"));
-  EXPECT_EQ(r.texts(), QStringList{QStringLiteral("Der Liegeplatz ist nicht mehr in der Datenbank.")});
+  // a berth deleted meanwhile: the message of a deleted record, no window
+  testing_support::GeloeschtErwarten(
+      [&] { h.zustand.dienste.aufrufen(core::einstieg::DLGliegefoto, int64_t{999999}, QStringLiteral("x")); });
+}
+
+// Another workstation on the same marina.mdb: its change of a slot is asked about and not
+// written over (Yes shows the stored slots), its change of another slot does not stand in the
+// way, and a berth it deleted is named and not created anew.
+TEST_F(Fotos, AndererArbeitsplatzWirdNichtUeberschrieben) {
+  testing_support::AndererArbeitsplatz anderer(h.zustand.dbMarina.path());
+  const QString zeile = QStringLiteral("SELECT * FROM Liegeplatz WHERE RNummer = 100001");
+  const QString platz = h.zustand.dbMarina
+                            .OpenRecordset(QStringLiteral("SELECT PlatzNr FROM Liegeplatz WHERE RNummer = 100001"))(0)
+                            .toString();
+  DLGliegefoto d(schluessel(100001));
+  anderer.Ausfuehren(QStringLiteral("UPDATE Liegeplatz SET Foto2 = 'fremd.jpg', Foto4 = 'vier.jpg' WHERE RNummer = 100001"));
+  const QByteArray vorher = anderer.Abdruck(zeile);
+  auto zuweisen = [&](int slot, bool zeigen) {
+    ScriptedResponder r;
+    r.ok(QStringLiteral("kein Foto zugewiesen!")).file(QStringLiteral("zuweisen"), jpg);
+    const QString frage = QStringLiteral("(Liegeplatz %1)").arg(platz);
+    zeigen ? r.yes(frage) : r.no(frage);
+    d.anzeigen[slot - 1]->click();
+    d.Command7->click();
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    EXPECT_EQ(r.asked().back().title, QStringLiteral("Datensatz geändert"));
+  };
+  zuweisen(2, false);
+  EXPECT_EQ(anderer.Abdruck(zeile), vorher);
+  EXPECT_FALSE(d.istBelegt(2));
+  zuweisen(2, true);
+  EXPECT_EQ(anderer.Abdruck(zeile), vorher);
+  EXPECT_TRUE(d.istBelegt(2));
+  EXPECT_TRUE(d.istBelegt(4));
+  EXPECT_EQ(h.zustand.sFoto2, QStringLiteral("fremd.jpg"));
+  {  // slot 1, untouched elsewhere, is written; slots 2 and 4 stay as the other workstation left them
+    ScriptedResponder r;
+    r.file(QStringLiteral("Foto für Bild 1 zuweisen"), jpg);
+    d.anzeigen[0]->click();
+    d.Command7->click();
+    EXPECT_TRUE(r.allUsed());
+  }
+  EXPECT_EQ(foto(100001, 1).toString(), jpg);
+  EXPECT_EQ(foto(100001, 2).toString(), QStringLiteral("fremd.jpg"));
+  EXPECT_EQ(foto(100001, 4).toString(), QStringLiteral("vier.jpg"));
+
+  anderer.Ausfuehren(QStringLiteral("DELETE FROM Liegeplatz WHERE RNummer = 100001"));
+  testing_support::GeloeschtErwarten([&] { d.entfernen[0]->click(); }, QStringLiteral("Wollen Sie das Foto wirklich entfernen?"));
+  EXPECT_EQ(anderer.Abdruck(zeile), QByteArray());
+  EXPECT_TRUE(d.istBelegt(1));
 }

@@ -376,7 +376,7 @@ TEST_F(FreiplatzTest, FinderListsSearchesMarksAndKeepsTheMargin) {
 }
 
 // "Platz Vermieten" of the list's menu rents the berth of the row under the right press, not
-// the row clicked before.
+// the row clicked before; below the rows it does not open.
 TEST_F(FreiplatzTest, TheFindersMenuRentsTheBerthOfThePressedRow) {
   freiePlaetze();
   auto* f = berth::dlgfreiplatzsucher::Vorholen();
@@ -388,6 +388,9 @@ TEST_F(FreiplatzTest, TheFindersMenuRentsTheBerthOfThePressedRow) {
   testing_support::ZelleKlicken(*f->Grid1, 2, 1, Qt::RightButton);
   EXPECT_EQ(vermietet, QList<int64_t>{id(100002)});
   EXPECT_EQ(f->Grid1->Row(), 2);
+  // below the last row the menu does not open, so it never rents the row chosen before
+  testing_support::UnterDenZeilenKlicken(*f->Grid1, Qt::RightButton);
+  EXPECT_EQ(vermietet, QList<int64_t>{id(100002)});
   berth::dlgfreiplatzsucher::Entladen();
 }
 

@@ -2,6 +2,7 @@
 // key, the price boxes, the messages of both entry dialogs, the two list prints.
 #include "core/model/Programm.h"
 #include "crane/Kataloge.h"
+#include "platform/db/Fehler.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/vb/Vb.h"
 #include "Kranhafen.h"
@@ -138,6 +139,70 @@ TEST_F(Kataloge, GeloeschterOderFremdGeaenderterArtikelWirdNichtUeberschrieben) 
   EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
 }
 
+// "Eintrag Ändern" on an entry another workstation deleted since the list was filled: the
+// message of a deleted entry at once, in both catalogues; the dialog does not open (and typed
+// into and confirmed, would store nothing), the list shows what is stored, nothing is marked.
+TEST_F(Kataloge, AendernEinesAnderswoGeloeschtenEintragsSagtEsSofort) {
+  testing_support::AndererArbeitsplatz anderer(hafen.zustand.dbMarina.path());
+  for (const Katalog k : {Katalog::Artikel, Katalog::Bootswerft}) {
+    SCOPED_TRACE(Tabellenname(k).toStdString());
+    const bool artikel = k == Katalog::Artikel;
+    core::P().dienste.aufrufen(artikel ? core::einstieg::Artikel : core::einstieg::Awerft);
+    Katalogfenster* w = artikel ? static_cast<Katalogfenster*>(Artikel::Instanz()) : Awerft::Instanz();
+    const int zeilen = w->Tabelle1->Rows();
+    const QString alle = T("SELECT * FROM ") + Tabellenname(k) + T(" ORDER BY ID");
+    anderer.Ausfuehren(T("DELETE FROM ") + Tabellenname(k) + T(" WHERE ID = (SELECT min(ID) FROM ") + Tabellenname(k) + u')');
+    const QByteArray vorher = anderer.Abdruck(alle);
+    antworten.menu(artikel ? T("mnu3") : T("mnu4"), T("Eintrag Ändern")).ok(db::Geloescht::Text());
+    const bool offen = testing_support::ModalGezeigt([&] { ZelleKlicken(*w->Tabelle1, 1, 0, Qt::RightButton); },
+        [](QWidget* d) {
+          auto* e = qobject_cast<Katalogeintrag*>(d);
+          if (!e) return;
+          for (QLineEdit* t : {e->Text1, e->Text2, e->Text3})
+            if (t) t->setText(T("9"));
+          e->OKButton->click();
+        });
+    EXPECT_FALSE(offen);
+    EXPECT_EQ(antworten.asked().back().title, T("Datensatz gelöscht"));
+    EXPECT_EQ(anderer.Abdruck(alle), vorher);
+    EXPECT_EQ(w->Tabelle1->Rows(), zeilen - 1);
+    EXPECT_EQ(w->Markiert(), 0);
+    EXPECT_TRUE(w->Text1->text().isEmpty());
+  }
+  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+}
+
+// The customers beside another workstation: its change of the marked customer is asked
+// about (Yes shows the stored place), its delete is named; nothing is written or created anew.
+TEST_F(Kataloge, KundeAnderswoGeaendertOderGeloeschtWirdNichtUeberschrieben) {
+  core::P().dienste.aufrufen(core::einstieg::Awerft);
+  Awerft* w = Awerft::Instanz();
+  testing_support::AndererArbeitsplatz anderer(hafen.zustand.dbMarina.path());
+  const QString alle = T("SELECT * FROM Bootswerft ORDER BY ID");
+  ZelleKlicken(*w->Tabelle1, 1, 0);
+  antworten.menu(T("mnu4"), T("Eintrag Ändern"));
+  QStringList gesehen;
+  WennModal<AWerftaendern>([&](AWerftaendern* d) {
+    d->Text2->setText(T("Serwin"));
+    anderer.Ausfuehren(T("UPDATE Bootswerft SET Ort = 'Quelmund'"));
+    const QByteArray vorher = anderer.Abdruck(alle);
+    testing_support::KonfliktBeantworten(T("(Kunde Werft Seeblick)"), false, [&] { d->OKButton->click(); });
+    gesehen << d->Text2->text();
+    testing_support::KonfliktBeantworten(T("(Kunde Werft Seeblick)"), true, [&] { d->OKButton->click(); });
+    gesehen << d->Text2->text();
+    EXPECT_EQ(anderer.Abdruck(alle), vorher);
+    d->Text2->setText(T("Serwin"));
+    anderer.Ausfuehren(T("DELETE FROM Bootswerft"));
+    testing_support::GeloeschtErwarten([&] { d->OKButton->click(); });
+    gesehen << d->Text2->text();
+    d->CancelButton->click();
+  });
+  ZelleKlicken(*w->Tabelle1, 1, 0, Qt::RightButton);
+  EXPECT_EQ(gesehen, (QStringList{T("Serwin"), T("Quelmund"), T("Serwin")}));
+  EXPECT_TRUE(tabelle(Katalog::Bootswerft).isEmpty()) << "never re-created";
+  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+}
+
 TEST_F(Kataloge, NeuerArtikelPreiseUndMeldungen) {
   core::P().dienste.aufrufen(core::einstieg::Artikel);
   Artikel* w = Artikel::Instanz();
@@ -169,7 +234,10 @@ TEST_F(Kataloge, KundenOhneMarkierungNurHinzufuegen) {
   Awerft* w = Awerft::Instanz();
   EXPECT_EQ(w->Tabelle1->Cols(), 2);
   EXPECT_EQ(w->windowTitle(), T("Kundenübersicht"));
-  // a press below the rows marks nothing: the change opens empty and only adds
+  // a press below the rows acts on no entry, not on the one marked before: the change opens
+  // empty and only adds
+  ZelleKlicken(*w->Tabelle1, 1, 0);
+  ASSERT_EQ(w->Text1->text(), T("Werft Seeblick"));
   antworten.menu(T("mnu4"), T("Eintrag Ändern"));
   WennModal<AWerftaendern>([&](AWerftaendern* d) {
     EXPECT_TRUE(d->Text1->text().isEmpty());

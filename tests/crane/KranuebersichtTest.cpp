@@ -282,6 +282,7 @@ TEST_F(Uebersicht, FensterTabsSortierungMonatUndJournal) {
   core::P().dienste.ersetzen(core::einstieg::mousemenu2_mnu8, [&] { ++planmenue; });
   testing_support::ZelleKlicken(*w->Grid1, 0, 2, Qt::RightButton);
   testing_support::ZelleKlicken(*w->Grid1, 2, 2, Qt::RightButton);
+  testing_support::UnterDenZeilenKlicken(*w->Grid1, Qt::RightButton);  // below the rows: nothing
   EXPECT_EQ(planmenue, 1);
 
   w->TabStrip1->setCurrentIndex(1);

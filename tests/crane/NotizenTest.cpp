@@ -4,6 +4,7 @@
 // crane overview in euros.
 #include "core/model/Programm.h"
 #include "notes/Notizen.h"
+#include "support/Arbeitsplatz.h"
 #include "notes/model/Grundriss.h"
 #include "notes/model/Kranueberblick.h"
 #include "notes/model/Notizbuch.h"
@@ -146,17 +147,55 @@ TEST_F(NotizModul, SaveChangesOnlyTextDateAndFlagAndTellsOfANoteDeletedElsewhere
   EXPECT_FALSE(w->Check2->isChecked());
   EXPECT_EQ(w->Text19->text(), T("99"));
 
-  // loaded, then deleted at another workstation: the text stays and nothing is written
+  // loaded, then deleted at another workstation: the message of a deleted entry, the text
+  // stays, nothing is written and the note is not created anew, by a second press neither
   w->grid100_Click(1);
   w->Text17->setPlainText(T("wichtig"));
-  notizen().Execute(T("DELETE FROM Protokoll"));
-  w->Command38->click();
-  EXPECT_EQ(antworten.texts().last(), T("Die Notiz wurde inzwischen gelöscht."));
+  testing_support::AndererArbeitsplatz(hafen.dirs.daten + T("/notizen.mdb")).Ausfuehren(T("DELETE FROM Protokoll"));
+  for (int druck = 0; druck < 2; ++druck) testing_support::GeloeschtErwarten([&] { w->Command38->click(); });
   EXPECT_EQ(w->Text17->toPlainText(), T("wichtig"));
   EXPECT_EQ(notizen().OpenRecordset(T("SELECT COUNT(*) FROM Protokoll"), {}, db::Art::Snapshot)(0).toInt(), 0);
-  // a second press keeps it as a new note
+}
+
+// Another workstation changes the loaded note: "Speichern" asks and writes nothing, the boxes
+// keep the entries or, on Yes, show the stored note; a note deleted there since the list was
+// filled is said at its click.
+TEST_F(NotizModul, AChangeElsewhereIsAskedAboutAndANoteGoneIsSaidAtItsClick) {
+  hmZeile(T("12"), T("alt"));
+  hmZeile(T("13"), T("zweite"));
+  Notizen* w = oeffnen();
+  testing_support::AndererArbeitsplatz anderer(hafen.dirs.daten + T("/notizen.mdb"));
+  const QString alle = T("SELECT * FROM Protokoll ORDER BY Nr");
+  auto zeileMit = [&](const QString& notiz) {
+    for (int r = 1; r < w->grid100->Rows(); ++r)
+      if (w->grid100->TextMatrix(r, 5) == notiz) return r;
+    return -1;
+  };
+  w->grid100_Click(zeileMit(T("alt")));
+  w->Text17->setPlainText(T("mein Text"));
+  anderer.Ausfuehren(T("UPDATE Protokoll SET Erledigt = 1 WHERE Notiz = 'alt'"));
+  const QByteArray vorher = anderer.Abdruck(alle);
+  testing_support::KonfliktBeantworten(T("(Notiz zu Platz 12)"), false, [&] { w->Command38->click(); });
+  EXPECT_EQ(anderer.Abdruck(alle), vorher);
+  EXPECT_EQ(w->Text17->toPlainText(), T("mein Text"));
+  EXPECT_FALSE(w->Check2->isChecked());
+  testing_support::KonfliktBeantworten(T("(Notiz zu Platz 12)"), true, [&] { w->Command38->click(); });
+  EXPECT_EQ(anderer.Abdruck(alle), vorher);
+  EXPECT_EQ(w->Text17->toPlainText(), T("alt"));
+  EXPECT_TRUE(w->Check2->isChecked());
+  w->Text17->setPlainText(T("mein Text"));
   w->Command38->click();
-  EXPECT_EQ(notizen().OpenRecordset(T("SELECT Notiz FROM Protokoll"), {}, db::Art::Snapshot)(0).toString(), T("wichtig"));
+  EXPECT_EQ(notizen().OpenRecordset(T("SELECT count(*) FROM Protokoll WHERE Notiz = 'mein Text' AND Erledigt <> 0"), {},
+                                    db::Art::Snapshot)(0)
+                .toInt(),
+            1);
+
+  const int zeilen = w->grid100->Rows();
+  anderer.Ausfuehren(T("DELETE FROM Protokoll WHERE Notiz = 'zweite'"));
+  testing_support::GeloeschtErwarten([&] { w->grid100_Click(zeileMit(T("zweite"))); });
+  EXPECT_TRUE(w->Text17->toPlainText().isEmpty());
+  EXPECT_TRUE(w->Text18->text().isEmpty());
+  EXPECT_EQ(w->grid100->Rows(), zeilen - 1);
 }
 
 TEST_F(NotizModul, MessagesOfSaveAndDelete) {

@@ -297,6 +297,9 @@ TEST_F(Gaesteuebersichten, DruckPressenUndStorno) {
   EXPECT_EQ(core::P().sGastZeile, u"7"_s);
   testing_support::ZelleKlicken(*w->Grid1, 3, 3);
   EXPECT_EQ(core::P().sGastZeile, u"3"_s);
+  // below the rows: no menu (an unscripted one would fail), the row pressed before stays
+  testing_support::UnterDenZeilenKlicken(*w->Grid1, Qt::RightButton);
+  EXPECT_EQ(core::P().sGastZeile, u"3"_s);
 
   // row 2 holds receipt 10 (sorted); the cancellation deletes it and refills this window
   ASSERT_EQ(w->Grid1->TextMatrix(2, 0), u"10"_s);

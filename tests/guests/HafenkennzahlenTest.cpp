@@ -117,8 +117,10 @@ TEST_F(Hafenkennzahlen, MenueWirktAufDenGedruecktenEintrag) {
   for (const char* n : {"Nord", "Mitte", "Süd"}) ASSERT_TRUE(HafenkennzahlAnlegen(QStringLiteral("1"), QString::fromUtf8(n)));
   Hafenkennzahlen1* w = liste();
   const QString idSued = w->Tabelle1->TextMatrix(3, 2);
-  // a press below the rows marks nothing: the change opens empty and stores a new entry,
-  // deleting nothing
+  // a press below the rows acts on no entry, not on the one marked before: the change opens
+  // empty and stores a new entry, deleting nothing
+  ZelleKlicken(*w->Tabelle1, 2, 0);
+  ASSERT_EQ(w->Text1->text(), QStringLiteral("Mitte"));
   antworten.menu(QStringLiteral("mnu1"), QStringLiteral("Bezeichnung Ändern"));
   QString vorher = QStringLiteral("?");
   WennModal<hbezaendern>([&](hbezaendern* d) {
@@ -209,6 +211,18 @@ TEST_F(Hafenkennzahlen, AenderungEinesAnderswoGeloeschtenEintragsSchreibtNichts)
   EXPECT_TRUE(offen);
   EXPECT_EQ(nachher, QStringLiteral("Ostmole"));
   EXPECT_EQ(anderer.Abdruck(QStringLiteral("SELECT * FROM kennzahlen")), vorher) << "never re-created";
+
+  // deleted there before the change is opened: the message at once, no dialog, the list as stored
+  ASSERT_TRUE(HafenkennzahlAnlegen(QStringLiteral("8"), QStringLiteral("West")));
+  w->refresher();
+  w->Tabelle1_MouseDown(1, 1);
+  ASSERT_EQ(w->Text1->text(), QStringLiteral("West"));
+  anderer.Ausfuehren(QStringLiteral("DELETE FROM kennzahlen"));
+  bool geoeffnet = true;
+  testing_support::GeloeschtErwarten([&] { geoeffnet = testing_support::ModalGezeigt([] { HafenbezeichnungAendern(); }); });
+  EXPECT_FALSE(geoeffnet);
+  EXPECT_EQ(w->Tabelle1->Rows(), 1);
+  EXPECT_TRUE(w->Text1->text().isEmpty());
   Hafenkennzahlen1::Entladen();
 }
 

@@ -360,14 +360,12 @@ TEST(JournalFenster, EintragsdialogSagtBeimOeffnenWennDerEintragGeloeschtWurde) 
     const QString nr = j->Text14->text();
     anderer.Ausfuehren(u"DELETE FROM Journal WHERE NR = ?"_s, {nr.toLongLong()});
     const QByteArray vorher = anderer.Abdruck(u"SELECT * FROM Journal"_s);
-    testing_support::KeinModal keinDialog;
     ScriptedResponder r;
     r.ok(u"Die Buchung %1 wurde inzwischen an einem anderen Arbeitsplatz gelöscht."_s.arg(nr));
-    core::P().dienste.aufrufen(f.eintrag);
+    EXPECT_FALSE(testing_support::ModalGezeigt([&] { core::P().dienste.aufrufen(f.eintrag); }));
     EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
     ASSERT_EQ(r.asked().size(), 1u);
     EXPECT_EQ(r.asked().front().title, u"Datensatz gelöscht"_s);
-    EXPECT_FALSE(keinDialog.gezeigt());
     EXPECT_FALSE(journal::JournalBE::Geladen());
     EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM Journal"_s), vorher);
   }

@@ -154,6 +154,7 @@ TEST_F(AbfrageZylKeyTest, TheQueryListsTheSelectedDoorsAndTheGroupsOpeningThemAl
   EXPECT_EQ(q->Tabelle1->Row(), 2);
   EXPECT_EQ(q->Tabelle1->ColSel(), 3);
   p.lHistoryKeyNr = 0;
+  testing_support::UnterDenZeilenKlicken(*q->Tabelle1, Qt::RightButton);  // below the rows: no menu
   testing_support::ZelleKlicken(*q->Tabelle1, 0, 1, Qt::RightButton);
   testing_support::ZelleKlicken(*q->Tabelle1, 1, 1);
   EXPECT_EQ(p.lHistoryKeyNr, 0);

@@ -2,6 +2,7 @@
 // registered entries, on the fixture harbour with the locking data.
 #include "Schliessdaten.h"
 #include "core/DlgPrintConf.h"
+#include "core/frmMain.h"
 #include "core/model/Einstiege.h"
 #include "locking/DlgAbfTuerPers.h"
 #include "locking/DlgAllKey.h"
@@ -20,6 +21,7 @@
 #include "support/Responder.h"
 #include "support/TestVerzeichnisse.h"
 
+#include <QAction>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -349,6 +351,8 @@ TEST_F(FensterTest, QueryAndHistoryWindowsWalkTheSelectedDoors) {
   p.dienste.ersetzen(core::einstieg::mousemenu_mnuZylPers, [&] { personen << p.lPersonNr; });
   ZelleKlicken(*q->Tabelle1, 1, 0, Qt::RightButton);
   EXPECT_EQ(personen, QList<int64_t>{d.muster});
+  testing_support::UnterDenZeilenKlicken(*q->Tabelle1, Qt::RightButton);
+  EXPECT_EQ(personen, QList<int64_t>{d.muster});
   DlgAbfTuerPers::Entladen();
   EXPECT_FALSE(p.bAbfTuerPersOffen);
 
@@ -357,6 +361,8 @@ TEST_F(FensterTest, QueryAndHistoryWindowsWalkTheSelectedDoors) {
   EXPECT_EQ(h->Tabelle2->TextMatrix(1, 0), T("Gruppe 1"));
   EXPECT_EQ(h->Tabelle1->TextMatrix(1, 4), T("Muster"));  // "jetzt" for the first key
   ZelleKlicken(*h->Tabelle1, 1, 4, Qt::RightButton);
+  EXPECT_EQ(personen, (QList<int64_t>{d.muster, d.muster}));
+  testing_support::UnterDenZeilenKlicken(*h->Tabelle1, Qt::RightButton);
   EXPECT_EQ(personen, (QList<int64_t>{d.muster, d.muster}));
   ASSERT_EQ(h->ListTuer->count(), 1);
   h->ListTuer_Click(0);  // the gate's own key
@@ -404,11 +410,14 @@ TEST_F(FensterTest, TheKeyListDragsTheKeyUnderTheMouse) {
   p.dienste.ersetzen(core::einstieg::mousemenu_mnuAllKeyG, [&] { gruppe << p.lHistoryKeyNr; });
   ZelleKlicken(*liste->Grid1, 1, 1, Qt::RightButton);
   EXPECT_EQ(gruppe, QList<int32_t>{static_cast<int32_t>(d.haupt)});
+  // below the last row no row's menu opens (not that of row 1)
+  testing_support::UnterDenZeilenKlicken(*liste->Grid1, Qt::RightButton);
+  EXPECT_EQ(gruppe, QList<int32_t>{static_cast<int32_t>(d.haupt)});
   DlgAllKey::Entladen();
 }
 
 // The person lists: the menu of a right press acts on the person (or key) under the mouse,
-// not on the current row.
+// not on the current row; below the last row no menu opens.
 TEST_F(FensterTest, RightPressesOnThePersonListsActOnTheRowUnderTheMouse) {
   ScriptedResponder antworten;
   QList<int64_t> personen;
@@ -420,6 +429,8 @@ TEST_F(FensterTest, RightPressesOnThePersonListsActOnTheRowUnderTheMouse) {
   ZelleKlicken(*anzeige, ZeileMit(anzeige, T("Muster")), 0);
   ZelleKlicken(*anzeige, ZeileMit(anzeige, T("Zweiter")), 0, Qt::RightButton);
   EXPECT_EQ(personen, QList<int64_t>{d.zweiter});
+  testing_support::UnterDenZeilenKlicken(*anzeige, Qt::RightButton);
+  EXPECT_EQ(personen, QList<int64_t>{d.zweiter});
   DlgPersAnz::Entladen();
 
   DlgPersonenDaten* e = Editor(d.muster);
@@ -428,6 +439,9 @@ TEST_F(FensterTest, RightPressesOnThePersonListsActOnTheRowUnderTheMouse) {
   ASSERT_EQ(e->Tabelle1->Row(), ZeileMit(e->Tabelle1, T("Muster")));
   ZelleKlicken(*e->Tabelle1, ZeileMit(e->Tabelle1, T("Zweiter")), 0, Qt::RightButton);
   EXPECT_EQ(gezeigt, QList<int64_t>{d.zweiter});
+  testing_support::UnterDenZeilenKlicken(*e->Tabelle1, Qt::RightButton);
+  EXPECT_EQ(gezeigt, QList<int64_t>{d.zweiter});
+  EXPECT_EQ(e->AngezeigtePerson(), d.zweiter);
   // the key menu on muster's second key, the first being the current row
   ZelleKlicken(*e->Tabelle1, ZeileMit(e->Tabelle1, T("Muster")), 0, Qt::RightButton);
   ASSERT_EQ(e->Grid2->TextMatrix(2, 1), T("Tor/HN"));
@@ -436,6 +450,34 @@ TEST_F(FensterTest, RightPressesOnThePersonListsActOnTheRowUnderTheMouse) {
   p.dienste.ersetzen(core::einstieg::mousemenu_mnuZgwKey, [&] { schluessel << e->Grid2->TextMatrix(e->Grid2->Row(), 1); });
   ZelleKlicken(*e->Grid2, 2, 1, Qt::RightButton);
   EXPECT_EQ(schluessel, QStringList{T("Tor/HN")});
+  testing_support::UnterDenZeilenKlicken(*e->Grid2, Qt::RightButton);
+  EXPECT_EQ(schluessel, QStringList{T("Tor/HN")});
+  EXPECT_EQ(e->Grid2->Row(), 2);
+}
+
+// "Datenbank" > "Personen", "Abfragen" > "Person --> Schlüssel" and the toolbar button
+// Persons (hidden on the toolbar; its click handler): each opens the person list.
+TEST_F(FensterTest, ThePersonListOpensFromBothMenuEntriesAndTheToolbarButton) {
+  ScriptedResponder antworten;
+  const struct {
+    const char* name;
+    std::function<void()> waehlen;
+  } wege[] = {
+      {"personenfestlegen", [&] { hafen.haupt()->Menue(T("personenfestlegen"))->trigger(); }},
+      {"perskey", [&] { hafen.haupt()->Menue(T("perskey"))->trigger(); }},
+      {"Persons", [&] { hafen.haupt()->ButtonClick(T("Persons")); }},  // a hidden button: its click handler
+  };
+  EXPECT_TRUE(hafen.haupt()->Menue(T("perskey"))->isEnabled());
+  for (const auto& weg : wege) {
+    SCOPED_TRACE(weg.name);
+    ASSERT_FALSE(DlgPersAnz::Geladen());
+    weg.waehlen();
+    ASSERT_TRUE(DlgPersAnz::Geladen());
+    EXPECT_TRUE(DlgPersAnz::Instanz()->isVisible());
+    EXPECT_TRUE(p.bPersAnzOffen);
+    DlgPersAnz::Entladen();
+  }
+  EXPECT_TRUE(antworten.texts().isEmpty()) << antworten.texts().join(u'|').toStdString();
 }
 
 TEST_F(FensterTest, TheImportDialogAssignsDropsAndClearsAColumnThroughItsMenu) {

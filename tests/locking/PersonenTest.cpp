@@ -104,7 +104,7 @@ TEST_F(PersonenTest, AnExportReadsBackThroughTheImport) {
 
   const QString text = ImportText(bytes);
   ImportForm form;
-  ASSERT_TRUE(ImportScannen(text, &form, &fehler));
+  ASSERT_TRUE(ImportScannen(text, &form, &fehler, kPersonFelder));
   EXPECT_EQ(form.datensaetze, 3);
   EXPECT_EQ(form.spalten, 13);
   EXPECT_FALSE(form.nurTabulator);
@@ -182,10 +182,10 @@ TEST(Importform, DetectionTable) {
     SCOPED_TRACE(f.name);
     ImportForm form;
     QString fehler;
-    EXPECT_EQ(ImportScannen(f.text, &form, &fehler), f.ok);
+    EXPECT_EQ(ImportScannen(f.text, &form, &fehler, kPersonFelder), f.ok);
     if (!f.ok) {
       EXPECT_TRUE(fehler == T("unglültiges Format (max. 20 Spalten)") || fehler == T("Die Datei enthält keinen Datensatz.") ||
-                  fehler.contains(T("Zeile 2 enthält 13 Felder, erwartet werden 12 Felder.")))
+                  fehler.contains(T("Zeile 1 enthält 12 Felder, erwartet werden 13 Felder.")))
           << fehler.toStdString();
       continue;
     }
@@ -201,7 +201,7 @@ TEST_F(PersonenTest, ImportStoresEveryRecordAndTheSameColumnMayFeedTwoTargets) {
   text.chop(2);  // the last line without its line end is a record too
   ImportForm form;
   QString fehler;
-  ASSERT_TRUE(ImportScannen(text, &form, &fehler));
+  ASSERT_TRUE(ImportScannen(text, &form, &fehler, kPersonFelder));
   ASSERT_EQ(form.spalten, 3);
   const auto vorschau = ImportVorschau(text, form, 5);
   ASSERT_EQ(vorschau.size(), 5u);
@@ -232,18 +232,18 @@ TEST_F(PersonenTest, EveryImportRefusesADamagedFileWhole) {
   using Lauf = std::function<bool(const QString&, const ImportForm&, int64_t*, QString*)>;
   const struct {
     const char* name;
-    int spalten;  // of the export's files
+    int spalten;  // of the export's files, the import's own format
     Lauf lauf;
   } importe[] = {
-      {"persons", 13,
+      {"persons", kPersonFelder,
        [&](const QString& t, const ImportForm& f, int64_t* n, QString* e) {
          return PersonenImportieren(p.dbMarina, t, f, personen, n, e);
        }},
-      {"cylinders", 10,
+      {"cylinders", kZylinderFelder,
        [&](const QString& t, const ImportForm& f, int64_t* n, QString* e) {
          return ZylinderImportieren(p.dbMarina, t, f, {0, 1, 2, 3, 4, 5, 7}, n, e);
        }},
-      {"key groups", 3,
+      {"key groups", kGruppenFelder,
        [&](const QString& t, const ImportForm& f, int64_t* n, QString* e) {
          return SchluesselgruppenImportieren(p.dbMarina, t, f, {0, 1, 2}, n, e);
        }},
@@ -271,6 +271,13 @@ TEST_F(PersonenTest, EveryImportRefusesADamagedFileWhole) {
        [&](int n) { return falsch(3, n / 2, n); }},
       {"second record one too long", [&](int n) { return zeile(1, n) + zeile(2, n + 1) + zeile(3, n); },
        [&](int n) { return falsch(2, n + 1, n); }},
+      // the cut records are more than the intact one: still the first cut one is named
+      {"first two records cut to the same count",
+       [&](int n) { return zeile(1, n / 2 + 1) + zeile(2, n / 2 + 1) + zeile(3, n); },
+       [&](int n) { return falsch(1, n / 2 + 1, n); }},
+      {"first two records cut, TAB-only",
+       [&](int n) { return zeile(1, n - 1, false) + zeile(2, n - 1, false) + zeile(3, n, false); },
+       [&](int n) { return falsch(1, n - 1, n); }},
       {"TAB-only record cut short",
        [&](int n) { return zeile(1, n, false) + zeile(2, n - 1, false) + zeile(3, n, false); },
        [&](int n) { return falsch(2, n - 1, n); }},
@@ -289,14 +296,14 @@ TEST_F(PersonenTest, EveryImportRefusesADamagedFileWhole) {
     const QString heil = zeile(1, imp.spalten) + zeile(2, imp.spalten) + zeile(3, imp.spalten);
     ImportForm heilForm;
     QString fehler;
-    ASSERT_TRUE(ImportScannen(heil, &heilForm, &fehler)) << fehler.toStdString();
+    ASSERT_TRUE(ImportScannen(heil, &heilForm, &fehler, imp.spalten)) << fehler.toStdString();
     const auto vorher = bestand();
     for (const auto& s : schaeden) {
       SCOPED_TRACE(std::string(imp.name) + ": " + s.fall);
       const QString text = s.text(imp.spalten);
       const QString meldung = T("Die Datei ist beschädigt: ") + s.was(imp.spalten) + T("\nDie Datei wird nicht importiert.");
       ImportForm form;
-      EXPECT_FALSE(ImportScannen(text, &form, &fehler));
+      EXPECT_FALSE(ImportScannen(text, &form, &fehler, imp.spalten));
       EXPECT_EQ(fehler, meldung);
       int64_t anzahl = -1;
       fehler.clear();

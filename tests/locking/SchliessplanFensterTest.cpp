@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace locking;
 using testing_support::Hafen;
@@ -107,6 +109,70 @@ TEST_F(SchliessplanFensterTest, TheLoadFillsTheThreeGridsWithRoomForOneMore) {
   EXPECT_EQ(w->ZylinderIdAn(3), 0);
   w->close();
   EXPECT_FALSE(p.bSchliessplanOffen);
+}
+
+// Where each row (or column) of a grid in view starts and ends on the screen, by its index.
+std::map<int, std::pair<int, int>> Lagen(const grid::CellGrid* g, bool zeilen) {
+  const grid::FlexGrid* f = g->Raster();
+  std::map<int, std::pair<int, int>> l;
+  const int erste = zeilen ? g->TopRow() : g->LeftCol();
+  const int anzahl = zeilen ? g->Rows() : g->Cols();
+  for (int i = erste; i < anzahl; ++i) {
+    const QRect z = zeilen ? f->ZellRechteck(i + 1, f->LeftCol()) : f->ZellRechteck(f->TopRow(), i + 1);
+    if (z.isEmpty() || (zeilen ? z.top() : z.left()) >= (zeilen ? f->viewport()->height() : f->viewport()->width())) break;
+    const QRect global(f->viewport()->mapToGlobal(z.topLeft()), z.size());
+    l[i] = zeilen ? std::pair{global.top(), global.bottom()} : std::pair{global.left(), global.right()};
+  }
+  return l;
+}
+
+// A few hundred cylinders, fewer than the grids' rows: every matrix row stands beside its own
+// cylinder row and every matrix column below its key group, wherever the plan is scrolled to.
+TEST_F(SchliessplanFensterTest, TheMatrixRowsAndColumnsLineUpWithTheCylindersAndGroupsAtEveryScroll) {
+  {
+    db::Transaktion t(p.dbMarina);
+    for (int i = 0; i < 300; ++i)
+      p.dbMarina.Execute(T("INSERT INTO Zylinder (FortlNr, Bezeichnung) VALUES (?, ?)"),
+                         {db::Value(static_cast<qint64>(4 + i)), db::Value(QStringLiteral("Tür %1").arg(i))});
+    for (int i = 0; i < 30; ++i)
+      p.dbMarina.Execute(T("INSERT INTO KeyGruppe (FortlNr, Bezeichnung) VALUES (?, ?)"),
+                         {db::Value(static_cast<qint64>(3 + i)), db::Value(QStringLiteral("G%1").arg(i))});
+    t.commit();
+  }
+  ASSERT_LT(303, p.lSPZeilenMax);
+  DlgSchliessplan* w = Oeffnen();
+  ASSERT_TRUE(w);
+  w->resize(900, 700);
+  w->show();
+  QCoreApplication::processEvents();
+  for (int oben : {0, 1, 137, 290, w->VScroll2->maximum()}) {
+    SCOPED_TRACE(oben);
+    w->VScroll2->setValue(oben);
+    QCoreApplication::processEvents();
+    const auto matrix = Lagen(w->Cell1, true), zylinder = Lagen(w->Cell2, true);
+    ASSERT_GE(matrix.size(), 5u);
+    EXPECT_EQ(matrix.begin()->first, zylinder.begin()->first);
+    for (const auto& [r, lage] : matrix) {
+      if (!zylinder.count(r)) continue;
+      EXPECT_EQ(lage, zylinder.at(r)) << "row " << r;
+    }
+  }
+  // scrolled in the cylinder table itself (wheel, keys): the matrix follows row for row
+  w->Cell2->SetTopRow(211);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Lagen(w->Cell1, true), Lagen(w->Cell2, true));
+  for (int links : {0, 17, w->HScroll2->maximum()}) {
+    SCOPED_TRACE(links);
+    w->HScroll2->setValue(links);
+    QCoreApplication::processEvents();
+    const auto matrix = Lagen(w->Cell1, false), gruppen = Lagen(w->Cell3, false);
+    ASSERT_GE(matrix.size(), 5u);
+    for (const auto& [c, lage] : matrix) {
+      if (!gruppen.count(c)) continue;
+      EXPECT_EQ(lage, gruppen.at(c)) << "column " << c;
+    }
+  }
+  w->close();
 }
 
 TEST_F(SchliessplanFensterTest, AMarkChangesOnlyOnPurpose) {
@@ -702,6 +768,8 @@ TEST_F(SchliessplanFensterTest, TheCylinderListFollowsTheDoorsMarksRowsAndSearch
   ASSERT_EQ(g->Row(), 1);
   testing_support::ZelleKlicken(*g, 3, 3, Qt::RightButton);
   EXPECT_EQ(eigenschaften, QList<int32_t>{static_cast<int32_t>(d.nebentuer)});
+  testing_support::UnterDenZeilenKlicken(*g, Qt::RightButton);  // below the rows: no row's menu
+  EXPECT_EQ(eigenschaften.size(), 1);
 
   // a search by designation: its rows stay while the plans' selection changes
   w->Combo1->setEditText(T("Neb"));

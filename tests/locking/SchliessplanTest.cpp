@@ -212,7 +212,7 @@ TEST_F(SchliessplanTest, CylindersAndKeyGroupsGoOutAndComeBack) {
 
   // cylinders back: designation from column 1, own keys from column 8 ("ES")
   locking::ImportForm form;
-  ASSERT_TRUE(locking::ImportScannen(locking::ImportText(inhalt), &form, &fehler));
+  ASSERT_TRUE(locking::ImportScannen(locking::ImportText(inhalt), &form, &fehler, locking::kZylinderFelder));
   EXPECT_EQ(form.spalten, 10);
   std::array<int, 7> z;
   z.fill(locking::kNichtZugeordnet);
@@ -228,7 +228,7 @@ TEST_F(SchliessplanTest, CylindersAndKeyGroupsGoOutAndComeBack) {
   QFile g(grp);
   ASSERT_TRUE(g.open(QIODevice::ReadOnly));
   const QString gruppen = locking::ImportText(g.readAll());
-  ASSERT_TRUE(locking::ImportScannen(gruppen, &form, &fehler));
+  ASSERT_TRUE(locking::ImportScannen(gruppen, &form, &fehler, locking::kGruppenFelder));
   EXPECT_EQ(form.spalten, 3);
   ASSERT_TRUE(locking::SchluesselgruppenImportieren(p.dbMarina, gruppen, form, {0, 1, 2}, &n, &fehler));
   EXPECT_EQ(Zahl(T("SELECT count(*) FROM KeyGruppe WHERE Bezeichnung = 'Haupteingang' AND SNummer = 'S-100'")), 2);
@@ -246,7 +246,7 @@ TEST_F(SchliessplanTest, OwnKeyCountsOfAnImport) {
   text.chop(2);  // the last line without CR LF
   locking::ImportForm form;
   QString fehler;
-  ASSERT_TRUE(locking::ImportScannen(text, &form, &fehler)) << fehler.toStdString();
+  ASSERT_TRUE(locking::ImportScannen(text, &form, &fehler, locking::kZylinderFelder)) << fehler.toStdString();
   std::array<int, 7> z;
   z.fill(locking::kNichtZugeordnet);
   z[0] = 1;

@@ -34,14 +34,22 @@ void WennModalMitTitel(const QString& titel, std::function<void(QWidget*)> aktio
   WennModal([titel](QWidget* w) { return w->windowTitle() == titel; }, std::move(aktion), zeitMs);
 }
 
-KeinModal::KeinModal() {
-  QObject::connect(&timer_, &QTimer::timeout, [this] {
-    if (QWidget* m = QApplication::activeModalWidget()) {
-      gezeigt_ = true;
-      m->close();
-    }
+bool ModalGezeigt(const std::function<void()>& aktion, const std::function<void(QWidget*)>& dann) {
+  bool gezeigt = false;
+  QTimer wache;
+  wache.setInterval(10);
+  QObject::connect(&wache, &QTimer::timeout, &wache, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || !w->isVisible()) return;
+    gezeigt = true;
+    wache.stop();
+    QPointer<QWidget> offen(w);
+    if (dann) dann(w);
+    if (offen && offen->isVisible()) offen->close();
   });
-  timer_.start(50);
+  wache.start();
+  aktion();
+  return gezeigt;
 }
 
 void Ereignisse(int ms) {

@@ -24,20 +24,10 @@ void WennModal(std::function<void(T*)> aktion, int zeitMs = 5000) {
 // Runs `aktion` on the next modal widget with this window title.
 void WennModalMitTitel(const QString& titel, std::function<void(QWidget*)> aktion, int zeitMs = 5000);
 
-// For code that must open no modal window: while it lives, a modal widget that shows is
-// closed (so the test never waits for it) and noted.
-class KeinModal {
- public:
-  KeinModal();
-  KeinModal(const KeinModal&) = delete;
-  KeinModal& operator=(const KeinModal&) = delete;
-  // A modal widget showed and was closed.
-  bool gezeigt() const { return gezeigt_; }
-
- private:
-  QTimer timer_;
-  bool gezeigt_ = false;
-};
+// Runs `aktion` and tells whether a modal window showed while it ran. `dann` does what the
+// user would do with it (it is closed after that when still open), so a test of a window that must not open
+// goes on when it opens all the same.
+bool ModalGezeigt(const std::function<void()>& aktion, const std::function<void(QWidget*)>& dann = {});
 
 // Lets queued events run for a moment.
 void Ereignisse(int ms = 0);

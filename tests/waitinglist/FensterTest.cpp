@@ -242,12 +242,10 @@ TEST_F(FensterTest, RegistrationNamesEveryMissingSettingsFileBeforeTheFormOpens)
       EXPECT_TRUE(formular);
       continue;
     }
-    testing_support::KeinModal keinFormular;
     ScriptedResponder r;
-    w->teil(1).neu->click();
+    EXPECT_FALSE(testing_support::ModalGezeigt([&] { w->teil(1).neu->click(); }));
     ASSERT_EQ(r.texts().size(), 1) << r.texts().join(u'|').toStdString();
     for (const QString& teil : f.genannt) EXPECT_TRUE(r.texts()[0].contains(teil)) << r.texts()[0].toStdString();
-    EXPECT_FALSE(keinFormular.gezeigt());
   }
 }
 

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace locking {
 
@@ -36,22 +35,6 @@ std::optional<QList<vb::Textdatensatz>> Lesen(const QString& text, bool nurTabul
   return saetze;
 }
 
-// The field count most records have; of equally frequent counts the one that comes first.
-qsizetype HaeufigsteFeldzahl(const QList<vb::Textdatensatz>& saetze) {
-  std::map<qsizetype, int64_t> anzahl;
-  for (const auto& s : saetze) ++anzahl[s.felder.size()];
-  qsizetype beste = 0;
-  int64_t besteAnzahl = 0;
-  for (const auto& s : saetze) {
-    const int64_t a = anzahl[s.felder.size()];
-    if (a > besteAnzahl) {
-      beste = s.felder.size();
-      besteAnzahl = a;
-    }
-  }
-  return beste;
-}
-
 // True when every record has `spalten` fields; else false with the message naming the first
 // that has not.
 bool FeldzahlenPruefen(const QList<vb::Textdatensatz>& saetze, qsizetype spalten, QString* fehler) {
@@ -64,7 +47,7 @@ bool FeldzahlenPruefen(const QList<vb::Textdatensatz>& saetze, qsizetype spalten
 
 QString ImportText(const QByteArray& bytes) { return vb::TextDekodieren(bytes); }
 
-bool ImportScannen(const QString& text, ImportForm* form, QString* fehler) {
+bool ImportScannen(const QString& text, ImportForm* form, QString* fehler, int feldzahl) {
   *form = {};
   // the form: quoted when the file has about one pair of quotes per record and column or
   // more, else TAB-separated
@@ -89,7 +72,7 @@ bool ImportScannen(const QString& text, ImportForm* form, QString* fehler) {
   form->nurTabulator = Runden(static_cast<double>(anf) / (2.0 * static_cast<double>(zeilen))) == 0;
   const auto saetze = Lesen(text, form->nurTabulator, fehler);
   if (!saetze) return false;
-  const qsizetype spalten = HaeufigsteFeldzahl(*saetze);
+  const qsizetype spalten = vb::Feldzahl(*saetze, feldzahl);
   if (spalten > kImportSpaltenMax) {
     *fehler = T("unglültiges Format (max. 20 Spalten)");
     return false;

@@ -10,8 +10,11 @@
 // encoding).
 //
 // A damaged file is refused whole, before anything is stored: a record whose field count
-// differs from the file's (the count most of its records have), a quote left open, text after
-// a closing quote. The message names the line and the counts.
+// differs from the file's, a quote left open, text after a closing quote. The file's count is
+// the one its format defines (the export's: kPersonFelder, kZylinderFelder, kGruppenFelder)
+// when a record has it, else the count most records have (a file of another layout); so of a
+// file whose first records are cut, the cut ones are named. The message names the line and
+// the counts.
 #pragma once
 
 #include "platform/db/Database.h"
@@ -31,16 +34,22 @@ namespace locking {
 constexpr int kImportSpaltenMax = 20;
 constexpr int kNichtZugeordnet = 255;
 
+// The fields of one record of each export file (and so of each import's own format).
+constexpr int kPersonFelder = 13;
+constexpr int kZylinderFelder = 10;
+constexpr int kGruppenFelder = 3;
+
 struct ImportForm {
   int64_t datensaetze = 0;
   int spalten = 0;
   bool nurTabulator = false;
 };
 
-// Detects the form, reads every record and checks their field counts. False with the message
-// when the file has no record ("Die Datei enthält keinen Datensatz."), more than 20 columns
+// Detects the form, reads every record and checks their field counts against the file's count
+// (`feldzahl`: the count the import's format defines, see above). False with the message when
+// the file has no record ("Die Datei enthält keinen Datensatz."), more than 20 columns
 // ("unglültiges Format (max. 20 Spalten)") or is damaged (see above).
-bool ImportScannen(const QString& text, ImportForm* form, QString* fehler);
+bool ImportScannen(const QString& text, ImportForm* form, QString* fehler, int feldzahl);
 
 // Every record of the file in its form, each with `form.spalten` fields; nullopt with the
 // message when the file is damaged.

@@ -1,6 +1,7 @@
 #include "locking/model/Personen.h"
 
 #include "core/model/Breitendatei.h"
+#include "locking/model/Import.h"
 #include "platform/vb/Dateien.h"
 
 #include <functional>
@@ -126,7 +127,7 @@ bool PersonenExportieren(const db::Database& marina, const QString& pfad, int64_
   QString sql = T("SELECT ");
   for (const QString& s : PersonSpalten()) sql += T("\"") + s + T("\", ");
   sql += T("ID FROM Person ORDER BY ID");
-  return TextExportieren(marina, sql, 13, pfad, anzahl, fehler, [](const std::vector<db::Value>& z, int feld) {
+  return TextExportieren(marina, sql, kPersonFelder, pfad, anzahl, fehler, [](const std::vector<db::Value>& z, int feld) {
     const QString wer = (z[0].isNull() ? QString() : z[0].toString()) + (z[1].isNull() ? QString() : u' ' + z[1].toString());
     return QStringLiteral("Die Person \"%1\" (Nr. %2) kann nicht exportiert werden: das Feld \"%3\" enthält ein "
                           "Anführungszeichen, einen Tabulator, einen Zeilenwechsel oder ein Zeichen, das die "

@@ -1,6 +1,9 @@
 #include "locking/model/Schliessplan.h"
 
+#include "locking/model/Import.h"
 #include "locking/model/Personen.h"
+
+#include "db/Spalten.h"
 
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Einstellungsdatei.h"
@@ -49,6 +52,49 @@ void TuerenVerbinden(const db::Database& marina, int64_t gruppe, const std::vect
 
 int64_t Zahl(const db::Database& marina, const QString& sql, int64_t id) {
   return marina.OpenRecordset(sql, {Id(id)}, db::Art::Snapshot)(0).toLongLong();
+}
+
+// Brings the keys of the cylinder or group `id` (the KeyEinzel column `halter` names it) from
+// `k` to `anzahl` in all: free keys are deleted first by id, new ones are not issued. False,
+// and nothing written, when fewer are asked for than are issued.
+bool SchluesselAnpassen(const db::Database& marina, const QString& halter, int64_t id, const Eigenschluessel& k,
+                        int64_t anzahl) {
+  if (anzahl < k.ausgegeben) return false;
+  if (anzahl < k.alle)
+    marina.Execute(T("DELETE FROM KeyEinzel WHERE ID IN (SELECT ID FROM KeyEinzel WHERE ") + halter +
+                       T(" = ? AND IFNULL(Ausgegeben, 0) = 0 ORDER BY ID LIMIT ?)"),
+                   {Id(id), db::Value(static_cast<qint64>(k.alle - anzahl))});
+  for (int64_t i = k.alle; i < anzahl; ++i)
+    marina.Execute(T("INSERT INTO KeyEinzel (") + halter + T(", Ausgegeben) VALUES (?, 0)"), {Id(id)});
+  return true;
+}
+
+namespace Z = spalten::marina::Zylinder;
+namespace G = spalten::marina::KeyGruppe;
+
+QString Name(const db::Spaltenname& s) { return s.name.toString(); }
+
+// The remembered row of `tabelle` by key; a copy that remembers nothing when it is gone.
+core::Satzstand Stand(const db::Database& marina, const QString& tabelle, const db::Spaltenname& schluessel,
+                      const QStringList& spalten, int64_t id) {
+  core::Satzstand stand(tabelle, Name(schluessel), spalten);
+  if (!stand.Merken(marina, Id(id))) return {};
+  return stand;
+}
+
+// Inside the write's transaction: true when no copy was kept (or one of another row); false
+// when the row is gone; another workstation's change of `spalten` throws db::Konflikt naming
+// the row ("Zylinder Tor": its designation, else the value of `nummer`).
+bool StandPruefen(const db::Database& marina, const core::Satzstand* stand, int64_t id, const QString& art,
+                  const db::Spaltenname& bezeichnung, const db::Spaltenname& nummer, const QStringList& spalten) {
+  if (!stand || !stand->Gemerkt() || stand->Schluessel() != Id(id) || spalten.isEmpty()) return true;
+  const QString b = stand->Wert(Name(bezeichnung)).toString();
+  try {
+    stand->Pruefen(marina, art + u' ' + (b.isEmpty() ? stand->Wert(Name(nummer)).toString() : b), spalten);
+  } catch (const db::Geloescht&) {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -180,7 +226,15 @@ int64_t ZahlAmAnfang(const QString& text) {
   return i == 0 ? 0 : t.left(i).toLongLong();
 }
 
-ZylinderErgebnis ZylinderSpeichern(const db::Database& marina, const ZylinderEingabe& e, int64_t* id) {
+core::Satzstand ZylinderStand(const db::Database& marina, int64_t zylinderId) {
+  return Stand(marina, T("Zylinder"), Z::ID,
+               {Name(Z::FortlNr), Name(Z::TNummer), Name(Z::Ebene), Name(Z::Bezeichnung), Name(Z::Typ), Name(Z::Farbe),
+                Name(Z::Laenge), Name(Z::Sonderausst), Name(Z::ZylinderNr), Name(Z::Sperrtyp)},
+               zylinderId);
+}
+
+ZylinderErgebnis ZylinderSpeichern(const db::Database& marina, const ZylinderEingabe& e, int64_t* id,
+                                   const core::Satzstand* stand) {
   auto wert = [](const QString& t) { return t.isEmpty() ? db::Value() : db::Value(t); };
   db::Transaktion t(marina);
   int64_t zylinder = e.id;
@@ -189,14 +243,21 @@ ZylinderErgebnis ZylinderSpeichern(const db::Database& marina, const ZylinderEin
   const QString spalten = T("Bezeichnung, Typ, Farbe, Laenge, Sonderausst, ZylinderNr, Sperrtyp");
   if (zylinder != 0) {
     if (!Vorhanden(marina, T("Zylinder"), zylinder)) return ZylinderErgebnis::Fehlt;
-    const Eigenschluessel k = EigenschluesselZaehlen(marina, zylinder);
-    if (e.eigenschluessel < k.ausgegeben) return ZylinderErgebnis::AnzahlZuKlein;
-    if (e.eigenschluessel < k.alle)
-      marina.Execute(T("DELETE FROM KeyEinzel WHERE ID IN (SELECT ID FROM KeyEinzel WHERE ZylinderID = ? AND "
-                       "IFNULL(Ausgegeben, 0) = 0 ORDER BY ID LIMIT ?)"),
-                     {Id(zylinder), db::Value(static_cast<qint64>(k.alle - e.eigenschluessel))});
-    for (int64_t i = k.alle; i < e.eigenschluessel; ++i)
-      marina.Execute(T("INSERT INTO KeyEinzel (ZylinderID, Ausgegeben) VALUES (?, 0)"), {Id(zylinder)});
+    // the columns this write writes: an empty box that keeps its column writes none
+    QStringList geschrieben;
+    const std::pair<db::Spaltenname, const QString*> texte[] = {
+        {Z::Bezeichnung, &e.bezeichnung}, {Z::Typ, &e.typ},   {Z::Farbe, &e.farbe},       {Z::Laenge, &e.laenge},
+        {Z::Sonderausst, &e.sonderausst}, {Z::ZylinderNr, &e.zylinderNr}, {Z::Sperrtyp, &e.sperrtyp}};
+    for (const auto& [s, text] : texte)
+      if (!e.leerBehalten || !text->isEmpty()) geschrieben << Name(s);
+    if (e.fortlNr) geschrieben << Name(Z::FortlNr);
+    if (e.planId) geschrieben << Name(Z::Ebene);
+    if (e.tuer) geschrieben << Name(Z::TNummer);
+    if (!StandPruefen(marina, stand, zylinder, T("Zylinder"), Z::Bezeichnung, Z::FortlNr, geschrieben))
+      return ZylinderErgebnis::Fehlt;
+    if (e.eigenschluesselAendern &&
+        !SchluesselAnpassen(marina, T("ZylinderID"), zylinder, EigenschluesselZaehlen(marina, zylinder), e.eigenschluessel))
+      return ZylinderErgebnis::AnzahlZuKlein;
     QList<db::Value> w = felder;
     QString sql = e.leerBehalten ? T("UPDATE Zylinder SET Bezeichnung = IFNULL(?, Bezeichnung), Typ = IFNULL(?, Typ), "
                                      "Farbe = IFNULL(?, Farbe), Laenge = IFNULL(?, Laenge), Sonderausst = IFNULL(?, Sonderausst), "
@@ -308,20 +369,25 @@ int64_t HoechsteGruppenNummer(const db::Database& marina) {
   return marina.OpenRecordset(T("SELECT IFNULL(max(FortlNr), 0) FROM KeyGruppe"), db::Art::Snapshot)(0).toLongLong();
 }
 
-ZylinderErgebnis GruppeSpeichern(const db::Database& marina, const GruppeEingabe& e, int64_t* id) {
+core::Satzstand GruppeStand(const db::Database& marina, int64_t gruppeId) {
+  return Stand(marina, T("KeyGruppe"), G::ID, {Name(G::FortlNr), Name(G::SNummer), Name(G::Bezeichnung)}, gruppeId);
+}
+
+ZylinderErgebnis GruppeSpeichern(const db::Database& marina, const GruppeEingabe& e, int64_t* id,
+                                 const core::Satzstand* stand) {
   auto wert = [](const QString& t) { return t.isEmpty() ? db::Value() : db::Value(t); };
   db::Transaktion t(marina);
   int64_t gruppe = e.id;
   const QString kopie = T("INSERT INTO KeyEinzel (GruppenID, Ausgegeben) VALUES (?, 0)");
   if (gruppe != 0) {
     if (!Vorhanden(marina, T("KeyGruppe"), gruppe)) return ZylinderErgebnis::Fehlt;
-    const Eigenschluessel k = GruppenschluesselZaehlen(marina, gruppe);
-    if (e.anzahl < k.ausgegeben) return ZylinderErgebnis::AnzahlZuKlein;
-    if (e.anzahl < k.alle)
-      marina.Execute(T("DELETE FROM KeyEinzel WHERE ID IN (SELECT ID FROM KeyEinzel WHERE GruppenID = ? AND "
-                       "IFNULL(Ausgegeben, 0) = 0 ORDER BY ID LIMIT ?)"),
-                     {Id(gruppe), db::Value(static_cast<qint64>(k.alle - e.anzahl))});
-    for (int64_t i = k.alle; i < e.anzahl; ++i) marina.Execute(kopie, {Id(gruppe)});
+    QStringList geschrieben{Name(G::SNummer), Name(G::Bezeichnung)};
+    if (e.fortlNr) geschrieben << Name(G::FortlNr);
+    if (!StandPruefen(marina, stand, gruppe, T("Schlüsselgruppe"), G::Bezeichnung, G::FortlNr, geschrieben))
+      return ZylinderErgebnis::Fehlt;
+    if (e.anzahlAendern &&
+        !SchluesselAnpassen(marina, T("GruppenID"), gruppe, GruppenschluesselZaehlen(marina, gruppe), e.anzahl))
+      return ZylinderErgebnis::AnzahlZuKlein;
     QList<db::Value> w = {wert(e.sNummer), wert(e.bezeichnung)};
     QString sql = T("UPDATE KeyGruppe SET SNummer = ?, Bezeichnung = ?");
     if (e.fortlNr) {
@@ -421,7 +487,7 @@ QString Unschreibbar(const QString& was, const QString& name, const QString& fel
 bool ZylinderExportieren(const db::Database& marina, const QString& pfad, int64_t* anzahl, QString* fehler) {
   static const char* const felder[] = {"Bezeichnung", "Ebene", "Nr.", "Länge", "Farbe", "Typ", "Sonderausst.", "ES",
                                        "Zylinder-Nr.", "Plan"};
-  return TextExportieren(marina, marina.QueryDefs(T("AbfSpZyl")).SQL(), 10, pfad, anzahl, fehler,
+  return TextExportieren(marina, marina.QueryDefs(T("AbfSpZyl")).SQL(), kZylinderFelder, pfad, anzahl, fehler,
                          [](const std::vector<db::Value>& z, int feld) {
                            return Unschreibbar(T("Der Zylinder"), Text(z[0]) + T(" (Nr. ") + Text(z[2]) + u')', T(felder[feld]));
                          });
@@ -429,7 +495,7 @@ bool ZylinderExportieren(const db::Database& marina, const QString& pfad, int64_
 
 bool SchluesselgruppenExportieren(const db::Database& marina, const QString& pfad, int64_t* anzahl, QString* fehler) {
   static const char* const felder[] = {"Bezeichnung", "S-Nummer", "Anz"};
-  return TextExportieren(marina, marina.QueryDefs(T("AbfSpKey")).SQL(), 3, pfad, anzahl, fehler,
+  return TextExportieren(marina, marina.QueryDefs(T("AbfSpKey")).SQL(), kGruppenFelder, pfad, anzahl, fehler,
                          [](const std::vector<db::Value>& z, int feld) {
                            return Unschreibbar(T("Die Schlüsselgruppe"), Text(z[0]) + T(" (Nr. ") + Text(z[3]) + u')',
                                                T(felder[feld]));

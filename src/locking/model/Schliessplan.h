@@ -12,6 +12,7 @@
 //    it off that plan after the commit.
 #pragma once
 
+#include "core/model/Satzstand.h"
 #include "platform/db/Database.h"
 
 #include <QRectF>
@@ -95,8 +96,10 @@ struct ZylinderEingabe {
   std::optional<int64_t> planId;       // none: kept (new: Null)
   QString bezeichnung, typ, farbe, laenge, sonderausst, zylinderNr, sperrtyp;
   int64_t eigenschluessel = 0;         // the own keys asked for
+  bool eigenschluesselAendern = true;  // false (an existing cylinder): its own keys stay as stored
   bool leerBehalten = false;           // an empty text keeps the column (not Null)
-  // the groups whose keys fit: id and whether marked (none: the marks are not touched)
+  // the groups whose keys fit: id and whether marked (none: the marks are not touched; a
+  // dialog names the groups whose mark the user changed)
   std::optional<std::vector<std::pair<int64_t, bool>>> gruppen;
   // the door symbol's number the cylinder is put on (none: the door link is kept)
   std::optional<double> tuer;
@@ -117,11 +120,20 @@ Eigenschluessel EigenschluesselZaehlen(const db::Database& marina, int64_t zylin
 // The numbers "Anzahl Eigenschlüssel:" offers: from the issued keys 21 whole numbers.
 QStringList EigenschluesselListe(int64_t ausgegeben);
 
+// The columns of a cylinder row its dialogs write (running number, plan, door and the seven
+// texts), remembered as stored for the check of the dialog's write; not remembered
+// (Gemerkt() false) when there is no such row.
+core::Satzstand ZylinderStand(const db::Database& marina, int64_t zylinderId);
+
 // Writes the cylinder row and brings its own keys to the number asked for (free keys are
 // deleted first by id, new ones are not issued), in one transaction that counts the issued
 // keys anew: AnzahlZuKlein when fewer are asked for than are issued, Fehlt when the row is
-// gone; nothing written then. `id` receives the id (of a new row: the one the insert gave).
-ZylinderErgebnis ZylinderSpeichern(const db::Database& marina, const ZylinderEingabe& e, int64_t* id);
+// gone; nothing written then. With `stand` (the copy the dialog took at its fill) another
+// workstation's change since then of a column this write writes (an empty box with
+// leerBehalten writes none) throws db::Konflikt naming the cylinder, and nothing is written.
+// `id` receives the id (of a new row: the one the insert gave).
+ZylinderErgebnis ZylinderSpeichern(const db::Database& marina, const ZylinderEingabe& e, int64_t* id,
+                                   const core::Satzstand* stand = nullptr);
 
 // The key groups in locking-plan order (AbfSpKey) as the cylinder dialogs list them
 // ("3 Haupteingang, S-100, "), each marked when its keys fit the cylinder.
@@ -164,6 +176,7 @@ struct GruppeEingabe {
   std::optional<int64_t> fortlNr;  // none: kept (new: Null)
   QString sNummer, bezeichnung;    // empty: Null
   int64_t anzahl = 0;              // the copies asked for
+  bool anzahlAendern = true;       // false (an existing group): its copies stay as stored
   std::vector<double> tueren;      // new group: door numbers whose cylinders the group opens
 };
 
@@ -172,11 +185,18 @@ Eigenschluessel GruppenschluesselZaehlen(const db::Database& marina, int64_t gru
 // The highest running number of the key groups (0 without groups).
 int64_t HoechsteGruppenNummer(const db::Database& marina);
 
+// The columns of a key group row its dialogs write (running number, key number,
+// designation), as ZylinderStand does for a cylinder.
+core::Satzstand GruppeStand(const db::Database& marina, int64_t gruppeId);
+
 // Writes the group row and brings its copies to the number asked for (free copies deleted
 // first by id), a new group with its copies and its SchlüsselZylinder rows for the cylinders
 // of `tueren` (door numbers without a cylinder are skipped), in one transaction: AnzahlZuKlein
-// or Fehlt write nothing. `id` receives the group's id (new: from the insert).
-ZylinderErgebnis GruppeSpeichern(const db::Database& marina, const GruppeEingabe& e, int64_t* id);
+// or Fehlt write nothing; with `stand`, another workstation's change of the row since the
+// dialog's fill throws db::Konflikt naming the group, nothing written. `id` receives the
+// group's id (new: from the insert).
+ZylinderErgebnis GruppeSpeichern(const db::Database& marina, const GruppeEingabe& e, int64_t* id,
+                                 const core::Satzstand* stand = nullptr);
 
 // --- reassigning a group key ---------------------------------------------------------------
 

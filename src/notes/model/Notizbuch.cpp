@@ -1,6 +1,7 @@
 #include "notes/model/Notizbuch.h"
 
 #include "crane/model/Uebersicht.h"
+#include "db/Spalten.h"
 #include "platform/db/Database.h"
 #include "platform/vb/Dateien.h"
 
@@ -38,12 +39,36 @@ QList<QStringList> Notizliste(const db::Database& notizen) {
   return zeilen;
 }
 
+namespace {
+namespace P = spalten::notizen::Protokoll;
+QStringList Geschrieben() { return {P::Notiz.name.toString(), P::Datum.name.toString(), P::Erledigt.name.toString()}; }
+}  // namespace
+
+core::Satzstand NotizStand(const db::Database& notizen, int64_t nr) {
+  core::Satzstand stand(QStringLiteral("Protokoll"), P::Nr.name.toString(),
+                        Geschrieben() << P::PlatzNr.name.toString() << P::Wer.name.toString());
+  if (!stand.Merken(notizen, db::Value(static_cast<qint64>(nr)))) return {};
+  return stand;
+}
+
 Speicherung NotizSpeichern(const db::Database& notizen, std::optional<int64_t> nr, const QString& platzNr,
-                           const QString& text, bool erledigt, const QDate& heute) {
+                           const QString& text, bool erledigt, const QDate& heute, const core::Satzstand* stand) {
   const db::Value ja(erledigt);
   if (nr) {
+    const db::Value schluessel(static_cast<qint64>(*nr));
+    db::Transaktion t(notizen);
+    if (stand && stand->Gemerkt() && stand->Schluessel() == schluessel) {
+      const QString platz = stand->Wert(P::PlatzNr.name.toString()).toString();
+      try {
+        stand->Pruefen(notizen, platz.isEmpty() ? QStringLiteral("Notiz") : QStringLiteral("Notiz zu Platz ") + platz,
+                       Geschrieben());
+      } catch (const db::Geloescht&) {
+        return Speicherung::Geloescht;
+      }
+    }
     const qint64 n = notizen.Execute(QStringLiteral("UPDATE Protokoll SET Notiz = ?, Datum = ?, Erledigt = ? WHERE Nr = ?"),
-                                     {db::Value(text), db::Value(heute), ja, db::Value(static_cast<qint64>(*nr))});
+                                     {db::Value(text), db::Value(heute), ja, schluessel});
+    t.commit();
     return n > 0 ? Speicherung::Geaendert : Speicherung::Geloescht;
   }
   notizen.Execute(QStringLiteral("INSERT INTO Protokoll (PlatzNr, Notiz, Datum, Erledigt) VALUES (?, ?, ?, ?)"),

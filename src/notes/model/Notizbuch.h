@@ -3,6 +3,8 @@
 // nothing itself: the caller hands in the open database (NotizenOeffnen) for one action.
 #pragma once
 
+#include "core/model/Satzstand.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -36,11 +38,18 @@ enum class Speicherung {
   Geloescht,  // the loaded note is gone (deleted elsewhere): nothing was written
 };
 
+// A note as stored, for the panel's boxes and the check of its save: the columns the panel
+// writes (Notiz, Datum, Erledigt) and shows (PlatzNr, Wer) of the note `nr`; not remembered
+// (Gemerkt() false) when there is no such note.
+core::Satzstand NotizStand(const db::Database& notizen, int64_t nr);
+
 // "Speichern": with `nr` the note of that number gets text, today's date and the done flag
 // (PlatzNr and Wer stay); without it a new row is added with the berth number (when not
 // empty), the text, today's date and the flag, Wer left empty. `text` must not be empty.
+// With `stand` (the note as the panel loaded it) another workstation's change since then of
+// its text, date or flag throws db::Konflikt naming the note, and nothing is written.
 Speicherung NotizSpeichern(const db::Database& notizen, std::optional<int64_t> nr, const QString& platzNr,
-                           const QString& text, bool erledigt, const QDate& heute);
+                           const QString& text, bool erledigt, const QDate& heute, const core::Satzstand* stand = nullptr);
 
 // "Löschen": deletes the note of that number; false when there was none.
 bool NotizLoeschen(const db::Database& notizen, int64_t nr);

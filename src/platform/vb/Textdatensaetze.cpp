@@ -1,5 +1,7 @@
 #include "platform/vb/Textdatensaetze.h"
 
+#include <QHash>
+
 namespace vb {
 
 namespace {
@@ -83,6 +85,21 @@ std::optional<QList<Textdatensatz>> TextdatensaetzeLesen(const QString& text, co
     if (anfang < n) anfang += text[anfang] == u'\r' && anfang + 1 < n && text[anfang + 1] == u'\n' ? 2 : 1;
   }
   return saetze;
+}
+
+qsizetype Feldzahl(const QList<Textdatensatz>& saetze, qsizetype vorgabe) {
+  QHash<qsizetype, qsizetype> anzahl;
+  for (const Textdatensatz& s : saetze) {
+    if (s.felder.size() == vorgabe) return vorgabe;
+    ++anzahl[s.felder.size()];
+  }
+  qsizetype beste = 0, besteAnzahl = 0;
+  for (const Textdatensatz& s : saetze)
+    if (const qsizetype a = anzahl.value(s.felder.size()); a > besteAnzahl) {
+      beste = s.felder.size();
+      besteAnzahl = a;
+    }
+  return beste;
 }
 
 bool FeldzahlPruefen(const QList<Textdatensatz>& saetze, qsizetype erwartet, QString* fehler) {

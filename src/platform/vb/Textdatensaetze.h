@@ -43,4 +43,10 @@ std::optional<QList<Textdatensatz>> TextdatensaetzeLesen(const QString& text, co
 // erwartet werden m." for the first record that differs.
 bool FeldzahlPruefen(const QList<Textdatensatz>& saetze, qsizetype erwartet, QString* fehler = nullptr);
 
+// The field count the records should have, to check them against: `vorgabe` (the count the
+// file's format defines) when a record has it, else the count most records have (of counts
+// as frequent, the one met first; 0 without records). So of records cut short the cut ones
+// are named, never an intact one, and a file of another layout is judged by itself.
+qsizetype Feldzahl(const QList<Textdatensatz>& saetze, qsizetype vorgabe);
+
 }  // namespace vb

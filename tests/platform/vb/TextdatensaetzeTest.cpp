@@ -79,4 +79,23 @@ TEST(Textdatensaetze, FieldCountCheckNamesTheFirstLineThatDiffers) {
   EXPECT_TRUE(vb::FeldzahlPruefen(saetze.mid(0, 1), 2));
 }
 
+// The count to check against: the format's own when a record has it (however many are cut),
+// else the one most records have, of counts as frequent the one met first.
+TEST(Textdatensaetze, TheCountToCheckIsTheFormatsWhenARecordHasIt) {
+  const struct {
+    const char* text;
+    qsizetype vorgabe;
+    qsizetype erwartet;
+  } faelle[] = {
+      {"a\r\nb\r\nc\td\te\r\n", 3, 3},  // two records cut, one intact
+      {"a\tb\r\nc\td\r\ne\r\n", 3, 2},  // another layout: most records
+      {"a\r\nb\tc\r\n", 3, 1},          // as frequent: the first
+      {"", 3, 0},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.text);
+    EXPECT_EQ(vb::Feldzahl(*vb::TextdatensaetzeLesen(T(f.text), Tab(false)), f.vorgabe), f.erwartet);
+  }
+}
+
 }  // namespace
