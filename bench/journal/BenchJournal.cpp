@@ -23,6 +23,7 @@
 #include "journal/schema/VrsgSchema.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/db/Schema.h"
+#include "platform/office/Dokumente.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,9 +47,11 @@ constexpr int kN = 5000;
 // A data directory with `anzahl` journal entries, the first quarter of them open.
 struct Journaldaten : BenchHafen {
   QString ordner = Datei(QStringLiteral("export"));
+  QString excel = Datei(QStringLiteral("excel"));  // where the Excel lists go
   QList<qint64> offen;
   explicit Journaldaten(int anzahl) : BenchHafen(Datenbanken::Keine) {
     QDir().mkpath(ordner);
+    QDir().mkpath(excel);
     QList<journal::Journalbuchung> bs;
     for (int i = 0; i < anzahl; ++i) {
       journal::Journalbuchung b;
@@ -199,6 +202,29 @@ void BM_ExportRoh(benchmark::State& st) {
   }
 }
 
+// "Tabelle > Excel" of the open window, every column in view: the list written as the button
+// writes it, into the benchmark's folder (nothing is opened).
+QString ExcelListe(journal::Journal* j, const QString& ordner) {
+  j->exportVerzeichnis = ordner;
+  const office::Oeffner vorher = office::SetzeOeffner([](const QString&) { return true; });
+  const QString pfad = j->Excel(false);
+  office::SetzeOeffner(vorher);
+  return pfad;
+}
+
+void BM_Excel(benchmark::State& st) {
+  const Journaldaten& d = D(static_cast<int>(st.range(0)));
+  journal::Journal* j = journal::Journal::Instanz();
+  for (auto _ : st) {
+    const QString pfad = ExcelListe(j, d.excel);
+    st.PauseTiming();
+    if (pfad.isEmpty()) st.SkipWithError("keine Excel-Liste geschrieben");
+    QFile::remove(pfad);
+    st.ResumeTiming();
+  }
+  journal::Journal::Entladen();
+}
+
 void Groessen(benchmark::internal::Benchmark* b) { BeiZweiGroessen(b, kN); }
 BENCHMARK(BM_Oeffnen)->Apply(Groessen);
 BENCHMARK(BM_Roh)->Apply(Groessen);
@@ -207,17 +233,21 @@ BENCHMARK(BM_Namensfilter)->Apply(Groessen);
 BENCHMARK(BM_NamensfilterRoh)->Apply(Groessen);
 BENCHMARK(BM_Export)->Apply(Groessen);
 BENCHMARK(BM_ExportRoh)->Apply(Groessen);
+BENCHMARK(BM_Excel)->Apply(Groessen);
 
 // --- peak memory ------------------------------------------------------------------------
 
-// VmHWM of this process in kilobytes.
-long Spitze() {
+// A line of /proc/self/status in kilobytes: "VmHWM" the peak resident memory, "VmRSS" the
+// resident memory now.
+long Status(const char* feld) {
   QFile f(QStringLiteral("/proc/self/status"));
   if (!f.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray name = QByteArray(feld) + ':';
   for (const QByteArray& z : f.readAll().split('\n'))
-    if (z.startsWith("VmHWM:")) return z.mid(6).trimmed().split(' ').value(0).toLong();
+    if (z.startsWith(name)) return z.mid(name.size()).trimmed().split(' ').value(0).toLong();
   return -1;
 }
+long Spitze() { return Status("VmHWM"); }
 
 // The child: the program state on the data directory, the window opened when asked, its
 // peak resident memory printed.
@@ -234,6 +264,50 @@ int Kind(const QString& verzeichnis, bool oeffnen) {
   }
   std::printf("%ld\n", Spitze());
   return 0;
+}
+
+// The child of the Excel list: the window opened, then its Excel list written; prints the
+// resident memory and the peak before and after the list, in kilobytes.
+int ExcelKind(const QString& verzeichnis) {
+  BenchHafen hafen(BenchHafen::Datenbanken::Keine);
+  hafen.zustand.sDatenverzeichnis = verzeichnis;
+  journal::Journal* j = journal::Journal::Instanz();
+  const long vorher = Status("VmRSS"), spitzeVorher = Spitze();
+  const QString pfad = ExcelListe(j, verzeichnis + QStringLiteral("/excel"));
+  const long nachher = Status("VmRSS"), spitzeNachher = Spitze();
+  QFile::remove(pfad);
+  std::printf("%ld %ld %ld %ld\n", vorher, nachher, spitzeVorher, spitzeNachher);
+  return pfad.isEmpty() ? 1 : 0;
+}
+
+// The child's four figures on the data of `anzahl` entries, in megabytes.
+std::vector<double> KindZahlen(const QString& art, int anzahl) {
+  QProcess p;
+  p.start(QCoreApplication::applicationFilePath(), {art, D(anzahl).Ordner()});
+  p.waitForFinished(300000);
+  std::vector<double> mb;
+  for (const QByteArray& z : p.readAllStandardOutput().trimmed().split('\n').last().split(' ')) mb.push_back(z.toDouble() / 1024.0);
+  return mb;
+}
+
+void ExcelSpeicherBerichten() {
+  std::printf("\nThe Excel list of the open journal: resident memory before and after it, the peak before\n"
+              "and while it is written:\n");
+  for (const int anzahl : {kN, 10 * kN}) {
+    const std::vector<double> p = KindZahlen(QStringLiteral("--excel"), anzahl);
+    if (p.size() != 4) {
+      std::printf("%6d entries: the child gave no figures\n", anzahl);
+      continue;
+    }
+    std::printf("%6d entries: resident %7.1f MB before, %7.1f MB after; peak %7.1f MB before, %7.1f MB after\n",
+                anzahl, p[0], p[1], p[2], p[3]);
+    if (anzahl == 10 * kN) {
+      std::printf("%-56s %8.1f MB  (goal < 50 MB: %s)\n", "the Excel list's addition to the peak at 10 n", p[3] - p[2],
+                  p[3] - p[2] < 50 ? "met" : "NOT MET");
+      std::printf("%-56s %8.1f MB  (goal <= 20 MB: %s)\n", "resident memory after the list - before, 10 n", p[1] - p[0],
+                  p[1] - p[0] <= 20 ? "met" : "NOT MET");
+    }
+  }
 }
 
 // The peak of a child on the data of `anzahl` entries, in megabytes.
@@ -275,6 +349,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   if (argc == 4 && qstrcmp(argv[1], "--speicher") == 0) return Kind(QString::fromLocal8Bit(argv[2]), argv[3][0] == '1');
+  if (argc == 3 && qstrcmp(argv[1], "--excel") == 0) return ExcelKind(QString::fromLocal8Bit(argv[2]));
   const int64_t zn = 10 * kN;
   return JeGroesse<Journaldaten>::Laufen(
       argc, argv, kN,
@@ -291,5 +366,6 @@ int main(int argc, char** argv) {
         Dauer(s, "name-filter keystroke at 10 n", Bei("BM_Namensfilter", zn), 20.0);
         WachstumZumVergleich(s, "a plain pass over the names", "BM_NamensfilterRoh", kN);
         SpeicherBerichten();
+        ExcelSpeicherBerichten();
       });
 }

@@ -542,7 +542,7 @@ void Journal::Zusammenstellung(const std::array<double, 10>& summen, double gesa
   office::BriefErstellen(vorlage, werte);
 }
 
-void Journal::Excel(bool gefiltert) {
+QString Journal::Excel(bool gefiltert) {
   const grid::FlexGrid* g = gefiltert ? Grid10 : Grid1;
   QList<QStringList> zeilen;
   QList<int> breiten;
@@ -552,7 +552,8 @@ void Journal::Excel(bool gefiltert) {
     for (int c = 0; c < g->Cols(); ++c) z << g->TextMatrix(r, c);
     zeilen << z;
   }
-  office::ExcelListeExportieren(QStringLiteral("Jahresgebühren-Valmsee"), ExcelZeilen(zeilen, breiten));
+  return office::ExcelListeExportieren(QStringLiteral("Jahresgebühren-Valmsee"), ExcelZeilen(zeilen, breiten),
+                                       exportVerzeichnis);
 }
 
 void Journal::berexx() {
