@@ -9,9 +9,9 @@
 // The ratios model / plain are printed at the end (at 10 n); the goal is at most 2.
 #include "BenchPlaene.h"
 #include "../Hafen.h"
-#include "core/model/Speicher.h"
 #include "berth/model/Datenblatt.h"
 #include "core/schema/MarinaSchema.h"
+#include "platform/vb/Speicher.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -190,7 +190,7 @@ BENCHMARK(BM_Nummern_SQLite)->Apply(Groessen);
 }  // namespace
 
 int main(int argc, char** argv) {
-  core::SpeicherEinrichten();  // as the program sets its heap up
+  vb::SpeicherEinrichten();  // as the program sets its heap up
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);  // the plan windows and the berth list are widgets
   PlanbenchmarksAnmelden();

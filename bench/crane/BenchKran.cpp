@@ -11,12 +11,12 @@
 //    2 times); the same press with the berth numbers read from marina.mdb against the plain pass
 //    after a plain prepared query of them (goal: 2 times).
 // The ratios are printed for 10 n.
-#include "core/model/Speicher.h"
 #include "crane/model/Uebersicht.h"
 #include "notes/model/Grundriss.h"
 #include "plan/model/Nummernindex.h"
 #include "platform/map/Zeichnung.h"
 #include "platform/db/Database.h"
+#include "platform/vb/Speicher.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -219,7 +219,7 @@ BENCHMARK(BM_FreiePlaetzeRohMitAbfrage)->Apply(Groessen);
 }  // namespace
 
 int main(int argc, char** argv) {
-  core::SpeicherEinrichten();  // as the program sets its heap up
+  vb::SpeicherEinrichten();  // as the program sets its heap up
   QCoreApplication app(argc, argv);
   const int64_t zn = 10 * kN;
   return JeGroesse<Umgebung>::Laufen(

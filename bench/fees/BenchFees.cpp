@@ -17,7 +17,6 @@
 //    2 times).
 #include "berth/model/Gebuehren.h"
 #include "core/model/Programm.h"
-#include "core/model/Speicher.h"
 #include "core/schema/MarinaSchema.h"
 #include "fees/model/Jahresexport.h"
 #include "fees/model/Melvotarif.h"
@@ -27,6 +26,7 @@
 #include "fees/model/Tolmtarif.h"
 #include "fees/schema/BKPSchema.h"
 #include "platform/db/Database.h"
+#include "platform/vb/Speicher.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -358,7 +358,7 @@ BENCHMARK(BM_ValmseeUebertragungRoh)->Apply(Groessen);
 }  // namespace
 
 int main(int argc, char** argv) {
-  core::SpeicherEinrichten();  // as the program sets its heap up
+  vb::SpeicherEinrichten();  // as the program sets its heap up
   QCoreApplication app(argc, argv);
   const int64_t zn = 10 * kN;
   return JeGroesse<Umgebung>::Laufen(

@@ -8,10 +8,10 @@
 //    same cell texts with QFontMetricsF alone.
 // Prints the absolute times and, at the end, each ratio at 10 n (goal: at most 2) and each
 // growth from n to 10 n (goal: 12 times for ten times the rows).
-#include "core/model/Speicher.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/print/CrvPrint.h"
 #include "platform/print/Tabellendruck.h"
+#include "platform/vb/Speicher.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -222,7 +222,7 @@ void LayoutCrvPrint(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  core::SpeicherEinrichten();  // as the program sets its heap up
+  vb::SpeicherEinrichten();  // as the program sets its heap up
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const auto anmelden = [](const char* name, void (*f)(benchmark::State&), int64_t n) {

@@ -13,12 +13,12 @@
 //    list's issue-date cells (goal: 2 times).
 // The ratios are printed for 10 n.
 #include "core/model/Programm.h"
-#include "core/model/Speicher.h"
 #include "guests/model/Gaestedaten.h"
 #include "guests/model/Gastbeleg.h"
 #include "guests/model/Optimierung.h"
 #include "guests/model/Uebersicht.h"
 #include "platform/grid/GridDaten.h"
+#include "platform/vb/Speicher.h"
 
 #include <QCoreApplication>
 #include "../Hafen.h"
@@ -270,7 +270,7 @@ BENCHMARK(BM_JahresstatistikRoh)->Apply(Groessen);
 }  // namespace
 
 int main(int argc, char** argv) {
-  core::SpeicherEinrichten();  // as the program sets its heap up
+  vb::SpeicherEinrichten();  // as the program sets its heap up
   QCoreApplication app(argc, argv);
   const int64_t zn = 10 * kN;
   const std::vector<Paar> paare{

@@ -4,9 +4,9 @@
 // into lines, written through QFile. Printed at the end: the ratio export / plain at 10 n (goal:
 // at most 2) and the export's growth from n to 10 n (goal: 12 times for ten times the data).
 #include "../Verhaeltnisse.h"
-#include "core/model/Speicher.h"
 #include "core/schema/MarinaSchema.h"
 #include "letters/model/Datenexport.h"
+#include "platform/vb/Speicher.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -96,7 +96,7 @@ BENCHMARK(BM_Export_SQLite)->Apply(Groessen);
 }  // namespace
 
 int main(int argc, char** argv) {
-  core::SpeicherEinrichten();  // as the program sets its heap up
+  vb::SpeicherEinrichten();  // as the program sets its heap up
   QCoreApplication app(argc, argv);
   return JeGroesse<Umgebung>::Laufen(
       argc, argv, kN,

@@ -13,13 +13,13 @@
 //    filling a plain array; one mark set and cleared (one step, on the plan of 500 cylinders)
 //    against its plain statements (goal: 2 times).
 #include "core/model/Programm.h"
-#include "core/model/Speicher.h"
 #include "locking/DlgSchliessplan.h"
 #include "locking/model/Schliessplan.h"
 #include "locking/model/Zylinderwahl.h"
 #include "platform/grid/CellGrid.h"
 #include "platform/map/Zeichnung.h"
 #include "platform/print/CrvPrint.h"
+#include "platform/vb/Speicher.h"
 
 #include <QApplication>
 #include <QDir>
@@ -349,7 +349,7 @@ BENCHMARK(BM_UmschaltenRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repo
 }  // namespace
 
 int main(int argc, char** argv) {
-  core::SpeicherEinrichten();  // as the program sets its heap up
+  vb::SpeicherEinrichten();  // as the program sets its heap up
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const int64_t zn = 10 * kN, zp = 10 * kPlanN;

@@ -5,8 +5,8 @@
 // start-up colouring) and the growth of both from n to 10 n (goal: 12 times for ten times the
 // berths).
 #include "core/model/Programm.h"
-#include "core/model/Speicher.h"
 #include "plan/model/Umfaerben.h"
+#include "platform/vb/Speicher.h"
 #include "platform/vb/Vb.h"
 
 #include <QCoreApplication>
@@ -114,7 +114,7 @@ BENCHMARK(BM_ElfBasen)->Apply(Groessen);
 }  // namespace
 
 int main(int argc, char** argv) {
-  core::SpeicherEinrichten();  // as the program sets its heap up
+  vb::SpeicherEinrichten();  // as the program sets its heap up
   QCoreApplication app(argc, argv);
   const int64_t zn = 10 * kN;
   return JeGroesse<Umgebung>::Laufen(

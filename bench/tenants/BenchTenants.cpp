@@ -11,13 +11,13 @@
 //    20,000 rows), as DlgPachtHistorie fills it, against a plain indexed prepared query of its
 //    columns into a vector, both opening PlatzHistorie.mdb (goal: 2 times).
 #include "core/model/Programm.h"
-#include "core/model/Speicher.h"
 #include "core/schema/MarinaSchema.h"
 #include "plan/model/Nummernindex.h"
 #include "platform/map/Zeichnung.h"
 #include "platform/print/Drucker.h"
 #include "platform/print/Listendruck.h"
 #include "platform/print/Printer.h"
+#include "platform/vb/Speicher.h"
 #include "tenants/model/Ausbuchung.h"
 #include "tenants/model/Trefferliste.h"
 #include "tenants/model/Uebersichten.h"
@@ -255,7 +255,7 @@ BENCHMARK(BM_PachtHistorieRoh)->Apply(Groessen);
 }  // namespace
 
 int main(int argc, char** argv) {
-  core::SpeicherEinrichten();  // as the program sets its heap up
+  vb::SpeicherEinrichten();  // as the program sets its heap up
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const int64_t zn = 10 * kN, zd = 10 * kDruckN;

@@ -10,8 +10,8 @@
 // (wartelisteT.mdb, 1): one implementation, two descriptions.
 #include "BenchUmplatzierung.h"
 #include "core/model/Programm.h"
-#include "core/model/Speicher.h"
 #include "journal/model/Buchen.h"
+#include "platform/vb/Speicher.h"
 #include "waitinglist/model/Listensatz.h"
 #include "waitinglist/model/Uebertragung.h"
 #include "waitinglist/model/Warteliste.h"
@@ -176,7 +176,7 @@ BENCHMARK(BM_UebertragungRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->Re
 }  // namespace
 
 int main(int argc, char** argv) {
-  core::SpeicherEinrichten();  // as the program sets its heap up
+  vb::SpeicherEinrichten();  // as the program sets its heap up
   QCoreApplication app(argc, argv);
   UmplatzierungsbenchmarksAnmelden();
   std::vector<Paar> paare = {PaarBei(kJeListe, "water list: four list fills / plain query of the 21 columns",

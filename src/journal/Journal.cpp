@@ -544,16 +544,14 @@ void Journal::Zusammenstellung(const std::array<double, 10>& summen, double gesa
 
 QString Journal::Excel(bool gefiltert) {
   const grid::FlexGrid* g = gefiltert ? Grid10 : Grid1;
-  QList<QStringList> zeilen;
   QList<int> breiten;
   for (int c = 0; c < g->Cols(); ++c) breiten << g->ColWidth(c);
-  for (int r = 0; r < g->Rows(); ++r) {
-    QStringList z;
-    for (int c = 0; c < g->Cols(); ++c) z << g->TextMatrix(r, c);
-    zeilen << z;
-  }
-  return office::ExcelListeExportieren(QStringLiteral("Jahresgebühren-Valmsee"), ExcelZeilen(zeilen, breiten),
-                                       exportVerzeichnis);
+  const Excelspalten spalten = ExcelSpalten(breiten);
+  // the grid's cells read row after row as the sheet is written, the account numbers marked
+  const office::Exportliste liste =
+      office::Liste(g->Daten(), spalten.spalten,
+                    [spalten](int r, int c, QString text) { return spalten.text(r, c, std::move(text)); });
+  return office::ExcelListeExportieren(QStringLiteral("Jahresgebühren-Valmsee"), liste, exportVerzeichnis);
 }
 
 void Journal::berexx() {
