@@ -374,8 +374,8 @@ void Kranuebersicht::KopfSortieren(grid::FlexGrid* g, int zeile, int spalte) {
   g->Sort(grid::flexSortGenericAscending);
 }
 
-void Kranuebersicht::Exportieren(const QString& blatt, const office::Exportliste& liste) {
-  letzteExcelDatei = office::ExcelListeExportieren(blatt, liste, exportVerzeichnis);
+void Kranuebersicht::Exportieren(const QString& blatt, office::Exportliste liste) {
+  letzteExcelDatei = office::ExcelListeExportieren(blatt, std::move(liste), exportVerzeichnis);
 }
 
 void Kranuebersicht::Breiter() {

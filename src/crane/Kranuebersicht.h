@@ -90,7 +90,7 @@ class Kranuebersicht : public QDialog, public core::EinzelFenster<Kranuebersicht
  private:
   void Laden();
   QList<QStringList> Zeilen(const grid::FlexGrid& g) const;
-  void Exportieren(const QString& blatt, const office::Exportliste& liste);
+  void Exportieren(const QString& blatt, office::Exportliste liste);
   void KopfSortieren(grid::FlexGrid* g, int zeile, int spalte);
   QList<int> spaltenbreiten_;
 };

@@ -548,10 +548,11 @@ QString Journal::Excel(bool gefiltert) {
   for (int c = 0; c < g->Cols(); ++c) breiten << g->ColWidth(c);
   const Excelspalten spalten = ExcelSpalten(breiten);
   // the grid's cells read row after row as the sheet is written, the account numbers marked
-  const office::Exportliste liste =
+  return office::ExcelListeExportieren(
+      QStringLiteral("Jahresgebühren-Valmsee"),
       office::Liste(g->Daten(), spalten.spalten,
-                    [spalten](int r, int c, QString text) { return spalten.text(r, c, std::move(text)); });
-  return office::ExcelListeExportieren(QStringLiteral("Jahresgebühren-Valmsee"), liste, exportVerzeichnis);
+                    [spalten](int r, int c, QString text) { return spalten.text(r, c, std::move(text)); }),
+      exportVerzeichnis);
 }
 
 void Journal::berexx() {

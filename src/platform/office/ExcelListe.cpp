@@ -386,7 +386,7 @@ QString GekuerztHinweis(const QStringList& zellen) {
            zellen.size() == 1 ? QString() : QStringLiteral("n"));
 }
 
-QString ExcelListeExportieren(const QString& blatt, const Exportliste& liste, const QString& verzeichnis,
+QString ExcelListeExportieren(const QString& blatt, Exportliste liste, const QString& verzeichnis,
                               const ExcelOptionen& optionen) {
   QStringList gekuerzt;
   const QString pfad =
@@ -397,7 +397,8 @@ QString ExcelListeExportieren(const QString& blatt, const Exportliste& liste, co
                                                                 [&anzeige](int geschrieben, int gesamt) {
                                                                   anzeige.zeilen(geschrieben, gesamt);
                                                                 });
-                            // what the list's texts and the library's buffers took goes back
+                            // the list's copy of the cells, its texts and the library's buffers go back
+                            liste = {};
                             vb::SpeicherZurueckgeben();
                             return ok;
                           });

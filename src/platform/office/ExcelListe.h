@@ -123,10 +123,11 @@ QString GekuerztHinweis(const QStringList& zellen);
 
 // The export every list window uses: writes the workbook into a new file (in `verzeichnis`,
 // else the user's documents folder "Velmaro") and opens it. While it writes, the wait cursor
-// shows and a window counts the rows written (ui::Zeilenfortschritt); afterwards the heap gives
-// back what the job freed. A failure is shown in a message box ("Hinweis"), and after the
-// export so are cut cells. Returns the file's path, or the empty text when nothing was exported.
-QString ExcelListeExportieren(const QString& blatt, const Exportliste& liste, const QString& verzeichnis = QString(),
+// shows and a window counts the rows written (ui::Zeilenfortschritt); once it is written the
+// list (and the copy of a grid's cells it reads) goes, and the heap gives back what the job
+// freed. A failure is shown in a message box ("Hinweis"), and after the export so are cut
+// cells. Returns the file's path, or the empty text when nothing was exported.
+QString ExcelListeExportieren(const QString& blatt, Exportliste liste, const QString& verzeichnis = QString(),
                               const ExcelOptionen& optionen = {});
 QString ExcelListeExportieren(const QString& blatt, const Werteblock& block, const QString& verzeichnis = QString(),
                               const ExcelOptionen& optionen = {});
