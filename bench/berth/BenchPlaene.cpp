@@ -1,7 +1,7 @@
 // The berth windows that work on the plans, on a generated harbour on 31 plan windows at two
 // sizes, n = 500 and 10 n = 5,000 berths (about 16 and 160 berth objects a plan), against the
-// plain work they cannot avoid, each with its growth from n to 10 n printed (goal: 12 times for
-// ten times the berths); the ratios are printed for 10 n:
+// plain work they cannot avoid, each with its growth from n to 10 n printed (goal: at most 1.25
+// times the growth of its plain work); the ratios are printed for 10 n:
 //  - the free-berth finder's list and the free-berth overview against a plain prepared
 //    query of the same columns into a vector, both warmed up, the median of seven runs
 //    (goal: 2 times each);
@@ -39,6 +39,9 @@ namespace {
 
 constexpr int kN = 500;  // berths
 constexpr int kPlaene = 31;
+// rounds of a measured iteration, so the plain side takes some milliseconds (Runden)
+constexpr int kTrefferRunden = 30;
+constexpr int kDruckRunden = 2;
 
 // Answers every dialog with its first button (none is expected).
 class Antworten : public ui::Responder {
@@ -181,16 +184,18 @@ void BM_TrefferMarkieren(benchmark::State& st) {
   const QSet<QString> nummern = Breitentreffer();
   st.counters["treffer"] = nummern.size();
   for (auto _ : st) {
-    st.PauseTiming();
-    h.AuswahlLeeren();
-    st.ResumeTiming();
-    // as the finder marks its rows: nothing deselected, progress after each plan
-    plan::Markierlauf lauf;
-    lauf.sperren = false;
-    int fortschritt = 0;
-    lauf.nachPlan = [&](int i) { fortschritt = i + 1; };
-    plan::NummernMarkieren(nummern, lauf);
-    benchmark::DoNotOptimize(fortschritt);
+    for (int runde = 0; runde < kTrefferRunden; ++runde) {
+      st.PauseTiming();
+      h.AuswahlLeeren();
+      st.ResumeTiming();
+      // as the finder marks its rows: nothing deselected, progress after each plan
+      plan::Markierlauf lauf;
+      lauf.sperren = false;
+      int fortschritt = 0;
+      lauf.nachPlan = [&](int i) { fortschritt = i + 1; };
+      plan::NummernMarkieren(nummern, lauf);
+      benchmark::DoNotOptimize(fortschritt);
+    }
   }
 }
 
@@ -198,17 +203,19 @@ void BM_TrefferRoh(benchmark::State& st) {
   Hafen& h = H(st);
   const QSet<QString> nummern = Breitentreffer();
   for (auto _ : st) {
-    st.PauseTiming();
-    h.AuswahlLeeren();
-    st.ResumeTiming();
-    for (auto& f : h.fenster) {
-      map::Zeichnung& z = f->Map1->zeichnung();
-      map::Zeichnung::Buendel b(z);
-      std::vector<int32_t> ja;
-      z.fuerJedesObjekt([&](const map::Objekt& o) {
-        if (nummern.contains(o.primaryId)) ja.push_back(o.handle);
-      });
-      for (int32_t o : ja) z.auswaehlen(o, true);
+    for (int runde = 0; runde < kTrefferRunden; ++runde) {
+      st.PauseTiming();
+      h.AuswahlLeeren();
+      st.ResumeTiming();
+      for (auto& f : h.fenster) {
+        map::Zeichnung& z = f->Map1->zeichnung();
+        map::Zeichnung::Buendel b(z);
+        std::vector<int32_t> ja;
+        z.fuerJedesObjekt([&](const map::Objekt& o) {
+          if (nummern.contains(o.primaryId)) ja.push_back(o.handle);
+        });
+        for (int32_t o : ja) z.auswaehlen(o, true);
+      }
     }
   }
 }
@@ -288,16 +295,18 @@ void BM_Platzdatendruck(benchmark::State& st) {
   w->Check1->setChecked(true);
   w->DatenAktualisieren();
   st.counters["zeilen"] = w->Grid1->Rows() - 1;
-  for (auto _ : st) w->platzdruck_Click();
+  for (auto _ : st)
+    for (int runde = 0; runde < kDruckRunden; ++runde) w->platzdruck_Click();
 }
 
 void BM_PlatzdatendruckRoh(benchmark::State& st) {
   const Hafen& h = H(st);
   for (auto _ : st)
-    benchmark::DoNotOptimize(Roh(h,
-                                 "SELECT L.PlatzNr, B.Bezeichnung, L.Belegung, L.PStrasse, L.PNation, L.PPlz, "
-                                 "L.POrt, L.Schiffsart, L.Kennzeichen FROM Liegeplatz AS L LEFT JOIN Bereich AS B "
-                                 "ON B.ID = L.BereichID ORDER BY L.ID"));
+    for (int runde = 0; runde < kDruckRunden; ++runde)
+      benchmark::DoNotOptimize(Roh(h,
+                                   "SELECT L.PlatzNr, B.Bezeichnung, L.Belegung, L.PStrasse, L.PNation, L.PPlz, "
+                                   "L.POrt, L.Schiffsart, L.Kennzeichen FROM Liegeplatz AS L LEFT JOIN Bereich AS B "
+                                   "ON B.ID = L.BereichID ORDER BY L.ID"));
 }
 
 }  // namespace
@@ -335,12 +344,12 @@ std::vector<Paar> Planpaare() {
 }
 
 std::vector<Paar> Planwachstum() {
-  return {Wachstum("the finder list", "BM_SucherListe", kN),
-          Wachstum("the free-berth overview", "BM_Uebersicht", kN),
-          Wachstum("marking the finder hits", "BM_TrefferMarkieren", kN),
-          Wachstum("the berth list refill", "BM_ListeAllePlaene", kN),
-          Wachstum("show on plan, kind 30", "BM_ZeigeAufPlan30", kN),
-          Wachstum("the berth data print", "BM_Platzdatendruck", kN)};
+  return {Wachstum("the finder list", "BM_SucherListe", kN, "BM_FreieRoh"),
+          Wachstum("the free-berth overview", "BM_Uebersicht", kN, "BM_FreieRoh"),
+          Wachstum("marking the finder hits", "BM_TrefferMarkieren", kN, "BM_TrefferRoh"),
+          Wachstum("the berth list refill", "BM_ListeAllePlaene", kN, "BM_ListeRoh"),
+          Wachstum("show on plan, kind 30", "BM_ZeigeAufPlan30", kN, "BM_ZeigeAufPlanRoh"),
+          Wachstum("the berth data print", "BM_Platzdatendruck", kN, "BM_PlatzdatendruckRoh")};
 }
 
 void PlaeneSchliessen() {

@@ -4,7 +4,7 @@
 // every berth, Edit/Update of a fifth of them. Both sides turn texts into QString, as every
 // caller of the program would, and open the file alike (page cache size, no per-call
 // locking). At the end the ratios layer / plain at 10 n are printed (goal: at most 1.5), and
-// the layer's growth from n to 10 n (goal: 12 times for ten times the data).
+// the layer's growth from n to 10 n (goal: at most 1.25 times the plain SQLite work's growth).
 #include "core/schema/MarinaSchema.h"
 #include "platform/db/Database.h"
 
@@ -241,8 +241,8 @@ int main(int argc, char** argv) {
        PaarBei(zn, "walk in RNummer order", "BM_WalkIndex_Layer", "BM_WalkIndex_Plain", 1.5),
        PaarBei(zn, "5,000 seeks on RNummer", "BM_Seek_Layer", "BM_Seek_Plain", 1.5),
        PaarBei(zn, "1,000 Edit/Update", "BM_Edit_Layer", "BM_Edit_Plain", 1.5),
-       Wachstum("the walk in stored order", "BM_Walk_Layer", kN),
-       Wachstum("the walk in RNummer order", "BM_WalkIndex_Layer", kN),
-       Wachstum("a seek for every berth", "BM_Seek_Layer", kN),
-       Wachstum("Edit/Update of a fifth of the berths", "BM_Edit_Layer", kN)});
+       Wachstum("the walk in stored order", "BM_Walk_Layer", kN, "BM_Walk_Plain"),
+       Wachstum("the walk in RNummer order", "BM_WalkIndex_Layer", kN, "BM_WalkIndex_Plain"),
+       Wachstum("a seek for every berth", "BM_Seek_Layer", kN, "BM_Seek_Plain"),
+       Wachstum("Edit/Update of a fifth of the berths", "BM_Edit_Layer", kN, "BM_Edit_Plain")});
 }

@@ -1,5 +1,6 @@
 // Speed of the journal at two sizes, n = 5,000 and 10 n = 50,000 entries (a quarter of them
-// open), each printed with its growth from n to 10 n (goal: 12 times for ten times the data):
+// open), each printed with its growth from n to 10 n (goal: at most 1.25 times the growth of
+// its plain work):
 //  - opening the journal window: the table read into Grid1 and the open entries coloured, the
 //    whole load of the real window, against a plain prepared query of the same 60 columns into
 //    vectors of texts (goal: 2 times);
@@ -10,6 +11,11 @@
 //  - the export of the open entries (read again, checked, formatted, the file written, the
 //    entries marked, in one transaction) against a plain SELECT, the same string building, the
 //    file written and one UPDATE (goal: 2 times);
+//  - "Tabelle > Excel" of the open window, all 60 columns in view, against libxlsxwriter alone
+//    in its constant-memory mode writing the same cells, typed and formatted beforehand (goal:
+//    1.25 times at n and at 10 n); in a process of its own, the memory the list adds to the
+//    peak (goal: under 50 MB at 10 n) and the resident memory after it against before (goal:
+//    at most 20 MB more), beside the plain loop's;
 //  - the peak resident memory of a process that opens the window, filters it, refills it and
 //    filters it again, against the same process that does not open it (the journal's share;
 //    goal: under 45 MB at 10 n, which keeps the program, 115 MB with a small journal open, under
@@ -310,6 +316,7 @@ Excelzellen ExcelzellenDesFensters() {
 void BM_ExcelRoh(benchmark::State& st) {
   const Journaldaten& d = D(static_cast<int>(st.range(0)));
   const Excelzellen z = ExcelzellenDesFensters();
+  st.counters["spalten"] = z.spalten;
   const QByteArray pfad = QFile::encodeName(d.excel + QStringLiteral("/roh.xlsx"));
   for (auto _ : st) {
     ExcelRohSchreiben(z, pfad);
@@ -340,8 +347,6 @@ BENCHMARK(BM_Namensfilter)->Apply(Groessen);
 BENCHMARK(BM_NamensfilterRoh)->Apply(Groessen);
 BENCHMARK(BM_Export)->Apply(Groessen);
 BENCHMARK(BM_ExportRoh)->Apply(Groessen);
-BENCHMARK(BM_Excel)->Apply(Groessen);
-BENCHMARK(BM_ExcelRoh)->Apply(Groessen);
 
 // --- peak memory ------------------------------------------------------------------------
 
@@ -454,9 +459,7 @@ void SpeicherBerichten() {
                   anteil[i] <= 45 ? "met" : "NOT MET");
     }
   }
-  const double wachstum = anteil[1] / anteil[0];
-  std::printf("%-56s %8.1f MB / %8.1f MB = %5.2f  (goal <= 12.0: %s)\n", "growth of the journal's share, 10 n / n",
-              anteil[1], anteil[0], wachstum, wachstum <= 12 ? "met" : "NOT MET");
+  WachstumDrucken("the journal's share", Zweimal{anteil[0], anteil[1]}, std::nullopt, "MB");
 }
 
 }  // namespace
@@ -468,6 +471,7 @@ int main(int argc, char** argv) {
   if (argc == 4 && qstrcmp(argv[1], "--speicher") == 0) return Kind(QString::fromLocal8Bit(argv[2]), argv[3][0] == '1');
   if (argc == 3 && qstrcmp(argv[1], "--excel") == 0) return ExcelKind(QString::fromLocal8Bit(argv[2]), false);
   if (argc == 3 && qstrcmp(argv[1], "--excelroh") == 0) return ExcelKind(QString::fromLocal8Bit(argv[2]), true);
+  ImWechselBeiZweiGroessen("BM_Excel", BM_Excel, "BM_ExcelRoh", BM_ExcelRoh, kN);
   const int64_t zn = 10 * kN;
   return JeGroesse<Journaldaten>::Laufen(
       argc, argv, kN,
@@ -478,13 +482,15 @@ int main(int argc, char** argv) {
                2.0),
        PaarBei(kN, "Excel list, n / libxlsxwriter alone, constant memory", "BM_Excel", "BM_ExcelRoh", 1.25),
        PaarBei(zn, "Excel list, 10 n / libxlsxwriter alone, constant memory", "BM_Excel", "BM_ExcelRoh", 1.25),
-       Wachstum("opening the window", "BM_Oeffnen", kN), Wachstum("the refill", "BM_Auffrischen", kN),
-       Wachstum("a name-filter keystroke", "BM_Namensfilter", kN), Wachstum("the export", "BM_Export", kN)},
+       Wachstum("opening the window", "BM_Oeffnen", kN, "BM_Roh"),
+       Wachstum("the refill", "BM_Auffrischen", kN, "BM_Roh"),
+       Wachstum("a name-filter keystroke", "BM_Namensfilter", kN, "BM_NamensfilterRoh"),
+       Wachstum("the export", "BM_Export", kN, "BM_ExportRoh"),
+       Wachstum("the Excel list", "BM_Excel", kN, "BM_ExcelRoh")},
       [zn](const Medianreporter& s) {
         Dauer(s, "opening the window at 10 n", Bei("BM_Oeffnen", zn), 1000.0);
         Dauer(s, "refill after the export at 10 n", Bei("BM_Auffrischen", zn), 500.0);
         Dauer(s, "name-filter keystroke at 10 n", Bei("BM_Namensfilter", zn), 20.0);
-        WachstumZumVergleich(s, "a plain pass over the names", "BM_NamensfilterRoh", kN);
         SpeicherBerichten();
         ExcelSpeicherBerichten();
       });
