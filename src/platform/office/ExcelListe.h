@@ -15,9 +15,10 @@
 // become dates shown as "dd.mm.yyyy"; everything else stays text (AlsEingabe).
 //
 // A list of tens of thousands of rows is written as it is read: the export reads each cell
-// where the list keeps it (Exportliste), writes the rows in order, each with its formats, and
-// keeps no row it has written, so neither the list nor the sheet is ever held whole in memory.
-// A window's export shows the wait cursor and counts the rows written (ExcelListeExportieren).
+// from the list (Exportliste; a grid's through a copy of its four-byte cells, which shares its
+// texts), writes the rows in order, each with its formats, and keeps no row it has written, so
+// neither the texts of the list nor the sheet are ever held twice or whole in memory. A
+// window's export shows the wait cursor and counts the rows written (ExcelListeExportieren).
 #pragma once
 
 #include <QDate>
