@@ -25,9 +25,9 @@ namespace {
 constexpr int kPlaetze = 5000;  // the step's harbour, 10 n of the others
 constexpr int kN = kPlaetze / 10;
 // rounds of a measured iteration, so the plain side takes some milliseconds (Runden)
-constexpr int kSchrittRunden = 40;
-constexpr int kSucheRunden = 30;
-constexpr int kNummernRunden = 2;
+constexpr int kSchrittRunden = 80;
+constexpr int kSucheRunden = 60;
+constexpr int kNummernRunden = 4;
 
 struct Umgebung {
   std::unique_ptr<QTemporaryDir> dir = BenchOrdner();

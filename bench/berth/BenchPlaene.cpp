@@ -39,9 +39,10 @@ namespace {
 
 constexpr int kN = 500;  // berths
 constexpr int kPlaene = 31;
-// rounds of a measured iteration, so the plain side takes some milliseconds (Runden)
-constexpr int kTrefferRunden = 30;
-constexpr int kDruckRunden = 2;
+// rounds of a measured iteration of the marking and of the free-berth lists, so the plain side
+// takes some milliseconds (Runden); the print's plain query takes 5 ms and more on its own
+constexpr int kTrefferRunden = 60;
+constexpr int kFreieRunden = 2;
 
 // Answers every dialog with its first button (none is expected).
 class Antworten : public ui::Responder {
@@ -146,14 +147,17 @@ const char* const kFreieSql =
 void BM_SucherListe(benchmark::State& st) {
   H(st);
   for (auto _ : st) {
-    QList<QStringList> master = berth::SucherListe();
-    benchmark::DoNotOptimize(master.data());
+    for (int runde = 0; runde < kFreieRunden; ++runde) {
+      QList<QStringList> master = berth::SucherListe();
+      benchmark::DoNotOptimize(master.data());
+    }
   }
 }
 
 void BM_Uebersicht(benchmark::State& st) {
   H(st);
-  for (auto _ : st) benchmark::DoNotOptimize(berth::UebersichtZeilen());
+  for (auto _ : st)
+    for (int runde = 0; runde < kFreieRunden; ++runde) benchmark::DoNotOptimize(berth::UebersichtZeilen());
 }
 
 // The plain side of the finder list and the overview, warmed up as the program's side is: one
@@ -165,7 +169,8 @@ void BM_FreieRoh(benchmark::State& st) {
   sqlite3_open_v2(h.Pfad("marina.mdb").constData(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* s = nullptr;
   sqlite3_prepare_v2(db, kFreieSql, -1, &s, nullptr);
-  for (auto _ : st) benchmark::DoNotOptimize(Zeilen(s));
+  for (auto _ : st)
+    for (int runde = 0; runde < kFreieRunden; ++runde) benchmark::DoNotOptimize(Zeilen(s));
   sqlite3_finalize(s);
   sqlite3_close(db);
 }
@@ -295,18 +300,16 @@ void BM_Platzdatendruck(benchmark::State& st) {
   w->Check1->setChecked(true);
   w->DatenAktualisieren();
   st.counters["zeilen"] = w->Grid1->Rows() - 1;
-  for (auto _ : st)
-    for (int runde = 0; runde < kDruckRunden; ++runde) w->platzdruck_Click();
+  for (auto _ : st) w->platzdruck_Click();
 }
 
 void BM_PlatzdatendruckRoh(benchmark::State& st) {
   const Hafen& h = H(st);
   for (auto _ : st)
-    for (int runde = 0; runde < kDruckRunden; ++runde)
-      benchmark::DoNotOptimize(Roh(h,
-                                   "SELECT L.PlatzNr, B.Bezeichnung, L.Belegung, L.PStrasse, L.PNation, L.PPlz, "
-                                   "L.POrt, L.Schiffsart, L.Kennzeichen FROM Liegeplatz AS L LEFT JOIN Bereich AS B "
-                                   "ON B.ID = L.BereichID ORDER BY L.ID"));
+    benchmark::DoNotOptimize(Roh(h,
+                                 "SELECT L.PlatzNr, B.Bezeichnung, L.Belegung, L.PStrasse, L.PNation, L.PPlz, "
+                                 "L.POrt, L.Schiffsart, L.Kennzeichen FROM Liegeplatz AS L LEFT JOIN Bereich AS B "
+                                 "ON B.ID = L.BereichID ORDER BY L.ID"));
 }
 
 }  // namespace

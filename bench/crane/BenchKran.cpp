@@ -32,9 +32,9 @@ namespace {
 constexpr int kN = 2000;  // bookings; the berths are a quarter of them
 constexpr int kArtikel = 200;
 // rounds of a measured iteration, so the plain side takes some milliseconds (Runden)
-constexpr int kArtikelRunden = 3;
-constexpr int kFreieRunden = 40;
-constexpr int kAbfrageRunden = 4;
+constexpr int kArtikelRunden = 6;
+constexpr int kFreieRunden = 80;
+constexpr int kAbfrageRunden = 8;
 
 // `buchungen` crane bookings in ten months of 2010 and a plan of a quarter as many berth
 // polygons on "Liegeplatz" (one in a hundred a door symbol on "TUER") with their berth rows in

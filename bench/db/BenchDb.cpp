@@ -21,6 +21,8 @@
 namespace {
 
 constexpr int kN = 500;
+// rounds of a measured iteration of the walks, so the plain side takes some milliseconds (Runden)
+constexpr int kWalkRunden = 2;
 // The ten columns read per row: RNummer, BereichID, PlatzNr, Kennzeichen, Schiffsart,
 // Bootsname, Belegung, PlatzArt, Status, Ad1Name.
 constexpr int kSpalten[10] = {1, 2, 3, 4, 6, 7, 23, 45, 86, 88};
@@ -104,13 +106,15 @@ void walkPlain(benchmark::State& state, const char* sql) {
   const Umgebung& u = umgebung(state);
   sqlite3_stmt* s = vorbereiten(u, sql);
   for (auto _ : state) {
-    int n = 0;
-    while (sqlite3_step(s) == SQLITE_ROW) {
-      for (int i = 0; i < 10; ++i) rohLesen(s, i, state);
-      ++n;
+    for (int runde = 0; runde < kWalkRunden; ++runde) {
+      int n = 0;
+      while (sqlite3_step(s) == SQLITE_ROW) {
+        for (int i = 0; i < 10; ++i) rohLesen(s, i, state);
+        ++n;
+      }
+      sqlite3_reset(s);
+      if (n != u.plaetze) state.SkipWithError("wrong row count");
     }
-    sqlite3_reset(s);
-    if (n != u.plaetze) state.SkipWithError("wrong row count");
   }
   sqlite3_finalize(s);
 }
@@ -120,15 +124,17 @@ void walkLayer(benchmark::State& state, const QString& index) {
   db::Recordset rs = u.db.OpenRecordset(T("Liegeplatz"));
   if (!index.isEmpty()) rs.setIndex(index);
   for (auto _ : state) {
-    int n = 0;
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-      for (int c : kSpalten) {
-        db::Value v = rs(c);
-        benchmark::DoNotOptimize(v);
+    for (int runde = 0; runde < kWalkRunden; ++runde) {
+      int n = 0;
+      for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        for (int c : kSpalten) {
+          db::Value v = rs(c);
+          benchmark::DoNotOptimize(v);
+        }
+        ++n;
       }
-      ++n;
+      if (n != u.plaetze) state.SkipWithError("wrong row count");
     }
-    if (n != u.plaetze) state.SkipWithError("wrong row count");
   }
 }
 

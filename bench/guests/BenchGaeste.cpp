@@ -36,7 +36,7 @@ namespace {
 constexpr int kN = 4000;
 // rounds of a measured iteration of the search and the year statistics, so the plain side
 // takes some milliseconds (Runden)
-constexpr int kRunden = 2;
+constexpr int kRunden = 4;
 const QDate kStichtag(2024, 6, 30);
 
 // Issued over five years up to the key day.

@@ -40,7 +40,7 @@ constexpr int kN = 200;  // persons; the protocol holds ten rows a person
 constexpr int kZylinder = 50;
 constexpr int kSchluessel = 2000;  // copies in all; the measured group holds the first 100
 // rounds of a measured iteration of the history, so the plain side takes some milliseconds (Runden)
-constexpr int kHistoryRunden = 3;
+constexpr int kHistoryRunden = 6;
 
 QString T(const char* s) { return QString::fromUtf8(s); }
 
@@ -195,9 +195,9 @@ namespace {
 constexpr int kPlanN = 50;  // cylinders
 constexpr int kPlanGruppen = 256;
 // rounds of a measured iteration, so the reference takes some milliseconds (Runden)
-constexpr int kUmschaltRunden = 25;
-constexpr int kFuellRunden = 4;
-constexpr int kFaerbeRunden = 500;
+constexpr int kUmschaltRunden = 50;
+constexpr int kFuellRunden = 8;
+constexpr int kFaerbeRunden = 1000;
 
 struct Matrix : BenchHafen {
   int zylinderzahl;

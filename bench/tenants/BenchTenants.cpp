@@ -45,7 +45,7 @@ constexpr int kDruckN = 200;          // printed rows
 constexpr int kHistorieJePlatz = 40;  // former tenants of a berth number in the lease history
 // rounds of a measured iteration of the lease history, so the plain side takes some
 // milliseconds (Runden)
-constexpr int kHistorieRunden = 12;
+constexpr int kHistorieRunden = 30;
 
 struct Umgebung : BenchHafen {
   int plaetze;

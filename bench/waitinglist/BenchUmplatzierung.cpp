@@ -35,9 +35,9 @@ constexpr int kEintraege = 10 * kN;  // and of the harbour the moves run in
 constexpr int kUmzuege = 900;
 constexpr int kDurchlaeufe = 100;  // moves per repetition (5 repetitions each side)
 // rounds of a measured iteration, so the plain side takes some milliseconds (Runden): the moves
-// in rounds of five, ten iterations a repetition; the list's fill twice
-constexpr int kUmzugRunden = 5;
-constexpr int kListenRunden = 2;
+// in rounds of ten, five iterations a repetition
+constexpr int kUmzugRunden = 10;
+constexpr int kListenRunden = 4;
 
 struct Hafen : BenchHafen {
   int eintraege;
