@@ -190,9 +190,10 @@ QString Zellname(int r, int c) {
 QByteArray KopfText(const QString& text) { return QString(text).replace(u'&', QStringLiteral("&&")).toUtf8(); }
 
 // The width a fitted column needs for its texts, in Excel's character units: the longest line
-// of its cells (`zeichen`), bold cells a little wider, within Excel's 255. An empty column keeps
-// the standard width.
+// of its cells (`zeichen`, the lines of bold cells counted 1.1 times), within Excel's 255. An
+// empty column keeps the standard width.
 double Spaltenbreite(double zeichen) { return zeichen == 0 ? LXW_DEF_COL_WIDTH : std::min(255.0, zeichen + 1.0); }
+// The characters of a text's longest line.
 double LaengsteZeile(QStringView text) {
   qsizetype laengste = 0;
   for (const QStringView zeile : text.split(u'\n')) laengste = std::max(laengste, zeile.size());
