@@ -5,13 +5,13 @@
 //    next running number, the row read into the binding model (5,000 berths);
 //  - the berth search by number and the number search dialog's cache of every berth number
 //    (AbfRAUMsuche), each at two sizes, n = 500 and 10 n = 5,000 berths, with its growth from n
-//    to 10 n (goal: 12 times for ten times the berths).
+//    to 10 n (goal: at most 1.25 times the growth of the plain SQLite work).
 // The ratios model / plain are printed at the end (at 10 n); the goal is at most 2.
 #include "BenchPlaene.h"
 #include "../Hafen.h"
-#include "core/model/Speicher.h"
 #include "berth/model/Datenblatt.h"
 #include "core/schema/MarinaSchema.h"
+#include "platform/vb/Speicher.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -24,6 +24,10 @@ namespace {
 
 constexpr int kPlaetze = 5000;  // the step's harbour, 10 n of the others
 constexpr int kN = kPlaetze / 10;
+// rounds of a measured iteration, so the plain side takes some milliseconds (Runden)
+constexpr int kSchrittRunden = 80;
+constexpr int kSucheRunden = 60;
+constexpr int kNummernRunden = 4;
 
 struct Umgebung {
   std::unique_ptr<QTemporaryDir> dir = BenchOrdner();
@@ -78,12 +82,14 @@ void BM_Schritt_Modell(benchmark::State& state) {
   size_t i = 0;
   std::optional<berth::Liegeplatzsatz> satz = d.Lesen(u.ids[0]);
   for (auto _ : state) {
-    const qint64 id = satz->id;
-    ++i;
-    d.Schreiben(satz->stand, u.werte, berth::kRueckschreiben, std::nullopt, QString(), nullptr);
-    auto naechster = d.NachLfdNr(static_cast<int64_t>(i % kPlaetze) + 1);
-    satz = d.Lesen(naechster.value_or(id));
-    benchmark::DoNotOptimize(satz);
+    for (int runde = 0; runde < kSchrittRunden; ++runde) {
+      const qint64 id = satz->id;
+      ++i;
+      d.Schreiben(satz->stand, u.werte, berth::kRueckschreiben, std::nullopt, QString(), nullptr);
+      auto naechster = d.NachLfdNr(static_cast<int64_t>(i % kPlaetze) + 1);
+      satz = d.Lesen(naechster.value_or(id));
+      benchmark::DoNotOptimize(satz);
+    }
   }
 }
 
@@ -102,31 +108,33 @@ void BM_Schritt_SQLite(benchmark::State& state) {
   const int spalten = sqlite3_bind_parameter_count(up);
   size_t i = 0;
   for (auto _ : state) {
-    const qint64 id = u.ids[i++ % u.ids.size()];
-    // the same work as the sheet's write: the row compared with the fill's copy, written, and
-    // read again for the copy of the next write
-    const auto zeileLesen = [&](qint64 schluessel) {
-      QStringList werte;
-      sqlite3_bind_int64(zeile, 1, schluessel);
-      if (sqlite3_step(zeile) == SQLITE_ROW)
-        for (int c = 0; c < sqlite3_column_count(zeile); ++c) werte << Spaltentext(zeile, c);
-      sqlite3_reset(zeile);
-      return werte;
-    };
-    sqlite3_exec(u.roh, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    benchmark::DoNotOptimize(zeileLesen(id));
-    sqlite3_bind_text(up, 1, "P-Belegt", -1, SQLITE_STATIC);
-    for (int p = 2; p < spalten; ++p) sqlite3_bind_text(up, p, "Wert", -1, SQLITE_STATIC);
-    sqlite3_bind_int64(up, spalten, id);
-    sqlite3_step(up);
-    sqlite3_reset(up);
-    benchmark::DoNotOptimize(zeileLesen(id));
-    sqlite3_exec(u.roh, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_bind_int64(lfd, 1, static_cast<qint64>(i % kPlaetze) + 1);
-    qint64 naechster = id;
-    if (sqlite3_step(lfd) == SQLITE_ROW) naechster = sqlite3_column_int64(lfd, 0);
-    sqlite3_reset(lfd);
-    benchmark::DoNotOptimize(zeileLesen(naechster));
+    for (int runde = 0; runde < kSchrittRunden; ++runde) {
+      const qint64 id = u.ids[i++ % u.ids.size()];
+      // the same work as the sheet's write: the row compared with the fill's copy, written, and
+      // read again for the copy of the next write
+      const auto zeileLesen = [&](qint64 schluessel) {
+        QStringList werte;
+        sqlite3_bind_int64(zeile, 1, schluessel);
+        if (sqlite3_step(zeile) == SQLITE_ROW)
+          for (int c = 0; c < sqlite3_column_count(zeile); ++c) werte << Spaltentext(zeile, c);
+        sqlite3_reset(zeile);
+        return werte;
+      };
+      sqlite3_exec(u.roh, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+      benchmark::DoNotOptimize(zeileLesen(id));
+      sqlite3_bind_text(up, 1, "P-Belegt", -1, SQLITE_STATIC);
+      for (int p = 2; p < spalten; ++p) sqlite3_bind_text(up, p, "Wert", -1, SQLITE_STATIC);
+      sqlite3_bind_int64(up, spalten, id);
+      sqlite3_step(up);
+      sqlite3_reset(up);
+      benchmark::DoNotOptimize(zeileLesen(id));
+      sqlite3_exec(u.roh, "COMMIT", nullptr, nullptr, nullptr);
+      sqlite3_bind_int64(lfd, 1, static_cast<qint64>(i % kPlaetze) + 1);
+      qint64 naechster = id;
+      if (sqlite3_step(lfd) == SQLITE_ROW) naechster = sqlite3_column_int64(lfd, 0);
+      sqlite3_reset(lfd);
+      benchmark::DoNotOptimize(zeileLesen(naechster));
+    }
   }
   sqlite3_finalize(up);
   sqlite3_finalize(lfd);
@@ -137,7 +145,9 @@ void BM_Suche_Modell(benchmark::State& state) {
   const Umgebung& u = U(state.range(0));
   berth::Datenblattdaten d(u.db);
   int i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(d.NachPlatzNr(QString::number(i++ % u.plaetze + 1)));
+  for (auto _ : state)
+    for (int runde = 0; runde < kSucheRunden; ++runde)
+      benchmark::DoNotOptimize(d.NachPlatzNr(QString::number(i++ % u.plaetze + 1)));
 }
 
 void BM_Suche_SQLite(benchmark::State& state) {
@@ -146,19 +156,22 @@ void BM_Suche_SQLite(benchmark::State& state) {
   sqlite3_prepare_v2(u.roh, "SELECT ID FROM Liegeplatz WHERE PlatzNr = ?", -1, &s, nullptr);
   int i = 0;
   for (auto _ : state) {
-    const QByteArray nr = QString::number(i++ % u.plaetze + 1).toUtf8();
-    sqlite3_bind_text(s, 1, nr.constData(), nr.size(), SQLITE_TRANSIENT);
-    qint64 id = 0;
-    if (sqlite3_step(s) == SQLITE_ROW) id = sqlite3_column_int64(s, 0);
-    sqlite3_reset(s);
-    benchmark::DoNotOptimize(id);
+    for (int runde = 0; runde < kSucheRunden; ++runde) {
+      const QByteArray nr = QString::number(i++ % u.plaetze + 1).toUtf8();
+      sqlite3_bind_text(s, 1, nr.constData(), nr.size(), SQLITE_TRANSIENT);
+      qint64 id = 0;
+      if (sqlite3_step(s) == SQLITE_ROW) id = sqlite3_column_int64(s, 0);
+      sqlite3_reset(s);
+      benchmark::DoNotOptimize(id);
+    }
   }
   sqlite3_finalize(s);
 }
 
 void BM_Nummern_Modell(benchmark::State& state) {
   berth::Datenblattdaten d(U(state.range(0)).db);
-  for (auto _ : state) benchmark::DoNotOptimize(d.Platznummern());
+  for (auto _ : state)
+    for (int runde = 0; runde < kNummernRunden; ++runde) benchmark::DoNotOptimize(d.Platznummern());
 }
 
 void BM_Nummern_SQLite(benchmark::State& state) {
@@ -168,12 +181,14 @@ void BM_Nummern_SQLite(benchmark::State& state) {
   sqlite3_stmt* s = nullptr;
   sqlite3_prepare_v2(u.roh, sql.constData(), -1, &s, nullptr);
   for (auto _ : state) {
-    sqlite3_bind_text(s, 1, "", 0, SQLITE_STATIC);
-    QStringList l;
-    while (sqlite3_step(s) == SQLITE_ROW)
-      if (sqlite3_column_type(s, 0) != SQLITE_NULL) l << Spaltentext(s, 0);
-    sqlite3_reset(s);
-    benchmark::DoNotOptimize(l);
+    for (int runde = 0; runde < kNummernRunden; ++runde) {
+      sqlite3_bind_text(s, 1, "", 0, SQLITE_STATIC);
+      QStringList l;
+      while (sqlite3_step(s) == SQLITE_ROW)
+        if (sqlite3_column_type(s, 0) != SQLITE_NULL) l << Spaltentext(s, 0);
+      sqlite3_reset(s);
+      benchmark::DoNotOptimize(l);
+    }
   }
   sqlite3_finalize(s);
 }
@@ -190,7 +205,7 @@ BENCHMARK(BM_Nummern_SQLite)->Apply(Groessen);
 }  // namespace
 
 int main(int argc, char** argv) {
-  core::SpeicherEinrichten();  // as the program sets its heap up
+  vb::SpeicherEinrichten();  // as the program sets its heap up
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);  // the plan windows and the berth list are widgets
   PlanbenchmarksAnmelden();
@@ -199,8 +214,8 @@ int main(int argc, char** argv) {
       PaarBei(kPlaetze, "search: model / SQLite", "BM_Suche_Modell", "BM_Suche_SQLite", 2.0),
       PaarBei(kPlaetze, "berth numbers: model / SQLite", "BM_Nummern_Modell", "BM_Nummern_SQLite", 2.0)};
   for (Paar& p : Planpaare()) paare.push_back(std::move(p));
-  paare.push_back(Wachstum("the search", "BM_Suche_Modell", kN));
-  paare.push_back(Wachstum("the berth numbers", "BM_Nummern_Modell", kN));
+  paare.push_back(Wachstum("the search", "BM_Suche_Modell", kN, "BM_Suche_SQLite"));
+  paare.push_back(Wachstum("the berth numbers", "BM_Nummern_Modell", kN, "BM_Nummern_SQLite"));
   for (Paar& p : Planwachstum()) paare.push_back(std::move(p));
   const int ende = BenchmarksLaufen(
       argc, argv, {},

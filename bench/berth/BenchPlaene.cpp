@@ -1,7 +1,7 @@
 // The berth windows that work on the plans, on a generated harbour on 31 plan windows at two
 // sizes, n = 500 and 10 n = 5,000 berths (about 16 and 160 berth objects a plan), against the
-// plain work they cannot avoid, each with its growth from n to 10 n printed (goal: 12 times for
-// ten times the berths); the ratios are printed for 10 n:
+// plain work they cannot avoid, each with its growth from n to 10 n printed (goal: at most 1.25
+// times the growth of its plain work); the ratios are printed for 10 n:
 //  - the free-berth finder's list and the free-berth overview against a plain prepared
 //    query of the same columns into a vector, both warmed up, the median of seven runs
 //    (goal: 2 times each);
@@ -39,6 +39,10 @@ namespace {
 
 constexpr int kN = 500;  // berths
 constexpr int kPlaene = 31;
+// rounds of a measured iteration of the marking and of the free-berth lists, so the plain side
+// takes some milliseconds (Runden); the print's plain query takes 5 ms and more on its own
+constexpr int kTrefferRunden = 60;
+constexpr int kFreieRunden = 2;
 
 // Answers every dialog with its first button (none is expected).
 class Antworten : public ui::Responder {
@@ -143,14 +147,17 @@ const char* const kFreieSql =
 void BM_SucherListe(benchmark::State& st) {
   H(st);
   for (auto _ : st) {
-    QList<QStringList> master = berth::SucherListe();
-    benchmark::DoNotOptimize(master.data());
+    for (int runde = 0; runde < kFreieRunden; ++runde) {
+      QList<QStringList> master = berth::SucherListe();
+      benchmark::DoNotOptimize(master.data());
+    }
   }
 }
 
 void BM_Uebersicht(benchmark::State& st) {
   H(st);
-  for (auto _ : st) benchmark::DoNotOptimize(berth::UebersichtZeilen());
+  for (auto _ : st)
+    for (int runde = 0; runde < kFreieRunden; ++runde) benchmark::DoNotOptimize(berth::UebersichtZeilen());
 }
 
 // The plain side of the finder list and the overview, warmed up as the program's side is: one
@@ -162,7 +169,8 @@ void BM_FreieRoh(benchmark::State& st) {
   sqlite3_open_v2(h.Pfad("marina.mdb").constData(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* s = nullptr;
   sqlite3_prepare_v2(db, kFreieSql, -1, &s, nullptr);
-  for (auto _ : st) benchmark::DoNotOptimize(Zeilen(s));
+  for (auto _ : st)
+    for (int runde = 0; runde < kFreieRunden; ++runde) benchmark::DoNotOptimize(Zeilen(s));
   sqlite3_finalize(s);
   sqlite3_close(db);
 }
@@ -181,16 +189,18 @@ void BM_TrefferMarkieren(benchmark::State& st) {
   const QSet<QString> nummern = Breitentreffer();
   st.counters["treffer"] = nummern.size();
   for (auto _ : st) {
-    st.PauseTiming();
-    h.AuswahlLeeren();
-    st.ResumeTiming();
-    // as the finder marks its rows: nothing deselected, progress after each plan
-    plan::Markierlauf lauf;
-    lauf.sperren = false;
-    int fortschritt = 0;
-    lauf.nachPlan = [&](int i) { fortschritt = i + 1; };
-    plan::NummernMarkieren(nummern, lauf);
-    benchmark::DoNotOptimize(fortschritt);
+    for (int runde = 0; runde < kTrefferRunden; ++runde) {
+      st.PauseTiming();
+      h.AuswahlLeeren();
+      st.ResumeTiming();
+      // as the finder marks its rows: nothing deselected, progress after each plan
+      plan::Markierlauf lauf;
+      lauf.sperren = false;
+      int fortschritt = 0;
+      lauf.nachPlan = [&](int i) { fortschritt = i + 1; };
+      plan::NummernMarkieren(nummern, lauf);
+      benchmark::DoNotOptimize(fortschritt);
+    }
   }
 }
 
@@ -198,17 +208,19 @@ void BM_TrefferRoh(benchmark::State& st) {
   Hafen& h = H(st);
   const QSet<QString> nummern = Breitentreffer();
   for (auto _ : st) {
-    st.PauseTiming();
-    h.AuswahlLeeren();
-    st.ResumeTiming();
-    for (auto& f : h.fenster) {
-      map::Zeichnung& z = f->Map1->zeichnung();
-      map::Zeichnung::Buendel b(z);
-      std::vector<int32_t> ja;
-      z.fuerJedesObjekt([&](const map::Objekt& o) {
-        if (nummern.contains(o.primaryId)) ja.push_back(o.handle);
-      });
-      for (int32_t o : ja) z.auswaehlen(o, true);
+    for (int runde = 0; runde < kTrefferRunden; ++runde) {
+      st.PauseTiming();
+      h.AuswahlLeeren();
+      st.ResumeTiming();
+      for (auto& f : h.fenster) {
+        map::Zeichnung& z = f->Map1->zeichnung();
+        map::Zeichnung::Buendel b(z);
+        std::vector<int32_t> ja;
+        z.fuerJedesObjekt([&](const map::Objekt& o) {
+          if (nummern.contains(o.primaryId)) ja.push_back(o.handle);
+        });
+        for (int32_t o : ja) z.auswaehlen(o, true);
+      }
     }
   }
 }
@@ -335,12 +347,12 @@ std::vector<Paar> Planpaare() {
 }
 
 std::vector<Paar> Planwachstum() {
-  return {Wachstum("the finder list", "BM_SucherListe", kN),
-          Wachstum("the free-berth overview", "BM_Uebersicht", kN),
-          Wachstum("marking the finder hits", "BM_TrefferMarkieren", kN),
-          Wachstum("the berth list refill", "BM_ListeAllePlaene", kN),
-          Wachstum("show on plan, kind 30", "BM_ZeigeAufPlan30", kN),
-          Wachstum("the berth data print", "BM_Platzdatendruck", kN)};
+  return {Wachstum("the finder list", "BM_SucherListe", kN, "BM_FreieRoh"),
+          Wachstum("the free-berth overview", "BM_Uebersicht", kN, "BM_FreieRoh"),
+          Wachstum("marking the finder hits", "BM_TrefferMarkieren", kN, "BM_TrefferRoh"),
+          Wachstum("the berth list refill", "BM_ListeAllePlaene", kN, "BM_ListeRoh"),
+          Wachstum("show on plan, kind 30", "BM_ZeigeAufPlan30", kN, "BM_ZeigeAufPlanRoh"),
+          Wachstum("the berth data print", "BM_Platzdatendruck", kN, "BM_PlatzdatendruckRoh")};
 }
 
 void PlaeneSchliessen() {

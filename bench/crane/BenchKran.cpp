@@ -1,7 +1,7 @@
 // Speed of the crane overview and the notes window's free berths at two sizes, n = 2,000 and
 // 10 n = 20,000 bookings (a tenth of them a month) with 200 articles, and n = 500 and 10 n =
-// 5,000 berths, each printed with its growth from n to 10 n (goal: 12 times for ten times the
-// data):
+// 5,000 berths, each printed with its growth from n to 10 n (goal: at most 1.25 times the
+// growth of its plain work):
 //  - the overview's lists at opening (every row of "Verrechnung" and the 37-column booking
 //    list) against a plain prepared query of the 39 columns into a vector of texts (goal: 2 times);
 //  - the article evaluation of a month (a tenth of the bookings) against one pass over them
@@ -11,12 +11,12 @@
 //    2 times); the same press with the berth numbers read from marina.mdb against the plain pass
 //    after a plain prepared query of them (goal: 2 times).
 // The ratios are printed for 10 n.
-#include "core/model/Speicher.h"
 #include "crane/model/Uebersicht.h"
 #include "notes/model/Grundriss.h"
 #include "plan/model/Nummernindex.h"
 #include "platform/map/Zeichnung.h"
 #include "platform/db/Database.h"
+#include "platform/vb/Speicher.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -31,6 +31,10 @@ namespace {
 
 constexpr int kN = 2000;  // bookings; the berths are a quarter of them
 constexpr int kArtikel = 200;
+// rounds of a measured iteration, so the plain side takes some milliseconds (Runden)
+constexpr int kArtikelRunden = 6;
+constexpr int kFreieRunden = 80;
+constexpr int kAbfrageRunden = 8;
 
 // `buchungen` crane bookings in ten months of 2010 and a plan of a quarter as many berth
 // polygons on "Liegeplatz" (one in a hundred a door symbol on "TUER") with their berth rows in
@@ -90,17 +94,21 @@ Umgebung& U(const benchmark::State& st) { return JeGroesse<Umgebung>::Zu(st.rang
 void BM_FreiePlaetze(benchmark::State& st) {
   Umgebung& p = U(st);
   for (auto _ : st) {
-    p.z.auswahlLeeren();
-    benchmark::DoNotOptimize(notes::PlaetzeMarkieren(p.z, p.nummern, notes::Ansicht::FreiePlaetze));
+    for (int runde = 0; runde < kFreieRunden; ++runde) {
+      p.z.auswahlLeeren();
+      benchmark::DoNotOptimize(notes::PlaetzeMarkieren(p.z, p.nummern, notes::Ansicht::FreiePlaetze));
+    }
   }
 }
 
 void BM_FreiePlaetzeMitAbfrage(benchmark::State& st) {
   Umgebung& p = U(st);
   for (auto _ : st) {
-    p.z.auswahlLeeren();
-    benchmark::DoNotOptimize(
-        notes::PlaetzeMarkieren(p.z, notes::LiegeplatznummernLesen(p.zustand.dbMarina), notes::Ansicht::FreiePlaetze));
+    for (int runde = 0; runde < kAbfrageRunden; ++runde) {
+      p.z.auswahlLeeren();
+      benchmark::DoNotOptimize(
+          notes::PlaetzeMarkieren(p.z, notes::LiegeplatznummernLesen(p.zustand.dbMarina), notes::Ansicht::FreiePlaetze));
+    }
   }
 }
 
@@ -108,17 +116,19 @@ void BM_FreiePlaetzeMitAbfrage(benchmark::State& st) {
 void BM_FreiePlaetzeRoh(benchmark::State& st) {
   Umgebung& p = U(st);
   for (auto _ : st) {
-    p.z.auswahlLeeren();
-    int n = 0;
-    {
-      const map::Zeichnung::Buendel b(p.z);
-      std::vector<int32_t> diese;
-      p.z.fuerJedesObjekt([&](const map::Objekt& o) {
-        if (!o.primaryId.isEmpty() && p.nummern.frei.contains(plan::FuehrendeZahl(o.primaryId))) diese.push_back(o.handle);
-      });
-      for (int32_t h : diese) n += p.z.auswaehlen(h, true);
+    for (int runde = 0; runde < kFreieRunden; ++runde) {
+      p.z.auswahlLeeren();
+      int n = 0;
+      {
+        const map::Zeichnung::Buendel b(p.z);
+        std::vector<int32_t> diese;
+        p.z.fuerJedesObjekt([&](const map::Objekt& o) {
+          if (!o.primaryId.isEmpty() && p.nummern.frei.contains(plan::FuehrendeZahl(o.primaryId))) diese.push_back(o.handle);
+        });
+        for (int32_t h : diese) n += p.z.auswaehlen(h, true);
+      }
+      benchmark::DoNotOptimize(n);
     }
-    benchmark::DoNotOptimize(n);
   }
 }
 
@@ -131,21 +141,23 @@ void BM_FreiePlaetzeRohMitAbfrage(benchmark::State& st) {
   sqlite3_stmt* s = nullptr;
   sqlite3_prepare_v2(db, "SELECT RNummer, GastBelegt FROM Liegeplatz WHERE RNummer IS NOT NULL", -1, &s, nullptr);
   for (auto _ : st) {
-    QSet<double> frei;
-    while (sqlite3_step(s) == SQLITE_ROW)
-      if (sqlite3_column_type(s, 1) == SQLITE_NULL || sqlite3_column_int(s, 1) == 0) frei.insert(sqlite3_column_double(s, 0));
-    sqlite3_reset(s);
-    p.z.auswahlLeeren();
-    int n = 0;
-    {
-      const map::Zeichnung::Buendel b(p.z);
-      std::vector<int32_t> diese;
-      p.z.fuerJedesObjekt([&](const map::Objekt& o) {
-        if (!o.primaryId.isEmpty() && frei.contains(plan::FuehrendeZahl(o.primaryId))) diese.push_back(o.handle);
-      });
-      for (int32_t h : diese) n += p.z.auswaehlen(h, true);
+    for (int runde = 0; runde < kAbfrageRunden; ++runde) {
+      QSet<double> frei;
+      while (sqlite3_step(s) == SQLITE_ROW)
+        if (sqlite3_column_type(s, 1) == SQLITE_NULL || sqlite3_column_int(s, 1) == 0) frei.insert(sqlite3_column_double(s, 0));
+      sqlite3_reset(s);
+      p.z.auswahlLeeren();
+      int n = 0;
+      {
+        const map::Zeichnung::Buendel b(p.z);
+        std::vector<int32_t> diese;
+        p.z.fuerJedesObjekt([&](const map::Objekt& o) {
+          if (!o.primaryId.isEmpty() && frei.contains(plan::FuehrendeZahl(o.primaryId))) diese.push_back(o.handle);
+        });
+        for (int32_t h : diese) n += p.z.auswaehlen(h, true);
+      }
+      benchmark::DoNotOptimize(n);
     }
-    benchmark::DoNotOptimize(n);
   }
   sqlite3_finalize(s);
   sqlite3_close(db);
@@ -186,7 +198,9 @@ void BM_UebersichtRoh(benchmark::State& st) {
 void BM_Artikelauswertung(benchmark::State& st) {
   Umgebung& u = U(st);
   if (u.monat.size() != u.buchungen / 10) st.SkipWithError("falscher Monat");
-  for (auto _ : st) benchmark::DoNotOptimize(crane::ArtikelAuswerten(u.artikel, u.monat));
+  for (auto _ : st)
+    for (int runde = 0; runde < kArtikelRunden; ++runde)
+      benchmark::DoNotOptimize(crane::ArtikelAuswerten(u.artikel, u.monat));
 }
 
 // One pass over the month's lines with a hash of the article names, quantities and amounts
@@ -194,15 +208,17 @@ void BM_Artikelauswertung(benchmark::State& st) {
 void BM_ArtikelauswertungRoh(benchmark::State& st) {
   Umgebung& u = U(st);
   for (auto _ : st) {
-    QHash<QString, double> menge;
-    for (const QString& a : u.artikel) menge.insert(a, 0);
-    for (const QStringList& z : u.monat)
-      for (int k = 0; k < 5; ++k) {
-        const auto it = menge.find(z[5 + 6 * k]);
-        if (it == menge.end()) continue;
-        *it += z[6 + 6 * k].toDouble() + QString(z[8 + 6 * k]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
-      }
-    benchmark::DoNotOptimize(menge);
+    for (int runde = 0; runde < kArtikelRunden; ++runde) {
+      QHash<QString, double> menge;
+      for (const QString& a : u.artikel) menge.insert(a, 0);
+      for (const QStringList& z : u.monat)
+        for (int k = 0; k < 5; ++k) {
+          const auto it = menge.find(z[5 + 6 * k]);
+          if (it == menge.end()) continue;
+          *it += z[6 + 6 * k].toDouble() + QString(z[8 + 6 * k]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+        }
+      benchmark::DoNotOptimize(menge);
+    }
   }
 }
 
@@ -219,7 +235,7 @@ BENCHMARK(BM_FreiePlaetzeRohMitAbfrage)->Apply(Groessen);
 }  // namespace
 
 int main(int argc, char** argv) {
-  core::SpeicherEinrichten();  // as the program sets its heap up
+  vb::SpeicherEinrichten();  // as the program sets its heap up
   QCoreApplication app(argc, argv);
   const int64_t zn = 10 * kN;
   return JeGroesse<Umgebung>::Laufen(
@@ -233,12 +249,9 @@ int main(int argc, char** argv) {
                2.0),
        PaarBei(zn, "the same with the numbers read / plain query + hashed pass", "BM_FreiePlaetzeMitAbfrage",
                "BM_FreiePlaetzeRohMitAbfrage", 2.0),
-       Wachstum("the crane overview lists", "BM_Uebersicht", kN),
-       Wachstum("the article evaluation of a month", "BM_Artikelauswertung", kN),
-       Wachstum("\"Zeige FREIE Plaetze\"", "BM_FreiePlaetze", kN),
-       Wachstum("\"Zeige FREIE Plaetze\" with the numbers read", "BM_FreiePlaetzeMitAbfrage", kN)},
-      [](const Medianreporter& s) {
-        WachstumZumVergleich(s, "the plain query of 39 columns", "BM_UebersichtRoh", kN);
-        WachstumZumVergleich(s, "the plain hashed pass", "BM_FreiePlaetzeRoh", kN);
-      });
+       Wachstum("the crane overview lists", "BM_Uebersicht", kN, "BM_UebersichtRoh"),
+       Wachstum("the article evaluation of a month", "BM_Artikelauswertung", kN, "BM_ArtikelauswertungRoh"),
+       Wachstum("\"Zeige FREIE Plaetze\"", "BM_FreiePlaetze", kN, "BM_FreiePlaetzeRoh"),
+       Wachstum("\"Zeige FREIE Plaetze\" with the numbers read", "BM_FreiePlaetzeMitAbfrage", kN,
+                "BM_FreiePlaetzeRohMitAbfrage")});
 }

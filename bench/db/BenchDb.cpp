@@ -4,7 +4,7 @@
 // every berth, Edit/Update of a fifth of them. Both sides turn texts into QString, as every
 // caller of the program would, and open the file alike (page cache size, no per-call
 // locking). At the end the ratios layer / plain at 10 n are printed (goal: at most 1.5), and
-// the layer's growth from n to 10 n (goal: 12 times for ten times the data).
+// the layer's growth from n to 10 n (goal: at most 1.25 times the plain SQLite work's growth).
 #include "core/schema/MarinaSchema.h"
 #include "platform/db/Database.h"
 
@@ -21,6 +21,8 @@
 namespace {
 
 constexpr int kN = 500;
+// rounds of a measured iteration of the walks, so the plain side takes some milliseconds (Runden)
+constexpr int kWalkRunden = 2;
 // The ten columns read per row: RNummer, BereichID, PlatzNr, Kennzeichen, Schiffsart,
 // Bootsname, Belegung, PlatzArt, Status, Ad1Name.
 constexpr int kSpalten[10] = {1, 2, 3, 4, 6, 7, 23, 45, 86, 88};
@@ -104,13 +106,15 @@ void walkPlain(benchmark::State& state, const char* sql) {
   const Umgebung& u = umgebung(state);
   sqlite3_stmt* s = vorbereiten(u, sql);
   for (auto _ : state) {
-    int n = 0;
-    while (sqlite3_step(s) == SQLITE_ROW) {
-      for (int i = 0; i < 10; ++i) rohLesen(s, i, state);
-      ++n;
+    for (int runde = 0; runde < kWalkRunden; ++runde) {
+      int n = 0;
+      while (sqlite3_step(s) == SQLITE_ROW) {
+        for (int i = 0; i < 10; ++i) rohLesen(s, i, state);
+        ++n;
+      }
+      sqlite3_reset(s);
+      if (n != u.plaetze) state.SkipWithError("wrong row count");
     }
-    sqlite3_reset(s);
-    if (n != u.plaetze) state.SkipWithError("wrong row count");
   }
   sqlite3_finalize(s);
 }
@@ -120,15 +124,17 @@ void walkLayer(benchmark::State& state, const QString& index) {
   db::Recordset rs = u.db.OpenRecordset(T("Liegeplatz"));
   if (!index.isEmpty()) rs.setIndex(index);
   for (auto _ : state) {
-    int n = 0;
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-      for (int c : kSpalten) {
-        db::Value v = rs(c);
-        benchmark::DoNotOptimize(v);
+    for (int runde = 0; runde < kWalkRunden; ++runde) {
+      int n = 0;
+      for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        for (int c : kSpalten) {
+          db::Value v = rs(c);
+          benchmark::DoNotOptimize(v);
+        }
+        ++n;
       }
-      ++n;
+      if (n != u.plaetze) state.SkipWithError("wrong row count");
     }
-    if (n != u.plaetze) state.SkipWithError("wrong row count");
   }
 }
 
@@ -241,8 +247,8 @@ int main(int argc, char** argv) {
        PaarBei(zn, "walk in RNummer order", "BM_WalkIndex_Layer", "BM_WalkIndex_Plain", 1.5),
        PaarBei(zn, "5,000 seeks on RNummer", "BM_Seek_Layer", "BM_Seek_Plain", 1.5),
        PaarBei(zn, "1,000 Edit/Update", "BM_Edit_Layer", "BM_Edit_Plain", 1.5),
-       Wachstum("the walk in stored order", "BM_Walk_Layer", kN),
-       Wachstum("the walk in RNummer order", "BM_WalkIndex_Layer", kN),
-       Wachstum("a seek for every berth", "BM_Seek_Layer", kN),
-       Wachstum("Edit/Update of a fifth of the berths", "BM_Edit_Layer", kN)});
+       Wachstum("the walk in stored order", "BM_Walk_Layer", kN, "BM_Walk_Plain"),
+       Wachstum("the walk in RNummer order", "BM_WalkIndex_Layer", kN, "BM_WalkIndex_Plain"),
+       Wachstum("a seek for every berth", "BM_Seek_Layer", kN, "BM_Seek_Plain"),
+       Wachstum("Edit/Update of a fifth of the berths", "BM_Edit_Layer", kN, "BM_Edit_Plain")});
 }

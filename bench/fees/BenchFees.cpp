@@ -1,6 +1,6 @@
 // Speed of the harbour fee walks on a generated harbour at two sizes, n = 500 and 10 n = 5,000
-// berths, each printed with its growth from n to 10 n (goal: 12 times for ten times the data);
-// the ratios are printed for 10 n:
+// berths, each printed with its growth from n to 10 n (goal: at most 1.25 times the growth of
+// its plain work); the ratios are printed for 10 n:
 //  - the Tolm yearly fee list (its own query and the calculation) against a plain prepared
 //    query of its 13 columns into a vector (goal: 2 times);
 //  - the Melvo yearly list loaded and computed against a plain query of its 22 columns
@@ -17,7 +17,6 @@
 //    2 times).
 #include "berth/model/Gebuehren.h"
 #include "core/model/Programm.h"
-#include "core/model/Speicher.h"
 #include "core/schema/MarinaSchema.h"
 #include "fees/model/Jahresexport.h"
 #include "fees/model/Melvotarif.h"
@@ -27,6 +26,7 @@
 #include "fees/model/Tolmtarif.h"
 #include "fees/schema/BKPSchema.h"
 #include "platform/db/Database.h"
+#include "platform/vb/Speicher.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -358,7 +358,7 @@ BENCHMARK(BM_ValmseeUebertragungRoh)->Apply(Groessen);
 }  // namespace
 
 int main(int argc, char** argv) {
-  core::SpeicherEinrichten();  // as the program sets its heap up
+  vb::SpeicherEinrichten();  // as the program sets its heap up
   QCoreApplication app(argc, argv);
   const int64_t zn = 10 * kN;
   return JeGroesse<Umgebung>::Laufen(
@@ -375,10 +375,10 @@ int main(int argc, char** argv) {
                "BM_ValmseeJahresexportRoh", 2.0),
        PaarBei(zn, "Valmsee transfer to the berths / plain UPDATEs by key", "BM_ValmseeUebertragung",
                "BM_ValmseeUebertragungRoh", 2.0),
-       Wachstum("the Tolm yearly fee list", "BM_TolmListe", kN),
-       Wachstum("the Melvo list load + Berechnung", "BM_MelvoLadenUndBerechnung", kN),
-       Wachstum("the Melvo store", "BM_MelvoSpeichern", kN),
-       Wachstum("the Valmsee calculation", "BM_ValmseeBerechnung", kN),
-       Wachstum("the Valmsee yearly export", "BM_ValmseeJahresexport", kN),
-       Wachstum("the Valmsee transfer to the berths", "BM_ValmseeUebertragung", kN)});
+       Wachstum("the Tolm yearly fee list", "BM_TolmListe", kN, "BM_TolmRoh"),
+       Wachstum("the Melvo list load + Berechnung", "BM_MelvoLadenUndBerechnung", kN, "BM_MelvoRoh"),
+       Wachstum("the Melvo store", "BM_MelvoSpeichern", kN, "BM_MelvoSpeichernRoh"),
+       Wachstum("the Valmsee calculation", "BM_ValmseeBerechnung", kN, "BM_ValmseeRoh"),
+       Wachstum("the Valmsee yearly export", "BM_ValmseeJahresexport", kN, "BM_ValmseeJahresexportRoh"),
+       Wachstum("the Valmsee transfer to the berths", "BM_ValmseeUebertragung", kN, "BM_ValmseeUebertragungRoh")});
 }

@@ -7,11 +7,11 @@
 //  - laying out a table of n = 200 and 10 n = 2,000 rows for an A4 page, against measuring the
 //    same cell texts with QFontMetricsF alone.
 // Prints the absolute times and, at the end, each ratio at 10 n (goal: at most 2) and each
-// growth from n to 10 n (goal: 12 times for ten times the rows).
-#include "core/model/Speicher.h"
+// growth from n to 10 n (goal: at most 1.25 times the growth of its plain work).
 #include "platform/grid/FlexGrid.h"
 #include "platform/print/CrvPrint.h"
 #include "platform/print/Tabellendruck.h"
+#include "platform/vb/Speicher.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -222,7 +222,7 @@ void LayoutCrvPrint(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  core::SpeicherEinrichten();  // as the program sets its heap up
+  vb::SpeicherEinrichten();  // as the program sets its heap up
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const auto anmelden = [](const char* name, void (*f)(benchmark::State&), int64_t n) {
@@ -239,9 +239,9 @@ int main(int argc, char** argv) {
       {PaarBei(kZeilen, "fill 10,000 x 20", "Fuellen/FlexGrid", "Fuellen/QAbstractTableModel", 2.0),
        PaarBei(kZeilen, "sort 10,000 rows by numbers", "Sortieren/FlexGrid", "Sortieren/std::stable_sort", 2.0),
        PaarBei(10 * kDruckN, "lay out 2,000 rows on A4", "Layout/CrvPrint", "Layout/QFontMetricsF", 2.0),
-       Wachstum("filling the grid", "Fuellen/FlexGrid", kN),
-       Wachstum("sorting the grid by numbers", "Sortieren/FlexGrid", kN),
-       Wachstum("laying out the table on A4", "Layout/CrvPrint", kDruckN)});
+       Wachstum("filling the grid", "Fuellen/FlexGrid", kN, "Fuellen/QAbstractTableModel"),
+       Wachstum("sorting the grid by numbers", "Sortieren/FlexGrid", kN, "Sortieren/std::stable_sort"),
+       Wachstum("laying out the table on A4", "Layout/CrvPrint", kDruckN, "Layout/QFontMetricsF")});
   JeGroesse<Druckdaten>::Schliessen();
   return ende;
 }

@@ -1,6 +1,6 @@
 // Speed of the guest rental at two sizes, n = 4,000 and 10 n = 40,000 receipts (a guest for
 // every ten receipts, issued over five years), each printed with its growth from n to 10 n
-// (goal: 12 times for ten times the data):
+// (goal: at most 1.25 times the growth of its plain work):
 //  - a keystroke of the surname search ("Name12") against a plain indexed prepared SELECT of
 //    the twelve columns into a vector (goal: 2 times);
 //  - the departure list (the 2,000 unconfirmed rentals due) against a plain query of its
@@ -13,12 +13,12 @@
 //    list's issue-date cells (goal: 2 times).
 // The ratios are printed for 10 n.
 #include "core/model/Programm.h"
-#include "core/model/Speicher.h"
 #include "guests/model/Gaestedaten.h"
 #include "guests/model/Gastbeleg.h"
 #include "guests/model/Optimierung.h"
 #include "guests/model/Uebersicht.h"
 #include "platform/grid/GridDaten.h"
+#include "platform/vb/Speicher.h"
 
 #include <QCoreApplication>
 #include "../Hafen.h"
@@ -34,6 +34,9 @@
 namespace {
 
 constexpr int kN = 4000;
+// rounds of a measured iteration of the search and the year statistics, so the plain side
+// takes some milliseconds (Runden)
+constexpr int kRunden = 4;
 const QDate kStichtag(2024, 6, 30);
 
 // Issued over five years up to the key day.
@@ -89,9 +92,11 @@ std::vector<QStringList> Lesen(sqlite3_stmt* s, int spalten) {
 void BM_Suche(benchmark::State& st) {
   const Umgebung& u = U(st);
   for (auto _ : st) {
-    const auto zeilen = guests::GaesteSuchen(false, QStringLiteral("Name12"));
-    if (!zeilen || zeilen->size() != static_cast<size_t>(u.treffer)) st.SkipWithError("falsche Trefferzahl");
-    benchmark::DoNotOptimize(zeilen);
+    for (int runde = 0; runde < kRunden; ++runde) {
+      const auto zeilen = guests::GaesteSuchen(false, QStringLiteral("Name12"));
+      if (!zeilen || zeilen->size() != static_cast<size_t>(u.treffer)) st.SkipWithError("falsche Trefferzahl");
+      benchmark::DoNotOptimize(zeilen);
+    }
   }
 }
 
@@ -110,11 +115,13 @@ std::vector<QStringList> Roh(const benchmark::State& st, const char* sql, int sp
 
 void BM_SucheRoh(benchmark::State& st) {
   for (auto _ : st) {
-    const auto zeilen = Roh(st, "SELECT Vorname, Nachname, Adresse, Plz, Ort, Nation, Telefon, EMail, Bootsname, Bootstype, "
-                            "Kennzeichen, KFZKennzeichen FROM gaeste WHERE Nachname >= ?1 AND Nachname < ?1 || "
-                            "char(1114111) ORDER BY Beleg DESC",
-                            12, "Name12");
-    benchmark::DoNotOptimize(zeilen.data());
+    for (int runde = 0; runde < kRunden; ++runde) {
+      const auto zeilen = Roh(st, "SELECT Vorname, Nachname, Adresse, Plz, Ort, Nation, Telefon, EMail, Bootsname, Bootstype, "
+                              "Kennzeichen, KFZKennzeichen FROM gaeste WHERE Nachname >= ?1 AND Nachname < ?1 || "
+                              "char(1114111) ORDER BY Beleg DESC",
+                              12, "Name12");
+      benchmark::DoNotOptimize(zeilen.data());
+    }
   }
 }
 
@@ -230,11 +237,13 @@ void BM_Jahresstatistik(benchmark::State& st) {
   const Umgebung& u = U(st);
   const grid::GridDaten& g = Liste(st);
   for (auto _ : st) {
-    const auto t = guests::Jahresstatistik(g, QStringLiteral("2024"), true);
-    int belege = 0;
-    for (int m = 1; m <= 12; ++m) belege += t[static_cast<size_t>(m)][1].toInt();
-    if (belege != u.im2024) st.SkipWithError("falsche Zahl");
-    benchmark::DoNotOptimize(t);
+    for (int runde = 0; runde < kRunden; ++runde) {
+      const auto t = guests::Jahresstatistik(g, QStringLiteral("2024"), true);
+      int belege = 0;
+      for (int m = 1; m <= 12; ++m) belege += t[static_cast<size_t>(m)][1].toInt();
+      if (belege != u.im2024) st.SkipWithError("falsche Zahl");
+      benchmark::DoNotOptimize(t);
+    }
   }
 }
 
@@ -243,15 +252,17 @@ void BM_JahresstatistikRoh(benchmark::State& st) {
   const grid::GridDaten& g = Liste(st);
   const QString jahr = QStringLiteral(".2024");
   for (auto _ : st) {
-    int n = 0;
-    double s = 0;
-    for (int r = 1; r < g.Rows(); ++r)
-      if (g.text(r, guests::gesamtspalte::Ausgestellt).endsWith(jahr)) {
-        ++n;
-        s += guests::Zahl(g.text(r, guests::gesamtspalte::CHF)) + guests::Zahl(g.text(r, guests::gesamtspalte::EUR));
-      }
-    benchmark::DoNotOptimize(n);
-    benchmark::DoNotOptimize(s);
+    for (int runde = 0; runde < kRunden; ++runde) {
+      int n = 0;
+      double s = 0;
+      for (int r = 1; r < g.Rows(); ++r)
+        if (g.text(r, guests::gesamtspalte::Ausgestellt).endsWith(jahr)) {
+          ++n;
+          s += guests::Zahl(g.text(r, guests::gesamtspalte::CHF)) + guests::Zahl(g.text(r, guests::gesamtspalte::EUR));
+        }
+      benchmark::DoNotOptimize(n);
+      benchmark::DoNotOptimize(s);
+    }
   }
 }
 
@@ -270,7 +281,7 @@ BENCHMARK(BM_JahresstatistikRoh)->Apply(Groessen);
 }  // namespace
 
 int main(int argc, char** argv) {
-  core::SpeicherEinrichten();  // as the program sets its heap up
+  vb::SpeicherEinrichten();  // as the program sets its heap up
   QCoreApplication app(argc, argv);
   const int64_t zn = 10 * kN;
   const std::vector<Paar> paare{
@@ -280,11 +291,11 @@ int main(int argc, char** argv) {
       PaarBei(zn, "guest overview load / plain query of 28 columns", "BM_Uebersicht", "BM_UebersichtRoh", 2.0),
       PaarBei(zn, "year statistics choice / one plain pass over the list", "BM_Jahresstatistik",
               "BM_JahresstatistikRoh", 2.0),
-      Wachstum("the surname search", "BM_Suche", kN),
-      Wachstum("the departure list", "BM_Abreiseliste", kN),
-      Wachstum("DB Optimieren", "BM_Optimieren", kN),
-      Wachstum("the guest overview load", "BM_Uebersicht", kN),
-      Wachstum("the year statistics choice", "BM_Jahresstatistik", kN)};
+      Wachstum("the surname search", "BM_Suche", kN, "BM_SucheRoh"),
+      Wachstum("the departure list", "BM_Abreiseliste", kN, "BM_AbreiselisteRoh"),
+      Wachstum("DB Optimieren", "BM_Optimieren", kN, "BM_OptimierenRoh"),
+      Wachstum("the guest overview load", "BM_Uebersicht", kN, "BM_UebersichtRoh"),
+      Wachstum("the year statistics choice", "BM_Jahresstatistik", kN, "BM_JahresstatistikRoh")};
   return JeGroesse<Umgebung>::Laufen(
       argc, argv, kN,
       "Ratios of this run at 10 n = 40,000 receipts, and the growth from n = 4,000 (medians of 5 repetitions):", paare,

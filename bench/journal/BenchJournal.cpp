@@ -1,5 +1,6 @@
 // Speed of the journal at two sizes, n = 5,000 and 10 n = 50,000 entries (a quarter of them
-// open), each printed with its growth from n to 10 n (goal: 12 times for ten times the data):
+// open), each printed with its growth from n to 10 n (goal: at most 1.25 times the growth of
+// its plain work):
 //  - opening the journal window: the table read into Grid1 and the open entries coloured, the
 //    whole load of the real window, against a plain prepared query of the same 60 columns into
 //    vectors of texts (goal: 2 times);
@@ -10,12 +11,16 @@
 //  - the export of the open entries (read again, checked, formatted, the file written, the
 //    entries marked, in one transaction) against a plain SELECT, the same string building, the
 //    file written and one UPDATE (goal: 2 times);
+//  - "Tabelle > Excel" of the open window, all 60 columns in view, against libxlsxwriter alone
+//    in its constant-memory mode writing the same cells, typed and formatted beforehand (goal:
+//    1.25 times at n and at 10 n); in a process of its own, the memory the list adds to the
+//    peak (goal: under 50 MB at 10 n) and the resident memory after it against before (goal:
+//    at most 20 MB more), beside the plain loop's;
 //  - the peak resident memory of a process that opens the window, filters it, refills it and
 //    filters it again, against the same process that does not open it (the journal's share;
 //    goal: under 45 MB at 10 n, which keeps the program, 115 MB with a small journal open, under
 //    160 MB).
 #include "core/model/Programm.h"
-#include "core/model/Speicher.h"
 #include "db/Spalten.h"
 #include "journal/Journal.h"
 #include "journal/model/Buchen.h"
@@ -24,6 +29,9 @@
 #include "journal/schema/VrsgSchema.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/db/Schema.h"
+#include "platform/office/Dokumente.h"
+#include "platform/office/ExcelListe.h"
+#include "platform/vb/Speicher.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,7 +43,9 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <xlsxwriter.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -47,9 +57,11 @@ constexpr int kN = 5000;
 // A data directory with `anzahl` journal entries, the first quarter of them open.
 struct Journaldaten : BenchHafen {
   QString ordner = Datei(QStringLiteral("export"));
+  QString excel = Datei(QStringLiteral("excel"));  // where the Excel lists go
   QList<qint64> offen;
   explicit Journaldaten(int anzahl) : BenchHafen(Datenbanken::Keine) {
     QDir().mkpath(ordner);
+    QDir().mkpath(excel);
     QList<journal::Journalbuchung> bs;
     for (int i = 0; i < anzahl; ++i) {
       journal::Journalbuchung b;
@@ -200,6 +212,134 @@ void BM_ExportRoh(benchmark::State& st) {
   }
 }
 
+// "Tabelle > Excel" of the open window, every column in view: the list written as the button
+// writes it, into the benchmark's folder (nothing is opened).
+QString ExcelListe(journal::Journal* j, const QString& ordner) {
+  j->exportVerzeichnis = ordner;
+  const office::Oeffner vorher = office::SetzeOeffner([](const QString&) { return true; });
+  const QString pfad = j->Excel(false);
+  office::SetzeOeffner(vorher);
+  return pfad;
+}
+
+// The cells of the journal's Excel list as the plain loop hands them to the library: the kind,
+// the format and the value of each, made before any timing from the window's grid, its visible
+// columns and the export's reading of typed input, so the loop does nothing but write them.
+struct Excelzellen {
+  enum Art : uint8_t { Leer, Zahl, Datum, Text };
+  // bit 0 the header format, bit 1 the key column's, bit 2 the date format; all of them bordered
+  struct Zelle {
+    Art art;
+    uint8_t format;
+    uint32_t text;  // of a text: where it begins in `texte`
+    double zahl;    // of a number; of a date yyyymmdd
+  };
+  int zeilen = 0, spalten = 0;
+  std::vector<Zelle> zellen;
+  std::vector<char> texte;  // in UTF-8, each ending in a zero
+
+  explicit Excelzellen(const grid::FlexGrid& g) {
+    QList<int> breiten;
+    for (int c = 0; c < g.Cols(); ++c) breiten << g.ColWidth(c);
+    const journal::Excelspalten s = journal::ExcelSpalten(breiten);
+    zeilen = g.Rows();
+    spalten = static_cast<int>(s.spalten.size());
+    for (int r = 0; r < zeilen; ++r)
+      for (int c = 0; c < spalten; ++c) {
+        const QString text = s.text(r, c, g.Daten().text(r, s.spalten[c]));
+        Zelle z{Leer, static_cast<uint8_t>((r == 0 && c > 0 ? 1 : 0) | (r > 0 && c == 0 ? 2 : 0)), 0, 0};
+        const office::Eingabe e = office::AlsEingabe(text);
+        if (text.isEmpty()) {
+        } else if (e.art == office::Eingabe::Art::Zahl) {
+          z.art = Zahl, z.zahl = e.zahl;
+        } else if (e.art == office::Eingabe::Art::Datum) {
+          z.art = Datum, z.format |= 4, z.zahl = e.datum.year() * 10000 + e.datum.month() * 100 + e.datum.day();
+        } else {
+          z.art = Text, z.text = static_cast<uint32_t>(texte.size());
+          const QByteArray utf8 = text.toUtf8();
+          texte.insert(texte.end(), utf8.constData(), utf8.constData() + utf8.size() + 1);
+        }
+        zellen.push_back(z);
+      }
+  }
+};
+
+// The plain loop: libxlsxwriter alone in its constant-memory mode, the cells row by row.
+void ExcelRohSchreiben(const Excelzellen& z, const QByteArray& pfad) {
+  lxw_workbook_options optionen{};
+  optionen.constant_memory = LXW_TRUE;
+  lxw_workbook* wb = workbook_new_opt(pfad.constData(), &optionen);
+  lxw_worksheet* ws = workbook_add_worksheet(wb, "Jahresgebühren-Valmsee");
+  lxw_format* formate[8];
+  for (int i = 0; i < 8; ++i) {
+    lxw_format* f = formate[i] = workbook_add_format(wb);
+    if (i & 3) {
+      format_set_bold(f);
+      format_set_pattern(f, LXW_PATTERN_SOLID);
+      format_set_bg_color(f, i & 2 ? 0xCCFFCC : 0xFFFF99);
+    }
+    if ((i & 3) == 1) {
+      format_set_align(f, LXW_ALIGN_CENTER);
+      format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+    }
+    format_set_border(f, LXW_BORDER_THIN);
+    if (i & 4) format_set_num_format(f, "dd.mm.yyyy");
+  }
+  worksheet_set_row(ws, 0, 20, nullptr);
+  const Excelzellen::Zelle* zelle = z.zellen.data();
+  for (int r = 0; r < z.zeilen; ++r)
+    for (int c = 0; c < z.spalten; ++c, ++zelle) {
+      const auto zeile = static_cast<lxw_row_t>(r);
+      const auto spalte = static_cast<lxw_col_t>(c);
+      lxw_format* f = formate[zelle->format];
+      switch (zelle->art) {
+        case Excelzellen::Leer: worksheet_write_blank(ws, zeile, spalte, f); break;
+        case Excelzellen::Zahl: worksheet_write_number(ws, zeile, spalte, zelle->zahl, f); break;
+        case Excelzellen::Datum: {
+          const auto tag = static_cast<int>(zelle->zahl);
+          lxw_datetime dt{tag / 10000, tag / 100 % 100, tag % 100, 0, 0, 0.0};
+          worksheet_write_datetime(ws, zeile, spalte, &dt, f);
+          break;
+        }
+        case Excelzellen::Text: worksheet_write_string(ws, zeile, spalte, z.texte.data() + zelle->text, f); break;
+      }
+    }
+  workbook_close(wb);
+}
+
+// The cells of the open window's list (opened for it and closed), as "Tabelle > Excel" writes them.
+Excelzellen ExcelzellenDesFensters() {
+  const Excelzellen z(*journal::Journal::Instanz()->Grid1);
+  journal::Journal::Entladen();
+  return z;
+}
+
+void BM_ExcelRoh(benchmark::State& st) {
+  const Journaldaten& d = D(static_cast<int>(st.range(0)));
+  const Excelzellen z = ExcelzellenDesFensters();
+  st.counters["spalten"] = z.spalten;
+  const QByteArray pfad = QFile::encodeName(d.excel + QStringLiteral("/roh.xlsx"));
+  for (auto _ : st) {
+    ExcelRohSchreiben(z, pfad);
+    st.PauseTiming();
+    QFile::remove(QFile::decodeName(pfad));
+    st.ResumeTiming();
+  }
+}
+
+void BM_Excel(benchmark::State& st) {
+  const Journaldaten& d = D(static_cast<int>(st.range(0)));
+  journal::Journal* j = journal::Journal::Instanz();
+  for (auto _ : st) {
+    const QString pfad = ExcelListe(j, d.excel);
+    st.PauseTiming();
+    if (pfad.isEmpty()) st.SkipWithError("keine Excel-Liste geschrieben");
+    QFile::remove(pfad);
+    st.ResumeTiming();
+  }
+  journal::Journal::Entladen();
+}
+
 void Groessen(benchmark::internal::Benchmark* b) { BeiZweiGroessen(b, kN); }
 BENCHMARK(BM_Oeffnen)->Apply(Groessen);
 BENCHMARK(BM_Roh)->Apply(Groessen);
@@ -211,14 +351,17 @@ BENCHMARK(BM_ExportRoh)->Apply(Groessen);
 
 // --- peak memory ------------------------------------------------------------------------
 
-// VmHWM of this process in kilobytes.
-long Spitze() {
+// A line of /proc/self/status in kilobytes: "VmHWM" the peak resident memory, "VmRSS" the
+// resident memory now.
+long Status(const char* feld) {
   QFile f(QStringLiteral("/proc/self/status"));
   if (!f.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray name = QByteArray(feld) + ':';
   for (const QByteArray& z : f.readAll().split('\n'))
-    if (z.startsWith("VmHWM:")) return z.mid(6).trimmed().split(' ').value(0).toLong();
+    if (z.startsWith(name)) return z.mid(name.size()).trimmed().split(' ').value(0).toLong();
   return -1;
 }
+long Spitze() { return Status("VmHWM"); }
 
 // The child: the program state on the data directory, the window opened when asked, its
 // peak resident memory printed.
@@ -235,6 +378,59 @@ int Kind(const QString& verzeichnis, bool oeffnen) {
   }
   std::printf("%ld\n", Spitze());
   return 0;
+}
+
+// The child of the Excel list: the window opened, then its Excel list written ("--excel"), or
+// the window's cells made and then written by the plain loop ("--excelroh"); prints the
+// resident memory and the peak before and after the list, in kilobytes.
+int ExcelKind(const QString& verzeichnis, bool roh) {
+  BenchHafen hafen(BenchHafen::Datenbanken::Keine);
+  hafen.zustand.sDatenverzeichnis = verzeichnis;
+  const QString ordner = verzeichnis + QStringLiteral("/excel");
+  std::unique_ptr<Excelzellen> zellen;
+  if (roh) zellen = std::make_unique<Excelzellen>(ExcelzellenDesFensters());
+  journal::Journal* j = roh ? nullptr : journal::Journal::Instanz();
+  const long vorher = Status("VmRSS"), spitzeVorher = Spitze();
+  QString pfad = ordner + QStringLiteral("/roh.xlsx");
+  if (roh) ExcelRohSchreiben(*zellen, QFile::encodeName(pfad));
+  else pfad = ExcelListe(j, ordner);
+  const long nachher = Status("VmRSS"), spitzeNachher = Spitze();
+  const bool geschrieben = QFile::remove(pfad);
+  std::printf("%ld %ld %ld %ld\n", vorher, nachher, spitzeVorher, spitzeNachher);
+  return geschrieben ? 0 : 1;
+}
+
+// The child's four figures on the data of `anzahl` entries, in megabytes.
+std::vector<double> KindZahlen(const QString& art, int anzahl) {
+  QProcess p;
+  p.start(QCoreApplication::applicationFilePath(), {art, D(anzahl).Ordner()});
+  p.waitForFinished(300000);
+  std::vector<double> mb;
+  for (const QByteArray& z : p.readAllStandardOutput().trimmed().split('\n').last().split(' '))
+    mb.push_back(z.toDouble() / 1024.0);
+  return mb;
+}
+
+void ExcelSpeicherBerichten() {
+  std::printf("\nThe Excel list of the open journal (the plain loop's on the cells made beforehand):\n"
+              "resident memory before and after it, the peak before and while it is written:\n");
+  for (const int anzahl : {kN, 10 * kN}) {
+    const std::vector<double> roh = KindZahlen(QStringLiteral("--excelroh"), anzahl);
+    const std::vector<double> p = KindZahlen(QStringLiteral("--excel"), anzahl);
+    if (p.size() != 4 || roh.size() != 4) {
+      std::printf("%6d entries: the child gave no figures\n", anzahl);
+      continue;
+    }
+    std::printf("%6d entries: resident %7.1f MB before, %7.1f MB after; peak %7.1f MB before, %7.1f MB after\n"
+                "       plain loop: resident %7.1f MB before, %7.1f MB after; peak %7.1f MB before, %7.1f MB after\n",
+                anzahl, p[0], p[1], p[2], p[3], roh[0], roh[1], roh[2], roh[3]);
+    if (anzahl == 10 * kN) {
+      std::printf("%-56s %8.1f MB  (goal < 50 MB: %s)\n", "the Excel list's addition to the peak at 10 n", p[3] - p[2],
+                  p[3] - p[2] < 50 ? "met" : "NOT MET");
+      std::printf("%-56s %8.1f MB  (goal <= 20 MB: %s)\n", "resident memory after the list - before, 10 n", p[1] - p[0],
+                  p[1] - p[0] <= 20 ? "met" : "NOT MET");
+    }
+  }
 }
 
 // The peak of a child on the data of `anzahl` entries, in megabytes.
@@ -264,18 +460,19 @@ void SpeicherBerichten() {
                   anteil[i] <= 45 ? "met" : "NOT MET");
     }
   }
-  const double wachstum = anteil[1] / anteil[0];
-  std::printf("%-56s %8.1f MB / %8.1f MB = %5.2f  (goal <= 12.0: %s)\n", "growth of the journal's share, 10 n / n",
-              anteil[1], anteil[0], wachstum, wachstum <= 12 ? "met" : "NOT MET");
+  WachstumDrucken("the journal's share", Zweimal{anteil[0], anteil[1]}, std::nullopt, "MB");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  core::SpeicherEinrichten();  // as the program sets its heap up
+  vb::SpeicherEinrichten();  // as the program sets its heap up
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   if (argc == 4 && qstrcmp(argv[1], "--speicher") == 0) return Kind(QString::fromLocal8Bit(argv[2]), argv[3][0] == '1');
+  if (argc == 3 && qstrcmp(argv[1], "--excel") == 0) return ExcelKind(QString::fromLocal8Bit(argv[2]), false);
+  if (argc == 3 && qstrcmp(argv[1], "--excelroh") == 0) return ExcelKind(QString::fromLocal8Bit(argv[2]), true);
+  ImWechselBeiZweiGroessen("BM_Excel", BM_Excel, "BM_ExcelRoh", BM_ExcelRoh, kN);
   const int64_t zn = 10 * kN;
   return JeGroesse<Journaldaten>::Laufen(
       argc, argv, kN,
@@ -284,13 +481,18 @@ int main(int argc, char** argv) {
        PaarBei(zn, "refill after the export, 10 n / plain query of the 60 columns", "BM_Auffrischen", "BM_Roh", 2.0),
        PaarBei(zn, "export of the open entries, 10 n / plain select, text, file, update", "BM_Export", "BM_ExportRoh",
                2.0),
-       Wachstum("opening the window", "BM_Oeffnen", kN), Wachstum("the refill", "BM_Auffrischen", kN),
-       Wachstum("a name-filter keystroke", "BM_Namensfilter", kN), Wachstum("the export", "BM_Export", kN)},
+       PaarBei(kN, "Excel list, n / libxlsxwriter alone, constant memory", "BM_Excel", "BM_ExcelRoh", 1.25),
+       PaarBei(zn, "Excel list, 10 n / libxlsxwriter alone, constant memory", "BM_Excel", "BM_ExcelRoh", 1.25),
+       Wachstum("opening the window", "BM_Oeffnen", kN, "BM_Roh"),
+       Wachstum("the refill", "BM_Auffrischen", kN, "BM_Roh"),
+       Wachstum("a name-filter keystroke", "BM_Namensfilter", kN, "BM_NamensfilterRoh"),
+       Wachstum("the export", "BM_Export", kN, "BM_ExportRoh"),
+       Wachstum("the Excel list", "BM_Excel", kN, "BM_ExcelRoh")},
       [zn](const Medianreporter& s) {
         Dauer(s, "opening the window at 10 n", Bei("BM_Oeffnen", zn), 1000.0);
         Dauer(s, "refill after the export at 10 n", Bei("BM_Auffrischen", zn), 500.0);
         Dauer(s, "name-filter keystroke at 10 n", Bei("BM_Namensfilter", zn), 20.0);
-        WachstumZumVergleich(s, "a plain pass over the names", "BM_NamensfilterRoh", kN);
         SpeicherBerichten();
+        ExcelSpeicherBerichten();
       });
 }

@@ -2,11 +2,12 @@
 // berths in a generated marina.mdb, against the plain work it cannot avoid: a prepared
 // statement of abfEXPORT's SQL, the 20 column texts of every row joined with the separator
 // into lines, written through QFile. Printed at the end: the ratio export / plain at 10 n (goal:
-// at most 2) and the export's growth from n to 10 n (goal: 12 times for ten times the data).
+// at most 2) and the export's growth from n to 10 n (goal: at most 1.25 times the plain
+// work's growth).
 #include "../Verhaeltnisse.h"
-#include "core/model/Speicher.h"
 #include "core/schema/MarinaSchema.h"
 #include "letters/model/Datenexport.h"
+#include "platform/vb/Speicher.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -96,12 +97,12 @@ BENCHMARK(BM_Export_SQLite)->Apply(Groessen);
 }  // namespace
 
 int main(int argc, char** argv) {
-  core::SpeicherEinrichten();  // as the program sets its heap up
+  vb::SpeicherEinrichten();  // as the program sets its heap up
   QCoreApplication app(argc, argv);
   return JeGroesse<Umgebung>::Laufen(
       argc, argv, kN,
       "Ratios of this run at 10 n = 5,000 berths, and the growth from n = 500 (medians of 5 repetitions):",
       {PaarBei(10 * kN, "berth data export: writer / plain query and QFile", "BM_Export_Modell", "BM_Export_SQLite",
                2.0),
-       Wachstum("the berth data export", "BM_Export_Modell", kN)});
+       Wachstum("the berth data export", "BM_Export_Modell", kN, "BM_Export_SQLite")});
 }

@@ -1,6 +1,7 @@
 // Speed of the locking system's big reads and of the locking plan, each at two sizes with its
-// growth from n to 10 n printed (goal: 12 times for ten times the data); the ratios are printed
-// for 10 n:
+// growth from n to 10 n printed (goal: at most 1.25 times the growth of its reference; the
+// load's fill of the grids, which has none, at most 12 times for ten times the data); the
+// ratios are printed for 10 n:
 //  - the history of a key group of 100 copies (of 2,000) over n = 2,000 and 10 n = 20,000
 //    protocol rows (all periods), against one indexed SQL join of the same rows with their
 //    persons into a vector (goal: 2 times);
@@ -13,13 +14,13 @@
 //    filling a plain array; one mark set and cleared (one step, on the plan of 500 cylinders)
 //    against its plain statements (goal: 2 times).
 #include "core/model/Programm.h"
-#include "core/model/Speicher.h"
 #include "locking/DlgSchliessplan.h"
 #include "locking/model/Schliessplan.h"
 #include "locking/model/Zylinderwahl.h"
 #include "platform/grid/CellGrid.h"
 #include "platform/map/Zeichnung.h"
 #include "platform/print/CrvPrint.h"
+#include "platform/vb/Speicher.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,6 +39,8 @@ namespace {
 constexpr int kN = 200;  // persons; the protocol holds ten rows a person
 constexpr int kZylinder = 50;
 constexpr int kSchluessel = 2000;  // copies in all; the measured group holds the first 100
+// rounds of a measured iteration of the history, so the plain side takes some milliseconds (Runden)
+constexpr int kHistoryRunden = 6;
 
 QString T(const char* s) { return QString::fromUtf8(s); }
 
@@ -118,9 +121,11 @@ void BM_History(benchmark::State& state) {
   auto& u = U(state);
   std::vector<locking::HistoryZeile> zeilen;
   for (auto _ : state) {
-    zeilen = locking::HistoryAnzeigen(u.zustand.dbMarina, u.zustand.dbProtocol, u.gruppe,
-                                      locking::Periode{locking::Zeitraum::Alle, {}, {}}, QDateTime::currentDateTime());
-    benchmark::DoNotOptimize(zeilen.data());
+    for (int runde = 0; runde < kHistoryRunden; ++runde) {
+      zeilen = locking::HistoryAnzeigen(u.zustand.dbMarina, u.zustand.dbProtocol, u.gruppe,
+                                        locking::Periode{locking::Zeitraum::Alle, {}, {}}, QDateTime::currentDateTime());
+      benchmark::DoNotOptimize(zeilen.data());
+    }
   }
   if (zeilen.size() != static_cast<size_t>(u.protokoll / kSchluessel * 100))
     state.SkipWithError("wrong number of rows");
@@ -131,12 +136,14 @@ void BM_HistoryRoh(benchmark::State& state) {
   const int64_t gruppe = u.gruppe.id;
   Roh roh(u);
   for (auto _ : state) {
-    auto zeilen = roh.lesen(
-        "SELECT PR.Ausgabe, PR.\"Rückgabe\", P.naMe, P.Vorname, P.\"Straße\", P.HNr, P.plZ, P.oRt, P.Tel_gesch, P.Tel_privat, "
-        "P.FAX, P.Email, P.Firma, P.Abteilung, P.Bemerkungen FROM p.Protocol AS PR JOIN KeyEinzel AS K ON K.ID = "
-        "PR.\"ID_Schlüssel\" LEFT JOIN Person AS P ON P.ID = PR.ID_Person WHERE K.GruppenID = ? ORDER BY PR.Ausgabe, PR.ID",
-        {gruppe}, 15);
-    benchmark::DoNotOptimize(zeilen.data());
+    for (int runde = 0; runde < kHistoryRunden; ++runde) {
+      auto zeilen = roh.lesen(
+          "SELECT PR.Ausgabe, PR.\"Rückgabe\", P.naMe, P.Vorname, P.\"Straße\", P.HNr, P.plZ, P.oRt, P.Tel_gesch, P.Tel_privat, "
+          "P.FAX, P.Email, P.Firma, P.Abteilung, P.Bemerkungen FROM p.Protocol AS PR JOIN KeyEinzel AS K ON K.ID = "
+          "PR.\"ID_Schlüssel\" LEFT JOIN Person AS P ON P.ID = PR.ID_Person WHERE K.GruppenID = ? ORDER BY PR.Ausgabe, PR.ID",
+          {gruppe}, 15);
+      benchmark::DoNotOptimize(zeilen.data());
+    }
   }
 }
 
@@ -187,6 +194,10 @@ namespace {
 
 constexpr int kPlanN = 50;  // cylinders
 constexpr int kPlanGruppen = 256;
+// rounds of a measured iteration, so the reference takes some milliseconds (Runden)
+constexpr int kUmschaltRunden = 50;
+constexpr int kFuellRunden = 8;
+constexpr int kFaerbeRunden = 1000;
 
 struct Matrix : BenchHafen {
   int zylinderzahl;
@@ -238,9 +249,11 @@ void BM_GitterFuellen(benchmark::State& state) {
   const Matrix& m = M(state);
   const locking::SchliessplanDaten d = locking::SchliessplanLaden(m.zustand.dbMarina);
   for (auto _ : state) {
-    Gitter g;
-    g.fuellen(d, m.zylinderzahl);
-    benchmark::DoNotOptimize(g.matrix.Rows());
+    for (int runde = 0; runde < kFuellRunden; ++runde) {
+      Gitter g;
+      g.fuellen(d, m.zylinderzahl);
+      benchmark::DoNotOptimize(g.matrix.Rows());
+    }
   }
 }
 
@@ -251,8 +264,10 @@ void BM_DruckFuellen(benchmark::State& state) {
   for (int i = 0; i < 26; ++i) sp << T("80");
   print::CrvPrint rv;
   for (auto _ : state) {
-    locking::SchliessplanDruckFuellen(&rv, d, sp, {});
-    benchmark::DoNotOptimize(&rv);
+    for (int runde = 0; runde < kFuellRunden; ++runde) {
+      locking::SchliessplanDruckFuellen(&rv, d, sp, {});
+      benchmark::DoNotOptimize(&rv);
+    }
   }
 }
 
@@ -263,9 +278,11 @@ void BM_Faerben(benchmark::State& state) {
   g.fuellen(locking::SchliessplanLaden(m.zustand.dbMarina), m.zylinderzahl);
   int32_t farbe = 0xFFFFFF;
   for (auto _ : state) {
-    farbe ^= 0x0000FF;
-    g.matrix.SetGridColor(farbe);
-    g.matrix.RedrawGrid();
+    for (int runde = 0; runde < kFaerbeRunden; ++runde) {
+      farbe ^= 0x0000FF;
+      g.matrix.SetGridColor(farbe);
+      g.matrix.RedrawGrid();
+    }
   }
   benchmark::DoNotOptimize(g.matrix.GridColor());
 }
@@ -275,9 +292,11 @@ void BM_FaerbenRoh(benchmark::State& state) {
   std::vector<int32_t> zellen(static_cast<size_t>(state.range(0) + 1) * (kPlanGruppen + 1));
   int32_t farbe = 0xFFFFFF;
   for (auto _ : state) {
-    farbe ^= 0x0000FF;
-    std::fill(zellen.begin(), zellen.end(), farbe);
-    benchmark::DoNotOptimize(zellen.data());
+    for (int runde = 0; runde < kFaerbeRunden; ++runde) {
+      farbe ^= 0x0000FF;
+      std::fill(zellen.begin(), zellen.end(), farbe);
+      benchmark::DoNotOptimize(zellen.data());
+    }
   }
 }
 
@@ -305,8 +324,10 @@ void BM_SchliessplanRoh(benchmark::State& state) {
 void BM_Umschalten(benchmark::State& state) {
   const Matrix& m = M(10 * kPlanN);
   for (auto _ : state) {
-    locking::ZelleUmschalten(m.zustand.dbMarina, m.zylinder, m.gruppe);
-    locking::ZelleUmschalten(m.zustand.dbMarina, m.zylinder, m.gruppe);
+    for (int runde = 0; runde < kUmschaltRunden; ++runde) {
+      locking::ZelleUmschalten(m.zustand.dbMarina, m.zylinder, m.gruppe);
+      locking::ZelleUmschalten(m.zustand.dbMarina, m.zylinder, m.gruppe);
+    }
   }
 }
 
@@ -318,16 +339,18 @@ void BM_UmschaltenRoh(benchmark::State& state) {
   sqlite3_prepare_v2(db, "DELETE FROM \"SchlüsselZylinder\" WHERE ID_Zylinder = ? AND ID_Gruppe = ?", -1, &weg, nullptr);
   sqlite3_prepare_v2(db, "INSERT INTO \"SchlüsselZylinder\" (ID_Gruppe, ID_Zylinder) VALUES (?, ?)", -1, &neu, nullptr);
   for (auto _ : state) {
-    for (int i = 0; i < 2; ++i) {
-      sqlite3_reset(weg);
-      sqlite3_bind_int64(weg, 1, m.zylinder);
-      sqlite3_bind_int64(weg, 2, m.gruppe);
-      sqlite3_step(weg);
-      if (sqlite3_changes(db) == 0) {
-        sqlite3_reset(neu);
-        sqlite3_bind_int64(neu, 1, m.gruppe);
-        sqlite3_bind_int64(neu, 2, m.zylinder);
-        sqlite3_step(neu);
+    for (int runde = 0; runde < kUmschaltRunden; ++runde) {
+      for (int i = 0; i < 2; ++i) {
+        sqlite3_reset(weg);
+        sqlite3_bind_int64(weg, 1, m.zylinder);
+        sqlite3_bind_int64(weg, 2, m.gruppe);
+        sqlite3_step(weg);
+        if (sqlite3_changes(db) == 0) {
+          sqlite3_reset(neu);
+          sqlite3_bind_int64(neu, 1, m.gruppe);
+          sqlite3_bind_int64(neu, 2, m.zylinder);
+          sqlite3_step(neu);
+        }
       }
     }
   }
@@ -349,7 +372,7 @@ BENCHMARK(BM_UmschaltenRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repo
 }  // namespace
 
 int main(int argc, char** argv) {
-  core::SpeicherEinrichten();  // as the program sets its heap up
+  vb::SpeicherEinrichten();  // as the program sets its heap up
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const int64_t zn = 10 * kN, zp = 10 * kPlanN;
@@ -369,12 +392,12 @@ int main(int argc, char** argv) {
        {"one toggle there and back / its plain statements", "BM_Umschalten", "BM_UmschaltenRoh", 2.0},
        PaarBei(zp, "matrix print's fill / the load's fill of the grids", "BM_DruckFuellen", "BM_GitterFuellen", 2.0),
        PaarBei(zp, "colouring the matrix / filling a vector<int32_t>", "BM_Faerben", "BM_FaerbenRoh", 5.0),
-       Wachstum("the history of 100 keys", "BM_History", kN),
-       Wachstum("the cylinder query", "BM_Abfrage", kN),
-       Wachstum("the locking plan load", "BM_SchliessplanLaden", kPlanN),
+       Wachstum("the history of 100 keys", "BM_History", kN, "BM_HistoryRoh"),
+       Wachstum("the cylinder query", "BM_Abfrage", kN, "BM_AbfrageRoh"),
+       Wachstum("the locking plan load", "BM_SchliessplanLaden", kPlanN, "BM_SchliessplanRoh"),
        Wachstum("the load's fill of the grids", "BM_GitterFuellen", kPlanN),
-       Wachstum("the matrix print's fill", "BM_DruckFuellen", kPlanN),
-       Wachstum("colouring the matrix", "BM_Faerben", kPlanN)});
+       Wachstum("the matrix print's fill", "BM_DruckFuellen", kPlanN, "BM_GitterFuellen"),
+       Wachstum("colouring the matrix", "BM_Faerben", kPlanN, "BM_FaerbenRoh")});
   JeGroesse<Matrix>::Schliessen();
   JeGroesse<Umgebung>::Schliessen();
   return ende;

@@ -2,11 +2,12 @@
 // measured against the plain work it cannot avoid:
 //  - drawing the whole plan against a plain QPainter loop over the same polygons into the
 //    same picture (goal: at most 1.5 times), at n = 200 and 10 n = 2,000 berths drawn at the
-//    same scale, with the growth from n to 10 n (goal: 12 times for ten times the berths);
+//    same scale, with the growth from n to 10 n (goal: at most 1.25 times the loop's growth);
 //  - loading the plan file against parsing the same file with QJsonDocument alone (goal: at
-//    most 2 times), at the same two sizes with its growth;
+//    most 2 times), at the same two sizes with its growth (against the parse's, the same goal);
 //  - selecting n berths by PrimaryID and moving them onto another layer with 414, at n = 100
-//    and 10 n = 1,000 (goal: at most 12 times for ten times the berths, so no walk is quadratic).
+//    and 10 n = 1,000 (no plain work of its own: at most 12 times for ten times the berths, so
+//    no walk is quadratic).
 // The ratios are printed after the table, from the times of this one run (at 10 n).
 #include "platform/map/MapControl.h"
 #include "platform/map/MpdDatei.h"
@@ -199,8 +200,7 @@ int main(int argc, char** argv) {
       {PaarBei(kBerths, "draw whole plan / plain QPainter loop", "BM_DarstellungPlan", "BM_DarstellungQPainterSchleife",
                1.5),
        PaarBei(kBerths, "load plan file / QJsonDocument parse", "BM_LadenPlan", "BM_LadenNurQJsonDocument", 2.0),
-       Wachstum("drawing the whole plan", "BM_DarstellungPlan", kN),
-       Wachstum("loading the plan file", "BM_LadenPlan", kN),
-       {"growth of selecting n + 414, 10 n = 1,000 / n = 100", "BM_AufAktivenLayer/1000", "BM_AufAktivenLayer/100",
-        12.0}});
+       Wachstum("drawing the whole plan", "BM_DarstellungPlan", kN, "BM_DarstellungQPainterSchleife"),
+       Wachstum("loading the plan file", "BM_LadenPlan", kN, "BM_LadenNurQJsonDocument"),
+       Wachstum("selecting n + 414 (n = 100)", "BM_AufAktivenLayer", 100)});
 }

@@ -2,11 +2,11 @@
 // against the plain work it has to do: one prepared query of RNummer and the tested column
 // into a hash set, one pass over all objects setting the selection, 414 and 400 per plan.
 // Prints the ratios at 10 n (goal: at most 3 for one walk and for eleven walks in a row, the
-// start-up colouring) and the growth of both from n to 10 n (goal: 12 times for ten times the
-// berths).
+// start-up colouring) and the growth of both from n to 10 n (goal: at most 1.25 times the
+// growth of their plain work).
 #include "core/model/Programm.h"
-#include "core/model/Speicher.h"
 #include "plan/model/Umfaerben.h"
+#include "platform/vb/Speicher.h"
 #include "platform/vb/Vb.h"
 
 #include <QCoreApplication>
@@ -114,7 +114,7 @@ BENCHMARK(BM_ElfBasen)->Apply(Groessen);
 }  // namespace
 
 int main(int argc, char** argv) {
-  core::SpeicherEinrichten();  // as the program sets its heap up
+  vb::SpeicherEinrichten();  // as the program sets its heap up
   QCoreApplication app(argc, argv);
   const int64_t zn = 10 * kN;
   return JeGroesse<Umgebung>::Laufen(
@@ -122,5 +122,6 @@ int main(int argc, char** argv) {
       "Ratios of this run at 10 n = 31 plans x 300 berths, and the growth from n = 31 x 30 (medians of 5 repetitions):",
       {PaarBei(zn, "one StatusFaerben / plain work", "BM_Umfaerben", "BM_Basis", 3.0),
        PaarBei(zn, "eleven walks / eleven plain", "BM_ElfWalks", "BM_ElfBasen", 3.0),
-       Wachstum("one StatusFaerben", "BM_Umfaerben", kN), Wachstum("eleven walks", "BM_ElfWalks", kN)});
+       Wachstum("one StatusFaerben", "BM_Umfaerben", kN, "BM_Basis"),
+       Wachstum("eleven walks", "BM_ElfWalks", kN, "BM_ElfBasen")});
 }

@@ -1,6 +1,6 @@
 // Speed of the tenant search on a generated harbour of berths on 31 plans at two sizes, n = 500
-// and 10 n = 5,000 berths, each printed with its growth from n to 10 n (goal: 12 times for ten
-// times the data); the ratios are printed for 10 n:
+// and 10 n = 5,000 berths, each printed with its growth from n to 10 n (goal: at most 1.25
+// times the growth of its plain work); the ratios are printed for 10 n:
 //  - the contract-end search with every berth a hit, its marks on all plans and the
 //    completion of the rows (Ergi, Ergi2), against a plain prepared query of the 68 columns
 //    into a vector plus selecting the hits through Zeichnung::objekteMitId (goal: 3 times);
@@ -11,13 +11,13 @@
 //    20,000 rows), as DlgPachtHistorie fills it, against a plain indexed prepared query of its
 //    columns into a vector, both opening PlatzHistorie.mdb (goal: 2 times).
 #include "core/model/Programm.h"
-#include "core/model/Speicher.h"
 #include "core/schema/MarinaSchema.h"
 #include "plan/model/Nummernindex.h"
 #include "platform/map/Zeichnung.h"
 #include "platform/print/Drucker.h"
 #include "platform/print/Listendruck.h"
 #include "platform/print/Printer.h"
+#include "platform/vb/Speicher.h"
 #include "tenants/model/Ausbuchung.h"
 #include "tenants/model/Trefferliste.h"
 #include "tenants/model/Uebersichten.h"
@@ -43,6 +43,9 @@ constexpr int kN = 500;  // berths
 constexpr int kPlaene = 31;
 constexpr int kDruckN = 200;          // printed rows
 constexpr int kHistorieJePlatz = 40;  // former tenants of a berth number in the lease history
+// rounds of a measured iteration of the lease history, so the plain side takes some
+// milliseconds (Runden)
+constexpr int kHistorieRunden = 30;
 
 struct Umgebung : BenchHafen {
   int plaetze;
@@ -211,8 +214,10 @@ void BM_PachtHistorie(benchmark::State& state) {
   U(state);
   QList<tenants::Historienzeile> zeilen;
   for (auto _ : state) {
-    tenants::PachtHistorieLesen(QStringLiteral("12"), zeilen, nullptr);
-    benchmark::DoNotOptimize(zeilen.data());
+    for (int runde = 0; runde < kHistorieRunden; ++runde) {
+      tenants::PachtHistorieLesen(QStringLiteral("12"), zeilen, nullptr);
+      benchmark::DoNotOptimize(zeilen.data());
+    }
   }
   if (zeilen.size() != kHistorieJePlatz) state.SkipWithError("wrong number of rows");
 }
@@ -220,24 +225,26 @@ void BM_PachtHistorie(benchmark::State& state) {
 void BM_PachtHistorieRoh(benchmark::State& state) {
   const QByteArray pfad = U(state).Datei(QStringLiteral("PlatzHistorie.mdb")).toUtf8();
   for (auto _ : state) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(pfad.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT ID, Ad1Name, Ad1Vorname, AusgebuchtAm, Ausbuchungsgrund FROM Pachthistorie "
-                       "WHERE PlatzNr = ? ORDER BY ID",
-                       -1, &st, nullptr);
-    sqlite3_bind_text(st, 1, "12", -1, SQLITE_STATIC);
-    std::vector<QStringList> zeilen;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-      QStringList z;
-      for (int c = 0; c < 5; ++c)
-        z << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
-      zeilen.push_back(std::move(z));
+    for (int runde = 0; runde < kHistorieRunden; ++runde) {
+      sqlite3* db = nullptr;
+      sqlite3_open_v2(pfad.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+      sqlite3_stmt* st = nullptr;
+      sqlite3_prepare_v2(db,
+                         "SELECT ID, Ad1Name, Ad1Vorname, AusgebuchtAm, Ausbuchungsgrund FROM Pachthistorie "
+                         "WHERE PlatzNr = ? ORDER BY ID",
+                         -1, &st, nullptr);
+      sqlite3_bind_text(st, 1, "12", -1, SQLITE_STATIC);
+      std::vector<QStringList> zeilen;
+      while (sqlite3_step(st) == SQLITE_ROW) {
+        QStringList z;
+        for (int c = 0; c < 5; ++c)
+          z << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
+        zeilen.push_back(std::move(z));
+      }
+      sqlite3_finalize(st);
+      sqlite3_close(db);
+      benchmark::DoNotOptimize(zeilen.data());
     }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    benchmark::DoNotOptimize(zeilen.data());
   }
 }
 
@@ -255,7 +262,7 @@ BENCHMARK(BM_PachtHistorieRoh)->Apply(Groessen);
 }  // namespace
 
 int main(int argc, char** argv) {
-  core::SpeicherEinrichten();  // as the program sets its heap up
+  vb::SpeicherEinrichten();  // as the program sets its heap up
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const int64_t zn = 10 * kN, zd = 10 * kDruckN;
@@ -271,8 +278,8 @@ int main(int argc, char** argv) {
                2.0),
        PaarBei(zn, "lease history of one berth of 20,000 / plain query", "BM_PachtHistorie", "BM_PachtHistorieRoh",
                2.0),
-       Wachstum("the search + marks + Ergi/Ergi2", "BM_SucheMitMarkenUndErgi", kN),
-       Wachstum("the expiring-contracts build", "BM_Vertragsliste", kN),
-       Wachstum("the list print", "BM_Listendruck", kDruckN),
-       Wachstum("the lease history of one berth", "BM_PachtHistorie", kN)});
+       Wachstum("the search + marks + Ergi/Ergi2", "BM_SucheMitMarkenUndErgi", kN, "BM_SucheRohMitObjekteMitId"),
+       Wachstum("the expiring-contracts build", "BM_Vertragsliste", kN, "BM_VertragslisteRoh"),
+       Wachstum("the list print", "BM_Listendruck", kDruckN, "BM_ListendruckQPainter"),
+       Wachstum("the lease history of one berth", "BM_PachtHistorie", kN, "BM_PachtHistorieRoh")});
 }

@@ -1,7 +1,8 @@
 // Speed of the relocation lists on harbours of their own (every database of the program):
 //  - the fill of relocation list 1 at two sizes, n = 200 and 10 n = 2,000 entries (its view
 //    read anew), against a plain prepared query of its 22 columns into a vector of strings
-//    (goal: 2 times at 10 n), with its growth from n to 10 n (goal: 12 times);
+//    (goal: 2 times at 10 n), with its growth from n to 10 n (goal: at most 1.25 times the
+//    growth of the plain query);
 //  - one move of a tenant (the old berth read, its release date moved, the history row, the
 //    old berth cleared, the new berth given the tenant, the entry closed) against the same
 //    statements as plain prepared SQLite in one transaction, with the history and the waiting
@@ -33,6 +34,10 @@ constexpr int kEintraege = 10 * kN;  // and of the harbour the moves run in
 // berth pairs: tenant i moves from berth 2i+1 to the free berth 2i+2, once per iteration
 constexpr int kUmzuege = 900;
 constexpr int kDurchlaeufe = 100;  // moves per repetition (5 repetitions each side)
+// rounds of a measured iteration, so the plain side takes some milliseconds (Runden): the moves
+// in rounds of ten, five iterations a repetition
+constexpr int kUmzugRunden = 10;
+constexpr int kListenRunden = 4;
 
 struct Hafen : BenchHafen {
   int eintraege;
@@ -90,8 +95,10 @@ void BM_UmplatzierungFuellen(benchmark::State& st) {
   Hafen& h = H(st.range(0));
   const waitinglist::Liste& liste = waitinglist::Umplatzierungen().liste(1);
   for (auto _ : st) {
-    const waitinglist::Listeninhalt i = waitinglist::ListeLesen(h.zustand.dbWarteliste, liste);
-    benchmark::DoNotOptimize(i.zeilen.data());
+    for (int runde = 0; runde < kListenRunden; ++runde) {
+      const waitinglist::Listeninhalt i = waitinglist::ListeLesen(h.zustand.dbWarteliste, liste);
+      benchmark::DoNotOptimize(i.zeilen.data());
+    }
   }
 }
 
@@ -106,16 +113,18 @@ void BM_UmplatzierungFuellenRoh(benchmark::State& st) {
                      nullptr);
   const int n = sqlite3_column_count(s);
   for (auto _ : st) {
-    std::vector<QStringList> zeilen;
-    while (sqlite3_step(s) == SQLITE_ROW) {
-      QStringList z;
-      z.reserve(n);
-      for (int c = 0; c < n; ++c)
-        z << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)), sqlite3_column_bytes(s, c));
-      zeilen.push_back(std::move(z));
+    for (int runde = 0; runde < kListenRunden; ++runde) {
+      std::vector<QStringList> zeilen;
+      while (sqlite3_step(s) == SQLITE_ROW) {
+        QStringList z;
+        z.reserve(n);
+        for (int c = 0; c < n; ++c)
+          z << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)), sqlite3_column_bytes(s, c));
+        zeilen.push_back(std::move(z));
+      }
+      sqlite3_reset(s);
+      benchmark::DoNotOptimize(zeilen.data());
     }
-    sqlite3_reset(s);
-    benchmark::DoNotOptimize(zeilen.data());
   }
   sqlite3_finalize(s);
   sqlite3_close(db);
@@ -125,14 +134,16 @@ void BM_Umzug(benchmark::State& st) {
   Hafen& h = H();
   const waitinglist::Liste& liste = waitinglist::Umplatzierungen().liste(1);
   for (auto _ : st) {
-    const int i = h.naechster++;
-    waitinglist::Umzug u;
-    u.neuerPlatz = 2 * i + 2;
-    u.eintragId = i + 1;
-    const QString fehler = waitinglist::Umziehen(liste, u, 2 * i + 1, QDate(2026, 6, 1));
-    if (!fehler.isEmpty()) {
-      st.SkipWithError(qPrintable(fehler));
-      break;
+    for (int runde = 0; runde < kUmzugRunden; ++runde) {
+      const int i = h.naechster++;
+      waitinglist::Umzug u;
+      u.neuerPlatz = 2 * i + 2;
+      u.eintragId = i + 1;
+      const QString fehler = waitinglist::Umziehen(liste, u, 2 * i + 1, QDate(2026, 6, 1));
+      if (!fehler.isEmpty()) {
+        st.SkipWithError(qPrintable(fehler));
+        break;
+      }
     }
   }
 }
@@ -191,43 +202,45 @@ void UmzugRoh(benchmark::State& st, bool jeUmzug) {
     sqlite3_reset(a);
   };
   for (auto _ : st) {
-    const int i = h.naechsterRoh++;
-    const sqlite3_int64 alt = 2 * i + 1, neu = 2 * i + 2;
-    if (jeUmzug) anhaengenAlle();
-    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    // the tenant's columns, read before the booking out clears them
-    sqlite3_bind_int64(s[0], 1, alt);
-    std::vector<QByteArray> mieter;
-    if (sqlite3_step(s[0]) == SQLITE_ROW)
-      for (int c = 0; c < sqlite3_column_count(s[0]); ++c)
-        mieter.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s[0], c)), sqlite3_column_bytes(s[0], c));
-    sqlite3_reset(s[0]);
-    sqlite3_bind_int64(s[1], 1, alt);
-    QByteArray bis;
-    if (sqlite3_step(s[1]) == SQLITE_ROW) bis = reinterpret_cast<const char*>(sqlite3_column_text(s[1], 0));
-    sqlite3_reset(s[1]);
-    sqlite3_bind_int64(s[2], 1, alt);
-    lauf(s[2]);
-    sqlite3_bind_int64(s[3], 1, neu);
-    sqlite3_bind_text(s[3], 2, bis.constData(), -1, SQLITE_TRANSIENT);
-    lauf(s[3]);
-    sqlite3_bind_int64(s[4], 1, alt);
-    sqlite3_bind_text(s[4], 2, "wegen Umplazierung Ausgebucht", -1, SQLITE_STATIC);
-    sqlite3_bind_text(s[4], 3, "2026-06-01", -1, SQLITE_STATIC);
-    lauf(s[4]);
-    sqlite3_bind_int64(s[5], 1, alt);
-    lauf(s[5]);
-    for (int k = 0; k < 8; ++k) sqlite3_bind_text(s[6], k + 1, "Wert", -1, SQLITE_STATIC);
-    sqlite3_bind_text(s[6], 9, "2026-06-01", -1, SQLITE_STATIC);
-    sqlite3_bind_int64(s[6], 11, neu);
-    lauf(s[6]);
-    sqlite3_bind_int64(s[7], 1, i + 1);
-    sqlite3_bind_text(s[7], 2, "2", -1, SQLITE_STATIC);
-    sqlite3_bind_text(s[7], 3, "2026-06-01", -1, SQLITE_STATIC);
-    lauf(s[7]);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    if (jeUmzug) abhaengenAlle();
-    benchmark::DoNotOptimize(mieter.data());
+    for (int runde = 0; runde < kUmzugRunden; ++runde) {
+      const int i = h.naechsterRoh++;
+      const sqlite3_int64 alt = 2 * i + 1, neu = 2 * i + 2;
+      if (jeUmzug) anhaengenAlle();
+      sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+      // the tenant's columns, read before the booking out clears them
+      sqlite3_bind_int64(s[0], 1, alt);
+      std::vector<QByteArray> mieter;
+      if (sqlite3_step(s[0]) == SQLITE_ROW)
+        for (int c = 0; c < sqlite3_column_count(s[0]); ++c)
+          mieter.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s[0], c)), sqlite3_column_bytes(s[0], c));
+      sqlite3_reset(s[0]);
+      sqlite3_bind_int64(s[1], 1, alt);
+      QByteArray bis;
+      if (sqlite3_step(s[1]) == SQLITE_ROW) bis = reinterpret_cast<const char*>(sqlite3_column_text(s[1], 0));
+      sqlite3_reset(s[1]);
+      sqlite3_bind_int64(s[2], 1, alt);
+      lauf(s[2]);
+      sqlite3_bind_int64(s[3], 1, neu);
+      sqlite3_bind_text(s[3], 2, bis.constData(), -1, SQLITE_TRANSIENT);
+      lauf(s[3]);
+      sqlite3_bind_int64(s[4], 1, alt);
+      sqlite3_bind_text(s[4], 2, "wegen Umplazierung Ausgebucht", -1, SQLITE_STATIC);
+      sqlite3_bind_text(s[4], 3, "2026-06-01", -1, SQLITE_STATIC);
+      lauf(s[4]);
+      sqlite3_bind_int64(s[5], 1, alt);
+      lauf(s[5]);
+      for (int k = 0; k < 8; ++k) sqlite3_bind_text(s[6], k + 1, "Wert", -1, SQLITE_STATIC);
+      sqlite3_bind_text(s[6], 9, "2026-06-01", -1, SQLITE_STATIC);
+      sqlite3_bind_int64(s[6], 11, neu);
+      lauf(s[6]);
+      sqlite3_bind_int64(s[7], 1, i + 1);
+      sqlite3_bind_text(s[7], 2, "2", -1, SQLITE_STATIC);
+      sqlite3_bind_text(s[7], 3, "2026-06-01", -1, SQLITE_STATIC);
+      lauf(s[7]);
+      sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+      if (jeUmzug) abhaengenAlle();
+      benchmark::DoNotOptimize(mieter.data());
+    }
   }
   for (sqlite3_stmt* a : s) sqlite3_finalize(a);
   sqlite3_close(db);
@@ -245,7 +258,10 @@ void UmplatzierungsbenchmarksAnmelden() {
   for (auto* b : {benchmark::RegisterBenchmark("BM_Umzug", BM_Umzug),
                   benchmark::RegisterBenchmark("BM_UmzugRoh", BM_UmzugRoh),
                   benchmark::RegisterBenchmark("BM_UmzugRohAngehaengt", BM_UmzugRohAngehaengt)})
-    b->Unit(benchmark::kMicrosecond)->Iterations(kDurchlaeufe / 2)->Repetitions(5)->ReportAggregatesOnly(true);
+    b->Unit(benchmark::kMicrosecond)
+        ->Iterations(kDurchlaeufe / 2 / kUmzugRunden)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
 }
 
 std::vector<Paar> Umplatzierungspaare() {
@@ -255,7 +271,7 @@ std::vector<Paar> Umplatzierungspaare() {
 }
 
 std::vector<Paar> Umplatzierungswachstum() {
-  return {Wachstum("the relocation list's fill", "BM_UmplatzierungFuellen", kN)};
+  return {Wachstum("the relocation list's fill", "BM_UmplatzierungFuellen", kN, "BM_UmplatzierungFuellenRoh")};
 }
 
 void UmplatzierungenSchliessen() { JeGroesse<Hafen>::Schliessen(); }

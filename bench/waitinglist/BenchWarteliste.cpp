@@ -1,8 +1,8 @@
 // Speed of the waiting lists:
 //  - the load's four list fills (each reads its view anew) at two sizes, n = 4 x 100 and 10 n =
 //    4 x 1,000 applicants, against a plain prepared query of the 21 columns of each table into a
-//    vector of strings (goal: 2 times at 10 n), with their growth from n to 10 n (goal: 12 times
-//    for ten times the applicants);
+//    vector of strings (goal: 2 times at 10 n), with their growth from n to 10 n (goal: at most
+//    1.25 times the growth of the plain query);
 //  - the journal transfer of all 4 x 1,000 applicants (read, check, post with source keys in one
 //    transaction) against the same inserts as plain prepared statements in one transaction
 //    (goal: 2.5 times).
@@ -10,8 +10,8 @@
 // (wartelisteT.mdb, 1): one implementation, two descriptions.
 #include "BenchUmplatzierung.h"
 #include "core/model/Programm.h"
-#include "core/model/Speicher.h"
 #include "journal/model/Buchen.h"
+#include "platform/vb/Speicher.h"
 #include "waitinglist/model/Listensatz.h"
 #include "waitinglist/model/Uebertragung.h"
 #include "waitinglist/model/Warteliste.h"
@@ -176,7 +176,7 @@ BENCHMARK(BM_UebertragungRoh)->Unit(benchmark::kMillisecond)->Repetitions(5)->Re
 }  // namespace
 
 int main(int argc, char** argv) {
-  core::SpeicherEinrichten();  // as the program sets its heap up
+  vb::SpeicherEinrichten();  // as the program sets its heap up
   QCoreApplication app(argc, argv);
   UmplatzierungsbenchmarksAnmelden();
   std::vector<Paar> paare = {PaarBei(kJeListe, "water list: four list fills / plain query of the 21 columns",
@@ -188,8 +188,8 @@ int main(int argc, char** argv) {
                              {"dry list: transfer of 4,000 / plain inserts in one transaction", "BM_Uebertragung/1",
                               "BM_UebertragungRoh", 2.5}};
   for (Paar& p : Umplatzierungspaare()) paare.push_back(std::move(p));
-  paare.push_back(Wachstum("the water list's four list fills", "BM_VierFuellungen/0", kN));
-  paare.push_back(Wachstum("the dry list's four list fills", "BM_VierFuellungen/1", kN));
+  paare.push_back(Wachstum("the water list's four list fills", "BM_VierFuellungen/0", kN, "BM_VierFuellungenRoh/0"));
+  paare.push_back(Wachstum("the dry list's four list fills", "BM_VierFuellungen/1", kN, "BM_VierFuellungenRoh/1"));
   for (Paar& p : Umplatzierungswachstum()) paare.push_back(std::move(p));
   const int ende = BenchmarksLaufen(
       argc, argv, [] { U(kN), U(10 * kN); },

@@ -2,8 +2,8 @@
 #include "core/Main.h"
 #include "app/Verdrahtung.h"
 #include "app/schema/Schemata.h"
-#include "core/model/Speicher.h"
 #include "platform/ui/Anwendung.h"
+#include "platform/vb/Speicher.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -11,7 +11,7 @@
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
-  core::SpeicherEinrichten();
+  vb::SpeicherEinrichten();
   // an error no window caught is shown, and the program goes on
   ui::Anwendung app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Velmaro"));

@@ -80,7 +80,8 @@ QString DlgPrintConf6::mach_Freiplatzliste2() {
     KeineMelden();
     return {};
   }
-  return office::ExcelListeExportieren(QStringLiteral("Krangebühren-Quelmund"), office::AlleSpalten(*grid1));
+  return office::ExcelListeExportieren(QStringLiteral("Krangebühren-Quelmund"),
+                                       office::Liste(*grid1, office::Spaltenwahl::Alle));
 }
 
 void DlgPrintConf6::mach_freiplatzliste() {

@@ -120,8 +120,8 @@ void Kranabrechnung::listenexpo_Click() {
   }
   office::ExcelOptionen o;
   o.kopfzeile = 1;
-  letzteExcelDatei =
-      office::ExcelListeExportieren(QStringLiteral("Krangebühren-Serwin"), office::AlleSpalten(*Grid1), exportVerzeichnis, o);
+  letzteExcelDatei = office::ExcelListeExportieren(QStringLiteral("Krangebühren-Serwin"),
+                                                   office::Liste(*Grid1, office::Spaltenwahl::Alle), exportVerzeichnis, o);
 }
 
 }  // namespace crane

@@ -207,27 +207,27 @@ Kranuebersicht::Kranuebersicht() : QDialog(core::Hauptfenster()) {
                                         Combo1->currentText()});
           }));
   connect(Command2, &QPushButton::clicked, this, core::Abgesichert([this] {
-            Exportieren(QStringLiteral("Krangebühren-Serwin"), office::SichtbareSpalten(*Grid1));
+            Exportieren(QStringLiteral("Krangebühren-Serwin"), office::Liste(*Grid1, office::Spaltenwahl::Sichtbare));
           }));
   connect(Command3, &QPushButton::clicked, this, core::Abgesichert([this] {
             Exportieren(QStringLiteral("Kranbetrieb, vom ") + Combo2->currentText() + Combo1->currentText(),
-                        office::SichtbareSpalten(*Grid3));
+                        office::Liste(*Grid3, office::Spaltenwahl::Sichtbare));
           }));
   connect(OKButton, &QPushButton::clicked, this, core::Abgesichert([this] {
-            Exportieren(QStringLiteral("Krangebühren-Serwin"), office::AlleSpalten(*Grid1));
+            Exportieren(QStringLiteral("Krangebühren-Serwin"), office::Liste(*Grid1, office::Spaltenwahl::Alle));
           }));
   connect(Command16, &QPushButton::clicked, this, core::Abgesichert([this] {
             QList<QStringList> block{QStringList(spalten::gaeste::Verrechnung::Spaltenanzahl)};
             block += GridV;
-            Exportieren(QStringLiteral("Kranbetrieb"), block);
+            Exportieren(QStringLiteral("Kranbetrieb"), office::Liste(block));
           }));
   connect(Command13, &QPushButton::clicked, this, core::Abgesichert([this] {
             Exportieren(QStringLiteral("Artikelauswertung, ") + Combo4->currentText() + Combo3->currentText(),
-                        office::AlleSpalten(*GridA1));
+                        office::Liste(*GridA1, office::Spaltenwahl::Alle));
           }));
   connect(Command14, &QPushButton::clicked, this, core::Abgesichert([this] {
             Exportieren(QStringLiteral("Artikelauswertung, ") + Combo6->currentText() + Combo5->currentText(),
-                        office::AlleSpalten(*GridA2));
+                        office::Liste(*GridA2, office::Spaltenwahl::Alle));
           }));
   connect(Command15, &QPushButton::clicked, this, core::Abgesichert([this] { Command15_Click(); }));
   connect(Command12, &QPushButton::clicked, this, [this] {
@@ -375,8 +375,8 @@ void Kranuebersicht::KopfSortieren(grid::FlexGrid* g, int zeile, int spalte) {
   g->Sort(grid::flexSortGenericAscending);
 }
 
-void Kranuebersicht::Exportieren(const QString& blatt, const QList<QStringList>& block) {
-  letzteExcelDatei = office::ExcelListeExportieren(blatt, block, exportVerzeichnis);
+void Kranuebersicht::Exportieren(const QString& blatt, office::Exportliste liste) {
+  letzteExcelDatei = office::ExcelListeExportieren(blatt, std::move(liste), exportVerzeichnis);
 }
 
 void Kranuebersicht::Breiter() {

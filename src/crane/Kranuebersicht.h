@@ -20,6 +20,9 @@ class QTabBar;
 namespace grid {
 class FlexGrid;
 }
+namespace office {
+struct Exportliste;
+}
 
 namespace crane {
 
@@ -87,7 +90,7 @@ class Kranuebersicht : public QDialog, public core::EinzelFenster<Kranuebersicht
  private:
   void Laden();
   QList<QStringList> Zeilen(const grid::FlexGrid& g) const;
-  void Exportieren(const QString& blatt, const QList<QStringList>& block);
+  void Exportieren(const QString& blatt, office::Exportliste liste);
   void KopfSortieren(grid::FlexGrid* g, int zeile, int spalte);
   QList<int> spaltenbreiten_;
 };

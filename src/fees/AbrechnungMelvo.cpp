@@ -390,8 +390,8 @@ QString AbrechnungMelvo::ExcelExport(const QString& verzeichnis) {
   o.kopfLinks = QStringLiteral("Hafenverwaltung der Stadt Valmsee");
   o.kopfRechts = QStringLiteral("Auszug Jahresgebühren, ");
   o.ausrichtenUndEinpassen = true;
-  return office::ExcelListeExportieren(QStringLiteral("Auszug Jahresgebühren"), office::SichtbareSpalten(*Grid1),
-                                       verzeichnis, o);
+  return office::ExcelListeExportieren(QStringLiteral("Auszug Jahresgebühren"),
+                                       office::Liste(*Grid1, office::Spaltenwahl::Sichtbare), verzeichnis, o);
 }
 
 void AbrechnungMelvo::MouseWheel(int32_t& MouseKeys, int32_t& Rotation, int32_t& Xpos, int32_t& Ypos) {

@@ -138,11 +138,13 @@ void GebValm::Grid1_Click(int zeile, int spalte) {
 }
 
 QString GebValm::Command1_Click(const QString& verzeichnis) {
-  return office::ExcelListeExportieren(QStringLiteral("Mieter aus Abfrage"), office::AlleSpalten(*Grid1), verzeichnis);
+  return office::ExcelListeExportieren(QStringLiteral("Mieter aus Abfrage"), office::Liste(*Grid1, office::Spaltenwahl::Alle),
+                                       verzeichnis);
 }
 
 QString GebValm::Command7_Click(const QString& verzeichnis) {
-  return office::ExcelListeExportieren(QStringLiteral("Mieter aus Abfrage"), office::AlleSpalten(*GridC), verzeichnis);
+  return office::ExcelListeExportieren(QStringLiteral("Mieter aus Abfrage"), office::Liste(*GridC, office::Spaltenwahl::Alle),
+                                       verzeichnis);
 }
 
 bool GebValm::Command2_Click() {

@@ -166,8 +166,8 @@ bool Gebuehrenberechnung::ListeDrucken() {
 }
 
 QString Gebuehrenberechnung::ExcelExport(const QString& verzeichnis) {
-  return office::ExcelListeExportieren(QStringLiteral("Jahresgebühren-Liegeplätze-Tolm"), office::AlleSpalten(*Tabelle1),
-                                       verzeichnis);
+  return office::ExcelListeExportieren(QStringLiteral("Jahresgebühren-Liegeplätze-Tolm"),
+                                       office::Liste(*Tabelle1, office::Spaltenwahl::Alle), verzeichnis);
 }
 
 }  // namespace fees

@@ -92,8 +92,8 @@ void dlgabrechnung_ch::Command2_Click() {
 }
 
 QString dlgabrechnung_ch::Command3_Click(const QString& verzeichnis) {
-  return office::ExcelListeExportieren(QStringLiteral("Jahresgebühren-Valmsee"), office::AlleSpalten(*Grid1),
-                                       verzeichnis);
+  return office::ExcelListeExportieren(QStringLiteral("Jahresgebühren-Valmsee"),
+                                       office::Liste(*Grid1, office::Spaltenwahl::Alle), verzeichnis);
 }
 
 void dlgabrechnung_ch::MouseWheel(int32_t& MouseKeys, int32_t& Rotation, int32_t& Xpos, int32_t& Ypos) {

@@ -625,7 +625,7 @@ bool GaesteuebersichtFenster::Command13_Click() {
 }
 
 QString GaesteuebersichtFenster::exceltabelle(const grid::FlexGrid& g, const QString& blatt) {
-  return office::ExcelListeExportieren(blatt, office::AlleSpalten(g), exportVerzeichnis);
+  return office::ExcelListeExportieren(blatt, office::Liste(g, office::Spaltenwahl::Alle), exportVerzeichnis);
 }
 
 QString GaesteuebersichtFenster::Command4_Click() { return exceltabelle(*Grid1, QStringLiteral("Jahresgebühren-Valmsee")); }

@@ -253,7 +253,7 @@ bool schluesselfrage::Drucken() {
 
 QString schluesselfrage::ExcelExport(const QString& verzeichnis) {
   return office::ExcelListeExportieren(QStringLiteral("Schlüsselausgabeliste-") + Text5->text(),
-                                       office::AlleSpalten(*Grid2), verzeichnis);
+                                       office::Liste(*Grid2, office::Spaltenwahl::Alle), verzeichnis);
 }
 
 }  // namespace guests

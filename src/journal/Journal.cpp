@@ -545,17 +545,17 @@ void Journal::Zusammenstellung(const std::array<double, 10>& summen, double gesa
   office::BriefErstellen(vorlage, werte);
 }
 
-void Journal::Excel(bool gefiltert) {
+QString Journal::Excel(bool gefiltert) {
   const grid::FlexGrid* g = gefiltert ? Grid10 : Grid1;
-  QList<QStringList> zeilen;
   QList<int> breiten;
   for (int c = 0; c < g->Cols(); ++c) breiten << g->ColWidth(c);
-  for (int r = 0; r < g->Rows(); ++r) {
-    QStringList z;
-    for (int c = 0; c < g->Cols(); ++c) z << g->TextMatrix(r, c);
-    zeilen << z;
-  }
-  office::ExcelListeExportieren(QStringLiteral("Jahresgebühren-Valmsee"), ExcelZeilen(zeilen, breiten));
+  const Excelspalten spalten = ExcelSpalten(breiten);
+  // the grid's cells read row after row as the sheet is written, the account numbers marked
+  return office::ExcelListeExportieren(
+      QStringLiteral("Jahresgebühren-Valmsee"),
+      office::Liste(g->Daten(), spalten.spalten,
+                    [spalten](int r, int c, QString text) { return spalten.text(r, c, std::move(text)); }),
+      exportVerzeichnis);
 }
 
 void Journal::berexx() {

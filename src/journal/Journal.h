@@ -54,7 +54,8 @@ class Journal : public QDialog, public core::EinzelFenster<Journal>, public core
   void Command9_Click();   // "Anwenden" of the period
   void Command13_Click();  // "Speichern" of "Neue Rechnung"
   void Command17_Click();  // the fee deductions
-  void Excel(bool gefiltert);  // "Tabelle > Excel"; returns through the office layer
+  // "Tabelle > Excel" of Grid1 or Grid10: the file written (empty when nothing was exported).
+  QString Excel(bool gefiltert);
   void Grid1_Click(int zeile, int spalte);
   void Grid1_MouseDown(int button, int zeile);
   void Grid10_Click(int zeile, int spalte);
@@ -74,6 +75,8 @@ class Journal : public QDialog, public core::EinzelFenster<Journal>, public core
   QComboBox *Combo1, *Combo2;
   // the Excel buttons of Grid1 and of Grid10
   QPushButton *Command3, *Command11;
+  // Where the Excel lists go (empty: the user's documents); tests set it.
+  QString exportVerzeichnis;
   // "DatumFilter"
   QGroupBox* Frame2;
   QCalendarWidget *MonthView1, *MonthView2;

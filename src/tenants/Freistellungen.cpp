@@ -72,7 +72,9 @@ Freistellungen::Freistellungen() : QDialog(core::Hauptfenster()) {
   connect(Command3, &QPushButton::clicked, this, [this] { DatenblattZuNummer(Text2->text()); });
   connect(Command2, &QPushButton::clicked, this, [this] { core::ListeDrucken(*Grid1, Titel()); });
   connect(Command6, &QPushButton::clicked, this,
-          [this] { office::ExcelListeExportieren(Blattname(), office::SichtbareSpalten(*Grid1)); });
+          [this] {
+            office::ExcelListeExportieren(Blattname(), office::Liste(*Grid1, office::Spaltenwahl::Sichtbare));
+          });
   connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
   // load

@@ -572,7 +572,7 @@ void sucheStatus::Drucken() {
 
 void sucheStatus::Excel(bool alle) {
   office::ExcelListeExportieren(QStringLiteral("Mieter aus Abfrage"),
-                                alle ? office::AlleSpalten(*Grid1) : office::SichtbareSpalten(*Grid1));
+                                office::Liste(*Grid1, alle ? office::Spaltenwahl::Alle : office::Spaltenwahl::Sichtbare));
 }
 
 }  // namespace tenants

@@ -529,7 +529,8 @@ QString Listenfenster::Excel(int n) {
   o.kopfLinks = bild_.excelKopf;
   o.kopfRechts = satz_.liste(n).excelTitel;
   o.ausrichtenUndEinpassen = true;
-  return office::ExcelListeExportieren(satz_.liste(n).excelBlatt, office::SichtbareSpalten(*teil(n).grid), QString(), o);
+  return office::ExcelListeExportieren(satz_.liste(n).excelBlatt, office::Liste(*teil(n).grid, office::Spaltenwahl::Sichtbare),
+                                       QString(), o);
 }
 
 void Listenfenster::EinstellungenZeigen() {

@@ -131,7 +131,14 @@ TEST(Journalfilter, ExcelMarkiertNurSichtbareKontospalten) {
   breiten[1] = breiten[2] = 0;       // "Anrede" and "Vorname" off
   for (int c : journal::SchalterSpalten(11)) breiten[c] = 0;  // position 2 off
   for (int c : journal::SchalterSpalten(13)) breiten[c] = 0;  // position 4 off
-  const auto block = journal::ExcelZeilen({kopf, z, gesamt}, breiten);
+  const journal::Excelspalten s = journal::ExcelSpalten(breiten);
+  const QList<QStringList> zeilen{kopf, z, gesamt};
+  QList<QStringList> block;
+  for (int r = 0; r < zeilen.size(); ++r) {
+    QStringList zeile;
+    for (int i = 0; i < s.spalten.size(); ++i) zeile << s.text(r, i, zeilen[r].value(s.spalten[i]));
+    block << zeile;
+  }
   ASSERT_EQ(block.size(), 3);
   ASSERT_EQ(block[0].size(), journal::kGridSpalten - 2 - 8);
   const qsizetype k3 = block[0].indexOf(u"KtoNR3"_s);

@@ -10,6 +10,8 @@
 #include "journal/model/Abrechnungseinstellungen.h"
 #include "journal/model/Buchen.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/office/Dokumente.h"
+#include "platform/office/Zip.h"
 #include "support/Arbeitsplatz.h"
 #include "support/Hafen.h"
 #include "support/Modal.h"
@@ -27,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -108,6 +111,37 @@ TEST(JournalFenster, LadenFarbeOffeneListeMarkeUndExport) {
   // closing in any way resets the flag the berth data sheet reads
   j->close();
   EXPECT_EQ(h.zustand.sJournalOffen, u"False"_s);
+}
+
+TEST(JournalFenster, ExcelListeLiestDieSichtbarenSpaltenDesGrids) {
+  Hafen h;
+  ASSERT_TRUE(journal::Buchen(h.zustand.sDatenverzeichnis, {Zeile(u"Offen A"_s, false), Zeile(u"Fertig"_s, true)}).ok());
+  core::P().dienste.aufrufen(core::einstieg::Journal);
+  journal::Journal* j = journal::Journal::Instanz();
+  QTemporaryDir tmp;
+  j->exportVerzeichnis = tmp.path();
+  const office::Oeffner vorher = office::SetzeOeffner([](const QString&) { return true; });
+  // The sheet's texts, all parts of the file together.
+  const auto blatt = [](const QString& pfad) {
+    QByteArray alles;
+    if (const auto teile = office::ZipLesen(pfad))
+      for (const auto& [name, inhalt] : *teile) alles += inhalt;
+    return QString::fromUtf8(alles);
+  };
+  j->Grid1->setColWidth(journal::jsp::Name, 0);
+  const QString alle = blatt(j->Excel(false));
+  EXPECT_TRUE(alle.contains(u">K 8.50<"_s)) << alle.toStdString();  // the account number of position 8
+  EXPECT_TRUE(alle.contains(u">KtoNR8<"_s));
+  EXPECT_FALSE(alle.contains(u"Offen A"_s));  // its column is hidden
+  EXPECT_TRUE(alle.contains(u"A1:"_s));
+  j->Grid1->setColWidth(journal::jsp::Name, 800);
+  j->Check20->setChecked(true);  // the open entries in Grid10
+  const QString offene = blatt(j->Excel(true));
+  EXPECT_TRUE(offene.contains(u"Offen A"_s));
+  EXPECT_FALSE(offene.contains(u"Fertig"_s));
+  EXPECT_TRUE(offene.contains(u">K 8.50<"_s));
+  office::SetzeOeffner(vorher);
+  j->close();
 }
 
 TEST(JournalFenster, LoeschenNurOffeneBuchungen) {

@@ -72,25 +72,19 @@ bool SpaltenschalterSchreiben(const QString& datenverzeichnis, const QList<bool>
                                                fehler);
 }
 
-QList<QStringList> ExcelZeilen(const QList<QStringList>& zeilen, const QList<int>& breiten) {
-  QList<int> spalten;
-  QList<bool> konto;
+Excelspalten ExcelSpalten(const QList<int>& breiten) {
+  Excelspalten s;
   for (int c = 0; c < breiten.size(); ++c) {
     if (breiten[c] == 0) continue;
-    spalten << c;
-    konto << (c >= jsp::Konto(1) && c <= jsp::Konto(10) && (c - jsp::Konto(1)) % 4 == 0);
+    s.spalten << c;
+    s.konto << (c >= jsp::Konto(1) && c <= jsp::Konto(10) && (c - jsp::Konto(1)) % 4 == 0);
   }
-  QList<QStringList> block;
-  for (int r = 0; r < zeilen.size(); ++r) {
-    QStringList z;
-    for (int i = 0; i < spalten.size(); ++i) {
-      QString t = zeilen[r].value(spalten[i]);
-      if (r > 0 && konto[i] && !t.isEmpty()) t = QStringLiteral("K ") + QString(t).replace(u',', u'.');
-      z << t;
-    }
-    block << z;
-  }
-  return block;
+  return s;
+}
+
+QString Excelspalten::text(int zeile, int spalte, QString text) const {
+  if (zeile > 0 && konto[spalte] && !text.isEmpty()) return QStringLiteral("K ") + text.replace(u',', u'.');
+  return text;
 }
 
 }  // namespace journal

@@ -42,6 +42,13 @@ bool SpaltenschalterSchreiben(const QString& datenverzeichnis, const QList<bool>
 
 // The list handed to Excel: the columns whose width is not 0, in order, every row; in the
 // account-number columns every cell but the header becomes "K " + its text with "," as ".".
-QList<QStringList> ExcelZeilen(const QList<QStringList>& zeilen, const QList<int>& breiten);
+// The export reads the grid's cells through it where they lie.
+struct Excelspalten {
+  QList<int> spalten;  // the grid column of each column of the list
+  QList<bool> konto;   // whether it is an account-number column
+  // The text of the list's cell in row `zeile` and column `spalte`, whose grid text is `text`.
+  QString text(int zeile, int spalte, QString text) const;
+};
+Excelspalten ExcelSpalten(const QList<int>& breiten);
 
 }  // namespace journal

@@ -8,19 +8,27 @@
 #include "platform/office/XmlBaum.h"
 #include "platform/office/Zip.h"
 #include "platform/vb/Dateien.h"
+#include "platform/vb/Vb.h"
 #include "support/Responder.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
+#include <QProgressBar>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <map>
 #include <sys/stat.h>
 
+using namespace Qt::StringLiterals;
 using testing_support::ScriptedResponder;
 
 namespace {
@@ -349,7 +357,7 @@ namespace {
 
 struct Zelle {
   QString wert;  // the text, or the number as written
-  QString typ;   // "s" shared string, "n" number (and dates), "" blank
+  QString typ;   // "s" text (shared or inline string), "n" number (and dates), "" blank
   bool fett = false;
   QString farbe;  // fill colour "FFFFFF99", empty for none
   bool rahmen = false;  // thin on all four sides
@@ -429,6 +437,7 @@ struct Mappe {
         ref = Attr(ws, "r");
         Zelle& z = zellen[ref];
         z.typ = Attr(ws, "t");
+        if (z.typ == u"inlineStr") z.typ = QStringLiteral("s");
         const int s = Attr(ws, "s").toInt();
         if (s > 0 && s < xfs.size()) {
           const Xf& x = xfs[s];
@@ -439,6 +448,10 @@ struct Mappe {
           z.datum = x.numFmt >= 164;
           z.ausrichtung = x.ausrichtung;
         }
+      }
+      if (ws.name() == u"is") {  // an inline string's text, in one run
+        ws.readNextStartElement();
+        zellen[ref].wert = ws.readElementText();
       }
       if (ws.name() == u"v") {
         Zelle& z = zellen[ref];
@@ -605,6 +618,211 @@ TEST(ExcelListe, OhneSichtbareSpalteKeinExport) {
   EXPECT_TRUE(r.allUsed());
   EXPECT_TRUE(geoeffnet.pfade.isEmpty());
   EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+namespace {
+
+// A block of every kind of cell the lists hold: numbers, decimal commas and dates with the
+// texts next to them that only look like them, texts Excel has to escape or cut, short rows
+// and empty cells. The fixtures excel-gemischt*.xlsx hold it as the export wrote it before it
+// read lists row by row.
+office::Werteblock GemischterBlock() {
+  const QString zuLang = QString(32767, u'x') + QStringLiteral("yz");
+  const QString paarAmSchnitt = QString(32766, u'a') + QString::fromUtf16(u"\U0001F600");
+  return {
+      {u"Nr"_s, u"Name"_s, u"Betrag"_s, u"Datum"_s, u"Menge"_s, u"Notiz"_s, u"Leer"_s, u"Kurz"_s},
+      {u"1"_s, u"Müller"_s, u"12,50"_s, u"31.03.2016"_s, u"0"_s, u"a\nbb\nccc"_s, QString(), u"x"_s},
+      {u"007"_s, u"Meier & Söhne <AG>"_s, u"-0,5"_s, u"1.2.2016"_s, u"-0"_s, u"\t Tab"_s},
+      {u"-12"_s, u"\"Zitat\" 'x'"_s, u"1,"_s, u"31.02.2016"_s, u"123456789012345"_s, u"1234567890123456"_s, QString(),
+       u"y"_s},
+      {u"K 1100"_s, QString(), u",5"_s, u"31.12.1899"_s, u"01.01.1900"_s, u"29.02.1900"_s, u"01.03.1900"_s, QString()},
+      {u"0,1234567890123456"_s, u"1,123456789012345"_s, u"1.5"_s, u"1.1.16"_s, u" 12"_s, u"12 "_s, u"1,5,5"_s,
+       u"\u22123"_s},
+      {QString(), u"\x01steuer"_s, QString(QChar(0xD800)) + u"allein"_s, u"\U0001F600 Gesicht"_s, zuLang, paarAmSchnitt,
+       u"31.3.2016"_s, u"999999999999999,999999999999999"_s},
+      {u"2"_s, u"Zeile ohne Ende"_s},
+  };
+}
+
+// The options of the second fixture: page set-up, fitted columns, a heading row above the header.
+office::ExcelOptionen GemischteOptionen() {
+  office::ExcelOptionen o;
+  o.kopfLinks = u"Hafenverwaltung & Co"_s;
+  o.kopfRechts = u"Liste, "_s;
+  o.datum = QDate(2024, 3, 5);
+  o.ausrichtenUndEinpassen = true;
+  o.kopfzeile = 1;
+  return o;
+}
+
+// Every cell of a workbook read back, a line each: its place, type, value (a long text by its
+// length and hash) and format; then the row heights, the columns, the page set-up and the sheets.
+QStringList Inhalt(const Mappe& m) {
+  QStringList zeilen;
+  for (const auto& [ref, z] : m.zellen) {
+    const QString wert = z.wert.size() > 100 ? u"(%1 Zeichen, %2)"_s.arg(z.wert.size()).arg(qHash(z.wert)) : z.wert;
+    zeilen << u"%1 %2 [%3] fett=%4 farbe=%5 rahmen=%6 zentriert=%7 datum=%8 %9"_s.arg(ref, z.typ, wert)
+                  .arg(z.fett)
+                  .arg(z.farbe)
+                  .arg(z.rahmen)
+                  .arg(z.zentriert)
+                  .arg(z.datum)
+                  .arg(z.ausrichtung);
+  }
+  for (const auto& [zeile, hoehe] : m.hoehen) zeilen << u"Zeile %1 hoch %2"_s.arg(zeile, hoehe);
+  zeilen << u"Spalten "_s + m.breiten.join(u' ') << u"Kopf "_s + m.kopf << u"Fuss "_s + m.fuss
+         << u"Skalierung "_s + m.skalierung << u"Blätter "_s + m.blaetter.join(u',');
+  return zeilen;
+}
+
+}  // namespace
+
+TEST(ExcelListe, ZeilenweiseGeschriebenWieVorher) {
+  // The same block, plain and with every option, gives the same cells, types and formats as
+  // the fixtures written by the export that kept the whole sheet until it closed the file.
+  QTemporaryDir tmp;
+  for (const bool optionen : {false, true}) {
+    const QString vorher = Fixture(optionen ? u"excel-gemischt-optionen.xlsx"_s : u"excel-gemischt.xlsx"_s);
+    const QString jetzt = tmp.filePath(u"jetzt.xlsx"_s);
+    QStringList gekuerzt;
+    ASSERT_TRUE(office::ExcelListeSchreiben(jetzt, u"Gemischt"_s, GemischterBlock(), nullptr,
+                                            optionen ? GemischteOptionen() : office::ExcelOptionen{}, &gekuerzt));
+    const QStringList erwartet = Inhalt(Mappe(vorher));
+    ASSERT_GT(erwartet.size(), 60) << optionen;
+    EXPECT_EQ(Inhalt(Mappe(jetzt)), erwartet) << optionen;
+    EXPECT_EQ(gekuerzt, (QStringList{u"E7"_s, u"F7"_s}));
+  }
+}
+
+TEST(ExcelListe, EingabeWieExcelSieLiest) {
+  using Art = office::Eingabe::Art;
+  const struct {
+    const char16_t* text;
+    Art art;
+    double zahl;
+    QDate datum;
+  } faelle[] = {
+      {u"0", Art::Zahl, 0, {}},
+      {u"-17", Art::Zahl, -17, {}},
+      {u"123456789012345", Art::Zahl, 123456789012345.0, {}},
+      {u"1234567890123456", Art::Text, 0, {}},
+      {u"007", Art::Text, 0, {}},
+      {u"12,5", Art::Zahl, 12.5, {}},
+      {u"-0,125", Art::Zahl, -0.125, {}},
+      {u"0,123456789012345", Art::Zahl, 0.123456789012345, {}},
+      {u"0,1234567890123456", Art::Text, 0, {}},
+      {u"12.5", Art::Text, 0, {}},
+      {u"1.234", Art::Text, 0, {}},
+      {u"\u0661\u0662", Art::Text, 0, {}},  // digits of another script
+      {u"31.03.2016", Art::Datum, 0, QDate(2016, 3, 31)},
+      {u"1.2.1900", Art::Datum, 0, QDate(1900, 2, 1)},
+      {u"31.12.1899", Art::Text, 0, {}},
+      {u"29.02.2015", Art::Text, 0, {}},
+      {u"1.1.16", Art::Text, 0, {}},
+      {u"001.1.2016", Art::Text, 0, {}},
+      // a line break or blank around it keeps the text as it is
+      {u"12\n", Art::Text, 0, {}},
+      {u"31.03.2016\n", Art::Text, 0, {}},
+      {u" 12", Art::Text, 0, {}},
+      {u"", Art::Text, 0, {}},
+  };
+  for (const auto& f : faelle) {
+    const QString text = QString::fromUtf16(f.text);
+    const office::Eingabe e = office::AlsEingabe(text);
+    EXPECT_EQ(e.art, f.art) << text.toStdString();
+    if (f.art == Art::Zahl) {
+      EXPECT_EQ(e.zahl, f.zahl) << text.toStdString();
+    }
+    if (f.art == Art::Datum) {
+      EXPECT_EQ(e.datum, f.datum) << text.toStdString();
+    }
+  }
+
+  // Texts built of the pieces numbers and dates are made of: each is read as the patterns of
+  // typed input and QString's number reading take it.
+  const QRegularExpression ganz(u"\\A-?(0|[1-9][0-9]{0,14})\\z"_s);
+  const QRegularExpression komma(u"\\A-?(0|[1-9][0-9]{0,14}),[0-9]{1,15}\\z"_s);
+  const QRegularExpression datum(u"\\A[0-9]{1,2}\\.[0-9]{1,2}\\.[0-9]{4}\\z"_s);
+  QRandomGenerator zufall(55);
+  const QString teile[] = {u"0"_s, u"1"_s, u"9"_s, u"12345"_s, u"00"_s, u"-"_s, u","_s, u"."_s, u"x"_s, u"\n"_s};
+  for (int i = 0; i < 20000; ++i) {
+    QString text;
+    for (int n = zufall.bounded(1, 9); n > 0; --n) text += teile[zufall.bounded(10)];
+    const office::Eingabe e = office::AlsEingabe(text);
+    if (ganz.match(text).hasMatch() || komma.match(text).hasMatch()) {
+      ASSERT_EQ(e.art, Art::Zahl) << text.toStdString();
+      ASSERT_EQ(e.zahl, QString(text).replace(u',', u'.').toDouble()) << text.toStdString();
+    } else if (datum.match(text).hasMatch() && vb::ParseDatum(text).isValid() && vb::ParseDatum(text) >= QDate(1900, 1, 1)) {
+      ASSERT_EQ(e.art, Art::Datum) << text.toStdString();
+      ASSERT_EQ(e.datum, vb::ParseDatum(text)) << text.toStdString();
+    } else {
+      ASSERT_EQ(e.art, Art::Text) << text.toStdString();
+    }
+  }
+}
+
+TEST(ExcelListe, ExportZeigtWartecursorUndZaehltDieZeilen) {
+  office::Werteblock block{{u"Nr"_s, u"Name"_s}};
+  for (int i = 1; i <= 3000; ++i) block << QStringList{QString::number(i), u"Name %1"_s.arg(i)};
+  QTemporaryDir tmp;
+
+  // The writer tells every row, in order, up to the list's rows.
+  QList<int> gezaehlt;
+  ASSERT_TRUE(office::ExcelListeSchreiben(tmp.filePath(u"liste.xlsx"_s), u"Liste"_s, office::Liste(block), nullptr, {},
+                                          nullptr, [&](int geschrieben, int gesamt) {
+                                            EXPECT_EQ(gesamt, 3001);
+                                            gezaehlt << geschrieben;
+                                          }));
+  ASSERT_EQ(gezaehlt.size(), 3001);
+  for (int i = 0; i < gezaehlt.size(); ++i) ASSERT_EQ(gezaehlt[i], i + 1);
+
+  // The export of a grid shows the wait cursor and the window with the count while it writes.
+  // The window lets posted events run: one that shortens the grid meanwhile changes nothing
+  // of the list being written.
+  grid::FlexGrid g;
+  g.setCols(2);
+  g.setRows(static_cast<int>(block.size()));
+  for (int r = 0; r < g.Rows(); ++r)
+    for (int c = 0; c < 2; ++c) g.setTextMatrix(r, c, block[r][c]);
+  QTimer::singleShot(0, &g, [&g] {
+    g.setRows(1);
+    g.setTextMatrix(0, 1, u"Anders"_s);
+  });
+  struct Blick {
+    bool warten = false;
+    int wert = -1, hoechstens = -1;
+    QString text;
+  };
+  QList<Blick> blicke;
+  QTimer schauen;
+  schauen.setInterval(0);
+  QObject::connect(&schauen, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() != u"Zeilenfortschritt"_s || !w->isVisible()) continue;
+      const QCursor* c = QGuiApplication::overrideCursor();
+      const auto* balken = w->findChild<QProgressBar*>(u"ProgressBar1"_s);
+      blicke << Blick{c && c->shape() == Qt::WaitCursor, balken->value(), balken->maximum(),
+                      w->findChild<QLabel*>(u"Label1"_s)->text()};
+    }
+  });
+  Geoeffnet geoeffnet;
+  schauen.start();
+  const QString pfad =
+      office::ExcelListeExportieren(u"Liste"_s, office::Liste(g, office::Spaltenwahl::Alle), tmp.path());
+  schauen.stop();
+  EXPECT_EQ(g.Rows(), 1);
+  ASSERT_FALSE(pfad.isEmpty());
+  ASSERT_FALSE(blicke.isEmpty());
+  for (const Blick& b : blicke) EXPECT_TRUE(b.warten);
+  EXPECT_EQ(blicke.last().wert, 3001);
+  EXPECT_EQ(blicke.last().hoechstens, 3001);
+  EXPECT_EQ(blicke.last().text, u"Excel-Liste: 3.001 von 3.001 Zeilen geschrieben"_s);
+  // afterwards the cursor is back and the window gone
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), u"Zeilenfortschritt"_s);
+  const Mappe m(pfad);
+  EXPECT_EQ(m["B1"].wert, u"Name"_s);
+  EXPECT_EQ(m["B3001"].wert, u"Name 3000"_s);
 }
 
 // --- Edge cases of real templates and lists ------------------------------------------------

@@ -1,10 +1,10 @@
-#include "core/model/Speicher.h"
+#include "platform/vb/Speicher.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
-namespace core {
+namespace vb {
 
 void SpeicherEinrichten() {
 #if defined(__GLIBC__)
@@ -14,4 +14,10 @@ void SpeicherEinrichten() {
 #endif
 }
 
-}  // namespace core
+void SpeicherZurueckgeben() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace vb
