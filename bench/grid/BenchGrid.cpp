@@ -3,7 +3,7 @@
 //  - filling a FlexGrid with n = 1,000 and 10 n = 10,000 rows by 20 columns, against filling a
 //    plain QAbstractTableModel over a vector with the same strings (row inserted, cells set);
 //  - sorting it by a numeric column (generic sort), against std::stable_sort of the same
-//    rows by their parsed numbers;
+//    rows by their parsed numbers, 16 lists a measured iteration;
 //  - laying out a table of n = 200 and 10 n = 2,000 rows for an A4 page, against measuring the
 //    same cell texts with QFontMetricsF alone.
 // Prints the absolute times and, at the end, each ratio at 10 n (goal: at most 2) and each
@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <numeric>
 
 namespace {
@@ -133,41 +134,58 @@ void FuellenFlexGrid(benchmark::State& state) {
 
 // --- sorting ---------------------------------------------------------------------------------
 
+// A sort of 1,000 rows takes some tens of microseconds: timed alone, its figure moves with
+// every spell of the machine. Each measured iteration sorts this many lists, each filled
+// beforehand (untimed) from another place, on both sides and at both sizes (Runden).
+constexpr int kSortierRunden = 16;
+
 void SortierenStableSort(benchmark::State& state) {
   const auto& texte = Texte();
   const int n = static_cast<int>(state.range(0));
+  std::vector<std::vector<std::vector<QString>>> listen(kSortierRunden);
   for (auto _ : state) {
     state.PauseTiming();
-    const int ab = NaechsterAnfang();
-    std::vector<std::vector<QString>> zeilen(n);
-    for (int r = 0; r < n; ++r)
-      zeilen[r].assign(texte.begin() + Textzeile(r, ab), texte.begin() + Textzeile(r, ab) + kSpalten);
+    for (auto& zeilen : listen) {
+      const int ab = NaechsterAnfang();
+      zeilen.assign(n, {});
+      for (int r = 0; r < n; ++r)
+        zeilen[r].assign(texte.begin() + Textzeile(r, ab), texte.begin() + Textzeile(r, ab) + kSpalten);
+    }
     state.ResumeTiming();
-    std::vector<double> zahl(n);
-    for (int r = 0; r < n; ++r) zahl[r] = zeilen[r][kZahlSpalte].toDouble();
-    std::vector<int> ordnung(n);
-    std::iota(ordnung.begin(), ordnung.end(), 0);
-    std::stable_sort(ordnung.begin(), ordnung.end(), [&](int a, int b) { return zahl[a] < zahl[b]; });
-    std::vector<std::vector<QString>> sortiert(n);
-    for (int i = 0; i < n; ++i) sortiert[i] = std::move(zeilen[ordnung[i]]);
-    benchmark::DoNotOptimize(sortiert.data());
+    for (auto& zeilen : listen) {
+      std::vector<double> zahl(n);
+      for (int r = 0; r < n; ++r) zahl[r] = zeilen[r][kZahlSpalte].toDouble();
+      std::vector<int> ordnung(n);
+      std::iota(ordnung.begin(), ordnung.end(), 0);
+      std::stable_sort(ordnung.begin(), ordnung.end(), [&](int a, int b) { return zahl[a] < zahl[b]; });
+      std::vector<std::vector<QString>> sortiert(n);
+      for (int i = 0; i < n; ++i) sortiert[i] = std::move(zeilen[ordnung[i]]);
+      benchmark::DoNotOptimize(sortiert.data());
+      zeilen = std::move(sortiert);
+    }
     state.PauseTiming();
-    sortiert.clear();
-    zeilen.clear();
+    for (auto& zeilen : listen) zeilen.clear();
     state.ResumeTiming();
   }
 }
 
 void SortierenFlexGrid(benchmark::State& state) {
-  grid::FlexGrid g;
-  g.resize(800, 600);
+  std::vector<std::unique_ptr<grid::FlexGrid>> grids;
+  for (int i = 0; i < kSortierRunden; ++i) {
+    grids.push_back(std::make_unique<grid::FlexGrid>());
+    grids.back()->resize(800, 600);
+  }
   for (auto _ : state) {
     state.PauseTiming();
-    FlexGridFuellen(g, static_cast<int>(state.range(0)), NaechsterAnfang());
-    g.setCol(kZahlSpalte);
+    for (auto& g : grids) {
+      FlexGridFuellen(*g, static_cast<int>(state.range(0)), NaechsterAnfang());
+      g->setCol(kZahlSpalte);
+    }
     state.ResumeTiming();
-    g.Sort(grid::flexSortGenericAscending);
-    benchmark::DoNotOptimize(g.TextMatrix(1, kZahlSpalte));
+    for (auto& g : grids) {
+      g->Sort(grid::flexSortGenericAscending);
+      benchmark::DoNotOptimize(g->TextMatrix(1, kZahlSpalte));
+    }
   }
 }
 
@@ -237,7 +255,7 @@ int main(int argc, char** argv) {
   const int ende = BenchmarksLaufen(
       argc, argv, {}, "Ratios of this run at 10 n, and the growth from n (medians of 5 repetitions):",
       {PaarBei(kZeilen, "fill 10,000 x 20", "Fuellen/FlexGrid", "Fuellen/QAbstractTableModel", 2.0),
-       PaarBei(kZeilen, "sort 10,000 rows by numbers", "Sortieren/FlexGrid", "Sortieren/std::stable_sort", 2.0),
+       PaarBei(kZeilen, "sort 16 lists of 10,000 rows by numbers", "Sortieren/FlexGrid", "Sortieren/std::stable_sort", 2.0),
        PaarBei(10 * kDruckN, "lay out 2,000 rows on A4", "Layout/CrvPrint", "Layout/QFontMetricsF", 2.0),
        Wachstum("filling the grid", "Fuellen/FlexGrid", kN, "Fuellen/QAbstractTableModel"),
        Wachstum("sorting the grid by numbers", "Sortieren/FlexGrid", kN, "Sortieren/std::stable_sort"),
