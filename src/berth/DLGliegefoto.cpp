@@ -124,8 +124,9 @@ DLGliegefoto::DLGliegefoto(int64_t schluessel, QWidget* parent) : QDialog(parent
 bool DLGliegefoto::Lesen() {
   QStringList spalten{L::PlatzNr.name.toString()};
   for (int slot = 1; slot <= 5; ++slot) spalten << Spalte(slot).name.toString();
-  stand_ = core::Satzstand(QStringLiteral("Liegeplatz"), L::ID.name.toString(), spalten);
-  if (!stand_.Merken(core::P().dbMarina, db::Value(static_cast<qint64>(schluessel_)))) return false;
+  stand_ = core::Satzstand::Gelesen(core::P().dbMarina, QStringLiteral("Liegeplatz"), L::ID.name.toString(), spalten,
+                                    db::Value(static_cast<qint64>(schluessel_)));
+  if (!stand_.Gemerkt()) return false;
   for (int slot = 1; slot <= 5; ++slot) {
     Variable(slot) = stand_.Wert(Spalte(slot).name.toString()).toString();
     Faerben(slot, !Variable(slot).isEmpty());

@@ -72,6 +72,13 @@ bool Satzstand::Merken(const db::Database& db, const db::Value& schluessel) {
   return true;
 }
 
+Satzstand Satzstand::Gelesen(const db::Database& db, QString tabelle, QString schluesselspalte, QStringList spalten,
+                             const db::Value& schluessel) {
+  Satzstand stand(std::move(tabelle), std::move(schluesselspalte), std::move(spalten));
+  if (!stand.Merken(db, schluessel)) return {};
+  return stand;
+}
+
 void Satzstand::Merken(const db::Database& db, const db::Recordset& zeile, const db::Value& schluessel) {
   Vergessen();
   werte_.reserve(spalten_.size());

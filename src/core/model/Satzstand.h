@@ -57,6 +57,10 @@ class Satzstand {
   // window was filled from.
   void Merken(const db::Database& db, const db::Recordset& zeile, const db::Value& schluessel);
   void Vergessen();
+  // A copy of the row with this key, filled with the first Merken(): the copy a record window
+  // keeps from its fill; one that remembers nothing (Gemerkt() false) when there is no such row.
+  [[nodiscard]] static Satzstand Gelesen(const db::Database& db, QString tabelle, QString schluesselspalte,
+                                         QStringList spalten, const db::Value& schluessel);
 
   bool Gemerkt() const { return gemerkt_; }
   const QString& Tabelle() const { return tabelle_; }

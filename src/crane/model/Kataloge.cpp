@@ -57,9 +57,7 @@ int64_t KatalogAnhaengen(const db::Database& marina, Katalog k, const QStringLis
 }
 
 core::Satzstand KatalogStand(const db::Database& marina, Katalog k, int64_t id) {
-  core::Satzstand stand(Tabellenname(k), QStringLiteral("ID"), Katalogspalten(k));
-  if (!stand.Merken(marina, db::Value(qint64(id)))) return {};
-  return stand;
+  return core::Satzstand::Gelesen(marina, Tabellenname(k), QStringLiteral("ID"), Katalogspalten(k), db::Value(qint64(id)));
 }
 
 int64_t KatalogAendern(const db::Database& marina, Katalog k, int64_t alt, const QStringList& werte,

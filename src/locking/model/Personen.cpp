@@ -33,9 +33,7 @@ int64_t PersonNeu(const db::Database& marina) {
 QStringList PersonSchreibspalten() { return PersonSpalten() + QStringList{T("Foto")}; }
 
 core::Satzstand PersonStand(const db::Database& marina, int64_t id) {
-  core::Satzstand stand(T("Person"), T("ID"), PersonSchreibspalten());
-  if (!stand.Merken(marina, db::Value(static_cast<qint64>(id)))) return {};
-  return stand;
+  return core::Satzstand::Gelesen(marina, T("Person"), T("ID"), PersonSchreibspalten(), db::Value(static_cast<qint64>(id)));
 }
 
 PersonErgebnis PersonSpeichern(const db::Database& marina, int64_t id, const std::array<QString, 13>& felder,

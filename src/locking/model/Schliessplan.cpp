@@ -74,14 +74,6 @@ namespace G = spalten::marina::KeyGruppe;
 
 QString Name(const db::Spaltenname& s) { return s.name.toString(); }
 
-// The remembered row of `tabelle` by key; a copy that remembers nothing when it is gone.
-core::Satzstand Stand(const db::Database& marina, const QString& tabelle, const db::Spaltenname& schluessel,
-                      const QStringList& spalten, int64_t id) {
-  core::Satzstand stand(tabelle, Name(schluessel), spalten);
-  if (!stand.Merken(marina, Id(id))) return {};
-  return stand;
-}
-
 // Inside the write's transaction: true when no copy was kept (or one of another row); false
 // when the row is gone; another workstation's change of `spalten` throws db::Konflikt naming
 // the row ("Zylinder Tor": its designation, else the value of `nummer`).
@@ -227,10 +219,11 @@ int64_t ZahlAmAnfang(const QString& text) {
 }
 
 core::Satzstand ZylinderStand(const db::Database& marina, int64_t zylinderId) {
-  return Stand(marina, T("Zylinder"), Z::ID,
-               {Name(Z::FortlNr), Name(Z::TNummer), Name(Z::Ebene), Name(Z::Bezeichnung), Name(Z::Typ), Name(Z::Farbe),
-                Name(Z::Laenge), Name(Z::Sonderausst), Name(Z::ZylinderNr), Name(Z::Sperrtyp)},
-               zylinderId);
+  return core::Satzstand::Gelesen(marina, T("Zylinder"), Name(Z::ID),
+                                  {Name(Z::FortlNr), Name(Z::TNummer), Name(Z::Ebene), Name(Z::Bezeichnung), Name(Z::Typ),
+                                   Name(Z::Farbe), Name(Z::Laenge), Name(Z::Sonderausst), Name(Z::ZylinderNr),
+                                   Name(Z::Sperrtyp)},
+                                  Id(zylinderId));
 }
 
 ZylinderErgebnis ZylinderSpeichern(const db::Database& marina, const ZylinderEingabe& e, int64_t* id,
@@ -370,7 +363,8 @@ int64_t HoechsteGruppenNummer(const db::Database& marina) {
 }
 
 core::Satzstand GruppeStand(const db::Database& marina, int64_t gruppeId) {
-  return Stand(marina, T("KeyGruppe"), G::ID, {Name(G::FortlNr), Name(G::SNummer), Name(G::Bezeichnung)}, gruppeId);
+  return core::Satzstand::Gelesen(marina, T("KeyGruppe"), Name(G::ID), {Name(G::FortlNr), Name(G::SNummer), Name(G::Bezeichnung)},
+                                  Id(gruppeId));
 }
 
 ZylinderErgebnis GruppeSpeichern(const db::Database& marina, const GruppeEingabe& e, int64_t* id,

@@ -45,10 +45,9 @@ QStringList Geschrieben() { return {P::Notiz.name.toString(), P::Datum.name.toSt
 }  // namespace
 
 core::Satzstand NotizStand(const db::Database& notizen, int64_t nr) {
-  core::Satzstand stand(QStringLiteral("Protokoll"), P::Nr.name.toString(),
-                        Geschrieben() << P::PlatzNr.name.toString() << P::Wer.name.toString());
-  if (!stand.Merken(notizen, db::Value(static_cast<qint64>(nr)))) return {};
-  return stand;
+  return core::Satzstand::Gelesen(notizen, QStringLiteral("Protokoll"), P::Nr.name.toString(),
+                                  Geschrieben() << P::PlatzNr.name.toString() << P::Wer.name.toString(),
+                                  db::Value(static_cast<qint64>(nr)));
 }
 
 Speicherung NotizSpeichern(const db::Database& notizen, std::optional<int64_t> nr, const QString& platzNr,

@@ -47,7 +47,8 @@ struct Exportliste {
   std::function<QString(int zeile, int spalte)> text;
 };
 
-// A block as a list: as many columns as its widest row.
+// A block as a list: as many columns as its widest row. The list reads the block where it lies:
+// the block must outlive it (the export runs while the caller waits).
 Exportliste Liste(const Werteblock& block);
 // The cells of a grid as a list: the grid columns `spalten` in that order, every row, each
 // text as `umformen` makes it of the cell's text (the list's row and column; none: as it is).

@@ -185,9 +185,7 @@ QStringList Aenderungsspalten(const Liste& liste) {
 }
 
 core::Satzstand AenderungsStand(const db::Database& warteliste, const Liste& liste, qint64 id) {
-  core::Satzstand stand(liste.tabelle, QStringLiteral("ID"), Aenderungsspalten(liste));
-  if (!stand.Merken(warteliste, db::Value(id))) return {};
-  return stand;
+  return core::Satzstand::Gelesen(warteliste, liste.tabelle, QStringLiteral("ID"), Aenderungsspalten(liste), db::Value(id));
 }
 
 void Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, const Angaben& angaben,
