@@ -42,9 +42,10 @@ double StegKosten(const ValmseeVorgaben& v, const std::optional<QString>& steg) 
   return 0;
 }
 
-// A sum of the list's amounts (its sums; rent and surcharge transferred together) to the cent,
-// with two decimals.
-QString Betrag(double v) { return vb::FormatBetrag(vb::AufCent(v)); }
+// A sum of the list's amounts (its sums; rent and surcharge transferred together) to the cent
+// on its decimal value, a half going to the even digit as every amount of this list, with two
+// decimals.
+QString Betrag(double v) { return vb::FormatBetrag(vb::Round(v, 2)); }
 
 }  // namespace
 

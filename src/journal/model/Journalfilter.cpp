@@ -66,7 +66,9 @@ void BetraegeNeuRechnen(QStringList& z, std::array<double, 10>& summen) {
 double Periodenauswertung::gesamt() const {
   double s = 0;
   for (double t : summen) s += t;
-  return vb::AufCent(s);  // ten totals of whole cents: their double sum carries noise
+  // ten totals of whole cents: their double sum carries noise; to the cent as the journal
+  // rounds its amounts (a half to the even digit)
+  return vb::Round(s, 2);
 }
 
 Periodenauswertung PeriodeAuswerten(const QList<QStringList>& journal, const QDate& von, const QDate& bis) {

@@ -34,7 +34,8 @@ double Round(double v, int stellen = 0);
 // A sum of money to the cent, as every total is shown, printed or written: summed in doubles,
 // 4,95 + 12,30 + ... carries binary noise ("723,299999999999"); this rounds it on the decimal
 // value half away from zero, as Format does (2,675 gives 2,68), and a sum that rounds to
-// nothing is 0, never -0. The text form stays the caller's (CStr, Format, FormatBetrag).
+// nothing is 0, never -0. The text form stays the caller's (CStr, Format, FormatBetrag). A list
+// whose amounts round a half to the even digit rounds its sums so too, with Round(v, 2).
 double AufCent(double summe);
 // Floor and truncation towards zero.
 double Int(double v);
