@@ -7,19 +7,22 @@
 // and bitmap pictures, the page size and margins, "\'xx" escapes in the document's or the font's
 // code page (the double-byte ones of Japanese, Chinese and Korean too) and "\u" Unicode escapes.
 // Characters of the Symbol and Wingdings fonts that lists use as bullets become their Unicode
-// characters (by the font's name or the symbol character set); lists whose paragraphs carry no bullet text of their own get it from the list
-// table. The text of text frames (\shptxt) stands in the flow where the frame is anchored, in
+// characters (by the font's name or the symbol character set), shown in the document's text
+// font: a symbol font has no "•" to print. Lists whose paragraphs carry no bullet text of
+// their own get it from the list table; blanks before a paragraph's own bullet text follow it.
+// The text of text frames (\shptxt) stands in the flow where the frame is anchored, in
 // paragraphs of its own. Of two copies of a text (\upr) the Unicode one is read; a SYMBOL
 // field without a result shows its character. Destinations it does not know (marked "\*", and
 // the stylesheet, info, footnotes, field instructions, the text for readers without nested
 // tables) are skipped. Headers and footers (\header, \footer and their left, right and
 // first-page kinds) are read into Kopfzeilen beside the text, written back and printed on every
-// page. A font of the ANSI character set (\fcharset0) reads as Windows-1252 whatever the
-// document's \ansicpg; Macintosh documents (\mac, \ansicpg10000 to 10008) read in their code
-// pages. Old-style paragraph numbering ({\*\pn ...}) shows its bullets and numbers. Hidden text (\v) is left out. As word processors read
-// it, the \par before the document's closing brace ends the last paragraph and begins no empty
-// one. Not shown: WMF and EMF pictures
-// (Qt cannot draw them; a PNG copy beside them is used, else a frame of the picture's size
+// page, their page numbers (\chpgn, the fields PAGE and NUMPAGES) counting that page. A font
+// of the ANSI character set (\fcharset0) reads as Windows-1252 whatever the document's
+// \ansicpg; Macintosh documents (\mac, \ansicpg10000 to 10008) read in their code pages.
+// Old-style paragraph numbering ({\*\pn ...}) shows its bullets and numbers. Hidden text (\v)
+// is left out. As word processors read it, the \par before the document's closing brace ends
+// the last paragraph and begins no empty one. Not shown: WMF and EMF pictures (Qt cannot draw
+// them; a PNG copy beside them is used, else a frame of the picture's size
 // stands in its place and keeps the original data, which the writer puts back unchanged),
 // tables inside table cells (their cells become tab-separated text of the outer cell, also
 // those a writer put into the nested row's definition, \nesttableprops), merged
@@ -29,7 +32,8 @@
 // tests/platform/rtf/fuzz).
 //
 // The writer produces RTF that LibreOffice and Word open: Windows-1252 with "\'xx" escapes and
-// "\u" escapes for everything outside the code page; every run is a group with its whole
+// "\u" escapes for everything outside the code page, a symbol font's text as "\u" escapes in
+// a font of the symbol character set; every run is a group with its whole
 // character format, pictures are PNG (a picture the reader could not show is written back as it
 // was read). Reading what it wrote gives the same document.
 //
@@ -86,8 +90,8 @@ Kopfzeilen KopfzeilenVon(const QTextDocument& doc);
 void KopfzeilenSetzen(QTextDocument* doc, const Kopfzeilen& kopfzeilen);
 
 // A font whose characters are pictures (Symbol, Wingdings): the reader takes its bytes as
-// those pictures whatever character set a font table gives it, the writer writes its text as
-// "\u" escapes.
+// those pictures whatever character set a font table gives it, the writer gives it the symbol
+// character set and writes its text as "\u" escapes.
 bool IstSymbolschrift(const QString& familie);
 
 // True when the bytes begin (after blanks) with "{\rtf".
@@ -114,9 +118,15 @@ void BilderUebernehmen(const QTextDocument& von, QTextDocument* nach);
 // the document shows a frame of its size.
 constexpr int kBildDaten = QTextFormat::UserProperty + 0x7201;
 constexpr int kBildArt = QTextFormat::UserProperty + 0x7202;
-// The text is the result of a page field of a header or footer: 1 the page number (PAGE),
-// 2 the number of pages (NUMPAGES); the print shows each page's own numbers there.
+// The text is a page field: 1 the page number (PAGE, \chpgn), 2 the number of pages
+// (NUMPAGES); in a header or footer the print shows each page's own numbers there. A field
+// without a stored result reads as "1"; the writer writes every one back as a field.
 constexpr int kSeitenfeld = QTextFormat::UserProperty + 0x7203;
+// The text's font, by the name this property holds, is of the symbol character set (\fcharset2)
+// though its name is none of IstSymbolschrift's: its characters are the font's pictures, and
+// the writer keeps that character set for it. It holds the name, so a run given another font
+// leaves the mark behind.
+constexpr int kSymbolzeichensatz = QTextFormat::UserProperty + 0x7204;
 
 // Twips and pixels of the document (96 per inch).
 constexpr double kTwipsProPixel = 15.0;

@@ -21,6 +21,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace rtf {
 
@@ -48,6 +49,9 @@ struct Zeichen {
   int vordergrund = 0;   // index into the colour table, 0: automatic
   int hintergrund = 0;
   int seitenfeld = 0;    // the result of a page field (kSeitenfeld): 1 page number, 2 page count
+  // a symbol font's character read as its Unicode meaning: it is shown in the document's text
+  // font, as the symbol font has no glyph for that character (its "•" prints as a blank)
+  bool textschrift = false;
   bool operator==(const Zeichen&) const = default;
 };
 
@@ -98,6 +102,7 @@ struct Zustand {
   int seitenfeld = 0;           // inside the result of a PAGE (1) or NUMPAGES (2) field
   int feld = -1;                // the innermost field, index into the reader's fields
   bool pnNach = false;          // Ziel::Absatznummertext: the text after the number (\pntxta)
+  bool markengruppe = false;    // the paragraph's own bullet or number text (\listtext, \pntext)
   bool verschachtelteZeile = false;  // inside \nesttableprops: the definition of a nested row
   qsizetype anfang = 0;         // where the group's "{" stands in the input
 };
@@ -499,7 +504,16 @@ class Ausgabe {
     QTextCharFormat f;
     auto s = schriften.find(z.schrift < 0 ? standardSchrift : z.schrift);
     if (s == schriften.end()) s = schriften.find(standardSchrift);
-    if (s != schriften.end() && !s->second.name.isEmpty()) f.setFontFamilies(QStringList{s->second.name});
+    if (s != schriften.end() && z.textschrift && s->second.symbol() != Symbolschrift::Keine) {
+      s = schriften.find(standardSchrift);  // none when the default font is a symbol font itself
+      if (s != schriften.end() && s->second.symbol() != Symbolschrift::Keine) s = schriften.end();
+    }
+    if (s != schriften.end() && !s->second.name.isEmpty()) {
+      f.setFontFamilies(QStringList{s->second.name});
+      // what the font's name does not tell
+      if (s->second.symbol() != Symbolschrift::Keine && SymbolschriftVonName(s->second.name) == Symbolschrift::Keine)
+        f.setProperty(kSymbolzeichensatz, s->second.name);
+    }
     f.setFontPointSize(std::clamp(z.halbpunkte, 2, 3276) / 2.0);
     f.setFontWeight(z.fett ? QFont::Bold : QFont::Normal);
     f.setFontItalic(z.kursiv);
@@ -735,7 +749,7 @@ class Leser {
     }
     pos_ = n;
     while (stapel_.size() > 1) gruppeZu(true);
-    textLeeren();
+    absatzTextAbschliessen();
     aus_.ende(endeAbsatz_, endeZeichen_);
     SeiteSetzen(doc_, seite_);
     KopfzeilenSetzen(doc_, kopfzeilen_);
@@ -960,6 +974,7 @@ class Leser {
     }
     if (w == "listtext" || w == "pntext") {
       absatzHatMarke_ = true;  // the paragraph brings its bullet or number along
+      s.markengruppe = true;
       return;
     }
     if (const int art = KopfzeilenArt(w); art >= 0) {
@@ -1020,10 +1035,7 @@ class Leser {
     }
     if (w == "fldrslt" && s.feld >= 0 && s.feld < static_cast<int>(felder_.size())) {
       // the result of a page field is printed as each page's own number
-      static const QRegularExpression kSeite(QStringLiteral(R"(^\s*(PAGE|NUMPAGES|SECTIONPAGES)\b)"),
-                                             QRegularExpression::CaseInsensitiveOption);
-      const QRegularExpressionMatch m = kSeite.match(felder_[static_cast<size_t>(s.feld)].befehl);
-      if (m.hasMatch()) s.seitenfeld = m.captured(1).compare(QLatin1String("PAGE"), Qt::CaseInsensitive) == 0 ? 1 : 2;
+      if (const int feld = Seitenfeld(felder_[static_cast<size_t>(s.feld)].befehl)) s.seitenfeld = feld;
       return;
     }
     if (w == "shppict" || w == "fldrslt" || w == "result" || w == "listtext" || w == "pntext" || w == "field" ||
@@ -1192,8 +1204,7 @@ class Leser {
       return;
     }
     if (w == "cell") {
-      textLeeren();
-      absatzHatMarke_ = false;
+      absatzTextAbschliessen();
       aus_.zelleEnde(a, ch);
       return;
     }
@@ -1206,16 +1217,14 @@ class Leser {
 
     // Breaks and special characters.
     if (w == "par" || w == "nestrow") {
-      textLeeren();
-      absatzHatMarke_ = false;
+      absatzTextAbschliessen();
       if (a.pn.art != Absatznummer::Nummer && a.pn.art != Absatznummer::Fortsetzung) pnZaehler_.begonnen.fill(false);
       abschnittsbeginnPruefen();
       aus_.absatzEnde(a, ch);
       return;
     }
     if (w == "sect") {
-      textLeeren();
-      absatzHatMarke_ = false;
+      absatzTextAbschliessen();
       aus_.absatzEnde(a, ch);
       abschnittNeu_ = true;
       return;
@@ -1227,6 +1236,13 @@ class Leser {
       textLeeren();
       aus_.seitenumbruch(a, ch);
       return;
+    }
+    if (w == "chpgn") {
+      // the current page's number (in a header or footer): a page field of its own
+      textLeeren();
+      Zeichen seite = ch;
+      seite.seitenfeld = 1;
+      return ausgeben(QStringLiteral("1"), seite);
     }
     if (w == "line") return zeichenText(QString(QChar::LineSeparator));
     if (w == "tab") return zeichenText(QStringLiteral("\t"));
@@ -1244,11 +1260,11 @@ class Leser {
       int code = zahl;
       if (code < 0) code += 65536;
       // A symbol font's character in the private area (U+F020 to U+F0FF): its Unicode bullet.
-      if (code >= 0xF020 && code <= 0xF0FF) {
-        const QChar c = SymbolZeichen(symbolschrift(s.zeichen), static_cast<unsigned char>(code & 0xFF));
-        if (!c.isNull()) code = c.unicode();
-      }
-      if (code > 0 && code <= 0xFFFF) zeichenText(QString(QChar(char16_t(code))));
+      QChar symbol;
+      if (code >= 0xF020 && code <= 0xF0FF)
+        symbol = SymbolZeichen(symbolschrift(s.zeichen), static_cast<unsigned char>(code & 0xFF));
+      if (!symbol.isNull()) symbolzeichenText(symbol);
+      else if (code > 0 && code <= 0xFFFF) zeichenText(QString(QChar(char16_t(code))));
       ueberspringenUc_ = s.uc;
       ueberspringenFuehr_ = false;
       return;
@@ -1612,8 +1628,8 @@ class Leser {
       if (c.isEmpty()) c = QString(QChar(0xFFFD));
     } else {
       const QChar symbol = f && b >= 0x20 ? SymbolZeichen(f->symbol(), b) : QChar();
-      if (f && f->symbol() != Symbolschrift::Keine && !symbol.isNull()) c = symbol;
-      else c = b < 0x80 ? QChar(char16_t(b)) : codepages_.tabelle(cp)[b];
+      if (f && f->symbol() != Symbolschrift::Keine && !symbol.isNull()) return symbolzeichenText(symbol);
+      c = b < 0x80 ? QChar(char16_t(b)) : codepages_.tabelle(cp)[b];
     }
     zeichenText(c);
   }
@@ -1648,23 +1664,75 @@ class Leser {
       if (IstText(c.unicode())) text_ += c;
   }
 
+  // A symbol font's character read as its Unicode meaning: a run of its own in the text font.
+  void symbolzeichenText(QChar c) {
+    if (z().ziel != Ziel::Text) return zeichenText(QString(c));
+    textLeeren();
+    Zeichen zeichen = z().zeichen;
+    zeichen.seitenfeld = z().seitenfeld;
+    zeichen.textschrift = true;
+    ausgeben(QString(c), zeichen);
+  }
+
   void textLeeren() {
     fuehrByte_ = -1;
     if (text_.isEmpty()) return;
+    Zeichen zeichen = z().zeichen;
+    zeichen.seitenfeld = z().seitenfeld;
+    ausgeben(std::exchange(text_, QString()), zeichen);
+  }
+
+  // Text of the current paragraph in the format `zeichen`: a list paragraph's first text comes
+  // after its bullet or number. Blanks before a paragraph's own bullet text (a "\ls1 " in front
+  // of its \listtext group) wait for it and follow it, so it gets one bullet, not that of
+  // the list table as well.
+  void ausgeben(const QString& text, const Zeichen& zeichen) {
+    if (zeichen.versteckt) return;
     const Zustand& s = z();
-    if (!s.zeichen.versteckt) {
-      abschnittsbeginnPruefen();
-      if ((s.absatz.liste > 0 || s.absatz.pn.art != Absatznummer::Keine) && !absatzHatMarke_) {
-        absatzHatMarke_ = true;
-        const QString marke = s.absatz.liste > 0 ? listenMarke(s.absatz) : absatznummerMarke(s.absatz.pn);
-        if (!marke.isEmpty()) aus_.text(marke, s.zeichen, s.absatz);
-      }
-      Zeichen zeichen = s.zeichen;
-      zeichen.seitenfeld = s.seitenfeld;
-      aus_.text(text_, zeichen, s.absatz);
-      textZaehler_ += text_.size();
+    abschnittsbeginnPruefen();
+    if (!s.markengruppe && !absatzHatMarke_ && Listenabsatz(s.absatz) &&
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' '; })) {
+      blanksVorMarke_ += text;
+      blanksZeichen_ = zeichen;
+      return;
     }
-    text_.clear();
+    markeAusgeben();
+    if (!s.markengruppe) blanksAusgeben();
+    aus_.text(text, zeichen, s.absatz);
+    textZaehler_ += text.size();
+  }
+
+  static bool Listenabsatz(const Absatz& a) { return a.liste > 0 || a.pn.art != Absatznummer::Keine; }
+
+  // The bullet or number of a list paragraph before its first text, unless it brought its own.
+  void markeAusgeben() {
+    const Zustand& s = z();
+    if (absatzHatMarke_ || !Listenabsatz(s.absatz)) return;
+    absatzHatMarke_ = true;
+    const QString marke = s.absatz.liste > 0 ? listenMarke(s.absatz) : absatznummerMarke(s.absatz.pn);
+    // Unicode characters (a symbol font's bullet among them): in the text font, should the
+    // paragraph begin in a symbol font
+    Zeichen zeichen = s.zeichen;
+    zeichen.textschrift = true;
+    if (!marke.isEmpty()) aus_.text(marke, zeichen, s.absatz);
+  }
+
+  void blanksAusgeben() {
+    if (blanksVorMarke_.isEmpty()) return;
+    aus_.text(blanksVorMarke_, blanksZeichen_, z().absatz);
+    textZaehler_ += blanksVorMarke_.size();
+    blanksVorMarke_.clear();
+  }
+
+  // The paragraph's text ends (\par, \cell, \sect): blanks that waited for a bullet text that
+  // never came are text after the list's bullet.
+  void absatzTextAbschliessen() {
+    textLeeren();
+    if (!blanksVorMarke_.isEmpty()) {
+      markeAusgeben();
+      blanksAusgeben();
+    }
+    absatzHatMarke_ = false;
   }
 
   // A field ends. A SYMBOL field whose result is empty shows its character (as word processors
@@ -1675,6 +1743,12 @@ class Leser {
     const Feld feld = felder_[nr];
     felder_.resize(nr);  // with any field left open inside it
     if (textZaehler_ != feld.textStand || feldGruppe.zeichen.versteckt) return;
+    if (const int seitenfeld = Seitenfeld(feld.befehl)) {
+      // a page field without a stored result: its placeholder, which the print numbers
+      Zeichen zeichen = feldGruppe.zeichen;
+      zeichen.seitenfeld = seitenfeld;
+      return ausgeben(QStringLiteral("1"), zeichen);
+    }
     static const QRegularExpression kSymbol(
         QStringLiteral(R"(^\s*SYMBOL\s+(0x[0-9a-f]+|\d+)(.*)$)"), QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = kSymbol.match(feld.befehl);
@@ -1692,13 +1766,23 @@ class Leser {
     QChar c;
     if (code <= 0xFF && art != Symbolschrift::Keine) c = SymbolZeichen(art, static_cast<unsigned char>(code));
     if (c.isNull() && code >= 0xF020 && code <= 0xF0FF) c = SymbolZeichen(art, static_cast<unsigned char>(code & 0xFF));
+    Zeichen zeichen = feldGruppe.zeichen;
+    zeichen.textschrift = !c.isNull();  // a bullet in the field's symbol font prints in the text font
     if (c.isNull()) c = code < 0x80 || code > 0xFF || schalter.contains(QLatin1String("\\u"))
                             ? QChar(char16_t(code))
                             : codepages_.tabelle(codepage_)[code];
     if (!IstText(c.unicode())) return;
-    abschnittsbeginnPruefen();
-    aus_.text(QString(c), feldGruppe.zeichen, z().absatz);
-    textZaehler_ += 1;
+    ausgeben(QString(c), zeichen);
+  }
+
+  // A page field's kind by its instruction: 1 the page number (PAGE), 2 the number of pages
+  // (NUMPAGES, SECTIONPAGES), 0 another field. Switches (\* MERGEFORMAT) do not matter.
+  static int Seitenfeld(const QString& befehl) {
+    static const QRegularExpression kSeite(QStringLiteral(R"(^\s*(PAGE|NUMPAGES|SECTIONPAGES)\b)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = kSeite.match(befehl);
+    if (!m.hasMatch()) return 0;
+    return m.captured(1).compare(QLatin1String("PAGE"), Qt::CaseInsensitive) == 0 ? 1 : 2;
   }
 
   void schriftnameAbschliessen() {
@@ -1738,6 +1822,8 @@ class Leser {
   int listenArt_ = 0;  // 1 in a list, 2 in a list override
   int ueberschreibungListe_ = 0;
   bool absatzHatMarke_ = false;  // the paragraph has its bullet or number
+  QString blanksVorMarke_;       // blanks of a list paragraph before its bullet text
+  Zeichen blanksZeichen_;
   qint64 textZaehler_ = 0;  // characters of text given to the document so far
   int fuehrByte_ = -1;      // the lead byte of a double-byte character
   bool ueberspringenFuehr_ = false;  // the copy of a "\u" being skipped ended on a lead byte

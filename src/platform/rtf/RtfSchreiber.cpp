@@ -29,7 +29,7 @@ class Schreiber {
   explicit Schreiber(const QTextDocument& doc) : doc_(&doc) {
     standardFamilie_ = doc.defaultFont().family();
     standardGroesse_ = doc.defaultFont().pointSizeF() > 0 ? doc.defaultFont().pointSizeF() : 12.0;
-    schriften_.append(standardFamilie_);
+    schriften_.append({standardFamilie_, IstSymbolschrift(standardFamilie_)});
   }
 
   QByteArray schreiben() {
@@ -51,8 +51,8 @@ class Schreiber {
 
     QByteArray kopf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
     for (int i = 0; i < schriften_.size(); ++i) {
-      kopf += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 ";
-      kopf += text(schriften_[i]);
+      kopf += "{\\f" + QByteArray::number(i) + (schriften_[i].symbol ? "\\fnil\\fcharset2 " : "\\fnil\\fcharset0 ");
+      kopf += text(schriften_[i].familie);
       kopf += ";}";
     }
     kopf += "}\n{\\colortbl;";
@@ -202,7 +202,7 @@ class Schreiber {
         for (int i = 0; i < frag.length(); ++i) bild(cf.toImageFormat());
         continue;
       }
-      const QByteArray lauf = "{" + zeichen(cf) + " " + text(frag.text(), IstSymbolschrift(familie(cf))) + "}";
+      const QByteArray lauf = "{" + zeichen(cf) + " " + text(frag.text(), symbolschrift(cf)) + "}";
       // a page field stays a field, so every print shows its page's number
       if (const int feld = cf.intProperty(kSeitenfeld); feld == 1 || feld == 2)
         rumpf_ += "{\\field{\\*\\fldinst " + QByteArray(feld == 1 ? "PAGE" : "NUMPAGES") + "}{\\fldrslt " + lauf + "}}";
@@ -225,9 +225,15 @@ class Schreiber {
     return familie.isEmpty() ? standardFamilie_ : familie;
   }
 
+  // The run's font is a symbol font: by its name, or as the reader found it in the font table.
+  bool symbolschrift(const QTextCharFormat& f) const {
+    const QString name = familie(f);
+    return IstSymbolschrift(name) || (!name.isEmpty() && f.stringProperty(kSymbolzeichensatz) == name);
+  }
+
   QByteArray zeichen(const QTextCharFormat& f) {
     QByteArray z = "\\plain";
-    z += "\\f" + QByteArray::number(schrift(familie(f)));
+    z += "\\f" + QByteArray::number(schrift(familie(f), symbolschrift(f)));
     const double groesse = f.fontPointSize() > 0 ? f.fontPointSize() : standardGroesse_;
     z += "\\fs" + QByteArray::number(std::max(2, Runden(groesse * 2)));
     if (f.fontWeight() >= QFont::DemiBold) z += "\\b";
@@ -275,10 +281,11 @@ class Schreiber {
     for (qsizetype i = 0; i < hex.size(); i += 128) rumpf_ += hex.mid(i, 128) + "\n";
   }
 
-  int schrift(const QString& familie) {
-    const int i = static_cast<int>(schriften_.indexOf(familie));
+  int schrift(const QString& familie, bool symbol) {
+    const Schriftname name{familie, symbol};
+    const int i = static_cast<int>(schriften_.indexOf(name));
     if (i >= 0) return i;
-    schriften_.append(familie);
+    schriften_.append(name);
     return static_cast<int>(schriften_.size() - 1);
   }
 
@@ -292,7 +299,7 @@ class Schreiber {
 
   // Text in Windows-1252 with escapes; everything outside the code page as "\u". In a symbol
   // font every character but the blank is a "\u": a reader takes that font's bytes as its
-  // pictures.
+  // pictures (and a "\u" of the private area as the byte it stands for, in that font).
   static QByteArray text(const QString& s, bool symbolschrift = false) {
     QByteArray out;
     out.reserve(s.size());
@@ -332,7 +339,13 @@ class Schreiber {
   const QTextDocument* doc_;
   QString standardFamilie_;
   double standardGroesse_ = 12;
-  QStringList schriften_;
+  // the font table: a family, and whether it is of the symbol character set
+  struct Schriftname {
+    QString familie;
+    bool symbol = false;
+    bool operator==(const Schriftname&) const = default;
+  };
+  QList<Schriftname> schriften_;
   QList<QColor> farben_;
   QByteArray rumpf_;
   int textbreite_ = 9638;

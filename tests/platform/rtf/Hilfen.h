@@ -1,6 +1,7 @@
 // Helpers of the rtf and office tests.
 #pragma once
 
+#include "platform/rtf/Rtf.h"
 #include "support/TestVerzeichnisse.h"
 
 #include <QByteArray>
@@ -8,7 +9,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -40,4 +46,37 @@ inline QByteArray DateiInhalt(const QString& pfad) {
   QFile f(pfad);
   EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << pfad.toStdString();
   return f.readAll();
+}
+
+inline QString Familie(const QTextCharFormat& f) { return f.property(QTextFormat::FontFamilies).toStringList().value(0); }
+
+// What a reader sees of a document: per block its alignment, page break and text, per run
+// the text with its formatting (a page field and a font of the symbol character set too);
+// tables by their shape.
+inline QStringList Beschreibung(const QTextDocument& doc) {
+  QStringList out;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    const QTextBlockFormat bf = b.blockFormat();
+    QString zeile = QStringLiteral("[%1%2]").arg(int(bf.alignment() & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute))
+                        .arg(bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore ? QStringLiteral(" neue Seite") : QString());
+    if (auto* t = qobject_cast<QTextTable*>(QTextCursor(b).currentTable()))
+      zeile += QStringLiteral("{Tabelle %1x%2}").arg(t->rows()).arg(t->columns());
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat f = it.fragment().charFormat();
+      QString besonders;
+      if (f.hasProperty(rtf::kSeitenfeld)) besonders += QStringLiteral(" Seitenfeld%1").arg(f.intProperty(rtf::kSeitenfeld));
+      if (f.hasProperty(rtf::kSymbolzeichensatz)) besonders += QStringLiteral(" Symbolzeichensatz ") + f.stringProperty(rtf::kSymbolzeichensatz);
+      zeile += QStringLiteral("<%1 %2pt%3%4%5 %6%7>%8")
+                   .arg(Familie(f))
+                   .arg(f.fontPointSize())
+                   .arg(f.fontWeight() >= QFont::DemiBold ? QStringLiteral(" b") : QString())
+                   .arg(f.fontItalic() ? QStringLiteral(" i") : QString())
+                   .arg(f.fontUnderline() ? QStringLiteral(" u") : QString())
+                   .arg(f.foreground().style() == Qt::NoBrush ? QStringLiteral("-") : f.foreground().color().name())
+                   .arg(besonders)
+                   .arg(it.fragment().text());
+    }
+    out << zeile;
+  }
+  return out;
 }

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -351,24 +352,89 @@ TEST(RtfDruck, BriefkopfUndFusszeileAufJederSeite) {
   }
 }
 
-// A footer's page fields show each page's number and the number of pages, not the result the
-// word processor stored (also after the letter was saved through the box).
-TEST(RtfDruck, SeitenfelderDerFusszeileZaehlenDieSeiten) {
+// The page fields of a header or footer show each page's number and the number of pages, not
+// the result the word processor stored nor "1" where it stored none; they are written back as
+// fields, so the letter saved through the box and read again prints the same.
+TEST(RtfDruck, SeitenfelderZaehlenDieSeiten) {
+  const QByteArray anfang = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\sectd";
+  const QByteArray seiten = "\\pard Eins\\par\\page Zwei\\par}";
+  struct Fall {
+    const char* name;
+    QByteArray rtf;
+  };
+  const Fall faelle[] = {
+      {"stored results, in the footer",
+       anfang + "{\\footer Seite {\\field{\\*\\fldinst PAGE }{\\fldrslt {\\plain 9}}} von {\\field{\\*\\fldinst { NUMPAGES "
+                "\\\\* MERGEFORMAT }}{\\fldrslt 9}} - {\\field{\\*\\fldinst DATE}{\\fldrslt 1.1.2020}}\\par}" + seiten},
+      {"no results, in the header",
+       anfang + "{\\header Seite {\\field{\\*\\fldinst PAGE}} von {\\field{\\*\\fldinst NUMPAGES \\\\* MERGEFORMAT}}"
+                " - 1.1.2020\\par}" + seiten},
+      {"empty results",
+       anfang + "{\\footer Seite {\\field{\\*\\fldinst {PAGE}}{\\fldrslt }} von {\\field{\\*\\fldinst NUMPAGES}{\\fldrslt }}"
+                " - 1.1.2020\\par}" + seiten},
+      {"\\chpgn", anfang + "{\\header Seite \\chpgn  von {\\field{\\*\\fldinst NUMPAGES}} - 1.1.2020\\par}" + seiten},
+  };
   QTemporaryDir tmp;
   print::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
-  RichTextBox box;
-  box.TextRTF(QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\sectd{\\footer Seite {\\field{\\*\\fldinst PAGE }"
-                         "{\\fldrslt {\\plain 9}}} von {\\field{\\*\\fldinst { NUMPAGES \\\\* MERGEFORMAT }}{\\fldrslt 9}}"
-                         " - {\\field{\\*\\fldinst DATE}{\\fldrslt 1.1.2020}}\\par}"
-                         "\\pard Eins\\par\\page Zwei\\par\\page Drei\\par}"));
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    RichTextBox box;
+    box.TextRTF(f.rtf);
+    const QByteArray geschrieben = box.TextRTF();
+    EXPECT_TRUE(geschrieben.contains("{\\field{\\*\\fldinst PAGE}{\\fldrslt ")) << geschrieben.toStdString();
+    EXPECT_TRUE(geschrieben.contains("{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt ")) << geschrieben.toStdString();
+    RichTextBox zurueck;
+    zurueck.TextRTF(geschrieben);
+    EXPECT_EQ(rtf::KopfzeilenVon(*zurueck.document()), rtf::KopfzeilenVon(*box.document()));
+    for (RichTextBox* gedruckt : {&box, &zurueck}) {
+      ASSERT_TRUE(gedruckt->SelPrint());
+      const QString pdf = drucker.LetzterAuftrag(QStringLiteral("Liste"));
+      ASSERT_EQ(testing_support::PdfInfo(pdf).seiten, 2);
+      for (int i = 0; i < 2; ++i) {
+        const QString text = testing_support::PdfText(pdf, i + 1).simplified();
+        EXPECT_TRUE(text.contains(QStringLiteral("Seite %1 von 2 - 1.1.2020").arg(i + 1))) << text.toStdString();
+      }
+    }
+  }
+}
+
+// A bulleted letter as Word writes it (Symbol, Courier New and Wingdings bullets in their
+// \listtext, an old-style \pntext item, blanks before an item's bullet text, "Seite {PAGE} von
+// {NUMPAGES}" in the header): every item prints its bullet once. The bullets are text in the
+// letter's font, which has them (a symbol font prints its "•" as a blank). Saved through the
+// box and read again, it is the same document and prints the same.
+TEST(RtfDruck, WordBriefDrucktJedenAufzaehlungspunktEinmal) {
+  QTemporaryDir tmp;
+  print::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
+  RichTextBox geladen;
+  ASSERT_TRUE(geladen.LoadFile(Fixture(QStringLiteral("aufzaehlung_word.rtf"))));
+  for (QTextBlock b = geladen.document()->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().text().contains(u'•') || it.fragment().text().contains(u'▪'))
+        EXPECT_EQ(Familie(it.fragment().charFormat()), QStringLiteral("Arial")) << b.text().toStdString();
   RichTextBox zurueck;
-  zurueck.TextRTF(box.TextRTF());
-  ASSERT_TRUE(zurueck.SelPrint());
-  const QString pdf = drucker.LetzterAuftrag(QStringLiteral("Liste"));
-  ASSERT_EQ(testing_support::PdfInfo(pdf).seiten, 3);
-  for (int i = 0; i < 3; ++i) {
-    const QString text = testing_support::PdfText(pdf, i + 1).simplified();
-    EXPECT_TRUE(text.contains(QStringLiteral("Seite %1 von 3 - 1.1.2020").arg(i + 1))) << text.toStdString();
+  zurueck.TextRTF(geladen.TextRTF());
+  EXPECT_EQ(Beschreibung(*zurueck.document()), Beschreibung(*geladen.document()));
+  EXPECT_EQ(rtf::KopfzeilenVon(*zurueck.document()), rtf::KopfzeilenVon(*geladen.document()));
+
+  const QStringList punkte[] = {
+      {QStringLiteral("• Mietvertrag"), QStringLiteral("• Hafenordnung"), QStringLiteral("o Anhang Stege"),
+       QStringLiteral("▪ Plan Steg Ost"), QStringLiteral("• Gebührentarif"), QStringLiteral("• Kranordnung")},
+      {QStringLiteral("• Liegeplatzmiete")}};
+  static const QRegularExpression kPunkt(QStringLiteral("^[•▪o] "));
+  for (RichTextBox* box : {&geladen, &zurueck}) {
+    ASSERT_TRUE(box->SelPrint());
+    const QString pdf = drucker.LetzterAuftrag(QStringLiteral("Liste"));
+    ASSERT_EQ(testing_support::PdfInfo(pdf).seiten, 2);
+    for (int i = 0; i < 2; ++i) {
+      const QString text = testing_support::PdfText(pdf, i + 1);
+      SCOPED_TRACE(text.toStdString());
+      QStringList zeilen;
+      for (const QString& zeile : text.split(u'\n')) zeilen << zeile.simplified();
+      EXPECT_EQ(zeilen.filter(kPunkt), punkte[i]);
+      EXPECT_EQ(text.count(u'•') + text.count(u'▪'), punkte[i].size() - punkte[i].filter(QStringLiteral("o ")).size());
+      EXPECT_TRUE(zeilen.contains(QStringLiteral("Seite %1 von 2").arg(i + 1)));
+    }
   }
 }
 

@@ -41,34 +41,6 @@ QTextBlock BlockMit(const QTextDocument& doc, const QString& text) {
   return doc.findBlock(c.selectionStart());
 }
 
-QString Familie(const QTextCharFormat& f) { return f.property(QTextFormat::FontFamilies).toStringList().value(0); }
-
-// What a reader sees of a document: per block its alignment, page break and text, per run
-// the text with its formatting; tables by their shape.
-QStringList Beschreibung(const QTextDocument& doc) {
-  QStringList out;
-  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-    const QTextBlockFormat bf = b.blockFormat();
-    QString zeile = QStringLiteral("[%1%2]").arg(int(bf.alignment() & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute))
-                        .arg(bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore ? QStringLiteral(" neue Seite") : QString());
-    if (auto* t = qobject_cast<QTextTable*>(QTextCursor(b).currentTable()))
-      zeile += QStringLiteral("{Tabelle %1x%2}").arg(t->rows()).arg(t->columns());
-    for (auto it = b.begin(); !it.atEnd(); ++it) {
-      const QTextCharFormat f = it.fragment().charFormat();
-      zeile += QStringLiteral("<%1 %2pt%3%4%5 %6>%7")
-                   .arg(Familie(f))
-                   .arg(f.fontPointSize())
-                   .arg(f.fontWeight() >= QFont::DemiBold ? QStringLiteral(" b") : QString())
-                   .arg(f.fontItalic() ? QStringLiteral(" i") : QString())
-                   .arg(f.fontUnderline() ? QStringLiteral(" u") : QString())
-                   .arg(f.foreground().style() == Qt::NoBrush ? QStringLiteral("-") : f.foreground().color().name())
-                   .arg(it.fragment().text());
-    }
-    out << zeile;
-  }
-  return out;
-}
-
 }  // namespace
 
 // --- reading what LibreOffice wrote -------------------------------------------------
@@ -528,7 +500,8 @@ TEST(RtfFremd, SymbolzeichenCodepagesUndUnicodeKopien) {
       {"{\\field{\\*\\fldinst {SYMBOL 167 \\\\f \"Wingdings\"}}{\\fldrslt}}", u"▪"},
       {"{\\field{\\*\\fldinst SYMBOL 65}{\\fldrslt }}", u"A"},
       {"{\\field{\\*\\fldinst SYMBOL 183 \\\\f \"Symbol\"}{\\fldrslt {\\f1 \\'b7}}}", u"•"},  // the result only once
-      {"{\\field{\\*\\fldinst PAGE}{\\fldrslt }}x", u"x"},
+      {"{\\field{\\*\\fldinst PAGE}{\\fldrslt }}x", u"1x"},  // a page field without result: its placeholder
+      {"{\\field{\\*\\fldinst { NUMPAGES \\\\* MERGEFORMAT }}}/\\chpgn x", u"1/1x"},
       {"{\\upr{\\f0 Lodz}{\\*\\ud{\\f0 \\u321?\\'f3d\\u378?}}} x", u"Łódź x"},
       {"{\\f3 \\'93\\'fa\\'96\\'7b\\'8c\\'ea\\'b1}", u"日本語ｱ"},  // Shift-JIS by the font's character set
       {"{\\f4 \\uc2\\u20013\\'a4\\'a4\\uc1 \\'a4\\'e5}", u"中文"},   // Big5, with and without Unicode copy
@@ -587,8 +560,11 @@ TEST(RtfFremd, ListenOhneEigeneMarkeAusDerListentabelle) {
       "{\\listoverride\\listid200\\listoverridecount0\\ls2}}\n"
       "\\pard\\ls1\\ilvl0 Eins\\par\\pard\\ls1\\ilvl1 Unter\\par\\pard\\ls1\\ilvl1 Unter2\\par\\pard\\ls1\\ilvl0 Zwei\\par"
       "\\pard\\ls2 Drei\\par\\pard\\ls2 Vier\\par\\pard Normal\\par"
-      "{\\listtext\\f1 \\'b7\\tab}\\pard\\ls1\\ilvl0 Mit eigener\\par}";
-  EXPECT_EQ(GelesenerText(rtf), QStringLiteral("•\tEins\na)\tUnter\nb)\tUnter2\n•\tZwei\n3. Drei\n4. Vier\nNormal\n•\tMit eigener"));
+      "{\\listtext\\f1 \\'b7\\tab}\\pard\\ls1\\ilvl0 Mit eigener\\par"
+      // blanks before the paragraph's own bullet text follow it; without one, the list's bullet
+      "\\pard\\ls1\\ilvl0  {\\listtext\\f1 \\'b7\\tab}Blank davor\\par\\pard\\ls1\\ilvl0  {\\b fett}\\par}";
+  EXPECT_EQ(GelesenerText(rtf), QStringLiteral("•\tEins\na)\tUnter\nb)\tUnter2\n•\tZwei\n3. Drei\n4. Vier\nNormal\n•\tMit eigener\n"
+                                               "•\t Blank davor\n•\t fett"));
 }
 
 // Bullets from a font named Symbol that a writer gave no symbol character set: from the list
@@ -613,6 +589,45 @@ TEST(RtfFremd, SymbolschriftOhneSymbolzeichensatz) {
   QTextDocument zurueck;
   ASSERT_TRUE(rtf::Lesen(rtf::Schreiben(doc), &zurueck));
   EXPECT_EQ(Beschreibung(zurueck), Beschreibung(doc));
+}
+
+// A symbol font's bullet reads as its Unicode character in the text font (the symbol font has
+// no glyph for it); a character that stays the symbol font's keeps its font's symbol character
+// set when written, and page fields stay fields: reading what was written gives the same.
+TEST(RtfSchreiben, SymbolzeichenUndSeitenfelderLesenSichWieGeschrieben) {
+  const QByteArray kopf =
+      "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\ftech\\fcharset2 Symbol;}"
+      "{\\f2\\fnil\\fcharset2 Wingdings;}{\\f3\\fnil\\fcharset2 Webdings;}}\\pard ";
+  struct Fall {
+    const char* rtf;
+    const char16_t* text;
+    const char* familie;      // of the first character
+    const char* geschrieben;  // a part of what the writer writes
+  };
+  const Fall faelle[] = {
+      {"{\\listtext\\f1 \\'b7\\tab}x", u"•\tx", "Arial", "\\'95"},
+      {"{\\f2 \\'6c}", u"●", "Arial", "\\u9679?"},
+      {"{\\f1 \\u-3913?}", u"•", "Arial", "\\'95"},
+      {"{\\field\\f1{\\*\\fldinst SYMBOL 183}{\\fldrslt }}", u"•", "Arial", "\\'95"},
+      {"{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'b7}}{\\f1 \\'b7x}", u"•\t•x", "Arial", "\\u120?"},  // begins in Symbol
+      {"{\\f3 \\u-3988?}", u"\uF06C", "Webdings", "\\fcharset2 Webdings;"},  // no bullet: the font's own
+      {"{\\f1 \\u-3988?}", u"\uF06C", "Symbol", "\\fcharset2 Symbol;"},
+      {"{\\f3 l}", u"l", "Webdings", "\\u108?"},
+      {"Seite \\chpgn  von {\\field{\\*\\fldinst NUMPAGES}}", u"Seite 1 von 1", "Arial",
+       "{\\field{\\*\\fldinst PAGE}{\\fldrslt "},
+      {"{\\field{\\*\\fldinst PAGE \\\\* MERGEFORMAT}{\\fldrslt 4}}", u"4", "Arial", "{\\field{\\*\\fldinst PAGE}"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.rtf);
+    QTextDocument erst, zweit;
+    ASSERT_TRUE(rtf::Lesen(kopf + f.rtf + "\\par}", &erst));
+    EXPECT_EQ(erst.toPlainText(), QString::fromUtf16(f.text));
+    EXPECT_EQ(Familie(erst.begin().begin().fragment().charFormat()), QString::fromLatin1(f.familie));
+    const QByteArray geschrieben = rtf::Schreiben(erst);
+    EXPECT_TRUE(geschrieben.contains(f.geschrieben)) << geschrieben.toStdString();
+    ASSERT_TRUE(rtf::Lesen(geschrieben, &zweit));
+    EXPECT_EQ(Beschreibung(zweit), Beschreibung(erst));
+  }
 }
 
 TEST(RtfFremd, CodepagesDerSchriftenUndDesMacintosh) {
@@ -650,6 +665,7 @@ TEST(RtfFremd, AlteAbsatznummernZeigenAufzaehlungUndZahlen) {
       "\\pard{\\*\\pn\\pnlvlblt\\pnf1\\pnindent360{\\pntxtb\\'b7}}\\fi-360\\li360 Apfel\\par"
       "\\pard{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'b7}}Birne\\par"
       "\\pard{\\*\\pn\\pnlvlblt{\\pntxtb\\u8211 ?}}Strich\\par"
+      "\\pard{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'b7}} {\\pntext\\f1 \\'b7\\tab}Blanks\\par"
       "\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta .}}Eins\\par"
       "\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta .}}Zwei\\par"
       "\\pard{\\*\\pn\\pnlvlcont}weiter\\par"
@@ -661,7 +677,7 @@ TEST(RtfFremd, AlteAbsatznummernZeigenAufzaehlungUndZahlen) {
       "{\\pntext\\f0 9.\\tab}\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta .}}Eigene\\par}";
   // Numbers count over numbered and continuation paragraphs; a paragraph of its own label
   // (\pntext) keeps it.
-  EXPECT_EQ(GelesenerText(rtf), QStringLiteral("•\tApfel\n•\tBirne\n–\tStrich\n1.\tEins\n2.\tZwei\nweiter\n3.\tDrei\n"
+  EXPECT_EQ(GelesenerText(rtf), QStringLiteral("•\tApfel\n•\tBirne\n–\tStrich\n•\t Blanks\n1.\tEins\n2.\tZwei\nweiter\n3.\tDrei\n"
                                                "Normal\n(a)\tPunkt\n(b)\tPunkt\nIV.\tRömisch\n9.\tEigene"));
 }
 
