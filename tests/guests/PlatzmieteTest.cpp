@@ -77,6 +77,23 @@ class Platzmiete : public ::testing::Test {
     core::P().dienste.aufrufen(core::einstieg::dlgplatzmiete, platz, false, nullptr);
     return dlgplatzmiete::Instanz();
   }
+  // Opens the rental by `oeffnen` (a modal one shows while the call runs) and lets `ausfuellen`
+  // fill and print it; false when no rental showed.
+  bool vermieten(bool modal, const std::function<void()>& oeffnen, const std::function<void(dlgplatzmiete*)>& ausfuellen) {
+    bool gezeigt = false;
+    auto fuellen = [&](dlgplatzmiete* d) {
+      gezeigt = true;
+      ausfuellen(d);
+    };
+    if (modal) WennModal<dlgplatzmiete>(fuellen);
+    oeffnen();
+    Ereignisse();
+    if (!modal && dlgplatzmiete::Geladen()) {
+      fuellen(dlgplatzmiete::Instanz());
+      Ereignisse();
+    }
+    return gezeigt;
+  }
   // "Beleg Drucken", then "Drucken" on the receipt page
   void drucken(dlgplatzmiete* d) {
     WennModal<DlgPrintConf2>([](DlgPrintConf2* w) { w->Command1->click(); });
@@ -196,23 +213,13 @@ TEST_F(Platzmiete, DerBelegTraegtNummerUndHafenDesPlatzes) {
     if (beleg == 0) antworten.ok(QStringLiteral("Standardvorlage"));  // the template is asked for once
     antworten.print(QStringLiteral("Drucken"), [&](QPrinter& q) { q.setOutputFileName(pdf); });
     // a modal rental is filled and printed while it shows
-    bool gezeigt = false;
-    auto ausfuellen = [&](dlgplatzmiete* d) {
-      gezeigt = true;
+    ASSERT_TRUE(vermieten(weg.modal, weg.oeffnen, [](dlgplatzmiete* d) {
       EXPECT_EQ(d->Combo3->currentText(), QStringLiteral("77"));
       EXPECT_EQ(d->Combo4->currentText(), QStringLiteral("Hafen Nord"));
       d->Text6->setText(QStringLiteral("ZH 12"));
       WennModal<DlgPrintConf2>([](DlgPrintConf2* w) { w->Command1->click(); });
       d->Command3->click();
-    };
-    if (weg.modal) WennModal<dlgplatzmiete>(ausfuellen);
-    weg.oeffnen();
-    Ereignisse();
-    if (!weg.modal && dlgplatzmiete::Geladen()) {
-      ausfuellen(dlgplatzmiete::Instanz());
-      Ereignisse();
-    }
-    ASSERT_TRUE(gezeigt);
+    }));
     EXPECT_FALSE(dlgplatzmiete::Geladen());
     ASSERT_EQ(zeilen(), ++beleg);
     const auto b = BelegLesen(beleg);
@@ -281,23 +288,13 @@ TEST_F(Platzmiete, VermietungAufDemGezeigtenPlatzNichtAufDemBlaetterstand) {
     ASSERT_EQ(core::AktuellerLiegeplatzSchluessel(), std::optional<int64_t>(blattstand));
     if (beleg == 0) antworten.ok(QStringLiteral("Standardvorlage"));
     antworten.print(QStringLiteral("Drucken"), [&](QPrinter& q) { q.setOutputFileName(pdf); });
-    bool gezeigt = false;
-    auto ausfuellen = [&](dlgplatzmiete* d) {
-      gezeigt = true;
+    ASSERT_TRUE(vermieten(weg.modal, weg.oeffnen, [](dlgplatzmiete* d) {
       EXPECT_EQ(d->Combo4->currentText(), QStringLiteral("Hafen Süd"));
       EXPECT_EQ(d->Combo3->currentText(), QStringLiteral("1"));
       d->Text6->setText(QStringLiteral("TG 7"));
       WennModal<DlgPrintConf2>([](DlgPrintConf2* w) { w->Command1->click(); });
       testing_support::Klicken(*d->Command3);
-    };
-    if (weg.modal) WennModal<dlgplatzmiete>(ausfuellen);
-    weg.oeffnen();
-    Ereignisse();
-    if (!weg.modal && dlgplatzmiete::Geladen()) {
-      ausfuellen(dlgplatzmiete::Instanz());
-      Ereignisse();
-    }
-    ASSERT_TRUE(gezeigt);
+    }));
     ASSERT_EQ(zeilen(), ++beleg);
     const auto b = BelegLesen(beleg);
     ASSERT_TRUE(b);
