@@ -173,6 +173,11 @@ void DlgRaumProperty::Command1_Click() {
   QString fehler;
   switch (StammdatenSchreiben(p.dbMarina, d, &fehler)) {
     case StammdatenErgebnis::Geschrieben: break;
+    case StammdatenErgebnis::Abgelehnt:
+      // the entries stay for the correction
+      ui::MsgBox(fehler, ui::vbExclamation);
+      Combo2->setFocus();
+      return;
     case StammdatenErgebnis::Fehlt:
       ui::MsgBox(QStringLiteral("Der Liegeplatz %1 ist nicht mehr in der Datenbank; nichts wurde gespeichert.").arg(daten_->platzNr));
       return;

@@ -95,8 +95,9 @@ void LP_QUICK::Command1_Click() {
 void LP_QUICK::Command2_Click() {
   auto& p = core::P();
   if (p.bFreiplatzsucherOffen) p.dienste.aufrufen(core::einstieg::dlgfreiplatzsucher_Entladen);
-  p.dienste.aufrufen(core::einstieg::dlgplatzmiete, core::AktuellerLiegeplatzSchluessel().value_or(0), false,
-                    core::Hauptfenster());
+  // the berth the labels show, as the selection information wrote them: the sheets' paging
+  // and the booking out move the shared berth cursor to other berths meanwhile
+  p.dienste.aufrufen(core::einstieg::dlgplatzmiete, plan::SchnellinfoDaten().liegeplatz, false, core::Hauptfenster());
 }
 
 void StatusRegistrieren() {

@@ -3,7 +3,7 @@
 // whether the window is open or not). "Datenblatt Einsehen" brings the berth layer back on
 // every plan and opens the selected berth's data sheet; "Platzvermietung" (seen only at the
 // height of a berth released for guests) closes the free-berth finder and opens the guest
-// rental.
+// rental for the berth the window shows.
 #pragma once
 
 #include "core/Fenster.h"

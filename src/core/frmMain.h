@@ -141,8 +141,8 @@ class frmMain : public QMainWindow {
   bool erinnerungAn_ = false;
 };
 
-// The berth the plan selection stands on (Liegeplatz.ID) when status panel 3 shows a berth
-// ("Nr: ..."), else 0.
+// The berth (Liegeplatz.ID) selected alone on the current plan, 0 when it selects no berth or
+// several objects (the rental then opens without a berth, on the current plan's harbour).
 int64_t PlanAuswahlSchluessel();
 
 // Panel 1 of the main window's status bar.

@@ -76,10 +76,9 @@ Eintrag H(Eintrag e) {
 }  // namespace
 
 int64_t PlanAuswahlSchluessel() {
-  const auto& p = P();
-  if (!p.frmHaupt || !p.frmHaupt->sbStatusBar) return 0;
-  if (!p.frmHaupt->sbStatusBar->Text(3).startsWith(QStringLiteral("Nr: "))) return 0;
-  return AktuellerLiegeplatzSchluessel().value_or(0);
+  // the plan's own selection: the shared berth cursor stands where the sheets' paging or the
+  // booking out left it, which need not be the berth the plan shows selected
+  return P().dienste.rufen(einstieg::AusgewaehlterLiegeplatz).value_or(0);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "plan/Planverwaltung.h"
 
 #include "core/PlanFenster.h"
+#include "core/model/Exportfeld.h"
 #include "core/model/Programm.h"
 #include "core/frmMain.h"
 #include "platform/vb/Dateien.h"
@@ -25,6 +26,13 @@ bool BereichSuchen(int32_t id) {
 
 QString FehltText() { return QStringLiteral("Der Plan ist in der Datenbank nicht vorhanden."); }
 
+// The plan's name is the harbour in the text "<harbour> PLATZ <number>" of the yearly export
+// and the single invoice: what the export file cannot hold is refused where it is typed.
+QString NamePruefen(const QString& name) {
+  return core::ExportfelderPruefen(QStringLiteral("Der Plan"),
+                                   {{core::Exportfeldname(core::Exportquelle::Bereich, u"Bezeichnung"), name}});
+}
+
 }  // namespace
 
 int PlanIndex(int32_t id) { return core::PlanIndexVonId(id); }
@@ -42,6 +50,10 @@ std::optional<int32_t> PlanAnlegen(const QString& name, const QString& kuerzel, 
   auto& p = core::P();
   if (p.iPlanAnzahl >= core::kMaxPlaene) {
     *meldung = QStringLiteral("Es können höchstens %1 Pläne angelegt werden.").arg(core::kMaxPlaene);
+    return std::nullopt;
+  }
+  if (QString m = NamePruefen(name); !m.isEmpty()) {
+    *meldung = m;
     return std::nullopt;
   }
   QByteArray inhalt;
@@ -87,6 +99,10 @@ std::optional<int32_t> PlanAnlegen(const QString& name, const QString& kuerzel, 
 
 bool PlanUmbenennen(int32_t id, const QString& name, const QString& kuerzel, QString* meldung) {
   auto& p = core::P();
+  if (QString m = name.isEmpty() ? QString() : NamePruefen(name); !m.isEmpty()) {
+    *meldung = m;  // nothing renamed, the short code neither
+    return false;
+  }
   try {
     if (!BereichSuchen(id)) {
       *meldung = FehltText();

@@ -22,7 +22,9 @@ int PlanIndex(int32_t id);
 QString PlanDateiname(int32_t id);
 
 // Creates a plan from the drawing file `vorlage` (a full path): refused while 31 plans are
-// registered or when the template cannot be read, before anything is written. The row, the
+// registered, when the name holds what the accounting export cannot (the name is the harbour
+// of the yearly export's text; the export's message) or when the template cannot be read,
+// before anything is written. The row, the
 // copy of the template and the row's name, file and short code are written together (a
 // failed copy leaves no row); then the new plan's window is opened and registered at
 // position iPlanAnzahl. Returns the new plan's id.
@@ -30,7 +32,8 @@ std::optional<int32_t> PlanAnlegen(const QString& name, const QString& kuerzel, 
                                    QString* meldung);
 
 // Gives a plan a new short code (when `kuerzel` is not empty) and a new name (when `name`
-// is not empty; the plan's window takes it as its caption).
+// is not empty; the plan's window takes it as its caption). A name the accounting export
+// cannot hold is refused with the export's message; nothing is changed then.
 bool PlanUmbenennen(int32_t id, const QString& name, const QString& kuerzel, QString* meldung);
 
 // The number of berth rows that lie on the plan.

@@ -93,7 +93,8 @@ void Liegeplatzschritt(core::PlanFenster* f, const map::MapObject& o, bool varia
     }
     Panel(2, panel2);
     q.Label10 = label10;
-    if (!rs(L::PlatzNr).isNull()) q.Label6 = rs(L::PlatzNr).toString();
+    q.Label6 = rs(L::PlatzNr).toString();
+    q.liegeplatz = rs(L::ID).toLongLong();
     if (!rs(L::Steg).isNull()) q.Label7 = rs(L::Steg).toString();
     if (!rs(L::PlatzBreite).isNull()) q.Label8 = rs(L::PlatzBreite).toString();
     if (!rs(L::PlatzLaenge).isNull()) q.Label9 = rs(L::PlatzLaenge).toString();
@@ -113,7 +114,32 @@ void Liegeplatzschritt(core::PlanFenster* f, const map::MapObject& o, bool varia
   SchnellinfoMelden();
 }
 
+// The step of the layer `name` for the kind of active layer `art`; nullptr when none.
+const Layerschritt* SchrittFuer(const QString& name, int art) {
+  for (const Layerschritt& s : Schritte())
+    if (s.art == art && s.layer == name) return &s;
+  return nullptr;
+}
+
 }  // namespace
+
+int64_t AusgewaehlterLiegeplatz(core::PlanFenster* f) {
+  if (!f || !f->Map1) return 0;
+  map::Zeichnung& z = f->Map1->zeichnung();
+  const std::vector<int32_t>& auswahl = z.auswahl();
+  if (auswahl.size() != 1) return 0;
+  const map::MapObject o(&z, auswahl.front());
+  const map::Layer* layer = z.layerNachHandle(o.hLayer());
+  const QString id = o.PrimaryID();
+  if (!layer || id.trimmed().isEmpty()) return 0;
+  const Layerschritt* s = SchrittFuer(layer->name, 2);
+  if (!s || (s->schritt != Schritt::LiegeplatzA && s->schritt != Schritt::LiegeplatzB)) return 0;
+  // the row the selection information's seek finds: the first of that number in key order
+  db::Recordset rs = core::P().dbMarina.OpenRecordset(
+      QStringLiteral("SELECT ID FROM Liegeplatz WHERE RNummer = ? ORDER BY ID LIMIT 1"), {db::Value(vb::Val(id))},
+      db::Art::Snapshot);
+  return rs.Eof() ? 0 : rs(0).toLongLong();
+}
 
 void SelektionsInfo(core::PlanFenster* f) {
   if (!f) return;
@@ -137,17 +163,15 @@ void SelektionsInfo(core::PlanFenster* f) {
     }
   }
   if (!layer || layer->name.isEmpty() || o.PrimaryID().isEmpty()) return;
-  for (const Layerschritt& s : Schritte()) {
-    if (s.art != art || s.layer != layer->name) continue;
-    p.hAktLayer = layer->handle;
-    p.vPrimaryID = o.PrimaryID();
-    switch (s.schritt) {
-      case Schritt::Tuer: Tuerschritt(f, o.PrimaryID()); break;
-      case Schritt::LiegeplatzA: Liegeplatzschritt(f, o, true); break;
-      case Schritt::LiegeplatzB: Liegeplatzschritt(f, o, false); break;
-      case Schritt::Provisorisch: p.dienste.aufrufen(core::einstieg::SelektionsInfo_Liegeplatz_PR, f); break;
-    }
-    return;
+  const Layerschritt* s = SchrittFuer(layer->name, art);
+  if (!s) return;
+  p.hAktLayer = layer->handle;
+  p.vPrimaryID = o.PrimaryID();
+  switch (s->schritt) {
+    case Schritt::Tuer: Tuerschritt(f, o.PrimaryID()); break;
+    case Schritt::LiegeplatzA: Liegeplatzschritt(f, o, true); break;
+    case Schritt::LiegeplatzB: Liegeplatzschritt(f, o, false); break;
+    case Schritt::Provisorisch: p.dienste.aufrufen(core::einstieg::SelektionsInfo_Liegeplatz_PR, f); break;
   }
 }
 

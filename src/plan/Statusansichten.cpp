@@ -197,6 +197,7 @@ void StatusansichtenRegistrieren() {
   d.registrieren(core::einstieg::zeigopa_Click, [] { Vertragsmarkierung(false, false); });
   d.registrieren(core::einstieg::BenutzerFRAGE, [] { BenutzerFRAGE(); });
   d.registrieren(core::einstieg::SelektionsInfo, [](core::PlanFenster* f) { SelektionsInfo(f); });
+  d.registrieren(core::einstieg::AusgewaehlterLiegeplatz, [] { return AusgewaehlterLiegeplatz(AktuellerPlan()); });
 }
 
 }  // namespace plan

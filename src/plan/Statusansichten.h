@@ -7,6 +7,8 @@
 
 #include "plan/model/Umfaerben.h"
 
+#include <cstdint>
+
 namespace core {
 class PlanFenster;
 }
@@ -30,6 +32,11 @@ void BenutzerFRAGE();
 void BildLaden();
 // The selection information of the one selected object of a plan window.
 void SelektionsInfo(core::PlanFenster* fenster);
+// The berth (Liegeplatz.ID) the one selected object of the plan window stands for, found as
+// the selection information finds it: an object on a berth layer whose PrimaryID is a berth's
+// number; 0 when the window selects nothing, several objects, or no such berth. It reads the
+// plan and the table, not the shared berth cursor, which other windows move.
+int64_t AusgewaehlterLiegeplatz(core::PlanFenster* fenster);
 
 // Registers the entries above.
 void StatusansichtenRegistrieren();

@@ -3,6 +3,9 @@
 // that fails, discarding a provisional rental, the returning-guest notice, and the receipt of a
 // provisional berth point seen again.
 #include "berth/DlgRaumAnz.h"
+#include "berth/LP_QUICK.h"
+#include "berth/dlgLiegeplatzeigenschaft2.h"
+#include "core/model/Datenbankzustand.h"
 #include "berth/dlgfreiplatzsucher.h"
 #include "core/frmMain.h"
 #include "core/model/Gastfreigabe.h"
@@ -28,6 +31,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -72,6 +76,23 @@ class Platzmiete : public ::testing::Test {
   dlgplatzmiete* oeffnen(int64_t platz) {
     core::P().dienste.aufrufen(core::einstieg::dlgplatzmiete, platz, false, nullptr);
     return dlgplatzmiete::Instanz();
+  }
+  // Opens the rental by `oeffnen` (a modal one shows while the call runs) and lets `ausfuellen`
+  // fill and print it; false when no rental showed.
+  bool vermieten(bool modal, const std::function<void()>& oeffnen, const std::function<void(dlgplatzmiete*)>& ausfuellen) {
+    bool gezeigt = false;
+    auto fuellen = [&](dlgplatzmiete* d) {
+      gezeigt = true;
+      ausfuellen(d);
+    };
+    if (modal) WennModal<dlgplatzmiete>(fuellen);
+    oeffnen();
+    Ereignisse();
+    if (!modal && dlgplatzmiete::Geladen()) {
+      fuellen(dlgplatzmiete::Instanz());
+      Ereignisse();
+    }
+    return gezeigt;
   }
   // "Beleg Drucken", then "Drucken" on the receipt page
   void drucken(dlgplatzmiete* d) {
@@ -192,23 +213,13 @@ TEST_F(Platzmiete, DerBelegTraegtNummerUndHafenDesPlatzes) {
     if (beleg == 0) antworten.ok(QStringLiteral("Standardvorlage"));  // the template is asked for once
     antworten.print(QStringLiteral("Drucken"), [&](QPrinter& q) { q.setOutputFileName(pdf); });
     // a modal rental is filled and printed while it shows
-    bool gezeigt = false;
-    auto ausfuellen = [&](dlgplatzmiete* d) {
-      gezeigt = true;
+    ASSERT_TRUE(vermieten(weg.modal, weg.oeffnen, [](dlgplatzmiete* d) {
       EXPECT_EQ(d->Combo3->currentText(), QStringLiteral("77"));
       EXPECT_EQ(d->Combo4->currentText(), QStringLiteral("Hafen Nord"));
       d->Text6->setText(QStringLiteral("ZH 12"));
       WennModal<DlgPrintConf2>([](DlgPrintConf2* w) { w->Command1->click(); });
       d->Command3->click();
-    };
-    if (weg.modal) WennModal<dlgplatzmiete>(ausfuellen);
-    weg.oeffnen();
-    Ereignisse();
-    if (!weg.modal && dlgplatzmiete::Geladen()) {
-      ausfuellen(dlgplatzmiete::Instanz());
-      Ereignisse();
-    }
-    ASSERT_TRUE(gezeigt);
+    }));
     EXPECT_FALSE(dlgplatzmiete::Geladen());
     ASSERT_EQ(zeilen(), ++beleg);
     const auto b = BelegLesen(beleg);
@@ -225,6 +236,82 @@ TEST_F(Platzmiete, DerBelegTraegtNummerUndHafenDesPlatzes) {
     hafen.zustand.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET GastBelegt = 0 WHERE RNummer = 100002"));
     EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
   }
+}
+
+// The quick info's and the main menu's "Platzvermietung" let the berth the window shows (the
+// one selected on its plan), also after the database sheet was paged with the keyboard to a
+// berth of the other harbour, where the shared berth cursor then stands.
+TEST_F(Platzmiete, VermietungAufDemGezeigtenPlatzNichtAufDemBlaetterstand) {
+  const QString pdf = hafen.dirs.daten + QStringLiteral("/quittung.pdf");
+  auto& p = hafen.zustand;
+  // berth "1" of "Hafen Süd" released for guests
+  p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET GastBelegt = 0, FreigabeBis = NULL WHERE RNummer = 100101"));
+  const QPointF mitte = [] {
+    for (const Hafen::Platz& b : Hafen::Plaetze())
+      if (b.nummer == 100101) return b.flaeche.center();
+    return QPointF();
+  }();
+  // the sheet starts on the first berth of the cursor's order and stops one key later
+  int64_t blattstand = 0;
+  auto blaettern = [&] {
+    WennModal<berth::dlgLiegeplatzeigenschaft2>([&](berth::dlgLiegeplatzeigenschaft2* w) {
+      QKeyEvent taste(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+      QApplication::sendEvent(w->Command5, &taste);
+      blattstand = w->Schluessel().value_or(0);
+      testing_support::Klicken(*w->CancelButton);
+    });
+    hafen.haupt()->Menue(QStringLiteral("Liegeblättern"))->trigger();
+  };
+  struct Weg {
+    const char* name;
+    bool modal;
+    std::function<void()> oeffnen;
+  };
+  const Weg wege[] = {
+      {"quick info", false, [&] {
+         p.dienste.aufrufen(core::einstieg::LP_QUICK);
+         berth::LP_QUICK* q = berth::LP_QUICK::Instanz();
+         ASSERT_EQ(q->Label6->text(), QStringLiteral("1"));
+         testing_support::Klicken(*q->Command2);
+       }},
+      {"main menu", true, [&] { hafen.haupt()->Menue(QStringLiteral("platzvermietung"))->trigger(); }},
+  };
+  int beleg = 0;
+  for (const Weg& weg : wege) {
+    SCOPED_TRACE(weg.name);
+    p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET GastBelegt = 0 WHERE RNummer = 100101"));
+    hafen.maus(1, QEvent::MouseButtonPress, Qt::LeftButton, mitte);
+    hafen.maus(1, QEvent::MouseButtonRelease, Qt::LeftButton, mitte);
+    ASSERT_TRUE(hafen.haupt()->sbStatusBar->Text(3).startsWith(QStringLiteral("Nr: 1 "))) << hafen.haupt()->sbStatusBar->Text(3).toStdString();
+    blaettern();
+    ASSERT_EQ(blattstand, id(100002));  // "2" of "Hafen Nord"
+    ASSERT_EQ(core::AktuellerLiegeplatzSchluessel(), std::optional<int64_t>(blattstand));
+    if (beleg == 0) antworten.ok(QStringLiteral("Standardvorlage"));
+    antworten.print(QStringLiteral("Drucken"), [&](QPrinter& q) { q.setOutputFileName(pdf); });
+    ASSERT_TRUE(vermieten(weg.modal, weg.oeffnen, [](dlgplatzmiete* d) {
+      EXPECT_EQ(d->Combo4->currentText(), QStringLiteral("Hafen Süd"));
+      EXPECT_EQ(d->Combo3->currentText(), QStringLiteral("1"));
+      d->Text6->setText(QStringLiteral("TG 7"));
+      WennModal<DlgPrintConf2>([](DlgPrintConf2* w) { w->Command1->click(); });
+      testing_support::Klicken(*d->Command3);
+    }));
+    ASSERT_EQ(zeilen(), ++beleg);
+    const auto b = BelegLesen(beleg);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->platzID, QStringLiteral("100101"));
+    EXPECT_EQ((*b)[gast::PlatzNr], QStringLiteral("1"));
+    EXPECT_EQ((*b)[gast::Hafen], QStringLiteral("Hafen Süd"));
+    EXPECT_TRUE(belegt(100101));
+    EXPECT_FALSE(belegt(100002));  // the berth the sheet stopped at stays free
+    EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+  }
+  // no single berth selected on the current plan: the main menu's rental opens without a berth,
+  // as before, wherever the cursor stands
+  hafen.auswaehlen(1, {});
+  EXPECT_EQ(core::PlanAuswahlSchluessel(), 0);
+  hafen.auswaehlen(1, {QStringLiteral("100101"), QStringLiteral("100102")});
+  EXPECT_EQ(core::PlanAuswahlSchluessel(), 0);
+  ASSERT_TRUE(core::AktuellerLiegeplatzSchluessel());
 }
 
 // "Beleg Drucken" refuses entries that would be stored wrong, with the window's date or number

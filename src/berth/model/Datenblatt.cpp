@@ -1,6 +1,7 @@
 #include "berth/model/Datenblatt.h"
 
 #include "core/model/Exportfeld.h"
+#include "core/schema/MarinaSchema.h"
 #include "db/Spalten.h"
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Einstellungsdatei.h"
@@ -512,24 +513,21 @@ bool GeburtsdatumGueltig(const QString& text) {
 }
 
 const char16_t* Exportfeldname(int spalte) {
-  static const struct {
-    db::Spaltenname spalte;
-    const char16_t* feld;
-  } felder[] = {{L::Ad1Name, u"Name"}, {L::Ad1Vorname, u"Name"}, {L::Ad1Strasse, u"Straße"},
-                {L::Ad1PLZ, u"PLZ"},   {L::Ad1Ort, u"Ort"},       {L::Ad1Land, u"Land"}};
-  for (const auto& f : felder)
-    if (f.spalte.nr == spalte) return f.feld;
-  return nullptr;
+  // the berth's columns of the exports' one list, by column number
+  static const std::vector<const char16_t*> felder = [] {
+    std::vector<const char16_t*> f;
+    for (const db::Spalte& s : core::LiegeplatzSpalten())
+      f.push_back(core::Exportfeldname(core::Exportquelle::Liegeplatz, s.name));
+    return f;
+  }();
+  return spalte >= 0 && static_cast<size_t>(spalte) < felder.size() ? felder[static_cast<size_t>(spalte)] : nullptr;
 }
 
 QString PlatzExportPruefen(const QString& platzNr, std::span<const Platzwert> werte) {
-  const QString bezug = QStringLiteral("Platz ") + platzNr;
-  for (const Platzwert& w : werte) {
-    const char16_t* feld = Exportfeldname(w.spalte);
-    if (!feld) continue;
-    if (QString m = core::ExportfeldPruefen(bezug, QString::fromUtf16(feld), w.wert); !m.isEmpty()) return m;
-  }
-  return {};
+  std::vector<core::Exportfeld> felder;
+  for (const Platzwert& w : werte)
+    if (const char16_t* feld = Exportfeldname(w.spalte)) felder.push_back({feld, w.wert, w.gezeigt});
+  return core::ExportfelderPruefen(QStringLiteral("Platz ") + platzNr, felder);
 }
 
 }  // namespace berth

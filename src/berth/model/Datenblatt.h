@@ -169,19 +169,21 @@ bool KuendigungsdatumGueltig(const QString& text);
 // be a day that exists; any other text (empty, "1965", "unbekannt") passes as before.
 bool GeburtsdatumGueltig(const QString& text);
 
-// The tenant's columns of a berth that go into the accounting export (the yearly Valmsee
-// export, the single invoice of the sheet): the field its messages name ("Name", "Straße",
-// ...) for column number `spalte`; nullptr for a column the export does not take.
+// The berth's columns that go into the accounting export (the yearly Valmsee export, the
+// single invoice of the sheet: the berth number and the tenant), as the exports' one list
+// (core::Exportspalten) names them: the field its messages name ("Text", "Name", "Straße", ...)
+// for column number `spalte`; nullptr for a column the export does not take.
 const char16_t* Exportfeldname(int spalte);
 // One value a write puts into a berth column.
 struct Platzwert {
   int spalte;  // the column's number (db::Spaltenname::nr)
   const QString& wert;
+  const QString* gezeigt = nullptr;  // the value the window showed: unchanged, it is not checked
 };
 // The export's message ("Platz <nr> kann nicht exportiert werden: …") for the first of
 // `werte` that goes into the export and that the file cannot hold; "" when all fit. Every path
-// that copies a text into these columns (an assignment from a waiting list, a relocation)
-// checks it so before it writes.
+// that writes a text into these columns (the master data, an assignment from a waiting list, a
+// relocation) checks it so before it writes.
 QString PlatzExportPruefen(const QString& platzNr, std::span<const Platzwert> werte);
 
 // The paging state of a sheet.

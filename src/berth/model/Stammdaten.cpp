@@ -1,5 +1,7 @@
 #include "berth/model/Stammdaten.h"
 
+#include "berth/model/Datenblatt.h"
+
 #include "db/Spalten.h"
 #include "platform/db/Fehler.h"
 #include "platform/vb/Vb.h"
@@ -59,6 +61,15 @@ std::optional<Stammdaten> StammdatenLesen(const db::Database& marina, int64_t id
 }
 
 StammdatenErgebnis StammdatenSchreiben(const db::Database& marina, Stammdaten& d, QString* fehler) {
+  // the number goes into the export's text "<harbour> PLATZ <number>": what the file cannot
+  // hold is refused here, where it is typed, not at the yearly export, where it would stop
+  // every berth; only a number changed since the dialog showed it
+  const QString gezeigt = d.stand.Wert(L::PlatzNr.name.toString()).toString();
+  const Platzwert nummer[] = {{L::PlatzNr.nr, d.platzNr, d.stand.Gemerkt() ? &gezeigt : nullptr}};
+  if (QString m = PlatzExportPruefen(d.platzNr, nummer); !m.isEmpty()) {
+    if (fehler) *fehler = m;
+    return StammdatenErgebnis::Abgelehnt;
+  }
   const auto schreiben = [&] {
     db::Recordset r = marina.OpenRecordset(QStringLiteral("Liegeplatz"));
     r.setIndex(QStringLiteral("PrimaryKey"));

@@ -37,12 +37,14 @@ std::optional<QString> EffektiveBreite(const QString& breite);
 QString PlatzArtWert(bool trocken, bool katamaran);
 
 std::optional<Stammdaten> StammdatenLesen(const db::Database& marina, int64_t id);
-enum class StammdatenErgebnis { Geschrieben, Fehlt, Konflikt, Fehler };
+enum class StammdatenErgebnis { Geschrieben, Abgelehnt, Fehlt, Konflikt, Fehler };
 // Writes columns 3, 35, 36, 37, 45, 51 and 80 of the berth with the key `d.id` (empty texts
 // as Null) in one transaction, checked against the state `d.stand` StammdatenLesen read (none
-// read: Fehler, nothing written). Another workstation's change of one of these columns since
-// then gives Konflikt (its message in `fehler`), the berth deleted elsewhere Fehlt; nothing is
-// written then. After the write `d.stand` holds the row as written.
+// read: Fehler, nothing written). A changed berth number the accounting export cannot hold
+// (it writes "<harbour> PLATZ <number>") gives Abgelehnt with the export's message in
+// `fehler`. Another workstation's change of one of these columns since then gives Konflikt
+// (its message in `fehler`), the berth deleted elsewhere Fehlt; nothing is written then.
+// After the write `d.stand` holds the row as written.
 StammdatenErgebnis StammdatenSchreiben(const db::Database& marina, Stammdaten& d, QString* fehler);
 
 // The harbour designations of kennzahlen (field 1, empty and Null skipped), in table order.

@@ -97,6 +97,7 @@ using Platzliste = QList<QPair<QString, int64_t>>();         // a list's berths:
 // --- berth status on the plans ------------------------------------------------------------------
 #define VELMARO_EINSTIEGE_STATUS(X)                                \
   X(SelektionsInfo, AufPlanFenster, "SelektionsInfo")              \
+  X(AusgewaehlterLiegeplatz, LiefertSchluessel, "AusgewaehlterLiegeplatz") \
   X(Command1_Click, Fenster, "Command1_Click")                     \
   X(Command2_Click, Fenster, "Command2_Click")                     \
   X(Command3_Click, Fenster, "Command3_Click")                     \

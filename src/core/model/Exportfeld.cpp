@@ -2,6 +2,8 @@
 
 #include "platform/vb/Dateien.h"
 
+#include <vector>
+
 namespace core {
 
 namespace {
@@ -42,6 +44,72 @@ QString ExportfelderPruefen(const QString& bezug, std::span<const Exportfeld> fe
 
 QString ExportfelderPruefen(const QString& bezug, std::initializer_list<Exportfeld> felder) {
   return ExportfelderPruefen(bezug, std::span<const Exportfeld>(felder.begin(), felder.size()));
+}
+
+namespace {
+
+struct Eintrag {
+  Exportquelle quelle;
+  const char16_t* spalte;
+  const char16_t* feld;
+};
+using Q = Exportquelle;
+// The list's columns before the journal's ten positions (kKopf) and after them (kPlatz).
+constexpr Eintrag kKopf[] = {
+    // a journal entry's addressee
+    {Q::Journal, u"Name", u"Name"},
+    {Q::Journal, u"Nation", u"Land"},
+    {Q::Journal, u"Adresse", u"Straße"},
+    {Q::Journal, u"PLZ", u"PLZ"},
+    {Q::Journal, u"Ort", u"Ort"}};
+constexpr Eintrag kPlatz[] = {
+    // the text "<harbour> PLATZ <number>" of the yearly export and the single invoice
+    {Q::Liegeplatz, u"PlatzNr", u"Text"},
+    {Q::Bereich, u"Bezeichnung", u"Text"},
+    // the tenant
+    {Q::Liegeplatz, u"Ad1Name", u"Name"},
+    {Q::Liegeplatz, u"Ad1Vorname", u"Name"},
+    {Q::Liegeplatz, u"Ad1Strasse", u"Straße"},
+    {Q::Liegeplatz, u"Ad1PLZ", u"PLZ"},
+    {Q::Liegeplatz, u"Ad1Ort", u"Ort"},
+    {Q::Liegeplatz, u"Ad1Land", u"Land"},
+    // the applicant of a waiting list
+    {Q::Gesuchsteller, u"Vorname", u"Name"},
+    {Q::Gesuchsteller, u"Name", u"Name"},
+    {Q::Gesuchsteller, u"Adresse", u"Straße"},
+    {Q::Gesuchsteller, u"PLZ", u"PLZ"},
+    {Q::Gesuchsteller, u"Ort", u"Ort"},
+    {Q::Gesuchsteller, u"Land", u"Land"},
+    // the tenant to be of a relocation
+    {Q::Umplatzierung, u"Vorname", u"Name"},
+    {Q::Umplatzierung, u"Name", u"Name"},
+    {Q::Umplatzierung, u"Adresse", u"Straße"},
+    {Q::Umplatzierung, u"PLZ", u"PLZ"},
+    {Q::Umplatzierung, u"Ort", u"Ort"}};
+
+}  // namespace
+
+std::span<const Exportspalte> Exportspalten() {
+  static const std::vector<Exportspalte> liste = [] {
+    std::vector<Exportspalte> l;
+    for (const Eintrag& e : kKopf) l.push_back({e.quelle, QString::fromUtf16(e.spalte), e.feld});
+    // the ten positions of an entry: account, quantity, unit price (the amount is not exported)
+    for (int k = 1; k <= 10; ++k) {
+      const QString konto = QStringLiteral("KtoNR%1").arg(k);
+      l.push_back({Q::Journal, konto, u"Kontonummer"});
+      l.push_back({Q::Journal, konto + QStringLiteral("Menge"), u"Menge"});
+      l.push_back({Q::Journal, konto + QStringLiteral("Einheit"), u"Einzelpreis"});
+    }
+    for (const Eintrag& e : kPlatz) l.push_back({e.quelle, QString::fromUtf16(e.spalte), e.feld});
+    return l;
+  }();
+  return liste;
+}
+
+const char16_t* Exportfeldname(Exportquelle quelle, QStringView spalte) {
+  for (const Exportspalte& e : Exportspalten())
+    if (e.quelle == quelle && e.spalte == spalte) return e.feld;
+  return nullptr;
 }
 
 }  // namespace core

@@ -5,6 +5,7 @@
 #include "journal/model/Buchen.h"
 #include "journal/model/Exportdatei.h"
 #include "journal/model/Gebuehrendateien.h"
+#include "journal/schema/VrsgSchema.h"
 #include "platform/db/Fehler.h"
 #include "platform/vb/Vb.h"
 
@@ -146,6 +147,14 @@ Einzelrechnungsergebnis EinzelrechnungErstellen(const QString& datenverzeichnis,
   }
   r.position(3) = {konten.nummer(3), db::Value(karten), db::Value(gebq.item(12)), db::Value(karte * karten)};
   r.position(10) = {konten.nummer(10), db::Value(eins), db::Value(betriebskosten), db::Value(betriebskosten)};
+  // the file takes the country's first letter, the journal row the whole box: what a later
+  // export of the row (a reversal) could not hold is refused as the file's fields are
+  if (QString m = core::ExportfelderPruefen(
+          d.bezug, {{core::Exportfeldname(core::Exportquelle::Journal, JournalSpaltennamen().at(jsp::Nation)), r.nation}});
+      !m.isEmpty()) {
+    e.fehler = m;
+    return e;
+  }
 
   QString geschrieben;
   try {

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <vector>
 
 namespace waitinglist {
 
@@ -28,16 +29,19 @@ QString PflichtfelderPruefen(const Angaben& a) {
                  {6, u"keine PLZ angegeben!"},    {7, u"kein Ort angegeben!"}};
   for (const auto& p : pflicht)
     if (a[p.ordinal].isEmpty()) return QString::fromUtf16(p.meldung);
-  return ExportfelderPruefen(a);
+  return ExportfelderPruefen(Liste(), a);
 }
 
-QString ExportfelderPruefen(const Angaben& a, const Angaben* gezeigt) {
-  auto g = [gezeigt](int ordinal) { return gezeigt ? &(*gezeigt)[ordinal] : nullptr; };
-  return core::ExportfelderPruefen(QStringLiteral("Der Gesuchsteller"), {{u"Name", a[4], g(4)},
-                                                                          {u"Name", a[3], g(3)},
-                                                                          {u"Straße", a[5], g(5)},
-                                                                          {u"PLZ", a[6], g(6)},
-                                                                          {u"Ort", a[7], g(7)}});
+QString ExportfelderPruefen(const Liste& liste, const Angaben& a, const Angaben* gezeigt) {
+  // a relocation list's table has columns of its own; its entries go onto a berth only
+  const core::Exportquelle quelle =
+      liste.spalten.isEmpty() ? core::Exportquelle::Gesuchsteller : core::Exportquelle::Umplatzierung;
+  const QStringList spalten = Aenderungsspalten(liste);  // ordinals 1..17 first
+  std::vector<core::Exportfeld> felder;
+  for (int o = 1; o <= 17; ++o)
+    if (const char16_t* feld = core::Exportfeldname(quelle, spalten.at(o - 1)))
+      felder.push_back({feld, a[o], gezeigt ? &(*gezeigt)[o] : nullptr});
+  return core::ExportfelderPruefen(QStringLiteral("Der Gesuchsteller"), felder);
 }
 
 namespace {

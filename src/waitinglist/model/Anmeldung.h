@@ -16,11 +16,13 @@ namespace waitinglist {
 // below; "" when all are filled and fit.
 QString PflichtfelderPruefen(const Angaben& angaben);
 
-// The applicant's name and address go into the accounting export with the waiting-list fees:
-// the export's message for the first of these boxes the file cannot hold (";", a line break,
-// a character outside Windows-1252); "" when all fit. With `gezeigt` (the applicant as the
-// panel showed him) only the boxes that differ from it are checked.
-QString ExportfelderPruefen(const Angaben& angaben, const Angaben* gezeigt = nullptr);
+// The applicant's name and address go into the accounting export with the waiting-list fees
+// (and onto the berth an assignment or a relocation's takeover gives him): the export's
+// message for the first of the boxes of `liste` that the exports' one list
+// (core::Exportspalten) names and the file cannot hold (";", a line break, a character outside
+// Windows-1252); "" when all fit. With `gezeigt` (the applicant as the panel showed him) only
+// the boxes that differ from it are checked.
+QString ExportfelderPruefen(const Liste& liste, const Angaben& angaben, const Angaben* gezeigt = nullptr);
 
 // The fee for a new applicant (item 2 of GebQ2.ini) and the waiting-list account (item 4 of
 // kont.ini), checked before anything is stored.

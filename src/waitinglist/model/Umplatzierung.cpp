@@ -114,6 +114,10 @@ Anmeldeergebnis UmplatzierungAnmelden(const db::Database& warteliste, const List
   e.fehler = UmplatzierungPflichtfelder(liste.nr, f);
   if (!e.fehler.isEmpty()) return e;
   const Angaben a = UmplatzierungsAngaben(liste.nr, f);
+  // the name and address go onto the new berth with the takeover, and from there into the
+  // yearly export: what the file cannot hold is refused where it is typed
+  e.fehler = ExportfelderPruefen(liste, a);
+  if (!e.fehler.isEmpty()) return e;
   QStringList namen, fragen;
   QList<db::Value> werte;
   auto setze = [&](int ordinal, const db::Value& wert) {

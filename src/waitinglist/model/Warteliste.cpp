@@ -198,7 +198,8 @@ void Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, cons
     gezeigt.emplace();
     for (int o = 1; o <= 17; ++o) (*gezeigt)[o] = stand->Wert(Spaltenname(liste, o)).toString();
   }
-  if (const QString m = ExportfelderPruefen(angaben, gezeigt ? &*gezeigt : nullptr); !m.isEmpty()) throw db::Fehler(m);
+  if (const QString m = ExportfelderPruefen(liste, angaben, gezeigt ? &*gezeigt : nullptr); !m.isEmpty())
+    throw db::Fehler(m);
   QStringList setzen;
   QList<db::Value> werte;
   for (int o = 1; o <= 17; ++o) {
