@@ -280,9 +280,9 @@ TEST(Planverwaltung, APlanWithoutBerthsIsDeletedWithoutTheBerthQuestion) {
                                     vb::Pfad(p.sProgrammverzeichnis, QStringLiteral("template.mpd")), &meldung);
   ASSERT_TRUE(id) << meldung.toStdString();
   EXPECT_EQ(plan::LiegeplaetzeAufPlan(*id), 0);
-  EXPECT_FALSE(plan::PlanLoeschen(h.planId(0), false, &meldung)) << "berths lie on it";
+  EXPECT_FALSE(plan::PlanLoeschen(h.planId(0), 0, &meldung)) << "berths lie on it";
   EXPECT_TRUE(meldung.contains(QStringLiteral("6 Liegeplätze")));
-  ASSERT_TRUE(plan::PlanLoeschen(*id, false, &meldung));
+  ASSERT_TRUE(plan::PlanLoeschen(*id, 0, &meldung));
   EXPECT_EQ(p.iPlanAnzahl, 2);
   EXPECT_EQ(plan::PlanIndex(*id), -1);
 }

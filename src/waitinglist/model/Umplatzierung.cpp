@@ -210,7 +210,7 @@ QString Umziehen(const Liste& liste, const Umzug& u, int64_t alterPlatz, const Q
     QString fehler;
     if (!core::FreigabeDatumUmziehen(alterPlatz, u.neuerPlatz, &fehler)) throw db::Fehler(fehler);
     core::AusbuchungSchreiben(marina, QStringLiteral("ph"),
-                              {alterPlatz, kGrund, false, false});
+                              {alterPlatz, kGrund, false, false, std::nullopt});
     setzen << QStringLiteral("Belegung = ?") << QStringLiteral("EinbuchDatum = ?");
     werte << db::Value(QStringLiteral("P-Belegt")) << db::Value(heute) << neu;
     marina.Execute(QStringLiteral("UPDATE Liegeplatz SET %1 WHERE ID = ?").arg(setzen.join(u", ")), werte);
