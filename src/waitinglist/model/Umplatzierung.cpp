@@ -251,11 +251,15 @@ QString Uebernehmen(const db::Database& marina, const Liste& liste, int64_t neue
   const QString fehlt = QStringLiteral("Der Liegeplatz ist nicht mehr vorhanden; es wurde nichts übernommen.");
   try {
     db::Transaktion t(marina);
-    db::Recordset platz = marina.OpenRecordset(QStringLiteral("SELECT PlatzNr FROM Liegeplatz WHERE ID = ?"),
+    db::Recordset platz = marina.OpenRecordset(QStringLiteral("SELECT PlatzNr, Belegung FROM Liegeplatz WHERE ID = ?"),
                                                {db::Value(static_cast<qint64>(neuerPlatz))}, db::Art::Snapshot);
     if (platz.Eof()) return fehlt;
     // the boxes' name and address go into the yearly export: what it cannot hold stays out
     if (QString m = berth::PlatzExportPruefen(platz(0).toString(), neu); !m.isEmpty()) return m;
+    // the berth the move booked in: one booked out at another workstation since is not taken again
+    if (platz(1).toString() != QStringLiteral("P-Belegt"))
+      return QStringLiteral("Der Liegeplatz wurde inzwischen an einem anderen Arbeitsplatz ausgebucht; es wurde nichts "
+                            "übernommen.");
     platz.Close();
     if (marina.Execute(QStringLiteral("UPDATE Liegeplatz SET %1 WHERE ID = ?").arg(setzen.join(u", ")), werte) != 1)
       return fehlt;
