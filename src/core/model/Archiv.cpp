@@ -67,7 +67,7 @@ bool ZeigtNoch(const db::Database& marina, int64_t liegeplatzId, db::Spaltenname
 }
 
 QString GeaendertText() {
-  return QStringLiteral("Der Liegeplatz wurde inzwischen an einem anderen Arbeitsplatz geändert; es wurde nichts geändert.");
+  return QStringLiteral("Der Liegeplatz wurde inzwischen an einem anderen Arbeitsplatz geändert.");
 }
 
 }  // namespace
