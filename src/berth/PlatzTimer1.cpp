@@ -181,6 +181,8 @@ void PlatzTimer1::Command1_Click() {
     if (!beleg || !guests::AbreiseBestaetigen(nummer, &fehler)) {
       ui::MsgBox(fehler.isEmpty() ? QStringLiteral("Der Beleg %1 ist nicht (mehr) vorhanden.").arg(nummer) : fehler,
                  ui::vbExclamation);
+      // the list as it is now: a departure confirmed or a receipt cancelled elsewhere leaves it
+      Dater();
       return;
     }
     gewaehlt_.clear();

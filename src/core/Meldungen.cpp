@@ -27,4 +27,8 @@ void GeloeschtMelden(const QString& meldung) {
   ui::MsgBox(meldung, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Datensatz gelöscht"));
 }
 
+void GeaendertMelden(const QString& meldung) {
+  ui::MsgBox(meldung, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Datensatz geändert"));
+}
+
 }  // namespace core

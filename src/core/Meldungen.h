@@ -26,4 +26,9 @@ QString KonfliktFrage();  // the offer's text after the message
 // the message `meldung`, title "Datensatz gelöscht", OK only. The window keeps its entries.
 void GeloeschtMelden(const QString& meldung);
 
+// After a write that found the row it acts on no longer as the window showed it (changed or
+// taken over at another workstation) and so changed nothing, with nothing to offer: the
+// message `meldung`, title "Datensatz geändert", OK only. The window then shows what is stored.
+void GeaendertMelden(const QString& meldung);
+
 }  // namespace core

@@ -163,16 +163,20 @@ bool JournalBE::Korrigieren() {
     // an entry deleted elsewhere throws past here: the boundary says so, the dialog stays open
     EintragKorrigieren(vrsg_, stand_, Felder());
   } catch (const db::Konflikt& k) {
-    // another workstation changed the entry since the dialog was filled: nothing written; the
-    // boxes keep the user's entries unless the user asks for the stored values
     geschrieben = false;
-    if (core::KonfliktMelden(k.meldung()) && !Fuellen(Text[46]->text(), art_)) {
-      // deleted as well meanwhile: nothing left to show or write
-      core::GeloeschtMelden(GeloeschtText());
-      reject();
-    }
+    KonfliktZeigen(k);
   }
   return geschrieben;
+}
+
+void JournalBE::KonfliktZeigen(const db::Konflikt& k) {
+  // nothing was written; the boxes keep the user's entries unless the user asks for the
+  // stored values
+  if (core::KonfliktMelden(k.meldung()) && !Fuellen(Text[46]->text(), art_)) {
+    // deleted as well meanwhile: nothing left to show or write
+    core::GeloeschtMelden(GeloeschtText());
+    reject();
+  }
 }
 
 void JournalBE::JournalAuffrischen(bool offeneZeigen) {
@@ -201,8 +205,13 @@ void JournalBE::Command1_Click() {
     return;
   }
   QString fehler;
-  const std::optional<qint64> neu =
-      Stornieren(vrsg_, nr_, Felder(), gezeigt_, QDate::currentDate(), &fehler);
+  std::optional<qint64> neu;
+  try {
+    neu = Stornieren(vrsg_, nr_, Felder(), gezeigt_, QDate::currentDate(), &fehler);
+  } catch (const db::Konflikt& k) {
+    KonfliktZeigen(k);  // corrected elsewhere since the fill: nothing posted
+    return;
+  }
   if (!neu) {
     ui::MsgBox(fehler, ui::vbExclamation);
     return;

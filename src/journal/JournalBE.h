@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/model/Satzstand.h"
+#include "platform/db/Fehler.h"
 #include "core/Fenster.h"
 #include "journal/model/Eintrag.h"
 
@@ -49,6 +50,9 @@ class JournalBE : public QDialog, public core::EinzelFenster<JournalBE> {
   void Anzeigen(const Eintragstexte& t, bool stornoFelder);
   // The correction of both OK buttons; false: refused, the dialog stays open.
   bool Korrigieren();
+  // Another workstation changed the entry since the fill: the message with the offer to show
+  // the stored values; the boxes keep the user's entries unless the user takes it.
+  void KonfliktZeigen(const db::Konflikt& k);
   void JournalAuffrischen(bool offeneZeigen);
 
   qint64 nr_ = 0;

@@ -1,6 +1,7 @@
 #include "locking/DlgKeyErinnerung.h"
 
 #include "core/Aktion.h"
+#include "core/Meldungen.h"
 #include "core/model/Programm.h"
 #include "locking/DlgPersonenDaten.h"
 #include "locking/Gitter.h"
@@ -28,6 +29,14 @@ QGroupBox* Rahmen(QWidget* eltern, const char* name, const char* titel, QWidget*
   auto* lay = new QVBoxLayout(r);
   lay->addWidget(inhalt);
   return r;
+}
+
+// A due time not written: a row gone with the old message, a row changed elsewhere as such.
+void TerminNichtGesetzt(TerminErgebnis e) {
+  if (e == TerminErgebnis::Fehlt)
+    ui::MsgBox(TerminMeldung(e));
+  else
+    core::GeaendertMelden(TerminMeldung(e));
 }
 }  // namespace
 
@@ -78,7 +87,7 @@ void DlgKeyErinnerung::Laden() {
   const Erinnerung e = ErinnerungLesen(p.dbMarina, rs);
   protokollId_ = e.protokollId;
   personId_ = e.personId;
-  termin_ = rs(3).isNull() ? QDateTime() : rs(3).toDateTime();
+  termin_ = rs(3).isNull() ? std::nullopt : std::optional<QDateTime>(rs(3).toDateTime());
   for (int r = 0; r < 5; ++r) Grid1->setTextMatrix(r, 1, e.person[static_cast<size_t>(r)]);
   for (int r = 0; r < 3; ++r) Grid2->setTextMatrix(r, 1, e.schluessel[static_cast<size_t>(r)]);
   if (!e.fehler.isEmpty()) {
@@ -90,13 +99,14 @@ void DlgKeyErinnerung::Laden() {
 }
 
 void DlgKeyErinnerung::Command1_Click() {
-  DlgKeyDatum datum(protokollId_, termin_, this);
+  DlgKeyDatum datum(protokollId_, termin_.value_or(QDateTime()), this);
   if (datum.exec() == QDialog::Accepted) close();
 }
 
 void DlgKeyErinnerung::Command2_Click() {
-  if (!TerminSetzen(core::P().dbProtocol, protokollId_, Jetzt().addSecs(15 * 60))) {
-    ui::MsgBox(T("Datensatz nicht gefunden! (fehler)"));
+  if (const TerminErgebnis e = TerminSetzen(core::P().dbProtocol, protokollId_, termin_, Jetzt().addSecs(15 * 60));
+      e != TerminErgebnis::Gesetzt) {
+    TerminNichtGesetzt(e);
     close();
     return;
   }
@@ -105,7 +115,8 @@ void DlgKeyErinnerung::Command2_Click() {
 }
 
 void DlgKeyErinnerung::Command3_Click() {
-  TerminSetzen(core::P().dbProtocol, protokollId_, Jetzt().addSecs(5 * 60));
+  // a row changed elsewhere meanwhile keeps its due time; the editor shows the keys as they are
+  TerminSetzen(core::P().dbProtocol, protokollId_, termin_, Jetzt().addSecs(5 * 60));
   const int64_t person = personId_;
   close();
   core::P().lPersonNr = static_cast<int32_t>(person);
@@ -113,7 +124,7 @@ void DlgKeyErinnerung::Command3_Click() {
 }
 
 DlgKeyDatum::DlgKeyDatum(int64_t protokollId, const QDateTime& termin, QWidget* parent)
-    : QDialog(parent), protokollId_(protokollId) {
+    : QDialog(parent), protokollId_(protokollId), gezeigt_(termin.isValid() ? std::optional<QDateTime>(termin) : std::nullopt) {
   core::DialogEinrichten(this, "DlgKeyDatum", T("Termin verschieben/aufheben"));
   Option1 = core::Element<QRadioButton>(this, "Option1", T("auf unbestimmte Zeit"));
   Option2 = core::Element<QRadioButton>(this, "Option2", T("Rückgabe-Termin festlegen"));
@@ -166,9 +177,10 @@ void DlgKeyDatum::OKButton_Click() {
       return;
     }
   }
-  if (!TerminSetzen(core::P().dbProtocol, protokollId_,
-                    Option1->isChecked() ? std::nullopt : std::optional<QDateTime>(termin)))
-    ui::MsgBox(T("Datensatz nicht gefunden! (fehler)"));
+  if (const TerminErgebnis e = TerminSetzen(core::P().dbProtocol, protokollId_, gezeigt_,
+                                           Option1->isChecked() ? std::nullopt : std::optional<QDateTime>(termin));
+      e != TerminErgebnis::Gesetzt)
+    TerminNichtGesetzt(e);
   accept();
 }
 

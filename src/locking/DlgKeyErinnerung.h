@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QCalendarWidget;
 class QLabel;
@@ -50,7 +51,7 @@ class DlgKeyErinnerung : public QDialog, public core::EinzelFenster<DlgKeyErinne
   void Laden();
   int64_t protokollId_ = 0;
   int64_t personId_ = 0;
-  QDateTime termin_;
+  std::optional<QDateTime> termin_;  // the due time as the reminder read it
 };
 
 class DlgKeyDatum : public QDialog {
@@ -69,6 +70,7 @@ class DlgKeyDatum : public QDialog {
 
  private:
   int64_t protokollId_;
+  std::optional<QDateTime> gezeigt_;  // the due time the reminder showed
 };
 
 QDateTime Jetzt();

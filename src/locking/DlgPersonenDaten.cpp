@@ -401,9 +401,16 @@ void DlgPersonenDaten::Command6_Click() {
   const int r = std::clamp(Grid2->Row(), 1, static_cast<int>(schluessel_.size()));
   const GehaltenerSchluessel s = schluessel_[static_cast<size_t>(r - 1)];
   const QDateTime jetzt = QDateTime::currentDateTime();
-  if (SchluesselZuruecknehmen(s, jetzt) == RueckgabeErgebnis::SchluesselFehlt) {
-    ui::MsgBox(T("Fehler in der Datenbank"));
-    return;
+  switch (SchluesselZuruecknehmen(s, jetzt)) {
+    case RueckgabeErgebnis::SchluesselFehlt: ui::MsgBox(T("Fehler in der Datenbank")); return;
+    case RueckgabeErgebnis::AndersZurueckgegeben:
+      // nothing changed: the key list shows what the person holds now
+      core::GeaendertMelden(AndersZurueckgegebenText());
+      SchluesselAktualisieren();
+      if (p.bAllKeyOffen && p.dienste.vorhanden(core::einstieg::DlgAllKey_DatenAktualisieren))
+        p.dienste.aufrufen(core::einstieg::DlgAllKey_DatenAktualisieren);
+      return;
+    case RueckgabeErgebnis::Zurueckgenommen: break;
   }
   // the receipt after the commit, with the boxes as they stand
   Platzhalter werte = PersonPlatzhalter(Boxen());

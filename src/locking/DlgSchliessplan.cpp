@@ -309,12 +309,18 @@ void DlgSchliessplan::SPKeyAktualisieren(int64_t gruppeId) {
 void DlgSchliessplan::ZelleUmschalten(int spalte, int zeile) {
   const int64_t zylinder = ZylinderIdAn(zeile), gruppe = GruppeIdAn(spalte);
   if (zylinder == 0 || gruppe == 0) return;
-  switch (locking::ZelleUmschalten(core::P().dbMarina, zylinder, gruppe)) {
+  // the press acts on the mark the cell shows
+  switch (locking::ZelleUmschalten(core::P().dbMarina, zylinder, gruppe, !Cell1->CellText(spalte, zeile).isEmpty())) {
     case Umschaltung::Gesetzt: Cell1->SetCellText(spalte, zeile, T("X")); break;
     case Umschaltung::Entfernt: Cell1->ClearCell(spalte, zeile, 1); break;
     case Umschaltung::Fehlt:
       // removed at another workstation meanwhile: the plan as it is now
       ui::MsgBox(T("Datensatz nicht vorhanden!"));
+      DBneuEinlesen();
+      return;
+    case Umschaltung::Geaendert:
+      core::GeaendertMelden(T("Diese Zuordnung wurde inzwischen an einem anderen Arbeitsplatz umgestellt; es wurde nichts "
+                              "geändert."));
       DBneuEinlesen();
       return;
   }

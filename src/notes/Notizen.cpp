@@ -307,7 +307,12 @@ void Notizen::Command39_Click() {
     ui::MsgBox(QStringLiteral("keine Notiz zum Löschen gewählt!"), ui::vbOKOnly);
     return;
   }
-  NotizLoeschen(d, *nr);
+  if (!NotizLoeschen(d, *nr)) {
+    // deleted at another workstation meanwhile: said so; the boxes keep what they show
+    core::GeloeschtMelden(db::Geloescht::Text());
+    datenbanklesen();
+    return;
+  }
   stand_.Vergessen();
   Text17->clear();
   Text18->clear();

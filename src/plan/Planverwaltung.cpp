@@ -135,25 +135,31 @@ int LiegeplaetzeAufPlan(int32_t id) {
   return rs(0).toInt();  // the count, the only column
 }
 
-bool PlanLoeschen(int32_t id, bool mitLiegeplaetzen, QString* meldung) {
+bool PlanLoeschen(int32_t id, int liegeplaetze, QString* meldung) {
   auto& p = core::P();
   QString datei;
   try {
+    const db::Value schluessel(static_cast<qint64>(id));
+    // the plan and its berths as they are now, in the transaction that deletes them
+    db::Transaktion t(p.dbMarina);
     if (!BereichSuchen(id)) {
       *meldung = FehltText();
       return false;
     }
     datei = p.rsBereich(spalten::marina::Bereich::PlanDatei).toString();
-    const int liegeplaetze = LiegeplaetzeAufPlan(id);
-    if (liegeplaetze > 0 && !mitLiegeplaetzen) {
-      *meldung = QStringLiteral("Auf dem Plan liegen noch %1 Liegeplätze in der Datenbank. Der Plan wurde nicht "
-                                "gelöscht.")
-                     .arg(liegeplaetze);
+    const int jetzt = LiegeplaetzeAufPlan(id);
+    if (jetzt != liegeplaetze) {
+      *meldung = liegeplaetze == 0
+                     ? QStringLiteral("Auf dem Plan liegen noch %1 Liegeplätze in der Datenbank. Der Plan wurde nicht "
+                                      "gelöscht.")
+                           .arg(jetzt)
+                     : QStringLiteral("Auf dem Plan liegen inzwischen %1 statt %2 Liegeplätze in der Datenbank (an "
+                                      "einem anderen Arbeitsplatz geändert). Der Plan wurde nicht gelöscht.")
+                           .arg(jetzt)
+                           .arg(liegeplaetze);
       return false;
     }
-    const db::Value schluessel(static_cast<qint64>(id));
-    db::Transaktion t(p.dbMarina);
-    if (mitLiegeplaetzen) p.dbMarina.Execute(QStringLiteral("DELETE FROM Liegeplatz WHERE BereichID = ?"), {schluessel});
+    if (liegeplaetze > 0) p.dbMarina.Execute(QStringLiteral("DELETE FROM Liegeplatz WHERE BereichID = ?"), {schluessel});
     p.dbMarina.Execute(QStringLiteral("DELETE FROM \"Übersicht\" WHERE BereichID = ?"), {schluessel});
     p.dbMarina.Execute(QStringLiteral("DELETE FROM Bereich WHERE ID = ?"), {schluessel});
     t.commit();

@@ -39,12 +39,15 @@ bool PlanUmbenennen(int32_t id, const QString& name, const QString& kuerzel, QSt
 // The number of berth rows that lie on the plan.
 int LiegeplaetzeAufPlan(int32_t id);
 
-// Deletes a plan: its row, its overview areas and, only when `mitLiegeplaetzen`, its berth
-// rows, all in one transaction (refused while berth rows lie on it otherwise); then its
-// window is closed, the registry closes the gap and the drawing file "PLAN<id>.MPD" of the
-// drawings directory is removed. iAktPlan becomes 0 (-1 when no plan is left). A drawing
-// file that cannot be removed leaves the plan deleted, with a note in `meldung`.
-bool PlanLoeschen(int32_t id, bool mitLiegeplaetzen, QString* meldung);
+// Deletes a plan: its row, its overview areas and the `liegeplaetze` berth rows the user was
+// told lie on it and agreed to delete with it (0: none), all in one transaction that first
+// finds the plan and counts its berth rows again: a plan deleted elsewhere meanwhile, or
+// another number of berths on it by now (added or removed at another workstation), is
+// refused with the reason and nothing is deleted. Then its window is closed, the registry
+// closes the gap and the drawing file "PLAN<id>.MPD" of the drawings directory is removed.
+// iAktPlan becomes 0 (-1 when no plan is left). A drawing file that cannot be removed leaves
+// the plan deleted, with a note in `meldung`.
+bool PlanLoeschen(int32_t id, int liegeplaetze, QString* meldung);
 
 // Gives a plan window its caption (the window and its frame in the main window).
 void PlanTitelSetzen(core::PlanFenster* fenster, const QString& titel);

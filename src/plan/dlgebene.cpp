@@ -166,7 +166,7 @@ void dlgebene::Command5_Click() {
     }
   }
   QString meldung;
-  bool mitLiegeplaetzen = false;
+  int mitLiegeplaetzen = 0;  // the berths the user agreed to delete with the plan
   try {
     const int n = LiegeplaetzeAufPlan(id);
     if (n > 0) {
@@ -176,7 +176,7 @@ void dlgebene::Command5_Click() {
               .arg(n),
           ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, QStringLiteral("Sicherheitsabfrage"));
       if (antwort != ui::vbYes) return;  // the plan stays with its berths
-      mitLiegeplaetzen = true;
+      mitLiegeplaetzen = n;
     }
   } catch (const db::Fehler& f) {
     core::FehlerMelden(f.meldung());

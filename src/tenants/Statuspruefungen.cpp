@@ -44,7 +44,7 @@ void Freisteller() {
     if (!Frage(QStringLiteral("Freistellung für PlatzNr: ") + platz.platzNr + QStringLiteral(" ist Abgelaufen! > Ausbuchen ?")))
       continue;
     QString fehler;
-    if (!core::FreistellungBeenden(platz.id, &fehler))
+    if (!core::FreistellungBeenden(platz.id, platz.datum, &fehler))
       ui::MsgBox(QStringLiteral("Die Freistellung von Platz %1 konnte nicht beendet werden:\n%2").arg(platz.platzNr, fehler));
   }
   Ungueltige(f.ungueltig, QStringLiteral("Das Datum der Freistellung"));
@@ -64,6 +64,7 @@ void GeKundigt() {
     core::Ausbuchung a;
     a.liegeplatzId = platz.id;
     a.grund = QString::fromUtf16(core::kGrundErledigt);
+    a.gezeigt = {{L::Gekuendet, platz.datum}};  // the notice date the question named
     if (!core::Ausbuchen(a, &fehler))
       ui::MsgBox(QStringLiteral("Platz %1 konnte nicht ausgebucht werden:\n%2").arg(platz.platzNr, fehler));
   }

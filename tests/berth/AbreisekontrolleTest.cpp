@@ -8,7 +8,9 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/map/MapControl.h"
 #include "platform/vb/Vb.h"
+#include "support/Arbeitsplatz.h"
 #include "support/Hafen.h"
+#include "support/Maus.h"
 #include "support/Responder.h"
 
 #include <QFile>
@@ -187,6 +189,31 @@ TEST_F(Abreisekontrolle, AbreiseAufRegulaeremPlatzBestaetigen) {
   antworten.ok(QStringLiteral("Keine Zeile markiert"));
   w->Command1->click();
   EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+  PlatzTimer1::Entladen();
+}
+
+// The list shows ZH 1's departure; another workstation confirms it and lets the berth to the
+// next guest. The confirmation from the stale list says so and leaves the berth let.
+TEST_F(Abreisekontrolle, EineAnderswoBestaetigteAbreiseGibtDenPlatzNichtNochmalsFrei) {
+  const int64_t beleg = vermieten(QStringLiteral("ZH 1"), QDate::currentDate(), 100001);
+  PlatzTimer1* w = oeffnen();
+  w->show();
+  testing_support::ZelleKlicken(*w->Grid1, zeile(w, QStringLiteral("ZH 1")), 1);
+  ASSERT_EQ(w->GewaehlteZeile().value(4), QString::number(beleg));
+  testing_support::AndererArbeitsplatz gaeste(guests::GaesteOeffnen().path());
+  testing_support::AndererArbeitsplatz marina(hafen.zustand.dbMarina.path());
+  gaeste.Ausfuehren(QStringLiteral("UPDATE gaeste SET Abgereist = -1 WHERE Beleg = ?"), {QVariant(qlonglong(beleg))});
+  marina.Ausfuehren(QStringLiteral("UPDATE Liegeplatz SET GastBelegt = -1 WHERE RNummer = 100001"));  // let again there
+  const QByteArray vorher = gaeste.Abdruck(QStringLiteral("SELECT * FROM gaeste ORDER BY Beleg")) +
+                            marina.Abdruck(QStringLiteral("SELECT ID, GastBelegt, FreigabeBis FROM Liegeplatz ORDER BY ID"));
+  antworten.ok(QStringLiteral("wurde inzwischen an einem anderen Arbeitsplatz bestätigt"));
+  w->Command1->click();
+  EXPECT_TRUE(antworten.allUsed()) << antworten.texts().join(u'|').toStdString();
+  EXPECT_EQ(gaeste.Abdruck(QStringLiteral("SELECT * FROM gaeste ORDER BY Beleg")) +
+                marina.Abdruck(QStringLiteral("SELECT ID, GastBelegt, FreigabeBis FROM Liegeplatz ORDER BY ID")),
+            vorher);
+  EXPECT_TRUE(belegt(100001));
+  EXPECT_EQ(liste(w), QStringList{}) << "the list as stored now";
   PlatzTimer1::Entladen();
 }
 

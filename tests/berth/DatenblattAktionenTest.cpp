@@ -249,7 +249,7 @@ TEST_F(DatenblattAktionen, AufhebenArchiviertMitDemSpeichernWieDieAblaufpruefung
 
   // the expiry routine archives the same tenant into the same columns
   QString fehler;
-  ASSERT_TRUE(core::FreistellungBeenden(Id(100006), &fehler)) << fehler.toStdString();
+  ASSERT_TRUE(core::FreistellungBeenden(Id(100006), Lesen(100006, L::Freistellung), &fehler)) << fehler.toStdString();
   db::Recordset rs = Freistellung().OpenRecordset(QStringLiteral("SELECT * FROM Mieter ORDER BY ID"), db::Art::Snapshot);
   QList<QStringList> zeilen;
   for (; !rs.Eof(); rs.MoveNext()) {

@@ -148,11 +148,13 @@ TEST_F(NotizModul, SaveChangesOnlyTextDateAndFlagAndTellsOfANoteDeletedElsewhere
   EXPECT_EQ(w->Text19->text(), T("99"));
 
   // loaded, then deleted at another workstation: the message of a deleted entry, the text
-  // stays, nothing is written and the note is not created anew, by a second press neither
+  // stays, nothing is written and the note is not created anew, by a second press neither;
+  // "Löschen" says the same
   w->grid100_Click(1);
   w->Text17->setPlainText(T("wichtig"));
   testing_support::AndererArbeitsplatz(hafen.dirs.daten + T("/notizen.mdb")).Ausfuehren(T("DELETE FROM Protokoll"));
   for (int druck = 0; druck < 2; ++druck) testing_support::GeloeschtErwarten([&] { w->Command38->click(); });
+  testing_support::GeloeschtErwarten([&] { w->Command39->click(); });
   EXPECT_EQ(w->Text17->toPlainText(), T("wichtig"));
   EXPECT_EQ(notizen().OpenRecordset(T("SELECT COUNT(*) FROM Protokoll"), {}, db::Art::Snapshot)(0).toInt(), 0);
 }

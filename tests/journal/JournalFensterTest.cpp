@@ -331,6 +331,38 @@ TEST(JournalFenster, EintragsdialogUeberschreibtKeineFremdeAenderung) {
   j->close();
 }
 
+// Another workstation corrects the entry while the reversal dialog is open: "Storno" asks and
+// posts nothing, so no reversal of values no longer stored; Yes shows the stored entry, whose
+// reversal then goes through.
+TEST(JournalFenster, StornoNachFremderKorrekturFragtUndBuchtNichts) {
+  Hafen h;
+  ASSERT_TRUE(journal::Buchen(h.zustand.sDatenverzeichnis, {Rechnung(u"Muster"_s)}).ok());
+  core::P().dienste.aufrufen(core::einstieg::Journal);
+  journal::Journal* j = journal::Journal::Instanz();
+  j->Check20->setChecked(true);
+  Q_EMIT j->Grid10->Click(1, 3);
+  testing_support::AndererArbeitsplatz anderer(journal::VrsgPfad(h.zustand.sDatenverzeichnis));
+  testing_support::WennModal<journal::JournalBE>([&](journal::JournalBE* d) {
+    d->Check1->setChecked(true);
+    anderer.Ausfuehren(u"UPDATE Journal SET Name = 'Fremd'"_s);
+    const QByteArray vorher = anderer.Abdruck(u"SELECT * FROM Journal"_s);
+    testing_support::KonfliktBeantworten(u"(Buchung 1)"_s, false, [&] { d->Command1->click(); });
+    EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM Journal"_s), vorher) << "nothing posted";
+    EXPECT_EQ(Box(d, 1), u"Muster"_s);
+    EXPECT_TRUE(d->isVisible());
+    testing_support::KonfliktBeantworten(u"(Buchung 1)"_s, true, [&] { d->Command1->click(); });
+    EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM Journal"_s), vorher);
+    EXPECT_EQ(Box(d, 1), u"Fremd"_s);
+    d->Check1->setChecked(true);
+    Druecken(d, d->Command1);
+  });
+  core::P().dienste.aufrufen(core::einstieg::mousemenu2_Storno);
+  const db::Database vrsg = journal::VrsgOeffnen(h.zustand.sDatenverzeichnis);
+  ASSERT_TRUE(journal::EintragLesen(vrsg, 2));
+  EXPECT_EQ(journal::EintragLesen(vrsg, 2).value()[journal::jsp::Name], u"Fremd"_s);
+  j->close();
+}
+
 // Another workstation deletes the entry while the dialog is open: OK (correction) and the
 // reversal say so, write and post nothing, and the dialog keeps the typed entries.
 TEST(JournalFenster, EintragsdialogSagtWennDerEintragGeloeschtWurde) {

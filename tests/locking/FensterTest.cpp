@@ -311,6 +311,7 @@ TEST_F(FensterTest, TheReminderAnswersWriteTheRowItShowed) {
   EXPECT_EQ(DlgPersonenDaten::Instanz()->AngezeigtePerson(), d.muster);
 
   // the date dialog: "auf unbestimmte Zeit" stores Null; a past time is refused
+  p.dbProtocol.Execute(T("UPDATE Protocol SET Termin = ? WHERE ID = ?"), {db::Value(jetzt.addSecs(-3600)), V(zeile)});
   p.rsReminder.MoveFirst();
   p.rsReminder.MoveNext();
   w = DlgKeyErinnerung::Instanz();

@@ -92,12 +92,12 @@ TEST_F(SchliessplanTest, KeyCombinationsAreTheCylindersOfExactlyNGroups) {
 TEST_F(SchliessplanTest, AToggleRemovesEveryDuplicateOrAddsOneRowAndLeavesAGoneCylinderAlone) {
   p.dbMarina.Execute(T("INSERT INTO \"SchlüsselZylinder\" (ID_Gruppe, ID_Zylinder) VALUES (?, ?)"), {Id(d.haupt), Id(d.tor)});
   ASSERT_EQ(Marken(d.tor, d.haupt), 2);
-  EXPECT_EQ(locking::ZelleUmschalten(p.dbMarina, d.tor, d.haupt), locking::Umschaltung::Entfernt);
+  EXPECT_EQ(locking::ZelleUmschalten(p.dbMarina, d.tor, d.haupt, true), locking::Umschaltung::Entfernt);
   EXPECT_EQ(Marken(d.tor, d.haupt), 0);
-  EXPECT_EQ(locking::ZelleUmschalten(p.dbMarina, d.tor, d.haupt), locking::Umschaltung::Gesetzt);
+  EXPECT_EQ(locking::ZelleUmschalten(p.dbMarina, d.tor, d.haupt, false), locking::Umschaltung::Gesetzt);
   EXPECT_EQ(Marken(d.tor, d.haupt), 1);
-  EXPECT_EQ(locking::ZelleUmschalten(p.dbMarina, 9999, d.haupt), locking::Umschaltung::Fehlt);
-  EXPECT_EQ(locking::ZelleUmschalten(p.dbMarina, d.tor, 9999), locking::Umschaltung::Fehlt);
+  EXPECT_EQ(locking::ZelleUmschalten(p.dbMarina, 9999, d.haupt, false), locking::Umschaltung::Fehlt);
+  EXPECT_EQ(locking::ZelleUmschalten(p.dbMarina, d.tor, 9999, false), locking::Umschaltung::Fehlt);
   EXPECT_EQ(Zahl(T("SELECT count(*) FROM \"SchlüsselZylinder\" WHERE ID_Zylinder = 9999 OR ID_Gruppe = 9999")), 0);
 }
 

@@ -191,11 +191,12 @@ TEST_F(SchluesselTest, TheReminderReadsItsRowAndWritesItByKey) {
   // the write goes to the row the reminder read, wherever the cursor stands by then
   const int64_t zweiteZeile = e.protokollId;
   rs.MoveFirst();
-  EXPECT_TRUE(TerminSetzen(p.dbProtocol, zweiteZeile, std::nullopt));
+  EXPECT_EQ(TerminSetzen(p.dbProtocol, zweiteZeile, termin, std::nullopt), TerminErgebnis::Gesetzt);
   EXPECT_EQ(ProtokollZahl(T("SELECT count(*) FROM Protocol WHERE Termin IS NULL")), 1);
   EXPECT_EQ(ProtokollZahl(T("SELECT \"ID_Schlüssel\" FROM Protocol WHERE Termin IS NULL")), d.musterTor);
-  EXPECT_TRUE(TerminSetzen(p.dbProtocol, zweiteZeile, jetzt.addSecs(900)));
-  EXPECT_FALSE(TerminSetzen(p.dbProtocol, 9999, jetzt));
+  EXPECT_EQ(TerminSetzen(p.dbProtocol, zweiteZeile, std::nullopt, jetzt.addSecs(900)), TerminErgebnis::Gesetzt);
+  EXPECT_EQ(TerminSetzen(p.dbProtocol, 9999, std::nullopt, jetzt), TerminErgebnis::Fehlt);
+  EXPECT_EQ(TerminMeldung(TerminErgebnis::Fehlt), T("Datensatz nicht gefunden! (fehler)"));
 }
 
 TEST(Ausgabehilfen, CountsDueTimesAndTexts) {

@@ -2,16 +2,23 @@
 // change made there since the dialog's fill is asked about and never written over (Yes shows
 // the stored values), own keys and key-group marks the user left alone stay as the other
 // workstation left them, a row deleted there is named and not created anew, and a dialog
-// opened on a row already gone says so at once.
+// opened on a row already gone says so at once. A key return, a reminder's answer and a mark of
+// the locking plan act only on what the window showed: changed there since, they say so and
+// write nothing.
 #include "Schliessdaten.h"
+#include "core/DlgPrintConf.h"
 #include "core/model/Einstiege.h"
 #include "locking/DlgAllKey.h"
 #include "locking/DlgKeyDef.h"
+#include "locking/DlgKeyErinnerung.h"
+#include "locking/DlgPersonenDaten.h"
 #include "locking/DlgSchliessplan.h"
 #include "locking/DlgZylDef.h"
 #include "platform/grid/CellGrid.h"
+#include "platform/grid/FlexGrid.h"
 #include "support/Arbeitsplatz.h"
 #include "support/Hafen.h"
+#include "support/Maus.h"
 #include "support/Modal.h"
 #include "support/Responder.h"
 
@@ -38,6 +45,10 @@ class ZweiArbeitsplaetze : public ::testing::Test {
       : d(locking_test::SchliessdatenAnlegen(hafen.zustand, hafen.planId(0), hafen.planId(1))),
         anderer(hafen.zustand.dbMarina.path()) {}
   ~ZweiArbeitsplaetze() override {
+    DlgKeyErinnerung::Entladen();
+    DlgKeyErinnerung::uhr = nullptr;
+    DlgPersonenDaten::Entladen();
+    core::DlgPrintConf::Entladen();
     DlgKeyDef2::Entladen();
     DlgAllKey::Entladen();
     DlgSchliessplan::Entladen();
@@ -54,6 +65,13 @@ class ZweiArbeitsplaetze : public ::testing::Test {
   DlgSchliessplan* Schliessplan() {
     p.dienste.aufrufen(core::einstieg::DlgSchliessplan);
     return DlgSchliessplan::Geladen() ? DlgSchliessplan::Instanz() : nullptr;
+  }
+
+  // The key tables and the protocol as stored, read by the other workstation.
+  QByteArray Schluesselstand(AndererArbeitsplatz& protokoll) {
+    return anderer.Abdruck(T("SELECT * FROM KeyEinzel ORDER BY ID")) +
+           anderer.Abdruck(T("SELECT * FROM \"PersonSchlüssel\" ORDER BY ID")) +
+           protokoll.Abdruck(T("SELECT * FROM Protocol ORDER BY ID"));
   }
 
   Hafen hafen;
@@ -237,6 +255,121 @@ TEST_F(ZweiArbeitsplaetze, ADialogOpenedOnARowDeletedElsewhereSaysSoAtOnce) {
   }
   EXPECT_EQ(Alles(), vorher);
   EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+}
+
+// The person editor shows muster's keys; meanwhile the other workstation takes the gate's own
+// key back and issues it to Eva Zweiter, whose link row gets the number muster's had. The
+// stale return from muster's list says so and changes nothing: the copy stays issued to her,
+// her protocol row open, muster's other key untouched; the list shows what muster holds now.
+TEST_F(ZweiArbeitsplaetze, AStaleKeyReturnSaysTheKeyWasReturnedElsewhereAndChangesNothing) {
+  ScriptedResponder antworten;
+  AndererArbeitsplatz protokoll(p.dbProtocol.path());
+  p.lPersonNr = static_cast<int32_t>(d.muster);
+  DlgPersonenDaten* e = DlgPersonenDaten::Vorholen();
+  ASSERT_EQ(e->Grid2->TextMatrix(2, 0), T("E 1"));
+  const int64_t link = Zahl(T("SELECT ID FROM \"PersonSchlüssel\" WHERE \"ID_Schlüssel\" = ?"), {db::Value(static_cast<qint64>(d.musterTor))});
+  anderer.Ausfuehren(T("DELETE FROM \"PersonSchlüssel\" WHERE ID = ?"), {V(link)});
+  anderer.Ausfuehren(T("UPDATE KeyEinzel SET Ausgegeben = 0 WHERE ID = ?"), {V(d.musterTor)});
+  protokoll.Ausfuehren(T("UPDATE Protocol SET \"Rückgabe\" = '2026-07-01 08:00:00' WHERE \"ID_Schlüssel\" = ?"), {V(d.musterTor)});
+  anderer.Ausfuehren(T("UPDATE KeyEinzel SET Ausgegeben = 1 WHERE ID = ?"), {V(d.musterTor)});
+  anderer.Ausfuehren(T("INSERT INTO \"PersonSchlüssel\" (ID, ID_Person, \"ID_Schlüssel\") VALUES (?, ?, ?)"),
+                     {V(link), V(d.zweiter), V(d.musterTor)});
+  protokoll.Ausfuehren(T("INSERT INTO Protocol (ID_Person, Name, Vorname, \"ID_Schlüssel\", Ausgabe) "
+                         "VALUES (?, 'Zweiter', 'Eva', ?, '2026-07-01 09:00:00')"),
+                       {V(d.zweiter), V(d.musterTor)});
+  const QByteArray vorher = Schluesselstand(protokoll);
+
+  testing_support::ZelleKlicken(*e->Grid2, 2, 0);
+  ASSERT_EQ(e->Grid2->Row(), 2);
+  antworten.yes(T("Wollen sie diesen Schlüssel wirklich entfernen?"));
+  antworten.ok(AndersZurueckgegebenText());
+  testing_support::Klicken(*e->Command6);
+  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+  EXPECT_EQ(antworten.asked().back().title, T("Datensatz geändert"));
+  EXPECT_EQ(Schluesselstand(protokoll), vorher);
+  EXPECT_EQ(Zahl(T("SELECT Ausgegeben FROM KeyEinzel WHERE ID = ?"), {db::Value(static_cast<qint64>(d.musterTor))}), 1);
+  EXPECT_EQ(Zahl(T("SELECT ID_Person FROM \"PersonSchlüssel\" WHERE ID = ?"), {db::Value(static_cast<qint64>(link))}), d.zweiter);
+  EXPECT_EQ(p.dbProtocol
+                .OpenRecordset(T("SELECT count(*) FROM Protocol WHERE ID_Person = ? AND \"Rückgabe\" IS NULL"),
+                               {db::Value(static_cast<qint64>(d.zweiter))}, db::Art::Snapshot)(0)
+                .toLongLong(),
+            1);
+  EXPECT_FALSE(core::DlgPrintConf::Geladen()) << "no receipt";
+  EXPECT_EQ(e->Grid2->TextMatrix(1, 0), T("G 1"));
+  EXPECT_EQ(e->Grid2->TextMatrix(2, 0), QString());
+}
+
+// The reminder on muster's own key of the gate; the other workstation returns the key, or sets
+// another due time, while it stands: "Erneut erinnern" says so and writes nothing.
+TEST_F(ZweiArbeitsplaetze, AReminderAnsweredAfterAChangeElsewhereWritesNothing) {
+  AndererArbeitsplatz protokoll(p.dbProtocol.path());
+  const QDateTime jetzt(QDate(2026, 12, 17), QTime(14, 0));
+  DlgKeyErinnerung::uhr = [jetzt] { return jetzt; };
+  const int64_t zeile =
+      p.dbProtocol.OpenRecordset(T("SELECT ID FROM Protocol WHERE \"ID_Schlüssel\" = ?"), {db::Value(static_cast<qint64>(d.musterTor))},
+                                 db::Art::Snapshot)(0)
+          .toLongLong();
+  struct Fall {
+    const char* was;
+    const char* dort;
+    QString meldung;
+  };
+  const Fall faelle[] = {
+      {"returned there", "UPDATE Protocol SET \"Rückgabe\" = '2026-12-17 13:30:00' WHERE ID = ?", AndersZurueckgegebenText()},
+      {"due time set there", "UPDATE Protocol SET Termin = '2026-12-18 08:00:00' WHERE ID = ?",
+       TerminMeldung(TerminErgebnis::Geaendert)},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    ScriptedResponder antworten;
+    p.dbProtocol.Execute(T("UPDATE Protocol SET Termin = ?, \"Rückgabe\" = NULL WHERE ID = ?"),
+                         {db::Value(jetzt.addSecs(-3600)), db::Value(static_cast<qint64>(zeile))});
+    p.rsReminder = p.dbProtocol.QueryDefs(T("Reminder")).OpenRecordset();  // the one row with a due time
+    DlgKeyErinnerung* w = DlgKeyErinnerung::Instanz();
+    ASSERT_EQ(w->protokollId(), zeile);
+    protokoll.Ausfuehren(T(f.dort), {V(zeile)});
+    const QByteArray vorher = protokoll.Abdruck(T("SELECT * FROM Protocol ORDER BY ID"));
+    antworten.ok(f.meldung);
+    w->Command2->click();
+    EXPECT_TRUE(antworten.allUsed()) << antworten.texts().join(u'|').toStdString();
+    EXPECT_EQ(antworten.asked().back().title, T("Datensatz geändert"));
+    EXPECT_EQ(protokoll.Abdruck(T("SELECT * FROM Protocol ORDER BY ID")), vorher);
+    DlgKeyErinnerung::Entladen();
+  }
+}
+
+// A double click on a mark of the locking plan toggles what the cell shows. The other
+// workstation cleared that mark, or set one on an empty cell, since the plan was read: the
+// click says so, writes nothing and the plan shows the marks as stored.
+TEST_F(ZweiArbeitsplaetze, AMarkChangedElsewhereSinceThePlanShowedItIsNotToggledBack) {
+  DlgSchliessplan* w = Schliessplan();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->ZylinderIdAn(0), d.tor);
+  ASSERT_EQ(w->GruppeIdAn(0), d.haupt);
+  ASSERT_EQ(w->GruppeIdAn(1), d.keller);
+  struct Fall {
+    const char* was;
+    int spalte;
+    const char* dort;
+    QString danach;  // the cell and the stored mark afterwards
+  };
+  const Fall faelle[] = {
+      {"cleared there", 0, "DELETE FROM \"SchlüsselZylinder\" WHERE ID_Gruppe = ? AND ID_Zylinder = ?", QString()},
+      {"set there", 1, "INSERT INTO \"SchlüsselZylinder\" (ID_Gruppe, ID_Zylinder) VALUES (?, ?)", T("X")},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    ScriptedResponder antworten;
+    const QString gezeigt = w->Cell1->CellText(f.spalte, 0);
+    ASSERT_NE(gezeigt, f.danach);
+    anderer.Ausfuehren(T(f.dort), {V(w->GruppeIdAn(f.spalte)), V(d.tor)});
+    const QByteArray vorher = Alles();
+    antworten.ok(T("Diese Zuordnung wurde inzwischen an einem anderen Arbeitsplatz umgestellt"));
+    testing_support::ZelleKlicken(*w->Cell1->Raster(), 1, f.spalte + 1, Qt::LeftButton, true);
+    EXPECT_TRUE(antworten.allUsed()) << antworten.texts().join(u'|').toStdString();
+    EXPECT_EQ(Alles(), vorher);
+    EXPECT_EQ(w->Cell1->CellText(f.spalte, 0), f.danach);
+  }
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ ScriptedResponder::ScriptedResponder() : vorher_(ui::responder()) { ui::setRespo
 ScriptedResponder::~ScriptedResponder() { ui::setResponder(vorher_); }
 
 ScriptedResponder& ScriptedResponder::on(const QString& teil, const ui::Reply& antwort) {
-  script_.push_back({teil, antwort, {}, {}});
+  script_.push_back({teil, antwort, {}, {}, {}});
   return *this;
 }
 ScriptedResponder& ScriptedResponder::yes(const QString& teil) { return on(teil, ui::Reply{ui::vbYes, true, {}, 0}); }
@@ -44,7 +44,7 @@ ScriptedResponder& ScriptedResponder::print(const QString& teil) { return on(tei
 ScriptedResponder& ScriptedResponder::print(const QString& teil, std::function<void(QPrinter&)> waehlen, bool auswahl) {
   ui::Reply r;
   r.selection = auswahl;
-  script_.push_back({teil, r, std::move(waehlen), {}});
+  script_.push_back({teil, r, std::move(waehlen), {}, {}});
   return *this;
 }
 
@@ -58,7 +58,13 @@ ScriptedResponder& ScriptedResponder::menu(const QString& teil, const QString& p
 ScriptedResponder& ScriptedResponder::drag(const QString& teil, std::function<void(const QMimeData&)> ablegen) {
   ui::Reply r;
   r.accepted = static_cast<bool>(ablegen);
-  script_.push_back({teil, r, {}, std::move(ablegen)});
+  script_.push_back({teil, r, {}, std::move(ablegen), {}});
+  return *this;
+}
+
+ScriptedResponder& ScriptedResponder::dabei(std::function<void()> tun) {
+  EXPECT_FALSE(script_.empty()) << "dabei() follows the dialog it goes with";
+  if (!script_.empty()) script_.back().dabei = std::move(tun);
   return *this;
 }
 
@@ -70,6 +76,7 @@ ui::Reply ScriptedResponder::answer(const ui::Prompt& p) {
       const Eintrag e = script_.front();
       script_.pop_front();
       ui::Reply r = e.antwort;
+      if (e.dabei) e.dabei();
       if (e.drucker && p.printer) e.drucker(*p.printer);
       if (e.ablegen && p.kind == ui::Prompt::Kind::Drag) {
         QMimeData mime;

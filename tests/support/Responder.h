@@ -46,6 +46,10 @@ class ScriptedResponder : public ui::Responder {
   // is given up.
   ScriptedResponder& drag(const QString& teil, std::function<void(const QMimeData&)> ablegen = {});
 
+  // Runs `tun` when the dialog scripted last is asked, before it is answered: what another
+  // workstation does while the question stands.
+  ScriptedResponder& dabei(std::function<void()> tun);
+
   ui::Reply answer(const ui::Prompt& p) override;
 
   const std::vector<ui::Prompt>& asked() const { return asked_; }
@@ -59,6 +63,7 @@ class ScriptedResponder : public ui::Responder {
     ui::Reply antwort;
     std::function<void(QPrinter&)> drucker;
     std::function<void(const QMimeData&)> ablegen;
+    std::function<void()> dabei;
   };
   std::deque<Eintrag> script_;
   std::vector<ui::Prompt> asked_;

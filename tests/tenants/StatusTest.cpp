@@ -9,6 +9,7 @@
 #include "platform/map/MapControl.h"
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Vb.h"
+#include "support/Arbeitsplatz.h"
 #include "support/Hafen.h"
 #include "support/Responder.h"
 #include "tenants/StatusViewer.h"
@@ -115,6 +116,49 @@ TEST(GeKundigt, AlleFragenZuerstDannNurDerBestaetigteDatensatz) {
   EXPECT_EQ(ph(161).toDate(), QDate::currentDate());
   ph.MoveNext();
   EXPECT_TRUE(ph.Eof());
+}
+
+// While the question about a due date stands, another workstation gives the berth a new
+// tenant with another date: the confirmed booking out (or end of the exemption) says so and
+// leaves the new tenant and the archives alone.
+TEST(Statuspruefungen, EinAnderswoNeuVergebenerPlatzWirdNichtAusgebucht) {
+  struct Fall {
+    const char* was;
+    int32_t nummer;
+    db::Spaltenname datum;
+    db::Spaltenname name;
+    const char* frage;
+    const char* meldung;
+    const char* archiv;
+    const char* tabelle;
+    void (*pruefung)();
+  };
+  const Fall faelle[] = {
+      {"notice", 100101, L::Gekuendet, L::Ad1Name, "Kündigungsdatum für PlatzNr: 1 ist", "Platz 1 konnte nicht ausgebucht werden",
+       "PlatzHistorie.mdb", "Pachthistorie", tenants::GeKundigt},
+      {"exemption", 100002, L::Freistellung, L::TmName, "Freistellung für PlatzNr: 2 ist",
+       "Die Freistellung von Platz 2 konnte nicht beendet werden", "freistellung.mdb", "Mieter", tenants::Freisteller},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Hafen h;
+    Setzen(h, f.nummer, f.datum, db::Value(Tag(-3)));
+    Setzen(h, f.nummer, f.name, db::Value(QStringLiteral("Alt")));
+    testing_support::AndererArbeitsplatz anderer(h.zustand.dbMarina.path());
+    ScriptedResponder r;
+    r.yes(QString::fromUtf8(f.frage)).dabei([&] {
+      anderer.Ausfuehren(QStringLiteral("UPDATE Liegeplatz SET \"%1\" = ?, \"%2\" = 'Neu' WHERE RNummer = ?")
+                             .arg(f.datum.name.toString(), f.name.name.toString()),
+                         {Tag(30), f.nummer});
+    });
+    r.ok(QString::fromUtf8(f.meldung));
+    f.pruefung();
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    EXPECT_TRUE(r.texts().last().contains(QStringLiteral("an einem anderen Arbeitsplatz geändert")));
+    EXPECT_EQ(Lesen(h, f.nummer, f.name).toString(), QStringLiteral("Neu"));
+    EXPECT_EQ(Lesen(h, f.nummer, f.datum).toString(), Tag(30));
+    EXPECT_TRUE(Archiv(h, f.archiv).OpenRecordset(QString::fromUtf8(f.tabelle)).Eof());
+  }
 }
 
 TEST(Ausbuchen, EinUnbrauchbaresArchivSchreibtNirgends) {

@@ -436,6 +436,13 @@ TEST_F(Umplatzierung, BerthLetOrEntryClosedAfterTheQuestionOrLockedHistoryWriteN
   }
   EXPECT_EQ(abdruck(), vorher);
   EXPECT_EQ(Umziehen(U().liste(1), u, pr.alterPlatz, QDate::currentDate()), QString());  // free again: it goes through
+  // booked out at another workstation while the takeover's question stands: nothing taken over
+  testing_support::AndererArbeitsplatz(vb::Pfad(p().sDatenverzeichnis, u"marina.mdb"_s))
+      .Ausfuehren(u"UPDATE Liegeplatz SET Belegung = 'P-Frei', Ad1Name = NULL WHERE ID = ?"_s, {QVariant(qint64(neu))});
+  const QByteArray ausgebucht = abdruck();
+  EXPECT_EQ(Uebernehmen(p().dbMarina, U().liste(1), neu, u.angaben, QDate::currentDate()),
+            u"Der Liegeplatz wurde inzwischen an einem anderen Arbeitsplatz ausgebucht; es wurde nichts übernommen."_s);
+  EXPECT_EQ(abdruck(), ausgebucht);
 }
 
 // --- the window ---------------------------------------------------------------------------------

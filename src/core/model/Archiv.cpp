@@ -58,6 +58,18 @@ bool Scheitern(QString* fehler, const QString& text) {
   return false;
 }
 
+// The berth still holds `wert` in `spalte`, the value a question showed.
+bool ZeigtNoch(const db::Database& marina, int64_t liegeplatzId, db::Spaltenname spalte, const db::Value& wert) {
+  return !marina
+              .OpenRecordset(QStringLiteral("SELECT ID FROM Liegeplatz WHERE ID = ? AND \"%1\" IS ?").arg(spalte.name.toString()),
+                             {db::Value(static_cast<qint64>(liegeplatzId)), wert}, db::Art::Snapshot)
+              .Eof();
+}
+
+QString GeaendertText() {
+  return QStringLiteral("Der Liegeplatz wurde inzwischen an einem anderen Arbeitsplatz geändert.");
+}
+
 }  // namespace
 
 bool MieterWerteAusLiegeplatz(int64_t liegeplatzId, MieterWerte& werte) {
@@ -98,14 +110,17 @@ bool MieterArchivieren(const MieterWerte& werte, QString* fehler) {
   }
 }
 
-bool FreistellungBeenden(int64_t liegeplatzId, QString* fehler) {
+bool FreistellungBeenden(int64_t liegeplatzId, const db::Value& freistellung, QString* fehler) {
   try {
-    MieterWerte werte;
-    if (!MieterWerteAusLiegeplatz(liegeplatzId, werte))
-      return Scheitern(fehler, QStringLiteral("Der Liegeplatz ist in der Datenbank nicht mehr vorhanden."));
     DateiAnhang anhang(QStringLiteral("freistellung.mdb"), QStringLiteral("fs"));
     const db::Database& marina = P().dbMarina;
     db::Transaktion t(marina);
+    // the berth as it is now, in the transaction that writes
+    MieterWerte werte;
+    if (!MieterWerteAusLiegeplatz(liegeplatzId, werte))
+      return Scheitern(fehler, QStringLiteral("Der Liegeplatz ist in der Datenbank nicht mehr vorhanden."));
+    if (!ZeigtNoch(marina, liegeplatzId, L::Freistellung, freistellung))
+      return Scheitern(fehler, GeaendertText());
     MieterAnhaengen(marina, QStringLiteral("fs.Mieter"), werte, QDate::currentDate());
     QStringList setzen{Spaltenname(L::Freistellung.nr) + QStringLiteral(" = NULL")};
     for (int i = L::TmAnrede.nr; i <= L::TmEMail.nr; ++i) setzen << Spaltenname(i) + QStringLiteral(" = NULL");
@@ -158,6 +173,9 @@ bool Ausbuchen(const Ausbuchung& a, QString* fehler) {
   try {
     const db::Database& marina = P().dbMarina;
     const db::Value schluessel(static_cast<qint64>(a.liegeplatzId));
+    DateiAnhang anhang(QStringLiteral("PlatzHistorie.mdb"), QStringLiteral("ph"));
+    // the checks in the transaction that writes: the berth as it is now
+    db::Transaktion t(marina);
     {
       db::Recordset rs = marina.OpenRecordset(QStringLiteral("SELECT Belegung FROM Liegeplatz WHERE ID = ?"), {schluessel},
                                               db::Art::Snapshot);
@@ -165,8 +183,10 @@ bool Ausbuchen(const Ausbuchung& a, QString* fehler) {
       if (a.nurVermietet && rs(0).toString() == QStringLiteral("P-Frei"))
         return Scheitern(fehler, QStringLiteral("Platz ist derzeit nicht Vermietet!"));
     }
-    DateiAnhang anhang(QStringLiteral("PlatzHistorie.mdb"), QStringLiteral("ph"));
+    if (a.gezeigt && !ZeigtNoch(marina, a.liegeplatzId, a.gezeigt->first, a.gezeigt->second))
+      return Scheitern(fehler, GeaendertText());
     AusbuchungSchreiben(marina, QStringLiteral("ph"), a);
+    t.commit();
     return true;
   } catch (const db::Fehler& e) {
     return Scheitern(fehler, e.meldung());

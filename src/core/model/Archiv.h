@@ -14,6 +14,8 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace core {
 
@@ -48,9 +50,11 @@ void MieterAnhaengen(const db::Database& db, const QString& tabelle, const Miete
 bool MieterArchivieren(const MieterWerte& werte, QString* fehler);
 
 // Ends an exemption that has expired: the Mieter row from the berth row and the clearing of
-// its columns 77 and 128 to 139, in one transaction over marina.mdb and freistellung.mdb.
-// False with the reason when anything fails; nothing is written then.
-bool FreistellungBeenden(int64_t liegeplatzId, QString* fehler);
+// its columns 77 and 128 to 139, in one transaction over marina.mdb and freistellung.mdb, on
+// the berth whose exemption date (column 77) is still `freistellung`, the date the question
+// showed. False with the reason when anything fails or the date was changed at another
+// workstation meanwhile; nothing is written then.
+bool FreistellungBeenden(int64_t liegeplatzId, const db::Value& freistellung, QString* fehler);
 
 // The reasons of a booking out and the text each stores in Ausbuchungsgrund.
 inline constexpr char16_t kGrundUmplatzierung[] = u"wegen Umplatzierung Ausgebucht";
@@ -62,14 +66,18 @@ struct Ausbuchung {
   QString grund;              // the text stored in Ausbuchungsgrund
   bool tauschliste = false;   // also a row on the swap list PlatzTausch
   bool nurVermietet = false;  // refuse a berth that is "P-Frei" by now
+  // a booking out a person confirmed on a question about this column's value (the notice
+  // date): refused when the berth holds another value by now (changed at another workstation)
+  std::optional<std::pair<db::Spaltenname, db::Value>> gezeigt;
 };
 
 // Books the berth out (see above) in one transaction over marina.mdb and PlatzHistorie.mdb:
 // the history row holds the berth's columns 1 to 158 as they are (an empty text becomes
 // Null), the reason and today's date; the berth keeps columns 0 to 3, 12 to 14, 17, 18, 32 to
 // 43, 45, 49, 51, 52, 59, 60, 63, 80 and 127, all others become Null and column 23 "P-Frei".
-// False with the reason when the berth is gone, is free (nurVermietet) or a write fails;
-// nothing is written then.
+// False with the reason when the berth is gone, is free (nurVermietet), no longer holds the
+// value shown (gezeigt) or a write fails; all checked in the transaction that writes, nothing
+// is written then.
 bool Ausbuchen(const Ausbuchung& a, QString* fehler);
 
 // The writes of a booking out inside the caller's transaction on marina.mdb, with

@@ -254,8 +254,12 @@ bool AbreiseBestaetigen(int64_t beleg, QString* fehler) {
         const std::optional<Gastbeleg> gefunden = Angehaengt(m, beleg, f);
         if (!gefunden) return false;
         const Gastbeleg& b = *gefunden;
-        m.Execute(QStringLiteral("UPDATE %1.gaeste SET Abgereist = ? WHERE Beleg = ?").arg(kAlias),
-                  {db::Value(true), db::Value(qint64(beleg))});
+        // only a departure still open: one confirmed meanwhile may have let the berth again
+        if (m.Execute(QStringLiteral("UPDATE %1.gaeste SET Abgereist = ? WHERE Beleg = ? AND IFNULL(Abgereist, 0) = 0").arg(kAlias),
+                      {db::Value(true), db::Value(qint64(beleg))}) != 1)
+          return Scheitern(f, QStringLiteral("Die Abreise zum Beleg %1 wurde inzwischen an einem anderen Arbeitsplatz "
+                                             "bestätigt; es wurde nichts geändert.")
+                                  .arg(beleg));
         return BerthFreigeben(m, beleg, b.platzID, b[gast::PlatzNr], false, f);
       },
       fehler);

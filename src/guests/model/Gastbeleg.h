@@ -93,7 +93,9 @@ bool StornoErlaubt(const Gastbeleg& b, QString* fehler);
 bool BelegStornieren(int64_t beleg, QString* fehler = nullptr);
 
 // The departure confirmed: Abgereist True and the berth(s) with the receipt's PlatzID released
-// for guests (not for a provisional point). False with the error text when nothing changed.
+// for guests (not for a provisional point). False with the error text when nothing changed,
+// also when the departure was confirmed already (at another workstation since the list showed
+// it): the berth may be let to the next guest by then and stays as it is.
 bool AbreiseBestaetigen(int64_t beleg, QString* fehler = nullptr);
 
 // --- the selection information of a provisional berth point ---------------------------------------

@@ -24,6 +24,11 @@ QString Feldname(int spalte) {
 bool KorrigierteSpalte(int c) { return (c >= jsp::Name && c <= jsp::Nation) || (c >= jsp::Konto(1) && c <= jsp::Betrag(10)); }
 
 namespace {
+// The columns of the entry a reversal posts again, negated where they are amounts.
+bool StornierteSpalte(int c) { return KorrigierteSpalte(c) || c == jsp::Status || c == jsp::Res4 || c == jsp::PFlaeche; }
+}  // namespace
+
+namespace {
 
 QStringList KorrigierteSpaltennamen() {
   QStringList n;
@@ -94,9 +99,14 @@ void EintragKorrigieren(const db::Database& vrsg, core::Satzstand& stand, const 
 
 std::optional<qint64> Stornieren(const db::Database& vrsg, qint64 nr, const Eintragstexte& felder,
                                  const Eintragstexte& gezeigt, const QDate& heute, QString* fehler) {
-  // the entry must still be there: a reversal of an entry deleted elsewhere posts nothing
+  // the entry must still be there as the dialog showed it: a reversal of an entry deleted or
+  // corrected elsewhere would not cancel what is stored, so it posts nothing
   db::Transaktion t(vrsg);
-  core::Satzstand::Vorhanden(vrsg, QStringLiteral("Journal"), QStringLiteral("NR"), db::Value(nr));
+  const std::optional<Eintragstexte> gespeichert = EintragLesen(vrsg, nr);
+  if (!gespeichert) throw db::Geloescht();
+  for (int c = 0; c < spalten::vrsg::Journal::Spaltenanzahl; ++c)
+    if (StornierteSpalte(c) && (*gespeichert)[c] != gezeigt[c])
+      throw db::Konflikt::Bei(QStringLiteral("Buchung %1").arg(nr));
   // the reversal's boxes go into the journal as they stand: a changed box the export file
   // cannot hold is refused as a correction's is
   if (QString m = EintragExportPruefen(nr, felder, &gezeigt); !m.isEmpty()) {

@@ -49,8 +49,9 @@ void EintragKorrigieren(const db::Database& vrsg, core::Satzstand& stand, const 
 // a box changed from `gezeigt` (the entry as the dialog showed it) that the accounting export
 // file cannot hold (the export's message). A cancelled entry that is still open is closed (59
 // "JA", 58 kept) in the same transaction, so it is never billed after its reversal. Returns the
-// new NR. An entry deleted elsewhere meanwhile throws db::Geloescht before any box is read;
-// nothing is posted.
+// new NR. An entry deleted elsewhere meanwhile throws db::Geloescht before any box is read, one
+// whose posted columns (name to nation, status, Res4, area, positions) hold other values than
+// `gezeigt` by now throws db::Konflikt naming "Buchung <NR>"; nothing is posted then.
 std::optional<qint64> Stornieren(const db::Database& vrsg, qint64 nr, const Eintragstexte& felder,
                                  const Eintragstexte& gezeigt, const QDate& heute, QString* fehler);
 

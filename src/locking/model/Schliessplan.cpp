@@ -131,10 +131,14 @@ SchliessplanDaten SchliessplanLaden(const db::Database& marina) {
   return SchliessplanLesen(marina);
 }
 
-Umschaltung ZelleUmschalten(const db::Database& marina, int64_t zylinderId, int64_t gruppeId) {
+Umschaltung ZelleUmschalten(const db::Database& marina, int64_t zylinderId, int64_t gruppeId, bool gezeigt) {
   db::Transaktion t(marina);
   if (!Vorhanden(marina, T("Zylinder"), zylinderId) || !Vorhanden(marina, T("KeyGruppe"), gruppeId))
     return Umschaltung::Fehlt;
+  const bool markiert = marina.OpenRecordset(T("SELECT count(*) FROM \"SchlüsselZylinder\" WHERE ID_Zylinder = ? AND ID_Gruppe = ?"),
+                                             {Id(zylinderId), Id(gruppeId)}, db::Art::Snapshot)(0)
+                            .toLongLong() > 0;
+  if (markiert != gezeigt) return Umschaltung::Geaendert;
   const qint64 weg = marina.Execute(T("DELETE FROM \"SchlüsselZylinder\" WHERE ID_Zylinder = ? AND ID_Gruppe = ?"),
                                     {Id(zylinderId), Id(gruppeId)});
   if (weg == 0)

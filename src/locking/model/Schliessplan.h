@@ -57,12 +57,13 @@ SchliessplanDaten SchliessplanLesen(const db::Database& marina);
 // The window's load: both renumberings in one transaction, then the read.
 SchliessplanDaten SchliessplanLaden(const db::Database& marina);
 
-enum class Umschaltung { Gesetzt, Entfernt, Fehlt };
+enum class Umschaltung { Gesetzt, Entfernt, Fehlt, Geaendert };
 
-// Sets or clears the mark of a group on a cylinder: every SchlüsselZylinder row of the pair is
-// deleted (duplicates too); when there was none one is added. Fehlt: the cylinder or the
-// group is gone, nothing written.
-Umschaltung ZelleUmschalten(const db::Database& marina, int64_t zylinderId, int64_t gruppeId);
+// Sets or clears the mark of a group on a cylinder as the plan showed it (`gezeigt`: marked):
+// every SchlüsselZylinder row of the pair is deleted (duplicates too); when there was none one
+// is added. Fehlt: the cylinder or the group is gone; Geaendert: another workstation set or
+// cleared the mark since the plan showed it. Nothing is written then.
+Umschaltung ZelleUmschalten(const db::Database& marina, int64_t zylinderId, int64_t gruppeId, bool gezeigt);
 
 enum class LoeschErgebnis { Geloescht, Ausgegeben, Fehlt };
 

@@ -152,6 +152,7 @@ std::vector<GehaltenerSchluessel> SchluesselDerPerson(const db::Database& marina
   std::vector<GehaltenerSchluessel> liste;
   for (db::Recordset rs = q.OpenRecordset(db::Art::Snapshot); !rs.Eof(); rs.MoveNext()) {
     GehaltenerSchluessel s;
+    s.person = rs(0).toLongLong();
     for (int c = 0; c < 9; ++c) s.spalten[static_cast<size_t>(c)] = Text(rs(c));
     s.gruppe = !rs(1).isNull() && rs(1).toDouble() > 0;
     s.schluesselId = rs(9).toLongLong();
@@ -166,17 +167,28 @@ RueckgabeErgebnis SchluesselZuruecknehmen(const GehaltenerSchluessel& s, const Q
   core::DateiAnhang anhang(T("Protocol.mdb"), T(kProtokollAlias));
   db::Transaktion t(marina);
   const db::Value key(static_cast<qint64>(s.schluesselId));
-  if (marina.OpenRecordset(T("SELECT ID FROM KeyEinzel WHERE ID = ?"), {key}, db::Art::Snapshot).Eof())
-    return RueckgabeErgebnis::SchluesselFehlt;
+  const db::Value person(static_cast<qint64>(s.person));
+  db::Recordset kopie = marina.OpenRecordset(T("SELECT IFNULL(Ausgegeben, 0) FROM KeyEinzel WHERE ID = ?"), {key}, db::Art::Snapshot);
+  if (kopie.Eof()) return RueckgabeErgebnis::SchluesselFehlt;
+  const bool ausgegeben = kopie(0).toLongLong() != 0;
+  kopie.Close();
+  // the link the list showed, still joining this person to this copy: another workstation's
+  // return deleted it, and an issue since then made a link of its own
+  if (!ausgegeben || marina.Execute(T("DELETE FROM \"PersonSchlüssel\" WHERE ID = ? AND ID_Person = ? AND \"ID_Schlüssel\" = ?"),
+                                    {db::Value(static_cast<qint64>(s.verknuepfung)), person, key}) != 1)
+    return RueckgabeErgebnis::AndersZurueckgegeben;
   marina.Execute(T("UPDATE KeyEinzel SET Ausgegeben = 0 WHERE ID = ?"), {key});
-  marina.Execute(T("DELETE FROM \"PersonSchlüssel\" WHERE ID = ?"), {db::Value(static_cast<qint64>(s.verknuepfung))});
-  // the earliest open issue of the key, as the query Retour orders them
+  // the person's earliest open issue of the key, as the query Retour orders them
   marina.Execute(QStringLiteral("UPDATE %1.Protocol SET \"Rückgabe\" = ? WHERE ID = (SELECT ID FROM %1.Protocol "
-                                "WHERE \"ID_Schlüssel\" = ? AND \"Rückgabe\" IS NULL ORDER BY Ausgabe, ID LIMIT 1)")
+                                "WHERE \"ID_Schlüssel\" = ? AND ID_Person = ? AND \"Rückgabe\" IS NULL ORDER BY Ausgabe, ID LIMIT 1)")
                      .arg(T(kProtokollAlias)),
-                 {db::Value(jetzt), key});
+                 {db::Value(jetzt), key, person});
   t.commit();
   return RueckgabeErgebnis::Zurueckgenommen;
+}
+
+QString AndersZurueckgegebenText() {
+  return T("Der Schlüssel wurde inzwischen an einem anderen Arbeitsplatz zurückgenommen; es wurde nichts geändert.");
 }
 
 // --- receipts ------------------------------------------------------------------------------
@@ -317,9 +329,29 @@ Erinnerung ErinnerungLesen(const db::Database& marina, const db::Recordset& remi
   return e;
 }
 
-bool TerminSetzen(const db::Database& protocol, int64_t protokollId, const std::optional<QDateTime>& termin) {
-  return protocol.Execute(T("UPDATE Protocol SET Termin = ? WHERE ID = ?"),
-                          {termin ? db::Value(*termin) : db::Value(), db::Value(static_cast<qint64>(protokollId))}) == 1;
+TerminErgebnis TerminSetzen(const db::Database& protocol, int64_t protokollId, const std::optional<QDateTime>& gezeigt,
+                            const std::optional<QDateTime>& termin) {
+  const db::Value zeile(static_cast<qint64>(protokollId));
+  db::Transaktion t(protocol);
+  if (protocol.Execute(T("UPDATE Protocol SET Termin = ? WHERE ID = ? AND \"Rückgabe\" IS NULL AND Termin IS ?"),
+                       {termin ? db::Value(*termin) : db::Value(), zeile, gezeigt ? db::Value(*gezeigt) : db::Value()}) == 1) {
+    t.commit();
+    return TerminErgebnis::Gesetzt;
+  }
+  db::Recordset rs = protocol.OpenRecordset(T("SELECT \"Rückgabe\" FROM Protocol WHERE ID = ?"), {zeile}, db::Art::Snapshot);
+  if (rs.Eof()) return TerminErgebnis::Fehlt;
+  return rs(0).isNull() ? TerminErgebnis::Geaendert : TerminErgebnis::Zurueckgegeben;
+}
+
+QString TerminMeldung(TerminErgebnis e) {
+  switch (e) {
+    case TerminErgebnis::Gesetzt: break;
+    case TerminErgebnis::Fehlt: return T("Datensatz nicht gefunden! (fehler)");
+    case TerminErgebnis::Zurueckgegeben: return AndersZurueckgegebenText();
+    case TerminErgebnis::Geaendert:
+      return T("Der Rückgabe-Termin wurde inzwischen an einem anderen Arbeitsplatz neu gesetzt; es wurde nichts geändert.");
+  }
+  return {};
 }
 
 }  // namespace locking

@@ -93,6 +93,7 @@ AusgabeErgebnis SchluesselAusgeben(const Ausgabe& a, std::vector<int64_t>* ids =
 
 // One key a person holds, as the person editor's key grid shows it (query AbfPersKey).
 struct GehaltenerSchluessel {
+  int64_t person = 0;         // column 0, the person the list was read for
   bool gruppe = false;        // group id above 0
   std::array<QString, 9> spalten;  // columns 0 to 8 as texts (Null: empty)
   int64_t schluesselId = 0;   // column 9
@@ -103,11 +104,20 @@ struct GehaltenerSchluessel {
 
 std::vector<GehaltenerSchluessel> SchluesselDerPerson(const db::Database& marina, int64_t personId);
 
-enum class RueckgabeErgebnis { Zurueckgenommen, SchluesselFehlt };
+enum class RueckgabeErgebnis {
+  Zurueckgenommen,
+  SchluesselFehlt,       // the key copy is gone from KeyEinzel
+  AndersZurueckgegeben,  // returned at another workstation since the list was read (and maybe issued again)
+};
 
-// The return of one key: its state 0, exactly its link row removed, and the return time on its
-// earliest open protocol row, in one transaction. Throws db::Fehler when a write fails.
+// The return of one key as the person's key list showed it: its state 0, exactly its link row
+// removed, and the return time on the person's earliest open protocol row of the key, in one
+// transaction. Inside it the link row must still join this person to this copy and the copy
+// must still be issued; else nothing is written (AndersZurueckgegeben): a copy taken back and
+// issued to someone else meanwhile stays with that person. Throws db::Fehler when a write fails.
 RueckgabeErgebnis SchluesselZuruecknehmen(const GehaltenerSchluessel& s, const QDateTime& jetzt);
+// What the key list says after AndersZurueckgegeben.
+QString AndersZurueckgegebenText();
 
 // --- receipts ------------------------------------------------------------------------------
 
@@ -156,8 +166,19 @@ struct Erinnerung {
 // Reads the reminder of the row on which `reminder` (query Reminder) stands.
 Erinnerung ErinnerungLesen(const db::Database& marina, const db::Recordset& reminder);
 
-// Writes the due time (none: Null) of the protocol row with key `protokollId`; false when the
-// row is gone.
-bool TerminSetzen(const db::Database& protocol, int64_t protokollId, const std::optional<QDateTime>& termin);
+enum class TerminErgebnis {
+  Gesetzt,
+  Fehlt,           // the protocol row is gone
+  Zurueckgegeben,  // the key was returned since the reminder read the row
+  Geaendert,       // another workstation set another due time since then
+};
+
+// Writes the due time (none: Null) of the protocol row with key `protokollId` as the reminder
+// showed it: only while the row is still open and still has the due time `gezeigt` the
+// reminder read (none: Null); else nothing is written and the result says why.
+TerminErgebnis TerminSetzen(const db::Database& protocol, int64_t protokollId, const std::optional<QDateTime>& gezeigt,
+                            const std::optional<QDateTime>& termin);
+// The message of a due time not written ("Datensatz nicht gefunden! (fehler)" for a row gone).
+QString TerminMeldung(TerminErgebnis e);
 
 }  // namespace locking

@@ -20,7 +20,7 @@ Faelligkeiten FaelligePlaetze(db::Spaltenname datumsspalte, const QDate& heute) 
       f.ungueltig << platzNr;
       continue;
     }
-    if (datum < heute) f.faellig.append({rs(0).toLongLong(), platzNr});
+    if (datum < heute) f.faellig.append({rs(0).toLongLong(), platzNr, rs(2)});
   }
   return f;
 }

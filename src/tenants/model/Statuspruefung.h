@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/db/Spaltenname.h"
+#include "platform/db/Value.h"
 
 #include <QDate>
 #include <QList>
@@ -17,6 +18,7 @@ namespace tenants {
 struct FaelligerPlatz {
   int64_t id = 0;       // Liegeplatz.ID: the record asked about is the record changed
   QString platzNr;      // as shown in the question (empty when Null)
+  db::Value datum;      // the date column as read: the value the question is about
 };
 
 struct Faelligkeiten {

@@ -214,7 +214,7 @@ QString Umziehen(const Liste& liste, const Umzug& u, int64_t alterPlatz, const Q
     QString fehler;
     if (!core::FreigabeDatumUmziehen(alterPlatz, u.neuerPlatz, &fehler)) throw db::Fehler(fehler);
     core::AusbuchungSchreiben(marina, QStringLiteral("ph"),
-                              {alterPlatz, kGrund, false, false});
+                              {alterPlatz, kGrund, false, false, std::nullopt});
     setzen << QStringLiteral("Belegung = ?") << QStringLiteral("EinbuchDatum = ?");
     werte << db::Value(QStringLiteral("P-Belegt")) << db::Value(heute) << neu;
     marina.Execute(QStringLiteral("UPDATE Liegeplatz SET %1 WHERE ID = ?").arg(setzen.join(u", ")), werte);
@@ -255,11 +255,15 @@ QString Uebernehmen(const db::Database& marina, const Liste& liste, int64_t neue
   const QString fehlt = QStringLiteral("Der Liegeplatz ist nicht mehr vorhanden; es wurde nichts übernommen.");
   try {
     db::Transaktion t(marina);
-    db::Recordset platz = marina.OpenRecordset(QStringLiteral("SELECT PlatzNr FROM Liegeplatz WHERE ID = ?"),
+    db::Recordset platz = marina.OpenRecordset(QStringLiteral("SELECT PlatzNr, Belegung FROM Liegeplatz WHERE ID = ?"),
                                                {db::Value(static_cast<qint64>(neuerPlatz))}, db::Art::Snapshot);
     if (platz.Eof()) return fehlt;
     // the boxes' name and address go into the yearly export: what it cannot hold stays out
     if (QString m = berth::PlatzExportPruefen(platz(0).toString(), neu); !m.isEmpty()) return m;
+    // the berth the move booked in: one booked out at another workstation since is not taken again
+    if (platz(1).toString() != QStringLiteral("P-Belegt"))
+      return QStringLiteral("Der Liegeplatz wurde inzwischen an einem anderen Arbeitsplatz ausgebucht; es wurde nichts "
+                            "übernommen.");
     platz.Close();
     if (marina.Execute(QStringLiteral("UPDATE Liegeplatz SET %1 WHERE ID = ?").arg(setzen.join(u", ")), werte) != 1)
       return fehlt;

@@ -70,7 +70,8 @@ QString Umziehen(const Liste& liste, const Umzug& u, int64_t alterPlatz, const Q
 // The takeover of the panel into the new berth by key, in its own transaction: each filled
 // box overwrites its column, then "P-Belegt", the list's category (lists 2 and 3) and today's
 // booking date. "" on success, else the reason (a name or address the accounting export cannot
-// hold: the export's message naming the berth); nothing is written then.
+// hold: the export's message naming the berth; a berth no longer "P-Belegt", booked out at
+// another workstation since the move); nothing is written then.
 QString Uebernehmen(const db::Database& marina, const Liste& liste, int64_t neuerPlatz, const Angaben& a,
                     const QDate& heute);
 
