@@ -1,11 +1,11 @@
 // No handler runs on a widget whose destruction has begun.
 //
-// C++ takes a window down from its most derived class to QObject. Once ~dlgplatzmiete has run,
-// ~QDialog still hides the window (the focused text box gets its FocusOut and raises
-// editingFinished) and ~QWidget still clears the focus and deletes the children (a selection
-// model reports that its model went); Qt disconnects the window's connections only in ~QObject,
-// at the very end. A handler connected to such a signal would run on an object that is no
-// longer a dlgplatzmiete.
+// C++ takes a window down from its most derived class to QObject. Once the window class's own
+// destructor has run, ~QDialog still hides the window (the focused text box gets its FocusOut
+// and raises editingFinished) and ~QWidget still clears the focus and deletes the children (a
+// selection model reports that its model went); Qt disconnects the window's connections only
+// in ~QObject, at the very end. A handler connected to such a signal would run on an object
+// that is no longer of the window's class.
 //
 // The application object hands every event to Abbauwache before it delivers it. The guard
 // notes, for the receiver and each widget above it, the most derived class that widget
@@ -16,8 +16,7 @@
 // chain, layouts, hiding) goes on. A window taken down without an event to it or below it first
 // (never shown, a plain QWidget without a layout) is blocked at the latest when it reports
 // destroyed(), which ~QWidget emits before it deletes the children. QObject's destroyed() itself
-// is never blocked (Qt emits it in any case), so QPointer and every clean-up keyed to it still
-// work.
+// is never blocked (Qt emits it in any case), so every clean-up connected to it still runs.
 //
 // Every widget class of the program declares Q_OBJECT: without it, its metaObject() is its
 // base's and the start of its destruction would not show (a test of the sources holds every
