@@ -55,6 +55,7 @@ class DlgRaumProperty : public QDialog, public core::EinzelFenster<DlgRaumProper
 };
 
 class DlgRaumBezEinst : public QDialog, public core::EinzelFenster<DlgRaumBezEinst> {
+  Q_OBJECT
  public:
   DlgRaumBezEinst();
   void Laden();

@@ -48,6 +48,7 @@ namespace {
 // text it cannot show whole ends in "…" and is shown whole as its tool tip; Text() is always
 // the whole text.
 class Panel : public QLabel {
+  Q_OBJECT
  public:
   Panel(int breite, int mindestens, QWidget* parent) : QLabel(parent), breite_(breite), mindestens_(mindestens) {}
   QSize sizeHint() const override { return {breite_, QLabel::sizeHint().height()}; }
@@ -381,3 +382,5 @@ void frmMain::Timer1_Timer() {
 }
 
 }  // namespace core
+
+#include "frmMain.moc"

@@ -28,6 +28,7 @@ namespace locking {
 // handlers wired. The open flag, the toolbar key, the grid's columns and the first refresh
 // are each window's own.
 class Zylinderabfrage : public QDialog {
+  Q_OBJECT
  public:
   QListWidget* ListTuer;
   grid::FlexGrid* Tabelle1;

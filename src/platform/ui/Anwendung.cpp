@@ -91,6 +91,7 @@ bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {
   static bool meldet = false;
   QString text;
   try {
+    abbau_.Ereignis(empfaenger, ereignis);
     if (IstEingabe(ereignis)) {
       const db::Sperraktion eingabe;
       return QApplication::notify(empfaenger, ereignis);

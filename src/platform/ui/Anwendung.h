@@ -5,8 +5,10 @@
 // mouse button or a key, a shortcut, a drop, a window's close box) is delivered inside a scope
 // of the lock wait (db::Sperraktion), so every press, in whichever window and however the
 // window was opened, waits for a file another workstation holds once at most, with a wait of
-// its own.
+// its own. No event reaches a handler of a widget whose destruction has begun (Abbauwache).
 #pragma once
+
+#include "platform/ui/Abbau.h"
 
 #include <QApplication>
 #include <QFont>
@@ -43,6 +45,9 @@ class Anwendung : public QApplication {
  public:
   Anwendung(int& argc, char** argv);
   bool notify(QObject* empfaenger, QEvent* ereignis) override;
+
+ private:
+  Abbauwache abbau_;
 };
 
 }  // namespace ui
