@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kAbbrueche = 25;  // kills per export
+constexpr int kAbbrueche = 30;  // kills per export
 const QDateTime kJetzt(QDate(2024, 3, 15), QTime(14, 5));
 
 enum class Art { Journal, Jahr, Einzel };
@@ -74,15 +74,21 @@ class Abbruch {
       QProcess p;
       Starten(p, 0);
       ASSERT_TRUE(Warten(p, "bereit")) << p.readAllStandardError().toStdString();
-      // most kills at a random moment of a few runs; every fifth just before a rename, and
-      // every fifth just after one (the helper waits there)
-      if (k % 5 == 0) {
-        ASSERT_TRUE(Warten(p, "umbenennen")) << p.readAllStandardError().toStdString();
-      } else if (k % 5 == 1) {
-        ASSERT_TRUE(Warten(p, "umbenannt")) << p.readAllStandardError().toStdString();
-      } else {
-        QThread::msleep(static_cast<unsigned long>(zufall.bounded(static_cast<int>(dauer * 2 + 1))));
-        ASSERT_EQ(p.state(), QProcess::Running) << p.readAllStandardError().toStdString();
+      // half the kills at a random moment of a few runs; the others right after the draft was
+      // written, just before a rename and just after one (the helper waits at each)
+      switch (k % 6) {
+        case 0:
+          ASSERT_TRUE(Warten(p, "ordner")) << p.readAllStandardError().toStdString();
+          break;
+        case 1:
+          ASSERT_TRUE(Warten(p, "umbenennen")) << p.readAllStandardError().toStdString();
+          break;
+        case 2:
+          ASSERT_TRUE(Warten(p, "umbenannt")) << p.readAllStandardError().toStdString();
+          break;
+        default:
+          QThread::msleep(static_cast<unsigned long>(zufall.bounded(static_cast<int>(dauer * 2 + 1))));
+          ASSERT_EQ(p.state(), QProcess::Running) << p.readAllStandardError().toStdString();
       }
       p.kill();
       ASSERT_TRUE(p.waitForFinished(10000));
@@ -270,7 +276,8 @@ void Durchlauf(Art art, int jeLauf) {
   a.Abbrechen(&l);
   if (::testing::Test::HasFailure()) return;
   a.Abschliessen();
-  // the aimed kills found the moments around the rename
+  // the aimed kills found the moments between the steps
+  EXPECT_GT(l.entwurf, 0);
   EXPECT_GT(l.vorgemerkt, 0);
   EXPECT_GT(l.umbenannt, 0);
   std::cout << "kills: " << l.sauber << " between runs, " << l.entwurf << " before the commit, " << l.vorgemerkt

@@ -9,21 +9,26 @@
 // Says "bereit" on stdout once it has started, and "lauf <milliseconds>" after every run.
 // Exit code 1 with the message on stderr when an export fails.
 //
-// The moments around the rename of the export file last microseconds; so that kills land
-// there too, this process stands in for the system's renameat2: it says "umbenennen" and
-// waits 10 to 20 milliseconds before the real call, says "umbenannt" and waits as long after
-// it (a test can kill it right after either word).
+// The moments between the steps of handing the export file over last microseconds; so that
+// kills land there too, this process stands in for two calls of the system: renameat2 says
+// "umbenennen" and waits 10 to 20 milliseconds before the real call, says "umbenannt" and
+// waits as long after it; fsync of the export folder (made after the draft is written, and
+// after the rename) says "ordner" and waits as long before the real call. A test can kill it
+// right after any of these words.
 #include "fees/model/Jahresexport.h"
+#include "journal/model/Abrechnungseinstellungen.h"
 #include "journal/model/Buchen.h"
 #include "journal/model/Einzelrechnung.h"
 #include "journal/model/Journalexport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QThread>
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -34,14 +39,29 @@ void Sagen(const char* text) {
   std::fflush(stdout);
 }
 
+void Warten() { QThread::usleep(QRandomGenerator::global()->bounded(10000, 20000)); }
+
+struct stat exportordner {};
+bool exportordnerBekannt = false;
+
 }  // namespace
+
+extern "C" int fsync(int fd) {
+  struct stat s {};
+  if (exportordnerBekannt && ::fstat(fd, &s) == 0 && S_ISDIR(s.st_mode) && s.st_dev == exportordner.st_dev &&
+      s.st_ino == exportordner.st_ino) {
+    Sagen("ordner\n");
+    Warten();
+  }
+  return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 extern "C" int renameat2(int altOrdner, const char* alt, int neuOrdner, const char* neu, unsigned int schalter) noexcept {
   Sagen("umbenennen\n");
-  QThread::usleep(QRandomGenerator::global()->bounded(10000, 20000));
+  Warten();
   const int rc = static_cast<int>(::syscall(SYS_renameat2, altOrdner, alt, neuOrdner, neu, schalter));
   Sagen("umbenannt\n");
-  QThread::usleep(QRandomGenerator::global()->bounded(10000, 20000));
+  Warten();
   return rc;
 }
 
@@ -119,6 +139,9 @@ int main(int argc, char** argv) {
   const int anzahl = a[3].toInt();
   const int laeufe = a.size() > 4 ? a[4].toInt() : 100000;
   journal::VrsgOeffnen(daten).Close();  // created or brought up before the first kill can come
+  QString ohne;
+  if (const auto v = journal::ExportVerweiseLesen(daten, &ohne))
+    exportordnerBekannt = ::stat(QFile::encodeName(v->ordner).constData(), &exportordner) == 0;
   Sagen("bereit\n");
   for (int lauf = 0; lauf < laeufe; ++lauf) {
     QElapsedTimer uhr;
