@@ -353,8 +353,14 @@ TEST(Exportuebergabe, EinGescheiterterCommitHinterlaesstNichts) {
   EXPECT_TRUE(journal::ExportdatumLesen(f.v.daten, journal::kExportdatumJournal).isEmpty());
 }
 
-TEST(Exportuebergabe, OhneVrsgMdbLegtDerStartNichtsAn) {
-  testing_support::TestVerzeichnisse v;
-  EXPECT_EQ(journal::ExportdateienAbschliessen(v.daten), QString());
-  EXPECT_FALSE(QFileInfo::exists(journal::VrsgPfad(v.daten)));
+// The usual start, with nothing to finish: no vrsg.mdb is made, and one another workstation
+// holds for writing is not waited for.
+TEST(Exportuebergabe, DerStartOhneUnfertigesLegtNichtsAnUndWartetNicht) {
+  Fixture f;
+  EXPECT_EQ(journal::ExportdateienAbschliessen(f.v.daten), QString());
+  EXPECT_FALSE(QFileInfo::exists(journal::VrsgPfad(f.v.daten)));
+  f.buchen({Offen(u"Hans"_s, 4, u"4400"_s, u"1"_s, u"50"_s)});
+  testing_support::AndererArbeitsplatz anderer(journal::VrsgPfad(f.v.daten));
+  anderer.Sperren();
+  EXPECT_EQ(journal::ExportdateienAbschliessen(f.v.daten), QString());
 }

@@ -24,6 +24,16 @@ bool Ablegen(const QString& entwurf, const QString& datei, QString* fehler) {
   return vb::DateiUmbenennen(entwurf, datei, fehler) || !QFileInfo::exists(entwurf);
 }
 
+// The drafts in the folder `ordner` (none when it is no folder of this computer).
+QStringList Entwuerfe(const QString& ordner) {
+  if (ordner.isEmpty() || vb::IstWindowsPfad(ordner) || !QFileInfo(ordner).isDir()) return {};
+  QStringList l;
+  for (const QString& name :
+       QDir(ordner).entryList({Entwurfspraefix() + u'*'}, QDir::Files | QDir::Hidden | QDir::System))
+    l << vb::Pfad(ordner, name);
+  return l;
+}
+
 }  // namespace
 
 QString Entwurfspraefix() { return QStringLiteral(".velmaro-export-"); }
@@ -63,15 +73,11 @@ QString ExportdateienAbschliessen(const db::Database& vrsg, const QString& ordne
   // marked, so it goes (also the partial file of a run that ended while writing it).
   QSet<QString> gesehen;
   for (const QString& o : ordnerliste) {
-    if (o.isEmpty() || vb::IstWindowsPfad(o) || !QFileInfo(o).isDir()) continue;
     if (gesehen.contains(Schluessel(o))) continue;
     gesehen.insert(Schluessel(o));
-    const QDir d(o);
     bool entfernt = false;
-    for (const QString& name : d.entryList({Entwurfspraefix() + u'*'}, QDir::Files | QDir::Hidden | QDir::System)) {
-      const QString pfad = vb::Pfad(o, name);
+    for (const QString& pfad : Entwuerfe(o))
       if (!behalten.contains(Schluessel(pfad))) entfernt = QFile::remove(pfad) || entfernt;
-    }
     if (entfernt) vb::OrdnerSichern(o);
   }
   return meldungen.join(QStringLiteral("\n\n"));
@@ -83,8 +89,14 @@ QString ExportdateienAbschliessen(const QString& datenverzeichnis) {
     db::Database vrsg = VrsgOeffnen(datenverzeichnis);
     QString ohneOrdner;  // without exvrsg.ini only the folders of the records are looked at
     const auto verweise = ExportVerweiseLesen(datenverzeichnis, &ohneOrdner);
+    const QString ordner = verweise ? verweise->ordner : QString();
+    // Nothing left to finish (the usual start): vrsg.mdb is not taken for writing at all.
+    bool vorgemerkt = false;
+    vrsg.Lesen(QStringLiteral("SELECT 1 FROM Exportvormerkung LIMIT 1"), {},
+               [&vorgemerkt](const std::vector<db::Value>&) { vorgemerkt = true; });
+    if (!vorgemerkt && Entwuerfe(ordner).isEmpty()) return {};
     db::Transaktion t(vrsg);
-    const QString meldung = ExportdateienAbschliessen(vrsg, verweise ? verweise->ordner : QString());
+    const QString meldung = ExportdateienAbschliessen(vrsg, ordner);
     t.commit();
     return meldung;
   } catch (const db::Fehler& f) {
