@@ -152,6 +152,8 @@ int Main(const QStringList& argumente, const std::function<void()>& registrieren
     anmeldung.exec();
   }
   if (beendet) return ende(0);
+  // what an export left when the program died during it is finished before anyone works
+  zustand.dienste.aufrufen(einstieg::ExportdateienAbschliessen);
   QSettings s;
   zustand.lSPZeilenMax = s.value(QStringLiteral("Schliessplan/ZeilenMax"), 500).toInt();
   zustand.lSPSpaltenMax = 256;

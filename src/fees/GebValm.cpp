@@ -258,6 +258,8 @@ bool GebValm::Command3_Click(const QDateTime& jetzt) {
     for (const QString& c : z) zellen.push_back(c);
   GridC->ZellenSetzen(std::move(zellen));
   GridC->setRedraw(true);
+  if (!e.ablageFehler.isEmpty())
+    ui::MsgBox(e.ablageFehler, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Hinweis"));
   if (!e.datumFehler.isEmpty()) ui::MsgBox(e.datumFehler, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Hinweis"));
   ui::MsgBox(QStringLiteral("Daten Übertragung abgeschossen >>"), ui::vbOKOnly);
   return true;

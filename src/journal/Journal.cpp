@@ -9,6 +9,7 @@
 #include "journal/model/Buchen.h"
 #include "journal/model/Eintrag.h"
 #include "journal/model/Einzelrechnung.h"
+#include "journal/model/Exportuebergabe.h"
 #include "journal/model/Journalexport.h"
 #include "journal/model/Journalfilter.h"
 #include "journal/model/Journalliste.h"
@@ -702,6 +703,7 @@ void Journal::Command2_Click() {
                    .arg(e.ohnePosition.join(QStringLiteral(", "))),
                ui::vbExclamation);
   if (!e.exportiert.isEmpty()) ui::MsgBox(QStringLiteral("Daten wurden an VRSG übertragen !"));
+  if (!e.ablageFehler.isEmpty()) ui::MsgBox(e.ablageFehler, ui::vbExclamation);
   if (!e.datumFehler.isEmpty()) ui::MsgBox(e.datumFehler, ui::vbExclamation);
   Actu1();
 }
@@ -725,8 +727,15 @@ void JournalRegistrieren() {
       return;
     }
     ui::MsgBox(e.meldung(jetzt.date()), ui::vbOKOnly);
+    if (!e.ablageFehler.isEmpty()) ui::MsgBox(e.ablageFehler, ui::vbExclamation);
     if (!e.datumFehler.isEmpty()) ui::MsgBox(e.datumFehler, ui::vbExclamation);
     if (Journal::Geladen()) core::AktionAusfuehren([] { Journal::Instanz()->Actu1(); });
+  });
+  // at the program's start: an export file an earlier run could not give its name gets it now,
+  // a draft whose entries were never marked goes
+  d.registrieren(core::einstieg::ExportdateienAbschliessen, [] {
+    const QString meldung = ExportdateienAbschliessen(core::P().sDatenverzeichnis);
+    if (!meldung.isEmpty()) ui::MsgBox(meldung, ui::vbExclamation, QStringLiteral("Hinweis"));
   });
   // the entry dialog: "markierten Datensatz Bearbeiten" of the open entries corrects, "Storno"
   // and "markierten Datensatz Bearbeiten" of the whole journal offer cancelling too

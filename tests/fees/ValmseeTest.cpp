@@ -101,7 +101,7 @@ class Valmsee : public Vorgaben {
     QString f;
     ASSERT_TRUE(journal::ExportVerweiseSchreiben(p.sDatenverzeichnis, {QStringLiteral(".txt"), exportOrdner()}, &f));
   }
-  QStringList ExportDateien() const { return QDir(exportOrdner()).entryList(QDir::Files, QDir::Name); }
+  QStringList ExportDateien() const { return QDir(exportOrdner()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
   // The journal rows: the named columns joined by "|", in the order of NR.
   QStringList Journal(const QString& spalten) {
     QStringList l;

@@ -30,7 +30,7 @@ struct Einstellungen {
                                          nullptr));
     EXPECT_TRUE(journal::ExportVerweiseSchreiben(v.daten, {u".txt"_s, ordner}, nullptr));
   }
-  QStringList dateien() const { return QDir(ordner).entryList(QDir::Files, QDir::Name); }
+  QStringList dateien() const { return QDir(ordner).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 };
 
 // A dry berth in "Nerrau", a deduction of 150, no card, a non-resident.

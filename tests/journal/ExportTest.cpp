@@ -3,9 +3,11 @@
 #include "journal/model/Abrechnungseinstellungen.h"
 #include "journal/model/Buchen.h"
 #include "journal/model/Exportdatei.h"
+#include "journal/model/Exportuebergabe.h"
 #include "journal/model/Journalexport.h"
 #include "journal/schema/VrsgSchema.h"
 #include "platform/vb/Dateien.h"
+#include "support/Arbeitsplatz.h"
 #include "support/TestVerzeichnisse.h"
 
 #include <QCoreApplication>
@@ -54,7 +56,16 @@ struct Fixture {
     for (db::Recordset rs = vrsg.OpenRecordset(u"Journal"_s); !rs.Eof(); rs.MoveNext()) s << rs(c).toString();
     return s;
   }
-  QStringList dateien() { return QDir(ordner).entryList(QDir::Files, QDir::Name); }
+  // every file of the folder, drafts (hidden) included
+  QStringList dateien() { return QDir(ordner).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+  QStringList vormerkungen() {
+    QStringList l;
+    journal::VrsgOeffnen(v.daten).Lesen(u"SELECT Datei, Entwurf FROM Exportvormerkung"_s, {},
+                                        [&l](const std::vector<db::Value>& z) {
+                                          l << z[0].toString() + u" | "_s + z[1].toString();
+                                        });
+    return l;
+  }
 };
 
 }  // namespace
@@ -246,4 +257,110 @@ TEST(JournalExport, ZweiProzesseGleichzeitigExportierenJedeBuchungEinmal) {
   EXPECT_EQ(dokumente, 400);
   EXPECT_EQ(namen.size(), 400);
   EXPECT_EQ(f.spalte(jsp::VRSGExport).count(u"JA"_s), 400);
+}
+
+// What a crash can leave of an export, finished as at the program's start: a draft whose
+// transaction never committed goes (also the partial file of a draft being written); a
+// recorded draft gets its name; a record whose file has its name already, or was taken away
+// by the accounting system, goes; a recorded draft whose name another file holds stays with
+// its record and a message. Other files of the folder, hidden or not, stay as they are.
+TEST(Exportuebergabe, WasEinAbbruchHinterliessWirdBeimStartAbgeschlossen) {
+  const struct {
+    const char* fall;
+    bool vorgemerkt, entwurf, datei;  // before: the record, the draft, a file under the name
+    const char* danach;               // the file under its name afterwards: its content, "" none
+    bool entwurfDanach, vorgemerktDanach, meldung;
+  } faelle[] = {
+      {"Entwurf ohne Vormerkung", false, true, false, "", false, false, false},
+      {"Vormerkung mit Entwurf", true, true, false, "neu", false, false, false},
+      {"Vormerkung, schon umbenannt", true, false, true, "alt", false, false, false},
+      {"Vormerkung, Datei schon abgeholt", true, false, false, "", false, false, false},
+      {"Vormerkung mit Entwurf, Name belegt", true, true, true, "alt", true, true, true},
+  };
+  for (const auto& f : faelle) {
+    Fixture x;
+    const QString datei = x.ordner + u"/JOU-15.03.2024.txt"_s;
+    const QString entwurf = journal::Entwurfspfad(datei);
+    EXPECT_EQ(entwurf, x.ordner + u"/.velmaro-export-JOU-15.03.2024.txt"_s);
+    ASSERT_TRUE(vb::DateiSchreiben(x.ordner + u"/JOU-01.03.2024.txt"_s, "frueher"));
+    ASSERT_TRUE(vb::DateiSchreiben(x.ordner + u"/.andere"_s, "fremd"));
+    // the partial file of a draft being written when the program died
+    ASSERT_TRUE(vb::DateiSchreiben(entwurf + u".AbCdEf"_s, "halb"));
+    if (f.entwurf) {
+      ASSERT_TRUE(vb::DateiSchreiben(entwurf, "neu"));
+    }
+    if (f.datei) {
+      ASSERT_TRUE(vb::DateiSchreiben(datei, "alt"));
+    }
+    db::Database vrsg = journal::VrsgOeffnen(x.v.daten);  // an export ran: vrsg.mdb is there
+    if (f.vorgemerkt)
+      vrsg.Execute(u"INSERT INTO Exportvormerkung (Datei, Entwurf) VALUES (?, ?)"_s, {db::Value(datei), db::Value(entwurf)});
+    const QString meldung = journal::ExportdateienAbschliessen(x.v.daten);
+    EXPECT_EQ(!meldung.isEmpty(), f.meldung) << f.fall << ": " << meldung.toStdString();
+    if (f.meldung) {
+      EXPECT_TRUE(meldung.contains(datei) && meldung.contains(entwurf)) << meldung.toStdString();
+    }
+    QByteArray inhalt;
+    EXPECT_EQ(vb::DateiLesen(datei, &inhalt) ? QString::fromLatin1(inhalt) : QString(), QString::fromLatin1(f.danach))
+        << f.fall;
+    EXPECT_EQ(QFileInfo::exists(entwurf), f.entwurfDanach) << f.fall;
+    EXPECT_EQ(x.vormerkungen().size(), f.vorgemerktDanach ? 1 : 0) << f.fall;
+    EXPECT_FALSE(QFileInfo::exists(entwurf + u".AbCdEf"_s)) << f.fall;
+    EXPECT_TRUE(QFileInfo::exists(x.ordner + u"/JOU-01.03.2024.txt"_s) && QFileInfo::exists(x.ordner + u"/.andere"_s))
+        << f.fall;
+  }
+}
+
+TEST(Exportuebergabe, EinUnfertigerFruehererExportHaeltDenNaechstenAuf) {
+  Fixture f;
+  const QString alt = f.ordner + u"/JOU-01.03.2024.txt"_s;
+  ASSERT_TRUE(vb::DateiSchreiben(journal::Entwurfspfad(alt), "frueher"));
+  ASSERT_TRUE(vb::DateiSchreiben(alt, "fremd"));
+  journal::VrsgOeffnen(f.v.daten).Execute(u"INSERT INTO Exportvormerkung (Datei, Entwurf) VALUES (?, ?)"_s,
+                                          {db::Value(alt), db::Value(journal::Entwurfspfad(alt))});
+  const auto nr = f.buchen({Offen(u"Hans"_s, 4, u"4400"_s, u"1"_s, u"50"_s)});
+  auto e = journal::JournalExportieren(f.v.daten, nr, kJetzt);
+  EXPECT_TRUE(e.fehler.contains(alt)) << e.fehler.toStdString();
+  EXPECT_EQ(f.spalte(jsp::VRSGExport), QStringList{QString()});
+  EXPECT_EQ(f.dateien(), (QStringList{u".velmaro-export-JOU-01.03.2024.txt"_s, u"JOU-01.03.2024.txt"_s}));
+
+  // the name freed: the earlier file is laid down first, then the entry goes out
+  QFile::remove(alt);
+  e = journal::JournalExportieren(f.v.daten, nr, kJetzt);
+  ASSERT_TRUE(e.ok()) << e.fehler.toStdString();
+  EXPECT_EQ(f.dateien(), (QStringList{u"JOU-01.03.2024.txt"_s, u"JOU-15.03.2024.txt"_s}));
+  QByteArray b;
+  EXPECT_TRUE(vb::DateiLesen(alt, &b) && b == "frueher");
+  EXPECT_EQ(f.spalte(jsp::VRSGExport), QStringList{u"JA"_s});
+  EXPECT_TRUE(f.vormerkungen().isEmpty());
+}
+
+TEST(Exportuebergabe, EinGescheiterterCommitHinterlaesstNichts) {
+  Fixture f;
+  const auto nr = f.buchen({Offen(u"Hans"_s, 4, u"4400"_s, u"1"_s, u"50"_s)});
+  {
+    // another workstation reads vrsg.mdb all along: the export may write but never commit
+    db::Database vrsg = journal::VrsgOeffnen(f.v.daten);
+    vrsg.setWartezeit(100);
+    testing_support::AndererArbeitsplatz anderer(journal::VrsgPfad(f.v.daten));
+    anderer.LesendHalten();
+    const auto e = journal::JournalExportieren(f.v.daten, nr, kJetzt);
+    EXPECT_FALSE(e.ok());
+    EXPECT_TRUE(f.dateien().isEmpty()) << f.dateien().join(u", "_s).toStdString();
+  }
+  EXPECT_EQ(f.spalte(jsp::VRSGExport), QStringList{QString()});
+  EXPECT_TRUE(f.vormerkungen().isEmpty());
+  EXPECT_TRUE(journal::ExportdatumLesen(f.v.daten, journal::kExportdatumJournal).isEmpty());
+}
+
+// The usual start, with nothing to finish: no vrsg.mdb is made, and one another workstation
+// holds for writing is not waited for.
+TEST(Exportuebergabe, DerStartOhneUnfertigesLegtNichtsAnUndWartetNicht) {
+  Fixture f;
+  EXPECT_EQ(journal::ExportdateienAbschliessen(f.v.daten), QString());
+  EXPECT_FALSE(QFileInfo::exists(journal::VrsgPfad(f.v.daten)));
+  f.buchen({Offen(u"Hans"_s, 4, u"4400"_s, u"1"_s, u"50"_s)});
+  testing_support::AndererArbeitsplatz anderer(journal::VrsgPfad(f.v.daten));
+  anderer.Sperren();
+  EXPECT_EQ(journal::ExportdateienAbschliessen(f.v.daten), QString());
 }

@@ -9,9 +9,11 @@
 #include "journal/schema/VrsgSchema.h"
 #include "journal/model/Abrechnungseinstellungen.h"
 #include "journal/model/Buchen.h"
+#include "journal/model/Exportuebergabe.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/office/Dokumente.h"
 #include "platform/office/Zip.h"
+#include "platform/vb/Dateien.h"
 #include "support/Arbeitsplatz.h"
 #include "support/Hafen.h"
 #include "support/Modal.h"
@@ -45,6 +47,14 @@ journal::Journalbuchung Zeile(const QString& name, bool exportiert) {
   b.datum = QDate(2026, 1, 5);
   b.position(8) = {u"8.50"_s, db::Value(u"1"_s), db::Value(u"125,5"_s), db::Value(u"125,5"_s)};
   return b;
+}
+
+// The export folder "export" in the data directory, named in exvrsg.ini.
+QString Exportordner(const QString& daten) {
+  const QString ordner = daten + u"/export"_s;
+  QDir().mkpath(ordner);
+  EXPECT_TRUE(journal::ExportVerweiseSchreiben(daten, {u".txt"_s, ordner}, nullptr));
+  return ordner;
 }
 
 }  // namespace
@@ -86,9 +96,7 @@ TEST(JournalFenster, LadenFarbeOffeneListeMarkeUndExport) {
   EXPECT_EQ(j->Grid10->TextMatrix(2, 3), u"Offen B"_s);
 
   // the export asks first, writes, tells and refills
-  const QString ordner = h.zustand.sDatenverzeichnis + u"/export"_s;
-  QDir().mkpath(ordner);
-  ASSERT_TRUE(journal::ExportVerweiseSchreiben(daten, {u".txt"_s, ordner}, nullptr));
+  const QString ordner = Exportordner(daten);
   {
     ScriptedResponder r;
     r.no(u"2 offene Buchungen an VRSG übertragen?"_s);
@@ -739,9 +747,7 @@ TEST(JournalFenster, NeueRechnungUndGebuehrenabzuege) {
 TEST(JournalFenster, EinzelrechnungFragtZuerstUndFrischtDasJournalAuf) {
   Hafen h;
   const QString daten = h.zustand.sDatenverzeichnis;
-  const QString ordner = daten + u"/export"_s;
-  QDir().mkpath(ordner);
-  ASSERT_TRUE(journal::ExportVerweiseSchreiben(daten, {u".txt"_s, ordner}, nullptr));
+  const QString ordner = Exportordner(daten);
   ASSERT_TRUE(journal::KontenSchreiben(daten, QStringList(10, u"1000"_s), nullptr));
   QFile gebq(daten + u"/GebQ.ini"_s);
   ASSERT_TRUE(gebq.open(QIODevice::WriteOnly));
@@ -790,4 +796,28 @@ TEST(JournalFenster, EinstellungsdialogeDerMeldungenStehenImHauptmenue) {
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->isVisible());
   }
+}
+
+// At the program's start: an export the program died in is finished, and a file that cannot
+// be given its name is reported.
+TEST(JournalFenster, DerStartLegtUnfertigeExportdateienAbUndMeldetWasNichtGeht) {
+  Hafen h;
+  const QString daten = h.zustand.sDatenverzeichnis;
+  const QString ordner = Exportordner(daten);
+  const QString fertig = ordner + u"/JOU-01.03.2024.txt"_s, belegt = ordner + u"/JOU-02.03.2024.txt"_s;
+  db::Database vrsg = journal::VrsgOeffnen(daten);
+  for (const QString& d : {fertig, belegt}) {
+    ASSERT_TRUE(vb::DateiSchreiben(journal::Entwurfspfad(d), "Buchungen"));
+    vrsg.Execute(u"INSERT INTO Exportvormerkung (Datei, Entwurf) VALUES (?, ?)"_s,
+                 {db::Value(d), db::Value(journal::Entwurfspfad(d))});
+  }
+  ASSERT_TRUE(vb::DateiSchreiben(belegt, "fremd"));
+  {
+    ScriptedResponder r;
+    r.ok(belegt);
+    EXPECT_TRUE(h.zustand.dienste.aufrufen(core::einstieg::ExportdateienAbschliessen));
+    EXPECT_TRUE(r.allUsed()) << r.unused().join(u" | "_s).toStdString();
+  }
+  EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            (QStringList{u".velmaro-export-JOU-02.03.2024.txt"_s, u"JOU-01.03.2024.txt"_s, u"JOU-02.03.2024.txt"_s}));
 }

@@ -52,6 +52,12 @@ void AndererArbeitsplatz::Sperren(bool exklusiv) {
   gesperrt_ = true;
 }
 
+void AndererArbeitsplatz::LesendHalten() {
+  EXPECT_EQ(sqlite3_exec(db_, "BEGIN; SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(db_);
+  gesperrt_ = true;
+}
+
 void AndererArbeitsplatz::Freigeben() {
   if (gesperrt_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   gesperrt_ = false;

@@ -29,6 +29,9 @@ class AndererArbeitsplatz {
   // Holds the file for writing (BEGIN IMMEDIATE; exclusive: BEGIN EXCLUSIVE, no reader
   // either) until Freigeben() or the end of the object.
   void Sperren(bool exklusiv = false);
+  // Holds the file for reading (a read transaction that has read from it), so another
+  // connection may write but not commit, until Freigeben() or the end of the object.
+  void LesendHalten();
   void Freigeben();
 
  private:

@@ -320,6 +320,7 @@ using Platzliste = QList<QPair<QString, int64_t>>();         // a list's berths:
   X(Journal, Fenster, "Journal")                                              \
   X(Journal_Actu1, Fenster, "Journal.Actu1")                                  \
   X(Einzelrechnung, MitFeldwerten, "Einzelrechnung")                          \
+  X(ExportdateienAbschliessen, Fenster, "ExportdateienAbschliessen")          \
   X(dlgKontonummern, Fenster, "dlgKontonummern")                              \
   X(VRSGST, Fenster, "VRSGST")                                                \
   X(Kranmaske1, Fenster, "Kranmaske1")                                        \

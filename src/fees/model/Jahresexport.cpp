@@ -4,10 +4,10 @@
 #include "fees/model/Tolmtarif.h"
 #include "fees/model/Zahlen.h"
 #include "journal/model/Abrechnungseinstellungen.h"
+#include "journal/model/Exportuebergabe.h"
 #include "platform/db/Database.h"
 #include "platform/vb/Vb.h"
 
-#include <QFile>
 
 namespace fees {
 
@@ -211,10 +211,9 @@ JahresexportErgebnis JahresexportAusfuehren(const QString& datenverzeichnis, std
   JahresexportErgebnis e;
   const auto verweise = journal::ExportVerweiseLesen(datenverzeichnis, &e.fehler);
   if (!verweise) return e;
-  QString geschrieben;
   try {
     db::Database vrsg = journal::VrsgOeffnen(datenverzeichnis);
-    db::Transaktion t(vrsg);
+    journal::Exportuebergabe uebergabe(vrsg, verweise->ordner);
     QList<journal::Journalbuchung> buchungen;
     buchungen.reserve(static_cast<qsizetype>(berths.size()));
     for (JahresexportBerth& b : berths) buchungen << std::move(b.buchung);
@@ -237,18 +236,15 @@ JahresexportErgebnis JahresexportAusfuehren(const QString& datenverzeichnis, std
       e.arbeitszeilen.clear();
       return e;
     }
-    const auto pfad = journal::ExportdateiAnlegen(verweise->ordner, QStringLiteral("JG-"), verweise->bezeichnung,
-                                                  dokumente, jetzt, &e.fehler);
+    const auto pfad = uebergabe.anlegen(QStringLiteral("JG-"), verweise->bezeichnung, dokumente, jetzt, &e.fehler);
     if (!pfad) {
       e.arbeitszeilen.clear();
       return e;
     }
-    geschrieben = *pfad;
-    t.commit();
-    e.datei = geschrieben;
+    e.ablageFehler = uebergabe.uebergeben();
+    e.datei = *pfad;
     e.gebucht = static_cast<int>(dokumente.size());
   } catch (const db::Fehler& f) {
-    if (!geschrieben.isEmpty()) QFile::remove(geschrieben);
     e = JahresexportErgebnis{};
     e.fehler = f.meldung();
     return e;

@@ -7,7 +7,9 @@
 // "JG" + year + Liegeplatz.ID, a berth posted already is left out, and the file holds exactly
 // the berths posted in the run. Postings and file are one action: the rows are posted in one
 // write transaction on vrsg.mdb, the file is written whole while it is held, then the
-// transaction commits; vrsgexpdat.ini is written after that.
+// transaction commits and the file takes its name (journal::Exportuebergabe: never before its
+// berths are posted, also when the program dies on the way); vrsgexpdat.ini is written after
+// that.
 #pragma once
 
 #include "fees/model/Valmseetarif.h"
@@ -63,6 +65,7 @@ struct JahresexportErgebnis {
   int gebucht = 0;
   bool nichtsNeu = false;         // every berth was posted already (also by another workstation meanwhile)
   QString fehler;                 // no file, no row, no date
+  QString ablageFehler;           // posted and written, but not under its name yet (the next export or start does it)
   QString datumFehler;            // posted and written, but vrsgexpdat.ini not
   bool ok() const { return fehler.isEmpty(); }
 };

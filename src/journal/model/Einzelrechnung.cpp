@@ -4,12 +4,12 @@
 #include "journal/model/Abrechnungseinstellungen.h"
 #include "journal/model/Buchen.h"
 #include "journal/model/Exportdatei.h"
+#include "journal/model/Exportuebergabe.h"
 #include "journal/model/Gebuehrendateien.h"
 #include "journal/schema/VrsgSchema.h"
 #include "platform/db/Fehler.h"
 #include "platform/vb/Vb.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace journal {
@@ -156,25 +156,22 @@ Einzelrechnungsergebnis EinzelrechnungErstellen(const QString& datenverzeichnis,
     return e;
   }
 
-  QString geschrieben;
   try {
     db::Database vrsg = VrsgOeffnen(datenverzeichnis);
-    db::Transaktion t(vrsg);
-    const auto pfad = ExportdateiAnlegen(verweise->ordner, platzNr + u'-', verweise->bezeichnung, {d}, jetzt, &e.fehler);
+    Exportuebergabe uebergabe(vrsg, verweise->ordner);
+    const auto pfad = uebergabe.anlegen(platzNr + u'-', verweise->bezeichnung, {d}, jetzt, &e.fehler);
     if (!pfad) return e;
-    geschrieben = *pfad;
     // every file its own rows: the file's name is the source key
-    const QString quelle = QStringLiteral("Einzelrechnung:") + QFileInfo(geschrieben).fileName();
+    const QString quelle = QStringLiteral("Einzelrechnung:") + QFileInfo(*pfad).fileName();
     r.quelle = quelle;
     r2.quelle = quelle + QStringLiteral(":Abzug");
     QList<Journalbuchung> zeilen{r};
     if (abzug) zeilen << r2;
     const Buchungsergebnis b = Buchen(vrsg, QString(), zeilen);
     if (!b.ok()) throw db::Fehler(b.fehler);
-    t.commit();
-    e.datei = geschrieben;
+    e.ablageFehler = uebergabe.uebergeben();
+    e.datei = *pfad;
   } catch (const db::Fehler& f) {
-    if (!geschrieben.isEmpty()) QFile::remove(geschrieben);
     e.fehler = f.meldung();
     return e;
   }

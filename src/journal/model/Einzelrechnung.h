@@ -5,8 +5,9 @@
 // Everything comes from the sheet's controls as they stand (saved or not) and from GebQ.ini,
 // kont.ini and exvrsg.ini read at the click. Boxes and settings items used as numbers are
 // checked first: one that is no number is named and nothing is done. The journal rows and the
-// file are written in one transaction on vrsg.mdb (the file complete before the commit and
-// removed when the commit fails); an existing file is never replaced; vrsgexpdat.ini last.
+// file are written in one transaction on vrsg.mdb and handed over through
+// journal::Exportuebergabe (the file under its name only once its rows are committed, also
+// when the program dies on the way); an existing file is never replaced; vrsgexpdat.ini last.
 #pragma once
 
 #include <QDateTime>
@@ -25,6 +26,7 @@ using Datenblattwerte = QMap<QString, QString>;
 struct Einzelrechnungsergebnis {
   QString datei;        // the file written
   QString fehler;       // nothing written, nothing posted
+  QString ablageFehler; // posted and written, but not under its name yet (the next export or start does it)
   QString datumFehler;  // all done, but vrsgexpdat.ini could not be written
   bool ok() const { return fehler.isEmpty(); }
   // "Datei " + day + file name + " wurde Erzeugt!!"

@@ -119,14 +119,4 @@ std::optional<QString> ExportdateiPfad(const QString& ordner, const QString& pra
   }
 }
 
-std::optional<QString> ExportdateiAnlegen(const QString& ordner, const QString& praefix, const QString& bezeichnung,
-                                          const QList<ExportDokument>& dokumente, const QDateTime& jetzt, QString* fehler) {
-  const auto bytes = ExportdateiBytes(dokumente, jetzt, fehler);
-  if (!bytes) return std::nullopt;
-  const auto pfad = ExportdateiPfad(ordner, praefix, jetzt.date(), bezeichnung, fehler);
-  if (!pfad) return std::nullopt;
-  if (!vb::DateiSchreiben(*pfad, *bytes, fehler)) return std::nullopt;
-  return pfad;
-}
-
 }  // namespace journal

@@ -7,7 +7,8 @@
 // 00005/00006, ...; a BU names its FP's number without leading zeros, " 3", " 5").
 //
 // The writers (the journal's export, the single invoice of the berth data sheet, the yearly
-// Valmsee export) fill the documents; this file turns them into bytes and names the file.
+// Valmsee export) fill the documents; this file turns them into bytes and names the file, and
+// journal::Exportuebergabe (Exportuebergabe.h) hands it over with the marks of its entries.
 #pragma once
 
 #include "core/model/Exportfeld.h"
@@ -69,12 +70,5 @@ std::optional<QByteArray> ExportdateiBytes(const QList<ExportDokument>& dokument
 // for the old platform ("C:\...") gives nullopt and a message naming it.
 std::optional<QString> ExportdateiPfad(const QString& ordner, const QString& praefix, const QDate& tag,
                                        const QString& bezeichnung, QString* fehler);
-
-// The file of `dokumente` named (ExportdateiPfad) and written whole, or nothing: its path, or
-// nullopt and the message. Writers call it while they hold their write transaction on
-// vrsg.mdb, so two workstations never pick one name, and remove the file when the
-// transaction fails afterwards.
-std::optional<QString> ExportdateiAnlegen(const QString& ordner, const QString& praefix, const QString& bezeichnung,
-                                          const QList<ExportDokument>& dokumente, const QDateTime& jetzt, QString* fehler);
 
 }  // namespace journal

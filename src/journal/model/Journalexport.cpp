@@ -3,12 +3,12 @@
 #include "journal/model/Abrechnungseinstellungen.h"
 #include "journal/model/Buchen.h"
 #include "journal/model/Exportdatei.h"
+#include "journal/model/Exportuebergabe.h"
 #include "journal/schema/VrsgSchema.h"
 #include "platform/db/Fehler.h"
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Vb.h"
 
-#include <QFile>
 #include <QHash>
 
 namespace journal {
@@ -53,10 +53,9 @@ JournalExportErgebnis JournalExportieren(const QString& datenverzeichnis, const 
   JournalExportErgebnis e;
   const auto verweise = ExportVerweiseLesen(datenverzeichnis, &e.fehler);
   if (!verweise) return e;
-  QString geschrieben;
   try {
     db::Database vrsg = VrsgOeffnen(datenverzeichnis);
-    db::Transaktion t(vrsg);
+    Exportuebergabe uebergabe(vrsg, verweise->ordner);
     // the entries still open now, whatever the window showed when it was filled
     QHash<qint64, ExportDokument> offen;
     vrsg.Lesen(QStringLiteral("SELECT * FROM Journal WHERE VRSGExport IS NULL"), {},
@@ -81,18 +80,16 @@ JournalExportErgebnis JournalExportieren(const QString& datenverzeichnis, const 
       return e;
     }
     const auto pfad =
-        ExportdateiAnlegen(verweise->ordner, QStringLiteral("JOU-"), verweise->bezeichnung, dokumente, jetzt, &e.fehler);
+        uebergabe.anlegen(QStringLiteral("JOU-"), verweise->bezeichnung, dokumente, jetzt, &e.fehler);
     if (!pfad) return Gescheitert(e.fehler);
-    geschrieben = *pfad;
     QStringList nummern;
     for (qint64 nr : e.exportiert) nummern << QString::number(nr);
     vrsg.Execute(QStringLiteral("UPDATE Journal SET VRSGExport = 'JA', \"ÜbergabeDatum\" = ? "
                                 "WHERE NR IN (SELECT value FROM json_each(?))"),
                  {db::Value(vb::FormatDatum(jetzt.date())), db::Value(u'[' + nummern.join(u',') + u']')});
-    t.commit();
-    e.datei = geschrieben;
+    e.ablageFehler = uebergabe.uebergeben();
+    e.datei = *pfad;
   } catch (const db::Fehler& f) {
-    if (!geschrieben.isEmpty()) QFile::remove(geschrieben);
     return Gescheitert(f.meldung());
   }
   ExportdatumSchreiben(datenverzeichnis, kExportdatumJournal, jetzt.date(), &e.datumFehler);

@@ -4,7 +4,9 @@
 // never pick one file name): the entries the window lists as open, in the window's order, are
 // read again by NR; only those still open in the table are written, with the table's values;
 // the file is named and written whole; exactly those entries get "JA" and the day of the
-// export; commit. Any failure rolls back and leaves no file. vrsgexpdat.ini is written last.
+// export; commit. The file is handed over through journal::Exportuebergabe: it stands under
+// its name only once its entries are marked, also when the program dies on the way. Any
+// failure rolls back and leaves no file. vrsgexpdat.ini is written last.
 //
 // One document per entry, with one FP/BU pair for every filled position (an account number in
 // its column), numbered on. An entry without a filled position is not written, stays open and
@@ -28,6 +30,7 @@ struct JournalExportErgebnis {
   QStringList ohnePosition;    // the entries left open for want of a filled position ("Buchung 17")
   bool nichtsOffen = false;    // none of the entries was still open: nothing written
   QString fehler;              // nothing written, nothing marked
+  QString ablageFehler;        // marked and written, but not under its name yet (the next export or start does it)
   QString datumFehler;         // the export succeeded but vrsgexpdat.ini could not be written
   bool ok() const { return fehler.isEmpty(); }
 };

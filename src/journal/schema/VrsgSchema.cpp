@@ -29,12 +29,15 @@ db::Schema VrsgSchema() {
   for (int c = 1; c < jsp::Bemerkung; ++c) sp << Spalte::Text(namen.at(c));
   sp << Spalte::Memo(namen.at(jsp::Bemerkung));
 
-  db::Schema s(T(u"vrsg"), 1);
+  // version 2: Exportvormerkung
+  db::Schema s(T(u"vrsg"), 2);
   s.tabelle(T(u"Journal"), sp,
             {db::Index{T(u"PrimaryKey"), {T(u"NR")}, true}, db::Index{T(u"VRSGExport"), {T(u"VRSGExport")}, false},
              db::Index{T(u"Name"), {T(u"Name")}, false}});
   s.tabelle(T(u"Buchungsquelle"), {Spalte::Text(T(u"Quelle")), Spalte::Long(T(u"NR"))},
             {db::Index{T(u"PrimaryKey"), {T(u"Quelle")}, true}, db::Index{T(u"NR"), {T(u"NR")}, false}});
+  s.tabelle(T(u"Exportvormerkung"), {Spalte::Memo(T(u"Datei")), Spalte::Memo(T(u"Entwurf"))},
+            {db::Index{T(u"PrimaryKey"), {T(u"Entwurf")}, true}});
   return s;
 }
 

@@ -11,6 +11,11 @@
 // waiting-list row and year), with the NR of the entry it produced. A source already listed
 // is never posted again; deleting the entry frees its key.
 //
+// Table "Exportvormerkung": one row per accounting export file whose entries are marked but
+// which does not stand under its name yet: "Datei" the file's path, "Entwurf" the path of the
+// complete file under its draft name in the same folder (see journal/model/Exportuebergabe.h).
+// Empty but for the moments between an export's commit and its rename, or after a crash there.
+//
 // Created complete when missing.
 #pragma once
 

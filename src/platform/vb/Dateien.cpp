@@ -7,6 +7,14 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace vb {
 
 namespace {
@@ -112,6 +120,43 @@ bool DateiLesen(const QString& pfad, QByteArray* inhalt, QString* fehler) {
 bool IstWindowsPfad(const QString& pfad) {
   static const QRegularExpression re(QStringLiteral("^([A-Za-z]:[\\\\/]|\\\\\\\\)"));
   return re.match(pfad).hasMatch() || (pfad.contains(u'\\') && !pfad.contains(u'/'));
+}
+
+bool DateiUmbenennen(const QString& von, const QString& nach, QString* fehler) {
+  const QByteArray a = QFile::encodeName(von);
+  const QByteArray b = QFile::encodeName(nach);
+  auto scheitern = [&](int fehlernummer) {
+    if (fehler)
+      *fehler = QStringLiteral("Die Datei %1 kann nicht in %2 umbenannt werden: %3")
+                    .arg(von, nach, QString::fromLocal8Bit(std::strerror(fehlernummer)));
+    return false;
+  };
+  bool umbenannt = false;
+#ifdef Q_OS_LINUX
+  // The system refuses to replace `nach` itself, without a moment between check and rename.
+  if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0)
+    umbenannt = true;
+  else if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+    return scheitern(errno);
+#endif
+  // A file system that cannot refuse the replacement (some network shares): checked first.
+  if (!umbenannt) {
+    if (QFileInfo::exists(nach)) return scheitern(EEXIST);
+    if (std::rename(a.constData(), b.constData()) != 0) return scheitern(errno);
+  }
+  OrdnerSichern(QFileInfo(nach).absolutePath());
+  return true;
+}
+
+void OrdnerSichern(const QString& ordner) {
+#ifdef Q_OS_UNIX
+  const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);  // a file system that cannot sync a folder says so; its entries are then as safe as it makes them
+  ::close(fd);
+#else
+  Q_UNUSED(ordner);
+#endif
 }
 
 }  // namespace vb

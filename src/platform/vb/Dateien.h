@@ -33,6 +33,16 @@ enum class Dateirechte { Ueblich, NurEigentuemer };
 bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr,
                     Dateirechte rechte = Dateirechte::Ueblich);
 
+// Gives the file `von` the name `nach` in one step, in the same folder: the file is seen under
+// exactly one of the two names at every moment, an existing file `nach` is never replaced and
+// nothing is ever copied. The folder's entry is then forced to the disk (OrdnerSichern), so
+// the new name survives a power cut. False and an error text naming both files otherwise.
+bool DateiUmbenennen(const QString& von, const QString& nach, QString* fehler = nullptr);
+
+// Forces the entries of a folder (files created, renamed or removed in it) to the disk, where
+// the system allows it; a folder that cannot be opened is passed over.
+void OrdnerSichern(const QString& ordner);
+
 // Reads the whole file; false with an error text naming the file when it cannot be read.
 bool DateiLesen(const QString& pfad, QByteArray* inhalt, QString* fehler = nullptr);
 

@@ -172,6 +172,26 @@ TEST(Dateien, SavingIsWholeOrNothing) {
   EXPECT_EQ(inhalt, QByteArray("neu"));
 }
 
+TEST(Dateien, RenamingNeverReplacesAFile) {
+  testing_support::TestVerzeichnisse dirs;
+  const QString von = dirs.schreiben(QStringLiteral(".entwurf"), "neu");
+  const QString nach = dirs.wurzel() + QStringLiteral("/fertig.txt");
+  QString fehler;
+  ASSERT_TRUE(vb::DateiUmbenennen(von, nach, &fehler)) << fehler.toStdString();
+  QByteArray inhalt;
+  EXPECT_TRUE(vb::DateiLesen(nach, &inhalt) && inhalt == "neu");
+  EXPECT_FALSE(QFile::exists(von));
+  // a file under the new name stays as it is, and so does the one to be renamed
+  dirs.schreiben(QStringLiteral(".entwurf"), "zweiter");
+  EXPECT_FALSE(vb::DateiUmbenennen(von, nach, &fehler));
+  EXPECT_TRUE(fehler.contains(von) && fehler.contains(nach)) << fehler.toStdString();
+  EXPECT_TRUE(vb::DateiLesen(nach, &inhalt) && inhalt == "neu");
+  EXPECT_TRUE(vb::DateiLesen(von, &inhalt) && inhalt == "zweiter");
+  // nothing to rename
+  EXPECT_FALSE(vb::DateiUmbenennen(dirs.wurzel() + QStringLiteral("/fehlt"), dirs.wurzel() + QStringLiteral("/x"), &fehler));
+  EXPECT_TRUE(fehler.contains(QStringLiteral("fehlt"))) << fehler.toStdString();
+}
+
 TEST(Dateien, WindowsPathsAreRecognised) {
   EXPECT_TRUE(vb::IstWindowsPfad(QStringLiteral("C:\\Dravex\\Daten")));
   EXPECT_TRUE(vb::IstWindowsPfad(QStringLiteral("\\\\server\\share")));
