@@ -32,7 +32,9 @@ enum class Typ { Text, Memo, Long, Integer, Byte, Double, Currency, YesNo, Date,
 struct Spalte {
   QString name;
   Typ typ = Typ::Text;
-  int groesse = 0;  // characters of a Text column (documentary; longer texts are kept whole)
+  // characters of a Text column: the file keeps longer texts whole, the imports hold their
+  // values to it (db::AufBreite)
+  int groesse = 0;
 
   static Spalte Text(const QString& name, int groesse = 255) { return {name, Typ::Text, groesse}; }
   static Spalte Memo(const QString& name) { return {name, Typ::Memo, 0}; }
