@@ -29,7 +29,7 @@ db::Schema VrsgSchema() {
   for (int c = 1; c < jsp::Bemerkung; ++c) sp << Spalte::Text(namen.at(c));
   sp << Spalte::Memo(namen.at(jsp::Bemerkung));
 
-  db::Schema s(T(u"vrsg"), 1);
+  db::Schema s(T(u"vrsg"), 1, "ac68c9dc270f29ad");
   s.tabelle(T(u"Journal"), sp,
             {db::Index{T(u"PrimaryKey"), {T(u"NR")}, true}, db::Index{T(u"VRSGExport"), {T(u"VRSGExport")}, false},
              db::Index{T(u"Name"), {T(u"Name")}, false}});
