@@ -14,6 +14,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace core {
 
@@ -48,7 +49,8 @@ void MieterAnhaengen(const db::Database& db, const QString& tabelle, const Miete
 bool MieterArchivieren(const MieterWerte& werte, QString* fehler);
 
 // Ends an exemption that has expired: the Mieter row from the berth row and the clearing of
-// its columns 77 and 128 to 139, in one transaction over marina.mdb and freistellung.mdb.
+// its exemption (Freistellung) and temporary tenant (TmAnrede to TmEMail), in one transaction
+// over marina.mdb and freistellung.mdb.
 // False with the reason when anything fails; nothing is written then.
 bool FreistellungBeenden(int64_t liegeplatzId, QString* fehler);
 
@@ -65,9 +67,9 @@ struct Ausbuchung {
 };
 
 // Books the berth out (see above) in one transaction over marina.mdb and PlatzHistorie.mdb:
-// the history row holds the berth's columns 1 to 158 as they are (an empty text becomes
-// Null), the reason and today's date; the berth keeps columns 0 to 3, 12 to 14, 17, 18, 32 to
-// 43, 45, 49, 51, 52, 59, 60, 63, 80 and 127, all others become Null and column 23 "P-Frei".
+// the history row holds every berth column after the key as it is (an empty text becomes
+// Null), the reason and today's date; the tenant's columns (AusbuchungGeleerteSpalten) become
+// Null and Belegung "P-Frei", every other column keeps its value.
 // False with the reason when the berth is gone, is free (nurVermietet) or a write fails;
 // nothing is written then.
 bool Ausbuchen(const Ausbuchung& a, QString* fehler);
@@ -77,7 +79,8 @@ bool Ausbuchen(const Ausbuchung& a, QString* fehler);
 // transaction); throws the database's error, the caller's transaction then writes nothing.
 void AusbuchungSchreiben(const db::Database& marina, const QString& historie, const Ausbuchung& a);
 
-// The berth columns a booking out clears (ordinals).
-const QList<int>& AusbuchungGeleerteSpalten();
+// The berth columns a booking out clears: the tenant's, by name. A column added to the table
+// is kept by a booking out until it is named here.
+std::span<const db::Spaltenname> AusbuchungGeleerteSpalten();
 
 }  // namespace core
