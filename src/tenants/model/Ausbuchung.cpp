@@ -73,14 +73,17 @@ QList<Tauschzeile> TauschlisteLesen() {
   static const QList<db::Spalte> spalten = core::LiegeplatzSpalten();  // built once
   db::Recordset rs = core::P().dbMarina.OpenRecordset(QStringLiteral("SELECT * FROM PlatzTausch ORDER BY ID"),
                                                       db::Art::Snapshot);
+  // each declared column found by its name once: the file may hold them in another order
+  QList<int> stelle;
+  if (!rs.Eof())
+    for (int i = 1; i < L::Spaltenanzahl; ++i) stelle << rs.Fields(spalten.at(i).name).Ordinal();
   for (; !rs.Eof(); rs.MoveNext()) {
     Tauschzeile z;
-    z.schluessel = rs(0).toLongLong();
+    z.schluessel = rs(L::ID).toLongLong();
     z.texte.reserve(L::Spaltenanzahl);
     z.texte << QString();
-    // by name: the file may hold the columns in another order than the declaration
-    for (int i = 1; i < L::Spaltenanzahl; ++i) {
-      const db::Value v = rs(spalten.at(i).name);
+    for (int o : stelle) {
+      const db::Value v = rs(o);
       z.texte << (v.isNull() ? QString() : v.toString());
     }
     zeilen << z;
