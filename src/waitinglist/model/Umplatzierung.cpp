@@ -13,7 +13,6 @@
 #include "core/model/Archiv.h"
 #include "core/model/Gastfreigabe.h"
 #include "core/model/Programm.h"
-#include "core/schema/MarinaSchema.h"
 #include "db/Spalten.h"
 
 #include <QStringList>
