@@ -172,7 +172,7 @@ void UmzugRoh(benchmark::State& st, bool jeUmzug) {
     ziel << spalten.at(i).name;
     quelle << QStringLiteral("NULLIF(%1, '')").arg(spalten.at(i).name);
   }
-  for (int i : core::AusbuchungGeleerteSpalten()) leeren << spalten.at(i).name + QStringLiteral(" = NULL");
+  for (const db::Spaltenname& s : core::AusbuchungGeleerteSpalten()) leeren << s.name.toString() + QStringLiteral(" = NULL");
   for (const char* n : {"Ad1Anrede", "Ad1Vorname", "Ad1Name", "Ad1Strasse", "Ad1PLZ", "Ad1Ort", "Bootsname", "Kennzeichen"})
     setzen << QString::fromLatin1(n) + QStringLiteral(" = ?");
   setzen << QStringLiteral("Belegung = 'P-Belegt'") << QStringLiteral("EinbuchDatum = ?");

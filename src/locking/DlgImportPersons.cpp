@@ -27,11 +27,12 @@ bool DlgImport::Lesen(const QString& pfad, int feldzahl, QString* text, ImportFo
     ui::MsgBox(fehler);
     return false;
   }
-  *text = ImportText(bytes);
-  if (!ImportScannen(*text, form, &fehler, feldzahl)) {
+  const std::optional<QString> gelesen = ImportText(bytes, &fehler);
+  if (!gelesen || !ImportScannen(*gelesen, form, &fehler, feldzahl)) {
     ui::MsgBox(fehler);
     return false;
   }
+  *text = *gelesen;
   return true;
 }
 

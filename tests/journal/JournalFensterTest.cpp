@@ -707,8 +707,10 @@ TEST(JournalFenster, NeueRechnungUndGebuehrenabzuege) {
   for (; !rs.Eof(); rs.MoveNext()) ids << rs(0).toLongLong();
   rs.Close();
   ASSERT_GE(ids.size(), 3);
-  marina.Execute(u"UPDATE Liegeplatz SET GebAbzug = '150', BereichID = 1, Ad1Name = 'Nerr', Ad1Vorname = 'Ida' WHERE ID = ?"_s,
-                 {ids[0]});
+  // a first name of 300 characters: the posted name is held to the journal's 255
+  const QString vorname = u"Ida"_s + QString(297, u'a');
+  marina.Execute(u"UPDATE Liegeplatz SET GebAbzug = '150', BereichID = 1, Ad1Name = 'Nerr', Ad1Vorname = ? WHERE ID = ?"_s,
+                 {vorname, ids[0]});
   marina.Execute(u"UPDATE Liegeplatz SET GebAbzug = '0', BereichID = 3 WHERE ID = ?"_s, {ids[1]});
   marina.Execute(u"UPDATE Liegeplatz SET GebAbzug = 'viel', PlatzNr = 'X9' WHERE ID = ?"_s, {ids[2]});
   {
@@ -727,7 +729,7 @@ TEST(JournalFenster, NeueRechnungUndGebuehrenabzuege) {
     EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
   }
   ASSERT_EQ(j->Grid1->Rows(), 4);
-  EXPECT_EQ(j->Grid1->TextMatrix(2, 3), u"Nerr Ida"_s);
+  EXPECT_EQ(j->Grid1->TextMatrix(2, 3), (u"Nerr "_s + vorname).left(255));
   EXPECT_EQ(j->Grid1->TextMatrix(2, 8), u"Bootshafen Nerrau"_s);
   EXPECT_EQ(j->Grid1->TextMatrix(2, journal::jsp::Konto(1)), u"1100"_s);
   EXPECT_EQ(j->Grid1->TextMatrix(2, journal::jsp::Einzelpreis(1)), u"-150"_s);

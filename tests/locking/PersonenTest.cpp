@@ -22,7 +22,46 @@ class PersonenTest : public locking_test::SchliessTest {
   db::Recordset Person(int64_t id) const {
     return p.dbMarina.OpenRecordset(T("SELECT * FROM Person WHERE ID = ?"), {V(id)}, db::Art::Snapshot);
   }
+
+  using Lauf = std::function<bool(const QString&, const ImportForm&, int64_t*, QString*)>;
+  struct Import {
+    const char* name;
+    int spalten;  // of the export's files, the import's own format
+    Lauf lauf;    // file column k feeds target k (the cylinders' own keys: column 7)
+    const char* tabelle;
+    const char* ziele[2];  // the columns of targets 0 and 1
+    int breite;            // their declared width
+  };
+  // The three imports of the locking part.
+  std::vector<Import> Importe() {
+    std::array<int, 13> personen;
+    for (int k = 0; k < 13; ++k) personen[static_cast<size_t>(k)] = k;
+    return {
+        {"persons", kPersonFelder,
+         [this, personen](const QString& t, const ImportForm& f, int64_t* n, QString* e) {
+           return PersonenImportieren(p.dbMarina, t, f, personen, n, e);
+         },
+         "Person", {"naMe", "Vorname"}, 50},
+        {"cylinders", kZylinderFelder,
+         [this](const QString& t, const ImportForm& f, int64_t* n, QString* e) {
+           return ZylinderImportieren(p.dbMarina, t, f, {0, 1, 2, 3, 4, 5, 7}, n, e);
+         },
+         "Zylinder", {"Bezeichnung", "Typ"}, 255},
+        {"key groups", kGruppenFelder,
+         [this](const QString& t, const ImportForm& f, int64_t* n, QString* e) {
+           return SchluesselgruppenImportieren(p.dbMarina, t, f, {0, 1, 2}, n, e);
+         },
+         "KeyGruppe", {"Bezeichnung", "SNummer"}, 255},
+    };
+  }
 };
+
+// line `nr` of an import file: `felder` quoted fields (TAB-only: bare) "f<nr>_<k>", CR LF
+QString Importzeile(int nr, int felder, bool quotes = true) {
+  QStringList f;
+  for (int i = 1; i <= felder; ++i) f << (quotes ? QStringLiteral("\"f%1_%2\"") : QStringLiteral("f%1_%2")).arg(nr).arg(i);
+  return f.join(u'\t') + T("\r\n");
+}
 
 TEST_F(PersonenTest, SaveWritesEmptyBoxesAsNullAndRefusesAPersonGoneMeanwhile) {
   std::array<QString, 13> felder;
@@ -102,7 +141,9 @@ TEST_F(PersonenTest, AnExportReadsBackThroughTheImport) {
   EXPECT_TRUE(zeilen[1].endsWith("\"\"\r"));
   EXPECT_EQ(zeilen[1].count('\t'), 12);
 
-  const QString text = ImportText(bytes);
+  const std::optional<QString> gelesen = ImportText(bytes, &fehler);
+  ASSERT_TRUE(gelesen) << fehler.toStdString();
+  const QString text = *gelesen;
   ImportForm form;
   ASSERT_TRUE(ImportScannen(text, &form, &fehler, kPersonFelder));
   EXPECT_EQ(form.datensaetze, 3);
@@ -224,43 +265,20 @@ TEST_F(PersonenTest, ImportStoresEveryRecordAndTheSameColumnMayFeedTwoTargets) {
   EXPECT_EQ(r(3).toString(), T("Bem7"));
 }
 
-// Each of the three imports refuses a damaged file whole: the scan (the dialog does not open)
-// and the import itself name the line and the counts, and no row is stored.
+// Each of the three imports refuses a damaged file whole: the reading of the file, the scan
+// (the dialog does not open) and the import itself name the line and the counts, and no row is
+// stored.
 TEST_F(PersonenTest, EveryImportRefusesADamagedFileWhole) {
-  std::array<int, 13> personen;
-  for (int k = 0; k < 13; ++k) personen[static_cast<size_t>(k)] = k;
-  using Lauf = std::function<bool(const QString&, const ImportForm&, int64_t*, QString*)>;
-  const struct {
-    const char* name;
-    int spalten;  // of the export's files, the import's own format
-    Lauf lauf;
-  } importe[] = {
-      {"persons", kPersonFelder,
-       [&](const QString& t, const ImportForm& f, int64_t* n, QString* e) {
-         return PersonenImportieren(p.dbMarina, t, f, personen, n, e);
-       }},
-      {"cylinders", kZylinderFelder,
-       [&](const QString& t, const ImportForm& f, int64_t* n, QString* e) {
-         return ZylinderImportieren(p.dbMarina, t, f, {0, 1, 2, 3, 4, 5, 7}, n, e);
-       }},
-      {"key groups", kGruppenFelder,
-       [&](const QString& t, const ImportForm& f, int64_t* n, QString* e) {
-         return SchluesselgruppenImportieren(p.dbMarina, t, f, {0, 1, 2}, n, e);
-       }},
-  };
-  // line `nr` of `felder` quoted fields (TAB-only: bare) ending with CR LF
-  auto zeile = [](int nr, int felder, bool quotes = true) {
-    QStringList f;
-    for (int i = 1; i <= felder; ++i) f << (quotes ? QStringLiteral("\"f%1_%2\"") : QStringLiteral("f%1_%2")).arg(nr).arg(i);
-    return f.join(u'\t') + T("\r\n");
-  };
+  auto zeile = [](int nr, int felder, bool quotes = true) { return Importzeile(nr, felder, quotes).toUtf8(); };
   auto felder = [](int k) { return k == 1 ? T("1 Feld") : QStringLiteral("%1 Felder").arg(k); };
   auto falsch = [&](int zeile, int k, int n) {
     return QStringLiteral("Zeile %1 enthält %2, erwartet werden %3.").arg(zeile).arg(felder(k), felder(n));
   };
+  const QString zweiKodierungen = T("ist weder in UTF-8 noch in Windows-1252 geschrieben: sie mischt beide Kodierungen "
+                                    "oder enthält ein Zeichen, das keine von beiden kennt.");
   const struct {
     const char* fall;
-    std::function<QString(int)> text;
+    std::function<QByteArray(int)> bytes;
     std::function<QString(int)> was;
   } schaeden[] = {
       {"third record cut after half its fields",
@@ -284,30 +302,42 @@ TEST_F(PersonenTest, EveryImportRefusesADamagedFileWhole) {
       {"a quote left open at the end", [&](int n) { return zeile(1, n) + zeile(2, n) + zeile(3, n).chopped(3); },
        [&](int n) { return QStringLiteral("In Zeile 3 ist das Anführungszeichen von Feld %1 nicht geschlossen.").arg(n); }},
       {"a line end inside quotes",
-       [&](int n) { return zeile(1, n) + zeile(2, n).replace(T("f2_2"), T("f2\r\n_2")) + zeile(3, n); },
+       [&](int n) { return zeile(1, n) + zeile(2, n).replace("f2_2", "f2\r\n_2") + zeile(3, n); },
        [&](int) { return T("In Zeile 2 ist das Anführungszeichen von Feld 2 nicht geschlossen."); }},
+      // "Müller" in UTF-8 and "Café" in Windows-1252 in one line: neither reading keeps both
+      {"UTF-8 and Windows-1252 in one line",
+       [&](int n) { return zeile(1, n) + zeile(2, n).replace("f2_1", "M\xC3\xBCller").replace("f2_2", "Caf\xE9") + zeile(3, n); },
+       [&](int) { return T("Zeile 2 ") + zweiKodierungen; }},
+      {"a byte neither encoding knows, after an empty line",
+       [&](int n) { return zeile(1, n) + "\r\n" + zeile(3, n).replace("f3_1", "f\x81"); },
+       [&](int) { return T("Zeile 3 ") + zweiKodierungen; }},
   };
   auto bestand = [&] {
     QList<int64_t> n;
     for (const char* t : {"Person", "Zylinder", "KeyGruppe", "KeyEinzel"}) n << Zahl(T("SELECT count(*) FROM ") + T(t));
     return n;
   };
-  for (const auto& imp : importe) {
-    const QString heil = zeile(1, imp.spalten) + zeile(2, imp.spalten) + zeile(3, imp.spalten);
+  for (const Import& imp : Importe()) {
+    const QString heil = Importzeile(1, imp.spalten) + Importzeile(2, imp.spalten) + Importzeile(3, imp.spalten);
     ImportForm heilForm;
     QString fehler;
     ASSERT_TRUE(ImportScannen(heil, &heilForm, &fehler, imp.spalten)) << fehler.toStdString();
     const auto vorher = bestand();
     for (const auto& s : schaeden) {
       SCOPED_TRACE(std::string(imp.name) + ": " + s.fall);
-      const QString text = s.text(imp.spalten);
       const QString meldung = T("Die Datei ist beschädigt: ") + s.was(imp.spalten) + T("\nDie Datei wird nicht importiert.");
+      fehler.clear();
+      const std::optional<QString> text = ImportText(s.bytes(imp.spalten), &fehler);
+      if (!text) {  // refused as it is read: nothing further runs
+        EXPECT_EQ(fehler, meldung);
+        continue;
+      }
       ImportForm form;
-      EXPECT_FALSE(ImportScannen(text, &form, &fehler, imp.spalten));
+      EXPECT_FALSE(ImportScannen(*text, &form, &fehler, imp.spalten));
       EXPECT_EQ(fehler, meldung);
       int64_t anzahl = -1;
       fehler.clear();
-      EXPECT_FALSE(imp.lauf(text, heilForm, &anzahl, &fehler));
+      EXPECT_FALSE(imp.lauf(*text, heilForm, &anzahl, &fehler));
       EXPECT_EQ(fehler, meldung);
       EXPECT_EQ(anzahl, 0);
       EXPECT_EQ(bestand(), vorher);
@@ -316,6 +346,38 @@ TEST_F(PersonenTest, EveryImportRefusesADamagedFileWhole) {
     int64_t anzahl = 0;
     ASSERT_TRUE(imp.lauf(heil, heilForm, &anzahl, &fehler)) << imp.name;
     EXPECT_EQ(anzahl, 3);
+  }
+}
+
+// Every import stores each name as it was written, whichever encoding its line has, and holds
+// every value to its column's width: a line of Windows-1252 among UTF-8 lines, a designation of
+// a hundred thousand characters.
+TEST_F(PersonenTest, EveryImportKeepsEachNameAsWrittenAndHoldsItToItsColumn) {
+  const QString lang(100000, u'x');
+  for (const Import& imp : Importe()) {
+    SCOPED_TRACE(imp.name);
+    QByteArray bytes = Importzeile(1, imp.spalten).toUtf8().replace("f1_1", "M\xC3\xBCller");
+    bytes += Importzeile(2, imp.spalten).toUtf8().replace("f2_1", "M\xFCller").replace("f2_2", "Gr\xF6\xDF" "e");
+    bytes += Importzeile(3, imp.spalten).replace(T("f3_1"), lang).replace(T("f3_2"), T("ä") + lang).toUtf8();
+    QString fehler;
+    const std::optional<QString> text = ImportText(bytes, &fehler);
+    ASSERT_TRUE(text) << fehler.toStdString();
+    ImportForm form;
+    ASSERT_TRUE(ImportScannen(*text, &form, &fehler, imp.spalten)) << fehler.toStdString();
+    int64_t anzahl = 0;
+    ASSERT_TRUE(imp.lauf(*text, form, &anzahl, &fehler)) << fehler.toStdString();
+    ASSERT_EQ(anzahl, 3);
+    db::Recordset r = p.dbMarina.OpenRecordset(QStringLiteral("SELECT \"%1\", \"%2\" FROM \"%3\" ORDER BY ID DESC LIMIT 3")
+                                                   .arg(T(imp.ziele[0]), T(imp.ziele[1]), T(imp.tabelle)),
+                                               db::Art::Snapshot);
+    EXPECT_EQ(r(0).toString(), lang.left(imp.breite));
+    EXPECT_EQ(r(1).toString(), T("ä") + lang.left(imp.breite - 1));
+    r.MoveNext();
+    EXPECT_EQ(r(0).toString(), T("Müller"));
+    EXPECT_EQ(r(1).toString(), T("Größe"));
+    r.MoveNext();
+    EXPECT_EQ(r(0).toString(), T("Müller"));
+    EXPECT_EQ(r(1).toString(), T("f1_2"));
   }
 }
 

@@ -212,14 +212,15 @@ TEST_F(SchliessplanTest, CylindersAndKeyGroupsGoOutAndComeBack) {
 
   // cylinders back: designation from column 1, own keys from column 8 ("ES")
   locking::ImportForm form;
-  ASSERT_TRUE(locking::ImportScannen(locking::ImportText(inhalt), &form, &fehler, locking::kZylinderFelder));
+  const QString zylinder = locking::ImportText(inhalt, &fehler).value_or(QString());
+  ASSERT_TRUE(locking::ImportScannen(zylinder, &form, &fehler, locking::kZylinderFelder)) << fehler.toStdString();
   EXPECT_EQ(form.spalten, 10);
   std::array<int, 7> z;
   z.fill(locking::kNichtZugeordnet);
   z[0] = 0;
   z[6] = 7;
   const int64_t vorher = Zahl(T("SELECT count(*) FROM KeyEinzel"));
-  ASSERT_TRUE(locking::ZylinderImportieren(p.dbMarina, locking::ImportText(inhalt), form, z, &n, &fehler));
+  ASSERT_TRUE(locking::ZylinderImportieren(p.dbMarina, zylinder, form, z, &n, &fehler));
   EXPECT_EQ(n, 3);
   EXPECT_EQ(Zahl(T("SELECT count(*) FROM Zylinder WHERE Bezeichnung = 'Tor' AND TNummer IS NULL AND FortlNr IS NULL")), 1);
   EXPECT_EQ(Zahl(T("SELECT count(*) FROM KeyEinzel")) - vorher, 2);  // Tor's two own keys, free
@@ -227,8 +228,8 @@ TEST_F(SchliessplanTest, CylindersAndKeyGroupsGoOutAndComeBack) {
   // key groups back with their copies; the columns as the export wrote them
   QFile g(grp);
   ASSERT_TRUE(g.open(QIODevice::ReadOnly));
-  const QString gruppen = locking::ImportText(g.readAll());
-  ASSERT_TRUE(locking::ImportScannen(gruppen, &form, &fehler, locking::kGruppenFelder));
+  const QString gruppen = locking::ImportText(g.readAll(), &fehler).value_or(QString());
+  ASSERT_TRUE(locking::ImportScannen(gruppen, &form, &fehler, locking::kGruppenFelder)) << fehler.toStdString();
   EXPECT_EQ(form.spalten, 3);
   ASSERT_TRUE(locking::SchluesselgruppenImportieren(p.dbMarina, gruppen, form, {0, 1, 2}, &n, &fehler));
   EXPECT_EQ(Zahl(T("SELECT count(*) FROM KeyGruppe WHERE Bezeichnung = 'Haupteingang' AND SNummer = 'S-100'")), 2);

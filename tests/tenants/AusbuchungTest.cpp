@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,10 +89,16 @@ TEST_F(Ausbuchung, JederGrundSchreibtSeineZeilen) {
       {tenants::Ausbuchungsgrund::Verstorben, {}, QStringLiteral("Mieter Verstorben"), false},
       {tenants::Ausbuchungsgrund::Andere, QStringLiteral("  umgezogen "), QStringLiteral("  umgezogen "), false},
   };
+  // a column the file holds after the declared ones: the booking out empties only the tenant's
+  // columns it names, so a column added to the table keeps its value
+  p.dbMarina.Execute(QStringLiteral("ALTER TABLE Liegeplatz ADD COLUMN Zusatz TEXT"));
+  QSet<int> geleert;
+  for (const db::Spaltenname& s : core::AusbuchungGeleerteSpalten()) geleert << s.nr;
   int historie = 0;
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.gespeichert.toStdString());
     Mieter(100004, QStringLiteral("Muster"));
+    p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET Zusatz = 'bleibt' WHERE RNummer = 100004"));
     const QList<db::Value> vorher = Zeile(100004);
     const int tauschVorher = Anzahl(p.dbMarina, QStringLiteral("PlatzTausch"));
     QPointer<tenants::DLGAusbuchen> d = Dialog(100004);
@@ -125,8 +132,15 @@ TEST_F(Ausbuchung, JederGrundSchreibtSeineZeilen) {
 
     const QList<db::Value> nachher = Zeile(100004);
     EXPECT_EQ(nachher[L::Belegung.nr].toString(), QStringLiteral("P-Frei"));
-    for (int i : core::AusbuchungGeleerteSpalten()) EXPECT_TRUE(nachher[i].isNull()) << i;
-    for (int i : {0, 1, 2, 3, 14, 51, 127}) EXPECT_EQ(nachher[i], vorher[i]) << i;
+    for (int i = 0; i < L::Spaltenanzahl; ++i) {
+      if (i == L::Belegung.nr) continue;
+      if (geleert.contains(i))
+        EXPECT_TRUE(nachher[i].isNull()) << i;
+      else
+        EXPECT_EQ(nachher[i], vorher[i]) << i;
+    }
+    for (int i : {0, 1, 2, 3, 14, 51, 127}) EXPECT_FALSE(geleert.contains(i)) << i;
+    EXPECT_EQ(Lesen(100004, L::Spaltenanzahl).toString(), QStringLiteral("bleibt"));
   }
 }
 

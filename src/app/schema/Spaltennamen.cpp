@@ -1,6 +1,7 @@
 // Writes the header of column constants (db/Spalten.h) from the schema declarations of every
 // database: one namespace per database and table, one db::Spaltenname per column with its
-// position, and the table's column count. Run by the build; the header is never edited by hand.
+// position (and a Text column's width), and the table's column count. Run by the build; the
+// header is never edited by hand.
 //
 //   velmaro_spaltennamen <output file>
 #include "core/schema/ArchivSchema.h"
@@ -77,7 +78,7 @@ int main(int argc, char* argv[]) {
   QString text;
   QTextStream out(&text);
   out << "// Generated at build time from the schema declarations; do not edit.\n"
-         "// spalten::<database>::<table>::<column> is the column by name and position.\n"
+         "// spalten::<database>::<table>::<column> is the column by name, position and width.\n"
          "#pragma once\n\n#include \"platform/db/Spaltenname.h\"\n\nnamespace spalten {\n";
   for (const Datenbank& d : datenbanken) {
     out << "\n// " << d.datei << "\nnamespace " << d.ns << " {\n";
@@ -88,8 +89,10 @@ int main(int argc, char* argv[]) {
         QString b = Bezeichner(t.spalten[i].name);
         while (vergeben.contains(b)) b += u'_';
         vergeben.insert(b);
-        out << "inline constexpr db::Spaltenname " << b << "{u\"" << Literal(t.spalten[i].name) << "\", " << i
-            << "};\n";
+        const db::Spalte& sp = t.spalten[i];
+        out << "inline constexpr db::Spaltenname " << b << "{u\"" << Literal(sp.name) << "\", " << i;
+        if (sp.typ == db::Typ::Text && sp.groesse > 0) out << ", " << sp.groesse;
+        out << "};\n";
       }
       out << "inline constexpr int Spaltenanzahl = " << t.spalten.size() << ";\n}  // namespace "
           << Bezeichner(t.name) << "\n";

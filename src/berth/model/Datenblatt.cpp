@@ -20,16 +20,29 @@ namespace L = spalten::marina::Liegeplatz;
 using F = Fuellregel;
 using S = Speicherregel;
 
-// The columns speiQui writes: 4-17, 19, 21, 24-34, 38, 44, 46-49, 53-58, 61-63, 73, 74, 80,
-// 86-126. boxrefresh writes every saved column but 85; "Speichern" every saved column.
-constexpr bool kurzSpalte(int c) {
-  return (c >= 4 && c <= 17) || c == 19 || c == 21 || (c >= 24 && c <= 34) || c == 38 || c == 44 ||
-         (c >= 46 && c <= 49) || (c >= 53 && c <= 58) || (c >= 61 && c <= 63) || c == 73 || c == 74 || c == 80 ||
-         (c >= 86 && c <= 126);
+// The saved columns speiQui writes (of the others it writes none); boxrefresh writes every
+// saved column but FreiZurVermietung, "Speichern" every saved column. By name, so a column
+// added to the table joins no set unless it is named here.
+constexpr db::Spaltenname kKurzSpalten[] = {
+    L::Kennzeichen, L::BootsType, L::Schiffsart, L::Bootsname, L::BootsBreite, L::BootsLaenge, L::Tiefgang, L::PS,
+    L::ZeitraumBis, L::Winterliegeplatz, L::GastBelegt, L::Bezahlt, L::Bemerkung, L::WinterGenutzt, L::AZuschlag,
+    L::GebuehrenKennzahl, L::PStrasse, L::PPlz, L::POrt, L::PTelefon, L::PFax, L::PMail, L::PNation, L::PLand, L::Strom,
+    L::Wasser, L::WLAN, L::Stromart, L::Jahresgebuehr, L::ObjNr, L::GebAbzug, L::FolgNr, L::TarifBez,
+    L::Schifferpatent, L::Schiffsausweis, L::Betankung, L::SegelNr, L::Gewicht, L::PAnrede, L::PTelG, L::PMobil,
+    L::PlatzBreiteGem, L::VertragsBeginn, L::VertragsEnde, L::Zone, L::Status, L::Ad1Vorname, L::Ad1Name,
+    L::Ad1Strasse, L::Ad1PLZ, L::Ad1Ort, L::Ad1Land, L::Ad1TelP, L::Ad1TelG, L::Ad1Natel, L::Ad1EMail, L::Ad1Fax,
+    L::Ad1GebDatum, L::Ad2Vorname, L::Ad2Name, L::Ad2Strasse, L::Ad2PLZ, L::Ad2Ort, L::Ad2Land, L::Ad2TelP, L::Ad2TelG,
+    L::Ad2Natel, L::Ad2EMail, L::Ad2Fax, L::Ad2GebDatum, L::Ad1Anrede, L::Ad2Anrede, L::SanAnlage, L::KranBatch,
+    L::StegBatch, L::KranSchluessel, L::StegSchluessel, L::ReGleichAd1, L::ReGleichAd2, L::Ad3Vorname, L::Ad3Name,
+    L::Ad3Strasse, L::Ad3PLZ, L::Ad3Ort, L::Ad3Land, L::Ad3Anrede};
+constexpr bool kurzSpalte(db::Spaltenname s) {
+  for (const db::Spaltenname& k : kKurzSpalten)
+    if (k.nr == s.nr) return true;
+  return false;
 }
 constexpr unsigned saetze(db::Spaltenname s, S regel) {
   if (regel == S::Keine) return 0;
-  return kSpeichern | (s.nr != 85 ? kRueckschreiben : 0u) | (kurzSpalte(s.nr) ? kKurz : 0u);
+  return kSpeichern | (s.nr != L::FreiZurVermietung.nr ? kRueckschreiben : 0u) | (kurzSpalte(s) ? kKurz : 0u);
 }
 constexpr Bindung B(const char16_t* name, db::Spaltenname s, F f, S r) { return Bindung{name, s, f, r, saetze(s, r)}; }
 constexpr Bindung T(const char16_t* name, db::Spaltenname s) { return B(name, s, F::Text, S::Text); }

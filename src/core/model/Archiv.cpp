@@ -48,9 +48,31 @@ const db::Spaltenname kTmQuellen[] = {L::TmAnrede,    L::TmVorname,  L::TmName, 
                                       L::TmPLZ,       L::TmOrt,      L::TmLand,        L::TmGebDatum,
                                       L::TmTelefon,   L::TmEMail,    L::TmKennzeichen, L::TmSegelNr};
 
-QString Spaltenname(int ordinal) {
-  static const QList<db::Spalte> spalten = LiegeplatzSpalten();  // built once, not per column asked for
-  return spalten.at(ordinal).name;
+// The berth's tenant, cleared by a booking out; the berth's own columns (number, plan, place,
+// dimensions, supplies, photos, kind, tariff, jetty, zone, running number, the winter and guest
+// marks) are not named and so keep their values.
+constexpr db::Spaltenname kMieterteil[] = {
+    L::Kennzeichen, L::BootsType, L::Schiffsart, L::Bootsname, L::BootsBreite, L::BootsLaenge, L::Tiefgang, L::PS,
+    L::Bezahlt, L::Bemerkung, L::AZuschlag, L::AbgNr, L::GebuehrenKennzahl, L::Res22, L::PStrasse, L::PPlz, L::POrt,
+    L::PTelefon, L::PFax, L::PMail, L::PNation, L::PLand, L::Jahresgebuehr, L::ObjNr, L::GebAbzug, L::FolgNr, L::Res50,
+    L::Schifferpatent, L::Schiffsausweis, L::Betankung, L::SegelNr, L::Gewicht, L::PAnrede, L::PTelG, L::PMobil,
+    L::EinbuchDatum, L::FreigabeBis, L::Lage, L::Res67, L::Bemerkung2, L::BeKO, L::Res70, L::Netto, L::Res72,
+    L::VertragsBeginn, L::VertragsEnde, L::Res75, L::Res76, L::Freistellung, L::Res78, L::Res79, L::Res81, L::Gekuendet,
+    L::NotizHM, L::Achtung, L::FreiZurVermietung, L::Status, L::Ad1Vorname, L::Ad1Name, L::Ad1Strasse, L::Ad1PLZ,
+    L::Ad1Ort, L::Ad1Land, L::Ad1TelP, L::Ad1TelG, L::Ad1Natel, L::Ad1EMail, L::Ad1Fax, L::Ad1GebDatum, L::Ad2Vorname,
+    L::Ad2Name, L::Ad2Strasse, L::Ad2PLZ, L::Ad2Ort, L::Ad2Land, L::Ad2TelP, L::Ad2TelG, L::Ad2Natel, L::Ad2EMail,
+    L::Ad2Fax, L::Ad2GebDatum, L::Ad1Anrede, L::Ad2Anrede, L::SanAnlage, L::KranBatch, L::StegBatch, L::KranSchluessel,
+    L::StegSchluessel, L::ReGleichAd1, L::ReGleichAd2, L::Ad3Vorname, L::Ad3Name, L::Ad3Strasse, L::Ad3PLZ, L::Ad3Ort,
+    L::Ad3Land, L::Ad3Anrede, L::TmAnrede, L::TmVorname, L::TmName, L::TmStrasse, L::TmPLZ, L::TmOrt, L::TmLand,
+    L::TmTelefon, L::TmGebDatum, L::TmKennzeichen, L::TmSegelNr, L::TmEMail, L::Res140, L::Ad3TelP, L::Ad3TelG,
+    L::Ad3Natel, L::Ad3EMail, L::Ad3Fax, L::Ad3GebDatum, L::PKWKennz1, L::PKWKennz2, L::PKWKennz3, L::PKWKennz4,
+    L::ParkKarte1, L::ParkKarte2, L::ParkKarte3, L::ParkKarte4, L::Verrechnen, L::Res156, L::Res157, L::Res158};
+
+// "name = NULL" for each column, quoted.
+QStringList Geleert(std::span<const db::Spaltenname> spalten) {
+  QStringList setzen;
+  for (const db::Spaltenname& s : spalten) setzen << db::Bezeichner(s.name.toString()) + QStringLiteral(" = NULL");
+  return setzen;
 }
 
 bool Scheitern(QString* fehler, const QString& text) {
@@ -122,8 +144,10 @@ bool FreistellungBeenden(int64_t liegeplatzId, const db::Value& freistellung, QS
     if (!ZeigtNoch(marina, liegeplatzId, L::Freistellung, freistellung))
       return Scheitern(fehler, GeaendertText());
     MieterAnhaengen(marina, QStringLiteral("fs.Mieter"), werte, QDate::currentDate());
-    QStringList setzen{Spaltenname(L::Freistellung.nr) + QStringLiteral(" = NULL")};
-    for (int i = L::TmAnrede.nr; i <= L::TmEMail.nr; ++i) setzen << Spaltenname(i) + QStringLiteral(" = NULL");
+    const db::Spaltenname geleert[] = {L::Freistellung, L::TmAnrede,  L::TmVorname,  L::TmName,      L::TmStrasse,
+                                       L::TmPLZ,        L::TmOrt,     L::TmLand,     L::TmTelefon,   L::TmGebDatum,
+                                       L::TmKennzeichen, L::TmSegelNr, L::TmEMail};
+    const QStringList setzen = Geleert(geleert);
     marina.Execute(QStringLiteral("UPDATE Liegeplatz SET %1 WHERE ID = ?").arg(setzen.join(u',')),
                    {db::Value(static_cast<qint64>(liegeplatzId))});
     t.commit();
@@ -133,24 +157,16 @@ bool FreistellungBeenden(int64_t liegeplatzId, const db::Value& freistellung, QS
   }
 }
 
-const QList<int>& AusbuchungGeleerteSpalten() {
-  static const QList<int> spalten = [] {
-    QList<int> behalten{0, 1, 2, 3, 12, 13, 14, 17, 18, 45, 49, 51, 52, 59, 60, 63, 80, 127};
-    for (int i = 32; i <= 43; ++i) behalten << i;
-    QList<int> weg;
-    for (int i = 4; i < L::Spaltenanzahl; ++i)
-      if (!behalten.contains(i) && i != L::Belegung.nr) weg << i;
-    return weg;
-  }();
-  return spalten;
-}
+std::span<const db::Spaltenname> AusbuchungGeleerteSpalten() { return kMieterteil; }
 
 void AusbuchungSchreiben(const db::Database& marina, const QString& historie, const Ausbuchung& a) {
   const db::Value schluessel(static_cast<qint64>(a.liegeplatzId));
-  // the row copy: every column after the key as it is, an empty text as Null
+  // the row copy: every declared column after the key as it is, an empty text as Null
+  static const QList<db::Spalte> spalten = LiegeplatzSpalten();  // built once, not per booking out
   QStringList ziel, quelle;
-  for (int i = 1; i < L::Spaltenanzahl; ++i) {
-    const QString n = Spaltenname(i);
+  for (const db::Spalte& s : spalten) {
+    if (s.name == L::ID.name) continue;
+    const QString n = db::Bezeichner(s.name);
     ziel << n;
     quelle << QStringLiteral("NULLIF(%1, '')").arg(n);
   }
@@ -163,8 +179,8 @@ void AusbuchungSchreiben(const db::Database& marina, const QString& historie, co
                                 "FROM Liegeplatz WHERE ID = ?")
                      .arg(ziel.join(u','), quelle.join(u','), historie),
                  {db::Value(a.grund), db::Value(QDate::currentDate()), schluessel});
-  QStringList setzen{Spaltenname(L::Belegung.nr) + QStringLiteral(" = 'P-Frei'")};
-  for (int i : AusbuchungGeleerteSpalten()) setzen << Spaltenname(i) + QStringLiteral(" = NULL");
+  QStringList setzen{db::Bezeichner(L::Belegung.name.toString()) + QStringLiteral(" = 'P-Frei'")};
+  setzen << Geleert(AusbuchungGeleerteSpalten());
   marina.Execute(QStringLiteral("UPDATE Liegeplatz SET %1 WHERE ID = ?").arg(setzen.join(u',')), {schluessel});
   t.commit();
 }

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace core {
@@ -50,10 +51,10 @@ void MieterAnhaengen(const db::Database& db, const QString& tabelle, const Miete
 bool MieterArchivieren(const MieterWerte& werte, QString* fehler);
 
 // Ends an exemption that has expired: the Mieter row from the berth row and the clearing of
-// its columns 77 and 128 to 139, in one transaction over marina.mdb and freistellung.mdb, on
-// the berth whose exemption date (column 77) is still `freistellung`, the date the question
-// showed. False with the reason when anything fails or the date was changed at another
-// workstation meanwhile; nothing is written then.
+// its exemption (Freistellung) and temporary tenant (TmAnrede to TmEMail), in one transaction
+// over marina.mdb and freistellung.mdb, on the berth whose exemption date (Freistellung) is
+// still `freistellung`, the date the question showed. False with the reason when anything
+// fails or the date was changed at another workstation meanwhile; nothing is written then.
 bool FreistellungBeenden(int64_t liegeplatzId, const db::Value& freistellung, QString* fehler);
 
 // The reasons of a booking out and the text each stores in Ausbuchungsgrund.
@@ -72,9 +73,9 @@ struct Ausbuchung {
 };
 
 // Books the berth out (see above) in one transaction over marina.mdb and PlatzHistorie.mdb:
-// the history row holds the berth's columns 1 to 158 as they are (an empty text becomes
-// Null), the reason and today's date; the berth keeps columns 0 to 3, 12 to 14, 17, 18, 32 to
-// 43, 45, 49, 51, 52, 59, 60, 63, 80 and 127, all others become Null and column 23 "P-Frei".
+// the history row holds every berth column after the key as it is (an empty text becomes
+// Null), the reason and today's date; the tenant's columns (AusbuchungGeleerteSpalten) become
+// Null and Belegung "P-Frei", every other column keeps its value.
 // False with the reason when the berth is gone, is free (nurVermietet), no longer holds the
 // value shown (gezeigt) or a write fails; all checked in the transaction that writes, nothing
 // is written then.
@@ -85,7 +86,8 @@ bool Ausbuchen(const Ausbuchung& a, QString* fehler);
 // transaction); throws the database's error, the caller's transaction then writes nothing.
 void AusbuchungSchreiben(const db::Database& marina, const QString& historie, const Ausbuchung& a);
 
-// The berth columns a booking out clears (ordinals).
-const QList<int>& AusbuchungGeleerteSpalten();
+// The berth columns a booking out clears: the tenant's, by name. A column added to the table
+// is kept by a booking out until it is named here.
+std::span<const db::Spaltenname> AusbuchungGeleerteSpalten();
 
 }  // namespace core

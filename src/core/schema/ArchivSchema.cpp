@@ -28,7 +28,7 @@ const char* const kMieterSpalten =
 }  // namespace
 
 db::Schema FreistellungSchema() {
-  db::Schema s(T("freistellung"), 2);  // 2: the searches use the case-free LIKE
+  db::Schema s(T("freistellung"), 2, "4611bb8c7e6b16ff");  // 2: the searches use the case-free LIKE
   QList<Spalte> spalten{Spalte::Counter(T("ID"))};
   for (const char* n : {"PlatzNr", "Anrede", "Vorname", "Name", "Adresse", "Plz", "Ort", "Land", "GebDatum", "Telefon",
                         "Mail", "Kennzeichen", "SegelNr", "FreistellungBis"})
@@ -47,7 +47,7 @@ db::Schema FreistellungSchema() {
 }
 
 db::Schema PlatzHistorieSchema() {
-  db::Schema s(T("PlatzHistorie"), 1);
+  db::Schema s(T("PlatzHistorie"), 1, "342d356ba3a77893");
   QList<Spalte> spalten = LiegeplatzSpalten();
   spalten << Spalte::Text(T("Res159")) << Spalte::Text(T("Ausbuchungsgrund")) << Spalte::Date(T("AusgebuchtAm"));
   s.tabelle(T("Pachthistorie"), spalten,

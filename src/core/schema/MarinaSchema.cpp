@@ -443,7 +443,7 @@ db::Schema MarinaSchema() {
   // Version 2: the searches use the case-free LIKE. Version 3: the row keys of "Artikel" and
   // "Bootswerft" (older rows numbered in their stored order). Version 4: abfEXPORT's prefixed
   // berth number and the berth key of Abfserienbrief.
-  db::Schema s(T("marina"), 4);
+  db::Schema s(T("marina"), 4, "4ae629305d9da92b");
   berthTabellen(s);
   schliessTabellen(s);
   berthAbfragen(s);

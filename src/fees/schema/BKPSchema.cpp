@@ -4,7 +4,7 @@ namespace fees {
 
 db::Schema BKPSchema() {
   using db::Spalte;
-  db::Schema s(QStringLiteral("BKP"), 1);
+  db::Schema s(QStringLiteral("BKP"), 1, "62b47126e611d50b");
   s.tabelle(QStringLiteral("BKP"),
             {Spalte::Counter(QStringLiteral("ID")), Spalte::Text(QStringLiteral("PlatzNr")),
              Spalte::Text(QStringLiteral("Kategorie")), Spalte::Text(QStringLiteral("BKP")),

@@ -73,7 +73,7 @@ QString Kranzeilen(int von, int bis, const char* waehrung) {
 
 db::Schema GaesteSchema() {
   // Version 2: the crane queries (statement, overview, customer searches).
-  db::Schema s(T("gaeste"), 2);
+  db::Schema s(T("gaeste"), 2, "2af36d78877c34d1");
   s.tabelle(T("gaeste"), GastSpalten(),
             {db::Index{T("PrimaryKey"), {T("Beleg")}, true}, db::Index{T("Nachname"), {T("Nachname")}},
              db::Index{T("Kennzeichen"), {T("Kennzeichen")}}, db::Index{T("PlatzID"), {T("PlatzID")}},
@@ -115,7 +115,7 @@ db::Schema GaesteSchema() {
 
 db::Schema GaesteTSchema() {
   // Version 2: the boat-number search of the crane mask.
-  db::Schema s(T("gaesteT"), 2);
+  db::Schema s(T("gaesteT"), 2, "9611cd00b0a5d7fc");
   s.tabelle(T("Gaeste"), GastSpalten(), {db::Index{T("PrimaryKey"), {T("Beleg")}, true}});
   s.tabelle(T("Verrechnung"), VerrechnungSpalten(), {db::Index{T("PrimaryKey"), {T("BelegNr")}, true}});
   s.abfrage(T("Bootsnummer"), Kundensuche("Bootsnummer", "Name"));

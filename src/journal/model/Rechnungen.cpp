@@ -1,5 +1,6 @@
 #include "journal/model/Rechnungen.h"
 
+#include "db/Spalten.h"
 #include "journal/model/Exportdatei.h"
 #include "platform/db/Fehler.h"
 #include "platform/vb/Vb.h"
@@ -110,14 +111,17 @@ Abzugsimport AbzuegeLesen(const db::Database& marina, const QString& datenverzei
       e.keineZahl << QStringLiteral("Platz %1: „%2“").arg(rs(8).toString(), abzug.toString());
       continue;
     }
+    // the texts held to the journal's columns, as every import holds what it stores
+    namespace J = spalten::vrsg::Journal;
     Journalbuchung b;
-    b.name = rs(2).toString();
-    if (!rs(3).toString().isEmpty()) b.name += u' ' + rs(3).toString();
-    b.adresse = rs(4).toString();
-    b.plz = rs(5).toString();
-    b.ort = rs(6).toString();
-    b.nation = rs(7).toString();
-    b.platzNr = rs(8).toString();
+    QString name = rs(2).toString();
+    if (!rs(3).toString().isEmpty()) name += u' ' + rs(3).toString();
+    b.name = db::AufBreite(name, J::Name);
+    b.adresse = db::AufBreite(rs(4).toString(), J::Adresse);
+    b.plz = db::AufBreite(rs(5).toString(), J::PLZ);
+    b.ort = db::AufBreite(rs(6).toString(), J::Ort);
+    b.nation = db::AufBreite(rs(7).toString(), J::Nation);
+    b.platzNr = db::AufBreite(rs(8).toString(), J::PlatzNr);
     b.laenge = rs(9);
     b.breite = rs(10);
     const Planhafen h = HafenDesPlans(rs(11).toString());

@@ -30,7 +30,7 @@ db::Schema VrsgSchema() {
   sp << Spalte::Memo(namen.at(jsp::Bemerkung));
 
   // version 2: Exportvormerkung
-  db::Schema s(T(u"vrsg"), 2);
+  db::Schema s(T(u"vrsg"), 2, "2294dd222d4e9cb9");
   s.tabelle(T(u"Journal"), sp,
             {db::Index{T(u"PrimaryKey"), {T(u"NR")}, true}, db::Index{T(u"VRSGExport"), {T(u"VRSGExport")}, false},
              db::Index{T(u"Name"), {T(u"Name")}, false}});

@@ -2,6 +2,7 @@
 
 #include "platform/vb/Vb.h"
 
+#include "db/Spalten.h"
 #include "locking/model/Personen.h"
 #include "platform/vb/Dateien.h"
 
@@ -45,7 +46,12 @@ bool FeldzahlenPruefen(const QList<vb::Textdatensatz>& saetze, qsizetype spalten
 }
 }  // namespace
 
-QString ImportText(const QByteArray& bytes) { return vb::TextDekodieren(bytes); }
+std::optional<QString> ImportText(const QByteArray& bytes, QString* fehler) {
+  QString was;
+  std::optional<QString> text = vb::TextDekodierenEindeutig(bytes, &was);
+  if (!text) *fehler = Beschaedigt(was);
+  return text;
+}
 
 bool ImportScannen(const QString& text, ImportForm* form, QString* fehler, int feldzahl) {
   *form = {};
@@ -128,19 +134,21 @@ int64_t ZeileEinfuegen(const db::Database& marina, const QString& tabelle, const
 // The value of file column j of the record, empty when unassigned or beyond the record.
 QString Feld(const QStringList& felder, int j) { return j >= 0 && j < felder.size() ? felder.at(j) : QString(); }
 
-// Rows with the assigned texts, then `schluessel` key rows carrying the new id in `halter`.
+// Rows with the assigned texts, each held to its column's width, then `schluessel` key rows
+// carrying the new id in `halter`.
 template <size_t N>
 bool MitSchluesselnImportieren(const db::Database& marina, const QString& text, const ImportForm& form,
-                               const std::array<int, N>& zuordnung, const QString& tabelle, const QStringList& spalten,
-                               const QString& halter, int64_t* anzahl, QString* fehler) {
+                               const std::array<int, N>& zuordnung, const QString& tabelle,
+                               const std::array<db::Spaltenname, N - 1>& spalten, const QString& halter, int64_t* anzahl,
+                               QString* fehler) {
   return DatensaetzeImportieren(marina, text, form, anzahl, fehler, [&](const QStringList& felder) {
     QStringList namen;
     QList<db::Value> werte;
     for (size_t k = 0; k + 1 < N; ++k) {
       const QString w = Feld(felder, zuordnung[k]);
       if (w.isEmpty()) continue;
-      namen << spalten.at(static_cast<int>(k));
-      werte << db::Value(w);
+      namen << db::Bezeichner(spalten[k].name.toString());
+      werte << db::Value(db::AufBreite(w, spalten[k]));
     }
     const int64_t id = ZeileEinfuegen(marina, tabelle, namen, werte);
     const int64_t n = SchluesselAnzahl(Feld(felder, zuordnung[N - 1]));
@@ -164,8 +172,9 @@ bool PersonenImportieren(const db::Database& marina, const QString& text, const 
     for (int k = 0; k < 13; ++k) {
       const QString w = Feld(felder, zuordnung[static_cast<size_t>(k)]);
       if (w.isEmpty()) continue;
-      namen << u'"' + PersonSpalten().at(k) + u'"';
-      werte << db::Value(w.left(PersonLaenge(k)));
+      const db::Spaltenname& spalte = PersonSpaltennamen().at(static_cast<size_t>(k));
+      namen << db::Bezeichner(spalte.name.toString());
+      werte << db::Value(db::AufBreite(w, spalte));
     }
     ZeileEinfuegen(marina, T("Person"), namen, werte);
   });
@@ -173,15 +182,17 @@ bool PersonenImportieren(const db::Database& marina, const QString& text, const 
 
 bool ZylinderImportieren(const db::Database& marina, const QString& text, const ImportForm& form,
                          const std::array<int, 7>& zuordnung, int64_t* anzahl, QString* fehler) {
-  return MitSchluesselnImportieren(marina, text, form, zuordnung, T("Zylinder"),
-                                   {T("Bezeichnung"), T("Typ"), T("Farbe"), T("Laenge"), T("Sonderausst"), T("ZylinderNr")},
-                                   T("ZylinderID"), anzahl, fehler);
+  namespace Z = spalten::marina::Zylinder;
+  return MitSchluesselnImportieren<7>(marina, text, form, zuordnung, T("Zylinder"),
+                                      {Z::Bezeichnung, Z::Typ, Z::Farbe, Z::Laenge, Z::Sonderausst, Z::ZylinderNr},
+                                      T("ZylinderID"), anzahl, fehler);
 }
 
 bool SchluesselgruppenImportieren(const db::Database& marina, const QString& text, const ImportForm& form,
                                   const std::array<int, 3>& zuordnung, int64_t* anzahl, QString* fehler) {
-  return MitSchluesselnImportieren(marina, text, form, zuordnung, T("KeyGruppe"), {T("Bezeichnung"), T("SNummer")},
-                                   T("GruppenID"), anzahl, fehler);
+  namespace G = spalten::marina::KeyGruppe;
+  return MitSchluesselnImportieren<3>(marina, text, form, zuordnung, T("KeyGruppe"), {G::Bezeichnung, G::SNummer},
+                                      T("GruppenID"), anzahl, fehler);
 }
 
 }  // namespace locking

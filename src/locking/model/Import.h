@@ -6,8 +6,9 @@
 // two fields (the form the export writes), or TAB-separated values without quotes, where any
 // control character ends a field. Lines end with CR LF (LF or CR alone too); a last line
 // without line end is a record too, an empty line is none. A quoted value never runs over a
-// line end. Files are read as UTF-8 when valid, otherwise as Windows-1252 (the export's
-// encoding).
+// line end. Each line is read as UTF-8 when it is valid UTF-8, otherwise as Windows-1252 (the
+// export's encoding), so a file of UTF-8 with one line of Windows-1252 keeps every name as
+// written; a line that is sound in neither (both mixed in it) refuses the file.
 //
 // A damaged file is refused whole, before anything is stored: a record whose field count
 // differs from the file's, a quote left open, text after a closing quote. The file's count is
@@ -58,8 +59,10 @@ std::optional<QList<vb::Textdatensatz>> ImportDatensaetze(const QString& text, c
 // The first `zeilen` records (fewer when the file ends) for the preview.
 std::vector<QStringList> ImportVorschau(const QString& text, const ImportForm& form, int zeilen);
 
-// Reads the bytes of an import file as text.
-QString ImportText(const QByteArray& bytes);
+// Reads the bytes of an import file as text, each line in the encoding it is valid in (see
+// the head of this file); nullopt with the message naming the line when a line is valid in
+// neither: the file is refused whole.
+std::optional<QString> ImportText(const QByteArray& bytes, QString* fehler);
 
 // Reads every record of the file and hands it to `datensatz`, all in one transaction;
 // `anzahl` receives the number of records. False with the message when the file is damaged;
@@ -71,6 +74,9 @@ bool DatensaetzeImportieren(const db::Database& marina, const QString& text, con
 // "2.5" 2); 0, a negative number, a word or an empty value give 0.
 int64_t SchluesselAnzahl(const QString& wert);
 
+// Every import stores each text held to the declared width of its column (db::AufBreite), as
+// the person editor does.
+//
 // The cylinders' import: targets 0 to 5 (designation, type, colour, length, special equipment,
 // cylinder number) take their file columns, target 6 the number of own keys; each record is a
 // cylinder in stock (no plan, no running number) with its free own keys. One transaction.

@@ -1,6 +1,7 @@
 #include "locking/model/Personen.h"
 
 #include "core/model/Breitendatei.h"
+#include "db/Spalten.h"
 #include "locking/model/Import.h"
 #include "platform/vb/Dateien.h"
 
@@ -13,14 +14,24 @@ namespace {
 QString T(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
-const QStringList& PersonSpalten() {
-  static const QStringList spalten = {T("naMe"),       T("Vorname"),   T("Straße"), T("HNr"),  T("plZ"),
-                                      T("oRt"),        T("Tel_gesch"), T("Tel_privat"), T("FAX"), T("Email"),
-                                      T("Firma"),      T("Abteilung"), T("Bemerkungen")};
+const std::array<db::Spaltenname, 13>& PersonSpaltennamen() {
+  namespace P = spalten::marina::Person;
+  static constexpr std::array<db::Spaltenname, 13> spalten = {P::naMe, P::Vorname,   P::Strasse,    P::HNr, P::plZ,
+                                                              P::oRt,  P::Tel_gesch, P::Tel_privat, P::FAX, P::Email,
+                                                              P::Firma, P::Abteilung, P::Bemerkungen};
   return spalten;
 }
 
-int PersonLaenge(int feld) { return feld == 12 ? 100 : 50; }
+const QStringList& PersonSpalten() {
+  static const QStringList spalten = [] {
+    QStringList n;
+    for (const db::Spaltenname& s : PersonSpaltennamen()) n << s.name.toString();
+    return n;
+  }();
+  return spalten;
+}
+
+int PersonLaenge(int feld) { return PersonSpaltennamen().at(static_cast<size_t>(feld)).breite; }
 
 int64_t PersonNeu(const db::Database& marina) {
   db::Transaktion t(marina);
@@ -49,7 +60,7 @@ PersonErgebnis PersonSpeichern(const db::Database& marina, int64_t id, const std
   for (int i = 0; i < 13; ++i) {
     sql += u'"' + PersonSpalten().at(i) + T("\" = ?, ");
     const QString& f = felder[static_cast<size_t>(i)];
-    werte << (f.isEmpty() ? db::Value() : db::Value(f.left(PersonLaenge(i))));
+    werte << (f.isEmpty() ? db::Value() : db::Value(db::AufBreite(f, PersonSpaltennamen().at(static_cast<size_t>(i)))));
   }
   sql += T("Foto = ? WHERE ID = ?");
   werte << (foto.isEmpty() ? db::Value() : db::Value(foto)) << key;

@@ -17,8 +17,9 @@
 namespace locking {
 
 // The 13 text columns of a person in the order of the editor's boxes and of the grids.
-const QStringList& PersonSpalten();
-// The longest text of each of them (50, the remarks 100).
+const std::array<db::Spaltenname, 13>& PersonSpaltennamen();
+const QStringList& PersonSpalten();  // their names
+// The longest text of each of them, its declared width (50, the remarks 100).
 int PersonLaenge(int feld);
 
 // Adds a person named "(neu)" with every other column empty; returns its id.

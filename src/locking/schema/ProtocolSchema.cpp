@@ -28,7 +28,7 @@ QString T(const char* s) { return QString::fromUtf8(s); }
 
 db::Schema ProtocolSchema() {
   using db::Spalte;
-  db::Schema s(T("Protocol"), 2);
+  db::Schema s(T("Protocol"), 2, "61ad200602553a04");
   s.tabelle(T("Protocol"),
             {Spalte::Long(T("ID_Person")), Spalte::Text(T("Name"), 50), Spalte::Text(T("Vorname"), 50),
              Spalte::Long(T("ID_Schlüssel")), Spalte::DateTime(T("Ausgabe")), Spalte::DateTime(T("Rückgabe")),

@@ -3,7 +3,7 @@
 namespace notes {
 
 db::Schema NotizenSchema() {
-  db::Schema s(QStringLiteral("notizen"), 1);
+  db::Schema s(QStringLiteral("notizen"), 1, "cb5ea7f0c58d15bb");
   s.tabelle(QStringLiteral("Protokoll"),
             {db::Spalte::Counter(QStringLiteral("Nr")), db::Spalte::Text(QStringLiteral("PlatzNr")),
              db::Spalte::Text(QStringLiteral("Wer")), db::Spalte::Memo(QStringLiteral("Notiz")),

@@ -230,6 +230,8 @@ class Verbindung {
   // Forgets the names and table descriptions of the attached file `alias`.
   void schemaVergessen(const QString& alias);
   void aktualisieren(const Schema& schema);
+  // True when a table or column the schema declares is missing from the file.
+  bool fehltDeklariertes(const Schema& schema);
   // Applies `schema` to a connection that is open already: the first one is applied, the
   // same one again is nothing, a different one is refused.
   void schemaUebernehmen(const Schema& schema);

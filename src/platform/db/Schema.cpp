@@ -38,6 +38,12 @@ const Schema* AngemeldetesSchema(const QString& dateiOderPfad) {
   return it == angemeldet().end() ? nullptr : &it->second;
 }
 
+QStringList AngemeldeteDateien() {
+  QStringList dateien;
+  for (const auto& [datei, schema] : angemeldet()) dateien << datei;
+  return dateien;
+}
+
 Schema& Schema::tabelle(const QString& name, const QList<Spalte>& spalten, const QList<Index>& indizes) {
   tabellen_.append(Tabelle{name, spalten, indizes});
   return *this;

@@ -24,6 +24,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <source_location>
 
 namespace db {
 
@@ -32,7 +33,9 @@ enum class Typ { Text, Memo, Long, Integer, Byte, Double, Currency, YesNo, Date,
 struct Spalte {
   QString name;
   Typ typ = Typ::Text;
-  int groesse = 0;  // characters of a Text column (documentary; longer texts are kept whole)
+  // characters of a Text column: the file keeps longer texts whole, the imports hold their
+  // values to it (db::AufBreite)
+  int groesse = 0;
 
   static Spalte Text(const QString& name, int groesse = 255) { return {name, Typ::Text, groesse}; }
   static Spalte Memo(const QString& name) { return {name, Typ::Memo, 0}; }
@@ -76,10 +79,17 @@ struct Abfrage {
   bool operator==(const Abfrage&) const = default;
 };
 
+// A file is brought up to its declaration when the version the file holds is older than the
+// declaration's (Database::Open). So every change of a declaration raises its version, and the
+// declaration carries beside its version the fingerprint of what it declares
+// (db::Fingerabdruck): a test computes the fingerprint of every registered declaration and
+// names each whose fingerprint is no longer the one held, with the line to write there.
 class Schema {
  public:
   Schema() = default;
-  Schema(const QString& name, int version) : name_(name), version_(version) {}
+  Schema(const QString& name, int version, const char* fingerabdruck = "",
+         std::source_location ort = std::source_location::current())
+      : name_(name), version_(version), fingerabdruck_(QString::fromLatin1(fingerabdruck)), ort_(ort) {}
 
   Schema& tabelle(const QString& name, const QList<Spalte>& spalten, const QList<Index>& indizes = {});
   Schema& abfrage(const QString& name, const QString& sql, const QString& basisTabelle = {});
@@ -89,17 +99,26 @@ class Schema {
 
   QString name() const { return name_; }
   int version() const { return version_; }
+  // The fingerprint held beside the version, and where the declaration is written.
+  QString fingerabdruck() const { return fingerabdruck_; }
+  const std::source_location& ort() const { return ort_; }
   const QList<Tabelle>& tabellen() const { return tabellen_; }
   const QList<Abfrage>& abfragen() const { return abfragen_; }
   const QStringList& zusaetze() const { return zusaetze_; }
   const Tabelle* findeTabelle(const QString& name) const;  // without regard to case
   const Abfrage* findeAbfrage(const QString& name) const;  // without regard to case
-  // Equal when name, version, every table, query and extra statement are the same.
-  bool operator==(const Schema&) const = default;
+  // Equal when name, version, fingerprint, every table, query and extra statement are the same
+  // (wherever they are written).
+  bool operator==(const Schema& o) const {
+    return name_ == o.name_ && version_ == o.version_ && fingerabdruck_ == o.fingerabdruck_ &&
+           tabellen_ == o.tabellen_ && abfragen_ == o.abfragen_ && zusaetze_ == o.zusaetze_;
+  }
 
  private:
   QString name_;
   int version_ = 1;
+  QString fingerabdruck_;
+  std::source_location ort_;
   QList<Tabelle> tabellen_;
   QList<Abfrage> abfragen_;
   QStringList zusaetze_;
@@ -115,6 +134,13 @@ class Schema {
 void SchemaAnmelden(const QString& dateiname, const Schema& schema);
 // The registered schema of a file, by its name or a path ending in it; nullptr when none.
 const Schema* AngemeldetesSchema(const QString& dateiOderPfad);
+// The names of the files a schema is registered for (in lower case).
+QStringList AngemeldeteDateien();
+
+// The fingerprint of what a declaration puts into a file: the statements of its tables with
+// their columns, types and widths, of its indexes and extra statements, and its saved queries
+// (neither its name nor its version). 16 hexadecimal digits.
+QString Fingerabdruck(const Schema& schema);
 
 // The SQLite declared type of a column type and back.
 QString DeklarierterTyp(const Spalte& s);

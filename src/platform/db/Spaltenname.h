@@ -6,6 +6,7 @@
 // position is the column's place in its table.
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 namespace db {
@@ -13,6 +14,16 @@ namespace db {
 struct Spaltenname {
   QStringView name;
   int nr = 0;
+  int breite = 0;  // the characters a Text column is declared with; 0: no width (Memo, numbers)
 };
+
+// `wert` held to the declared width of its column, the way every import stores its texts
+// (the storage itself keeps longer texts whole). A cut never splits a character in two.
+inline QString AufBreite(const QString& wert, Spaltenname s) {
+  if (s.breite <= 0 || wert.size() <= s.breite) return wert;
+  qsizetype n = s.breite;
+  if (wert.at(n - 1).isHighSurrogate()) --n;
+  return wert.left(n);
+}
 
 }  // namespace db

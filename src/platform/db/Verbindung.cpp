@@ -4,6 +4,7 @@
 
 #include "platform/vb/Vb.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -477,13 +478,17 @@ void Verbindung::aktualisieren(const Schema& schema) {
     Lauf l(*this, s, QString());
     if (l.schritt()) version = sqlite3_column_int(s, 0);
   }
-  if (version == schema.version()) return;
   if (version > schema.version())
     throw Fehler(QStringLiteral("Die Datenbank %1 stammt von einer neueren Programmversion (Version %2, dieses Programm kennt "
                                 "Version %3) und wird nicht verwendet.")
                      .arg(dateiname_)
                      .arg(version)
                      .arg(schema.version()));
+  // A file of the current version has what its declaration declares, unless a table or column
+  // was declared without raising the version (the test of the declarations' fingerprints stops
+  // that before a release): what is missing is added as an upgrade adds it, so no read fails on
+  // a column the file lacks. A file this workstation may not write is read as it is.
+  if (version == schema.version() && (sqlite3_db_readonly(db_, "main") == 1 || !fehltDeklariertes(schema))) return;
   try {
     schreibend([&] { schemaAnwenden(db_, schema, dateiname_); });
   } catch (const Fehler& e) {
@@ -493,6 +498,20 @@ void Verbindung::aktualisieren(const Schema& schema) {
   }
   aenderungMelden();
   metaVerwerfen();
+}
+
+bool Verbindung::fehltDeklariertes(const Schema& schema) {
+  // looked up in the schema SQLite has read, without a statement: an open stays quick
+  for (const Tabelle& t : schema.tabellen()) {
+    const QByteArray tabelle = t.name.toUtf8();
+    for (const Spalte& sp : t.spalten) {
+      const int rc = sqlite3_table_column_metadata(db_, "main", tabelle.constData(), sp.name.toUtf8().constData(), nullptr,
+                                                   nullptr, nullptr, nullptr, nullptr);
+      if (rc == SQLITE_ERROR) return true;
+      if (rc != SQLITE_OK) throw fehler(rc, QString());
+    }
+  }
+  return false;
 }
 
 sqlite3_stmt* Verbindung::anweisung(const QString& sql) {
@@ -1143,3 +1162,27 @@ void Verbindung::abhaengen(const QString& alias) {
 }
 
 }  // namespace db::detail
+
+namespace db {
+
+QString Fingerabdruck(const Schema& schema) {
+  QCryptographicHash h(QCryptographicHash::Sha256);
+  // each part with its length before it, so no two declarations give the same bytes
+  auto teil = [&h](char art, const QString& text) {
+    const QByteArray b = text.toUtf8();
+    h.addData(QByteArray(1, art) + QByteArray::number(b.size()) + ':' + b);
+  };
+  for (const Tabelle& t : schema.tabellen()) {
+    teil('T', detail::tabelleSql(t));
+    for (const Index& i : t.indizes) teil('I', detail::indexSql(t, i));
+  }
+  for (const QString& z : schema.zusaetze()) teil('Z', z);
+  for (const Abfrage& a : schema.abfragen()) {
+    teil('A', a.name);
+    teil('S', a.sql);
+    teil('B', a.basisTabelle);
+  }
+  return QString::fromLatin1(h.result().toHex().left(16));
+}
+
+}  // namespace db

@@ -41,7 +41,7 @@ QString DateiFinden(const QString& verzeichnis, const QString& name) {
   return direkt;
 }
 
-QString AusWindows1252(const QByteArray& bytes) {
+QString AusWindows1252(QByteArrayView bytes) {
   QString out;
   out.reserve(bytes.size());
   for (char ch : bytes) {
@@ -77,14 +77,78 @@ bool InWindows1252(QChar c) {
   return false;
 }
 
-QString TextDekodieren(const QByteArray& bytes) {
+namespace {
+
+// True when a line that is not valid UTF-8 is no sound Windows-1252 either: it holds a byte
+// the code page lacks, or a whole UTF-8 sequence, so two encodings were mixed in the line and
+// neither reading gives every character back.
+bool Zweideutig(QByteArrayView zeile) {
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8.decode(bytes);
-  if (!utf8.hasError()) {
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-    return text;
+  for (qsizetype i = 0; i < zeile.size(); ++i) {
+    const auto b = static_cast<unsigned char>(zeile[i]);
+    if (b >= 0x80 && b <= 0x9F && kCp1252High[b - 0x80] == 0xFFFD) return true;
+    const qsizetype folge = b >= 0xC2 && b <= 0xDF ? 1 : b >= 0xE0 && b <= 0xEF ? 2 : b >= 0xF0 && b <= 0xF4 ? 3 : 0;
+    if (folge == 0 || i + folge >= zeile.size()) continue;
+    utf8.resetState();
+    const QString zeichen = utf8.decode(zeile.sliced(i, folge + 1));  // decoded only when taken as text
+    if (!utf8.hasError()) return true;
   }
-  return AusWindows1252(bytes);
+  return false;
+}
+
+// The text of the bytes, each line in the encoding it is valid in; `zweifel` (when given)
+// receives the number of the first line that is valid in neither (see Zweideutig), 0 when
+// there is none. Lines are counted as the readers of text records count them: CR LF, LF or
+// CR alone end one.
+QString Dekodieren(const QByteArray& bytes, qsizetype* zweifel) {
+  if (zweifel) *zweifel = 0;
+  const QByteArrayView inhalt =
+      bytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8.decode(inhalt);
+  if (!utf8.hasError()) return text;
+  // A file edited by several programs may hold lines of both encodings: each line is read in
+  // the one it is valid in, so one line of Windows-1252 does not turn every umlaut of the
+  // others into two characters. CR and LF are the same byte in both and never part of a
+  // UTF-8 sequence.
+  text.clear();
+  text.reserve(inhalt.size());
+  qsizetype anfang = 0;
+  for (qsizetype nr = 1; anfang < inhalt.size(); ++nr) {
+    qsizetype ende = anfang;
+    while (ende < inhalt.size() && inhalt[ende] != '\r' && inhalt[ende] != '\n') ++ende;
+    const QByteArrayView zeile = inhalt.sliced(anfang, ende - anfang);
+    utf8.resetState();
+    const QString alsUtf8 = utf8.decode(zeile);
+    if (!utf8.hasError()) {
+      text += alsUtf8;
+    } else {
+      text += AusWindows1252(zeile);
+      if (zweifel && *zweifel == 0 && Zweideutig(zeile)) *zweifel = nr;
+    }
+    if (ende < inhalt.size()) {
+      const bool crlf = inhalt[ende] == '\r' && ende + 1 < inhalt.size() && inhalt[ende + 1] == '\n';
+      text += crlf ? QStringLiteral("\r\n") : QString(QLatin1Char(inhalt[ende]));
+      ende += crlf ? 2 : 1;
+    }
+    anfang = ende;
+  }
+  return text;
+}
+
+}  // namespace
+
+QString TextDekodieren(const QByteArray& bytes) { return Dekodieren(bytes, nullptr); }
+
+std::optional<QString> TextDekodierenEindeutig(const QByteArray& bytes, QString* fehler) {
+  qsizetype zweifel = 0;
+  QString text = Dekodieren(bytes, &zweifel);
+  if (zweifel == 0) return text;
+  if (fehler)
+    *fehler = QStringLiteral("Zeile %1 ist weder in UTF-8 noch in Windows-1252 geschrieben: sie mischt beide "
+                             "Kodierungen oder enthält ein Zeichen, das keine von beiden kennt.")
+                  .arg(zweifel);
+  return std::nullopt;
 }
 
 bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler, Dateirechte rechte) {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace vb {
 
@@ -15,13 +16,19 @@ QString Pfad(const QString& verzeichnis, const QString& name);
 // `name` as given, so a file written anew takes that spelling.
 QString DateiFinden(const QString& verzeichnis, const QString& name);
 
-// Decodes file bytes: UTF-8 when valid (a BOM is dropped), else Windows-1252, the encoding
-// of settings files written by Windows programs.
+// Decodes file bytes line by line: a line valid as UTF-8 is read as UTF-8, any other as
+// Windows-1252, the encoding of files written by Windows programs (a BOM at the start is
+// dropped). Line ends are kept as they stand.
 QString TextDekodieren(const QByteArray& bytes);
+// The same for files whose text is stored (imports): nullopt with a text naming the first line
+// ("Zeile n ...", counted as vb::TextdatensaetzeLesen counts) that neither encoding reads
+// soundly: a line that is not UTF-8 but holds a whole UTF-8 sequence (two encodings mixed in
+// one line), or a byte Windows-1252 lacks.
+std::optional<QString> TextDekodierenEindeutig(const QByteArray& bytes, QString* fehler);
 QByteArray Windows1252(const QString& text);  // characters outside the code page become '?'
 // True when Windows-1252 holds the character ('?' included); a character it lacks is written as '?'.
 bool InWindows1252(QChar c);
-QString AusWindows1252(const QByteArray& bytes);
+QString AusWindows1252(QByteArrayView bytes);
 
 // Who may read a written file. `Ueblich`: a new file gets the permissions the user's umask
 // gives any new file and a replaced file keeps its own; `NurEigentuemer`: read and write for

@@ -24,19 +24,17 @@ bool Scheitern(QString* fehler, const QString& text) {
 
 db::Value Schluessel(int64_t id) { return db::Value(static_cast<qint64>(id)); }
 
-QString Spaltenname(int ordinal) { return core::LiegeplatzSpalten().at(ordinal).name; }
-
 // The Yes/No columns of the tenant part a booking in writes.
-bool JaNeinSpalte(int i) { return i == L::Bezahlt.nr || (i >= 113 && i <= 119); }
-
-// The berth columns a booking in writes from the swap row (23 and 64 get their own values).
-bool Eingebucht(int i) {
-  if (i < 4 || i >= L::Spaltenanzahl) return false;
-  for (int behalten : {12, 13, 14, 17, 18, 44, 45, 49, 51, 52, 59, 60, 63, 80, 127})
-    if (i == behalten) return false;
-  if (i >= 32 && i <= 43) return false;
-  return i != L::Belegung.nr && i != L::EinbuchDatum.nr;
+bool JaNeinSpalte(db::Spaltenname s) {
+  for (const db::Spaltenname& j : {L::Bezahlt, L::SanAnlage, L::KranBatch, L::StegBatch, L::KranSchluessel,
+                                   L::StegSchluessel, L::ReGleichAd1, L::ReGleichAd2})
+    if (j.nr == s.nr) return true;
+  return false;
 }
+
+// The berth columns a booking in writes from the swap row: the tenant's columns a booking out
+// clears, but for the yearly fee and the day of booking in (which gets its own value).
+bool Eingebucht(db::Spaltenname s) { return s.nr != L::Jahresgebuehr.nr && s.nr != L::EinbuchDatum.nr; }
 
 db::Database Historie() {
   return db::Database::Open(vb::DateiFinden(core::P().sDatenverzeichnis, kHistorie));
@@ -72,14 +70,22 @@ Ausbuchungsergebnis MieterAusbuchen(int64_t liegeplatzId, Ausbuchungsgrund grund
 
 QList<Tauschzeile> TauschlisteLesen() {
   QList<Tauschzeile> zeilen;
+  static const QList<db::Spalte> spalten = core::LiegeplatzSpalten();  // built once
   db::Recordset rs = core::P().dbMarina.OpenRecordset(QStringLiteral("SELECT * FROM PlatzTausch ORDER BY ID"),
                                                       db::Art::Snapshot);
+  // each declared column found by its name once: the file may hold them in another order
+  QList<int> stelle;
+  if (!rs.Eof())
+    for (int i = 1; i < L::Spaltenanzahl; ++i) stelle << rs.Fields(spalten.at(i).name).Ordinal();
   for (; !rs.Eof(); rs.MoveNext()) {
     Tauschzeile z;
-    z.schluessel = rs(0).toLongLong();
+    z.schluessel = rs(L::ID).toLongLong();
     z.texte.reserve(L::Spaltenanzahl);
     z.texte << QString();
-    for (int i = 1; i < L::Spaltenanzahl; ++i) z.texte << (rs(i).isNull() ? QString() : rs(i).toString());
+    for (int o : stelle) {
+      const db::Value v = rs(o);
+      z.texte << (v.isNull() ? QString() : v.toString());
+    }
     zeilen << z;
   }
   return zeilen;
@@ -111,22 +117,16 @@ bool Einbuchen(int64_t tauschId, int64_t zielId, QString* fehler) {
     db::Recordset rs = marina.OpenRecordset(QStringLiteral("SELECT * FROM PlatzTausch WHERE ID = ?"),
                                             {Schluessel(tauschId)}, db::Art::Snapshot);
     if (rs.Eof()) return Scheitern(fehler, QStringLiteral("Der markierte Pächter steht nicht mehr auf der Tauschliste."));
-    QStringList setzen;
-    QList<db::Value> werte;
-    for (int i = 4; i < L::Spaltenanzahl; ++i) {
-      if (i == L::Belegung.nr) {
-        setzen << Spaltenname(i) + QStringLiteral(" = ?");
-        werte << db::Value(QStringLiteral("P-Belegt"));
-      } else if (i == L::EinbuchDatum.nr) {
-        setzen << Spaltenname(i) + QStringLiteral(" = ?");
-        werte << db::Value(QDate::currentDate());
-      } else if (Eingebucht(i)) {
-        const db::Value v = rs(i);
-        // an empty cell leaves the berth's value; a Yes/No column only when the row has one
-        if (v.isNull() || (!JaNeinSpalte(i) && v.toString().isEmpty())) continue;
-        setzen << Spaltenname(i) + QStringLiteral(" = ?");
-        werte << v;
-      }
+    QStringList setzen{db::Bezeichner(L::Belegung.name.toString()) + QStringLiteral(" = ?"),
+                       db::Bezeichner(L::EinbuchDatum.name.toString()) + QStringLiteral(" = ?")};
+    QList<db::Value> werte{db::Value(QStringLiteral("P-Belegt")), db::Value(QDate::currentDate())};
+    for (const db::Spaltenname& s : core::AusbuchungGeleerteSpalten()) {
+      if (!Eingebucht(s)) continue;
+      const db::Value v = rs(s);
+      // an empty cell leaves the berth's value; a Yes/No column only when the row has one
+      if (v.isNull() || (!JaNeinSpalte(s) && v.toString().isEmpty())) continue;
+      setzen << db::Bezeichner(s.name.toString()) + QStringLiteral(" = ?");
+      werte << v;
     }
     werte << Schluessel(zielId);
     marina.Execute(QStringLiteral("UPDATE Liegeplatz SET %1 WHERE ID = ?").arg(setzen.join(u',')), werte);

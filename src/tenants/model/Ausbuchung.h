@@ -56,9 +56,9 @@ std::optional<QString> ZielPruefen(int64_t zielId);
 QString EinbuchenFrage(const Tauschzeile& zeile, int64_t zielId);
 
 // Books the swap row with key `tauschId` in on the berth `zielId` in one transaction: the
-// target is tested again (ZielPruefen), the row's tenant columns are written where they hold a
-// value (a Yes/No column only when the row's column is set), column 23 "P-Belegt", column 64
-// today; then that swap row is removed. False with the reason when anything refuses; nothing
+// target is tested again (ZielPruefen), the row's tenant columns (those a booking out clears,
+// but for the yearly fee) are written where they hold a value (a Yes/No column only when the
+// row's column is set), Belegung "P-Belegt", EinbuchDatum today; then that swap row is removed. False with the reason when anything refuses; nothing
 // is written then.
 bool Einbuchen(int64_t tauschId, int64_t zielId, QString* fehler);
 

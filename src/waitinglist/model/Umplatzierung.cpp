@@ -13,7 +13,6 @@
 #include "core/model/Archiv.h"
 #include "core/model/Gastfreigabe.h"
 #include "core/model/Programm.h"
-#include "core/schema/MarinaSchema.h"
 #include "db/Spalten.h"
 
 #include <QStringList>
@@ -54,11 +53,11 @@ const Uebernahme kUebernahme[] = {{1, L::Ad1Anrede},   {3, L::Ad1Vorname}, {4, L
 // every column) go into the yearly export on the new one: what the export cannot hold is
 // refused with its message naming the old berth, where the user corrects it.
 QString MitgenommenPruefen(const db::Recordset& alt) {
-  const QString nr = alt(L::PlatzNr.nr).toString();
-  for (int i : core::AusbuchungGeleerteSpalten()) {
-    if (!berth::Exportfeldname(i)) continue;
-    const QString text = alt(i).toString();
-    const berth::Platzwert wert[] = {{i, text}};
+  const QString nr = alt(L::PlatzNr).toString();
+  for (const db::Spaltenname& s : core::AusbuchungGeleerteSpalten()) {
+    if (!berth::Exportfeldname(s.nr)) continue;
+    const QString text = alt(s).toString();
+    const berth::Platzwert wert[] = {{s.nr, text}};
     if (QString m = berth::PlatzExportPruefen(nr, wert); !m.isEmpty()) return m;
   }
   return {};
@@ -198,17 +197,16 @@ QString Umziehen(const Liste& liste, const Umzug& u, int64_t alterPlatz, const Q
                                             db::Art::Snapshot);
     if (rs.Eof()) return kNichtGefunden;
     if (QString m = MitgenommenPruefen(rs); !m.isEmpty()) return m;
-    const QList<db::Spalte> spalten = core::LiegeplatzSpalten();
     QStringList setzen;
     QList<db::Value> werte;
-    for (int i : core::AusbuchungGeleerteSpalten()) {
-      if (i == L::Jahresgebuehr.nr || i == L::EinbuchDatum.nr || i == L::FreigabeBis.nr) continue;
-      const db::Value v = rs(i);
+    for (const db::Spaltenname& s : core::AusbuchungGeleerteSpalten()) {
+      if (s.nr == L::Jahresgebuehr.nr || s.nr == L::EinbuchDatum.nr || s.nr == L::FreigabeBis.nr) continue;
+      const db::Value v = rs(s);
       if (v.isNull() || v.toString().isEmpty()) continue;  // the new berth keeps its own
-      setzen << Zitiert(spalten.at(i).name) + QStringLiteral(" = ?");
+      setzen << Zitiert(s.name.toString()) + QStringLiteral(" = ?");
       werte << v;
     }
-    const QString freigabeBis = rs(L::FreigabeBis.nr).isNull() ? QString() : rs(L::FreigabeBis.nr).toString();
+    const QString freigabeBis = rs(L::FreigabeBis).isNull() ? QString() : rs(L::FreigabeBis).toString();
     rs = db::Recordset();
 
     QString fehler;

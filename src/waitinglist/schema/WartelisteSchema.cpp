@@ -51,7 +51,7 @@ QString sicht(const char* tabelle) {
 }  // namespace
 
 db::Schema WartelisteSchema() {
-  db::Schema s(T("warteliste"), 1);
+  db::Schema s(T("warteliste"), 1, "5379cbf75e068609");
   const QList<db::Index> schluessel{db::Index{T("PrimaryKey"), {T("ID")}, true}};
   for (const char* t : {"WL-Einheimische", "WL-Auswärtige", "WL-Einkauf", "WLAK"}) s.tabelle(T(t), anmeldungSpalten(), schluessel);
   s.tabelle(T("UMP-Einheimische"), umplatzierungSpalten(true), schluessel);

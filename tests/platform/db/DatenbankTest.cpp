@@ -232,6 +232,80 @@ TEST(Datenbank, AeltereVersionWirdErgaenztNeuereAbgewiesen) {
   }
 }
 
+// A column or table declared without raising the version (which the test of the fingerprints
+// stops before a release) still reaches a file of that version: reads never meet a missing
+// column. A file this workstation may not write opens as it is.
+TEST(Datenbank, DeklariertesOhneNeueVersionWirdDerDateiNachgetragen) {
+  QTemporaryDir dir;
+  const QString pfad = dir.filePath(T("g.mdb"));
+  {
+    db::Database d = db::Database::Open(pfad, testdb::TestSchema(1));
+    d.Execute(T("INSERT INTO Katalog (Bezeichnung) VALUES ('alt')"));
+  }
+  db::Schema gleich(T("test"), 1);
+  const db::Schema v1 = testdb::TestSchema(1);
+  for (const db::Tabelle& t : v1.tabellen()) {
+    QList<db::Spalte> spalten = t.spalten;
+    if (t.name == u"Katalog") spalten << db::Spalte::Text(T("Sortierung"));
+    gleich.tabelle(t.name, spalten, t.indizes);
+  }
+  gleich.tabelle(T("Neu"), {db::Spalte::Counter(T("ID")), db::Spalte::Text(T("Text"))});
+  auto geschuetzt = [&](bool ja) {
+    QFile::setPermissions(pfad, ja ? QFile::ReadOwner : QFile::ReadOwner | QFile::WriteOwner);
+    return !ja || !QFileInfo(pfad).isWritable();
+  };
+  if (geschuetzt(true)) {
+    db::Database d = db::Database::Open(pfad, gleich);
+    EXPECT_EQ(d.OpenRecordset(T("Katalog")).FieldCount(), 1);
+  }
+  geschuetzt(false);
+  db::Database d = db::Database::Open(pfad, gleich);
+  db::Recordset k = d.OpenRecordset(T("SELECT Bezeichnung, Sortierung FROM Katalog"), db::Art::Snapshot);
+  EXPECT_EQ(k(0).toString(), T("alt")) << "rows are kept";
+  EXPECT_TRUE(k(1).isNull());
+  EXPECT_TRUE(d.HatTabelle(T("Neu")));
+}
+
+// The fingerprint of a declaration changes with whatever a file gets from it, and only then.
+TEST(Datenbank, FingerabdruckFolgtDemWasDieDateiBekommt) {
+  const QString basis = db::Fingerabdruck(testdb::TestSchema(1));
+  EXPECT_EQ(basis.size(), 16);
+  // the declaration of TestSchema again, with one thing changed in its first table "Platz"
+  auto mit = [](const std::function<void(QList<db::Spalte>&, QList<db::Index>&)>& aendern,
+                const std::function<void(db::Schema&)>& dazu = {}, const QString& name = T("test"), int version = 1) {
+    db::Schema s(name, version);
+    const db::Schema t = testdb::TestSchema(1);
+    for (const db::Tabelle& tab : t.tabellen()) {
+      QList<db::Spalte> spalten = tab.spalten;
+      QList<db::Index> indizes = tab.indizes;
+      if (tab.name == u"Platz") aendern(spalten, indizes);
+      s.tabelle(tab.name, spalten, indizes);
+    }
+    for (const db::Abfrage& a : t.abfragen()) s.abfrage(a.name, a.sql, a.basisTabelle);
+    for (const QString& z : t.zusaetze()) s.zusatz(z);
+    if (dazu) dazu(s);
+    return db::Fingerabdruck(s);
+  };
+  const auto nichts = [](QList<db::Spalte>&, QList<db::Index>&) {};
+  const struct {
+    const char* fall;
+    QString abdruck;
+    bool gleich;
+  } faelle[] = {
+      {"the same declaration", mit(nichts), true},
+      {"another name and version", mit(nichts, {}, T("anders"), 7), true},
+      {"a column added", mit([](auto& s, auto&) { s << db::Spalte::Text(T("Neu")); }), false},
+      {"a width changed", mit([](auto& s, auto&) { s[2].groesse = 21; }), false},
+      {"a type changed", mit([](auto& s, auto&) { s[10].typ = db::Typ::Long; }), false},
+      {"two columns swapped", mit([](auto& s, auto&) { s.swapItemsAt(3, 8); }), false},
+      {"an index made unique", mit([](auto&, auto& i) { i[2].eindeutig = true; }), false},
+      {"a query changed", mit(nichts, [](db::Schema& s) { s.abfrage(T("AbfNeu"), T("SELECT ID FROM Platz")); }), false},
+      {"an extra statement", mit(nichts, [](db::Schema& s) { s.zusatz(T("CREATE VIEW IF NOT EXISTS v AS SELECT 1")); }),
+       false},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(f.abdruck == basis, f.gleich) << f.fall;
+}
+
 TEST(Datenbank, NachgetragenerZeilenschluesselNummeriertAlteZeilenInIhrerReihenfolge) {
   QTemporaryDir dir;
   const QString pfad = dir.filePath(T("k.mdb"));

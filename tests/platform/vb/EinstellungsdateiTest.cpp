@@ -198,3 +198,41 @@ TEST(Dateien, WindowsPathsAreRecognised) {
   EXPECT_TRUE(vb::IstWindowsPfad(QStringLiteral("d:/daten")));
   EXPECT_FALSE(vb::IstWindowsPfad(QStringLiteral("/home/hafen/daten")));
 }
+
+// Each line is read in the encoding it is valid in; the strict reading of imports refuses a
+// line sound in neither and names it, counting lines as the record reader does.
+TEST(Dateien, EachLineIsReadInTheEncodingItIsValidIn) {
+  const QString mueller = QStringLiteral("Müller");
+  const struct {
+    const char* fall;
+    QByteArray bytes;
+    QString text;           // the lenient reading
+    qsizetype zweifel = 0;  // the line the strict reading names; 0: it reads the same text
+  } faelle[] = {
+      {"UTF-8 throughout", "M\xC3\xBCller\r\nM\xC3\xBCller", mueller + QStringLiteral("\r\n") + mueller},
+      {"UTF-8 with BOM", "\xEF\xBB\xBFM\xC3\xBCller", mueller},
+      // letters that begin UTF-8 sequences (ß, ä, Ä) followed by others are sound Windows-1252
+      {"Windows-1252 throughout", "M\xFCller\r\nStra\xDF" "e Tr\xE4ger \xC4" "b\r\n\x80 5",
+       mueller + QStringLiteral("\r\nStraße Träger Äb\r\n€ 5")},
+      {"one line of Windows-1252 among UTF-8, every line end kept", "M\xC3\xBCller\r\nM\xFCller\nM\xC3\xBCller\r\r\nM\xFCller",
+       mueller + QStringLiteral("\r\n") + mueller + u'\n' + mueller + QStringLiteral("\r\r\n") + mueller},
+      {"BOM and a line of Windows-1252", "\xEF\xBB\xBF" "M\xFCller\r\nM\xC3\xBCller", mueller + QStringLiteral("\r\n") + mueller},
+      // both in one line: the lenient reading takes Windows-1252, the strict one refuses
+      {"both encodings in one line", "ok\r\n\r\nM\xC3\xBCller\tCaf\xE9", QStringLiteral("ok\r\n\r\nMÃ¼ller\tCafé"), 3},
+      {"a byte Windows-1252 lacks", "ok\rok\nx\x81y", QStringLiteral("ok\rok\nx\uFFFDy"), 3},
+      {"a cut UTF-8 sequence is Windows-1252", "M\xC3", QStringLiteral("MÃ")},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    EXPECT_EQ(vb::TextDekodieren(f.bytes), f.text);
+    QString fehler;
+    const std::optional<QString> streng = vb::TextDekodierenEindeutig(f.bytes, &fehler);
+    if (f.zweifel == 0) {
+      ASSERT_TRUE(streng) << fehler.toStdString();
+      EXPECT_EQ(*streng, f.text);
+    } else {
+      EXPECT_FALSE(streng);
+      EXPECT_TRUE(fehler.startsWith(QStringLiteral("Zeile %1 ").arg(f.zweifel))) << fehler.toStdString();
+    }
+  }
+}
