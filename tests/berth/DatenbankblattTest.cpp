@@ -11,6 +11,7 @@
 #include "support/Arbeitsplatz.h"
 #include "support/Hafen.h"
 #include "support/Maus.h"
+#include "support/Rasterblick.h"
 #include "support/Responder.h"
 
 #include <QAction>
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <functional>
 #include <QTimer>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -322,6 +324,12 @@ TEST_F(Datenbankblatt, PaechtersucheFuelltDasGitter) {
   w->Text24->setText(mit->mieter.left(2));
   EXPECT_GE(w->grid1->Rows(), 2);
   EXPECT_EQ(w->grid1->TextMatrix(1, 0).left(2), mit->mieter.left(2));
+  // the hits keep the grid's default widths: the headings show whole all the same
+  // ("Kennzeichen", never "Kennzeicher"), as do berth numbers
+  w->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w->grid1->GezeigterText(0, 2), QStringLiteral("Liegeplatznummer"));
+  EXPECT_EQ(testing_support::AbgeschnitteneWerte(*w->grid1), "");
 }
 
 TEST_F(Datenbankblatt, StammdatenSchreibenDenGeoeffnetenPlatz) {
