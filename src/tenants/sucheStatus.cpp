@@ -291,6 +291,9 @@ void sucheStatus::groesse(int breite, int hoehe) {
   breite_ = breite;
   hoehe_ = hoehe;
   setFixedSize(breite / kTwipsProPixel, hoehe / kTwipsProPixel);
+  // The settings frame lies below the hits: it shows when the window has room for all of it
+  // ("Einstellungen"), never a strip of its top below the hits.
+  Frame1->setVisible(rect().contains(Frame1->geometry()));
 }
 
 QString sucheStatus::breitenDatei() const {

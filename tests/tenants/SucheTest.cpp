@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -225,15 +226,24 @@ TEST_F(SuchfensterTest, LadenGroessenUndJahreslisten) {
   EXPECT_TRUE(f->Command3->isEnabled());  // the berth list shows the hits (DlgRaumAnz.TrefferZeigen)
   EXPECT_EQ(f->Combo1->count(), 2);
   EXPECT_TRUE(f->Combo1->currentText().isEmpty());
+  // the settings frame shows whole or not at all, never its top below the hits
+  const auto rahmen = [f] {
+    return f->Frame1->isHidden() ? 0 : f->rect().contains(f->Frame1->geometry()) ? 1 : -1;
+  };
+  EXPECT_EQ(rahmen(), 0);
   f->Command6->click();
   EXPECT_EQ(f->Breite(), 13620);
   EXPECT_TRUE(f->Command6->isHidden() && f->Command8->isHidden());
+  EXPECT_EQ(rahmen(), 0);
   f->Command9->click();
   EXPECT_EQ(f->Hoehe(), 9270);
+  EXPECT_EQ(rahmen(), 1);
+  EXPECT_GE(f->Frame1->geometry().top(), f->Grid1->geometry().bottom());
   f->Command5->click();
   EXPECT_EQ(f->Breite(), 3825);
   EXPECT_EQ(f->Hoehe(), 5055);
   EXPECT_FALSE(f->Command6->isHidden());
+  EXPECT_EQ(rahmen(), 0);
 }
 
 TEST_F(SuchfensterTest, JahreslisteSuchtUndMarkiertKlickWaehltDieZeile) {
