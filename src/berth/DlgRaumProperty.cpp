@@ -1,5 +1,6 @@
 #include "berth/DlgRaumProperty.h"
 
+#include "berth/model/Datenblatt.h"
 #include "berth/model/Datenbankblatt.h"
 #include "berth/model/Liegeplatzsuche.h"
 #include "core/Fensterhilfen.h"
@@ -174,7 +175,8 @@ void DlgRaumProperty::Command1_Click() {
   switch (StammdatenSchreiben(p.dbMarina, d, &fehler)) {
     case StammdatenErgebnis::Geschrieben: break;
     case StammdatenErgebnis::Fehlt:
-      ui::MsgBox(QStringLiteral("Der Liegeplatz %1 ist nicht mehr in der Datenbank; nichts wurde gespeichert.").arg(daten_->platzNr));
+      ui::MsgBox(QStringLiteral("Der Liegeplatz %1 ist nicht mehr in der Datenbank; nichts wurde gespeichert.")
+                     .arg(Platzbezeichnung(daten_->platzNr, daten_->rNummer)));
       return;
     case StammdatenErgebnis::Konflikt:
       // changed at another workstation since the dialog was filled: nothing written, the
@@ -182,7 +184,8 @@ void DlgRaumProperty::Command1_Click() {
       if (core::KonfliktMelden(fehler) && !Laden(d.id)) close();
       return;
     case StammdatenErgebnis::Fehler:
-      ui::MsgBox(QStringLiteral("Die Stammdaten des Liegeplatzes %1 konnten nicht gespeichert werden.\r%2").arg(daten_->platzNr, fehler));
+      ui::MsgBox(QStringLiteral("Die Stammdaten des Liegeplatzes %1 konnten nicht gespeichert werden.\r%2")
+                     .arg(Platzbezeichnung(daten_->platzNr, daten_->rNummer), fehler));
       return;
   }
   daten_ = d;

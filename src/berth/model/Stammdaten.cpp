@@ -1,5 +1,6 @@
 #include "berth/model/Stammdaten.h"
 
+#include "berth/model/Datenblatt.h"
 #include "db/Spalten.h"
 #include "platform/db/Fehler.h"
 #include "platform/vb/Vb.h"
@@ -75,7 +76,7 @@ StammdatenErgebnis StammdatenSchreiben(const db::Database& marina, Stammdaten& d
     r.Update();
   };
   try {
-    d.stand.Zurueckschreiben(marina, QStringLiteral("Liegeplatz ") + d.stand.Wert(L::PlatzNr.name.toString()).toString(),
+    d.stand.Zurueckschreiben(marina, Liegeplatzname(d.stand.Wert(L::PlatzNr.name.toString()).toString(), d.rNummer),
                              Stammspalten(), schreiben);
     return StammdatenErgebnis::Geschrieben;
   } catch (const db::Geloescht&) {
