@@ -234,6 +234,18 @@ TEST_F(Uebersicht, UebertragungBuchtSummeUndMarkiertGenauDieOffenen) {
   EXPECT_FALSE(QFile::exists(vb::Pfad(dir(), T("vrsgexpdatk.ini"))));
 }
 
+// A copy whose bookings were all transferred meanwhile: nothing to post, and the journal's file
+// is neither opened nor made.
+TEST_F(Uebersicht, UebertragungOhneOffeneMachtKeinJournal) {
+  einstellungen();
+  const int64_t n = buchen(Am(5, 5));
+  gaeste().Execute(T("UPDATE Verrechnung SET Uebertragen = 'JA'"));
+  const Kranuebertragung r = KranbuchungenUebertragen(dir(), QDate(2026, 12, 17), {n});
+  EXPECT_TRUE(r.ok()) << r.fehler.toStdString();
+  EXPECT_TRUE(r.markiert.isEmpty());
+  EXPECT_FALSE(QFile::exists(journal::VrsgPfad(dir())));
+}
+
 TEST_F(Uebersicht, UebertragungsfehlerSchreibenNichts) {
   const int64_t n = buchen(Am(5, 5));
   // kont.ini missing

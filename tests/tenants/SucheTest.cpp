@@ -138,7 +138,7 @@ TEST_F(SucheTest, ErgiHaengtDieBkpBetraegeAnUndFormatiert) {
   std::vector<Zeile> leer{zeile(QStringLiteral("12"), QStringLiteral("3"))};
   QString fehler;
   EXPECT_TRUE(Ergi(leer, h.zustand.sDatenverzeichnis, &fehler));
-  EXPECT_TRUE(QFile::exists(datei));  // created complete when missing
+  EXPECT_FALSE(QFile::exists(datei));  // without the file no amounts, and the read makes none
   EXPECT_EQ(leer[0][39], QStringLiteral("3,00"));
   EXPECT_TRUE(leer[0][66].isEmpty());
 
