@@ -51,6 +51,7 @@ grid::FlexGrid* Tarifblatt::Raster(const char* name, int oben, int zeilen, int s
   // the grid needs no scroll bar (one would cover a heading, or leave one row between its
   // arrows) and no frame (it would take the last pixels of the columns and rows).
   g->setFrameShape(QFrame::NoFrame);
+  g->setFocusRect(false);  // no cell is current on a page
   g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   const int zeilenhoehe = kopf ? 255 : 240;

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -239,6 +240,10 @@ TEST_F(SuchfensterTest, LadenGroessenUndJahreslisten) {
   EXPECT_EQ(f->Hoehe(), 9270);
   EXPECT_EQ(rahmen(), 1);
   EXPECT_GE(f->Frame1->geometry().top(), f->Grid1->geometry().bottom());
+  for (const QLabel* l : f->Frame1->findChildren<QLabel*>()) {  // every caption whole, within the frame
+    EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+    EXPECT_TRUE(f->Frame1->rect().contains(l->geometry())) << l->text().toStdString();
+  }
   f->Command5->click();
   EXPECT_EQ(f->Breite(), 3825);
   EXPECT_EQ(f->Hoehe(), 5055);
