@@ -565,6 +565,11 @@ std::vector<GridDaten::Breiteste> GridDaten::breitesteZahlen(const std::vector<b
     }
     return perText(0, bits, zelle);
   };
+  // A text no wider than its length in the widest of these characters cannot be the widest of
+  // its column once one at least that wide is found: most cells of a long list are passed over
+  // by their length alone.
+  double breitestesZeichen = 0;
+  for (double a : zeichen) breitestesZeichen = std::max(breitestesZeichen, a);
   std::vector<int> gewaehlt;
   for (int c = 0; c < cols_ && c < static_cast<int>(spalten.size()); ++c)
     if (spalten[static_cast<size_t>(c)]) gewaehlt.push_back(c);
@@ -574,11 +579,17 @@ std::vector<GridDaten::Breiteste> GridDaten::breitesteZahlen(const std::vector<b
       const uint32_t zelle = zeile[c];
       if (zelle == 0 || (auslassen && auslassen(r, c))) continue;
       const uint32_t n = zelle & kNutzMaske;
+      Breiteste& w = breiteste[static_cast<size_t>(c)];
       double b = -1;
       switch (art(zelle)) {
         case kLeer:
         case kJaNein: continue;  // yes and no read as words
-        case kText: b = textBreite(sp_->texte[n]); break;
+        case kText: {
+          const QString& t = sp_->texte[n];
+          if (w.zeile >= 0 && static_cast<double>(t.size()) * breitestesZeichen <= w.breite) continue;
+          b = textBreite(t);
+          break;
+        }
         case kKlein: b = ganzBreite(static_cast<int32_t>(zelle << (32 - kArtBits)) >> (32 - kArtBits)); break;
         case kGross: b = ganzBreite(static_cast<qint64>(sp_->acht[n])); break;
         case kZahl: b = zahlBreite(sp_->acht[n], zelle); break;
@@ -600,7 +611,6 @@ std::vector<GridDaten::Breiteste> GridDaten::breitesteZahlen(const std::vector<b
           break;
         }
       }
-      Breiteste& w = breiteste[static_cast<size_t>(c)];
       if (b > w.breite || (b >= 0 && w.zeile < 0)) w = {b, r};
     }
   }

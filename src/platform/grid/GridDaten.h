@@ -114,9 +114,10 @@ class GridDaten {
   };
   // For each column c with spalten[c], its widest date or number in the rows from `ab` on,
   // except the rows `auslassen` names (none when it is empty). A value's width is found
-  // without its text where it can be (whole numbers by their digits), and each stored text
-  // and each value is measured once however often it recurs, so a list of tens of thousands
-  // of rows is measured in a walk over its cells.
+  // without its text where it can be (whole numbers, amounts of cents, dates by their digits),
+  // a text no longer than the widest found so far allows is passed over by its length (in the
+  // widest character of the table), and a value measured by its text is measured once however
+  // often it recurs, so a list of tens of thousands of rows is measured in a walk over its cells.
   std::vector<Breiteste> breitesteZahlen(const std::vector<bool>& spalten, int ab, const Zeichenbreiten& z,
                                          const std::function<bool(int r, int c)>& auslassen = {}) const;
 
