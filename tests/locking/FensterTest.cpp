@@ -362,7 +362,7 @@ TEST_F(FensterTest, QueryAndHistoryWindowsWalkTheSelectedDoors) {
   EXPECT_TRUE(p.bHistoryOffen);
   EXPECT_EQ(h->Tabelle2->TextMatrix(1, 0), T("Gruppe 1"));
   EXPECT_EQ(h->Tabelle1->TextMatrix(1, 4), T("Muster"));  // "jetzt" for the first key
-  // the date and time, and every heading, whole in their columns
+  // the date and time the key went out, and every heading, whole in their columns
   h->show();
   QCoreApplication::processEvents();
   EXPECT_TRUE(vb::IstZahltext(h->Tabelle1->TextMatrix(1, 0))) << h->Tabelle1->TextMatrix(1, 0).toStdString();
