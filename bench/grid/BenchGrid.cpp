@@ -4,23 +4,29 @@
 //    plain QAbstractTableModel over a vector with the same strings (row inserted, cells set);
 //  - sorting it by a numeric column (generic sort), against std::stable_sort of the same
 //    rows by their parsed numbers, 16 lists a measured iteration;
+//  - the widths its columns are shown at after a fill (their dates, numbers and headings
+//    measured), of texts and of database values, against measuring every cell's text with
+//    QFontMetrics (goal: at most 0.25);
 //  - laying out a table of n = 200 and 10 n = 2,000 rows for an A4 page, against measuring the
 //    same cell texts with QFontMetricsF alone.
-// Prints the absolute times and, at the end, each ratio at 10 n (goal: at most 2) and each
-// growth from n to 10 n (goal: at most 1.25 times the growth of its plain work).
+// Prints the absolute times and, at the end, each ratio at 10 n (goal: at most 2 unless given
+// above) and each growth from n to 10 n (goal: at most 1.25 times the growth of its plain work).
 #include "platform/grid/FlexGrid.h"
+#include "platform/vb/Vb.h"
 #include "platform/print/CrvPrint.h"
 #include "platform/print/Tabellendruck.h"
 #include "platform/vb/Speicher.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QRandomGenerator>
 #include "../Verhaeltnisse.h"
 
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -189,6 +195,70 @@ void SortierenFlexGrid(benchmark::State& state) {
   }
 }
 
+// --- column widths ---------------------------------------------------------------------------
+
+// The widths a filled list's columns are shown at (its dates, numbers and headings measured,
+// once after a fill), against measuring every cell's text with QFontMetrics. Once with the
+// cells set as texts, once filled from database values (whole numbers, amounts, dates), as
+// the journal fills its 50,000 rows.
+void FlexGridFuellenWerte(grid::FlexGrid& g, int zeilen) {
+  const auto& texte = Texte();
+  grid::GridDaten d;
+  d.setCols(kSpalten);
+  d.setRows(1);
+  for (int c = 0; c < kSpalten; ++c) d.setText(0, c, QStringLiteral("Spalte ") + QString::number(c));
+  grid::GridDaten::Fuellung f(d, zeilen);
+  for (int r = 0; r < zeilen; ++r) {
+    f.neueZeile();
+    for (int c = 0; c < kSpalten; ++c) {
+      const QString& t = texte[Textzeile(r, 0) + c];
+      switch (c % 5) {
+        case 0:
+        case 3: f.setzen(c, db::Value(t.toLongLong())); break;
+        case 2: f.setzen(c, db::Value(vb::Val(QString(t).replace(u',', u'.')))); break;
+        case 4: f.setzen(c, db::Value(vb::DatumPunkt(t))); break;
+        default: f.setzen(c, t);
+      }
+    }
+  }
+  g.setCols(kSpalten);
+  g.ZellenSetzen(std::move(d));
+}
+
+// A grid of the size's rows, of texts or of values.
+template <bool kWerte>
+std::unique_ptr<grid::FlexGrid> BreitenGrid(const benchmark::State& state) {
+  auto g = std::make_unique<grid::FlexGrid>();
+  g->resize(800, 600);
+  if (kWerte) FlexGridFuellenWerte(*g, static_cast<int>(state.range(0)));
+  else FlexGridFuellen(*g, static_cast<int>(state.range(0)));
+  return g;
+}
+
+template <bool kWerte>
+void BreitenQFontMetrics(benchmark::State& state) {
+  const std::unique_ptr<grid::FlexGrid> g = BreitenGrid<kWerte>(state);
+  for (auto _ : state) {
+    const QFontMetrics fm(g->font());
+    std::array<int, kSpalten> breiteste{};
+    for (int r = 0; r < g->Rows(); ++r)
+      for (int c = 0; c < kSpalten; ++c)
+        breiteste[static_cast<size_t>(c)] = std::max(breiteste[static_cast<size_t>(c)], fm.horizontalAdvance(g->TextMatrix(r, c)));
+    benchmark::DoNotOptimize(breiteste.data());
+  }
+}
+
+template <bool kWerte>
+void BreitenFlexGrid(benchmark::State& state) {
+  const std::unique_ptr<grid::FlexGrid> g = BreitenGrid<kWerte>(state);
+  for (auto _ : state) {
+    g->setFixedRows(1);  // the headings set again: every column is measured anew
+    int summe = 0;
+    for (int c = 0; c < kSpalten; ++c) summe += g->BreiteImBild(c);
+    benchmark::DoNotOptimize(summe);
+  }
+}
+
 // --- table print layout ----------------------------------------------------------------------
 
 // The table print of a size (its rows).
@@ -250,15 +320,23 @@ int main(int argc, char** argv) {
   anmelden("Fuellen/FlexGrid", FuellenFlexGrid, kN);
   anmelden("Sortieren/std::stable_sort", SortierenStableSort, kN);
   anmelden("Sortieren/FlexGrid", SortierenFlexGrid, kN);
+  ImWechselBeiZweiGroessen("Breiten/FlexGrid/Texte", BreitenFlexGrid<false>, "Breiten/QFontMetrics/Texte",
+                           BreitenQFontMetrics<false>, kN);
+  ImWechselBeiZweiGroessen("Breiten/FlexGrid/Werte", BreitenFlexGrid<true>, "Breiten/QFontMetrics/Werte",
+                           BreitenQFontMetrics<true>, kN);
   anmelden("Layout/QFontMetricsF", LayoutMessen, kDruckN);
   anmelden("Layout/CrvPrint", LayoutCrvPrint, kDruckN);
   const int ende = BenchmarksLaufen(
       argc, argv, {}, "Ratios of this run at 10 n, and the growth from n (medians of 5 repetitions):",
       {PaarBei(kZeilen, "fill 10,000 x 20", "Fuellen/FlexGrid", "Fuellen/QAbstractTableModel", 2.0),
        PaarBei(kZeilen, "sort 16 lists of 10,000 rows by numbers", "Sortieren/FlexGrid", "Sortieren/std::stable_sort", 2.0),
+       PaarBei(kZeilen, "column widths of 10,000 x 20 texts", "Breiten/FlexGrid/Texte", "Breiten/QFontMetrics/Texte", 0.25),
+       PaarBei(kZeilen, "column widths of 10,000 x 20 values", "Breiten/FlexGrid/Werte", "Breiten/QFontMetrics/Werte", 0.25),
        PaarBei(10 * kDruckN, "lay out 2,000 rows on A4", "Layout/CrvPrint", "Layout/QFontMetricsF", 2.0),
        Wachstum("filling the grid", "Fuellen/FlexGrid", kN, "Fuellen/QAbstractTableModel"),
        Wachstum("sorting the grid by numbers", "Sortieren/FlexGrid", kN, "Sortieren/std::stable_sort"),
+       Wachstum("measuring the column widths of texts", "Breiten/FlexGrid/Texte", kN, "Breiten/QFontMetrics/Texte"),
+       Wachstum("measuring the column widths of values", "Breiten/FlexGrid/Werte", kN, "Breiten/QFontMetrics/Werte"),
        Wachstum("laying out the table on A4", "Layout/CrvPrint", kDruckN, "Layout/QFontMetricsF")});
   JeGroesse<Druckdaten>::Schliessen();
   return ende;

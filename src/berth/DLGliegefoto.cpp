@@ -1,5 +1,6 @@
 #include "berth/DLGliegefoto.h"
 
+#include "berth/model/Datenblatt.h"
 #include "core/Aktion.h"
 #include "core/Fensterhilfen.h"
 #include "core/Meldungen.h"
@@ -122,7 +123,8 @@ DLGliegefoto::DLGliegefoto(int64_t schluessel, QWidget* parent) : QDialog(parent
 }
 
 bool DLGliegefoto::Lesen() {
-  QStringList spalten{L::PlatzNr.name.toString()};
+  // the number and drawing number name the berth in a message; the photo columns are written
+  QStringList spalten{L::PlatzNr.name.toString(), L::RNummer.name.toString()};
   for (int slot = 1; slot <= 5; ++slot) spalten << Spalte(slot).name.toString();
   stand_ = core::Satzstand::Gelesen(core::P().dbMarina, QStringLiteral("Liegeplatz"), L::ID.name.toString(), spalten,
                                     db::Value(static_cast<qint64>(schluessel_)));
@@ -169,7 +171,10 @@ bool DLGliegefoto::Schreiben(int slot, const QString& pfad) {
   const db::Database& marina = core::P().dbMarina;
   const QString spalte = Spalte(slot).name.toString();
   try {
-    stand_.Zurueckschreiben(marina, QStringLiteral("Liegeplatz ") + stand_.Wert(L::PlatzNr.name.toString()).toString(), {spalte},
+    stand_.Zurueckschreiben(marina,
+                            Liegeplatzname(stand_.Wert(L::PlatzNr.name.toString()).toString(),
+                                           stand_.Wert(L::RNummer.name.toString()).toString()),
+                            {spalte},
                             [&] {
                               marina.Execute(QStringLiteral("UPDATE Liegeplatz SET %1 = ? WHERE %2 = ?").arg(spalte, L::ID.name),
                                              {pfad.isEmpty() ? db::Value() : db::Value(pfad),

@@ -41,6 +41,8 @@ constexpr int kBreit = 7350;
 constexpr int kHoehe = 4950;
 constexpr int kHoeheLaden = 5220;
 constexpr int kMinInnen = 3000;
+constexpr int kFortschrittLinks = 1680, kFortschrittBreite = 5535;  // the progress bar
+constexpr int kRand = 120;  // between the controls and the window's edge
 
 
 
@@ -87,7 +89,7 @@ DlgRaumAnz::DlgRaumAnz() : QWidget(core::Hauptfenster(), Qt::Window) {
   Label19 = new QLabel(this);
   setze(Label19, 480, 7440, 2000, 255);
   ProgressBar1 = new QProgressBar(this);
-  setze(ProgressBar1, 1680, 4320, 5535, 255);
+  setze(ProgressBar1, kFortschrittLinks, 4320, kFortschrittBreite, 255);
   ProgressBar1->setRange(0, 100);
 
   TabStrip1 = new QTabBar(this);
@@ -371,6 +373,12 @@ void DlgRaumAnz::resizeEvent(QResizeEvent* e) {
   const int b = Grid1->Width();
   Grid1->setColWidth(0, static_cast<int>(vb::Round(b * 4.0 / 10.0)));
   Grid1->setColWidth(1, static_cast<int>(vb::Round(b * 5.0 / 10.0)));
+  // the progress bar ends where the search's frames end in the wide window, and before the
+  // window's right edge in the narrow one
+  const int links = core::Pixel(kFortschrittLinks);
+  ProgressBar1->setGeometry(links, ProgressBar1->y(),
+                            std::clamp(width() - links - core::Pixel(kRand), 0, core::Pixel(kFortschrittBreite)),
+                            ProgressBar1->height());
 }
 
 bool DlgRaumAnz::event(QEvent* e) {

@@ -1,5 +1,6 @@
 #include "berth/DlgRaumProperty.h"
 
+#include "berth/model/Datenblatt.h"
 #include "berth/model/Datenbankblatt.h"
 #include "berth/model/Liegeplatzsuche.h"
 #include "core/Fensterhilfen.h"
@@ -179,7 +180,8 @@ void DlgRaumProperty::Command1_Click() {
       Combo2->setFocus();
       return;
     case StammdatenErgebnis::Fehlt:
-      ui::MsgBox(QStringLiteral("Der Liegeplatz %1 ist nicht mehr in der Datenbank; nichts wurde gespeichert.").arg(daten_->platzNr));
+      ui::MsgBox(QStringLiteral("Der Liegeplatz %1 ist nicht mehr in der Datenbank; nichts wurde gespeichert.")
+                     .arg(Platzbezeichnung(daten_->platzNr, daten_->rNummer)));
       return;
     case StammdatenErgebnis::Konflikt:
       // changed at another workstation since the dialog was filled: nothing written, the
@@ -187,7 +189,8 @@ void DlgRaumProperty::Command1_Click() {
       if (core::KonfliktMelden(fehler) && !Laden(d.id)) close();
       return;
     case StammdatenErgebnis::Fehler:
-      ui::MsgBox(QStringLiteral("Die Stammdaten des Liegeplatzes %1 konnten nicht gespeichert werden.\r%2").arg(daten_->platzNr, fehler));
+      ui::MsgBox(QStringLiteral("Die Stammdaten des Liegeplatzes %1 konnten nicht gespeichert werden.\r%2")
+                     .arg(Platzbezeichnung(daten_->platzNr, daten_->rNummer), fehler));
       return;
   }
   daten_ = d;

@@ -456,6 +456,7 @@ void dlgLiegeplatzeigenschaft::Fuellen(const Liegeplatzsatz& s, bool waechter) {
   stand_ = s.stand;
   lfdNrGezeigt_ = s.lfdNr ? Nr(*s.lfdNr) : QString();
   platzNrGezeigt_ = s.platzNr;
+  rNummerGezeigt_ = s.rNummer;
   text30Gefuellt_ = Text30->text();
 }
 
@@ -706,7 +707,7 @@ Datenblattdaten::Ergebnis dlgLiegeplatzeigenschaft::Schreiben(Schreibsatz satz, 
       break;
     case Datenblattdaten::Ergebnis::Fehlt:
       ui::MsgBox(QStringLiteral("Der Liegeplatz %1 ist nicht mehr in der Datenbank; es wurde nichts gespeichert.")
-                     .arg(platzNrGezeigt_));
+                     .arg(Platzbezeichnung(platzNrGezeigt_, rNummerGezeigt_)));
       schluessel_.reset();
       stand_.Vergessen();
       break;
@@ -718,7 +719,8 @@ Datenblattdaten::Ergebnis dlgLiegeplatzeigenschaft::Schreiben(Schreibsatz satz, 
       }
       break;
     case Datenblattdaten::Ergebnis::Fehler:
-      ui::MsgBox(QStringLiteral("Der Liegeplatz %1 konnte nicht gespeichert werden: %2").arg(platzNrGezeigt_, fehler));
+      ui::MsgBox(QStringLiteral("Der Liegeplatz %1 konnte nicht gespeichert werden: %2")
+                     .arg(Platzbezeichnung(platzNrGezeigt_, rNummerGezeigt_), fehler));
       break;
   }
   return e;

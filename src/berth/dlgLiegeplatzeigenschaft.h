@@ -158,6 +158,7 @@ class dlgLiegeplatzeigenschaft : public QDialog,
   core::Satzstand stand_;  // the berth as the fill showed it (the columns the sheet writes)
   QString lfdNrGezeigt_;   // running number of the shown berth, as text
   QString platzNrGezeigt_;
+  QString rNummerGezeigt_;  // the drawing number, which names a berth without a number
   QString text30Gefuellt_;
   bool fuellt_ = false;     // a fill sets the controls (Check17 unguarded at load and boxxer)
 };

@@ -38,10 +38,6 @@ namespace {
 
 const QString kGelb = QStringLiteral("background-color: rgb(255,255,192);");
 
-QString Platzname(const Blattwerte& w) {
-  const QString nr = w.text.value(QStringLiteral("Text12"));
-  return nr.isEmpty() ? QStringLiteral("(ohne Nummer)") : nr;
-}
 
 }  // namespace
 
@@ -428,6 +424,7 @@ void dlgLiegeplatzeigenschaft2::Fuellen(const Liegeplatzsatz& s, bool planschrit
   Steuerelement(QStringLiteral("Combo12"))->setVisible(Haken(QStringLiteral("Check1")));
   schluessel_ = s.id;
   satzstand_ = s.stand;
+  rNummerGezeigt_ = s.rNummer;
   stand_.clear();
   fuellt_ = false;
   gefuellt_ = Werte();
@@ -467,7 +464,7 @@ bool dlgLiegeplatzeigenschaft2::Speichern(unsigned satz) {
       // deleted by another workstation: said once, then the sheet is unbound, so a paging
       // step passes the row over as it passes other deleted rows
       ui::MsgBox(QStringLiteral("Der Liegeplatz %1 ist nicht mehr in der Datenbank; die Eingaben wurden nicht gespeichert.")
-                     .arg(Platzname(w)));
+                     .arg(Platzbezeichnung(w.text.value(QStringLiteral("Text12")), rNummerGezeigt_)));
       schluessel_.reset();
       satzstand_.Vergessen();
       return satz == kDatenbankBlaettern;
@@ -477,7 +474,7 @@ bool dlgLiegeplatzeigenschaft2::Speichern(unsigned satz) {
       if (core::KonfliktMelden(fehler)) Gehe(pos_, +1, false);
       return false;
     case Datenblattdaten::Ergebnis::Fehler:
-      ui::MsgBox(QStringLiteral("Der Liegeplatz %1 konnte nicht gespeichert werden.\r%2").arg(Platzname(w), fehler));
+      ui::MsgBox(QStringLiteral("Der Liegeplatz %1 konnte nicht gespeichert werden.\r%2").arg(Platzbezeichnung(w.text.value(QStringLiteral("Text12")), rNummerGezeigt_), fehler));
       return false;
   }
   return false;

@@ -104,6 +104,7 @@ class dlgLiegeplatzeigenschaft2 : public QDialog, public core::EinzelFenster<dlg
   int pos_ = 0;
   std::optional<int64_t> schluessel_;
   core::Satzstand satzstand_;  // the berth as the fill showed it (the columns the sheet writes)
+  QString rNummerGezeigt_;     // its drawing number, which names a berth without a number
   Blattwerte gefuellt_;
   QHash<QString, quint64> stand_;
   quint64 zaehler_ = 0;

@@ -840,7 +840,7 @@ void frmMain::VorlageOeffnen(const QString& datei, bool lesezeichen) {
       return;
     }
   }
-  office::Oeffnen(pfad);
+  office::GeschriebenesOeffnen(pfad, office::Dokumentart::Vorlage);
 }
 
 }  // namespace core

@@ -47,7 +47,16 @@ grid::FlexGrid* Tarifblatt::Raster(const char* name, int oben, int zeilen, int s
   QFont f(QStringLiteral("MS Sans Serif"), 8);
   f.setBold(kopf);
   g->setFont(f);
-  core::TwipsSetzen(g, 720, oben, kRasterBreite, kopf ? 255 : 240 * zeilen);
+  // A table of the page, as it prints: every row in view at the height the page gives it, so
+  // the grid needs no scroll bar (one would cover a heading, or leave one row between its
+  // arrows) and no frame (it would take the last pixels of the columns and rows).
+  g->setFrameShape(QFrame::NoFrame);
+  g->setFocusRect(false);  // no cell is current on a page
+  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  const int zeilenhoehe = kopf ? 255 : 240;
+  g->setRowHeight(-1, zeilenhoehe);
+  core::TwipsSetzen(g, 720, oben, kRasterBreite, kopf ? zeilenhoehe : zeilenhoehe * zeilen);
   return g;
 }
 

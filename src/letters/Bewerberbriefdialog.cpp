@@ -74,7 +74,7 @@ bool SerienbriefDrucken(const QString& vorlage, const QList<Briefwerte>& briefe,
       ui::MsgBox(fehler, ui::vbExclamation);
       return false;
     }
-    office::Oeffnen(ziel);
+    office::GeschriebenesOeffnen(ziel);
     return true;
   }
   QTemporaryDir ordner;

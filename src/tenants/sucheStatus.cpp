@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 namespace tenants {
 
@@ -76,9 +77,12 @@ const QList<Gruppenzeile>& Gruppen() {
 // The name of the visibility box of result column k.
 QString BoxName(int k) { return QStringLiteral("Check%1").arg(k <= 53 ? k + 1 : k + 3); }
 
+// A caption at its place, never cut: wider than the place where its text needs it ("Temporärer
+// Mieter (Freistellung)" runs on over the empty space beside it).
 QLabel* Beschriftung(QWidget* eltern, const QString& text, int links, int oben, int breite) {
   auto* l = new QLabel(text, eltern);
   Setzen(l, links, oben, breite, 255);
+  l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
   return l;
 }
 
@@ -291,6 +295,9 @@ void sucheStatus::groesse(int breite, int hoehe) {
   breite_ = breite;
   hoehe_ = hoehe;
   setFixedSize(breite / kTwipsProPixel, hoehe / kTwipsProPixel);
+  // The settings frame lies below the hits: it shows when the window has room for all of it
+  // ("Einstellungen"), never a strip of its top below the hits.
+  Frame1->setVisible(rect().contains(Frame1->geometry()));
 }
 
 QString sucheStatus::breitenDatei() const {

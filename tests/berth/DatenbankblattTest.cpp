@@ -11,6 +11,7 @@
 #include "support/Arbeitsplatz.h"
 #include "support/Hafen.h"
 #include "support/Maus.h"
+#include "support/Rasterblick.h"
 #include "support/Responder.h"
 
 #include <QAction>
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <functional>
 #include <QTimer>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -322,6 +324,12 @@ TEST_F(Datenbankblatt, PaechtersucheFuelltDasGitter) {
   w->Text24->setText(mit->mieter.left(2));
   EXPECT_GE(w->grid1->Rows(), 2);
   EXPECT_EQ(w->grid1->TextMatrix(1, 0).left(2), mit->mieter.left(2));
+  // the hits keep the grid's default widths: the headings show whole all the same
+  // ("Kennzeichen", never "Kennzeicher"), as do berth numbers
+  w->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w->grid1->GezeigterText(0, 2), QStringLiteral("Liegeplatznummer"));
+  EXPECT_EQ(testing_support::AbgeschnitteneWerte(*w->grid1), "");
 }
 
 TEST_F(Datenbankblatt, StammdatenSchreibenDenGeoeffnetenPlatz) {
@@ -410,6 +418,46 @@ TEST_F(Datenbankblatt, StammdatenUeberschreibenKeineFremdeAenderung) {
   EXPECT_EQ(anderer.Abdruck(zeile, schluessel), QByteArray());
   EXPECT_EQ(d->Combo4->currentText(), QStringLiteral("11"));
   DlgRaumProperty::Entladen();
+}
+
+// A berth without a number yet is named in the messages by what identifies it then, its
+// drawing's number (its ID in the hit lists), never as "(Liegeplatz )": in the conflict
+// message of the master data and of the database sheet, and when it was deleted meanwhile.
+TEST_F(Datenbankblatt, PlatzOhneNummerHeisstNachSeinerID) {
+  EXPECT_EQ(berth::Platzbezeichnung(QStringLiteral("A-12"), QStringLiteral("100001")), QStringLiteral("A-12"));
+  EXPECT_EQ(berth::Platzbezeichnung(QString(), QStringLiteral("100001")), QStringLiteral("ohne Nummer mit der ID 100001"));
+  EXPECT_EQ(berth::Platzbezeichnung(QStringLiteral(" "), QString()), QStringLiteral("ohne Nummer"));
+  EXPECT_EQ(berth::Liegeplatzname(QString(), QStringLiteral("7")), QStringLiteral("Liegeplatz ohne Nummer mit der ID 7"));
+
+  const QList<int64_t> folge = Folge();
+  const int64_t a = folge.at(0), b = folge.at(1);
+  for (int64_t id : {a, b}) Setzen(id, L::PlatzNr, db::Value());
+  const auto name = [&](int64_t id) {
+    return QStringLiteral("Liegeplatz ohne Nummer mit der ID %1").arg(Spalte(id, L::RNummer).toString());
+  };
+  AndererArbeitsplatz anderer(p.dbMarina.path());
+  const auto schluessel = [](int64_t id) { return QList<QVariant>{QVariant(static_cast<qlonglong>(id))}; };
+  // the master data
+  auto* d = DlgRaumProperty::Instanz();
+  ASSERT_TRUE(d->Laden(a));
+  d->Combo4->setEditText(QStringLiteral("9,5"));
+  anderer.Ausfuehren(QStringLiteral("UPDATE Liegeplatz SET PlatzLaenge = '12' WHERE ID = ?"), schluessel(a));
+  testing_support::KonfliktBeantworten(QStringLiteral("geändert (%1)").arg(name(a)), false, [&] { d->Command1_Click(); });
+  const QString ohne = name(a).mid(QStringLiteral("Liegeplatz ").size());
+  anderer.Ausfuehren(QStringLiteral("DELETE FROM Liegeplatz WHERE ID = ?"), schluessel(a));
+  {
+    ScriptedResponder r;
+    r.ok(QStringLiteral("Der Liegeplatz %1 ist nicht mehr in der Datenbank").arg(ohne));
+    d->Command1_Click();
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+  }
+  DlgRaumProperty::Entladen();
+  // the database sheet, on the next berth
+  auto* w = Oeffnen();
+  ASSERT_EQ(w->Schluessel(), b);
+  w->WertSetzen(QStringLiteral("Text27"), QStringLiteral("071 333"));
+  anderer.Ausfuehren(QStringLiteral("UPDATE Liegeplatz SET PTelG = '1' WHERE ID = ?"), schluessel(b));
+  testing_support::KonfliktBeantworten(QStringLiteral("geändert (%1)").arg(name(b)), false, [&] { w->OKButton_Click(); });
 }
 
 // The pick of the number on the plans hides the modal dialog: it stays loaded with its

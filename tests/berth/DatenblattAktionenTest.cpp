@@ -15,6 +15,7 @@
 #include "support/Modal.h"
 #include "support/Responder.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -311,6 +312,15 @@ TEST_F(DatenblattAktionen, PaechtersucheZeigtDenTrefferUndSpeichertVorher) {
 }
 
 TEST_F(DatenblattAktionen, FruehereTemporaereMieterNachschlagenUndUebernehmen) {
+  {
+    // no archive yet: no hit, and the search makes no file
+    const QString archiv = vb::Pfad(h.dirs.daten, QStringLiteral("freistellung.mdb"));
+    ASSERT_FALSE(QFile::exists(archiv));
+    QList<QStringList> keine{{QStringLiteral("alt")}};
+    EXPECT_TRUE(berth::FruehereMieterSuchen(h.dirs.daten, QStringLiteral("mu"), false, keine, nullptr));
+    EXPECT_TRUE(keine.isEmpty());
+    EXPECT_FALSE(QFile::exists(archiv));
+  }
   {
     const db::Database fs = Freistellung();
     const char* const zeilen[][13] = {

@@ -15,7 +15,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -97,6 +99,25 @@ TEST_F(RaumAnz, Laden) {
   EXPECT_EQ(h.zustand.rsLiegeplatz.Bookmark(), vorher);
   w->close();
   EXPECT_FALSE(h.zustand.bRaumAnzOffen);
+}
+
+// The progress bar lies within the window, empty or not, in the narrow window and the wide one.
+TEST_F(RaumAnz, FortschrittsbalkenImFenster) {
+  const auto imFenster = [this] {
+    QCoreApplication::processEvents();
+    return w->rect().contains(w->ProgressBar1->geometry());
+  };
+  EXPECT_EQ(w->BreiteTwips(), 3240);
+  EXPECT_FALSE(w->ProgressBar1->isHidden());
+  EXPECT_TRUE(imFenster()) << w->width() << " " << w->ProgressBar1->geometry().right();
+  w->Command1->click();  // "SUCHE >>": the wide window
+  EXPECT_EQ(w->BreiteTwips(), 7350);
+  EXPECT_TRUE(imFenster());
+  EXPECT_EQ(w->ProgressBar1->width(), core::Pixel(5535));  // as wide as it was laid out
+  w->Command2->click();  // "<< Ausblenden"
+  EXPECT_EQ(w->BreiteTwips(), 3240);
+  EXPECT_TRUE(imFenster());
+  w->close();
 }
 
 // The berth menu of a right press acts on the berth under the mouse, not on the current row.

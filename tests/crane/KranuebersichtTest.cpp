@@ -17,9 +17,11 @@
 #include "support/TestVerzeichnisse.h"
 #include "Kranhafen.h"
 #include "support/Maus.h"
+#include "support/Rasterblick.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QFile>
 #include <QLineEdit>
@@ -232,6 +234,18 @@ TEST_F(Uebersicht, UebertragungBuchtSummeUndMarkiertGenauDieOffenen) {
   EXPECT_FALSE(QFile::exists(vb::Pfad(dir(), T("vrsgexpdatk.ini"))));
 }
 
+// A copy whose bookings were all transferred meanwhile: nothing to post, and the journal's file
+// is neither opened nor made.
+TEST_F(Uebersicht, UebertragungOhneOffeneMachtKeinJournal) {
+  einstellungen();
+  const int64_t n = buchen(Am(5, 5));
+  gaeste().Execute(T("UPDATE Verrechnung SET Uebertragen = 'JA'"));
+  const Kranuebertragung r = KranbuchungenUebertragen(dir(), QDate(2026, 12, 17), {n});
+  EXPECT_TRUE(r.ok()) << r.fehler.toStdString();
+  EXPECT_TRUE(r.markiert.isEmpty());
+  EXPECT_FALSE(QFile::exists(journal::VrsgPfad(dir())));
+}
+
 TEST_F(Uebersicht, UebertragungsfehlerSchreibenNichts) {
   const int64_t n = buchen(Am(5, 5));
   // kont.ini missing
@@ -329,6 +343,30 @@ TEST_F(Uebersicht, FensterTabsSortierungMonatUndJournal) {
   w->Command15->click();
   EXPECT_EQ(journal().size(), 1);
   EXPECT_TRUE(antworten.allUsed());
+  delete w;
+}
+
+// The booking list gives its columns 800 twips: a date shows whole ("20.12.2010", never
+// "20.12.201"), as do the amounts and the headings ("CH-GesPreis"), in the month list too.
+TEST_F(Uebersicht, DatenUndBetraegeGanz) {
+  buchen(Am(20, 12), false, "Muster", true, "12345,75");
+  buchen(Am(21, 12), true);
+  auto* w = Kranuebersicht::Vorholen();
+  w->show();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(w->Grid1->Rows(), 3);
+  const int datum = 1;
+  EXPECT_EQ(w->Grid1->TextMatrix(1, datum), T("20.12.2010"));
+  EXPECT_EQ(w->Grid1->GezeigterText(1, datum), T("20.12.2010"));
+  EXPECT_LT(w->Grid1->ColWidth(datum) / 15,
+            w->Grid1->fontMetrics().horizontalAdvance(T("20.12.2010")) + grid::FlexGrid::kZellrand);
+  EXPECT_EQ(testing_support::AbgeschnitteneWerte(*w->Grid1), "");
+  w->TabStrip1->setCurrentIndex(1);
+  w->Combo1->setEditText(T("2010"));
+  w->Combo2->setCurrentIndex(11);
+  w->Combo2->activated(11);
+  ASSERT_EQ(w->Grid3->Rows(), 3);
+  EXPECT_EQ(testing_support::AbgeschnitteneWerte(*w->Grid3), "");
   delete w;
 }
 

@@ -29,12 +29,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -486,4 +488,51 @@ TEST_F(GebuehrenFenster, TarifblaetterMitDreizehnAchtUndKeinenEintraegen) {
   EXPECT_EQ(w.Tabelle2->TextMatrix(0, 2), QStringLiteral("g9"));
   EXPECT_EQ(w.Tabelle2->TextMatrix(2, 2), QStringLiteral("g15"));
   EXPECT_EQ(w.Tabelle1->TextMatrix(0, 0), QString());
+}
+
+// The tariff sheets are pages: each of their tables shows every row it has at the height the
+// page gives it, with no scroll bar over a heading and none beside a short table (there one
+// row showed between the arrows).
+TEST_F(GebuehrenFenster, TarifblaetterZeigenJedeZeileOhneRollbalken) {
+  QStringList dreizehn;
+  for (int i = 1; i <= 13; ++i) dreizehn << QStringLiteral("%1.00").arg(i * 10);
+  ASSERT_TRUE(fees::TarifdateiSchreiben(p.sDatenverzeichnis, QStringLiteral("kran.ini"), dreizehn, nullptr));
+  const auto pruefen = [](QDialog& seite) {
+    ScriptedResponder r;
+    r.no(QStringLiteral("Wollen Sie die Liste jetzt Drucken?"));
+    seite.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(r.allUsed());
+    const QList<grid::FlexGrid*> tabellen = seite.findChildren<grid::FlexGrid*>();
+    ASSERT_FALSE(tabellen.isEmpty());
+    for (grid::FlexGrid* g : tabellen) {
+      SCOPED_TRACE((seite.objectName() + u' ' + g->objectName()).toStdString());
+      EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+      EXPECT_FALSE(g->verticalScrollBar()->isVisible());
+      // every row with a text in view whole, every column too
+      for (int r = 0; r < g->Rows(); ++r) {
+        bool text = false;
+        for (int c = 0; c < g->Cols(); ++c) text = text || !g->TextMatrix(r, c).isEmpty();
+        if (!text) continue;
+        const QRect zelle = g->ZellRechteck(r, g->Cols() - 1);
+        EXPECT_FALSE(zelle.isEmpty()) << "row " << r;
+        EXPECT_TRUE(g->viewport()->rect().contains(zelle)) << "row " << r;
+        EXPECT_GE(zelle.height(), g->fontMetrics().height()) << "row " << r;
+      }
+    }
+    seite.close();
+  };
+  {
+    fees::kostenausgabe3 w;
+    pruefen(w);
+  }
+  {
+    ScriptedResponder r;
+    r.ok(QStringLiteral("gebuehren.ini"));
+    fees::kostenausgabe4 w;
+    pruefen(w);
+  }
+  fees::Kostenangaben k;
+  fees::kostenausgabe1 w(k.Steuerelemente());
+  pruefen(w);
 }

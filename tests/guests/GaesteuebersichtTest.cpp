@@ -425,6 +425,16 @@ TEST_F(Gaesteuebersichten, Uebertragung) {
   EXPECT_EQ(Gaesteuebersicht2::Instanz()->Text16->text(), u"01.03.2026"_s);
 }
 
+// No receipt open: the transfer posts nothing and neither opens nor makes the journal's file.
+TEST_F(Gaesteuebersichten, UebertragungOhneOffeneMachtKeinJournal) {
+  Einstellungen(dir());
+  ASSERT_FALSE(QFile::exists(journal::VrsgPfad(dir())));
+  const Gastuebertragung r = GastgebuehrenUebertragen(dir(), QDate(2026, 3, 1));
+  EXPECT_TRUE(r.ok()) << r.fehler.toStdString();
+  EXPECT_EQ(r.belege, 0);
+  EXPECT_FALSE(QFile::exists(journal::VrsgPfad(dir())));
+}
+
 // Two processes press at once: every receipt is posted once, whoever wins.
 TEST_F(Gaesteuebersichten, UebertragungZweierProzesse) {
   Einstellungen(dir());

@@ -83,6 +83,16 @@ TEST(Buchen, EineQuelleWirdNurEinmalGebucht) {
   EXPECT_EQ(Zeilen(v.daten).size(), 5);
 }
 
+// Asking which sources are posted reads vrsg.mdb: without the file none is, and the question
+// does not make the file.
+TEST(Buchen, GebuchtOhneJournaldateiMachtKeine) {
+  testing_support::TestVerzeichnisse v;
+  EXPECT_TRUE(journal::Gebucht(v.daten, {u"WL:1:2026"_s}).isEmpty());
+  EXPECT_FALSE(QFile::exists(journal::VrsgPfad(v.daten)));
+  ASSERT_TRUE(journal::Buchen(v.daten, {Eintrag(u"A"_s, u"WL:1:2026"_s)}).ok());
+  EXPECT_EQ(journal::Gebucht(v.daten, {u"WL:1:2026"_s, u"WL:2:2026"_s}), QSet<QString>{u"WL:1:2026"_s});
+}
+
 TEST(Buchen, ImTransaktionDesAufrufersMitAngehaengterDatei) {
   testing_support::TestVerzeichnisse v;
   db::Schema quelleSchema(u"quelle"_s, 1);

@@ -17,6 +17,7 @@
 #include "support/Arbeitsplatz.h"
 #include "support/Hafen.h"
 #include "support/Modal.h"
+#include "support/Rasterblick.h"
 #include "support/Responder.h"
 
 #include <QAction>
@@ -743,6 +744,32 @@ TEST(JournalFenster, NeueRechnungUndGebuehrenabzuege) {
     EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
   }
   EXPECT_EQ(j->Grid1->Rows(), 4);
+  j->close();
+}
+
+// The customer list of "Neue Rechnung" gives the postcode a narrow column: a postcode shows
+// whole ("88045", never "8045" with the first digit cut), as do the headings, also after the
+// name filter rebuilt the list.
+TEST(JournalFenster, NeueRechnungZeigtPostleitzahlenGanz) {
+  Hafen h;
+  db::Database marina = h.zustand.dbMarina;
+  marina.Execute(u"UPDATE Liegeplatz SET Ad1Name = 'Nerr', Ad1Strasse = 'Seeweg 1', Ad1PLZ = '88045', "
+                 u"Ad1Ort = 'Friedrichshafen', Ad1Land = 'D'"_s);
+  core::P().dienste.aufrufen(core::einstieg::Journal);
+  journal::Journal* j = journal::Journal::Instanz();
+  j->show();
+  j->Command7->click();
+  QCoreApplication::processEvents();
+  ASSERT_GT(j->Grid6->Rows(), 2);
+  const int plz = 3;
+  EXPECT_EQ(j->Grid6->TextMatrix(1, plz), u"88045"_s);
+  EXPECT_EQ(j->Grid6->GezeigterText(1, plz), u"88045"_s);
+  // the width the window sets is too narrow for it; the column shows it whole all the same
+  EXPECT_LT(j->Grid6->ColWidth(plz) / 15, j->Grid6->fontMetrics().horizontalAdvance(u"88045"_s) + grid::FlexGrid::kZellrand);
+  EXPECT_EQ(testing_support::AbgeschnitteneWerte(*j->Grid6), "");
+  j->Text11->setText(u"N"_s);
+  ASSERT_GT(j->Grid6->Rows(), 1);
+  EXPECT_EQ(testing_support::AbgeschnitteneWerte(*j->Grid6), "");
   j->close();
 }
 

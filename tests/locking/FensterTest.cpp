@@ -16,8 +16,10 @@
 #include "platform/map/MapControl.h"
 #include "platform/print/Drucker.h"
 #include "platform/rtf/RichTextBox.h"
+#include "platform/vb/Vb.h"
 #include "support/Hafen.h"
 #include "support/Maus.h"
+#include "support/Rasterblick.h"
 #include "support/Responder.h"
 #include "support/TestVerzeichnisse.h"
 
@@ -361,6 +363,12 @@ TEST_F(FensterTest, QueryAndHistoryWindowsWalkTheSelectedDoors) {
   EXPECT_TRUE(p.bHistoryOffen);
   EXPECT_EQ(h->Tabelle2->TextMatrix(1, 0), T("Gruppe 1"));
   EXPECT_EQ(h->Tabelle1->TextMatrix(1, 4), T("Muster"));  // "jetzt" for the first key
+  // the date and time the key went out, and every heading, whole in their columns
+  h->show();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(vb::IstZahltext(h->Tabelle1->TextMatrix(1, 0))) << h->Tabelle1->TextMatrix(1, 0).toStdString();
+  EXPECT_EQ(h->Tabelle1->GezeigterText(1, 0), h->Tabelle1->TextMatrix(1, 0));
+  EXPECT_EQ(testing_support::AbgeschnitteneWerte(*h->Tabelle1), "");
   ZelleKlicken(*h->Tabelle1, 1, 4, Qt::RightButton);
   EXPECT_EQ(personen, (QList<int64_t>{d.muster, d.muster}));
   testing_support::UnterDenZeilenKlicken(*h->Tabelle1, Qt::RightButton);

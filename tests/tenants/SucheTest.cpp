@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -137,7 +139,7 @@ TEST_F(SucheTest, ErgiHaengtDieBkpBetraegeAnUndFormatiert) {
   std::vector<Zeile> leer{zeile(QStringLiteral("12"), QStringLiteral("3"))};
   QString fehler;
   EXPECT_TRUE(Ergi(leer, h.zustand.sDatenverzeichnis, &fehler));
-  EXPECT_TRUE(QFile::exists(datei));  // created complete when missing
+  EXPECT_FALSE(QFile::exists(datei));  // without the file no amounts, and the read makes none
   EXPECT_EQ(leer[0][39], QStringLiteral("3,00"));
   EXPECT_TRUE(leer[0][66].isEmpty());
 
@@ -225,15 +227,28 @@ TEST_F(SuchfensterTest, LadenGroessenUndJahreslisten) {
   EXPECT_TRUE(f->Command3->isEnabled());  // the berth list shows the hits (DlgRaumAnz.TrefferZeigen)
   EXPECT_EQ(f->Combo1->count(), 2);
   EXPECT_TRUE(f->Combo1->currentText().isEmpty());
+  // the settings frame shows whole or not at all, never its top below the hits
+  const auto rahmen = [f] {
+    return f->Frame1->isHidden() ? 0 : f->rect().contains(f->Frame1->geometry()) ? 1 : -1;
+  };
+  EXPECT_EQ(rahmen(), 0);
   f->Command6->click();
   EXPECT_EQ(f->Breite(), 13620);
   EXPECT_TRUE(f->Command6->isHidden() && f->Command8->isHidden());
+  EXPECT_EQ(rahmen(), 0);
   f->Command9->click();
   EXPECT_EQ(f->Hoehe(), 9270);
+  EXPECT_EQ(rahmen(), 1);
+  EXPECT_GE(f->Frame1->geometry().top(), f->Grid1->geometry().bottom());
+  for (const QLabel* l : f->Frame1->findChildren<QLabel*>()) {  // every caption whole, within the frame
+    EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+    EXPECT_TRUE(f->Frame1->rect().contains(l->geometry())) << l->text().toStdString();
+  }
   f->Command5->click();
   EXPECT_EQ(f->Breite(), 3825);
   EXPECT_EQ(f->Hoehe(), 5055);
   EXPECT_FALSE(f->Command6->isHidden());
+  EXPECT_EQ(rahmen(), 0);
 }
 
 TEST_F(SuchfensterTest, JahreslisteSuchtUndMarkiertKlickWaehltDieZeile) {

@@ -234,6 +234,8 @@ TEST_F(JournalTest, NothingDueSaysSoAndWritesNoDateFile) {
   EXPECT_EQ(r.gebucht, 0);
   EXPECT_TRUE(r.meldung.startsWith(u"Es sind keine Gebühren zu übertragen; es wurde nichts gebucht."_s))
       << r.meldung.toStdString();
+  // nothing to post: the journal's file is not made either
+  EXPECT_FALSE(QFile::exists(journal::VrsgPfad(p().sDatenverzeichnis)));
   EXPECT_TRUE(Journal(p().sDatenverzeichnis).isEmpty());
   EXPECT_FALSE(QFile::exists(vb::Pfad(p().sDatenverzeichnis, u"vrsgexpdatW.ini"_s)));
 }

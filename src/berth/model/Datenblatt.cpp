@@ -247,7 +247,7 @@ Datenblattdaten::Ergebnis zeileSchreiben(const db::Database& marina, db::Records
   tabelle.Seek(QStringLiteral("="), {stand.Schluessel()});
   if (tabelle.NoMatch()) return Datenblattdaten::Ergebnis::Fehlt;
   try {
-    stand.Pruefen(marina, QStringLiteral("Liegeplatz ") + text(tabelle(L::PlatzNr)), spalten);
+    stand.Pruefen(marina, Liegeplatzname(text(tabelle(L::PlatzNr)), text(tabelle(L::RNummer))), spalten);
   } catch (const db::Geloescht&) {
     return Datenblattdaten::Ergebnis::Fehlt;  // the sheets say so naming the berth
   }
@@ -306,6 +306,16 @@ bool IstWahr(const db::Value& v) {
     }
     default: return false;
   }
+}
+
+QString Platzbezeichnung(const QString& platzNr, const QString& rNummer) {
+  if (!platzNr.trimmed().isEmpty()) return platzNr;
+  if (rNummer.trimmed().isEmpty()) return QStringLiteral("ohne Nummer");
+  return QStringLiteral("ohne Nummer mit der ID %1").arg(rNummer.trimmed());
+}
+
+QString Liegeplatzname(const QString& platzNr, const QString& rNummer) {
+  return QStringLiteral("Liegeplatz ") + Platzbezeichnung(platzNr, rNummer);
 }
 
 QString ZweiStellen(const QString& text) {

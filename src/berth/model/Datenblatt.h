@@ -75,6 +75,13 @@ QString ZweiStellen(const QString& text);
 // The value a control stores by its save rule.
 db::Value Speicherwert(Speicherregel regel, const QString& text, bool haken);
 
+// How a message names a berth: by its number (Liegeplatz.PlatzNr), and while it has none by
+// the number of its drawing on the plan, which the hit lists show as its ID (Liegeplatz.RNummer):
+// "A-12", "ohne Nummer mit der ID 100001" ("ohne Nummer" without either).
+QString Platzbezeichnung(const QString& platzNr, const QString& rNummer);
+// The berth as a record of the conflict message: "Liegeplatz " and its Platzbezeichnung.
+QString Liegeplatzname(const QString& platzNr, const QString& rNummer);
+
 // What a sheet shows of a berth: texts of boxes, ticks of check boxes.
 struct Blattwerte {
   QHash<QString, QString> text;

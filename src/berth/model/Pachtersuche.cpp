@@ -4,6 +4,8 @@
 #include "platform/db/Fehler.h"
 #include "platform/vb/Dateien.h"
 
+#include <QFileInfo>
+
 namespace berth {
 
 QList<Pachtertreffer> PaechterSuchen(const db::Database& dbMarina, const QString& text) {
@@ -18,9 +20,10 @@ QList<Pachtertreffer> PaechterSuchen(const db::Database& dbMarina, const QString
 bool FruehereMieterSuchen(const QString& datenverzeichnis, const QString& text, bool nachKennzeichen,
                           QList<QStringList>& treffer, QString* fehler) {
   treffer.clear();
+  const QString pfad = vb::DateiFinden(datenverzeichnis, QStringLiteral("freistellung.mdb"));
+  if (!QFileInfo::exists(pfad)) return true;  // no archive yet: no former tenant, and none made by a search
   try {
-    const db::Database fs =
-        db::Database::Open(vb::DateiFinden(datenverzeichnis, QStringLiteral("freistellung.mdb")));
+    const db::Database fs = db::Database::Open(pfad);
     db::QueryDef abfrage = fs.QueryDefs(nachKennzeichen ? QStringLiteral("ABFKennz") : QStringLiteral("ABFName"));
     for (int i = 0; i < abfrage.ParameterCount(); ++i) abfrage.setParameter(i, db::Value(text));
     for (db::Recordset rs = abfrage.OpenRecordset(db::Art::Snapshot); !rs.Eof(); rs.MoveNext()) {

@@ -28,8 +28,9 @@ QList<Pachtertreffer> PaechterSuchen(const db::Database& dbMarina, const QString
 
 // The former temporary tenants of freistellung.mdb (in `datenverzeichnis`) for the sheet's
 // list `GridX`: by surname (query ABFName) or, `nachKennzeichen`, by plate (ABFKennz). Each hit
-// holds columns 0 to 13 of Mieter as text (a Null column gives the empty text). False with
-// the reason when the archive cannot be read.
+// holds columns 0 to 13 of Mieter as text (a Null column gives the empty text). No archive
+// yet: no hit (the search does not make the file). False with the reason when the archive
+// cannot be read.
 bool FruehereMieterSuchen(const QString& datenverzeichnis, const QString& text, bool nachKennzeichen,
                           QList<QStringList>& treffer, QString* fehler);
 

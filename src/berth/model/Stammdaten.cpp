@@ -86,7 +86,7 @@ StammdatenErgebnis StammdatenSchreiben(const db::Database& marina, Stammdaten& d
     r.Update();
   };
   try {
-    d.stand.Zurueckschreiben(marina, QStringLiteral("Liegeplatz ") + d.stand.Wert(L::PlatzNr.name.toString()).toString(),
+    d.stand.Zurueckschreiben(marina, Liegeplatzname(d.stand.Wert(L::PlatzNr.name.toString()).toString(), d.rNummer),
                              Stammspalten(), schreiben);
     return StammdatenErgebnis::Geschrieben;
   } catch (const db::Geloescht&) {

@@ -223,25 +223,34 @@ Kranuebertragung KranbuchungenUebertragen(const QString& datenverzeichnis, const
   if (nummern.isEmpty()) return e;
   try {
     const db::Database g = db::Database::Open(vb::DateiFinden(datenverzeichnis, QStringLiteral("gaeste.mdb")));
+    // which of the bookings are still open, their CHF total in cents
+    QList<int64_t> offen;
+    int64_t rappen = 0;
+    const auto offeneLesen = [&] {
+      offen.clear();
+      rappen = 0;
+      for (int64_t n : nummern) {
+        g.Lesen(QStringLiteral("SELECT BelegNr, CHGesPreis, Uebertragen FROM Verrechnung WHERE BelegNr = ?"),
+                {db::Value(static_cast<qlonglong>(n))}, [&](const std::vector<db::Value>& z) {
+                  if (!Offen(Zellentext(z[2]))) return;
+                  const QString chf = Zellentext(z[1]).trimmed();
+                  int64_t r = 0;
+                  if (!chf.isEmpty() && !Rappen(chf, &r) && e.fehler.isEmpty())
+                    e.fehler = QStringLiteral("Der CHF-Betrag \"%1\" des Belegs %2 ist keine Zahl; es wurde nichts übertragen.")
+                                   .arg(chf)
+                                   .arg(n);
+                  rappen += r;
+                  offen << n;
+                });
+      }
+    };
+    // none open: the journal's file is not opened (nor made where there is none)
+    offeneLesen();
+    if (!e.fehler.isEmpty() || offen.isEmpty()) return e;
     journal::VrsgAnhang vrsg(g, datenverzeichnis);
     db::Transaktion t(g);
     // again inside the transaction: what another workstation transferred meanwhile is left out
-    QList<int64_t> offen;
-    int64_t rappen = 0;
-    for (int64_t n : nummern) {
-      g.Lesen(QStringLiteral("SELECT BelegNr, CHGesPreis, Uebertragen FROM Verrechnung WHERE BelegNr = ?"),
-              {db::Value(static_cast<qlonglong>(n))}, [&](const std::vector<db::Value>& z) {
-                if (!Offen(Zellentext(z[2]))) return;
-                const QString chf = Zellentext(z[1]).trimmed();
-                int64_t r = 0;
-                if (!chf.isEmpty() && !Rappen(chf, &r) && e.fehler.isEmpty())
-                  e.fehler = QStringLiteral("Der CHF-Betrag \"%1\" des Belegs %2 ist keine Zahl; es wurde nichts übertragen.")
-                                 .arg(chf)
-                                 .arg(n);
-                rappen += r;
-                offen << n;
-              });
-    }
+    offeneLesen();
     if (!e.fehler.isEmpty()) return e;
     if (offen.isEmpty()) return e;
     if (rappen != 0) {

@@ -202,8 +202,7 @@ QSet<QString> JahresexportGebucht(const QString& datenverzeichnis, const std::ve
   QStringList quellen;
   quellen.reserve(static_cast<qsizetype>(alle.size()));
   for (const JahresexportBerth& b : alle) quellen << JahresQuelle(jahr, b.id);
-  db::Database vrsg = journal::VrsgOeffnen(datenverzeichnis);
-  return journal::Gebucht(vrsg, QString(), quellen);
+  return journal::Gebucht(datenverzeichnis, quellen);
 }
 
 JahresexportErgebnis JahresexportAusfuehren(const QString& datenverzeichnis, std::vector<JahresexportBerth> berths,

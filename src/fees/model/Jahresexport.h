@@ -54,8 +54,9 @@ std::vector<JahresexportBerth> JahresexportVorbereiten(const ValmseeVorgaben& v,
                                                        const QHash<QString, QString>& hafen,
                                                        const QHash<qint64, QStringList>& zeilen, const QDate& heute);
 
-// The berths of `alle` already posted for the year (their source keys), read from vrsg.mdb.
-// Throws db::Fehler when vrsg.mdb cannot be read.
+// The berths of `alle` already posted for the year (their source keys), read from vrsg.mdb
+// (none without the file, which the read does not make). Throws db::Fehler when vrsg.mdb
+// cannot be read.
 QSet<QString> JahresexportGebucht(const QString& datenverzeichnis, const std::vector<JahresexportBerth>& alle,
                                   int jahr);
 

@@ -70,6 +70,8 @@ Gastuebertragung GastgebuehrenUebertragen(const QString& datenverzeichnis, const
   Gastuebertragung e;
   try {
     db::Database g = GaesteOeffnen();
+    // no receipt open: the journal's file is not opened (nor made where there is none)
+    if (OffeneLesen(g).belege.empty()) return e;
     journal::VrsgAnhang vrsg(g, datenverzeichnis);
     db::Transaktion t(g);
     // again inside the transaction: what another workstation transferred meanwhile is gone

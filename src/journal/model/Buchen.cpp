@@ -6,6 +6,7 @@
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Vb.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -214,6 +215,11 @@ Buchungsergebnis Buchen(const QString& datenverzeichnis, const QList<Journalbuch
     r.fehler = e.meldung();
     return r;
   }
+}
+
+QSet<QString> Gebucht(const QString& datenverzeichnis, const QStringList& quellen) {
+  if (quellen.isEmpty() || !QFileInfo::exists(VrsgPfad(datenverzeichnis))) return {};
+  return Gebucht(VrsgOeffnen(datenverzeichnis), QString(), quellen);
 }
 
 QString VrsgPfad(const QString& datenverzeichnis) {

@@ -88,6 +88,9 @@ Buchungsergebnis Buchen(const db::Database& verbindung, const QString& alias, co
 // Which of the source keys `quellen` are posted already, read through `verbindung` as Buchen
 // reads them (a caller asks before it posts, to name only what is new).
 QSet<QString> Gebucht(const db::Database& verbindung, const QString& alias, const QStringList& quellen);
+// The same read from vrsg.mdb of the data directory; without the file none is posted, and the
+// read does not make it.
+QSet<QString> Gebucht(const QString& datenverzeichnis, const QStringList& quellen);
 
 // Opens vrsg.mdb in the data directory (created when missing) and posts in a transaction of
 // its own.

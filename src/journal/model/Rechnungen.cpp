@@ -139,7 +139,7 @@ Abzugsimport AbzuegeLesen(const db::Database& marina, const QString& datenverzei
   for (const Journalbuchung& b : buchungen) quellen << b.quelle;
   QSet<QString> gebucht;
   try {
-    gebucht = Gebucht(VrsgOeffnen(datenverzeichnis), QString(), quellen);
+    gebucht = Gebucht(datenverzeichnis, quellen);
   } catch (const db::Fehler& f) {
     e.fehler = f.meldung();
     return e;

@@ -5,6 +5,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -12,6 +13,8 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 
 namespace grid {
 
@@ -37,6 +40,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QAbstractScrollArea(parent) {
   daten_.setCols(2);
   daten_.setRows(2);
   spaltenbreite_.assign(2, -1);
+  bedarf_.assign(2, -1);
   ausrichtung_.assign(2, flexAlignGeneral);
   viewport()->setMouseTracking(true);
   setMouseTracking(true);
@@ -67,6 +71,11 @@ void FlexGrid::changeEvent(QEvent* e) {
   if (e->type() == QEvent::FontChange) {
     const double tpp = twipsProPixel();
     standardZeilenhoehe_ = qRound((fontMetrics().height() + 4) * tpp);
+    const QFontMetricsF fm(font());
+    zeichenbreiten_.zeichen.fill(0);
+    for (char16_t u : std::u16string_view(u"0123456789.,:/-+'% ")) zeichenbreiten_.zeichen[u] = fm.horizontalAdvance(QChar(u));
+    zeichenbreiten_.messen = [this](const QString& t) { return QFontMetricsF(font()).horizontalAdvance(t); };
+    bedarfVeraltet();
     formGeaendert();
   }
   QAbstractScrollArea::changeEvent(e);
@@ -221,6 +230,7 @@ void FlexGrid::setRows(int n) {
 }
 
 void FlexGrid::zeilenzahlGeaendert() {
+  bedarfVeraltet();
   const int n = Rows();
   if (!zeilenhoehe_.empty()) zeilenhoehe_.resize(n, -1);
   fixedRows_ = std::min(fixedRows_, n);
@@ -245,6 +255,7 @@ void FlexGrid::setCols(int n) {
   if (n == Cols()) return;
   daten_.setCols(n);
   spaltenbreite_.resize(n, -1);
+  bedarf_.resize(n, -1);
   ausrichtung_.resize(n, flexAlignGeneral);
   fixedCols_ = std::min(fixedCols_, n);
   zustandAnpassen();
@@ -258,6 +269,7 @@ void FlexGrid::setFixedRows(int n) {
   const int gerollt = std::max(0, topRow_ - fixedRows_);
   fixedRows_ = std::clamp(n, 0, Rows());
   topRow_ = fixedRows_ + gerollt;
+  bedarfVeraltet();  // other rows are headings now
   zustandAnpassen();
   formGeaendert();
 }
@@ -302,7 +314,8 @@ void FlexGrid::setCellTextAngle(int r, int c, int grad) {
     winkel_.remove(Schluessel(r, c));
   else
     winkel_.insert(Schluessel(r, c), grad);
-  neuZeichnen();
+  bedarfVeraltet(c);
+  formGeaendert();
 }
 
 int FlexGrid::CellTextAngle(int r, int c) const { return winkel_.value(Schluessel(r, c), 0); }
@@ -330,6 +343,56 @@ void FlexGrid::setColWidth(int c, int twips) {
   formGeaendert();
 }
 
+int FlexGrid::BreiteImBild(int c) const {
+  const int w = px(ColWidth(c));
+  return w == 0 ? 0 : std::max(w, bedarf(c));
+}
+
+QString FlexGrid::eingepasst(const QString& text, int platz, const QFontMetrics& fm) {
+  platz = std::max(0, platz);
+  return fm.horizontalAdvance(text) <= platz ? text : fm.elidedText(text, Qt::ElideRight, platz);
+}
+
+QString FlexGrid::GezeigterText(int r, int c) const {
+  const QString text = TextMatrix(r, c);
+  if (text.isEmpty() || CellTextAngle(r, c) != 0) return text;
+  return eingepasst(text, BreiteImBild(c) - kZellrand, fontMetrics());
+}
+
+int FlexGrid::bedarf(int c) const {
+  if (c < 0 || c >= static_cast<int>(bedarf_.size())) return 0;
+  if (bedarf_[static_cast<size_t>(c)] >= 0) return bedarf_[static_cast<size_t>(c)];
+  // every shown column not measured yet, in one walk
+  std::vector<bool> messen(bedarf_.size());
+  std::vector<int> spalten;
+  for (int i = 0; i < static_cast<int>(bedarf_.size()); ++i)
+    if (bedarf_[static_cast<size_t>(i)] < 0 && ColWidth(i) > 0) {
+      messen[static_cast<size_t>(i)] = true;
+      spalten.push_back(i);
+    }
+  // a row of height 0 is hidden, a turned text stands across its row
+  const bool verborgen = std::find(zeilenhoehe_.begin(), zeilenhoehe_.end(), 0) != zeilenhoehe_.end();
+  std::function<bool(int, int)> auslassen;
+  if (verborgen || !winkel_.isEmpty())
+    auslassen = [this](int r, int s) { return RowHeight(r) <= 0 || winkel_.contains(Schluessel(r, s)); };
+  const QFontMetrics fm = fontMetrics();
+  std::vector<int> noetig(bedarf_.size(), 0);
+  for (int r = 0; r < fixedRows_ && r < Rows(); ++r)
+    for (int s : spalten)
+      if (!daten_.leer(r, s) && !(auslassen && auslassen(r, s)))
+        noetig[static_cast<size_t>(s)] = std::max(noetig[static_cast<size_t>(s)], fm.horizontalAdvance(daten_.text(r, s)));
+  const std::vector<GridDaten::Breiteste> zahlen = daten_.breitesteZahlen(messen, fixedRows_, zeichenbreiten_, auslassen);
+  for (int s : spalten) {
+    int& n = noetig[static_cast<size_t>(s)];
+    const GridDaten::Breiteste& z = zahlen[static_cast<size_t>(s)];
+    // the sum of the advances, or the text as set when that is wider (kerning, rounding)
+    if (z.zeile >= 0)
+      n = std::max({n, static_cast<int>(std::ceil(z.breite)), fm.horizontalAdvance(daten_.text(z.zeile, s))});
+    bedarf_[static_cast<size_t>(s)] = n > 0 ? n + kZellrand : 0;
+  }
+  return std::max(0, bedarf_[static_cast<size_t>(c)]);
+}
+
 int FlexGrid::RowHeight(int r) const {
   if (r < 0 || r >= Rows()) return 0;
   const int h = zeilenhoehe_.empty() ? -1 : zeilenhoehe_[r];
@@ -346,6 +409,7 @@ void FlexGrid::setRowHeight(int r, int twips) {
   } else {
     return;
   }
+  bedarfVeraltet();  // a row hidden or shown again
   formGeaendert();
 }
 
@@ -408,6 +472,7 @@ void FlexGrid::AddItem(const QString& item, int index) {
   if (index < 0 || index > Rows()) index = Rows();
   daten_.zeileEinfuegen(index, item.split(u'\t'));
   if (!zeilenhoehe_.empty()) zeilenhoehe_.insert(zeilenhoehe_.begin() + index, -1);
+  bedarfVeraltet();
   zustandAnpassen();
   formGeaendert();
 }
@@ -416,6 +481,7 @@ bool FlexGrid::RemoveItem(int index) {
   if (index < fixedRows_ || index >= Rows() || Rows() - fixedRows_ <= 1) return false;
   daten_.zeileEntfernen(index);
   if (!zeilenhoehe_.empty()) zeilenhoehe_.erase(zeilenhoehe_.begin() + index);
+  bedarfVeraltet();
   zustandAnpassen();
   formGeaendert();
   return true;
@@ -424,7 +490,8 @@ bool FlexGrid::RemoveItem(int index) {
 void FlexGrid::Clear() {
   daten_.leeren();
   winkel_.clear();
-  neuZeichnen();
+  bedarfVeraltet();
+  formGeaendert();
 }
 
 void FlexGrid::Sort(int art) {
@@ -501,6 +568,7 @@ void FlexGrid::paintEvent(QPaintEvent*) {
   const int c1 = std::min(col_, colSel_), c2 = std::max(col_, colSel_);
   const bool mehrere = r1 != r2 || c1 != c2;
   const QColor hell(192, 192, 192), dunkel(128, 128, 128);
+  const QFontMetrics fm = fontMetrics();
   const QColor markiert = palette().color(QPalette::Highlight);
   const QColor markiertText = palette().color(QPalette::HighlightedText);
   for (const Streifen& z : zeilenImBild) {
@@ -539,7 +607,9 @@ void FlexGrid::paintEvent(QPaintEvent*) {
               Qt::AlignLeft | Qt::AlignTop,     Qt::AlignLeft | Qt::AlignVCenter,     Qt::AlignLeft | Qt::AlignBottom,
               Qt::AlignHCenter | Qt::AlignTop,  Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignHCenter | Qt::AlignBottom,
               Qt::AlignRight | Qt::AlignTop,    Qt::AlignRight | Qt::AlignVCenter,    Qt::AlignRight | Qt::AlignBottom};
-          p.drawText(zelle.adjusted(2, 0, -3, 0), kFlags[a] | Qt::TextSingleLine, text);
+          // a date, number or heading has the room it needs (BreiteImBild); a longer text ends in "…"
+          const QRect innen = zelle.adjusted(2, 0, -(kZellrand - 2), 0);
+          p.drawText(innen, kFlags[a] | Qt::TextSingleLine, eingepasst(text, innen.width(), fm));
         }
       }
       p.setPen(fix ? dunkel : hell);

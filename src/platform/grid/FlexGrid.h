@@ -34,6 +34,14 @@
 // with every change of TopRow or LeftCol. Drag starts dragging a grid; the grid it is
 // dropped on raises DragDrop with the source and the cell under the mouse.
 //
+// What a cell shows. A date, a time, a number (an amount, a count, a postcode: a text of
+// vb::IstZahltext) and a heading (a text of a fixed row) are never cut: a column narrower than
+// the widest of them in the grid's font is shown as wide as that one needs (BreiteImBild);
+// ColWidth still reads the width as set, and a hidden column (width 0) stays hidden. Other
+// texts too long for their cell end in "…". Rows of height 0 and turned texts do not widen a
+// column. The widths are measured once after a change of the cells, when the grid is next laid
+// out, not at every repaint.
+//
 // Speed. Cells are painted from the data, with no widget or item per cell, and a change only
 // asks for one repaint; filling 10,000 rows of 20 columns costs about what filling a plain
 // table model with the same texts costs (bench/grid).
@@ -43,8 +51,11 @@
 
 #include <QAbstractScrollArea>
 #include <QHash>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
+
+class QFontMetrics;
 
 namespace grid {
 
@@ -90,7 +101,11 @@ class FlexGrid : public QAbstractScrollArea {
   void setTextMatrix(int r, int c, const QString& text) {
     if (!daten_.gueltig(r, c)) return;
     daten_.setText(r, c, text);
-    neuZeichnen();
+    // a column measured before may need another width (a need not measured is laid out anew anyway)
+    if (bedarfVeraltet(c))
+      formGeaendert();
+    else
+      neuZeichnen();
   }
   QString Text() const { return TextMatrix(row_, col_); }
   void setText(const QString& text) { setTextMatrix(row_, col_, text); }
@@ -120,6 +135,13 @@ class FlexGrid : public QAbstractScrollArea {
   int ColWidth(int c) const;
   // c = -1 sets every column.
   void setColWidth(int c, int twips);
+  // The width column c is shown at, in pixels: ColWidth, grown to what its widest date,
+  // number or heading needs (the text's width and kZellrand); 0 for a hidden column.
+  int BreiteImBild(int c) const;
+  static constexpr int kZellrand = 5;  // pixels of a cell beside its text: 2 left, 3 right
+  // What cell (r, c) shows of its text: the whole text where it fits its column as shown (a
+  // date, a number and a heading always do), else its beginning and "…".
+  QString GezeigterText(int r, int c) const;
   int RowHeight(int r) const;
   // r = -1 sets every row.
   void setRowHeight(int r, int twips);
@@ -244,7 +266,23 @@ class FlexGrid : public QAbstractScrollArea {
   Achse spalten() const;
   double twipsProPixel() const;
   int px(int twips) const;
-  int spaltenPx(int c) const { return px(ColWidth(c)); }
+  int spaltenPx(int c) const { return BreiteImBild(c); }
+  // The text as it fits `platz` pixels in the grid's font (fm).
+  static QString eingepasst(const QString& text, int platz, const QFontMetrics& fm);
+  // The pixels the dates, numbers and headings of column c need (0 for none); every column
+  // whose need is not known is measured at once, in one walk over the cells.
+  int bedarf(int c) const;
+  // The cells of column c (-1: of every column) changed: its need is measured again. True when
+  // a need was known (while one is not, the grid is laid out anew before it is shown).
+  bool bedarfVeraltet(int c = -1) {
+    if (c < 0) {
+      std::fill(bedarf_.begin(), bedarf_.end(), -1);
+      return true;
+    }
+    if (c >= static_cast<int>(bedarf_.size()) || bedarf_[static_cast<size_t>(c)] < 0) return false;
+    bedarf_[static_cast<size_t>(c)] = -1;
+    return true;
+  }
   int zeilenPx(int r) const { return px(RowHeight(r)); }
   void neuZeichnen() {
     if (redraw_ && !updateAngefordert_) anfordern();
@@ -269,6 +307,8 @@ class FlexGrid : public QAbstractScrollArea {
   int topRow_ = 1, leftCol_ = 1;
   int mouseRow_ = -1, mouseCol_ = -1;
   std::vector<int> spaltenbreite_;  // twips, -1 default
+  mutable std::vector<int> bedarf_;  // pixels per column (bedarf), -1 while not measured
+  GridDaten::Zeichenbreiten zeichenbreiten_;  // of the grid's font
   std::vector<int> zeilenhoehe_;    // twips, -1 default; empty while every row has the default
   std::vector<int> ausrichtung_;
   QHash<qint64, int> winkel_;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <numeric>
 
 namespace grid {
@@ -489,6 +490,131 @@ void GridDaten::leeren() {
   vorder_.loeschen();
   hinter_.loeschen();
   std::vector<int>().swap(reihe_);  // empty rows without colours lie alike in any order
+}
+
+// --- the widest dates and numbers -------------------------------------------------
+
+std::vector<GridDaten::Breiteste> GridDaten::breitesteZahlen(const std::vector<bool>& spalten, int ab,
+                                                             const Zeichenbreiten& z,
+                                                             const std::function<bool(int, int)>& auslassen) const {
+  std::vector<Breiteste> breiteste(static_cast<size_t>(cols_));
+  if (zellen_.empty()) return breiteste;
+  const auto& zeichen = z.zeichen;
+  // a text's width from its characters' advances; -1 for a text that is no date or number
+  const auto textBreite = [&](const QString& t) -> double {
+    // most texts of a list are words: their first character tells
+    const QChar* p = t.constData();
+    const QChar* e = p + t.size();
+    while (p < e && *p == u' ') ++p;
+    if (p == e || !(p->isDigit() || QStringView(u".,:/-+'\u2019%").contains(*p)) || !vb::IstZahltext(t)) return -1;
+    double b = 0;
+    for (QChar ch : t) {
+      const char16_t u = ch.unicode();
+      const double a = u < zeichen.size() ? zeichen[u] : 0;
+      if (a <= 0) return z.messen ? z.messen(t) : -1;
+      b += a;
+    }
+    return b;
+  };
+  const auto ziffern = [&](quint64 rest) {
+    double b = 0;
+    do {
+      b += zeichen[u'0' + rest % 10];
+      rest /= 10;
+    } while (rest != 0);
+    return b;
+  };
+  const auto zweiZiffern = [&](int n) { return zeichen[u'0' + n / 10] + zeichen[u'0' + n % 10]; };
+  // a whole number by its digits, without its text (as QString::number writes it)
+  const auto ganzBreite = [&](qint64 v) {
+    return (v < 0 ? zeichen[u'-'] : 0) + ziffern(v < 0 ? 0 - static_cast<quint64>(v) : static_cast<quint64>(v));
+  };
+  // a date as vb::FormatDatum writes it ("dd.mm.yyyy"); -1 outside the years it writes so
+  const auto tagBreite = [&](qint64 julianisch) -> double {
+    int y = 0, m = 0, t = 0;
+    QDate::fromJulianDay(julianisch).getDate(&y, &m, &t);
+    if (y < 1 || y > 9999) return -1;
+    return zweiZiffern(t) + zweiZiffern(m) + zweiZiffern(y / 100) + zweiZiffern(y % 100) + 2 * zeichen[u'.'];
+  };
+  // Values measured by their text are measured once per value: fractions that are no amount
+  // of cents, and dates outside the years above.
+  QHash<uint64_t, double> bisher[3];
+  const auto perText = [&](int art, uint64_t schluessel, uint32_t zelle) {
+    QHash<uint64_t, double>& h = bisher[art];
+    const auto it = h.constFind(schluessel);
+    if (it != h.constEnd()) return *it;
+    const double b = textBreite(zellText(zelle));
+    h.insert(schluessel, b);
+    return b;
+  };
+  // A number of whole cents reads as vb::CStr writes it: the whole part, then a comma and one
+  // or two digits when there are cents (a trailing zero left off). That holds when the number
+  // is the double nearest to its cents, which fifteen digits then give back.
+  const auto zahlBreite = [&](uint64_t bits, uint32_t zelle) -> double {
+    const double v = std::bit_cast<double>(bits);
+    if (std::fabs(v) < 1e12) {
+      const double cent = std::round(v * 100);
+      if (cent / 100 == v) {
+        const auto c = static_cast<qint64>(std::fabs(cent));
+        if (c == 0) return zeichen[u'0'];
+        const int rest = static_cast<int>(c % 100);
+        double b = (v < 0 ? zeichen[u'-'] : 0) + ziffern(static_cast<quint64>(c / 100));
+        if (rest != 0) b += zeichen[u','] + (rest % 10 == 0 ? zeichen[u'0' + rest / 10] : zweiZiffern(rest));
+        return b;
+      }
+    }
+    return perText(0, bits, zelle);
+  };
+  // A text no wider than its length in the widest of these characters cannot be the widest of
+  // its column once one at least that wide is found: most cells of a long list are passed over
+  // by their length alone.
+  double breitestesZeichen = 0;
+  for (double a : zeichen) breitestesZeichen = std::max(breitestesZeichen, a);
+  std::vector<int> gewaehlt;
+  for (int c = 0; c < cols_ && c < static_cast<int>(spalten.size()); ++c)
+    if (spalten[static_cast<size_t>(c)]) gewaehlt.push_back(c);
+  for (int r = std::max(0, ab); r < rows_; ++r) {
+    const uint32_t* zeile = &zellen_[stelle(r, 0)];
+    for (int c : gewaehlt) {
+      const uint32_t zelle = zeile[c];
+      if (zelle == 0 || (auslassen && auslassen(r, c))) continue;
+      const uint32_t n = zelle & kNutzMaske;
+      Breiteste& w = breiteste[static_cast<size_t>(c)];
+      double b = -1;
+      switch (art(zelle)) {
+        case kLeer:
+        case kJaNein: continue;  // yes and no read as words
+        case kText: {
+          const QString& t = sp_->texte[n];
+          if (w.zeile >= 0 && static_cast<double>(t.size()) * breitestesZeichen <= w.breite) continue;
+          b = textBreite(t);
+          break;
+        }
+        case kKlein: b = ganzBreite(static_cast<int32_t>(zelle << (32 - kArtBits)) >> (32 - kArtBits)); break;
+        case kGross: b = ganzBreite(static_cast<qint64>(sp_->acht[n])); break;
+        case kZahl: b = zahlBreite(sp_->acht[n], zelle); break;
+        case kDatum:
+          b = tagBreite(n);
+          if (b < 0) b = perText(1, n, zelle);
+          break;
+        case kDatumZeit: {
+          const uint64_t wert = sp_->acht[n];
+          const auto ms = static_cast<int>(wert & ((uint64_t{1} << kZeitBits) - 1));
+          b = tagBreite(static_cast<qint64>(wert) >> kZeitBits);
+          if (b < 0) {
+            b = perText(2, wert, zelle);
+          } else if (ms != 0) {  // " hh:mm:ss"; a date at midnight shows without its time
+            const int sek = ms / 1000;
+            b += zeichen[u' '] + 2 * zeichen[u':'] + zweiZiffern(sek / 3600) + zweiZiffern(sek / 60 % 60) +
+                 zweiZiffern(sek % 60);
+          }
+          break;
+        }
+      }
+      if (b > w.breite || (b >= 0 && w.zeile < 0)) w = {b, r};
+    }
+  }
+  return breiteste;
 }
 
 // --- the fill from the database ----------------------------------------------------

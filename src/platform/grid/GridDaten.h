@@ -17,8 +17,10 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -97,6 +99,27 @@ class GridDaten {
   // Takes stores of its own, holding only what its cells show, when it shares them with another
   // grid: call it before that grid is filled anew, so the old stores are not kept for a few rows.
   void speicherLoesen();
+
+  // How wide a font sets the characters of dates and numbers: `zeichen[u]` the advance of
+  // character u below 128 (0 for one not measured), `messen` the width of any other text.
+  struct Zeichenbreiten {
+    std::array<double, 128> zeichen{};
+    std::function<double(const QString&)> messen;
+  };
+  // The widest date or number of a column (a cell whose text vb::IstZahltext takes), its
+  // width as the sum of its characters' advances and its row; -1 when the column has none.
+  struct Breiteste {
+    double breite = 0;
+    int zeile = -1;
+  };
+  // For each column c with spalten[c], its widest date or number in the rows from `ab` on,
+  // except the rows `auslassen` names (none when it is empty). A value's width is found
+  // without its text where it can be (whole numbers, amounts of cents, dates by their digits),
+  // a text no longer than the widest found so far allows is passed over by its length (in the
+  // widest character of the table), and a value measured by its text is measured once however
+  // often it recurs, so a list of tens of thousands of rows is measured in a walk over its cells.
+  std::vector<Breiteste> breitesteZahlen(const std::vector<bool>& spalten, int ab, const Zeichenbreiten& z,
+                                         const std::function<bool(int r, int c)>& auslassen = {}) const;
 
   // Sorts rows ersteZeile to the last by the columns ersteSpalte to letzteSpalte (left to
   // right), whole rows with their colours. Rows that compare equal keep their order. The

@@ -79,16 +79,33 @@ bool UeberTemporaereDatei(const QString& ziel, const Schreiber& schreiben, QStri
   return true;
 }
 
-QString ErstellenUndOeffnen(const QString& pfad, const Schreiber& schreiben) {
+QString ErstellenUndOeffnen(const QString& pfad, const Schreiber& schreiben, Dokumentart art) {
   QString fehler;
   if (!schreiben(pfad, &fehler)) {
     ui::MsgBox(fehler, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Hinweis"));
     return {};
   }
-  if (!Oeffnen(pfad))
-    ui::MsgBox(QStringLiteral("Die Datei %1 konnte nicht geöffnet werden.").arg(pfad), ui::vbOKOnly + ui::vbExclamation,
-               QStringLiteral("Hinweis"));
+  GeschriebenesOeffnen(pfad, art);
   return pfad;
+}
+
+QString NichtGeoeffnetHinweis(const QString& pfad, Dokumentart art) {
+  const QString ort = QStringLiteral("„%1“").arg(QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath()));
+  const QString kein = QStringLiteral("Auf diesem Computer ist kein Programm eingerichtet, das %1 öffnet.");
+  switch (art) {
+    case Dokumentart::Liste:
+      return QStringLiteral("Die Liste wurde unter %1 gespeichert. ").arg(ort) + kein.arg(QStringLiteral("sie"));
+    case Dokumentart::Vorlage:
+      return QStringLiteral("Die Vorlage liegt unter %1. ").arg(ort) + kein.arg(QStringLiteral("sie"));
+    case Dokumentart::Dokument: break;
+  }
+  return QStringLiteral("Das Dokument wurde unter %1 gespeichert. ").arg(ort) + kein.arg(QStringLiteral("es"));
+}
+
+bool GeschriebenesOeffnen(const QString& pfad, Dokumentart art) {
+  if (Oeffnen(pfad)) return true;
+  ui::MsgBox(NichtGeoeffnetHinweis(pfad, art), ui::vbOKOnly + ui::vbInformation, QStringLiteral("Hinweis"));
+  return false;
 }
 
 bool Oeffnen(const QString& pfad) {

@@ -19,14 +19,30 @@ QString NeuerDateipfad(const QString& name, const QString& endung, const QString
 using Schreiber = std::function<bool(const QString& pfad, QString* fehler)>;
 bool UeberTemporaereDatei(const QString& ziel, const Schreiber& schreiben, QString* fehler = nullptr);
 
+// What a file opened for the user is, as the message that no program opened it names it.
+enum class Dokumentart {
+  Liste,     // a list the program wrote (an Excel list)
+  Dokument,  // a document the program wrote (a letter)
+  Vorlage,   // a template the user opens to edit
+};
+
 // Makes a document for the user and opens it: `schreiben` writes it to `pfad`, then it is
-// opened. A failure of either step is shown in a message box ("Hinweis"). Returns the path, or
-// the empty text when nothing was written.
-QString ErstellenUndOeffnen(const QString& pfad, const Schreiber& schreiben);
+// opened (GeschriebenesOeffnen). A failure to write is shown in a message box ("Hinweis").
+// Returns the path, or the empty text when nothing was written; a document written that no
+// program opened is written all the same.
+QString ErstellenUndOeffnen(const QString& pfad, const Schreiber& schreiben, Dokumentart art = Dokumentart::Dokument);
 
 // Opens a file in the desktop's program for it. Tests switch opening off: while the test mode
 // of QStandardPaths is on, nothing is started unless a test installs an opener.
 bool Oeffnen(const QString& pfad);
+// Opens a file for the user (Oeffnen). When no program opens it, the user is told where it lies
+// and that no program on this computer is set to open it (OfficeHinweis); false then. Writing
+// it did not fail: the message says so, it does not call the file's writing failed.
+bool GeschriebenesOeffnen(const QString& pfad, Dokumentart art = Dokumentart::Dokument);
+// That message: "Die Liste wurde unter „<path>“ gespeichert. Auf diesem Computer ist kein
+// Programm eingerichtet, das sie öffnet." (a document: "Das Dokument …, das es öffnet."; a
+// template: "Die Vorlage liegt unter „<path>“. …").
+QString NichtGeoeffnetHinweis(const QString& pfad, Dokumentart art);
 using Oeffner = std::function<bool(const QString&)>;
 // Installs the function that opens files (an empty one restores the desktop's); returns the
 // one before.

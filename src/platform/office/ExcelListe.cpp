@@ -402,7 +402,8 @@ QString ExcelListeExportieren(const QString& blatt, Exportliste liste, const QSt
                             liste = {};
                             vb::SpeicherZurueckgeben();
                             return ok;
-                          });
+                          },
+                          Dokumentart::Liste);
   if (!pfad.isEmpty() && !gekuerzt.isEmpty())
     ui::MsgBox(GekuerztHinweis(gekuerzt), ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Hinweis"));
   return pfad;

@@ -128,7 +128,9 @@ QString GekuerztHinweis(const QStringList& zellen);
 // shows and a window counts the rows written (ui::Zeilenfortschritt); once it is written the
 // list (and the copy of a grid's cells it reads) goes, and the heap gives back what the job
 // freed. A failure is shown in a message box ("Hinweis"), and after the export so are cut
-// cells. Returns the file's path, or the empty text when nothing was exported.
+// cells; a list written that no program on the computer opens is named with where it was saved
+// (office::GeschriebenesOeffnen). Returns the file's path, or the empty text when nothing was
+// exported.
 QString ExcelListeExportieren(const QString& blatt, Exportliste liste, const QString& verzeichnis = QString(),
                               const ExcelOptionen& optionen = {});
 QString ExcelListeExportieren(const QString& blatt, const Werteblock& block, const QString& verzeichnis = QString(),

@@ -102,7 +102,8 @@ bool VorlageFuellen(const QString& vorlage, const Textmarkenwerte& werte, const 
 QString SteuerzeichenHinweis(const QStringList& felder);
 
 // The whole letter: fills the template into a new document (.docx, or .rtf for an RTF
-// template) and opens it in the desktop's word processor. Failures are shown in a message box
+// template) and opens it in the desktop's word processor (a letter no program opens is named
+// with where it was saved, office::GeschriebenesOeffnen). Failures are shown in a message box
 // ("Hinweis"), as are dropped control characters; returns the document's path, or the empty
 // text on failure.
 QString BriefErstellen(const QString& vorlage, const Textmarkenwerte& werte, const QString& verzeichnis = QString());

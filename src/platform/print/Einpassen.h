@@ -1,20 +1,15 @@
 // Fitting a list to its paper. Where the columns of a list print have no room for its words
 // at the list's font, the font gets smaller, as spreadsheet programs fit a sheet to the page,
 // down to a size that stays readable. Below it a word may still break or be cut, but never a
-// date or a number: that prints smaller by itself, as small as its column needs.
+// date or a number (vb::IstZahlwort): that prints smaller by itself, as small as its column needs.
 #pragma once
 
-#include <QStringView>
 #include <algorithm>
 
 namespace print {
 
 // The smallest size a list's font is made to fit its paper, in points.
 constexpr double kKleinsteListenschrift = 6;
-
-// True for a word that is a date, a time or a number ("17.07.2013", "12:30", "1'042.50",
-// "-5", "2/3"): digits, with signs and separators among them, and nothing else.
-bool IstZahlwort(QStringView wort);
 
 // The largest size from `schaetzung` (at most `groesse`) down to `boden`, in steps of
 // `schritt`, at which `passt(size)` holds; `boden` when none does. `passt` is called last

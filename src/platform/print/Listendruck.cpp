@@ -34,16 +34,6 @@ bool Ganz(const Printer& p, const QString& text, const QString& feld) {
   return p.TextWidth(vb::RTrim(text)) <= Feldbreite(p, feld);
 }
 
-// A text of dates and numbers only ("17.07.2013", "1 042,50"): it is never cut.
-bool IstZahltext(QStringView text) {
-  bool wort = false;
-  for (QStringView w : text.tokenize(u' ', Qt::SkipEmptyParts)) {
-    if (!IstZahlwort(w)) return false;
-    wort = true;
-  }
-  return wort;
-}
-
 }  // namespace
 
 bool SpaltenlayoutBauen(const QList<int>& breiten, const QList<int>& ausrichtungen, int breiteMm, QString* layout) {
@@ -89,7 +79,7 @@ void PrintRow(Printer& p, int linksMm, const QString& layout, const QString& zei
     p.setCurrentX(x);
     const QString text = texte.value(k);
     double tiefer = 0;
-    if (IstZahltext(text) && !Ganz(p, text, felder[k]) && Feldbreite(p, felder[k]) > 0) {
+    if (vb::IstZahltext(text) && !Ganz(p, text, felder[k]) && Feldbreite(p, felder[k]) > 0) {
       // a date or number is not cut: it alone prints smaller, as small as its field needs, on
       // the line of the others
       const double schaetzung = groesse * Feldbreite(p, felder[k]) / p.TextWidth(vb::RTrim(text));
@@ -128,7 +118,7 @@ double ListenMassstab(Printer& p, const QString& layout, const QString& kopf, do
   for (const QString& zeile : zeilen) {
     const QStringList t = Teile(zeile);
     for (int i = 0; i < felder.size() && i < t.size(); ++i)
-      if (IstZahltext(t[i]) && Breite(felder[i]) > 0) zahlen.emplace_back(i, t[i]);
+      if (vb::IstZahltext(t[i]) && Breite(felder[i]) > 0) zahlen.emplace_back(i, t[i]);
   }
   // the share of its size each text could have, and whether all fit at a size
   auto pruefen = [&](double g, double* anteil) {

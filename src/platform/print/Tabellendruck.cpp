@@ -146,7 +146,7 @@ int ZahlenEinpassen(const QString& text, double breite, const QFont& schrift) {
     double breiteste = 0;
     Woerter(text, [&](qsizetype a, qsizetype n) {
       const QStringView wort = QStringView(text).mid(a, n);
-      if (IstZahlwort(wort)) breiteste = std::max(breiteste, fm.horizontalAdvance(wort.toString()));
+      if (vb::IstZahlwort(wort)) breiteste = std::max(breiteste, fm.horizontalAdvance(wort.toString()));
     });
     return breiteste;
   };

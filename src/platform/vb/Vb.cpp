@@ -424,6 +424,27 @@ bool IsNumeric(const QString& text) {
   return std::any_of(s.cbegin(), s.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+bool IstZahlwort(QStringView wort) {
+  bool ziffer = false;
+  for (QChar c : wort) {
+    if (c.isDigit()) {
+      ziffer = true;
+      continue;
+    }
+    if (!QStringView(u".,:/-+'\u2019%").contains(c)) return false;
+  }
+  return ziffer;
+}
+
+bool IstZahltext(QStringView text) {
+  bool wort = false;
+  for (QStringView w : text.tokenize(u' ', Qt::SkipEmptyParts)) {
+    if (!IstZahlwort(w)) return false;
+    wort = true;
+  }
+  return wort;
+}
+
 // --- dates ----------------------------------------------------------------
 
 QDate ParseDatum(const QString& text) {

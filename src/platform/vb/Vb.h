@@ -66,6 +66,13 @@ bool ParseBetrag(const QString& text, double* out);
 // decimal comma or point, grouping points, an exponent. The empty text is not numeric.
 bool IsNumeric(const QString& text);
 
+// True for a word that is a date, a time or a number ("17.07.2013", "12:30", "1'042.50",
+// "-5", "2/3"): digits, with signs and separators among them, and nothing else.
+bool IstZahlwort(QStringView wort);
+// True for a text of such words only, separated by blanks ("17.07.2013 08:30", "1 042,50"):
+// a date, a time or a number, which lists never cut.
+bool IstZahltext(QStringView text);
+
 // --- dates ----------------------------------------------------------------
 
 // Parses "dd.mm.yyyy" and "d.m.yyyy" (also with a two-digit year, taken as 1930 to 2029,

@@ -9,6 +9,7 @@
 #include "platform/vb/Vb.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <cmath>
 #include <unordered_map>
@@ -206,28 +207,31 @@ bool Ergi(std::vector<Zeile>& zeilen, const QString& datenverzeichnis, QString* 
   if (zeilen.empty()) return true;
   bool ok = true;
   const QString pfad = vb::DateiFinden(datenverzeichnis, QStringLiteral("BKP.mdb"));
+  // without BKP.mdb no berth has amounts there; reading the list does not make the file
   try {
-    db::Database bkp = db::Database::Open(pfad, fees::BKPSchema());
-    db::Recordset rs = bkp.OpenRecordset(QStringLiteral("SELECT * FROM BKP ORDER BY ID"), db::Art::Snapshot);
-    // the last BKP row of a berth number wins, as the walk over all rows leaves it
-    QHash<QString, QStringList> betraege;
-    static constexpr int kQuelle[6] = {fees::bkp::PFL, fees::bkp::BFL,   fees::bkp::BKP,
-                                       fees::bkp::Miete, fees::bkp::MWST, fees::bkp::Total};
-    for (; !rs.Eof(); rs.MoveNext()) {
-      const db::Value nr = rs(fees::bkp::PlatzNr);
-      if (nr.isNull()) continue;
-      QStringList werte;
-      for (int q : kQuelle) {
-        const db::Value v = rs(q);
-        werte << (v.isNull() ? QStringLiteral("0") : v.toString());
+    if (QFileInfo::exists(pfad)) {
+      db::Database bkp = db::Database::Open(pfad, fees::BKPSchema());
+      db::Recordset rs = bkp.OpenRecordset(QStringLiteral("SELECT * FROM BKP ORDER BY ID"), db::Art::Snapshot);
+      // the last BKP row of a berth number wins, as the walk over all rows leaves it
+      QHash<QString, QStringList> betraege;
+      static constexpr int kQuelle[6] = {fees::bkp::PFL, fees::bkp::BFL,   fees::bkp::BKP,
+                                         fees::bkp::Miete, fees::bkp::MWST, fees::bkp::Total};
+      for (; !rs.Eof(); rs.MoveNext()) {
+        const db::Value nr = rs(fees::bkp::PlatzNr);
+        if (nr.isNull()) continue;
+        QStringList werte;
+        for (int q : kQuelle) {
+          const db::Value v = rs(q);
+          werte << (v.isNull() ? QStringLiteral("0") : v.toString());
+        }
+        betraege.insert(nr.toString(), werte);
       }
-      betraege.insert(nr.toString(), werte);
-    }
-    bkp.Close();
-    for (Zeile& z : zeilen) {
-      const auto it = betraege.constFind(z.value(ergebnis::PlatzNr));
-      if (it == betraege.constEnd()) continue;
-      for (int k = 0; k < 6; ++k) z[ergebnis::BKPErste + k] = (*it)[k];
+      bkp.Close();
+      for (Zeile& z : zeilen) {
+        const auto it = betraege.constFind(z.value(ergebnis::PlatzNr));
+        if (it == betraege.constEnd()) continue;
+        for (int k = 0; k < 6; ++k) z[ergebnis::BKPErste + k] = (*it)[k];
+      }
     }
   } catch (const db::Fehler& e) {
     if (fehler)

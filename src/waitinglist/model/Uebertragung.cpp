@@ -84,7 +84,8 @@ Uebertragungsergebnis Uebertragen(const db::Database& warteliste, const QString&
       b.quelle = Quellschluessel(satz, liste, w[0].toLongLong(), jahr);
     });
   }
-  {
+  // the journal's file is opened (and made where there is none yet) only for something to post
+  if (!buchungen.isEmpty()) {
     journal::VrsgAnhang vrsg(warteliste, datenverzeichnis);
     db::Transaktion t(warteliste);
     const journal::Buchungsergebnis r = journal::Buchen(warteliste, vrsg.alias(), buchungen);

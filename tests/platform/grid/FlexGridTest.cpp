@@ -7,6 +7,7 @@
 #include "support/Maus.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 using grid::FlexGrid;
@@ -280,6 +281,95 @@ TEST(FlexGrid, AColumnThatStopsBeingFixedIsNotScrolledAway) {
   QApplication::processEvents();
   EXPECT_EQ(g.LeftCol(), 1);
   EXPECT_EQ(g.TopRow(), 0);
+}
+
+// A column set too narrow (300 twips, 20 pixels) grows to the widest date, number or heading it
+// holds, in the grid's font, and shows it whole; any other text keeps the width and ends in "…".
+// The width set still reads as set; a hidden column stays hidden.
+TEST(FlexGrid, DatesNumbersAndHeadingsAreNeverCut) {
+  struct Fall {
+    QString kopf, zelle;
+    bool waechst;  // the column grows for its cell
+  };
+  const std::vector<Fall> faelle = {
+      {QStringLiteral("PLZ"), QStringLiteral("88045"), true},
+      {QStringLiteral("Datum"), QStringLiteral("20.12.2023"), true},
+      {QStringLiteral("Zeit"), QStringLiteral("03.01.2022 08:00"), true},
+      {QStringLiteral("Betrag"), QStringLiteral("-1.234,50"), true},
+      {QStringLiteral("Tel."), QStringLiteral("+41 71 222 33 44"), true},
+      {QStringLiteral("Liegeplatznummer"), QString(), false},  // the heading alone
+      {QStringLiteral("Ort"), QStringLiteral("Bootshafen Nerrau"), false},
+      {QStringLiteral("Nr"), QStringLiteral("D-88045"), false},  // a word
+  };
+  FlexGrid g;
+  g.setCols(static_cast<int>(faelle.size()) + 1);
+  g.setRows(3);
+  g.setColWidth(-1, 300);
+  g.setColWidth(0, 0);
+  g.resize(1200, 200);
+  g.show();
+  for (size_t i = 0; i < faelle.size(); ++i) {
+    const int c = static_cast<int>(i) + 1;
+    g.setTextMatrix(0, c, faelle[i].kopf);
+    g.setTextMatrix(1, c, faelle[i].zelle);
+    g.setTextMatrix(2, c, QStringLiteral("1"));
+  }
+  g.setTextMatrix(1, 0, QStringLiteral("123456789012345"));  // the hidden key
+  QApplication::processEvents();
+  const QFontMetrics fm = g.fontMetrics();
+  EXPECT_EQ(g.BreiteImBild(0), 0);
+  for (size_t i = 0; i < faelle.size(); ++i) {
+    const Fall& f = faelle[i];
+    const int c = static_cast<int>(i) + 1;
+    SCOPED_TRACE((f.kopf + u' ' + f.zelle).toStdString());
+    EXPECT_EQ(g.ColWidth(c), 300);
+    const int kopf = fm.horizontalAdvance(f.kopf) + FlexGrid::kZellrand;
+    EXPECT_GE(g.BreiteImBild(c), kopf);  // every heading whole
+    EXPECT_EQ(g.GezeigterText(0, c), f.kopf);
+    EXPECT_EQ(g.ZellRechteck(1, c).width(), g.BreiteImBild(c));  // the layout uses it
+    const int zelle = fm.horizontalAdvance(f.zelle) + FlexGrid::kZellrand;
+    if (f.waechst) {
+      // as wide as the text needs; the sum of its characters' advances may round a pixel up
+      EXPECT_GE(g.BreiteImBild(c), std::max(kopf, zelle));
+      EXPECT_LE(g.BreiteImBild(c), std::max(kopf, zelle + 1));
+      EXPECT_EQ(g.GezeigterText(1, c), f.zelle);
+    } else if (!f.zelle.isEmpty()) {
+      EXPECT_EQ(g.BreiteImBild(c), std::max(kopf, 20));
+      EXPECT_LT(g.BreiteImBild(c), zelle);
+      EXPECT_TRUE(g.GezeigterText(1, c).endsWith(u'…')) << g.GezeigterText(1, c).toStdString();
+    }
+  }
+  // the widest value gone, the column is as wide as the next one needs
+  g.setTextMatrix(1, 1, QStringLiteral("7"));
+  EXPECT_EQ(g.BreiteImBild(1), fm.horizontalAdvance(QStringLiteral("PLZ")) + FlexGrid::kZellrand);
+  // a wide column keeps its width; values filled at once are measured as well
+  g.setColWidth(2, 3000);
+  EXPECT_EQ(g.BreiteImBild(2), 200);
+  grid::GridDaten d;
+  d.setCols(g.Cols());
+  d.setRows(2);
+  d.setText(0, 1, QStringLiteral("Tag"));
+  d.setWert(1, 1, db::Value(QDate(2022, 1, 3), QTime(8, 0)));
+  g.ZellenSetzen(std::move(d));
+  const int zeit = fm.horizontalAdvance(QStringLiteral("03.01.2022 08:00:00")) + FlexGrid::kZellrand;
+  EXPECT_GE(g.BreiteImBild(1), zeit);
+  EXPECT_LE(g.BreiteImBild(1), zeit + 1);
+}
+
+// A turned text stands across its row, and a row of height 0 is not shown: neither widens its
+// column (the locking plan's key groups are turned, the matrix's heading row is hidden).
+TEST(FlexGrid, TurnedTextsAndHiddenRowsDoNotWidenAColumn) {
+  FlexGrid g;
+  g.setCols(2);
+  g.setRows(3);
+  g.setColWidth(-1, 270);  // 18 pixels
+  g.setTextMatrix(0, 1, QStringLiteral("Schlüsselgruppe"));
+  g.setTextMatrix(1, 1, QStringLiteral("123456"));
+  g.setCellTextAngle(1, 1, 90);
+  g.setRowHeight(0, 0);
+  EXPECT_EQ(g.BreiteImBild(1), 18);
+  g.setRowHeight(0, -1);  // the heading shown again
+  EXPECT_GT(g.BreiteImBild(1), 18);
 }
 
 TEST(FlexGrid, MouseClicksReportTheCellAndMoveTheCurrentCell) {

@@ -1,6 +1,7 @@
 // The cells of a list grid kept compactly: database values shown as their texts, texts that
 // recur kept once, cells rewritten many times, rows copied, many colours, an emptied grid.
 #include "platform/grid/GridDaten.h"
+#include "platform/vb/Vb.h"
 
 #include <gtest/gtest.h>
 
@@ -449,4 +450,60 @@ TEST(GridDaten, ManyColoursAndAnEmptiedGrid) {
   g.zeileEntfernen(0);
   EXPECT_EQ(g.text(2, 1), QStringLiteral("neu"));
   EXPECT_EQ(g.vordergrund(400, 2), 12);
+}
+
+// The widest date or number of a column is found from its cells' values without their texts
+// where it can be (whole numbers, amounts of cents, dates, dates with times): each must come
+// out as wide as the text the cell shows, character by character. Every character weighs
+// differently here, so a digit or separator too many or too few, or the wrong one, shows.
+TEST(GridDaten, BreitesteZahlenWieDieGezeigtenTexte) {
+  GridDaten::Zeichenbreiten z;
+  const QString zeichen = QStringLiteral("0123456789.,:/-+'% ");
+  for (int i = 0; i < zeichen.size(); ++i) z.zeichen[zeichen[i].unicode()] = 1.0 + i * 0.37;
+  z.messen = [](const QString& t) { return 1000.0 + t.size(); };  // any other text
+  const auto gewicht = [&](const QString& t) {
+    double b = 0;
+    for (QChar c : t) b += z.zeichen[c.unicode()];
+    return b;
+  };
+  const QTime mittag(12, 34, 56);
+  const std::vector<db::Value> werte = {
+      db::Value(qint64{0}),         db::Value(qint64{-7}),          db::Value(qint64{1234567}),
+      db::Value(qint64{1} << 40),   db::Value(-(qint64{1} << 40)),  db::Value(12.5),
+      db::Value(0.05),              db::Value(-1234.56),            db::Value(100.1),
+      db::Value(99.99),             db::Value(1.0 / 3),             db::Value(-2.0 / 7),
+      db::Value(123456789012.34),   db::Value(1e20),                db::Value(0.0),
+      db::Value(-0.5),              db::Value(QDate(2022, 1, 3)),   db::Value(QDate(999, 12, 31)),
+      db::Value(QDate(2022, 1, 3), mittag), db::Value(QDate(2022, 1, 3), QTime(0, 0)),
+      db::Value(QDate(2022, 1, 3), QTime(0, 0, 0, 5)), db::Value(QStringLiteral("88045")),
+      db::Value(QStringLiteral("03.01.2022 08:00")), db::Value(QStringLiteral("Müller")),
+      db::Value(true),              db::Value(QStringLiteral("4711 Kiel"))};
+  for (const db::Value& w : werte) {
+    GridDaten g;
+    g.setCols(2);
+    g.setRows(2);
+    g.setText(0, 1, QStringLiteral("Kopf"));
+    g.setWert(1, 1, w);
+    const std::vector<GridDaten::Breiteste> b = g.breitesteZahlen({false, true}, 1, z);
+    const QString text = g.text(1, 1);
+    SCOPED_TRACE(text.toStdString());
+    if (!vb::IstZahltext(text)) {
+      EXPECT_EQ(b[1].zeile, -1);
+      continue;
+    }
+    ASSERT_EQ(b[1].zeile, 1);
+    EXPECT_NEAR(b[1].breite, gewicht(text), 1e-9);
+    EXPECT_EQ(b[0].zeile, -1);  // not asked for
+  }
+  // the widest of a column, rows left out as asked
+  GridDaten g;
+  g.setCols(1);
+  g.setRows(4);
+  g.setText(1, 0, QStringLiteral("1"));
+  g.setWert(2, 0, db::Value(qint64{100}));
+  g.setText(3, 0, QStringLiteral("10"));
+  EXPECT_EQ(g.breitesteZahlen({true}, 0, z)[0].zeile, 2);
+  EXPECT_EQ(g.breitesteZahlen({true}, 0, z, [](int r, int) { return r == 2; })[0].zeile, 3);
+  g.setText(1, 0, QStringLiteral("1\u0663"));  // a digit the table has not: measured as a text
+  EXPECT_EQ(g.breitesteZahlen({true}, 0, z)[0].zeile, 1);
 }

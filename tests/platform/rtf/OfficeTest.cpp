@@ -1188,3 +1188,52 @@ TEST(Dateien, NeueDateienErhaltenDieRechteDerUmask) {
   EXPECT_EQ(DateiInhalt(geheim), QByteArray("y"));
   ::umask(vorher);
 }
+
+// A computer without a program for the file: the list or letter was written, and the message
+// says where it was saved and that no program is set to open it, never that the file could not
+// be opened as if the export had failed.
+TEST(Dokumente, OhneProgrammSagtDieMeldungWoDieDateiGespeichertWurde) {
+  QTemporaryDir tmp;
+  QStringList versucht;
+  const office::Oeffner vorher = office::SetzeOeffner([&](const QString& p) {
+    versucht << p;
+    return false;
+  });
+  const QString kein = QStringLiteral("Auf diesem Computer ist kein Programm eingerichtet, das %1 öffnet.");
+  const auto gespeichert = [](const QString& pfad) { return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(pfad)); };
+  {
+    ScriptedResponder r;
+    r.ok(QStringLiteral("Die Liste wurde unter "));
+    const QString pfad = office::ExcelListeExportieren(QStringLiteral("Mieter"), office::Werteblock{{QStringLiteral("a")}},
+                                                       tmp.path());
+    ASSERT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    ASSERT_FALSE(pfad.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(pfad));
+    EXPECT_EQ(r.texts().value(0), QStringLiteral("Die Liste wurde unter %1 gespeichert. ").arg(gespeichert(pfad)) +
+                                      kein.arg(QStringLiteral("sie")));
+    EXPECT_EQ(versucht.value(0), pfad);
+  }
+  {
+    ScriptedResponder r;
+    r.ok(QStringLiteral("Das Dokument wurde unter "));
+    const QString pfad = office::BriefErstellen(Fixture(QStringLiteral("vorlage.dotx")), kWerte, tmp.path());
+    ASSERT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    ASSERT_FALSE(pfad.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(pfad));
+    EXPECT_EQ(r.texts().value(0), QStringLiteral("Das Dokument wurde unter %1 gespeichert. ").arg(gespeichert(pfad)) +
+                                      kein.arg(QStringLiteral("es")));
+  }
+  {
+    ScriptedResponder r;
+    r.ok(QStringLiteral("Die Vorlage liegt unter "));
+    const QString vorlage = Fixture(QStringLiteral("vorlage.dotx"));
+    EXPECT_FALSE(office::GeschriebenesOeffnen(vorlage, office::Dokumentart::Vorlage));
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+  }
+  office::SetzeOeffner(vorher);
+  // opened: nothing to say
+  Geoeffnet geoeffnet;
+  ScriptedResponder r;
+  EXPECT_TRUE(office::GeschriebenesOeffnen(tmp.filePath(QStringLiteral("x.xlsx")), office::Dokumentart::Liste));
+  EXPECT_TRUE(r.texts().isEmpty());
+}
