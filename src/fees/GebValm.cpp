@@ -221,12 +221,20 @@ bool GebValm::Command3_Click(const QDateTime& jetzt) {
     return false;
   }
   if (!unvollstaendig.isEmpty()) {
+    const QString fehlen = QStringLiteral("Für diese verrechneten Liegeplätze fehlen Mietpreis oder Mietkonto "
+                                          "(Hafen weder \"Nerrau\" noch \"Kursschifffahrtshafen\" und nicht \"TP\", "
+                                          "oder nach dem Öffnen des Fensters angelegt):\n%1\n\n")
+                               .arg(unvollstaendig.join(QStringLiteral(", ")));
+    // every berth still open lacks its rate: there is nothing to go on with
+    if (unvollstaendig.size() == static_cast<qsizetype>(neu.size())) {
+      ui::MsgBox(fehlen + QStringLiteral("Alle anderen Liegeplätze sind für %1 bereits übertragen; es wurde nichts "
+                                         "übertragen.")
+                              .arg(jahr),
+                 ui::vbOKOnly + ui::vbInformation, QStringLiteral("Hinweis"));
+      return false;
+    }
     const QString frage =
-        QStringLiteral("Für diese verrechneten Liegeplätze fehlen Mietpreis oder Mietkonto "
-                       "(Hafen weder \"Nerrau\" noch \"Kursschifffahrtshafen\" und nicht \"TP\", "
-                       "oder nach dem Öffnen des Fensters angelegt):\n%1\n\n"
-                       "Ohne diese Liegeplätze fortfahren? Sie bleiben für einen späteren Lauf offen.")
-            .arg(unvollstaendig.join(QStringLiteral(", ")));
+        fehlen + QStringLiteral("Ohne diese Liegeplätze fortfahren? Sie bleiben für einen späteren Lauf offen.");
     if (ui::MsgBox(frage, ui::vbYesNo + ui::vbQuestion, kSicherheit) != ui::vbYes) return false;
     std::erase_if(neu, [](const JahresexportBerth& b) { return b.unvollstaendig; });
     if (neu.empty()) return false;

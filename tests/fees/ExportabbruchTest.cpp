@@ -185,8 +185,12 @@ class Abbruch {
                  [&l](const std::vector<db::Value>& z) { l.push_back({z[0].toString(), z[1].toString()}); });
     return l;
   }
-  // The files the accounting system sees, and the hidden ones (drafts).
-  QStringList Dateien() const { return QDir(ordner_).entryList(QDir::Files, QDir::Name); }
+  // The files the accounting system sees: every file ending in the designation it picks up,
+  // hidden ones too (a share read from Windows hides no name beginning with a dot); and the
+  // hidden ones (drafts).
+  QStringList Dateien() const {
+    return QDir(ordner_).entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::Hidden, QDir::Name);
+  }
   QStringList Entwuerfe() const {
     QStringList l = QDir(ordner_).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     l.removeIf([](const QString& n) { return !n.startsWith(u'.'); });
@@ -235,9 +239,9 @@ class Abbruch {
     return l;
   }
 
-  // Both sides. Always: every file under its name is whole and its entries are marked, no
-  // entry is in two files. After the finishing step also: every marked entry is in a file,
-  // no draft and no record is left.
+  // Both sides. Always: every file the accounting system sees is whole and its entries are
+  // marked, no entry is in two files. After the finishing step also: every marked entry is in
+  // a file, no draft and no record is left.
   void Pruefen(bool abgeschlossen) const {
     QHash<QString, int> inDateien;
     for (const QString& d : Dateien()) {

@@ -375,6 +375,18 @@ TEST_F(Valmsee, JahresexportDateiUndJournalEinmalJePlatzUndJahr) {
   EXPECT_EQ(ExportDateien(), Texte({"JG-15.03.2026-2.txt", "JG-15.03.2026.txt"}));
   EXPECT_EQ(Journal(QStringLiteral("PlatzSchluessel")).last(), QString::number(neu));
   EXPECT_EQ(Quellen(fees::JahresQuelle(2026, ohneZeile)), 0);
+
+  // only the berth without its rate is left: no question whether to go on without it, the
+  // answer names it and says that nothing was transferred
+  {
+    ScriptedResponder r5;
+    r5.ok(QStringLiteral("Alle anderen Liegeplätze sind für 2026 bereits übertragen; es wurde nichts übertragen."));
+    EXPECT_FALSE(w->Command3_Click(kJetzt));
+    EXPECT_TRUE(r5.allUsed());
+    EXPECT_TRUE(r5.texts().value(0).contains(QStringLiteral("131")));
+  }
+  EXPECT_EQ(ExportDateien().size(), 2);
+  EXPECT_EQ(Quellen(fees::JahresQuelle(2026, ohneZeile)), 0);
 }
 
 TEST_F(Valmsee, JahresexportFehlerHinterlassenNichts) {

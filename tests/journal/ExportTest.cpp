@@ -281,7 +281,7 @@ TEST(Exportuebergabe, WasEinAbbruchHinterliessWirdBeimStartAbgeschlossen) {
     Fixture x;
     const QString datei = x.ordner + u"/JOU-15.03.2024.txt"_s;
     const QString entwurf = journal::Entwurfspfad(datei);
-    EXPECT_EQ(entwurf, x.ordner + u"/.velmaro-export-JOU-15.03.2024.txt"_s);
+    EXPECT_EQ(entwurf, x.ordner + u"/.velmaro-export-JOU-15.03.2024.txt.entwurf"_s);
     ASSERT_TRUE(vb::DateiSchreiben(x.ordner + u"/JOU-01.03.2024.txt"_s, "frueher"));
     ASSERT_TRUE(vb::DateiSchreiben(x.ordner + u"/.andere"_s, "fremd"));
     // the partial file of a draft being written when the program died
@@ -322,7 +322,7 @@ TEST(Exportuebergabe, EinUnfertigerFruehererExportHaeltDenNaechstenAuf) {
   auto e = journal::JournalExportieren(f.v.daten, nr, kJetzt);
   EXPECT_TRUE(e.fehler.contains(alt)) << e.fehler.toStdString();
   EXPECT_EQ(f.spalte(jsp::VRSGExport), QStringList{QString()});
-  EXPECT_EQ(f.dateien(), (QStringList{u".velmaro-export-JOU-01.03.2024.txt"_s, u"JOU-01.03.2024.txt"_s}));
+  EXPECT_EQ(f.dateien(), (QStringList{u".velmaro-export-JOU-01.03.2024.txt.entwurf"_s, u"JOU-01.03.2024.txt"_s}));
 
   // the name freed: the earlier file is laid down first, then the entry goes out
   QFile::remove(alt);

@@ -848,5 +848,5 @@ TEST(JournalFenster, DerStartLegtUnfertigeExportdateienAbUndMeldetWasNichtGeht) 
     EXPECT_TRUE(r.allUsed()) << r.unused().join(u" | "_s).toStdString();
   }
   EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-            (QStringList{u".velmaro-export-JOU-02.03.2024.txt"_s, u"JOU-01.03.2024.txt"_s, u"JOU-02.03.2024.txt"_s}));
+            (QStringList{u".velmaro-export-JOU-02.03.2024.txt.entwurf"_s, u"JOU-01.03.2024.txt"_s, u"JOU-02.03.2024.txt"_s}));
 }

@@ -40,7 +40,7 @@ QString Entwurfspraefix() { return QStringLiteral(".velmaro-export-"); }
 
 QString Entwurfspfad(const QString& datei) {
   const QFileInfo fi(datei);
-  return vb::Pfad(fi.path(), Entwurfspraefix() + fi.fileName());
+  return vb::Pfad(fi.path(), Entwurfspraefix() + fi.fileName() + QStringLiteral(".entwurf"));
 }
 
 QString ExportdateienAbschliessen(const db::Database& vrsg, const QString& ordner) {

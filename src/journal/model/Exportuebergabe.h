@@ -3,8 +3,10 @@
 //
 // A file and the rows of vrsg.mdb cannot change in one step, so the file goes through a draft:
 //   1. under the write transaction on vrsg.mdb, the file is written whole under its draft
-//      name in the export folder (".velmaro-export-" + its name: a hidden name the accounting
-//      system does not pick up) and forced to the disk;
+//      name in the export folder (".velmaro-export-" + its name + ".entwurf": hidden here, and
+//      on a share seen from Windows, where a leading dot hides nothing, still a name the
+//      accounting system does not pick up, neither by the export's prefix nor by its ending)
+//      and forced to the disk;
 //   2. in the same transaction the entries are marked (posted, "JA") and the file is recorded
 //      in "Exportvormerkung" (its name and its draft); the transaction commits;
 //   3. the draft is renamed to the file's name in one step (never replacing a file), the
@@ -31,7 +33,8 @@ namespace journal {
 
 // The start of every draft's name.
 QString Entwurfspraefix();
-// The draft of the export file `datei`: the same folder, the name behind the draft prefix.
+// The draft of the export file `datei`: the same folder, the name behind the draft prefix and
+// before ".entwurf", so that it neither begins nor ends as the file does.
 QString Entwurfspfad(const QString& datei);
 
 // Finishes every file recorded in "Exportvormerkung" and removes every draft without a record

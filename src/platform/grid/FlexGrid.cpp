@@ -350,6 +350,10 @@ int FlexGrid::BreiteImBild(int c) const {
 
 QString FlexGrid::eingepasst(const QString& text, int platz, const QFontMetrics& fm) {
   platz = std::max(0, platz);
+  // No character is narrower than a pixel, so the cell shows fewer than platz + 1 of them: a
+  // longer text is fitted by that beginning (the font measures a text of some million
+  // characters as negative, which would draw it whole over its neighbours).
+  if (text.size() > platz + 1) return fm.elidedText(text.left(platz + 1), Qt::ElideRight, platz);
   return fm.horizontalAdvance(text) <= platz ? text : fm.elidedText(text, Qt::ElideRight, platz);
 }
 

@@ -339,6 +339,12 @@ TEST(FlexGrid, DatesNumbersAndHeadingsAreNeverCut) {
       EXPECT_TRUE(g.GezeigterText(1, c).endsWith(u'…')) << g.GezeigterText(1, c).toStdString();
     }
   }
+  // a text far wider than any screen (a designation of 5 MB in an import's preview) ends in
+  // "…" as well, though its whole width is beyond what the font measures
+  g.setTextMatrix(2, 7, QString(5'000'000, u'X'));
+  const QString lang = g.GezeigterText(2, 7);
+  EXPECT_TRUE(lang.endsWith(u'…')) << lang.size();
+  EXPECT_LE(fm.horizontalAdvance(lang), g.BreiteImBild(7) - FlexGrid::kZellrand);
   // the widest value gone, the column is as wide as the next one needs
   g.setTextMatrix(1, 1, QStringLiteral("7"));
   EXPECT_EQ(g.BreiteImBild(1), fm.horizontalAdvance(QStringLiteral("PLZ")) + FlexGrid::kZellrand);
