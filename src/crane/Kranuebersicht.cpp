@@ -261,6 +261,8 @@ void Kranuebersicht::Laden() {
     c->addItems(Monatsnamen());
     c->setCurrentIndex(-1);
     c->setEditText(aufforderung);
+    // the prompt is longer than the box: its beginning in view, not its end
+    if (c->lineEdit()) c->lineEdit()->setCursorPosition(0);
   }
   TabWaehlen(1);
 
