@@ -36,6 +36,16 @@ Dezimal zerlegen(double v) {
     d.ziffern.push_back('0');
     return d;
   }
+  // A whole number of hundredths: its shortest digits are those of the hundredths (see
+  // Hundertstel), the first of them 10^(count - 3).
+  if (const std::optional<int64_t> h = Hundertstel(betrag)) {
+    char puffer[24];
+    size_t n = static_cast<size_t>(std::to_chars(puffer, puffer + sizeof puffer, *h).ptr - puffer);
+    d.exp = static_cast<int>(n) - 3;
+    while (n > 1 && puffer[n - 1] == '0') --n;
+    d.ziffern.assign(puffer, n);
+    return d;
+  }
   // The shortest digits that read back as the same double. When they are 15 or fewer, they
   // are also the double rounded to 15 digits: they lie within half a unit of its last binary
   // place, which is less than half a unit of the 15th decimal digit. Lists format thousands
@@ -257,6 +267,18 @@ namespace {
 double Runden(double v, int stellen, bool halbGerade) {
   if (!std::isfinite(v) || v == 0.0) return v;
   stellen = std::max(stellen, 0);
+  // A whole number of hundredths is its own decimal value: two places or more leave it as it
+  // is, fewer round its hundredths as whole numbers.
+  if (const std::optional<int64_t> h = Hundertstel(v)) {
+    if (stellen >= 2) return v;
+    const int64_t einheit = stellen == 0 ? 100 : 10;
+    const uint64_t betrag = static_cast<uint64_t>(*h < 0 ? -*h : *h);
+    uint64_t q = betrag / einheit;
+    const uint64_t rest = betrag % einheit, halb = einheit / 2;
+    if (rest > halb || (rest == halb && (!halbGerade || q % 2 == 1))) ++q;
+    const double r = stellen == 0 ? static_cast<double>(q) : static_cast<double>(q) / 10;
+    return *h < 0 ? -r : r;
+  }
   const Dezimal d = zerlegen(v);
   if (stellen >= 15 - d.exp - 1) {
     // The 15 digits shown do not reach the place. Below 15 integer digits there is nothing
@@ -286,6 +308,12 @@ double Round(double v, int stellen) { return Runden(v, stellen, true); }
 double AufCent(double summe) {
   const double r = Runden(summe, 2, false);
   return r == 0.0 ? 0.0 : r;  // no "-0" for a sum that rounds to nothing
+}
+
+std::optional<int64_t> Hundertstel(double v) {
+  const double h = std::nearbyint(v * 100);
+  if (!(std::fabs(h) < 1e15) || h / 100 != v) return std::nullopt;
+  return static_cast<int64_t>(h);
 }
 
 double Int(double v) { return std::floor(v); }

@@ -83,6 +83,43 @@ TEST(Rounding, RoundTiesToEvenOnTheDecimalValueShown) {
   EXPECT_TRUE(std::isnan(Round(NAN, 2)));
 }
 
+// A value that is a whole number of hundredths (most amounts and measures) rounds, prints and
+// formats as its decimal value, up to the fifteen digits of the general form.
+TEST(Rounding, WholeHundredthsAsTheirDecimalValue) {
+  const struct {
+    double v;
+    int stellen;
+    double gerundet;
+    const char* text;    // CStr
+    const char* betrag;  // FormatBetrag
+  } faelle[] = {
+      {0.35, 1, 0.4, "0,35", "0,35"},
+      {0.25, 1, 0.2, "0,25", "0,25"},
+      {-0.35, 1, -0.4, "-0,35", "-0,35"},
+      {-0.25, 1, -0.2, "-0,25", "-0,25"},
+      {0.05, 1, 0.0, "0,05", "0,05"},
+      {12.55, 1, 12.6, "12,55", "12,55"},
+      {1.5, 0, 2, "1,5", "1,50"},
+      {-0.5, 0, 0, "-0,5", "-0,50"},
+      {99999999999.5, 0, 100000000000, "99999999999,5", "99999999999,50"},
+      {12.34, 2, 12.34, "12,34", "12,34"},
+      {12.34, 6, 12.34, "12,34", "12,34"},
+      {9999999999999.99, 1, 1e13, "9999999999999,99", "9999999999999,99"},
+  };
+  for (const auto& f : faelle) {
+    EXPECT_DOUBLE_EQ(Round(f.v, f.stellen), f.gerundet) << f.v << " / " << f.stellen;
+    EXPECT_EQ(CStr(f.v), QString::fromUtf8(f.text)) << f.v;
+    EXPECT_EQ(FormatBetrag(f.v), QString::fromUtf8(f.betrag)) << f.v;
+  }
+  EXPECT_EQ(Hundertstel(12.34), 1234);
+  EXPECT_EQ(Hundertstel(-0.05), -5);
+  EXPECT_FALSE(Hundertstel(0.1 + 0.2)) << "0.30000000000000004 is no whole number of hundredths";
+  EXPECT_FALSE(Hundertstel(1.005));
+  EXPECT_FALSE(Hundertstel(1e13));
+  EXPECT_FALSE(Hundertstel(NAN));
+  EXPECT_FALSE(Hundertstel(INFINITY));
+}
+
 // Sums of money summed in doubles carry binary noise; AufCent takes them to the cent, half away
 // from zero on the decimal value, as Format rounds.
 TEST(Rounding, SumsOfMoneyToTheCent) {
