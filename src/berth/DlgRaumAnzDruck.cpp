@@ -48,7 +48,7 @@ void DlgRaumAnz::platzdruck_Click() {
   // each row's berth by its key column
   std::vector<QString> ids;
   for (int r = 1; r < Grid1->Rows(); ++r) ids.push_back(Grid1->TextMatrix(r, 3));
-  const std::vector<Druckzeile> zeilen = PlatzdatenDruck(ids);
+  std::vector<Druckzeile> zeilen = PlatzdatenDruck(ids);
 
   core::DlgRVPrint* vorschau = core::DlgRVPrint::Zeigen(core::Hauptfenster());
   vorschau->Check1->hide();
@@ -62,8 +62,10 @@ void DlgRaumAnz::platzdruck_Click() {
   for (int c = 0; c < 9; ++c)
     rv->AddColumn(vb::CLng(static_cast<double>(grid::FlexGrid::kStandardSpaltenbreite) / kTeiler[c]),
                   QString::fromUtf8(kKoepfe[c]));
-  for (const Druckzeile& z : zeilen)
-    for (const QString& zelle : z) rv->AddCell(zelle);
+  // the texts go into the print as they are (thousands of rows)
+  rv->ReserveCells(static_cast<qsizetype>(zeilen.size() * std::tuple_size_v<Druckzeile>));
+  for (Druckzeile& z : zeilen)
+    for (QString& zelle : z) rv->AddCell(std::move(zelle));
   vorschau->DatenAktualisieren();
 }
 

@@ -366,13 +366,14 @@ TEST_F(RaumAnz, PlatzdatenJeZeile) {
     return QString::number(i);
   };
   const QString nord = id(100001), sued = id(100101);
-  const std::vector<berth::Druckzeile> z = berth::PlatzdatenDruck({nord, S("999999"), sued, S(" x"), nord});
-  ASSERT_EQ(z.size(), 5u);
+  const std::vector<berth::Druckzeile> z = berth::PlatzdatenDruck({nord, S("999999"), sued, S(" x"), nord, S(" ") + nord});
+  ASSERT_EQ(z.size(), 6u);
   EXPECT_EQ(z[0][6], S("Nordstadt"));
   EXPECT_EQ(z[1], berth::Druckzeile{});
   EXPECT_EQ(z[2][6], S("Südstadt"));
   EXPECT_EQ(z[3], berth::Druckzeile{});
   EXPECT_EQ(z[4], z[0]);
+  EXPECT_EQ(z[5], z[0]) << "a berth listed a third time";
 }
 
 TEST_F(RaumAnz, Einstiege) {

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
 #include <limits>
 
 namespace print {
@@ -42,7 +43,11 @@ void CrvPrint::AddHeadLine(const QString& text) { tabelle().kopfzeilen << text; 
 void CrvPrint::AddColumn(int32_t breite, const QString& ueberschrift) {
   tabelle().spalten.push_back(Tabelle::Spalte{breite * kTwipsProEinheit, ueberschrift});
 }
-void CrvPrint::AddCell(const QString& text) { tabelle().zellen.push_back(text); }
+void CrvPrint::AddCell(QString text) { tabelle().zellen.push_back(std::move(text)); }
+void CrvPrint::ReserveCells(qsizetype anzahl) {
+  std::vector<QString>& z = tabelle().zellen;
+  z.reserve(z.size() + static_cast<size_t>(std::max<qsizetype>(anzahl, 0)));
+}
 void CrvPrint::AddGroupRow(int32_t breite, const QString& bezeichnung) {
   tabelle().gruppenzeilen.push_back(Tabelle::Gruppenzeile{breite * kTwipsProEinheit, bezeichnung});
 }
