@@ -50,24 +50,38 @@ Dezimal zerlegen(double v) {
   // are also the double rounded to 15 digits: they lie within half a unit of its last binary
   // place, which is less than half a unit of the 15th decimal digit. Lists format thousands
   // of amounts, and this way needs no big-number arithmetic.
+  // More of them: the double rounded to 15 digits by the library, which rounds correctly. Only
+  // an exact half (the double's own digits are 16, the last a 5, and then they are the shortest)
+  // is rounded up by the text form below and to even by the library: it takes that way.
   // (Only for normal doubles: below them the binary places are coarser.)
   if (std::isnormal(betrag)) {
-    char puffer[32];
-    const auto r = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific);
-    const std::string_view t(puffer, r.ec == std::errc() ? static_cast<size_t>(r.ptr - puffer) : 0);  // "1.1319e+02"
-    const size_t e = t.find('e');
-    if (e != std::string_view::npos && e + 2 < t.size()) {
+    // the digits of a number written "d.ddde+xx" without the point and trailing zeros, and its
+    // exponent; false for any other text
+    auto lesen = [&d](std::string_view t, bool nurKurz) {
+      const size_t e = t.find('e');
+      if (e == std::string_view::npos || e + 2 >= t.size()) return false;
       char mant[32];
       size_t n = 0;
-      for (size_t i = 0; i < e; ++i)
+      for (size_t i = 0; i < e && n < sizeof mant; ++i)
         if (t[i] != '.') mant[n++] = t[i];
-      if (n <= 15) {
-        while (n > 1 && mant[n - 1] == '0') --n;
-        int exp = 0;
-        std::from_chars(t.data() + e + (t[e + 1] == '+' ? 2 : 1), t.data() + t.size(), exp);
-        d.ziffern.assign(mant, n);
-        d.exp = exp;
-        return d;
+      if (nurKurz && n > 15) return false;
+      while (n > 1 && mant[n - 1] == '0') --n;
+      int exp = 0;
+      std::from_chars(t.data() + e + (t[e + 1] == '+' ? 2 : 1), t.data() + t.size(), exp);
+      d.ziffern.assign(mant, n);
+      d.exp = exp;
+      return true;
+    };
+    char puffer[40];
+    auto r = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific);
+    if (r.ec == std::errc()) {
+      const std::string_view kurz(puffer, static_cast<size_t>(r.ptr - puffer));  // "1.1319e+02"
+      if (lesen(kurz, true)) return d;
+      const size_t e = kurz.find('e');
+      const size_t ziffern = e == std::string_view::npos ? 0 : e - (e > 1 ? 1 : 0);
+      if (e != std::string_view::npos && !(ziffern == 16 && kurz[e - 1] == '5')) {
+        r = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific, 14);
+        if (r.ec == std::errc() && lesen(std::string_view(puffer, static_cast<size_t>(r.ptr - puffer)), false)) return d;
       }
     }
   }

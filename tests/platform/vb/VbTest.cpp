@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <optional>
+#include <random>
 
 #include <cmath>
 
@@ -178,6 +179,38 @@ TEST(NumberText, CStrOfYesNoAndGeneralNumbers) {
       {99999999999999.95, "100000000000000"},
   };
   for (const auto& f : faelle) EXPECT_EQ(CStr(f.v), QString::fromUtf8(f.erwartet)) << f.v;
+}
+
+// The general form shows the double rounded to 15 significant digits as the text form
+// QString::number(v, 'e', 14) rounds them (an exact half upwards), for values of every kind the
+// lists compute: products and quotients of amounts, with short and with long digits.
+TEST(NumberText, CStrShowsFifteenDigitsAsTheTextFormRoundsThem) {
+  auto erwartet = [](double v) {
+    const QString e = QString::number(std::fabs(v), 'e', 14);
+    QString ziffern = e.left(e.indexOf(u'e')).remove(u'.');
+    const int exp = e.mid(e.indexOf(u'e') + 1).toInt();
+    while (ziffern.size() > 1 && ziffern.endsWith(u'0')) ziffern.chop(1);
+    QString t;
+    if (exp >= 0) {
+      t = ziffern.left(exp + 1).leftJustified(exp + 1, u'0');
+      if (ziffern.size() > exp + 1) t += u',' + ziffern.mid(exp + 1);
+    } else {
+      t = QStringLiteral("0,") + QString(-exp - 1, u'0') + ziffern;
+    }
+    return (v < 0 ? QStringLiteral("-") : QString()) + t;
+  };
+  std::mt19937 zufall(20260315);
+  std::uniform_int_distribution<int> zehntel(1, 99999), stellen(0, 9);
+  for (int i = 0; i < 3000; ++i) {
+    const double a = zehntel(zufall) / 10.0, b = zehntel(zufall) / 100.0;
+    const double faktor = std::pow(10.0, stellen(zufall) - 4);
+    for (const double v : {a * b, a / b * faktor, a * 7.7 / 100, -(a + b) * faktor, (a * 3 / 2) * b * 1.1}) {
+      if (std::fabs(v) < 1e-4 || std::fabs(v) >= 1e15) continue;
+      ASSERT_EQ(CStr(v), erwartet(v)) << v;
+    }
+  }
+  // exact halves at the 16th digit round up, as the text form does
+  EXPECT_EQ(CStr(1.000030517578125), QStringLiteral("1,00003051757813"));
 }
 
 TEST(NumberText, FormatPatternsUseDecimalCommaAndRoundHalfAwayFromZero) {
