@@ -431,16 +431,18 @@ QStringList Berechnung(std::vector<MelvoZeile>& zeilen, const MelvoSaetze& s, bo
 
   // the amounts to two places; a cell the run computed from its number, the others from
   // their texts (an empty cell stays empty, a text that is no number stays as it is)
-  auto formatieren = [](QStringList& c, const Werte& w) {
+  std::vector<Zahltexte> betragstexte(kMelvoSpalten, Zahltexte(&Betragstext));  // one a column
+  auto formatieren = [&betragstexte](QStringList& c, const Werte& w) {
+    auto betragstext = [&](int spalte, double v) { return betragstexte[static_cast<size_t>(spalte)](v); };
     // the berth's width and length were read at the start and their texts are unchanged
     for (const auto& [spalte, gelesen] : {std::pair{melvo::PlatzBreite, &w.breite}, std::pair{melvo::PlatzLaenge, &w.laenge}}) {
       QString& t = c[spalte];
-      if (!t.isEmpty() && *gelesen) t = Betragstext(**gelesen);
+      if (!t.isEmpty() && *gelesen) t = betragstext(spalte, **gelesen);
     }
     for (int spalte : {melvo::BootsBreite, melvo::BootsLaenge}) {
       QString& t = c[spalte];
       if (t.isEmpty()) continue;
-      if (const std::optional<double> v = N(t)) t = Betragstext(*v);
+      if (const std::optional<double> v = N(t)) t = betragstext(spalte, *v);
     }
     const std::pair<int, const std::optional<double>*> kBerechnet[] = {{melvo::Flaeche, &w.flaeche},
                                                                        {melvo::Miete, &w.miete},
@@ -450,11 +452,11 @@ QStringList Berechnung(std::vector<MelvoZeile>& zeilen, const MelvoSaetze& s, bo
     for (const auto& [spalte, zahl] : kBerechnet) {
       QString& t = c[spalte];
       if (*zahl) {
-        t = Betragstext(**zahl);
+        t = betragstext(spalte, **zahl);
         continue;
       }
       if (t.isEmpty()) continue;
-      if (const std::optional<double> v = N(t)) t = Betragstext(*v);
+      if (const std::optional<double> v = N(t)) t = betragstext(spalte, *v);
     }
   };
 
