@@ -280,7 +280,7 @@ std::optional<Platzort> PlatzortVon(int64_t id) {
   return o;
 }
 
-std::vector<Druckzeile> PlatzdatenDruck(const std::vector<QString>& ids) {
+std::vector<QString> PlatzdatenDruck(const std::vector<QString>& ids) {
   // Where each berth goes in the list: its first place, and each later place of a berth listed
   // twice after the one before. The table's rows are read once and each one's texts written
   // straight into its place (the key is the table's own), without a copy of the table first.
@@ -303,18 +303,19 @@ std::vector<Druckzeile> PlatzdatenDruck(const std::vector<QString>& ids) {
     naechste[it->letzte] = i;
     it->letzte = i;
   }
-  std::vector<Druckzeile> zeilen(ids.size());
+  constexpr size_t n = kPlatzdatenSpalten;
+  std::vector<QString> zellen(ids.size() * n);
   Marina().Lesen(
       QStringLiteral("SELECT L.ID, L.PlatzNr, B.Bezeichnung, L.Belegung, L.PStrasse, L.PNation, L.PPlz, L.POrt, "
                      "L.Schiffsart, L.Kennzeichen FROM Liegeplatz AS L LEFT JOIN Bereich AS B ON B.ID = L.BereichID"),
       {}, [&](const std::vector<db::Value>& werte) {
         const auto it = stellen.constFind(werte[0].toLongLong());
         if (it == stellen.constEnd()) return;
-        Druckzeile& z = zeilen[it->erste];
-        for (size_t c = 0; c < z.size(); ++c) z[c] = werte[c + 1].isNull() ? QString() : werte[c + 1].toString();
-        for (size_t s = naechste[it->erste]; s != kNicht; s = naechste[s]) zeilen[s] = z;
+        QString* z = zellen.data() + it->erste * n;
+        for (size_t c = 0; c < n; ++c) z[c] = werte[c + 1].isNull() ? QString() : werte[c + 1].toString();
+        for (size_t s = naechste[it->erste]; s != kNicht; s = naechste[s]) std::copy(z, z + n, zellen.data() + s * n);
       });
-  return zeilen;
+  return zellen;
 }
 
 }  // namespace berth

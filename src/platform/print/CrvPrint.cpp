@@ -6,7 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
-#include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace print {
@@ -44,9 +44,13 @@ void CrvPrint::AddColumn(int32_t breite, const QString& ueberschrift) {
   tabelle().spalten.push_back(Tabelle::Spalte{breite * kTwipsProEinheit, ueberschrift});
 }
 void CrvPrint::AddCell(QString text) { tabelle().zellen.push_back(std::move(text)); }
-void CrvPrint::ReserveCells(qsizetype anzahl) {
+void CrvPrint::AddCells(std::vector<QString> zellen) {
   std::vector<QString>& z = tabelle().zellen;
-  z.reserve(z.size() + static_cast<size_t>(std::max<qsizetype>(anzahl, 0)));
+  if (z.empty()) {
+    z = std::move(zellen);
+    return;
+  }
+  z.insert(z.end(), std::make_move_iterator(zellen.begin()), std::make_move_iterator(zellen.end()));
 }
 void CrvPrint::AddGroupRow(int32_t breite, const QString& bezeichnung) {
   tabelle().gruppenzeilen.push_back(Tabelle::Gruppenzeile{breite * kTwipsProEinheit, bezeichnung});
