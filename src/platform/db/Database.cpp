@@ -438,7 +438,8 @@ qint64 Database::Zeilenanzahl(const QString& sql, const QList<db::Value>& parame
   if (!istSql(sql)) throw Fehler(QStringLiteral("Nur SQL-Abfragen lassen sich zählen (%1).").arg(sql.left(100)));
   const qsizetype ordnung = Schlussordnung(sql);
   qint64 anzahl = 0;
-  lesen(QStringLiteral("SELECT count(*) FROM (%1)").arg(ordnung < 0 ? sql : sql.left(ordnung)), parameter, nullptr,
+  // the closing bracket on a line of its own: a query may end in a comment
+  lesen(QStringLiteral("SELECT count(*) FROM (%1\n)").arg(ordnung < 0 ? sql : sql.left(ordnung)), parameter, nullptr,
         [&anzahl](const std::vector<db::Value>& z) { anzahl = z.at(0).toLongLong(); });
   return anzahl;
 }

@@ -522,6 +522,7 @@ TEST(Datenbank, ZeilenanzahlOhneSchlussordnung) {
       {T("SELECT Name FROM Platz ORDER BY Name LIMIT 10 OFFSET 3"), 2},
       {T("SELECT count(*) OVER (ORDER BY Name) FROM Platz"), 5},
       {T("SELECT Name FROM Platz"), 5},
+      {T("SELECT Name FROM Platz -- alle"), 5},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.sql.toStdString());
