@@ -48,7 +48,6 @@ void DlgRaumAnz::platzdruck_Click() {
   // each row's berth by its key column
   std::vector<QString> ids;
   for (int r = 1; r < Grid1->Rows(); ++r) ids.push_back(Grid1->TextMatrix(r, 3));
-  const std::vector<Druckzeile> zeilen = PlatzdatenDruck(ids);
 
   core::DlgRVPrint* vorschau = core::DlgRVPrint::Zeigen(core::Hauptfenster());
   vorschau->Check1->hide();
@@ -62,8 +61,8 @@ void DlgRaumAnz::platzdruck_Click() {
   for (int c = 0; c < 9; ++c)
     rv->AddColumn(vb::CLng(static_cast<double>(grid::FlexGrid::kStandardSpaltenbreite) / kTeiler[c]),
                   QString::fromUtf8(kKoepfe[c]));
-  for (const Druckzeile& z : zeilen)
-    for (const QString& zelle : z) rv->AddCell(zelle);
+  // the cells go into the print whole, as they were read (thousands of rows)
+  rv->AddCells(PlatzdatenDruck(ids));
   vorschau->DatenAktualisieren();
 }
 

@@ -387,13 +387,18 @@ TEST_F(RaumAnz, PlatzdatenJeZeile) {
     return QString::number(i);
   };
   const QString nord = id(100001), sued = id(100101);
-  const std::vector<berth::Druckzeile> z = berth::PlatzdatenDruck({nord, S("999999"), sued, S(" x"), nord});
-  ASSERT_EQ(z.size(), 5u);
-  EXPECT_EQ(z[0][6], S("Nordstadt"));
-  EXPECT_EQ(z[1], berth::Druckzeile{});
-  EXPECT_EQ(z[2][6], S("Südstadt"));
-  EXPECT_EQ(z[3], berth::Druckzeile{});
-  EXPECT_EQ(z[4], z[0]);
+  const std::vector<QString> zellen = berth::PlatzdatenDruck({nord, S("999999"), sued, S(" x"), nord, S(" ") + nord});
+  ASSERT_EQ(zellen.size(), 6 * berth::kPlatzdatenSpalten);
+  const auto z = [&](size_t zeile) {
+    return QStringList(zellen.begin() + zeile * berth::kPlatzdatenSpalten, zellen.begin() + (zeile + 1) * berth::kPlatzdatenSpalten);
+  };
+  const QStringList leer(berth::kPlatzdatenSpalten);
+  EXPECT_EQ(z(0)[6], S("Nordstadt"));
+  EXPECT_EQ(z(1), leer);
+  EXPECT_EQ(z(2)[6], S("Südstadt"));
+  EXPECT_EQ(z(3), leer);
+  EXPECT_EQ(z(4), z(0));
+  EXPECT_EQ(z(5), z(0)) << "a berth listed a third time";
 }
 
 TEST_F(RaumAnz, Einstiege) {

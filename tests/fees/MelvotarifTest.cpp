@@ -199,6 +199,34 @@ TEST(AbrechnungMelvo, MarkierungenUndMeldungen) {
   EXPECT_TRUE(k[0].zellen[melvo::Miete].isEmpty());
 }
 
+// The messages come in the order of the run's steps, whatever row gives them: every area's,
+// then the prices' with the rates they read, the VAT rate's, the totals'.
+TEST(AbrechnungMelvo, MeldungenInDerFolgeDerSchritte) {
+  auto nummeriert = [](std::vector<MelvoZeile> z) {
+    for (size_t i = 0; i < z.size(); ++i) z[i].zellen[0] = QString::number(i + 1);
+    return z;
+  };
+  auto anfang = [](const QStringList& m) {
+    QStringList a;
+    for (const QString& t : m) a << t.left(t.indexOf(QStringLiteral(": \"")));
+    return a;
+  };
+  MelvoSaetze kaputt = Saetze();
+  kaputt.items[0] = QStringLiteral("zwanzig");
+  kaputt.items[18] = QStringLiteral("viel");
+  std::vector<MelvoZeile> z = nummeriert({Zeile("Einkäufer", "2.00 K", "3", "10"), Zeile("Einkäufer", "2.00 K", "drei", "10"),
+                                          Zeile("Einheimischer", "T", "", "", "breit")});
+  EXPECT_EQ(anfang(Berechnung(z, kaputt)),
+            (QStringList{QStringLiteral("Zeile 2, Spalte \"PlatzBreite\""), QStringLiteral("Eintrag 1 von melvo2.ini (\"Mietzins/m2 WasserPlatzfläche generell:\") ist keine Zahl"),
+                         QStringLiteral("Zeile 3, Spalte \"BootsBreite\""), QStringLiteral("Eintrag 19 von melvo2.ini (\"MwSt in %\") ist keine Zahl")}));
+
+  MelvoZeile ohneTarif = Zeile("Gast", "2.00 K", "3", "10");
+  ohneTarif.zellen[melvo::Miete] = QStringLiteral("hoch");
+  std::vector<MelvoZeile> y = nummeriert({ohneTarif, Zeile("Einkäufer", "2.00 K", "3", "zehn")});
+  EXPECT_EQ(anfang(Berechnung(y, Saetze())),
+            (QStringList{QStringLiteral("Zeile 2, Spalte \"PlatzLänge\""), QStringLiteral("Zeile 1, Spalte \"Miete\"")}));
+}
+
 TEST(AbrechnungMelvo, Filter) {
   std::vector<MelvoZeile> s;
   const char* namen[] = {"Meier", "Müller", "meier", "Mertens"};

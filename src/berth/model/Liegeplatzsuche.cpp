@@ -280,40 +280,42 @@ std::optional<Platzort> PlatzortVon(int64_t id) {
   return o;
 }
 
-std::vector<Druckzeile> PlatzdatenDruck(const std::vector<QString>& ids) {
-  // the table's rows once, and where each berth's row lies (the key is the table's own)
-  std::vector<Druckzeile> gelesen;
-  QHash<qint64, size_t> stelleVon;
-  stelleVon.reserve(static_cast<qsizetype>(ids.size()));
+std::vector<QString> PlatzdatenDruck(const std::vector<QString>& ids) {
+  // Where each berth goes in the list: its first place, and each later place of a berth listed
+  // twice after the one before. The table's rows are read once and each one's texts written
+  // straight into its place (the key is the table's own), without a copy of the table first.
+  constexpr size_t kNicht = SIZE_MAX;
+  struct Stellen {
+    size_t erste, letzte;
+  };
+  QHash<qint64, Stellen> stellen;
+  stellen.reserve(static_cast<qsizetype>(ids.size()));
+  std::vector<size_t> naechste(ids.size(), kNicht);
+  for (size_t i = 0; i < ids.size(); ++i) {
+    bool ok = false;
+    const qint64 schluessel = QStringView(ids[i]).trimmed().toLongLong(&ok);
+    if (!ok) continue;
+    const auto it = stellen.find(schluessel);
+    if (it == stellen.end()) {
+      stellen.insert(schluessel, Stellen{i, i});
+      continue;
+    }
+    naechste[it->letzte] = i;
+    it->letzte = i;
+  }
+  constexpr size_t n = kPlatzdatenSpalten;
+  std::vector<QString> zellen(ids.size() * n);
   Marina().Lesen(
       QStringLiteral("SELECT L.ID, L.PlatzNr, B.Bezeichnung, L.Belegung, L.PStrasse, L.PNation, L.PPlz, L.POrt, "
                      "L.Schiffsart, L.Kennzeichen FROM Liegeplatz AS L LEFT JOIN Bereich AS B ON B.ID = L.BereichID"),
       {}, [&](const std::vector<db::Value>& werte) {
-        Druckzeile z;
-        for (size_t c = 0; c < z.size(); ++c)
-          if (!werte[c + 1].isNull()) z[c] = werte[c + 1].toString();
-        stelleVon.insert(werte[0].toLongLong(), gelesen.size());
-        gelesen.push_back(std::move(z));
+        const auto it = stellen.constFind(werte[0].toLongLong());
+        if (it == stellen.constEnd()) return;
+        QString* z = zellen.data() + it->erste * n;
+        for (size_t c = 0; c < n; ++c) z[c] = werte[c + 1].isNull() ? QString() : werte[c + 1].toString();
+        for (size_t s = naechste[it->erste]; s != kNicht; s = naechste[s]) std::copy(z, z + n, zellen.data() + s * n);
       });
-  // each row moved to its place in the list; a berth listed twice is copied from its first place
-  constexpr size_t kNicht = SIZE_MAX;
-  std::vector<size_t> platzIn(gelesen.size(), kNicht);
-  std::vector<Druckzeile> zeilen;
-  zeilen.reserve(ids.size());
-  for (const QString& id : ids) {
-    bool ok = false;
-    const qint64 schluessel = id.trimmed().toLongLong(&ok);
-    const auto it = ok ? stelleVon.constFind(schluessel) : stelleVon.constEnd();
-    if (it == stelleVon.constEnd()) {
-      zeilen.emplace_back();
-    } else if (platzIn[*it] != kNicht) {
-      zeilen.push_back(zeilen[platzIn[*it]]);
-    } else {
-      platzIn[*it] = zeilen.size();
-      zeilen.push_back(std::move(gelesen[*it]));
-    }
-  }
-  return zeilen;
+  return zellen;
 }
 
 }  // namespace berth

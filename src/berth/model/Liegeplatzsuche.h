@@ -126,9 +126,9 @@ struct Platzort {
 std::optional<Platzort> PlatzortVon(int64_t id);
 
 // The table of "Platzdaten Drucken": per key (Liegeplatz.ID as text) the nine columns
-// PlatzNr, Hafen, Mieter, Strasse, Nat., Plz, Ort, Schiffstype, Kennzeichen; empty cells for a
-// key without a berth.
-using Druckzeile = std::array<QString, 9>;
-std::vector<Druckzeile> PlatzdatenDruck(const std::vector<QString>& ids);
+// PlatzNr, Hafen, Mieter, Strasse, Nat., Plz, Ort, Schiffstype, Kennzeichen, key after key as
+// the print takes its cells; empty cells for a key without a berth.
+constexpr size_t kPlatzdatenSpalten = 9;
+std::vector<QString> PlatzdatenDruck(const std::vector<QString>& ids);
 
 }  // namespace berth

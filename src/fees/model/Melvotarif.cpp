@@ -53,7 +53,7 @@ double Miete(double basis, double faktor) {
 std::optional<double> ZurueckGelesen(double v) {
   if (!std::isfinite(v)) return N(T(v));
   if (v == 0) return 0.0;
-  if (std::fabs(v) < 1e15 && v == std::trunc(v)) return v;
+  if ((std::fabs(v) < 1e15 && v == std::trunc(v)) || vb::Hundertstel(v)) return v;
   char puffer[40];
   auto r = std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::scientific);
   int ziffern = 0;
@@ -76,9 +76,8 @@ std::optional<double> ZurueckGelesen(double v) {
 // from its hundredths directly: its 15 significant digits are those hundredths, so rounding and
 // formatting them gives the same text.
 QString Betragstext(double v) {
-  const double hundertstel = std::nearbyint(v * 100);
-  if (v != 0 && std::fabs(hundertstel) < 1e14 && hundertstel / 100 == v) {
-    const int64_t h = static_cast<int64_t>(hundertstel);
+  if (const std::optional<int64_t> hundertstel = v != 0 ? vb::Hundertstel(v) : std::nullopt) {
+    const int64_t h = *hundertstel;
     const uint64_t betrag = static_cast<uint64_t>(h < 0 ? -h : h);
     char puffer[32];
     char* p = puffer;
@@ -299,14 +298,15 @@ std::vector<MelvoZeile> MelvoZeilenLesen(const db::Database& marina) {
 }
 
 QStringList Berechnung(std::vector<MelvoZeile>& zeilen, const MelvoSaetze& s, bool ganzzahlig) {
-  QStringList meldungen;
-  QSet<QString> gemeldet;
-  auto melden = [&](const QString& m) {
-    if (!gemeldet.contains(m)) {
-      gemeldet.insert(m);
-      meldungen << m;
-    }
-  };
+  // The run has five steps: the missing entries marked, the areas, the rents and base fees,
+  // the VAT and totals, the amounts' texts. Each row goes through all of them at once, while
+  // its cells are at hand (the yearly list has thousands of rows, and a pass over all of them
+  // per step reads them from memory again each time). Each step's messages are kept apart and
+  // joined in the order of the steps, so they read as if each step had run over all rows: the
+  // areas' messages first, then those of the prices and the rates they read, the VAT rate's,
+  // the totals'; a message given before is not given again.
+  enum Schritt { kFlaeche, kPreis, kSteuersatz, kSumme, kSchritte };
+  std::array<QStringList, kSchritte> meldungen;
   // a rate of melvo2.ini by its item number; nullopt (and one message) when it is no number
   static const char16_t* const kSatzname[19] = {
       u"Mietzins/m2 WasserPlatzfläche generell:", u"2.00 m Kettenplatz", u"2.25 m Kettenplatz",
@@ -317,41 +317,39 @@ QStringList Berechnung(std::vector<MelvoZeile>& zeilen, const MelvoSaetze& s, bo
       u"Vorbereitet", u"Vorbereitet", u"Vorbereitet", u"Vorbereitet", u"MwSt in %"};
   // each rate read once, when a row first needs it (its message comes then)
   std::array<std::optional<std::optional<double>>, 19> gelesen;
-  auto satz = [&](int item) -> std::optional<double> {
+  auto satz = [&](int item, Schritt schritt) -> std::optional<double> {
     std::optional<std::optional<double>>& g = gelesen[static_cast<size_t>(item - 1)];
     if (g) return *g;
     const QString t = s.items.value(item - 1);
     const std::optional<double> v = N(t);
     if (!v)
-      melden(QStringLiteral("Eintrag %1 von melvo2.ini (\"%2\") ist keine Zahl: \"%3\".")
-                 .arg(item)
-                 .arg(QString::fromUtf16(kSatzname[item - 1]), t));
+      meldungen[schritt] << QStringLiteral("Eintrag %1 von melvo2.ini (\"%2\") ist keine Zahl: \"%3\".")
+                                .arg(item)
+                                .arg(QString::fromUtf16(kSatzname[item - 1]), t);
     g = v;
     return v;
   };
   const QStringList kopf = MelvoKopf();
   // a cell as a number, empty as 0; nullopt (and a message) when it is no number
-  auto zelle = [&](const MelvoZeile& z, int spalte) -> std::optional<double> {
+  auto zelle = [&](const MelvoZeile& z, int spalte, Schritt schritt) -> std::optional<double> {
     const QString& t = z.zellen.at(spalte);
     if (t.isEmpty()) return 0.0;
     const std::optional<double> v = N(t);
     if (!v)
-      melden(QStringLiteral("Zeile %1, Spalte \"%2\": \"%3\" ist keine Zahl; die Zeile wurde nicht berechnet.")
-                 .arg(z.zellen.value(0), kopf[spalte], t));
+      meldungen[schritt] << QStringLiteral("Zeile %1, Spalte \"%2\": \"%3\" ist keine Zahl; die Zeile wurde nicht berechnet.")
+                                .arg(z.zellen.value(0), kopf[spalte], t);
     return v;
   };
 
   // The cells this run writes are read again by its later steps and by the final formatting,
-  // each time as its text reads back. The run keeps those numbers beside the rows instead of
-  // formatting and parsing every cell several times (the yearly list has thousands of rows);
-  // the results are the same texts. A cell the run did not write is read from its text.
-  // With `ganzzahlig` the texts are the result and are written at once; otherwise the final
-  // formatting writes the cells the run computed.
+  // each time as its text reads back. The run keeps those numbers beside the row instead of
+  // formatting and parsing every cell several times; the results are the same texts. A cell
+  // the run did not write is read from its text. With `ganzzahlig` the texts are the result
+  // and are written at once; otherwise the final formatting writes the cells the run computed.
   struct Werte {
     std::optional<double> breite, laenge;                    // as read, empty as 0
     std::optional<double> flaeche, miete, bkp, mwst, total;  // written by this run
   };
-  std::vector<Werte> werte(zeilen.size());
   // writes v into the cell as its general text form, or only carries it: the number the
   // text reads back as. A value whose text is no number (overflow) is written as text.
   auto schreiben = [ganzzahlig](QString& t, double v, std::optional<double>& zahl) {
@@ -359,6 +357,111 @@ QStringList Berechnung(std::vector<MelvoZeile>& zeilen, const MelvoSaetze& s, bo
     if (ganzzahlig || !zahl) t = T(v);
   };
 
+  // the base fee texts as they are copied into the cells, and what they read as
+  const QString kettenPauschale = s.items.value(7), pfahlPauschaleGanz = s.items.value(8);
+  const std::optional<double> kettenZahl = N(kettenPauschale), pfahlZahlGanz = N(pfahlPauschaleGanz);
+  static const QString kNull = QStringLiteral("0");
+  static const QString kBerechnet = QStringLiteral("Berechnet");
+  static const QHash<QString, int> kFaktorItem = {
+      {QStringLiteral("2.00 K"), 2}, {QStringLiteral("2.25 K"), 3}, {QStringLiteral("2.50 K"), 4}, {kP, 5}};
+
+  // the rent and the base fee of a row whose entries are complete
+  auto preisen = [&](MelvoZeile& z, Werte& w) {
+    QStringList& c = z.zellen;
+    if (c[melvo::Berechnung] == kFehlend) return;
+    const std::optional<double> faktor = Kategoriefaktor(c[melvo::Kategorie]);
+    const QString& klasse = c[melvo::TKennz];
+    if (!faktor || (klasse != kT && !kFaktorItem.contains(klasse))) return;
+    double miete = 0;
+    if (klasse == kT) {
+      const std::optional<double> d = satz(6, kPreis), bb = zelle(z, melvo::BootsBreite, kPreis);
+      if (!d || !bb) return;
+      const double b = *bb * 100;
+      if (*faktor == 1.5) miete = (*d * 3 / 2) * b;
+      else miete = (*d * b) * *faktor;
+      c[melvo::BKP] = kNull;
+      w.bkp = 0.0;
+    } else {
+      const std::optional<double> r = satz(1, kPreis), f = satz(kFaktorItem.value(klasse), kPreis);
+      if (!r || !f || !w.breite || !w.laenge) return;
+      const double a = *w.laenge * *w.breite;
+      if (*faktor == 1.5) miete = *f * ((*r * 3 / 2) * a);
+      else miete = (*f * (*r * a)) * *faktor;
+      if (klasse == kP && ganzzahlig) {
+        c[melvo::BKP] = pfahlPauschaleGanz;  // "Rechne" knows one pile fee, whatever the area
+        w.bkp = pfahlZahlGanz;
+      } else if (klasse == kP) {
+        const std::optional<double> p = satz(9 + Band(a), kPreis);
+        if (!p) return;
+        schreiben(c[melvo::BKP], *p, w.bkp);
+      } else {
+        if (!satz(8, kPreis)) return;
+        c[melvo::BKP] = kettenPauschale;
+        w.bkp = kettenZahl;
+      }
+    }
+    schreiben(c[melvo::Miete], miete, w.miete);
+    c[melvo::Berechnung] = kBerechnet;
+  };
+
+  // the rent rounded to whole units, the VAT and the total
+  auto summieren = [&](MelvoZeile& z, Werte& w, const std::optional<double>& mwst) {
+    QStringList& c = z.zellen;
+    if (w.miete) {
+      schreiben(c[melvo::Miete], vb::Round(*w.miete, 0), w.miete);
+    } else if (!c[melvo::Miete].isEmpty()) {
+      const std::optional<double> m = N(c[melvo::Miete]);
+      if (m) c[melvo::Miete] = T(vb::Round(*m, 0));
+    }
+    if (!mwst) return;
+    const std::optional<double> m = w.miete ? w.miete : zelle(z, melvo::Miete, kSumme);
+    const std::optional<double> b = w.bkp ? w.bkp : zelle(z, melvo::BKP, kSumme);
+    if (!m || !b) return;
+    if (ganzzahlig) {
+      const double mg = vb::Round(*m, 0), bg = vb::Round(*b, 0), summe = bg + mg;
+      const double steuer = vb::Round(*mwst * (summe / 100), 0);
+      schreiben(c[melvo::MwSt], steuer, w.mwst);
+      schreiben(c[melvo::Total], summe + steuer, w.total);
+    } else {
+      const double steuer = *mwst * ((*b + *m) / 100);
+      schreiben(c[melvo::MwSt], steuer, w.mwst);
+      schreiben(c[melvo::Total], (*m + steuer) + *b, w.total);
+    }
+  };
+
+  // the amounts to two places; a cell the run computed from its number, the others from
+  // their texts (an empty cell stays empty, a text that is no number stays as it is)
+  std::vector<Zahltexte> betragstexte(kMelvoSpalten, Zahltexte(&Betragstext));  // one a column
+  auto formatieren = [&betragstexte](QStringList& c, const Werte& w) {
+    auto betragstext = [&](int spalte, double v) { return betragstexte[static_cast<size_t>(spalte)](v); };
+    // the berth's width and length were read at the start and their texts are unchanged
+    for (const auto& [spalte, gelesen] : {std::pair{melvo::PlatzBreite, &w.breite}, std::pair{melvo::PlatzLaenge, &w.laenge}}) {
+      QString& t = c[spalte];
+      if (!t.isEmpty() && *gelesen) t = betragstext(spalte, **gelesen);
+    }
+    for (int spalte : {melvo::BootsBreite, melvo::BootsLaenge}) {
+      QString& t = c[spalte];
+      if (t.isEmpty()) continue;
+      if (const std::optional<double> v = N(t)) t = betragstext(spalte, *v);
+    }
+    const std::pair<int, const std::optional<double>*> kBerechnet[] = {{melvo::Flaeche, &w.flaeche},
+                                                                       {melvo::Miete, &w.miete},
+                                                                       {melvo::BKP, &w.bkp},
+                                                                       {melvo::MwSt, &w.mwst},
+                                                                       {melvo::Total, &w.total}};
+    for (const auto& [spalte, zahl] : kBerechnet) {
+      QString& t = c[spalte];
+      if (*zahl) {
+        t = betragstext(spalte, **zahl);
+        continue;
+      }
+      if (t.isEmpty()) continue;
+      if (const std::optional<double> v = N(t)) t = betragstext(spalte, *v);
+    }
+  };
+
+  // the VAT rate, read before the totals need it
+  const std::optional<double> mwst = satz(19, kSteuersatz);
   for (MelvoZeile& z : zeilen) {
     QStringList& c = z.zellen;
     auto markieren = [&](int spalte) {
@@ -372,120 +475,25 @@ QStringList Berechnung(std::vector<MelvoZeile>& zeilen, const MelvoSaetze& s, bo
     if (c[melvo::Kategorie].isEmpty()) markieren(melvo::Kategorie);
     if (c[melvo::TKennz].isEmpty()) markieren(melvo::TKennz);
     if (trocken && c[melvo::BootsBreite].isEmpty()) markieren(melvo::BootsBreite);
+
+    Werte w;
+    w.breite = zelle(z, melvo::PlatzBreite, kFlaeche);
+    w.laenge = zelle(z, melvo::PlatzLaenge, kFlaeche);
+    if (w.breite && w.laenge) schreiben(c[melvo::Flaeche], *w.breite * *w.laenge, w.flaeche);
+    preisen(z, w);
+    summieren(z, w, mwst);
+    if (!ganzzahlig) formatieren(c, w);
   }
-  for (size_t i = 0; i < zeilen.size(); ++i) {
-    Werte& w = werte[i];
-    w.breite = zelle(zeilen[i], melvo::PlatzBreite);
-    w.laenge = zelle(zeilen[i], melvo::PlatzLaenge);
-    if (w.breite && w.laenge) schreiben(zeilen[i].zellen[melvo::Flaeche], *w.breite * *w.laenge, w.flaeche);
-  }
-  // the base fee texts as they are copied into the cells, and what they read as
-  const QString kettenPauschale = s.items.value(7), pfahlPauschaleGanz = s.items.value(8);
-  const std::optional<double> kettenZahl = N(kettenPauschale), pfahlZahlGanz = N(pfahlPauschaleGanz);
-  static const QString kNull = QStringLiteral("0");
-  for (size_t i = 0; i < zeilen.size(); ++i) {
-    MelvoZeile& z = zeilen[i];
-    Werte& w = werte[i];
-    QStringList& c = z.zellen;
-    if (c[melvo::Berechnung] == kFehlend) continue;
-    const std::optional<double> faktor = Kategoriefaktor(c[melvo::Kategorie]);
-    const QString& klasse = c[melvo::TKennz];
-    static const QHash<QString, int> kFaktorItem = {{QStringLiteral("2.00 K"), 2},
-                                                    {QStringLiteral("2.25 K"), 3},
-                                                    {QStringLiteral("2.50 K"), 4},
-                                                    {kP, 5}};
-    if (!faktor || (klasse != kT && !kFaktorItem.contains(klasse))) continue;
-    double miete = 0;
-    if (klasse == kT) {
-      const std::optional<double> d = satz(6), bb = zelle(z, melvo::BootsBreite);
-      if (!d || !bb) continue;
-      const double b = *bb * 100;
-      if (*faktor == 1.5) miete = (*d * 3 / 2) * b;
-      else miete = (*d * b) * *faktor;
-      c[melvo::BKP] = kNull;
-      w.bkp = 0.0;
-    } else {
-      const std::optional<double> r = satz(1), f = satz(kFaktorItem.value(klasse));
-      if (!r || !f || !w.breite || !w.laenge) continue;
-      const double a = *w.laenge * *w.breite;
-      if (*faktor == 1.5) miete = *f * ((*r * 3 / 2) * a);
-      else miete = (*f * (*r * a)) * *faktor;
-      if (klasse == kP && ganzzahlig) {
-        c[melvo::BKP] = pfahlPauschaleGanz;  // "Rechne" knows one pile fee, whatever the area
-        w.bkp = pfahlZahlGanz;
-      } else if (klasse == kP) {
-        const std::optional<double> p = satz(9 + Band(a));
-        if (!p) continue;
-        schreiben(c[melvo::BKP], *p, w.bkp);
-      } else {
-        if (!satz(8)) continue;
-        c[melvo::BKP] = kettenPauschale;
-        w.bkp = kettenZahl;
+
+  QStringList alle;
+  QSet<QString> gemeldet;
+  for (const QStringList& l : meldungen)
+    for (const QString& m : l)
+      if (!gemeldet.contains(m)) {
+        gemeldet.insert(m);
+        alle << m;
       }
-    }
-    schreiben(c[melvo::Miete], miete, w.miete);
-    c[melvo::Berechnung] = QStringLiteral("Berechnet");
-  }
-  const std::optional<double> mwst = satz(19);
-  for (size_t i = 0; i < zeilen.size(); ++i) {
-    MelvoZeile& z = zeilen[i];
-    Werte& w = werte[i];
-    QStringList& c = z.zellen;
-    // the rent rounded to whole units
-    if (w.miete) {
-      schreiben(c[melvo::Miete], vb::Round(*w.miete, 0), w.miete);
-    } else if (!c[melvo::Miete].isEmpty()) {
-      const std::optional<double> m = N(c[melvo::Miete]);
-      if (m) c[melvo::Miete] = T(vb::Round(*m, 0));
-    }
-    if (!mwst) continue;
-    const std::optional<double> m = w.miete ? w.miete : zelle(z, melvo::Miete);
-    const std::optional<double> b = w.bkp ? w.bkp : zelle(z, melvo::BKP);
-    if (!m || !b) continue;
-    if (ganzzahlig) {
-      const double mg = vb::Round(*m, 0), bg = vb::Round(*b, 0), summe = bg + mg;
-      const double steuer = vb::Round(*mwst * (summe / 100), 0);
-      schreiben(c[melvo::MwSt], steuer, w.mwst);
-      schreiben(c[melvo::Total], summe + steuer, w.total);
-    } else {
-      const double steuer = *mwst * ((*b + *m) / 100);
-      schreiben(c[melvo::MwSt], steuer, w.mwst);
-      schreiben(c[melvo::Total], (*m + steuer) + *b, w.total);
-    }
-  }
-  if (!ganzzahlig) {
-    // the amounts to two places; a cell the run computed from its number, the others from
-    // their texts (an empty cell stays empty, a text that is no number stays as it is)
-    for (size_t i = 0; i < zeilen.size(); ++i) {
-      QStringList& c = zeilen[i].zellen;
-      const Werte& w = werte[i];
-      // the berth's width and length were read at the start and their texts are unchanged
-      for (const auto& [spalte, gelesen] : {std::pair{melvo::PlatzBreite, &w.breite}, std::pair{melvo::PlatzLaenge, &w.laenge}}) {
-        QString& t = c[spalte];
-        if (!t.isEmpty() && *gelesen) t = Betragstext(**gelesen);
-      }
-      for (int spalte : {melvo::BootsBreite, melvo::BootsLaenge}) {
-        QString& t = c[spalte];
-        if (t.isEmpty()) continue;
-        if (const std::optional<double> v = N(t)) t = Betragstext(*v);
-      }
-      const std::pair<int, const std::optional<double>*> kBerechnet[] = {{melvo::Flaeche, &w.flaeche},
-                                                                         {melvo::Miete, &w.miete},
-                                                                         {melvo::BKP, &w.bkp},
-                                                                         {melvo::MwSt, &w.mwst},
-                                                                         {melvo::Total, &w.total}};
-      for (const auto& [spalte, zahl] : kBerechnet) {
-        QString& t = c[spalte];
-        if (*zahl) {
-          t = Betragstext(**zahl);
-          continue;
-        }
-        if (t.isEmpty()) continue;
-        if (const std::optional<double> v = N(t)) t = Betragstext(*v);
-      }
-    }
-  }
-  return meldungen;
+  return alle;
 }
 
 std::vector<MelvoZeile> Filtern(const std::vector<MelvoZeile>& snapshot, int spalte, const QString& wert,

@@ -113,26 +113,31 @@ QStringList ValmseeKopf() {
   return k;
 }
 
-ValmseeListe ValmseeBerechnen(const ValmseeVorgaben& v, const std::vector<ValmseePlatz>& plaetze,
+ValmseeListe ValmseeBerechnen(const ValmseeVorgaben& v, std::vector<ValmseePlatz> plaetze,
                               const QHash<QString, QString>& hafen) {
   using namespace valm;
   ValmseeListe liste;
   liste.zeilen.reserve(plaetze.size());
   liste.ids.reserve(plaetze.size());
   std::array<double, 6> summen{};
+  // the areas and amounts recur from berth to berth: each value's text is made once
+  Zahltexte flaechentext(&T);
+  std::vector<Zahltexte> betragstexte(6, Zahltexte(&vb::FormatBetrag));  // one a column
+  auto text = [](std::optional<QString>& t) { return t ? std::move(*t) : QString(); };
   int lfnr = 0;
-  for (const ValmseePlatz& p : plaetze) {
+  for (ValmseePlatz& p : plaetze) {
     QStringList z(kValmseeSpalten);
     z[LfNr] = QString::number(++lfnr);
-    z[PNr] = p.PlatzNr.value_or(QString());
-    const QString bereich = p.BereichID.value_or(QString());
-    z[Hafen] = hafen.value(bereich, bereich);
+    z[PNr] = text(p.PlatzNr);
+    QString bereich = text(p.BereichID);
+    const auto name = hafen.constFind(bereich);
+    z[Hafen] = name == hafen.constEnd() ? std::move(bereich) : *name;
     const bool verrechnet = p.Verrechnen && *p.Verrechnen == u"-1";
     int karten = 0;
     for (const auto& k : p.ParkKarte)
       if (k && *k == u"1") ++karten;
-    auto mass = [&](const std::optional<QString>& t, const char16_t* was, QString* zelle) {
-      *zelle = t && !t->isEmpty() ? *t : QStringLiteral("0");
+    auto mass = [&](std::optional<QString>& t, const char16_t* was, QString* zelle) {
+      *zelle = t && !t->isEmpty() ? std::move(*t) : QStringLiteral("0");
       if (const std::optional<double> x = N(*zelle)) return *x;
       liste.meldungen << QStringLiteral("Platz %1: %2 \"%3\" ist keine Zahl (als 0 gerechnet).")
                              .arg(z[PNr], QString::fromUtf16(was), *zelle);
@@ -141,10 +146,11 @@ ValmseeListe ValmseeBerechnen(const ValmseeVorgaben& v, const std::vector<Valmse
     const double breite = mass(p.PlatzBreite, u"PlatzBreite", &z[PBreite]);
     const double laenge = mass(p.PlatzLaenge, u"PlatzLänge", &z[PLaenge]);
     const double flaeche = laenge * breite;
-    z[PFlaeche] = T(flaeche);
+    z[PFlaeche] = flaechentext(flaeche);
     z[PType] = Typ(p.PlatzArt);
-    z[Steg] = p.Steg.value_or(QString());
-    z[Status] = p.Status.value_or(QString());
+    const double betrieb = StegKosten(v, p.Steg);
+    z[Steg] = text(p.Steg);
+    z[Status] = text(p.Status);
 
     // the fee rules: rent by harbour, replaced by a flat rent by type; 20 % surcharge for
     // everyone but residents; operating costs by jetty
@@ -156,14 +162,13 @@ ValmseeListe ValmseeBerechnen(const ValmseeVorgaben& v, const std::vector<Valmse
       if (z[PType] == u"TP") miete = v.trocken;
       else if (z[PType] == u"KP") miete = v.katamaran;
       const double zuschlag = berth::IstEinheimisch(z[Status]) ? 0 : miete / 100 * 20;
-      const double betrieb = StegKosten(v, p.Steg);
       const double kartengebuehr = karten * v.parkkarte;
       w = {miete, betrieb, zuschlag, static_cast<double>(karten), kartengebuehr,
            miete + betrieb + zuschlag + kartengebuehr};
     }
     for (int c = 0; c < 6; ++c) {
       const double gerundet = vb::Round(w[static_cast<size_t>(c)], 2);
-      z[Miete + c] = vb::FormatBetrag(gerundet);
+      z[Miete + c] = betragstexte[static_cast<size_t>(c)](gerundet);
       summen[static_cast<size_t>(c)] += gerundet;
     }
     liste.zeilen.push_back(std::move(z));

@@ -71,8 +71,9 @@ struct ValmseeListe {
   QStringList summen;               // the row "Summen"
   QStringList meldungen;            // berths whose width or length is no number (counted as 0)
 };
-// The list of the berths with the harbour names `hafen`.
-ValmseeListe ValmseeBerechnen(const ValmseeVorgaben& v, const std::vector<ValmseePlatz>& plaetze,
+// The list of the berths with the harbour names `hafen`. The berths' texts are taken over by
+// the list's cells (a list of thousands of berths then copies none of them).
+ValmseeListe ValmseeBerechnen(const ValmseeVorgaben& v, std::vector<ValmseePlatz> plaetze,
                               const QHash<QString, QString>& hafen);
 
 // What the transfer writes into one berth record.

@@ -211,10 +211,7 @@ bool LiegeplatzExport(const db::Database& marina, const QStringList& definition,
   try {
     const QString sql = marina.QueryDefs(QStringLiteral("abfEXPORT")).SQL();
     // The progress over the records needs their count first.
-    qint64 anzahl = 0;
-    if (fortschritt)
-      marina.Lesen(QStringLiteral("SELECT count(*) FROM (%1)").arg(sql), {},
-                   [&](const std::vector<db::Value>& z) { anzahl = z.at(0).toLongLong(); });
+    const qint64 anzahl = fortschritt ? marina.Zeilenanzahl(sql) : 0;
     if (anzahl > 0) bytes.reserve(static_cast<qsizetype>(anzahl) * 160);
     int gemeldet = -1;
     if (fortschritt) fortschritt(gemeldet = 0);

@@ -365,6 +365,85 @@ void Database::lesen(const QString& sql, const QList<db::Value>& parameter, cons
   }
 }
 
+namespace {
+
+// Where the ORDER BY that ends `sql` begins: the last one outside brackets, quotes and comments,
+// with nothing but its terms after it (no LIMIT, no second statement); -1 when the query ends
+// otherwise or the text is not plain enough to tell.
+qsizetype Schlussordnung(const QString& sql) {
+  const qsizetype n = sql.size();
+  auto wortzeichen = [&](qsizetype i) {
+    const QChar c = sql[i];
+    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c.unicode() >= 0x80;
+  };
+  // the end of the quoted name or text opened at i (a doubled quote stands for itself)
+  auto zitatEnde = [&](qsizetype i, QChar zu) {
+    for (qsizetype j = i + 1; j < n; ++j) {
+      if (sql[j] != zu) continue;
+      if (zu != u']' && j + 1 < n && sql[j + 1] == zu) {
+        ++j;
+        continue;
+      }
+      return j + 1;
+    }
+    return qsizetype(-1);
+  };
+  qsizetype tiefe = 0, ordnung = -1;
+  bool danachBegrenzt = false;
+  for (qsizetype i = 0; i < n;) {
+    const QChar c = sql[i];
+    const QChar weiter = i + 1 < n ? sql[i + 1] : QChar();
+    if (c == u'\'' || c == u'"' || c == u'`' || c == u'[') {
+      i = zitatEnde(i, c == u'[' ? QChar(u']') : c);
+      if (i < 0) return -1;
+    } else if (c == u'-' && weiter == u'-') {
+      const qsizetype ende = sql.indexOf(u'\n', i);
+      i = ende < 0 ? n : ende + 1;
+    } else if (c == u'/' && weiter == u'*') {
+      const qsizetype ende = sql.indexOf(QStringLiteral("*/"), i + 2);
+      if (ende < 0) return -1;
+      i = ende + 2;
+    } else if (c == u';') {
+      return -1;
+    } else if (wortzeichen(i)) {
+      qsizetype j = i;
+      while (j < n && wortzeichen(j)) ++j;
+      const QStringView wort = QStringView(sql).mid(i, j - i);
+      if (tiefe == 0 && wort.compare(u"ORDER", Qt::CaseInsensitive) == 0) {
+        qsizetype k = j;
+        while (k < n && sql[k].isSpace()) ++k;
+        qsizetype m = k;
+        while (m < n && wortzeichen(m)) ++m;
+        if (m > j && k > j && QStringView(sql).mid(k, m - k).compare(u"BY", Qt::CaseInsensitive) == 0) {
+          ordnung = i;
+          danachBegrenzt = false;
+        }
+      } else if (tiefe == 0 && ordnung >= 0 &&
+                 (wort.compare(u"LIMIT", Qt::CaseInsensitive) == 0 || wort.compare(u"OFFSET", Qt::CaseInsensitive) == 0)) {
+        danachBegrenzt = true;
+      }
+      i = j;
+    } else {
+      if (c == u'(') ++tiefe;
+      if (c == u')' && --tiefe < 0) return -1;
+      ++i;
+    }
+  }
+  return tiefe == 0 && !danachBegrenzt ? ordnung : -1;
+}
+
+}  // namespace
+
+qint64 Database::Zeilenanzahl(const QString& sql, const QList<db::Value>& parameter) const {
+  if (!istSql(sql)) throw Fehler(QStringLiteral("Nur SQL-Abfragen lassen sich zählen (%1).").arg(sql.left(100)));
+  const qsizetype ordnung = Schlussordnung(sql);
+  qint64 anzahl = 0;
+  // the closing bracket on a line of its own: a query may end in a comment
+  lesen(QStringLiteral("SELECT count(*) FROM (%1\n)").arg(ordnung < 0 ? sql : sql.left(ordnung)), parameter, nullptr,
+        [&anzahl](const std::vector<db::Value>& z) { anzahl = z.at(0).toLongLong(); });
+  return anzahl;
+}
+
 QueryDef Database::QueryDefs(const QString& name) const {
   Sitzung& s = sitzung();
   const detail::AbfrageInfo* a = s.v().abfrage(name);

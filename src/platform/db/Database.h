@@ -252,6 +252,11 @@ class Database {
   // `spalten` (from 0) are read, the others are handed on as Null.
   void Lesen(const QString& sql, const QList<db::Value>& parameter, const std::vector<int>& spalten,
              const std::function<void(const std::vector<db::Value>&)>& zeile) const;
+  // The number of rows SQL text beginning with SELECT or WITH gives, counted by SQLite. A query
+  // that ends in an ORDER BY of its own (with no LIMIT after it) is counted without it: the
+  // order changes no count, and sorting every row only to count them costs as much as the
+  // query itself.
+  qint64 Zeilenanzahl(const QString& sql, const QList<db::Value>& parameter = {}) const;
   QueryDef QueryDefs(const QString& name) const;  // without regard to case
   bool HatTabelle(const QString& name) const;
   bool HatAbfrage(const QString& name) const;

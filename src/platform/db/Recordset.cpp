@@ -567,13 +567,16 @@ class TabellenCursor final : public RecordsetImpl {
  private:
   enum class Pos { Bof, Eof, Zeile };
 
-  // A stored value kept in a block: the number, or where its bytes lie in the block's arena.
+  // A stored value kept in a block: the number, or where its bytes lie in the block's arena
+  // (24 bytes: a block is written and read for every row a walk passes).
   struct Zelle {
-    qint64 i = 0;
-    double d = 0;
-    int klasse = SQLITE_NULL;
+    union {
+      qint64 i;
+      double d;
+    } zahl{};
     int off = 0;
     int n = 0;
+    signed char klasse = SQLITE_NULL;
   };
 
   // Rows fetched in one statement, in fetch order (`vor`: the walking order, else its
@@ -598,9 +601,19 @@ class TabellenCursor final : public RecordsetImpl {
       werte.clear();
       bytes.clear();
     }
-    Roh roh(const Zelle& z) const { return Roh{z.klasse, z.i, z.d, bytes.data() + z.off, z.n}; }
+    Roh roh(const Zelle& z) const {
+      Roh r{z.klasse, 0, 0, bytes.data() + z.off, z.n};
+      if (z.klasse == SQLITE_INTEGER) r.i = z.zahl.i;
+      if (z.klasse == SQLITE_FLOAT) r.d = z.zahl.d;
+      return r;
+    }
     void anhaengen(std::vector<Zelle>& ziel, const Roh& r) {
-      Zelle z{r.i, r.d, r.klasse, static_cast<int>(bytes.size()), r.n};
+      Zelle z;
+      if (r.klasse == SQLITE_FLOAT) z.zahl.d = r.d;
+      else z.zahl.i = r.i;
+      z.off = static_cast<int>(bytes.size());
+      z.n = r.n;
+      z.klasse = static_cast<signed char>(r.klasse);
       if (r.p && r.n > 0) bytes.insert(bytes.end(), r.p, r.p + r.n);
       ziel.push_back(z);
     }
@@ -771,14 +784,15 @@ class TabellenCursor final : public RecordsetImpl {
       return;
     }
     // Fetch the rows after the current key. A block left with unused rows (rows written
-    // between the moves) was too big; one used up may grow: to 256 rows, or to as many as
-    // hold 16,384 values (up to 1,024 rows), so a walk that reads few columns starts fewer
-    // statements while a block of a wide row takes no more room than 256 rows of 64 values.
+    // between the moves) was too big; one used up may grow: to as many rows as hold 4,096
+    // values (at least 64 rows, up to 1,024), so a walk that reads few columns starts fewer
+    // statements while a block and the one fetched after it stay small enough to be read
+    // from the processor's cache (about 100 KB each), not from memory, as the walk passes.
     if (imBlock) {
       groesse_ = std::max(1, groesse_ / 4);
     } else {
       const int werteJeZeile = 1 + static_cast<int>(ordnung_.size() + heissListe_.size());
-      groesse_ = std::min(std::clamp(16384 / werteJeZeile, 256, 1024), groesse_ * 2);
+      groesse_ = std::min(std::clamp(4096 / werteJeZeile, 64, 1024), groesse_ * 2);
     }
     const int n = static_cast<int>(ordnung_.size());
     const qint64 r = rowid();

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <iterator>
 #include <limits>
 
 namespace print {
@@ -42,7 +43,15 @@ void CrvPrint::AddHeadLine(const QString& text) { tabelle().kopfzeilen << text; 
 void CrvPrint::AddColumn(int32_t breite, const QString& ueberschrift) {
   tabelle().spalten.push_back(Tabelle::Spalte{breite * kTwipsProEinheit, ueberschrift});
 }
-void CrvPrint::AddCell(const QString& text) { tabelle().zellen.push_back(text); }
+void CrvPrint::AddCell(QString text) { tabelle().zellen.push_back(std::move(text)); }
+void CrvPrint::AddCells(std::vector<QString> zellen) {
+  std::vector<QString>& z = tabelle().zellen;
+  if (z.empty()) {
+    z = std::move(zellen);
+    return;
+  }
+  z.insert(z.end(), std::make_move_iterator(zellen.begin()), std::make_move_iterator(zellen.end()));
+}
 void CrvPrint::AddGroupRow(int32_t breite, const QString& bezeichnung) {
   tabelle().gruppenzeilen.push_back(Tabelle::Gruppenzeile{breite * kTwipsProEinheit, bezeichnung});
 }

@@ -42,8 +42,12 @@ class CrvPrint : public QWidget {
   void SetTitle(const QString& text);
   void AddHeadLine(const QString& text);
   void AddColumn(int32_t breite, const QString& ueberschrift);
-  // The next cell, row by row from the left.
-  void AddCell(const QString& text);
+  // The next cell, row by row from the left. A text handed over (a temporary, or moved) is
+  // kept as it is: a list of thousands of rows then neither copies nor touches its texts.
+  void AddCell(QString text);
+  // The next cells, row by row from the left, handed over whole (the first cells of a table
+  // are taken as they are, without a copy).
+  void AddCells(std::vector<QString> zellen);
   // Layout 1: a key-group row (its height and its label).
   void AddGroupRow(int32_t breite, const QString& bezeichnung);
   // Layout 1: the next key-group value, group after group, one per key-group row.

@@ -36,28 +36,52 @@ Dezimal zerlegen(double v) {
     d.ziffern.push_back('0');
     return d;
   }
+  // A whole number of hundredths: its shortest digits are those of the hundredths (see
+  // Hundertstel), the first of them 10^(count - 3).
+  if (const std::optional<int64_t> h = Hundertstel(betrag)) {
+    char puffer[24];
+    size_t n = static_cast<size_t>(std::to_chars(puffer, puffer + sizeof puffer, *h).ptr - puffer);
+    d.exp = static_cast<int>(n) - 3;
+    while (n > 1 && puffer[n - 1] == '0') --n;
+    d.ziffern.assign(puffer, n);
+    return d;
+  }
   // The shortest digits that read back as the same double. When they are 15 or fewer, they
   // are also the double rounded to 15 digits: they lie within half a unit of its last binary
   // place, which is less than half a unit of the 15th decimal digit. Lists format thousands
   // of amounts, and this way needs no big-number arithmetic.
+  // More of them: the double rounded to 15 digits by the library, which rounds correctly. Only
+  // an exact half (the double's own digits are 16, the last a 5, and then they are the shortest)
+  // is rounded up by the text form below and to even by the library: it takes that way.
   // (Only for normal doubles: below them the binary places are coarser.)
   if (std::isnormal(betrag)) {
-    char puffer[32];
-    const auto r = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific);
-    const std::string_view t(puffer, r.ec == std::errc() ? static_cast<size_t>(r.ptr - puffer) : 0);  // "1.1319e+02"
-    const size_t e = t.find('e');
-    if (e != std::string_view::npos && e + 2 < t.size()) {
+    // the digits of a number written "d.ddde+xx" without the point and trailing zeros, and its
+    // exponent; false for any other text
+    auto lesen = [&d](std::string_view t, bool nurKurz) {
+      const size_t e = t.find('e');
+      if (e == std::string_view::npos || e + 2 >= t.size()) return false;
       char mant[32];
       size_t n = 0;
-      for (size_t i = 0; i < e; ++i)
+      for (size_t i = 0; i < e && n < sizeof mant; ++i)
         if (t[i] != '.') mant[n++] = t[i];
-      if (n <= 15) {
-        while (n > 1 && mant[n - 1] == '0') --n;
-        int exp = 0;
-        std::from_chars(t.data() + e + (t[e + 1] == '+' ? 2 : 1), t.data() + t.size(), exp);
-        d.ziffern.assign(mant, n);
-        d.exp = exp;
-        return d;
+      if (nurKurz && n > 15) return false;
+      while (n > 1 && mant[n - 1] == '0') --n;
+      int exp = 0;
+      std::from_chars(t.data() + e + (t[e + 1] == '+' ? 2 : 1), t.data() + t.size(), exp);
+      d.ziffern.assign(mant, n);
+      d.exp = exp;
+      return true;
+    };
+    char puffer[40];
+    auto r = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific);
+    if (r.ec == std::errc()) {
+      const std::string_view kurz(puffer, static_cast<size_t>(r.ptr - puffer));  // "1.1319e+02"
+      if (lesen(kurz, true)) return d;
+      const size_t e = kurz.find('e');
+      const size_t ziffern = e == std::string_view::npos ? 0 : e - (e > 1 ? 1 : 0);
+      if (e != std::string_view::npos && !(ziffern == 16 && kurz[e - 1] == '5')) {
+        r = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific, 14);
+        if (r.ec == std::errc() && lesen(std::string_view(puffer, static_cast<size_t>(r.ptr - puffer)), false)) return d;
       }
     }
   }
@@ -257,6 +281,18 @@ namespace {
 double Runden(double v, int stellen, bool halbGerade) {
   if (!std::isfinite(v) || v == 0.0) return v;
   stellen = std::max(stellen, 0);
+  // A whole number of hundredths is its own decimal value: two places or more leave it as it
+  // is, fewer round its hundredths as whole numbers.
+  if (const std::optional<int64_t> h = Hundertstel(v)) {
+    if (stellen >= 2) return v;
+    const int64_t einheit = stellen == 0 ? 100 : 10;
+    const uint64_t betrag = static_cast<uint64_t>(*h < 0 ? -*h : *h);
+    uint64_t q = betrag / einheit;
+    const uint64_t rest = betrag % einheit, halb = einheit / 2;
+    if (rest > halb || (rest == halb && (!halbGerade || q % 2 == 1))) ++q;
+    const double r = stellen == 0 ? static_cast<double>(q) : static_cast<double>(q) / 10;
+    return *h < 0 ? -r : r;
+  }
   const Dezimal d = zerlegen(v);
   if (stellen >= 15 - d.exp - 1) {
     // The 15 digits shown do not reach the place. Below 15 integer digits there is nothing
@@ -286,6 +322,12 @@ double Round(double v, int stellen) { return Runden(v, stellen, true); }
 double AufCent(double summe) {
   const double r = Runden(summe, 2, false);
   return r == 0.0 ? 0.0 : r;  // no "-0" for a sum that rounds to nothing
+}
+
+std::optional<int64_t> Hundertstel(double v) {
+  const double h = std::nearbyint(v * 100);
+  if (!(std::fabs(h) < 1e15) || h / 100 != v) return std::nullopt;
+  return static_cast<int64_t>(h);
 }
 
 double Int(double v) { return std::floor(v); }

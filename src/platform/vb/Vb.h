@@ -37,6 +37,11 @@ double Round(double v, int stellen = 0);
 // nothing is 0, never -0. The text form stays the caller's (CStr, Format, FormatBetrag). A list
 // whose amounts round a half to the even digit rounds its sums so too, with Round(v, 2).
 double AufCent(double summe);
+// v as a whole number h of hundredths, when it is exactly one (v is the double nearest to
+// h / 100) and |h| < 10^15; nullopt otherwise. Such a value's shortest digits are h's own,
+// no more than 15 of them: most amounts and measures of the lists are such numbers, and their
+// texts and roundings are made from h without taking the double's digits apart.
+std::optional<int64_t> Hundertstel(double v);
 // Floor and truncation towards zero.
 double Int(double v);
 double Fix(double v);

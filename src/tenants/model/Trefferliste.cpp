@@ -73,17 +73,17 @@ std::vector<Datensatz> BerthsLesen() {
   for (QStringView t : kTestspalten) spalten << QStringLiteral("\"%1\"").arg(t.toString());
   const QString sql =
       QStringLiteral("SELECT %1 FROM Liegeplatz ORDER BY %2").arg(spalten.join(QLatin1Char(',')), Reihenfolge());
-  db::Recordset rs = core::P().dbMarina.OpenRecordset(sql, db::Art::Snapshot);
+  // each row taken as it is read (a snapshot of the table first would hold it twice)
   std::vector<Datensatz> alle;
-  alle.reserve(static_cast<size_t>(rs.RecordCount()));
-  for (; !rs.Eof(); rs.MoveNext()) {
+  core::P().dbMarina.Lesen(sql, {}, [&](const std::vector<db::Value>& w) {
     Datensatz d;
     d.zeile.reserve(kErgebnisSpalten);
-    for (int c = 0; c < kErgebnisSpalten; ++c) d.zeile << (position[c] < 0 ? QString() : FeldText(rs(position[c])));
-    d.nummer = rs(position[ergebnis::Nummer]);
-    for (int t = 0; t < tAnzahl; ++t) d.test[t] = rs(ersteTest + t);
+    for (int c = 0; c < kErgebnisSpalten; ++c)
+      d.zeile << (position[c] < 0 ? QString() : FeldText(w[static_cast<size_t>(position[c])]));
+    d.nummer = w[static_cast<size_t>(position[ergebnis::Nummer])];
+    for (int t = 0; t < tAnzahl; ++t) d.test[t] = w[static_cast<size_t>(ersteTest + t)];
     alle.push_back(std::move(d));
-  }
+  });
   return alle;
 }
 

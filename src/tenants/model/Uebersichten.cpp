@@ -4,29 +4,30 @@
 #include "platform/db/Database.h"
 #include "tenants/model/Trefferliste.h"
 
+#include <span>
+
 namespace tenants {
 
 namespace {
 
-// Reads the ten shown columns and the tested ones; `nimmt` gets the tested values.
+// Reads the ten shown columns and the tested ones; `nimmt` gets the tested values. The list is
+// read once and shown: each row is taken or left as it is read, and only the rows taken are
+// kept (a copy of every row first would hold the whole table twice).
 template <class F>
 std::vector<QStringList> Lesen(const QStringList& spalten, const QStringList& tests, F&& nimmt) {
   QStringList alle;
   for (const QString& s : spalten + tests) alle << QStringLiteral("\"%1\"").arg(s);
-  db::Recordset rs = core::P().dbMarina.OpenRecordset(
-      QStringLiteral("SELECT %1 FROM Liegeplatz ORDER BY %2").arg(alle.join(QLatin1Char(',')), Reihenfolge()),
-      db::Art::Snapshot);
   std::vector<QStringList> zeilen;
-  const int n = static_cast<int>(spalten.size());
-  std::vector<db::Value> t(static_cast<size_t>(tests.size()));
-  for (; !rs.Eof(); rs.MoveNext()) {
-    for (int i = 0; i < tests.size(); ++i) t[static_cast<size_t>(i)] = rs(n + i);
-    if (!nimmt(t)) continue;
-    QStringList z;
-    z.reserve(n);
-    for (int c = 0; c < n; ++c) z << FeldText(rs(c));
-    zeilen.push_back(std::move(z));
-  }
+  const size_t n = static_cast<size_t>(spalten.size());
+  core::P().dbMarina.Lesen(
+      QStringLiteral("SELECT %1 FROM Liegeplatz ORDER BY %2").arg(alle.join(QLatin1Char(',')), Reihenfolge()), {},
+      [&](const std::vector<db::Value>& w) {
+        if (!nimmt(std::span<const db::Value>(w).subspan(n))) return;
+        QStringList z;
+        z.reserve(static_cast<qsizetype>(n));
+        for (size_t c = 0; c < n; ++c) z << FeldText(w[c]);
+        zeilen.push_back(std::move(z));
+      });
   return zeilen;
 }
 
@@ -58,7 +59,7 @@ std::vector<QStringList> VertragslisteBauen(Vertragsliste art, const QDate& datu
                             QStringLiteral("VertragsEnde")};
   const QStringList tests{QStringLiteral("VertragsEnde"), QStringLiteral("Gekuendet"),
                           QStringLiteral("FreiZurVermietung")};
-  return Lesen(spalten, tests, [&](const std::vector<db::Value>& t) {
+  return Lesen(spalten, tests, [&](std::span<const db::Value> t) {
     const db::Value &ende = t[0], &gekuendet = t[1], &frei = t[2];
     switch (art) {
       case Vertragsliste::BisDatum: {
@@ -84,7 +85,7 @@ std::vector<QStringList> FreistellungslisteBauen(Freistellungsliste art, const Q
     spalten << QStringLiteral("TmVorname") << QStringLiteral("TmName") << QStringLiteral("TmKennzeichen")
             << QStringLiteral("FreistellungBeginn") << QStringLiteral("Freistellung");
   const QStringList tests{QStringLiteral("Freistellung"), QStringLiteral("TmName"), QStringLiteral("FreiZurVermietung")};
-  return Lesen(spalten, tests, [&](const std::vector<db::Value>& t) {
+  return Lesen(spalten, tests, [&](std::span<const db::Value> t) {
     const db::Value &stichtag = t[0], &tmName = t[1], &frei = t[2];
     switch (art) {
       case Freistellungsliste::Alle: return !stichtag.isNull();

@@ -575,6 +575,39 @@ TEST(Datenbank, ZeilenweiseLesenWieEinRecordset) {
   EXPECT_EQ(t.db.OpenRecordset(T("Platz")).RecordCount(), 4);
 }
 
+// Counting the rows of a query leaves out its final ORDER BY and nothing else: the order term
+// used here fails when it is evaluated (integer overflow), so a count that sorted would throw.
+// An ORDER BY that a LIMIT follows, or that lies inside brackets, quotes or a comment, stays.
+TEST(Datenbank, ZeilenanzahlOhneSchlussordnung) {
+  TestDb t;
+  for (int i = 0; i < 5; ++i) t.platz(i, QString::number(i), T("N%1").arg(i));
+  const QString kaputt = T("abs(-9223372036854775807 - 1)");
+  struct Fall {
+    QString sql;
+    qint64 anzahl;
+  };
+  const Fall faelle[] = {
+      {T("SELECT Name FROM Platz ORDER BY ") + kaputt, 5},
+      {T("select Name from Platz where RNummer >= ?1 order\n  by ") + kaputt + T(" DESC, Name"), 3},
+      {T("WITH x AS (SELECT Name FROM Platz ORDER BY Name LIMIT 4) SELECT Name FROM x ORDER BY ") + kaputt, 4},
+      {T("SELECT Name FROM Platz WHERE ID IN (SELECT ID FROM Platz ORDER BY ID LIMIT 2) ORDER BY ") + kaputt, 2},
+      {T("SELECT Name, 'x ORDER BY y' AS \"ORDER BY\" FROM Platz -- ORDER BY ") + kaputt + T("\n"), 5},
+      {T("SELECT Name FROM Platz ORDER BY Name LIMIT 2"), 2},
+      {T("SELECT Name FROM Platz ORDER BY Name LIMIT 10 OFFSET 3"), 2},
+      {T("SELECT count(*) OVER (ORDER BY Name) FROM Platz"), 5},
+      {T("SELECT Name FROM Platz"), 5},
+      {T("SELECT Name FROM Platz -- alle"), 5},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.sql.toStdString());
+    const QList<Value> parameter = f.sql.contains(u'?') ? QList<Value>{Value(2)} : QList<Value>{};
+    EXPECT_EQ(t.db.Zeilenanzahl(f.sql, parameter), f.anzahl);
+  }
+  EXPECT_THROW(t.db.Zeilenanzahl(T("SELECT Name FROM Platz ORDER BY ") + kaputt + T(" LIMIT 3")), db::Fehler)
+      << "the order of a limited query counts";
+  EXPECT_THROW(t.db.Zeilenanzahl(T("Platz")), db::Fehler) << "SQL text only";
+}
+
 TEST(Datenbank, KomprimierenErsetztDieDateiUndBehaeltDieDaten) {
   QTemporaryDir dir;
   const QString pfad = dir.filePath(T("k.mdb"));

@@ -151,17 +151,20 @@ TEST_F(CrvPrintTest, FurtherTableFollowsOnTheSamePrint) {
   rv.ClearTable();
   rv.SetTitle(QStringLiteral("selektierte Zylinder"));
   rv.AddColumn(1000, QStringLiteral("Zylinder"));
-  rv.AddCell(QStringLiteral("Tor Nord"));
+  rv.AddCells({QStringLiteral("Tor Nord")});
   rv.SetLayout(2);
   rv.ClearTable();
   rv.SetTitle(QStringLiteral("Ergebnisliste Abfrage Zylinder->Schlüssel"));
   for (const QString& k : {QStringLiteral("Nr."), QStringLiteral("Bezeichnung"), QStringLiteral("S-Nummer"),
                            QStringLiteral("Anzahl")})
     rv.AddColumn(400, k);
-  for (const QString& z : {QStringLiteral("1"), QStringLiteral("Hafenmeister"), QStringLiteral("S-77"),
-                           QStringLiteral("4")})
-    rv.AddCell(z);
+  // cells one by one and handed over whole follow each other
+  rv.AddCell(QStringLiteral("1"));
+  rv.AddCells({QStringLiteral("Hafenmeister"), QStringLiteral("S-77"), QStringLiteral("4")});
   ASSERT_EQ(rv.Inhalt().tabellen.size(), 2u);
+  EXPECT_EQ(rv.Inhalt().tabellen[0].zellen, std::vector<QString>{QStringLiteral("Tor Nord")});
+  EXPECT_EQ(rv.Inhalt().tabellen[1].zellen, (std::vector<QString>{QStringLiteral("1"), QStringLiteral("Hafenmeister"),
+                                                                   QStringLiteral("S-77"), QStringLiteral("4")}));
   EXPECT_EQ(rv.PageCount(), 1);
   const QString seite = Drucken().value(0);
   EXPECT_LT(seite.indexOf(QStringLiteral("Tor Nord")), seite.indexOf(QStringLiteral("Ergebnisliste")));

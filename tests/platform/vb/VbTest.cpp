@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <optional>
+#include <random>
 
 #include <cmath>
 
@@ -83,6 +84,43 @@ TEST(Rounding, RoundTiesToEvenOnTheDecimalValueShown) {
   EXPECT_TRUE(std::isnan(Round(NAN, 2)));
 }
 
+// A value that is a whole number of hundredths (most amounts and measures) rounds, prints and
+// formats as its decimal value, up to the fifteen digits of the general form.
+TEST(Rounding, WholeHundredthsAsTheirDecimalValue) {
+  const struct {
+    double v;
+    int stellen;
+    double gerundet;
+    const char* text;    // CStr
+    const char* betrag;  // FormatBetrag
+  } faelle[] = {
+      {0.35, 1, 0.4, "0,35", "0,35"},
+      {0.25, 1, 0.2, "0,25", "0,25"},
+      {-0.35, 1, -0.4, "-0,35", "-0,35"},
+      {-0.25, 1, -0.2, "-0,25", "-0,25"},
+      {0.05, 1, 0.0, "0,05", "0,05"},
+      {12.55, 1, 12.6, "12,55", "12,55"},
+      {1.5, 0, 2, "1,5", "1,50"},
+      {-0.5, 0, 0, "-0,5", "-0,50"},
+      {99999999999.5, 0, 100000000000, "99999999999,5", "99999999999,50"},
+      {12.34, 2, 12.34, "12,34", "12,34"},
+      {12.34, 6, 12.34, "12,34", "12,34"},
+      {9999999999999.99, 1, 1e13, "9999999999999,99", "9999999999999,99"},
+  };
+  for (const auto& f : faelle) {
+    EXPECT_DOUBLE_EQ(Round(f.v, f.stellen), f.gerundet) << f.v << " / " << f.stellen;
+    EXPECT_EQ(CStr(f.v), QString::fromUtf8(f.text)) << f.v;
+    EXPECT_EQ(FormatBetrag(f.v), QString::fromUtf8(f.betrag)) << f.v;
+  }
+  EXPECT_EQ(Hundertstel(12.34), 1234);
+  EXPECT_EQ(Hundertstel(-0.05), -5);
+  EXPECT_FALSE(Hundertstel(0.1 + 0.2)) << "0.30000000000000004 is no whole number of hundredths";
+  EXPECT_FALSE(Hundertstel(1.005));
+  EXPECT_FALSE(Hundertstel(1e13));
+  EXPECT_FALSE(Hundertstel(NAN));
+  EXPECT_FALSE(Hundertstel(INFINITY));
+}
+
 // Sums of money summed in doubles carry binary noise; AufCent takes them to the cent, half away
 // from zero on the decimal value, as Format rounds.
 TEST(Rounding, SumsOfMoneyToTheCent) {
@@ -141,6 +179,38 @@ TEST(NumberText, CStrOfYesNoAndGeneralNumbers) {
       {99999999999999.95, "100000000000000"},
   };
   for (const auto& f : faelle) EXPECT_EQ(CStr(f.v), QString::fromUtf8(f.erwartet)) << f.v;
+}
+
+// The general form shows the double rounded to 15 significant digits as the text form
+// QString::number(v, 'e', 14) rounds them (an exact half upwards), for values of every kind the
+// lists compute: products and quotients of amounts, with short and with long digits.
+TEST(NumberText, CStrShowsFifteenDigitsAsTheTextFormRoundsThem) {
+  auto erwartet = [](double v) {
+    const QString e = QString::number(std::fabs(v), 'e', 14);
+    QString ziffern = e.left(e.indexOf(u'e')).remove(u'.');
+    const int exp = e.mid(e.indexOf(u'e') + 1).toInt();
+    while (ziffern.size() > 1 && ziffern.endsWith(u'0')) ziffern.chop(1);
+    QString t;
+    if (exp >= 0) {
+      t = ziffern.left(exp + 1).leftJustified(exp + 1, u'0');
+      if (ziffern.size() > exp + 1) t += u',' + ziffern.mid(exp + 1);
+    } else {
+      t = QStringLiteral("0,") + QString(-exp - 1, u'0') + ziffern;
+    }
+    return (v < 0 ? QStringLiteral("-") : QString()) + t;
+  };
+  std::mt19937 zufall(20260315);
+  std::uniform_int_distribution<int> zehntel(1, 99999), stellen(0, 9);
+  for (int i = 0; i < 3000; ++i) {
+    const double a = zehntel(zufall) / 10.0, b = zehntel(zufall) / 100.0;
+    const double faktor = std::pow(10.0, stellen(zufall) - 4);
+    for (const double v : {a * b, a / b * faktor, a * 7.7 / 100, -(a + b) * faktor, (a * 3 / 2) * b * 1.1}) {
+      if (std::fabs(v) < 1e-4 || std::fabs(v) >= 1e15) continue;
+      ASSERT_EQ(CStr(v), erwartet(v)) << v;
+    }
+  }
+  // exact halves at the 16th digit round up, as the text form does
+  EXPECT_EQ(CStr(1.000030517578125), QStringLiteral("1,00003051757813"));
 }
 
 TEST(NumberText, FormatPatternsUseDecimalCommaAndRoundHalfAwayFromZero) {
