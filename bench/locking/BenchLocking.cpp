@@ -323,10 +323,16 @@ void BM_SchliessplanRoh(benchmark::State& state) {
 // One toggle there and back.
 void BM_Umschalten(benchmark::State& state) {
   const Matrix& m = M(10 * kPlanN);
+  // each toggle from the state the plan shows, as the window passes it
+  const auto umschalten = [&m](bool gezeigt) {
+    return locking::ZelleUmschalten(m.zustand.dbMarina, m.zylinder, m.gruppe, gezeigt);
+  };
+  locking::Umschaltung erste = umschalten(false);
+  if (erste == locking::Umschaltung::Geaendert) erste = umschalten(true);
+  bool markiert = erste == locking::Umschaltung::Gesetzt;
   for (auto _ : state) {
     for (int runde = 0; runde < kUmschaltRunden; ++runde) {
-      locking::ZelleUmschalten(m.zustand.dbMarina, m.zylinder, m.gruppe);
-      locking::ZelleUmschalten(m.zustand.dbMarina, m.zylinder, m.gruppe);
+      for (int i = 0; i < 2; ++i) markiert = umschalten(markiert) == locking::Umschaltung::Gesetzt;
     }
   }
 }
