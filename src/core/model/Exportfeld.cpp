@@ -24,20 +24,27 @@ QString UnzulaessigesZeichen(const QString& feld) {
   return {};
 }
 
-}  // namespace
-
-QString ExportfeldPruefen(const QString& bezug, const QString& feld, const QString& wert) {
-  const QString z = UnzulaessigesZeichen(wert);
-  if (z.isEmpty()) return {};
+// The message for a field that holds the character z (as UnzulaessigesZeichen names it).
+QString Exportmeldung(const QString& bezug, QStringView feld, const QString& z) {
   return QStringLiteral("%1 kann nicht exportiert werden: Das Feld „%2“ enthält das Zeichen %3, das die "
                         "VRSG-Exportdatei nicht aufnehmen kann. Bitte korrigieren Sie den Eintrag.")
       .arg(bezug, feld, z);
 }
 
+}  // namespace
+
+QString ExportfeldPruefen(const QString& bezug, const QString& feld, const QString& wert) {
+  const QString z = UnzulaessigesZeichen(wert);
+  return z.isEmpty() ? QString() : Exportmeldung(bezug, feld, z);
+}
+
 QString ExportfelderPruefen(const QString& bezug, std::span<const Exportfeld> felder) {
+  // an export checks every field of thousands of documents: the field's name is made into a
+  // text only for the message
   for (const Exportfeld& f : felder) {
     if (f.gezeigt && *f.gezeigt == f.wert) continue;
-    if (QString m = ExportfeldPruefen(bezug, QString::fromUtf16(f.feld), f.wert); !m.isEmpty()) return m;
+    if (const QString z = UnzulaessigesZeichen(f.wert); !z.isEmpty())
+      return Exportmeldung(bezug, QStringView(f.feld), z);
   }
   return {};
 }

@@ -201,7 +201,10 @@ QString formatieren(double v, const Zahlmuster& m) {
 
 }  // namespace
 
-double Val(const QString& text) {
+namespace {
+
+// Val the long way: &H and &O numbers, and decimal numbers with an exponent or many digits.
+double ValLangsam(const QString& text) {
   QString s;
   s.reserve(text.size());
   for (QChar c : text)
@@ -244,6 +247,71 @@ double Val(const QString& text) {
     v = e > 0 ? num.left(e).toDouble() : 0;
   }
   return v;
+}
+
+}  // namespace
+
+double Val(const QString& text) {
+  // The leading number of the text with its blanks left out, as
+  // ^[+-]?(\d+\.?\d*|\.\d+)([EeDd][+-]?\d+)? would take it; lists and layouts read thousands
+  // of cells, so this scans the characters once instead of building strings and a match.
+  const QChar* c = text.constData();
+  const QChar* const ende = c + text.size();
+  auto naechstes = [&]() -> char16_t {
+    while (c < ende && isBlank(*c)) ++c;
+    return c < ende ? c->unicode() : u'\0';
+  };
+  auto ziffer = [](char16_t z) { return z >= u'0' && z <= u'9'; };
+  char16_t z = naechstes();
+  if (z == u'&') return ValLangsam(text);
+  char zahl[40];
+  int n = 0, ziffern = 0;
+  bool exponent = false, lang = false;
+  auto anfuegen = [&](char16_t k) {
+    if (n < static_cast<int>(sizeof zahl)) zahl[n] = static_cast<char>(k);
+    else lang = true;
+    ++n;
+  };
+  if (z == u'+' || z == u'-') {
+    if (z == u'-') anfuegen(z);
+    ++c;
+    z = naechstes();
+  }
+  while (ziffer(z)) {
+    anfuegen(z), ++ziffern, ++c;
+    z = naechstes();
+  }
+  if (z == u'.') {
+    ++c;
+    char16_t nach = naechstes();
+    if (ziffern == 0 && !ziffer(nach)) return 0;
+    anfuegen(u'.');
+    while (ziffer(nach)) {
+      anfuegen(nach), ++ziffern, ++c;
+      nach = naechstes();
+    }
+    z = nach;
+  }
+  if (ziffern == 0) return 0;
+  if (z == u'E' || z == u'e' || z == u'D' || z == u'd') {
+    const QChar* merk = c;
+    ++c;
+    char16_t e = naechstes();
+    if (e == u'+' || e == u'-') {
+      ++c;
+      e = naechstes();
+    }
+    exponent = ziffer(e);
+    c = merk;
+  }
+  // Without an exponent and with few digits the value is finite and not below the smallest
+  // double, and both conversions round correctly: the same value, without the long way.
+  if (!exponent && !lang && ziffern <= 30) {
+    double v = 0;
+    const auto r = std::from_chars(zahl, zahl + n, v);
+    if (r.ec == std::errc() && r.ptr == zahl + n) return v;
+  }
+  return ValLangsam(text);
 }
 
 int16_t CInt(double v) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <limits>
 #include <optional>
 #include <random>
@@ -18,9 +20,42 @@ TEST(Val, ReadsTheLeadingNumberOnly) {
       {"00123", 123},   {"12abc", 12},     {"abc", 0},      {"", 0},         {"  -4.5 ", -4.5},
       {"1 2 3", 123},   {"1,5", 1},        {"3.25E2", 325}, {"1D3", 1000},   {"&H10", 16},
       {"&HFFFF", -1},   {".5", 0.5},       {"+7", 7},       {"-", 0},        {"1e", 1},
-      {"100050", 100050},
+      {"100050", 100050}, {"5.", 5},         {"-.5", -0.5},   {" - 1 2 . 5 x", -12.5},
+      {"1.5.3", 1.5},   {".", 0},          {"+-5", 0},      {"1e+", 1},      {"2.5D-1", 0.25},
+      {"0.1", 0.1},     {"1.5E+3abc", 1500}, {"123456789012345678901234567890123", 1.2345678901234568e32},
+      {"0.000000000000000000000000000000000012", 1.2e-35},
   };
   for (const auto& f : faelle) EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(f.text)), f.erwartet) << f.text;
+}
+
+// The reading of the old runtime written out the plain way (blanks out, the leading number by
+// its pattern, converted by Qt): Val must read every text as it does.
+double ValNachMuster(const QString& text) {
+  QString s;
+  for (QChar c : text)
+    if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n') s += c;
+  static const QRegularExpression re(QStringLiteral("^([+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[EeDd][+-]?\\d+)?)"));
+  const auto m = re.match(s);
+  if (!m.hasMatch()) return 0;
+  QString num = m.captured(1);
+  num.replace(u'D', u'E').replace(u'd', u'e');
+  bool ok = false;
+  const double v = num.toDouble(&ok);
+  if (ok) return v;
+  const int e = std::max(num.indexOf(u'E'), num.indexOf(u'e'));
+  return e > 0 ? num.left(e).toDouble() : 0;
+}
+
+TEST(Val, ReadsEveryTextAsItsPatternDoes) {
+  std::mt19937 zufall(58);
+  const QString zeichen = QStringLiteral("0123456789000.+- EeDdx,\t");
+  for (int i = 0; i < 20000; ++i) {
+    QString t;
+    const int laenge = static_cast<int>(zufall() % 40);
+    for (int k = 0; k < laenge; ++k) t += zeichen.at(static_cast<int>(zufall() % zeichen.size()));
+    const double erwartet = ValNachMuster(t), v = Val(t);
+    ASSERT_TRUE(v == erwartet || (std::isnan(v) && std::isnan(erwartet))) << qPrintable(t) << " " << v << " " << erwartet;
+  }
 }
 
 TEST(Rounding, CIntAndCLngRoundHalfToEvenAndSaturate) {
