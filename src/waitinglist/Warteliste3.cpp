@@ -184,7 +184,7 @@ void Warteliste3::Zuweisen(int n) {
   }
   if (ui::MsgBox(pr.frage, ui::vbYesNo, QStringLiteral("Hinweis")) != ui::vbYes) return;
   const QDate heute = QDate::currentDate();
-  const QString fehler = Umziehen(satz_.liste(n), u, pr.alterPlatz, heute);
+  const QString fehler = Umziehen(satz_.liste(n), u, pr, heute);
   if (!fehler.isEmpty()) {
     ui::MsgBox(fehler, ui::vbOKOnly);
     return;

@@ -275,7 +275,7 @@ TEST_F(Umplatzierung, MoveBooksOutCarriesTheTenantClosesTheEntryAndTakesOverPerL
     EXPECT_EQ(pr.frage, f.frage);
     EXPECT_EQ(pr.alterPlatz, alt);
     const QDate heute = QDate::currentDate();
-    ASSERT_EQ(Umziehen(U().liste(f.liste), u, pr.alterPlatz, heute), QString());
+    ASSERT_EQ(Umziehen(U().liste(f.liste), u, pr, heute), QString());
 
     // the history row: the old lease, the reason and today
     const db::Database ph = db::Database::Open(historie());
@@ -347,7 +347,7 @@ TEST_F(Umplatzierung, MoveOntoTheTenantsOwnBerthBooksOutAndInAgain) {
   const Umzug u{alt, e1, panel(1, e1)};
   const Umzugspruefung pr = UmzugPruefen(p().dbMarina, wl(), U().liste(1), u);
   ASSERT_EQ(pr.fehler, QString());
-  ASSERT_EQ(Umziehen(U().liste(1), u, pr.alterPlatz, QDate::currentDate()), QString());
+  ASSERT_EQ(Umziehen(U().liste(1), u, pr, QDate::currentDate()), QString());
   EXPECT_EQ(testing_support::AndererArbeitsplatz(historie()).Abdruck(u"SELECT count(*) FROM Pachthistorie"_s),
             testing_support::AndererArbeitsplatz(historie()).Abdruck(u"SELECT 1"_s));
   EXPECT_TRUE(platz(alt, L::Jahresgebuehr).isNull());
@@ -382,13 +382,17 @@ TEST_F(Umplatzierung, RefusedMovesWriteNothingInAnyFile) {
        "nicht aufnehmen kann. Bitte korrigieren Sie den Eintrag."_s,
        true},
   };
+  // the old berth as a question asked before each case read it (this workstation's own
+  // changes below are no change made elsewhere)
+  const Umzugspruefung gefragt = UmzugPruefen(p().dbMarina, wl(), U().liste(1), gut);
+  ASSERT_EQ(gefragt.fehler, QString());
   for (const Fall& f : pruefung) {
     const Umzug u = f.vorbereiten();
     const QByteArray vorher = abdruck();
     EXPECT_EQ(UmzugPruefen(p().dbMarina, wl(), U().liste(1), u).fehler, f.meldung) << f.was;
     // what the move itself checks again inside its transaction
     if (f.auchImUmzug || u.neuerPlatz != neu || u.eintragId != e1) {
-      EXPECT_EQ(Umziehen(U().liste(1), u, alt, QDate::currentDate()), f.meldung) << f.was;
+      EXPECT_EQ(Umziehen(U().liste(1), u, gefragt, QDate::currentDate()), f.meldung) << f.was;
     }
     EXPECT_EQ(abdruck(), vorher) << f.was;
   }
@@ -411,7 +415,7 @@ TEST_F(Umplatzierung, BerthLetOrEntryClosedAfterTheQuestionOrLockedHistoryWriteN
     testing_support::AndererArbeitsplatz(vb::Pfad(p().sDatenverzeichnis, u"marina.mdb"_s))
         .Ausfuehren(u"UPDATE Liegeplatz SET Belegung = 'P-Belegt' WHERE ID = ?"_s, {QVariant(qint64(neu))});
     const QByteArray vorher = abdruck();
-    EXPECT_EQ(Umziehen(U().liste(1), u, pr.alterPlatz, QDate::currentDate()), u"Platz muss zuerst Freigestellt werden !"_s);
+    EXPECT_EQ(Umziehen(U().liste(1), u, pr, QDate::currentDate()), u"Platz muss zuerst Freigestellt werden !"_s);
     EXPECT_EQ(abdruck(), vorher);
     setzen(neu, {{L::Belegung, u"P-Frei"_s}});
   }
@@ -419,7 +423,7 @@ TEST_F(Umplatzierung, BerthLetOrEntryClosedAfterTheQuestionOrLockedHistoryWriteN
   {
     wl().Execute(u"UPDATE \"UMP-Einheimische\" SET ZugewiesenPlatzNr = '3' WHERE ID = ?"_s, {db::Value(e1)});
     const QByteArray vorher = abdruck();
-    EXPECT_EQ(Umziehen(U().liste(1), u, pr.alterPlatz, QDate::currentDate()),
+    EXPECT_EQ(Umziehen(U().liste(1), u, pr, QDate::currentDate()),
               u"Dieser Eintrag ist bereits zugewiesen oder gelöscht."_s);
     EXPECT_EQ(abdruck(), vorher);
     wl().Execute(u"UPDATE \"UMP-Einheimische\" SET ZugewiesenPlatzNr = NULL WHERE ID = ?"_s, {db::Value(e1)});
@@ -431,11 +435,11 @@ TEST_F(Umplatzierung, BerthLetOrEntryClosedAfterTheQuestionOrLockedHistoryWriteN
   {
     testing_support::AndererArbeitsplatz sperre(historie());
     sperre.Sperren(true);
-    const QString m = Umziehen(U().liste(1), u, pr.alterPlatz, QDate::currentDate());
+    const QString m = Umziehen(U().liste(1), u, pr, QDate::currentDate());
     EXPECT_TRUE(m.endsWith(u"Es wurde nichts umgebucht."_s)) << m.toStdString();
   }
   EXPECT_EQ(abdruck(), vorher);
-  EXPECT_EQ(Umziehen(U().liste(1), u, pr.alterPlatz, QDate::currentDate()), QString());  // free again: it goes through
+  EXPECT_EQ(Umziehen(U().liste(1), u, pr, QDate::currentDate()), QString());  // free again: it goes through
   // booked out at another workstation while the takeover's question stands: nothing taken over
   testing_support::AndererArbeitsplatz(vb::Pfad(p().sDatenverzeichnis, u"marina.mdb"_s))
       .Ausfuehren(u"UPDATE Liegeplatz SET Belegung = 'P-Frei', Ad1Name = NULL WHERE ID = ?"_s, {QVariant(qint64(neu))});
@@ -443,6 +447,25 @@ TEST_F(Umplatzierung, BerthLetOrEntryClosedAfterTheQuestionOrLockedHistoryWriteN
   EXPECT_EQ(Uebernehmen(p().dbMarina, U().liste(1), neu, u.angaben, QDate::currentDate()),
             u"Der Liegeplatz wurde inzwischen an einem anderen Arbeitsplatz ausgebucht; es wurde nichts übernommen."_s);
   EXPECT_EQ(abdruck(), ausgebucht);
+}
+
+TEST_F(Umplatzierung, TheOldBerthLetAgainElsewhereSinceTheQuestionMovesNothing) {
+  const Umzug u{neu, e1, panel(1, e1)};
+  const Umzugspruefung pr = UmzugPruefen(p().dbMarina, wl(), U().liste(1), u);
+  ASSERT_EQ(pr.fehler, QString());
+  // while the question stands another workstation books the tenant out of the old berth and
+  // lets it to someone else: the move would carry that person and book him out
+  testing_support::AndererArbeitsplatz(vb::Pfad(p().sDatenverzeichnis, u"marina.mdb"_s))
+      .Ausfuehren(u"UPDATE Liegeplatz SET Ad1Name = 'Anders', Ad1Vorname = 'Eva' WHERE ID = ?"_s,
+                  {QVariant(qint64(pr.alterPlatz))});
+  const QByteArray vorher = abdruck();
+  const QString m = Umziehen(U().liste(1), u, pr, QDate::currentDate());
+  EXPECT_TRUE(m.contains(u"anderen Arbeitsplatz"_s) && m.endsWith(u"Es wurde nichts umgebucht."_s)) << m.toStdString();
+  EXPECT_EQ(abdruck(), vorher);
+  // asked again on what the berth holds now, the move goes through
+  const Umzugspruefung wieder = UmzugPruefen(p().dbMarina, wl(), U().liste(1), u);
+  ASSERT_EQ(wieder.fehler, QString());
+  EXPECT_EQ(Umziehen(U().liste(1), u, wieder, QDate::currentDate()), QString());
 }
 
 // --- the window ---------------------------------------------------------------------------------

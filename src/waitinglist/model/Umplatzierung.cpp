@@ -63,6 +63,16 @@ QString MitgenommenPruefen(const db::Recordset& alt) {
   return {};
 }
 
+// The old berth's columns the move depends on: every column it carries to the new berth and
+// the state that says the berth is let.
+QStringList UmzugSpalten() {
+  QStringList spalten{L::Belegung.name.toString()};
+  for (const db::Spaltenname& s : core::AusbuchungGeleerteSpalten())
+    if (s.nr != L::Jahresgebuehr.nr && s.nr != L::EinbuchDatum.nr && s.nr != L::FreigabeBis.nr)
+      spalten << s.name.toString();
+  return spalten;
+}
+
 }  // namespace
 
 QString UmplatzierungPflichtfelder(int liste, const Umplatzierungsfelder& f) {
@@ -170,15 +180,21 @@ Umzugspruefung UmzugPruefen(const db::Database& marina, const db::Database& wart
     p.fehler = kVergeben;
     return p;
   }
-  p.fehler = MitgenommenPruefen(marina.OpenRecordset(QStringLiteral("SELECT * FROM Liegeplatz WHERE ID = ?"),
-                                                     {db::Value(static_cast<qint64>(*alt))}, db::Art::Snapshot));
+  const db::Value altSchluessel(static_cast<qint64>(*alt));
+  const db::Recordset rs =
+      marina.OpenRecordset(QStringLiteral("SELECT * FROM Liegeplatz WHERE ID = ?"), {altSchluessel}, db::Art::Snapshot);
+  p.fehler = MitgenommenPruefen(rs);
   if (!p.fehler.isEmpty()) return p;
+  // the old berth as the question is asked: the move checks it is still that tenant's
+  p.alterStand = core::Satzstand(QStringLiteral("Liegeplatz"), QStringLiteral("ID"), UmzugSpalten());
+  p.alterStand.Merken(marina, rs, altSchluessel);
   p.frage = u.angaben[3] + u' ' + u.angaben[4] + QStringLiteral(" wird auf Platz Nr. ") + p.neueNr +
             QStringLiteral(" eingebucht !");
   return p;
 }
 
-QString Umziehen(const Liste& liste, const Umzug& u, int64_t alterPlatz, const QDate& heute) {
+QString Umziehen(const Liste& liste, const Umzug& u, const Umzugspruefung& pr, const QDate& heute) {
+  const int64_t alterPlatz = pr.alterPlatz;
   try {
     const db::Database& marina = core::P().dbMarina;
     const QString wl = QStringLiteral("umzugwl");
@@ -196,14 +212,17 @@ QString Umziehen(const Liste& liste, const Umzug& u, int64_t alterPlatz, const Q
     db::Recordset rs = marina.OpenRecordset(QStringLiteral("SELECT * FROM Liegeplatz WHERE ID = ?"), {altSchluessel},
                                             db::Art::Snapshot);
     if (rs.Eof()) return kNichtGefunden;
+    // booked out, let again or changed at another workstation since the question: db::Konflikt
+    // or db::Geloescht, nothing moved
+    pr.alterStand.Pruefen(marina, berth::Liegeplatzname(rs(L::PlatzNr).toString(), rs(L::RNummer).toString()));
     if (QString m = MitgenommenPruefen(rs); !m.isEmpty()) return m;
     QStringList setzen;
     QList<db::Value> werte;
-    for (const db::Spaltenname& s : core::AusbuchungGeleerteSpalten()) {
-      if (s.nr == L::Jahresgebuehr.nr || s.nr == L::EinbuchDatum.nr || s.nr == L::FreigabeBis.nr) continue;
+    for (const QString& s : UmzugSpalten()) {
+      if (s == L::Belegung.name) continue;
       const db::Value v = rs(s);
       if (v.isNull() || v.toString().isEmpty()) continue;  // the new berth keeps its own
-      setzen << Zitiert(s.name.toString()) + QStringLiteral(" = ?");
+      setzen << Zitiert(s) + QStringLiteral(" = ?");
       werte << v;
     }
     const QString freigabeBis = rs(L::FreigabeBis).isNull() ? QString() : rs(L::FreigabeBis).toString();

@@ -5,6 +5,7 @@
 // on the lists of `Umplatzierungen()`.
 #pragma once
 
+#include "core/model/Satzstand.h"
 #include "platform/db/Database.h"
 #include "waitinglist/model/Anmeldung.h"
 #include "waitinglist/model/Listensatz.h"
@@ -51,6 +52,7 @@ struct Umzugspruefung {
   int64_t alterPlatz = 0;  // the berth the tenant holds now
   QString neueNr;          // the new berth's number
   QString frage;           // "<Vorname> <Name> wird auf Platz Nr. <n> eingebucht !"
+  core::Satzstand alterStand;  // the old berth's carried columns and state as read for the question
 };
 // Resolves everything before the question: the name, the new berth (free, with a number),
 // the old berth (by "jetztiger Standort", exact), the entry (still waiting), and the tenant's
@@ -63,9 +65,11 @@ Umzugspruefung UmzugPruefen(const db::Database& marina, const db::Database& wart
 // attached: the old berth booked out (history row, cleared, "P-Frei"), the new berth given the
 // tenant's columns read before (a Null or empty value leaves the new berth's own), "P-Belegt"
 // and today's booking date, the guest release date moved, and the entry closed by its key.
-// The new berth, the entry and the carried name and address are checked again inside. "" on
-// success, else the reason; nothing is written in any file then.
-QString Umziehen(const Liste& liste, const Umzug& u, int64_t alterPlatz, const QDate& heute);
+// The new berth, the entry and the carried name and address are checked again inside, and the
+// old berth must still be as `pr` read it for the question (not booked out, let again or
+// changed elsewhere: the layer's conflict message). "" on success, else the reason; nothing is
+// written in any file then.
+QString Umziehen(const Liste& liste, const Umzug& u, const Umzugspruefung& pr, const QDate& heute);
 
 // The takeover of the panel into the new berth by key, in its own transaction: each filled
 // box overwrites its column, then "P-Belegt", the list's category (lists 2 and 3) and today's
