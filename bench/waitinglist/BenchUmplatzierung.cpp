@@ -139,7 +139,13 @@ void BM_Umzug(benchmark::State& st) {
       waitinglist::Umzug u;
       u.neuerPlatz = 2 * i + 2;
       u.eintragId = i + 1;
-      const QString fehler = waitinglist::Umziehen(liste, u, 2 * i + 1, QDate(2026, 6, 1));
+      // the old berth as the question read it, before the move (not timed)
+      st.PauseTiming();
+      waitinglist::Umzugspruefung pr;
+      pr.alterPlatz = 2 * i + 1;
+      pr.alterStand = waitinglist::AlterPlatzStand(core::P().dbMarina, pr.alterPlatz);
+      st.ResumeTiming();
+      const QString fehler = waitinglist::Umziehen(liste, u, pr, QDate(2026, 6, 1));
       if (!fehler.isEmpty()) {
         st.SkipWithError(qPrintable(fehler));
         break;
