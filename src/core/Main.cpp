@@ -158,6 +158,10 @@ int Main(const QStringList& argumente, const std::function<void()>& registrieren
   zustand.lSPZeilenMax = s.value(QStringLiteral("Schliessplan/ZeilenMax"), 500).toInt();
   zustand.lSPSpaltenMax = 256;
   zustand.bStartFertig = true;
+  // the login leaves the keyboard with no window where no window manager hands it back: the
+  // main window takes it, so its menus answer the keyboard at once
+  haupt->raise();
+  haupt->activateWindow();
   return ende(QApplication::exec());
 }
 

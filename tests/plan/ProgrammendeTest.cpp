@@ -15,11 +15,21 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
+#include <cstdlib>
 #include <gtest/gtest.h>
+
+#if defined(VELMARO_TEST_XCB)
+#include <xcb/xcb.h>
+#endif
 
 using testing_support::Hafen;
 
@@ -85,6 +95,86 @@ TEST(Programmende, BeendenWithEveryWindowOpenEndsCleanlyAndSavesOnce) {
   EXPECT_EQ(praesenz->value(2), QStringLiteral("close"));
   // nothing is left of the run: every window went with the program
   for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+}
+
+// The window that has the X server's keyboard focus (Qt's own focus window may still name the
+// last one it was told of): 0 for none.
+WId XFokus() {
+#if defined(VELMARO_TEST_XCB)
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11) return 0;
+  xcb_connection_t* c = x11->connection();
+  xcb_get_input_focus_reply_t* antwort = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+  const WId fokus = antwort ? antwort->focus : 0;
+  std::free(antwort);
+  return fokus;
+#else
+  return 0;
+#endif
+}
+
+// The keyboard after the login, on a real X server with no window manager (as a program
+// driven by the keyboard alone, or a bare X session, meets it): the offscreen platform hands
+// the focus on by itself, so the test runs itself again under xvfb-run with the xcb platform.
+TEST(Programmende, AfterTheLoginTheMainWindowHasTheKeyboardWithoutAWindowManager) {
+  if (!qEnvironmentVariableIsSet("VELMARO_TEST_X11")) {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    if (xvfb.isEmpty()) GTEST_SKIP() << "xvfb-run is not installed";
+#if !defined(VELMARO_TEST_XCB)
+    GTEST_SKIP() << "built without the xcb headers";
+#endif
+    QProcess kind;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("VELMARO_TEST_X11"), QStringLiteral("1"));
+    kind.setProcessEnvironment(env);
+    kind.setProcessChannelMode(QProcess::MergedChannels);
+    kind.start(xvfb, {QStringLiteral("-a"), QCoreApplication::applicationFilePath(),
+                      QStringLiteral("--gtest_filter=Programmende.AfterTheLoginTheMainWindowHasTheKeyboard*")});
+    ASSERT_TRUE(kind.waitForFinished(120000));
+    const QByteArray ausgabe = kind.readAll();
+    EXPECT_EQ(kind.exitCode(), 0) << ausgabe.toStdString();
+    EXPECT_TRUE(ausgabe.contains("[  PASSED  ] 1 test")) << ausgabe.toStdString();
+    return;
+  }
+  // a fresh installation (no plan opens a window after the login) whose password is set
+  QTemporaryDir programm;
+  core::Benutzerdatei::SchnellerHashFuerTests(true);
+  core::Benutzerdatei benutzer;
+  benutzer.adminHash = core::Benutzerdatei::PasswortHash(QStringLiteral("geheim"));
+  ASSERT_TRUE(benutzer.Schreiben(programm.filePath(QStringLiteral("data.pwd")), nullptr));
+  // the login answered as a person does: once its window has the keyboard
+  testing_support::WennModal<core::frmSplash>([](core::frmSplash* anmeldung) {
+    auto* warten = new QTimer(anmeldung);
+    warten->setInterval(20);
+    QObject::connect(warten, &QTimer::timeout, anmeldung, [anmeldung, warten, runden = 0]() mutable {
+      if (XFokus() != anmeldung->winId() && ++runden < 100) return;
+      warten->stop();
+      anmeldung->Combo1->setCurrentIndex(0);
+      anmeldung->Text1->setText(QStringLiteral("geheim"));
+      anmeldung->Command1->click();
+    });
+    warten->start();
+  });
+  // once the program runs, the X server's focus is waited for (its events come later), at
+  // most two seconds, then "Beenden"
+  bool tastatur = false;
+  int runden = 0;
+  QTimer laeuft;
+  laeuft.setInterval(20);
+  QObject::connect(&laeuft, &QTimer::timeout, [&] {
+    if (!core::ProgrammGesetzt() || !core::P().bStartFertig || QApplication::activeModalWidget()) return;
+    core::frmMain* haupt = core::P().frmHaupt;
+    tastatur = XFokus() == haupt->winId();
+    if (!tastatur && ++runden < 100) return;
+    laeuft.stop();
+    haupt->Menue(QStringLiteral("mnuClose"))->trigger();
+  });
+  laeuft.start();
+  const int status =
+      core::Main({QStringLiteral("velmaro"), QStringLiteral("--program-dir"), programm.path()}, app::DiensteVerdrahten);
+  EXPECT_TRUE(tastatur) << "no window has the keyboard after the login";
+  EXPECT_EQ(status, 0);
 }
 
 }  // namespace
