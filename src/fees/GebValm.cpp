@@ -237,7 +237,6 @@ bool GebValm::Command3_Click(const QDateTime& jetzt) {
         fehlen + QStringLiteral("Ohne diese Liegeplätze fortfahren? Sie bleiben für einen späteren Lauf offen.");
     if (ui::MsgBox(frage, ui::vbYesNo + ui::vbQuestion, kSicherheit) != ui::vbYes) return false;
     std::erase_if(neu, [](const JahresexportBerth& b) { return b.unvollstaendig; });
-    if (neu.empty()) return false;
   }
   if (ui::MsgBox(QStringLiteral("Jahresgebühren %1 für %2 Liegeplätze an VRSG übertragen und verbuchen?")
                      .arg(jahr)

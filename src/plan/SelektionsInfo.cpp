@@ -134,11 +134,12 @@ int64_t AusgewaehlterLiegeplatz(core::PlanFenster* f) {
   if (!layer || id.trimmed().isEmpty()) return 0;
   const Layerschritt* s = SchrittFuer(layer->name, 2);
   if (!s || (s->schritt != Schritt::LiegeplatzA && s->schritt != Schritt::LiegeplatzB)) return 0;
-  // the row the selection information's seek finds: the first of that number in key order
+  // the row the selection information's seek finds: the first of that number in key order;
+  // one without a berth number is none, as the selection information shows no "Nr:" for it
   db::Recordset rs = core::P().dbMarina.OpenRecordset(
-      QStringLiteral("SELECT ID FROM Liegeplatz WHERE RNummer = ? ORDER BY ID LIMIT 1"), {db::Value(vb::Val(id))},
-      db::Art::Snapshot);
-  return rs.Eof() ? 0 : rs(0).toLongLong();
+      QStringLiteral("SELECT ID, PlatzNr FROM Liegeplatz WHERE RNummer = ? ORDER BY ID LIMIT 1"),
+      {db::Value(vb::Val(id))}, db::Art::Snapshot);
+  return rs.Eof() || rs(1).isNull() ? 0 : rs(0).toLongLong();
 }
 
 void SelektionsInfo(core::PlanFenster* f) {

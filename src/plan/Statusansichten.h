@@ -34,7 +34,8 @@ void BildLaden();
 void SelektionsInfo(core::PlanFenster* fenster);
 // The berth (Liegeplatz.ID) the one selected object of the plan window stands for, found as
 // the selection information finds it: an object on a berth layer whose PrimaryID is a berth's
-// number; 0 when the window selects nothing, several objects, or no such berth. It reads the
+// number; 0 when the window selects nothing, several objects, no such berth or one without a
+// berth number (the selection information shows no "Nr:" for it). It reads the
 // plan and the table, not the shared berth cursor, which other windows move.
 int64_t AusgewaehlterLiegeplatz(core::PlanFenster* fenster);
 

@@ -311,6 +311,11 @@ TEST_F(Platzmiete, VermietungAufDemGezeigtenPlatzNichtAufDemBlaetterstand) {
   EXPECT_EQ(core::PlanAuswahlSchluessel(), 0);
   hafen.auswaehlen(1, {QStringLiteral("100101"), QStringLiteral("100102")});
   EXPECT_EQ(core::PlanAuswahlSchluessel(), 0);
+  // nor a berth without a number, for which the status bar shows no "Nr:" and the quick info
+  // has no berth
+  p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET PlatzNr = NULL WHERE RNummer = 100101"));
+  hafen.auswaehlen(1, {QStringLiteral("100101")});
+  EXPECT_EQ(core::PlanAuswahlSchluessel(), 0);
   ASSERT_TRUE(core::AktuellerLiegeplatzSchluessel());
 }
 

@@ -144,10 +144,9 @@ bool FreistellungBeenden(int64_t liegeplatzId, const db::Value& freistellung, QS
     if (!ZeigtNoch(marina, liegeplatzId, L::Freistellung, freistellung))
       return Scheitern(fehler, GeaendertText());
     MieterAnhaengen(marina, QStringLiteral("fs.Mieter"), werte, QDate::currentDate());
-    const db::Spaltenname geleert[] = {L::Freistellung, L::TmAnrede,  L::TmVorname,  L::TmName,      L::TmStrasse,
-                                       L::TmPLZ,        L::TmOrt,     L::TmLand,     L::TmTelefon,   L::TmGebDatum,
-                                       L::TmKennzeichen, L::TmSegelNr, L::TmEMail};
-    const QStringList setzen = Geleert(geleert);
+    // the exemption and the temporary tenant's columns the archive row took
+    QStringList setzen = Geleert(std::span(&L::Freistellung, 1));
+    setzen << Geleert(kTmQuellen);
     marina.Execute(QStringLiteral("UPDATE Liegeplatz SET %1 WHERE ID = ?").arg(setzen.join(u',')),
                    {db::Value(static_cast<qint64>(liegeplatzId))});
     t.commit();

@@ -73,7 +73,10 @@ void FlexGrid::changeEvent(QEvent* e) {
     standardZeilenhoehe_ = qRound((fontMetrics().height() + 4) * tpp);
     const QFontMetricsF fm(font());
     zeichenbreiten_.zeichen.fill(0);
-    for (char16_t u : std::u16string_view(u"0123456789.,:/-+'% ")) zeichenbreiten_.zeichen[u] = fm.horizontalAdvance(QChar(u));
+    // the characters of dates and numbers, and the blank between their words
+    for (std::u16string_view teil : {std::u16string_view(u"0123456789 "), std::u16string_view(vb::kZahlzeichen)})
+      for (char16_t u : teil)
+        if (u < zeichenbreiten_.zeichen.size()) zeichenbreiten_.zeichen[u] = fm.horizontalAdvance(QChar(u));
     zeichenbreiten_.messen = [this](const QString& t) { return QFontMetricsF(font()).horizontalAdvance(t); };
     bedarfVeraltet();
     formGeaendert();

@@ -506,7 +506,7 @@ std::vector<GridDaten::Breiteste> GridDaten::breitesteZahlen(const std::vector<b
     const QChar* p = t.constData();
     const QChar* e = p + t.size();
     while (p < e && *p == u' ') ++p;
-    if (p == e || !(p->isDigit() || QStringView(u".,:/-+'\u2019%").contains(*p)) || !vb::IstZahltext(t)) return -1;
+    if (p == e || !vb::IstZahlzeichen(*p) || !vb::IstZahltext(t)) return -1;
     double b = 0;
     for (QChar ch : t) {
       const char16_t u = ch.unicode();

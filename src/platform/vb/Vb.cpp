@@ -534,14 +534,13 @@ bool IsNumeric(const QString& text) {
   return std::any_of(s.cbegin(), s.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+bool IstZahlzeichen(QChar c) { return c.isDigit() || QStringView(kZahlzeichen).contains(c); }
+
 bool IstZahlwort(QStringView wort) {
   bool ziffer = false;
   for (QChar c : wort) {
-    if (c.isDigit()) {
-      ziffer = true;
-      continue;
-    }
-    if (!QStringView(u".,:/-+'\u2019%").contains(c)) return false;
+    if (!IstZahlzeichen(c)) return false;
+    ziffer = ziffer || c.isDigit();
   }
   return ziffer;
 }

@@ -71,6 +71,10 @@ bool ParseBetrag(const QString& text, double* out);
 // decimal comma or point, grouping points, an exponent. The empty text is not numeric.
 bool IsNumeric(const QString& text);
 
+// The signs and separators a date, a time or a number holds beside its digits.
+inline constexpr char16_t kZahlzeichen[] = u".,:/-+'\u2019%";
+// True for a digit or one of kZahlzeichen.
+bool IstZahlzeichen(QChar c);
 // True for a word that is a date, a time or a number ("17.07.2013", "12:30", "1'042.50",
 // "-5", "2/3"): digits, with signs and separators among them, and nothing else.
 bool IstZahlwort(QStringView wort);
