@@ -668,7 +668,7 @@ void frmMain::ToolbarAnlegen() {
       {"zoomWindow", true, "zoom-fit-best", "▢", "", "Zoom Fenster"},
       {"zoomBack", true, "zoom-previous", "◁", "", "Zoom zurück"},
       {"zoomSelection", false, "zoom-in", "⊕", "", "Zoom Auswahl"},
-      {"zoomObjects", false, "zoom-original", "⛶", "", "Zoom auf alle Objekte"},
+      {"zoomObjects", false, "zoom-original", "▣", "", "Zoom auf alle Objekte"},
       {nullptr, false, nullptr, nullptr, nullptr, nullptr},
       {"ZylActivate", true, nullptr, "P", "", "Provisorischer Liegeplatz aktivieren"},
       {"RoomActivate", true, nullptr, "L", "", "Layer Liegeplatz aktivieren"},
@@ -712,9 +712,8 @@ void frmMain::ToolbarAnlegen() {
       continue;
     }
     const QString key = QString::fromUtf8(k.key);
-    QAction* a = Toolbar1->addAction(KnopfBild(k.thema ? QString::fromUtf8(k.thema) : QString(),
-                                               QString::fromUtf8(k.zeichen)),
-                                     QString::fromUtf8(k.tipp));
+    QAction* a = KnopfAnfuegen(Toolbar1, k.thema ? QString::fromUtf8(k.thema) : QString(), QString::fromUtf8(k.zeichen),
+                               QString::fromUtf8(k.tipp));
     a->setObjectName(key);
     a->setProperty("key", key);
     a->setToolTip(QString::fromUtf8(k.tipp));

@@ -80,8 +80,7 @@ serienbrief::serienbrief() : QWidget(core::Hauptfenster(), Qt::Window) {
   ausrichtung->setExclusive(true);
   for (const Taste& t : kTasten) {
     const QString schluessel = QString::fromUtf8(t.schluessel);
-    QAction* a = tbToolBar->addAction(core::KnopfBild(QString::fromLatin1(t.thema), QString::fromUtf8(t.zeichen)),
-                                      schluessel);
+    QAction* a = core::KnopfAnfuegen(tbToolBar, QString::fromLatin1(t.thema), QString::fromUtf8(t.zeichen), schluessel);
     a->setObjectName(schluessel);
     a->setToolTip(QString::fromUtf8(t.tipp));
     const bool umschalter = schluessel == QStringLiteral("Fett") || schluessel == QStringLiteral("Kursiv") ||

@@ -8,6 +8,7 @@
 #include "support/Responder.h"
 #include "KernTest.h"
 #include "support/TestVerzeichnisse.h"
+#include "support/Schriften.h"
 
 #include <QAction>
 #include <QFile>
@@ -247,6 +248,16 @@ TEST_F(HauptfensterTest, EveryToolbarKeyHasAnAction) {
   for (const QString& key : keys) m.ButtonClick(key);
   EXPECT_FALSE(r.texts().contains(QStringLiteral("Button ist nicht definiert!"))) << r.texts().join(u'|').toStdString();
   core::DlgDBStatus::Entladen();
+}
+
+// Without a desktop icon theme every button shows its own sign; a sign no installed font has
+// shows as an empty box.
+TEST_F(HauptfensterTest, EveryToolbarSignIsDrawnByTheInstalledFonts) {
+  frmMain& m = haupt();
+  qsizetype zeichen = 0;
+  for (const QAction* a : m.Toolbar1->actions()) zeichen += !a->property("zeichen").toString().isEmpty();
+  EXPECT_EQ(zeichen, 29);
+  EXPECT_EQ(testhilfe::UndarstellbareKnoepfe(*m.Toolbar1).toStdString(), "");
 }
 
 }  // namespace

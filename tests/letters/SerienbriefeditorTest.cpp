@@ -12,6 +12,7 @@
 #include "platform/vb/Dateien.h"
 #include "support/Hafen.h"
 #include "support/Responder.h"
+#include "support/Schriften.h"
 
 #include <QAction>
 #include <QApplication>
@@ -165,6 +166,13 @@ class SerienbriefLauf : public ::testing::Test {
 };
 
 }  // namespace
+
+TEST_F(SerienbriefLauf, JederKnopfZeigtSeinZeichen) {
+  letters::serienbrief* w = Oeffnen({{u"2"_s, ids[u"100002"_s]}}, brief);
+  EXPECT_FALSE(w->tbToolBar->actions().isEmpty());
+  EXPECT_EQ(testhilfe::UndarstellbareKnoepfe(*w->tbToolBar).toStdString(), "");
+  w->close();
+}
 
 TEST_F(SerienbriefLauf, EinBriefMitZweiKopien) {
   letters::serienbrief* w = Oeffnen({{u"2"_s, ids[u"100002"_s]}}, brief);
