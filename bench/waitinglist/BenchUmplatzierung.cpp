@@ -139,12 +139,18 @@ void BM_Umzug(benchmark::State& st) {
       waitinglist::Umzug u;
       u.neuerPlatz = 2 * i + 2;
       u.eintragId = i + 1;
-      // the old berth as the question read it, before the move (not timed)
+      u.angaben[3] = QStringLiteral("Hans %1").arg(2 * i);
+      u.angaben[4] = QStringLiteral("Muster %1").arg(2 * i);
+      u.angaben[16] = QString::number(2 * i + 1);  // the tenant's berth now
+      // the question before the move, as the window asks it (not timed)
       st.PauseTiming();
-      waitinglist::Umzugspruefung pr;
-      pr.alterPlatz = 2 * i + 1;
-      pr.alterStand = waitinglist::AlterPlatzStand(core::P().dbMarina, pr.alterPlatz);
+      const waitinglist::Umzugspruefung pr =
+          waitinglist::UmzugPruefen(core::P().dbMarina, core::P().dbWarteliste, liste, u);
       st.ResumeTiming();
+      if (!pr.fehler.isEmpty()) {
+        st.SkipWithError(qPrintable(pr.fehler));
+        break;
+      }
       const QString fehler = waitinglist::Umziehen(liste, u, pr, QDate(2026, 6, 1));
       if (!fehler.isEmpty()) {
         st.SkipWithError(qPrintable(fehler));

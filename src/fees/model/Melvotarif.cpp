@@ -71,25 +71,8 @@ std::optional<double> ZurueckGelesen(double v) {
   return gelesen;
 }
 
-// An amount of the yearly list: rounded to two places, with two decimals ("262,50"). A value
-// that is a number of hundredths (most of the list: widths, lengths, whole rents) is written
-// from its hundredths directly: its 15 significant digits are those hundredths, so rounding and
-// formatting them gives the same text.
-QString Betragstext(double v) {
-  if (const std::optional<int64_t> hundertstel = v != 0 ? vb::Hundertstel(v) : std::nullopt) {
-    const int64_t h = *hundertstel;
-    const uint64_t betrag = static_cast<uint64_t>(h < 0 ? -h : h);
-    char puffer[32];
-    char* p = puffer;
-    if (h < 0) *p++ = '-';
-    p = std::to_chars(p, puffer + 24, betrag / 100).ptr;
-    *p++ = ',';
-    *p++ = static_cast<char>('0' + betrag % 100 / 10);
-    *p++ = static_cast<char>('0' + betrag % 10);
-    return QString::fromLatin1(puffer, p - puffer);
-  }
-  return vb::FormatBetrag(vb::Round(v, 2));
-}
+// An amount of the yearly list: rounded to two places, with two decimals ("262,50").
+QString Betragstext(double v) { return vb::FormatBetrag(vb::Round(v, 2)); }
 
 }  // namespace
 

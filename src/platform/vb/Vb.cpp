@@ -454,7 +454,23 @@ QString Format(double v, const QString& pattern) {
   return formatieren(v, m);
 }
 
-QString FormatBetrag(double v) { return formatieren(v, Zahlmuster{false, 1, 2, 2}); }
+QString FormatBetrag(double v) {
+  // Most amounts of the lists (widths, lengths, whole rents, cents) are a whole number of
+  // hundredths: their text is written from those hundredths, as the general form writes it.
+  if (const std::optional<int64_t> hundertstel = v != 0 ? Hundertstel(v) : std::nullopt) {
+    const int64_t h = *hundertstel;
+    const uint64_t betrag = static_cast<uint64_t>(h < 0 ? -h : h);
+    char puffer[32];
+    char* p = puffer;
+    if (h < 0) *p++ = '-';
+    p = std::to_chars(p, puffer + 24, betrag / 100).ptr;
+    *p++ = ',';
+    *p++ = static_cast<char>('0' + betrag % 100 / 10);
+    *p++ = static_cast<char>('0' + betrag % 10);
+    return QString::fromLatin1(puffer, p - puffer);
+  }
+  return formatieren(v, Zahlmuster{false, 1, 2, 2});
+}
 
 QString FormatBetragPunkt(double v) {
   QString s = FormatBetrag(v);

@@ -73,17 +73,7 @@ QStringList UmzugSpalten() {
   return spalten;
 }
 
-core::Satzstand LeererStand() {
-  return core::Satzstand(QStringLiteral("Liegeplatz"), QStringLiteral("ID"), UmzugSpalten());
-}
-
 }  // namespace
-
-core::Satzstand AlterPlatzStand(const db::Database& marina, int64_t alterPlatz) {
-  core::Satzstand stand = LeererStand();
-  if (!stand.Merken(marina, db::Value(static_cast<qint64>(alterPlatz)))) return {};
-  return stand;
-}
 
 QString UmplatzierungPflichtfelder(int liste, const Umplatzierungsfelder& f) {
   const struct {
@@ -196,7 +186,7 @@ Umzugspruefung UmzugPruefen(const db::Database& marina, const db::Database& wart
   p.fehler = MitgenommenPruefen(rs);
   if (!p.fehler.isEmpty()) return p;
   // the old berth as the question is asked: the move checks it is still that tenant's
-  p.alterStand = LeererStand();
+  p.alterStand = core::Satzstand(QStringLiteral("Liegeplatz"), QStringLiteral("ID"), UmzugSpalten());
   p.alterStand.Merken(marina, rs, altSchluessel);
   p.frage = u.angaben[3] + u' ' + u.angaben[4] + QStringLiteral(" wird auf Platz Nr. ") + p.neueNr +
             QStringLiteral(" eingebucht !");

@@ -61,10 +61,6 @@ struct Umzugspruefung {
 Umzugspruefung UmzugPruefen(const db::Database& marina, const db::Database& warteliste, const Liste& liste,
                             const Umzug& u);
 
-// The old berth's carried columns and state as they are stored now: what UmzugPruefen keeps
-// for the move (nothing remembered when there is no such berth).
-core::Satzstand AlterPlatzStand(const db::Database& marina, int64_t alterPlatz);
-
 // The move in one transaction over marina.mdb with PlatzHistorie.mdb and warteliste.mdb
 // attached: the old berth booked out (history row, cleared, "P-Frei"), the new berth given the
 // tenant's columns read before (a Null or empty value leaves the new berth's own), "P-Belegt"

@@ -147,6 +147,15 @@ TEST(Rounding, WholeHundredthsAsTheirDecimalValue) {
     EXPECT_EQ(CStr(f.v), QString::fromUtf8(f.text)) << f.v;
     EXPECT_EQ(FormatBetrag(f.v), QString::fromUtf8(f.betrag)) << f.v;
   }
+  // an amount of whole hundredths is written from them; the text is the general form's
+  std::mt19937 zufall(58);
+  for (int i = 0; i < 20000; ++i) {
+    const int64_t h = static_cast<int64_t>(zufall() % 2000001) - 1000000;
+    const int64_t gross = static_cast<int64_t>(zufall()) * 100000 + static_cast<int64_t>(zufall() % 100000);
+    for (const double v : {static_cast<double>(h) / 100, static_cast<double>(gross % 999999999999999) / 100,
+                           static_cast<double>(h) / 1000})
+      ASSERT_EQ(FormatBetrag(v), Format(v, QStringLiteral("0.00"))) << v;
+  }
   EXPECT_EQ(Hundertstel(12.34), 1234);
   EXPECT_EQ(Hundertstel(-0.05), -5);
   EXPECT_FALSE(Hundertstel(0.1 + 0.2)) << "0.30000000000000004 is no whole number of hundredths";
