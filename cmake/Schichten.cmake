@@ -42,6 +42,19 @@ function(_velmaro_schicht pfad teile out)
   set(${out} "${schicht}" PARENT_SCOPE)
 endfunction()
 
+# Whether <datei> (relative to src/, of floor <schicht>) belongs to a library of data and rules:
+# a schema or model folder, the registration of the schemas, or one of the <widgetfrei> files
+# of platform.
+function(_velmaro_widgetfrei datei schicht widgetfrei out)
+  set(ja FALSE)
+  if(schicht GREATER_EQUAL 100 AND schicht LESS 300)
+    set(ja TRUE)
+  elseif(datei IN_LIST widgetfrei)
+    set(ja TRUE)
+  endif()
+  set(${out} ${ja} PARENT_SCOPE)
+endfunction()
+
 # _velmaro_include_ziel(<wurzel> <datei> <zeile> <out>)
 # The file below <wurzel> (src/) that an include line of <datei> (a path relative to
 # <wurzel>) reaches, relative to <wurzel>, as the compiler finds it: a quoted name first
@@ -67,7 +80,7 @@ function(_velmaro_include_ziel wurzel datei zeile out)
   set(${out} "${ziel}" PARENT_SCOPE)
 endfunction()
 
-# velmaro_schichten_verstoesse(<wurzel> <out> <parts in build order>)
+# velmaro_schichten_verstoesse(<wurzel> <out> TEILE <parts in build order> WIDGETFREI <files>)
 # Every include line of a source below <wurzel> that reaches a folder the build adds after the
 # file's own, one text per line naming the file and the line: platform includes only platform,
 # core only core and platform (core knows no part above it; the program registers the parts'
@@ -75,8 +88,15 @@ endfunction()
 # no model of a part after it, a part's window no window of a part after it, and nothing below
 # the program includes app/. Quoted and angle-bracket includes count alike, a relative path
 # ("../") by the file it reaches.
+# Platform holds libraries with widgets and without side by side, in one folder too (the grid's
+# cells and the grid widget). WIDGETFREI names, relative to <wurzel>, every file of platform's
+# libraries without widgets; a library of data and rules (every schema and model folder, the
+# registration of the schemas, and those platform files) includes of platform only them, so it
+# reaches no dialog or widget of the window layer, not even through a header that only
+# declares its widgets.
 function(velmaro_schichten_verstoesse wurzel out)
-  set(teile ${ARGN})
+  cmake_parse_arguments(A "" "" "TEILE;WIDGETFREI" ${ARGN})
+  set(teile ${A_TEILE})
   file(GLOB_RECURSE dateien RELATIVE ${wurzel} ${wurzel}/*.h ${wurzel}/*.cpp)
   list(SORT dateien)
   set(verstoesse "")
@@ -86,6 +106,7 @@ function(velmaro_schichten_verstoesse wurzel out)
       continue()
     endif()
     string(REGEX MATCH "^[^/]+" ordner "${datei}")
+    _velmaro_widgetfrei(${datei} ${eigene} "${A_WIDGETFREI}" daten)
     file(STRINGS ${wurzel}/${datei} zeilen REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     foreach(zeile ${zeilen})
       _velmaro_include_ziel(${wurzel} ${datei} "${zeile}" ziel)
@@ -103,19 +124,49 @@ function(velmaro_schichten_verstoesse wurzel out)
         list(APPEND verstoesse "src/${datei}: ${text} reaches src/${ziel}: core includes only core and platform")
       elseif(andere GREATER eigene)
         list(APPEND verstoesse "src/${datei}: ${text} reaches src/${ziel}, which the build adds after it")
+      elseif(daten AND zielordner STREQUAL "platform" AND NOT ziel IN_LIST A_WIDGETFREI)
+        string(CONCAT meldung "src/${datei}: ${text} reaches src/${ziel}, which belongs to a platform library with "
+                              "widgets: data and rules include only platform's libraries without widgets")
+        list(APPEND verstoesse "${meldung}")
       endif()
     endforeach()
   endforeach()
   set(${out} "${verstoesse}" PARENT_SCOPE)
 endfunction()
 
+# The files of platform's libraries without widgets, relative to src/: the sources of every
+# library of data and rules (velmaro_daten_library) that lies below src/platform. Which library
+# a platform file belongs to is declared once, in its folder's CMakeLists.txt; a file no such
+# library lists counts as one with widgets.
+function(velmaro_widgetfreie_plattform out)
+  get_property(libs GLOBAL PROPERTY VELMARO_DATEN_LIBS)
+  set(wurzel ${PROJECT_SOURCE_DIR}/src)
+  set(dateien "")
+  foreach(lib ${libs})
+    get_target_property(ordner ${lib} SOURCE_DIR)
+    get_target_property(quellen ${lib} SOURCES)
+    foreach(q ${quellen})
+      cmake_path(ABSOLUTE_PATH q BASE_DIRECTORY "${ordner}" NORMALIZE)
+      cmake_path(RELATIVE_PATH q BASE_DIRECTORY "${wurzel}" OUTPUT_VARIABLE datei)
+      if(datei MATCHES "^platform/")
+        list(APPEND dateien ${datei})
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES dateien)
+  set(${out} "${dateien}" PARENT_SCOPE)
+endfunction()
+
 # velmaro_schichten_pruefen(<parts in build order>)
 # Stops the configuration when a source below src/ includes a folder the build adds after its
-# own (velmaro_schichten_verstoesse), naming every such line.
+# own, or a library of data and rules includes a platform library with widgets
+# (velmaro_schichten_verstoesse), naming every such line. Called after every library is declared.
 function(velmaro_schichten_pruefen)
-  velmaro_schichten_verstoesse(${PROJECT_SOURCE_DIR}/src verstoesse ${ARGN})
+  velmaro_widgetfreie_plattform(widgetfrei)
+  velmaro_schichten_verstoesse(${PROJECT_SOURCE_DIR}/src verstoesse TEILE ${ARGN} WIDGETFREI ${widgetfrei})
   if(verstoesse)
     list(JOIN verstoesse "\n  " text)
-    message(FATAL_ERROR "A folder includes one above it in the build order (src/CMakeLists.txt):\n  ${text}")
+    message(FATAL_ERROR "A folder includes one above it in the build order (src/CMakeLists.txt), or a library "
+                        "of data and rules a platform library with widgets:\n  ${text}")
   endif()
 endfunction()

@@ -13,9 +13,16 @@ set(wurzel "${tmp}/velmaro-schichten-${zufall}/src")
 
 # Files the includes below reach.
 foreach(vorhanden core/Aktion.h core/model/Programm.h berth/Fenster.h berth/model/Datenblatt.h
-                  tenants/model/Ausbuchung.h platform/db/Database.h platform/db/Nachbar.h app/Verdrahtung.h)
+                  tenants/model/Ausbuchung.h platform/db/Database.h platform/db/Nachbar.h app/Verdrahtung.h
+                  platform/vb/Vb.h platform/ui/Dialoge.h platform/grid/GridDaten.h platform/grid/FlexGrid.h)
   file(WRITE "${wurzel}/${vorhanden}" "")
 endforeach()
+
+# The platform files of libraries without widgets; the grid folder holds the cells (GridDaten,
+# and R.cpp below) beside the grid widget (FlexGrid, and S.cpp below).
+set(widgetfrei platform/db/Database.h platform/db/Nachbar.h platform/db/F.cpp platform/db/I.cpp
+               platform/vb/Vb.h platform/grid/GridDaten.h platform/grid/R.cpp)
+set(mit_widgets "which belongs to a platform library with widgets: data and rules include only platform's libraries without widgets")
 
 # file | include line | expected text of the violation ("" for none)
 set(faelle
@@ -32,6 +39,15 @@ set(faelle
   "berth/K.cpp|#include <QtWidgets/QWidget>|"
   "berth/L.cpp|#include \"db/Spalten.h\"|"
   "berth/M.cpp|#include <vector>|"
+  "berth/model/N.cpp|#include \"platform/ui/Dialoge.h\"|src/berth/model/N.cpp: #include \"platform/ui/Dialoge.h\" reaches src/platform/ui/Dialoge.h, ${mit_widgets}"
+  "core/schema/O.cpp|#include <platform/ui/Dialoge.h>|src/core/schema/O.cpp: #include <platform/ui/Dialoge.h> reaches src/platform/ui/Dialoge.h, ${mit_widgets}"
+  "tenants/model/P.cpp|#include <platform/grid/FlexGrid.h>|src/tenants/model/P.cpp: #include <platform/grid/FlexGrid.h> reaches src/platform/grid/FlexGrid.h, ${mit_widgets}"
+  "platform/grid/R.cpp|#include \"FlexGrid.h\"|src/platform/grid/R.cpp: #include \"FlexGrid.h\" reaches src/platform/grid/FlexGrid.h, ${mit_widgets}"
+  "berth/model/Q.cpp|#include <platform/vb/Vb.h>|"
+  "tenants/model/T.cpp|#include \"platform/grid/GridDaten.h\"|"
+  "platform/grid/S.cpp|#include \"../ui/Dialoge.h\"|"
+  "platform/grid/U.cpp|#include <platform/grid/GridDaten.h>|"
+  "berth/V.cpp|#include <platform/ui/Dialoge.h>|"
 )
 
 set(erwartet "")
@@ -49,8 +65,10 @@ foreach(fall ${faelle})
   endif()
 endforeach()
 
-velmaro_schichten_verstoesse("${wurzel}" gefunden core plan berth menus tenants journal waitinglist guests fees
-                             letters crane notes locking)
+velmaro_schichten_verstoesse("${wurzel}" gefunden
+                             TEILE core plan berth menus tenants journal waitinglist guests fees letters crane notes
+                                   locking
+                             WIDGETFREI ${widgetfrei})
 file(REMOVE_RECURSE "${tmp}/velmaro-schichten-${zufall}")
 
 list(SORT erwartet)
