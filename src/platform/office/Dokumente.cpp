@@ -1,14 +1,16 @@
 #include "platform/office/Dokumente.h"
 
 #include "platform/ui/Dialoge.h"
+#include "platform/ui/Wartecursor.h"
 #include "platform/vb/Dateien.h"
 
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QFile>
 #include <QUrl>
@@ -16,6 +18,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+
+#if !defined(Q_OS_UNIX) || defined(Q_OS_DARWIN)
+#include <QDesktopServices>
+#endif
 
 namespace office {
 
@@ -102,16 +109,76 @@ QString NichtGeoeffnetHinweis(const QString& pfad, Dokumentart art) {
   return QStringLiteral("Das Dokument wurde unter %1 gespeichert. ").arg(ort) + kein.arg(QStringLiteral("es"));
 }
 
+namespace {
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+// How long the opener has to say that it found no program.
+constexpr int kOeffnerFristMs = 3000;
+
+// Openers still running after the wait: they have found their program, which shows the file
+// (xdg-open without a desktop environment runs it in the foreground). One that has ended since
+// goes at the next opening; one still running when the program ends is left running, never
+// killed, so closing the program does not close the user's document. The list itself is never
+// destroyed, so what it holds at the end is not taken for a leak.
+QList<QProcess*>& LaufendeOeffner() {
+  static auto* laufende = new QList<QProcess*>;
+  return *laufende;
+}
+
+// Opens the file with the desktop's opener xdg-open, the file as its one argument (no shell).
+// A desktop environment's opener hands the file over and ends with 0; without one, xdg-open
+// runs the program it found and ends only with it; with none found, or when the program could
+// not be started, it ends with a failure within moments. So the opener is given
+// kOeffnerFristMs, with the event loop running (the window keeps drawing; the user's input
+// waits): ended with 0, or still running, the file is open; ended otherwise, it is not.
+bool MitXdgOpen(const QString& datei) {
+  LaufendeOeffner().removeIf([](QProcess* p) {
+    if (p->state() != QProcess::NotRunning) return false;
+    delete p;
+    return true;
+  });
+  const QString oeffner = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (oeffner.isEmpty()) return false;
+  ui::Wartecursor warten;
+  auto p = std::make_unique<QProcess>();
+  p->setProgram(oeffner);
+  p->setArguments({datei});
+  p->setStandardInputFile(QProcess::nullDevice());
+  p->setStandardOutputFile(QProcess::nullDevice());
+  p->setStandardErrorFile(QProcess::nullDevice());
+  p->start();
+  if (!p->waitForStarted()) return false;
+  QEventLoop schleife;
+  QTimer frist;
+  frist.setSingleShot(true);
+  QObject::connect(&frist, &QTimer::timeout, &schleife, &QEventLoop::quit);
+  QObject::connect(p.get(), &QProcess::finished, &schleife, &QEventLoop::quit);
+  frist.start(kOeffnerFristMs);
+  if (p->state() != QProcess::NotRunning) schleife.exec(QEventLoop::ExcludeUserInputEvents);
+  if (p->state() == QProcess::NotRunning) return p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
+  LaufendeOeffner().append(p.release());
+  return true;
+}
+#endif
+
+// Opens a file in the desktop's program; true when a program took it (GeschriebenesOeffnen).
+bool Oeffnen(const QString& pfad) {
+  if (AktuellerOeffner()) return AktuellerOeffner()(pfad);
+  if (QStandardPaths::isTestModeEnabled()) return true;
+  const QString datei = QFileInfo(pfad).absoluteFilePath();
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+  return MitXdgOpen(datei);
+#else
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(datei));
+#endif
+}
+
+}  // namespace
+
 bool GeschriebenesOeffnen(const QString& pfad, Dokumentart art) {
   if (Oeffnen(pfad)) return true;
   ui::MsgBox(NichtGeoeffnetHinweis(pfad, art), ui::vbOKOnly + ui::vbInformation, QStringLiteral("Hinweis"));
   return false;
-}
-
-bool Oeffnen(const QString& pfad) {
-  if (AktuellerOeffner()) return AktuellerOeffner()(pfad);
-  if (QStandardPaths::isTestModeEnabled()) return true;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(pfad).absoluteFilePath()));
 }
 
 Oeffner SetzeOeffner(Oeffner o) {
@@ -183,7 +250,7 @@ bool DokumentDrucken(const QString& pfad, const QString& drucker, QString* fehle
     ui::MsgBox(QStringLiteral("Zum Drucken ohne Anzeige wird LibreOffice benötigt; es ist auf diesem Rechner nicht "
                               "installiert.\nDas Dokument wird stattdessen geöffnet."),
                ui::vbOKOnly + ui::vbInformation, QStringLiteral("Hinweis"));
-    if (Oeffnen(pfad)) return true;
+    if (GeschriebenesOeffnen(pfad)) return true;
     if (fehler) *fehler = QStringLiteral("Das Dokument %1 konnte nicht geöffnet werden.").arg(pfad);
     return false;
   }

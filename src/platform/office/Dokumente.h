@@ -32,26 +32,31 @@ enum class Dokumentart {
 // program opened is written all the same.
 QString ErstellenUndOeffnen(const QString& pfad, const Schreiber& schreiben, Dokumentart art = Dokumentart::Dokument);
 
-// Opens a file in the desktop's program for it. Tests switch opening off: while the test mode
-// of QStandardPaths is on, nothing is started unless a test installs an opener.
-bool Oeffnen(const QString& pfad);
-// Opens a file for the user (Oeffnen). When no program opens it, the user is told where it lies
-// and that no program on this computer is set to open it (OfficeHinweis); false then. Writing
-// it did not fail: the message says so, it does not call the file's writing failed.
+// Opens a file for the user in the desktop's program for it, through the desktop's opener
+// (xdg-open, the file its one argument). A program took it when the opener ends with 0 or is
+// still running after three seconds (it runs the program it found); meanwhile the window
+// keeps drawing and the user's input waits. When there is no opener on the PATH, or the opener
+// ends with a failure within that time (no program found for the file, or it could not be
+// started), the user is told where the file lies and that no program on this computer is set
+// to open it; false then. Writing it did not fail: the message says so, it does not call the
+// file's writing failed. Every file the program opens for the user is opened here. Tests switch
+// opening off: while the test mode of QStandardPaths is on, nothing is started unless a test
+// installs an opener (SetzeOeffner).
 bool GeschriebenesOeffnen(const QString& pfad, Dokumentart art = Dokumentart::Dokument);
 // That message: "Die Liste wurde unter „<path>“ gespeichert. Auf diesem Computer ist kein
 // Programm eingerichtet, das sie öffnet." (a document: "Das Dokument …, das es öffnet."; a
 // template: "Die Vorlage liegt unter „<path>“. …").
 QString NichtGeoeffnetHinweis(const QString& pfad, Dokumentart art);
 using Oeffner = std::function<bool(const QString&)>;
-// Installs the function that opens files (an empty one restores the desktop's); returns the
-// one before.
+// Installs the function that opens files, true when it opened one (an empty one restores the
+// desktop's opener); returns the one before.
 Oeffner SetzeOeffner(Oeffner o);
 
 // Prints a document without showing it, through LibreOffice in headless mode, on the named
 // printer (the system's default printer when empty), `kopien` times as jobs of their own (none
 // when below 1). When LibreOffice is not installed the user is told so and the document is
-// opened instead. False, with an error text, when the print failed.
+// opened instead (GeschriebenesOeffnen: when no program opens it, the user is told where it
+// lies). False, with an error text, when the print failed or nothing opened the document.
 bool DokumentDrucken(const QString& pfad, const QString& drucker = QString(), QString* fehler = nullptr,
                      int kopien = 1);
 // Converts an old binary Word document into a .docx file `docx` through LibreOffice in headless

@@ -9,14 +9,18 @@
 #include "platform/office/Zip.h"
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Vb.h"
+#include "support/Modal.h"
 #include "support/Responder.h"
+#include "support/XServer.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -25,6 +29,7 @@
 #include <QUrl>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
 #include <sys/stat.h>
 
@@ -342,12 +347,22 @@ TEST(Dokumente, DruckenUeberLibreOfficeOderOeffnen) {
 
   // Without LibreOffice the user is told, and the document opens instead.
   office::SetzeLibreOfficeProgramm(tmp.filePath(QStringLiteral("fehlt")));
-  Geoeffnet geoeffnet;
+  {
+    Geoeffnet geoeffnet;
+    ScriptedResponder r;
+    r.ok(QStringLiteral("LibreOffice"));
+    EXPECT_TRUE(office::DokumentDrucken(dokument));
+    EXPECT_TRUE(r.allUsed());
+    EXPECT_EQ(geoeffnet.pfade, QStringList{dokument});
+  }
+  // ... and when no program opens it either, where it lies
+  const office::Oeffner vorher = office::SetzeOeffner([](const QString&) { return false; });
   ScriptedResponder r;
   r.ok(QStringLiteral("LibreOffice"));
-  EXPECT_TRUE(office::DokumentDrucken(dokument));
-  EXPECT_TRUE(r.allUsed());
-  EXPECT_EQ(geoeffnet.pfade, QStringList{dokument});
+  r.ok(office::NichtGeoeffnetHinweis(dokument, office::Dokumentart::Dokument));
+  EXPECT_FALSE(office::DokumentDrucken(dokument));
+  EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+  office::SetzeOeffner(vorher);
   office::SetzeLibreOfficeProgramm(QString());
 }
 
@@ -1236,4 +1251,98 @@ TEST(Dokumente, OhneProgrammSagtDieMeldungWoDieDateiGespeichertWurde) {
   ScriptedResponder r;
   EXPECT_TRUE(office::GeschriebenesOeffnen(tmp.filePath(QStringLiteral("x.xlsx")), office::Dokumentart::Liste));
   EXPECT_TRUE(r.texts().isEmpty());
+}
+
+// The desktop's own opener on a real X server (the xcb platform, test mode off, no opener
+// installed by the test): a stand-in xdg-open on the PATH plays the desktop. One that ends with
+// a failure (no program found for the file, or it died), or none on the PATH at all, leaves the
+// list or letter where the message says; one that ends with 0 (a desktop environment handed
+// the file over), or one still running (it runs the program it found, as xdg-open does without
+// a desktop environment), opens it without a word, even when that program ends with a failure
+// later. The file reaches the opener as its one argument, whole, however its folder is named.
+// The test runs itself again under xvfb-run for this.
+TEST(Dokumente, AufDemDesktopSagtNurEinOeffnerOhneProgrammWoDieDateiLiegt) {
+  if (!testing_support::AufXServer("VELMARO_TEST_OEFFNER")) {
+    testing_support::AufXServerWiederholen("Dokumente.AufDemDesktopSagtNurEinOeffner*", "VELMARO_TEST_OEFFNER");
+    return;
+  }
+  QStandardPaths::setTestModeEnabled(false);
+  ui::setResponder(nullptr);  // the program's own message boxes, on the X server
+  const QByteArray pathVorher = qgetenv("PATH");
+  QTemporaryDir tmp;
+  const QString ordner = tmp.filePath(u"Listen $(touch x) 'a' \"b\"; c"_s);
+  ASSERT_TRUE(QDir().mkpath(ordner));
+  const QString argumente = tmp.filePath(u"argumente"_s), ende = tmp.filePath(u"ende"_s),
+                fertig = tmp.filePath(u"fertig"_s);
+  const QString mitschreiben = u"#!/bin/sh\nprintf '%s\\n' \"$@\" > '"_s + argumente + u"'\n"_s;
+  struct Fall {
+    const char* name;
+    QString skript;  // empty: no xdg-open on the PATH
+    bool meldung;
+    bool laeuftWeiter = false;
+  };
+  const std::vector<Fall> faelle = {
+      {"scheitert", mitschreiben + u"exit 4\n"_s, true},
+      {"stirbt", mitschreiben + u"kill -9 $$\n"_s, true},
+      {"keiner", {}, true},
+      {"gelingt", mitschreiben + u"exit 0\n"_s, false},
+      {"laeuft", mitschreiben + u"i=0\nwhile [ ! -e '"_s + ende + u"' ] && [ $i -lt 600 ]; do /bin/sleep 0.05; i=$((i+1)); done\n: > '"_s +
+                     fertig + u"'\nexit 1\n"_s,
+       false, true},
+  };
+  struct Aufruf {
+    const char* name;
+    office::Dokumentart art;
+    std::function<QString()> erstellen;
+  };
+  const std::vector<Aufruf> aufrufe = {
+      {"Excel-Liste", office::Dokumentart::Liste,
+       [&] { return office::ExcelListeExportieren(u"Mieter"_s, office::Werteblock{{u"a"_s}}, ordner); }},
+      {"Brief", office::Dokumentart::Dokument,
+       [&] { return office::BriefErstellen(Fixture(u"vorlage.dotx"_s), kWerte, ordner); }},
+  };
+  for (const Fall& fall : faelle) {
+    const QString bin = tmp.filePath(QString::fromLatin1(fall.name));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    if (!fall.skript.isEmpty()) {
+      const QString oeffner = vb::Pfad(bin, u"xdg-open"_s);
+      ASSERT_TRUE(vb::DateiSchreiben(oeffner, fall.skript.toUtf8()));
+      ASSERT_TRUE(QFile::setPermissions(oeffner, QFile::permissions(oeffner) | QFile::ExeOwner));
+    }
+    qputenv("PATH", QFile::encodeName(bin));
+    for (const Aufruf& aufruf : aufrufe) {
+      SCOPED_TRACE(std::string(fall.name) + " / " + aufruf.name);
+      for (const QString& f : {argumente, ende, fertig}) QFile::remove(f);
+      QString pfad;
+      QString text;
+      const bool gezeigt = testing_support::ModalGezeigt(
+          [&] {
+            pfad = aufruf.erstellen();
+            if (!fall.laeuftWeiter) return;
+            // the program the opener runs is still showing the file; then it ends with a failure
+            EXPECT_FALSE(QFileInfo::exists(fertig));
+            vb::DateiSchreiben(ende, "");
+            for (int i = 0; i < 200 && !QFileInfo::exists(fertig); ++i) testing_support::Ereignisse(50);
+            EXPECT_TRUE(QFileInfo::exists(fertig));
+            testing_support::Ereignisse(500);
+          },
+          [&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr) << w->metaObject()->className();
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+          });
+      ASSERT_FALSE(pfad.isEmpty());
+      EXPECT_TRUE(QFileInfo::exists(pfad));
+      EXPECT_EQ(gezeigt, fall.meldung) << text.toStdString();
+      if (fall.meldung) {
+        EXPECT_EQ(text, office::NichtGeoeffnetHinweis(pfad, aufruf.art));
+      }
+      if (!fall.skript.isEmpty()) {
+        EXPECT_EQ(QString::fromUtf8(DateiInhalt(argumente)), pfad + u'\n');
+      }
+    }
+  }
+  qputenv("PATH", pathVorher);
+  QStandardPaths::setTestModeEnabled(true);
 }
