@@ -242,6 +242,7 @@ void RichTextBox::SelAlignment(int ausrichtung) {
 std::unique_ptr<QTextDocument> RichTextBox::AuswahlDokument() const {
   auto auswahl = std::make_unique<QTextDocument>();
   auswahl->setDefaultFont(document()->defaultFont());
+  auswahl->setDefaultTextOption(document()->defaultTextOption());  // its default tab stops
   rtf::SeiteSetzen(auswahl.get(), rtf::SeiteVon(*document()));
   rtf::KopfzeilenSetzen(auswahl.get(), rtf::KopfzeilenVon(*document()));  // the letterhead prints too
   QTextCursor(auswahl.get()).insertFragment(textCursor().selection());

@@ -3,7 +3,8 @@
 // The reader understands the RTF that word processors write for letters and forms: font
 // and colour tables, font, size, bold, italic, underline, strike-out, super- and subscript,
 // text and background colour, paragraph alignment, indents, spacing, line spacing, tab
-// stops, tabs, line and page breaks, simple tables (\trowd, \cellx, \cell, \row), PNG, JPEG
+// stops (left, right, centred, decimal; not their leaders) and the default tab distance, tabs,
+// line and page breaks, simple tables (\trowd, \cellx, \cell, \row), PNG, JPEG
 // and bitmap pictures, the page size and margins, "\'xx" escapes in the document's or the font's
 // code page (the double-byte ones of Japanese, Chinese and Korean too) and "\u" Unicode escapes.
 // Characters of the Symbol and Wingdings fonts that lists use as bullets become their Unicode
@@ -36,6 +37,11 @@
 // a font of the symbol character set; every run is a group with its whole
 // character format, pictures are PNG (a picture the reader could not show is written back as it
 // was read). Reading what it wrote gives the same document.
+//
+// Tab stops stand where word processors put them: counted from the margin, with a stop at the
+// left indent of a paragraph whose first line hangs out (the text of a list item after its
+// bullet), the default ones every \deftab twips; the reader turns them into Qt's, which Qt
+// counts from where the line begins, and the writer back.
 //
 // Lengths: RTF counts in twips (1440 per inch); a QTextDocument in pixels of 96 per inch,
 // so one pixel is 15 twips. Font sizes are points in both.
@@ -127,6 +133,15 @@ constexpr int kSeitenfeld = QTextFormat::UserProperty + 0x7203;
 // the writer keeps that character set for it. It holds the name, so a run given another font
 // leaves the mark behind.
 constexpr int kSymbolzeichensatz = QTextFormat::UserProperty + 0x7204;
+
+// A paragraph whose first line does not begin on a default tab stop has those stops (\deftab,
+// counted from the margin) among its tab positions, after its own: this property of its block
+// format holds the number of its own, the stops the writer writes (\tx). The positions are
+// Qt's, counted from where the paragraph's first line begins; RTF counts them from the margin.
+constexpr int kEigeneTabs = QTextFormat::UserProperty + 0x7205;
+// The distance of the default tab stops when a document gives none (\deftab), in twips. A
+// document read keeps its own as its default text option's tab stop distance.
+constexpr int kStandardTab = 720;
 
 // Twips and pixels of the document (96 per inch).
 constexpr double kTwipsProPixel = 15.0;

@@ -190,10 +190,15 @@ bool Drucken(const std::vector<const QTextDocument*>& docs, QPrinter& geraet, co
   }
   const QString name = print::GewaehlterDrucker(geraet, drucker);
   const QPageLayout layout = geraet.pageLayout();
-  const QRectF papier = layout.fullRectPoints();
+  // The paper in twips from its millimetres: its size in points is rounded to whole points (A4
+  // would lose 0.28 of its 595.28), and a stop at the right margin (a letter's right-aligned
+  // date or amount) needs the text's whole width.
+  const QRectF papier = layout.fullRect(QPageLayout::Millimeter);
+  constexpr double kTwipsProMillimeter = 1440 / 25.4;
   std::vector<std::unique_ptr<Seiten>> alle;
   for (const QTextDocument* doc : docs)
-    alle.push_back(std::make_unique<Seiten>(*doc, qRound(papier.width() * 20), qRound(papier.height() * 20)));
+    alle.push_back(std::make_unique<Seiten>(*doc, qRound(papier.width() * kTwipsProMillimeter),
+                                            qRound(papier.height() * kTwipsProMillimeter)));
   print::Druckauftrag auftrag(geraet, name);
   if (!auftrag.ok()) {
     if (fehler) *fehler = QStringLiteral("Der Drucker %1 kann nicht drucken.").arg(name);

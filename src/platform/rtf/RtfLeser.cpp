@@ -381,6 +381,39 @@ class Codepages {
   std::map<int, QStringDecoder> decoder_;
 };
 
+// The tab stops of a paragraph as Qt lays them out. RTF counts a stop from the margin (in a
+// table cell from the cell's left edge), Qt from where the line begins: for the first line the
+// left indent plus the first-line indent, never left of the margin. A first line that hangs out
+// (\fi below 0) stops at the left indent, as word processors read it: the text after a list's
+// bullet and its tab begins there. The default stops stand every `standardTab` twips from the
+// margin after the paragraph's own; where the first line does not begin on one of them, Qt would
+// count them from the line's start, so they are set as stops after the paragraph's own, whose
+// number `eigene` gets. A decimal stop aligns the first "." after the tab at it, as LibreOffice
+// reads one (a number without one begins at the stop, where LibreOffice ends it). The lines after the first count from the left indent in Qt: where a paragraph's
+// first line hangs out or is indented, a tab in a later line stands that much off (word
+// processors put tabs after the first line rarely).
+QList<QTextOption::Tab> Tabstopps(const Absatz& a, int standardTab, int* eigene) {
+  QList<Tab> stopps = a.tabs;
+  if (a.ersteZeile < 0 && a.links > 0) stopps.append(Tab{a.links, QTextOption::LeftTab});
+  std::stable_sort(stopps.begin(), stopps.end(), [](const Tab& x, const Tab& y) { return x.position < y.position; });
+  // of two stops at one place the first given counts (the hanging indent's comes last)
+  stopps.erase(std::unique(stopps.begin(), stopps.end(), [](const Tab& x, const Tab& y) { return x.position == y.position; }),
+               stopps.end());
+  const int anfang = std::max(0, a.links + a.ersteZeile);
+  QList<QTextOption::Tab> tabs;
+  for (const Tab& t : stopps)
+    tabs.append(QTextOption::Tab(TwipsZuPixel(t.position - anfang), t.typ,
+                                 t.typ == QTextOption::DelimiterTab ? QChar(u'.') : QChar()));
+  *eigene = static_cast<int>(tabs.size());
+  if (anfang % standardTab != 0) {
+    constexpr int kMaxTabs = 64;
+    const int letzter = std::max(anfang, stopps.isEmpty() ? 0 : stopps.back().position);
+    for (int p = (letzter / standardTab + 1) * standardTab; p <= kMaxLaenge && tabs.size() < kMaxTabs; p += standardTab)
+      tabs.append(QTextOption::Tab(TwipsZuPixel(p - anfang), QTextOption::LeftTab));
+  }
+  return tabs;
+}
+
 // Writes text, paragraphs, tables and pictures into the document.
 class Ausgabe {
  public:
@@ -389,6 +422,7 @@ class Ausgabe {
   std::map<int, Schrift> schriften;
   QList<QColor> farben;  // index 0 may be invalid: automatic
   int standardSchrift = 0;
+  int standardTab = kStandardTab;  // \deftab: the distance of the default tab stops, twips
 
   void text(const QString& s, const Zeichen& z, const Absatz& a) {
     if (s.isEmpty()) return;
@@ -545,11 +579,10 @@ class Ausgabe {
       else
         f.setLineHeight(TwipsZuPixel(a.zeilenabstand), QTextBlockFormat::MinimumHeight);
     }
-    if (!a.tabs.isEmpty()) {
-      QList<QTextOption::Tab> tabs;
-      for (const Tab& t : a.tabs) tabs.append(QTextOption::Tab(TwipsZuPixel(t.position), t.typ));
-      f.setTabPositions(tabs);
-    }
+    int eigene = 0;
+    const QList<QTextOption::Tab> tabs = Tabstopps(a, standardTab, &eigene);
+    if (!tabs.isEmpty()) f.setTabPositions(tabs);
+    if (eigene < tabs.size()) f.setProperty(kEigeneTabs, eigene);
     if (a.seiteDavor || umbruchVorBlock_) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     return f;
   }
@@ -758,6 +791,9 @@ class Leser {
     if (s != aus_.schriften.end() && !s->second.name.isEmpty()) standard.setFamilies(QStringList{s->second.name});
     standard.setPointSizeF(12);
     doc_->setDefaultFont(standard);
+    QTextOption option = doc_->defaultTextOption();
+    option.setTabStopDistance(TwipsZuPixel(aus_.standardTab));
+    doc_->setDefaultTextOption(option);
   }
 
  private:
@@ -1118,6 +1154,7 @@ class Leser {
     if (w == "pc") return void(codepage_ = 437);
     if (w == "pca") return void(codepage_ = 850);
     if (w == "deff") return void(aus_.standardSchrift = zahl);
+    if (w == "deftab") return void(aus_.standardTab = zahl > 0 ? std::clamp(zahl, 15, kMaxLaenge) : kStandardTab);
     if (w == "uc") return void(s.uc = std::clamp(zahl, 0, 10));
     if (w == "paperw") return void(seite_.papierBreite = std::clamp(zahl, 1440, 31680 * 2));
     if (w == "paperh") return void(seite_.papierHoehe = std::clamp(zahl, 1440, 31680 * 2));
@@ -1409,7 +1446,8 @@ class Leser {
     QByteArray& ziel = kopfzeilen_.rtf[static_cast<size_t>(art)];
     if (!ziel.isEmpty()) return;
     QByteArray teil = QByteArray(macDokument_ ? "{\\rtf1\\mac" : "{\\rtf1\\ansi") + "\\ansicpg" +
-                      QByteArray::number(codepage_) + "\\deff" + QByteArray::number(aus_.standardSchrift) + "\n" +
+                      QByteArray::number(codepage_) + "\\deff" + QByteArray::number(aus_.standardSchrift) +
+                      "\\deftab" + QByteArray::number(aus_.standardTab) + "\n" +
                       schriftTabelle_ + farbTabelle_ + "\n\\pard\\plain " + d_.mid(pos_, ende - pos_) + "\n}";
     QTextDocument doc;
     Leser leser(teil, &doc, false);

@@ -63,6 +63,7 @@ class Schreiber {
     kopf += "\\paperw" + QByteArray::number(seite.papierBreite) + "\\paperh" + QByteArray::number(seite.papierHoehe) +
             "\\margl" + QByteArray::number(seite.randLinks) + "\\margr" + QByteArray::number(seite.randRechts) +
             "\\margt" + QByteArray::number(seite.randOben) + "\\margb" + QByteArray::number(seite.randUnten) +
+            "\\deftab" + QByteArray::number(std::max(1, PixelZuTwips(doc_->defaultTextOption().tabStopDistance()))) +
             (kz.gegenueber ? "\\facingp" : "") + "\\sectd\\sbknone";
     if (!kopfzeilen.isEmpty())
       kopf += (kz.ersteSeiteEigen ? "\\titlepg" : "") + QByteArray("\\headery") + QByteArray::number(kz.kopfAbstand) +
@@ -173,7 +174,8 @@ class Schreiber {
       const int tw = PixelZuTwips(px);
       if (tw != 0) a += QByteArray(wort) + QByteArray::number(tw);
     };
-    laenge("\\li", f.leftMargin() + f.indent() * doc_->indentWidth());
+    const double links = f.leftMargin() + f.indent() * doc_->indentWidth();
+    laenge("\\li", links);
     laenge("\\ri", f.rightMargin());
     laenge("\\fi", f.textIndent());
     laenge("\\sb", f.topMargin());
@@ -186,11 +188,21 @@ class Schreiber {
       case QTextBlockFormat::MinimumHeight: a += "\\sl" + QByteArray::number(PixelZuTwips(f.lineHeight())) + "\\slmult0"; break;
       default: break;
     }
-    for (const QTextOption::Tab& t : f.tabPositions()) {
+    // Qt counts the tab positions from where the first line begins (never left of the margin),
+    // RTF from the margin; the default stops the reader set after the paragraph's own are left
+    // to \deftab.
+    const int anfang = std::max(0, PixelZuTwips(links) + PixelZuTwips(f.textIndent()));
+    const QList<QTextOption::Tab> tabs = f.tabPositions();
+    const qsizetype eigene = f.hasProperty(kEigeneTabs) ? std::clamp<qsizetype>(f.intProperty(kEigeneTabs), 0, tabs.size())
+                                                        : tabs.size();
+    for (qsizetype i = 0; i < eigene; ++i) {
+      const QTextOption::Tab& t = tabs[i];
+      const int position = PixelZuTwips(t.position) + anfang;
+      if (position < 0) continue;
       if (t.type == QTextOption::RightTab) a += "\\tqr";
       if (t.type == QTextOption::CenterTab) a += "\\tqc";
       if (t.type == QTextOption::DelimiterTab) a += "\\tqdec";
-      a += "\\tx" + QByteArray::number(PixelZuTwips(t.position));
+      a += "\\tx" + QByteArray::number(position);
     }
     if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) a += "\\pagebb";
     rumpf_ += a + "\n";
@@ -371,6 +383,7 @@ QByteArray SchreibenAuswahl(const QTextCursor& cursor) {
   QTextDocument stueck;
   if (const QTextDocument* quelle = cursor.document()) {
     stueck.setDefaultFont(quelle->defaultFont());
+    stueck.setDefaultTextOption(quelle->defaultTextOption());  // its default tab stops
     SeiteSetzen(&stueck, SeiteVon(*quelle));
   }
   if (cursor.hasSelection()) {

@@ -2,12 +2,15 @@
 #pragma once
 
 #include "platform/rtf/Rtf.h"
+#include "platform/rtf/Suchen.h"
 #include "support/TestVerzeichnisse.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -15,6 +18,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -46,6 +50,28 @@ inline QByteArray DateiInhalt(const QString& pfad) {
   QFile f(pfad);
   EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << pfad.toStdString();
   return f.readAll();
+}
+
+// Converts the files with the installed LibreOffice, in one run with a profile of its own, into
+// `format` ("pdf", "txt:Text (encoded):UTF8") in `ordner`; returns the converted files' paths.
+inline QStringList LibreOfficeUmwandeln(const QStringList& dateien, const QString& format, const QString& ordner) {
+  QProcess p;
+  p.start(QStandardPaths::findExecutable(QStringLiteral("soffice")),
+          QStringList{QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(ordner + QStringLiteral("/profil")).toString(),
+                      QStringLiteral("--headless"), QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"), ordner} +
+              dateien);
+  EXPECT_TRUE(p.waitForFinished(120000));
+  QStringList ziele;
+  for (const QString& datei : dateien)
+    ziele << ordner + u'/' + QFileInfo(datei).completeBaseName() + u'.' + format.section(u':', 0, 0);
+  return ziele;
+}
+
+// The paragraph of the first occurrence of `text`.
+inline QTextBlock BlockMit(const QTextDocument& doc, const QString& text) {
+  const QTextCursor c = rtf::Suchen(doc, text, 0, -1, rtf::GrossKlein);
+  EXPECT_FALSE(c.isNull()) << text.toStdString();
+  return doc.findBlock(c.selectionStart());
 }
 
 inline QString Familie(const QTextCharFormat& f) { return f.property(QTextFormat::FontFamilies).toStringList().value(0); }

@@ -301,12 +301,7 @@ TEST(WordVorlage, SerienbriefMitDreiDatensaetzen) {
   // Where LibreOffice is installed: the document opens and has one page per record.
   const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
   if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice ist nicht installiert";
-  QProcess p;
-  p.start(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(tmp.filePath(QStringLiteral("profil"))).toString(),
-                    QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                    QStringLiteral("--outdir"), tmp.path(), ziel});
-  ASSERT_TRUE(p.waitForFinished(120000));
-  const QString pdf = testing_support::PdfText(tmp.filePath(QStringLiteral("serienbrief.pdf")));
+  const QString pdf = testing_support::PdfText(LibreOfficeUmwandeln({ziel}, QStringLiteral("pdf"), tmp.path()).value(0));
   EXPECT_EQ(pdf.count(u'\f'), 3) << pdf.toStdString();
   EXPECT_TRUE(pdf.contains(QStringLiteral("Mieter 100003")));
 }

@@ -410,8 +410,9 @@ TEST(RtfDruck, WordBriefDrucktJedenAufzaehlungspunktEinmal) {
   ASSERT_TRUE(geladen.LoadFile(Fixture(QStringLiteral("aufzaehlung_word.rtf"))));
   for (QTextBlock b = geladen.document()->begin(); b.isValid(); b = b.next())
     for (auto it = b.begin(); !it.atEnd(); ++it)
-      if (it.fragment().text().contains(u'•') || it.fragment().text().contains(u'▪'))
+      if (it.fragment().text().contains(u'•') || it.fragment().text().contains(u'▪')) {
         EXPECT_EQ(Familie(it.fragment().charFormat()), QStringLiteral("Arial")) << b.text().toStdString();
+      }
   RichTextBox zurueck;
   zurueck.TextRTF(geladen.TextRTF());
   EXPECT_EQ(Beschreibung(*zurueck.document()), Beschreibung(*geladen.document()));

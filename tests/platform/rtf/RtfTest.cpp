@@ -35,12 +35,6 @@ QTextCharFormat FormatVon(const QTextDocument& doc, const QString& text) {
   return {};
 }
 
-QTextBlock BlockMit(const QTextDocument& doc, const QString& text) {
-  const QTextCursor c = rtf::Suchen(doc, text, 0, -1, rtf::GrossKlein);
-  EXPECT_FALSE(c.isNull()) << text.toStdString();
-  return doc.findBlock(c.selectionStart());
-}
-
 }  // namespace
 
 // --- reading what LibreOffice wrote -------------------------------------------------
@@ -150,15 +144,19 @@ TEST(RtfSchreiben, SonderzeichenEinzugTabsUndBild) {
   bf2.setHeight(40);
   c.insertImage(bf2);
 
+  // Qt counts the stop from where the first line begins (360 twips), RTF from the margin; read
+  // back, it stands where it stood (beside the stop at the hanging indent and the default ones).
+  const QByteArray geschrieben = rtf::Schreiben(doc);
+  EXPECT_TRUE(geschrieben.contains("\\tqr\\tx3240")) << geschrieben.toStdString();
   QTextDocument zurueck;
-  ASSERT_TRUE(rtf::Lesen(rtf::Schreiben(doc), &zurueck));
+  ASSERT_TRUE(rtf::Lesen(geschrieben, &zurueck));
   const QTextBlock erster = zurueck.begin();
   EXPECT_EQ(erster.text(), QStringLiteral("a\\b{c}\td") + QChar(QChar::LineSeparator) + QStringLiteral("e\u00A0f 😀"));
   EXPECT_EQ(rtf::PixelZuTwips(erster.blockFormat().leftMargin()), 720);
   EXPECT_EQ(rtf::PixelZuTwips(erster.blockFormat().textIndent()), -360);
-  ASSERT_EQ(erster.blockFormat().tabPositions().size(), 1);
-  EXPECT_EQ(erster.blockFormat().tabPositions()[0].type, QTextOption::RightTab);
-  EXPECT_EQ(rtf::PixelZuTwips(erster.blockFormat().tabPositions()[0].position), 2880);
+  const QList<QTextOption::Tab> tabs = erster.blockFormat().tabPositions();
+  EXPECT_EQ(std::count_if(tabs.begin(), tabs.end(), [](const QTextOption::Tab& t) { return t.type == QTextOption::RightTab; }), 1);
+  EXPECT_TRUE(tabs.contains(QTextOption::Tab(rtf::TwipsZuPixel(2880), QTextOption::RightTab)));
 
   const QTextBlock zweiter = erster.next();
   const QTextCharFormat f = zweiter.begin().fragment().charFormat();
@@ -213,12 +211,8 @@ TEST(RtfSchreiben, LibreOfficeOeffnetDasGeschriebene) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(rtf::Schreiben(doc));
   f.close();
-  QProcess p;
-  p.start(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(tmp.filePath(QStringLiteral("profil"))).toString(),
-                    QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8"),
-                    QStringLiteral("--outdir"), tmp.path(), f.fileName()});
-  ASSERT_TRUE(p.waitForFinished(120000));
-  const QString text = QString::fromUtf8(DateiInhalt(tmp.filePath(QStringLiteral("geschrieben.txt"))));
+  const QString text = QString::fromUtf8(
+      DateiInhalt(LibreOfficeUmwandeln({f.fileName()}, QStringLiteral("txt:Text (encoded):UTF8"), tmp.path()).value(0)));
   EXPECT_TRUE(text.contains(QStringLiteral("Vor der Tabelle"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("Länge")));
   EXPECT_TRUE(text.contains(QStringLiteral("#z2a")));
