@@ -389,9 +389,10 @@ class Codepages {
 // margin after the paragraph's own; where the first line does not begin on one of them, Qt would
 // count them from the line's start, so they are set as stops after the paragraph's own, whose
 // number `eigene` gets. A decimal stop aligns the first "." after the tab at it, as LibreOffice
-// reads one (a number without one begins at the stop, where LibreOffice ends it). The lines after the first count from the left indent in Qt: where a paragraph's
-// first line hangs out or is indented, a tab in a later line stands that much off (word
-// processors put tabs after the first line rarely).
+// reads one (a number without one begins at the stop, where LibreOffice ends it). The lines
+// after the first count from the left indent in Qt: where a paragraph's first line hangs out or
+// is indented, a tab in a later line stands that much off (word processors put tabs after the
+// first line rarely).
 QList<QTextOption::Tab> Tabstopps(const Absatz& a, int standardTab, int* eigene) {
   QList<Tab> stopps = a.tabs;
   if (a.ersteZeile < 0 && a.links > 0) stopps.append(Tab{a.links, QTextOption::LeftTab});
