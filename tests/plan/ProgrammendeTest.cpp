@@ -9,6 +9,7 @@
 #include "core/model/Programm.h"
 #include "plan/PlanHelfer.h"
 #include "platform/vb/Einstellungsdatei.h"
+#include "support/Desktop.h"
 #include "support/Fensteraufrufe.h"
 #include "support/Hafen.h"
 #include "support/Modal.h"
@@ -18,9 +19,7 @@
 #include <QGuiApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -117,26 +116,10 @@ WId XFokus() {
 // driven by the keyboard alone, or a bare X session, meets it): the offscreen platform hands
 // the focus on by itself, so the test runs itself again under xvfb-run with the xcb platform.
 TEST(Programmende, AfterTheLoginTheMainWindowHasTheKeyboardWithoutAWindowManager) {
-  if (!qEnvironmentVariableIsSet("VELMARO_TEST_X11")) {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-    if (xvfb.isEmpty()) GTEST_SKIP() << "xvfb-run is not installed";
 #if !defined(VELMARO_TEST_XCB)
-    GTEST_SKIP() << "built without the xcb headers";
+  GTEST_SKIP() << "built without the xcb headers";
 #endif
-    QProcess kind;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("VELMARO_TEST_X11"), QStringLiteral("1"));
-    kind.setProcessEnvironment(env);
-    kind.setProcessChannelMode(QProcess::MergedChannels);
-    kind.start(xvfb, {QStringLiteral("-a"), QCoreApplication::applicationFilePath(),
-                      QStringLiteral("--gtest_filter=Programmende.AfterTheLoginTheMainWindowHasTheKeyboard*")});
-    ASSERT_TRUE(kind.waitForFinished(120000));
-    const QByteArray ausgabe = kind.readAll();
-    EXPECT_EQ(kind.exitCode(), 0) << ausgabe.toStdString();
-    EXPECT_TRUE(ausgabe.contains("[  PASSED  ] 1 test")) << ausgabe.toStdString();
-    return;
-  }
+  if (!testing_support::AufDemDesktop()) return;
   // a fresh installation (no plan opens a window after the login) whose password is set
   QTemporaryDir programm;
   core::Benutzerdatei::SchnellerHashFuerTests(true);
