@@ -9,8 +9,8 @@
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Vb.h"
 #include "core/Fensterhilfen.h"
+#include "platform/ui/Kalender.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -80,7 +80,7 @@ dlgPlatzfreigabe::dlgPlatzfreigabe(QWidget* parent) : QDialog(parent ? parent : 
   Text3 = Feld(this, "Text3", true);
   Label4 = new QLabel(this);
   Label4->setObjectName(QStringLiteral("Label4"));
-  MonthView1 = new QCalendarWidget(this);
+  MonthView1 = new ui::Kalender(this);
   MonthView1->setObjectName(QStringLiteral("MonthView1"));
   Check1 = new QCheckBox(QStringLiteral("ständige Freigabe"), this);
   Check1->setObjectName(QStringLiteral("Check1"));

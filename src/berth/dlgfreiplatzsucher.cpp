@@ -10,8 +10,8 @@
 #include "plan/Statusansichten.h"
 #include "platform/ui/Dialoge.h"
 #include "core/Fensterhilfen.h"
+#include "platform/ui/Kalender.h"
 
-#include <QCalendarWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,7 +51,7 @@ dlgfreiplatzsucher::dlgfreiplatzsucher(QWidget* parent) : QDialog(parent ? paren
   Command4 = core::Platziert(new QPushButton(QStringLiteral("▼"), Frame1), "Command4", 1380, 750, 315, 210);
   Label4 = core::Platziert(new QLabel(QStringLiteral("Zeige nur Plätze die frei sind bis zum:"), Frame1), "Label4", 120, 1080,
                    2900, 255);
-  MonthView1 = core::Platziert(new QCalendarWidget(Frame1), "MonthView1", 120, 1380, 2900, 2500);
+  MonthView1 = core::Platziert(new ui::Kalender(Frame1), "MonthView1", 120, 1380, 2900, 2500);
   Command1 = core::Platziert(new QPushButton(QStringLiteral("<< Normale Suche"), this), "Command1", 8520, 4080, 3135, 315);
   Command6 = core::Platziert(new QPushButton(QStringLiteral("Platz Vermieten"), this), "Command6", 120, 4560, 1800, 375);
   Text4 = core::Platziert(new QLineEdit(this), "Text4", 2040, 4560, 6375, 375);

@@ -1,8 +1,8 @@
 #include "core/DlgDatum.h"
 
 #include "core/model/Programm.h"
+#include "platform/ui/Kalender.h"
 
-#include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -15,10 +15,8 @@ DlgDatum::DlgDatum(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("DlgDatum"));
   setWindowTitle(QStringLiteral("Datum auswählen"));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-  Calendar1 = new QCalendarWidget(this);
+  Calendar1 = new ui::Kalender(this);
   Calendar1->setObjectName(QStringLiteral("Calendar1"));
-  Calendar1->setFirstDayOfWeek(Qt::Monday);
-  Calendar1->setLocale(QLocale(QLocale::German, QLocale::Germany));
   Label1 = new QLabel(QStringLiteral("Uhrzeit:"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
   DTPicker1 = new QTimeEdit(this);

@@ -12,10 +12,10 @@
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Einstellungsdatei.h"
+#include "platform/ui/Kalender.h"
 #include "platform/vb/Vb.h"
 #include "core/model/Planregister.h"
 
-#include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QShowEvent>
 #include <QHBoxLayout>
@@ -171,7 +171,7 @@ void frmMain::StatusknoepfeAnlegen() {
     b->setEnabled(P().dienste.vorhanden(e));
     connect(b, &QPushButton::clicked, this, Abgesichert([e] { P().dienste.aufrufen(e); }));
   }
-  dview = new QCalendarWidget(this);
+  dview = new ui::Kalender(this);
   dview->setObjectName(QStringLiteral("dview"));
   dview->hide();
 }

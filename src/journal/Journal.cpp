@@ -22,8 +22,8 @@
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Vb.h"
+#include "platform/ui/Kalender.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -139,11 +139,11 @@ Journal::Journal() : QDialog(core::Hauptfenster()) {
   // "DatumFilter"
   Frame2 = core::Platziert(new QGroupBox(QStringLiteral("DatumFilter"), this), "Frame2", 11280, 540, 3960, 6660);
   Beschriftung(Frame2, "Zeige Alle ab dem:", 120, 240, 2500);
-  MonthView1 = core::Platziert(new QCalendarWidget(Frame2), "MonthView1", 120, 480, 3720, 2280);
+  MonthView1 = core::Platziert(new ui::Kalender(Frame2), "MonthView1", 120, 480, 3720, 2280);
   Command14 = core::Platziert(core::Knopf(Frame2, "Command14", "Heute"), "Command14", 120, 2820, 900, 315);
   Text16 = Feld(Frame2, "Text16", 1080, 2820, 1500);
   Beschriftung(Frame2, "bis zum:", 120, 3240, 2500);
-  MonthView2 = core::Platziert(new QCalendarWidget(Frame2), "MonthView2", 120, 3480, 3720, 2280);
+  MonthView2 = core::Platziert(new ui::Kalender(Frame2), "MonthView2", 120, 3480, 3720, 2280);
   Command16 = core::Platziert(core::Knopf(Frame2, "Command16", "Heute"), "Command16", 120, 5820, 900, 315);
   Text15 = Feld(Frame2, "Text15", 1080, 5820, 1500);
   Command9 = core::Platziert(core::Knopf(Frame2, "Command9", "Anwenden"), "Command9", 2700, 5820, 1140, 315);

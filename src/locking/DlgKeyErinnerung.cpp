@@ -8,8 +8,8 @@
 #include "locking/model/Schluessel.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Dialoge.h"
+#include "platform/ui/Kalender.h"
 
-#include <QCalendarWidget>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -129,9 +129,7 @@ DlgKeyDatum::DlgKeyDatum(int64_t protokollId, const QDateTime& termin, QWidget* 
   Option1 = core::Element<QRadioButton>(this, "Option1", T("auf unbestimmte Zeit"));
   Option2 = core::Element<QRadioButton>(this, "Option2", T("Rückgabe-Termin festlegen"));
   auto* rahmen = core::Element<QGroupBox>(this, "Frame5", T("Datum, Uhrzeit"));
-  Calendar1 = core::Element<QCalendarWidget>(rahmen, "Calendar1");
-  Calendar1->setFirstDayOfWeek(Qt::Monday);
-  Calendar1->setLocale(QLocale(QLocale::German, QLocale::Germany));
+  Calendar1 = core::Element<ui::Kalender>(rahmen, "Calendar1");
   DTPicker1 = core::Element<QTimeEdit>(rahmen, "DTPicker1");
   DTPicker1->setDisplayFormat(T("HH:mm"));
   CancelButton = core::Knopf(this, "CancelButton", "Abbrechen");

@@ -9,8 +9,8 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Vb.h"
+#include "platform/ui/Kalender.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <algorithm>
@@ -55,9 +55,7 @@ DlgKeyZuweisung::DlgKeyZuweisung() : QDialog(core::Hauptfenster()) {
   for (grid::FlexGrid* g : {Grid1, Grid2}) g->setMinimumSize(core::Pixel(kGitterBreite), core::Pixel(1335));
   Option1 = core::Element<QRadioButton>(this, "Option1", T("auf unbestimmte Zeit"));
   Option2 = core::Element<QRadioButton>(this, "Option2", T("Rückgabe-Termin festlegen"));
-  Calendar1 = core::Element<QCalendarWidget>(this, "Calendar1");
-  Calendar1->setFirstDayOfWeek(Qt::Monday);
-  Calendar1->setLocale(QLocale(QLocale::German, QLocale::Germany));
+  Calendar1 = core::Element<ui::Kalender>(this, "Calendar1");
   DTPicker1 = core::Element<QTimeEdit>(this, "DTPicker1");
   DTPicker1->setDisplayFormat(T("HH:mm"));
   Check1 = core::Element<QCheckBox>(this, "Check1", T("Mehrfachzuweisung"));

@@ -220,6 +220,9 @@ void DlgSchliessplan::GitterEinrichten() {
   Cell3->ShowHeaderCol(true);
   Cell3->SetColWidth(-1, 18);
   Cell3->ShowCursor(false);
+  // every text of the key-group table stands turned, read from the bottom up: the grid gives the
+  // angle to every cell, also to the columns a larger plan adds and to the cells a fill writes
+  Cell3->SetGridTextAngle(90);
   HScroll1->setRange(0, 8);
   VScroll1->setRange(0, 8);
 }
@@ -230,7 +233,6 @@ void SchliessplanGitterFuellen(grid::CellGrid* matrix, grid::CellGrid* zylinder,
   const int m = static_cast<int>(d.gruppen.size());
   const int zeilen = std::max<int>(zeilenMax, n + 1);
   const int spalten = std::max<int>(spaltenMax, m + 1);
-  const int altSpalten = matrix->Cols();
   const QString x = T("X");
   GitterFuellen(matrix, spalten, zeilen, [&](int c, int r) {
     return (c >= 0 && r >= 0 && r < n && c < m && d.markiert(static_cast<size_t>(r), static_cast<size_t>(c))) ? x : QString();
@@ -253,9 +255,6 @@ void SchliessplanGitterFuellen(grid::CellGrid* matrix, grid::CellGrid* zylinder,
     matrix->SetRowHeight(r, kMatrixPixel);
     zylinder->SetRowHeight(r, kMatrixPixel);
   }
-  if (altSpalten < spalten)
-    for (int c = -1; c < spalten; ++c)
-      for (int r = -1; r < kGruppenZeilen; ++r) gruppen->SetTextAngle(c, r, 90);
 }
 
 void DlgSchliessplan::SchliessplanFuellen() {

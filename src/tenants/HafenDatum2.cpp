@@ -5,8 +5,8 @@
 #include "platform/vb/Vb.h"
 #include "tenants/model/Trefferliste.h"
 #include "tenants/sucheStatus.h"
+#include "platform/ui/Kalender.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
@@ -20,7 +20,7 @@ HafenDatum2::HafenDatum2() : QDialog(sucheStatus::Geladen() ? static_cast<QWidge
   core::DialogEinrichten(this, "HafenDatum2", QStringLiteral("d"));
   OKButton = core::Knopf(this, "OKButton", "OK");
   OKButton->hide();  // kept out of view; closes like "Abbrechen"
-  Dview = new QCalendarWidget(this);
+  Dview = new ui::Kalender(this);
   Dview->setObjectName(QStringLiteral("Dview"));
   Combo1 = new QComboBox(this);
   Combo1->setObjectName(QStringLiteral("Combo1"));

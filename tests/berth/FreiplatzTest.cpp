@@ -14,13 +14,19 @@
 #include "platform/print/Drucker.h"
 #include "platform/vb/Einstellungsdatei.h"
 #include "platform/vb/Vb.h"
+#include "support/Desktop.h"
 #include "support/Hafen.h"
+#include "support/Kalenderblick.h"
 #include "support/Maus.h"
 #include "support/Responder.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QScreen>
+#include <QThread>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -373,6 +379,39 @@ TEST_F(FreiplatzTest, FinderListsSearchesMarksAndKeepsTheMargin) {
   }
   EXPECT_TRUE(berth::dlgfreiplatzsucher::Geladen());
   berth::dlgfreiplatzsucher::Entladen();
+}
+
+// "Erweiterte Suche >>" pressed: the calendar of the date filter shows every weekday heading
+// whole, in the German short form and Monday first, and lies whole in its frame. On the desktop
+// as well (the xcb platform under Xvfb); with VELMARO_BILD_FREIPLATZSUCHER naming a PNG file the
+// extended finder's picture is kept there for looking at.
+TEST_F(FreiplatzTest, TheExtendedSearchsCalendarShowsEveryWeekdayHeadingWhole) {
+  for (bool desktop : {false, true}) {
+    SCOPED_TRACE(desktop ? "desktop" : "offscreen");
+    if (desktop && !testing_support::AufDemDesktop()) return;
+    if (!desktop && qEnvironmentVariableIsSet("VELMARO_TEST_X11")) continue;
+    freiePlaetze();
+    auto* f = berth::dlgfreiplatzsucher::Vorholen();
+    f->show();
+    QCoreApplication::processEvents();
+    testing_support::Klicken(*f->Command2);
+    for (int i = 0; i < (desktop ? 20 : 2); ++i) {
+      QCoreApplication::processEvents();
+      if (desktop) QThread::msleep(20);
+    }
+    ASSERT_TRUE(f->MonthView1->isVisible());
+    const std::vector<testing_support::Wochentagskopf> koepfe = testing_support::Wochentagskoepfe(*f->MonthView1);
+    QStringList texte;
+    for (const auto& k : koepfe) texte << k.text;
+    EXPECT_EQ(texte.join(u' ').toStdString(), "Mo. Di. Mi. Do. Fr. Sa. So.");
+    EXPECT_EQ(testing_support::AbgeschnitteneWochentage(*f->MonthView1), "");
+    if (desktop) {
+      if (const QString ziel = qEnvironmentVariable("VELMARO_BILD_FREIPLATZSUCHER"); !ziel.isEmpty()) {
+        EXPECT_TRUE(f->screen()->grabWindow(f->winId()).toImage().save(ziel));
+      }
+    }
+    berth::dlgfreiplatzsucher::Entladen();
+  }
 }
 
 // "Platz Vermieten" of the list's menu rents the berth of the row under the right press, not

@@ -6,6 +6,7 @@
 #include "core/model/Gastfreigabe.h"
 #include "core/model/Praesenz.h"
 #include "core/model/Programm.h"
+#include "support/Kalenderblick.h"
 #include "support/Modal.h"
 #include "support/Responder.h"
 #include "KernTest.h"
@@ -218,6 +219,7 @@ TEST(GemeinsameDialoge, DateDialogReturnsTheConfirmedDateWithItsFullYear) {
   testing_support::WennModal<core::DlgDatum>([](core::DlgDatum* d) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Datum auswählen"));
     EXPECT_EQ(d->DTPicker1->time(), QTime(0, 0));
+    EXPECT_EQ(testing_support::AbgeschnitteneWochentage(*d->Calendar1), "");
     d->Calendar1->setSelectedDate(QDate(2014, 3, 5));
     d->DTPicker1->setTime(QTime(9, 7));
     d->Command1->click();

@@ -18,6 +18,7 @@
 #include "platform/rtf/RichTextBox.h"
 #include "platform/vb/Vb.h"
 #include "support/Hafen.h"
+#include "support/Kalenderblick.h"
 #include "support/Maus.h"
 #include "support/Rasterblick.h"
 #include "support/Responder.h"
@@ -155,6 +156,8 @@ TEST_F(FensterTest, ADroppedKeyIsIssuedToThePersonShownWithItsReceipt) {
   Ablegen(e, {SchluesselArt::Gruppe, d.haupt, {T("1"), T("Haupteingang"), T("S-100")}});
   ASSERT_TRUE(DlgKeyZuweisung::Geladen());
   DlgKeyZuweisung* z = DlgKeyZuweisung::Instanz();
+  EXPECT_TRUE(z->isVisible());
+  EXPECT_EQ(testing_support::AbgeschnitteneWochentage(*z->Calendar1), "");
   EXPECT_EQ(z->Grid1->TextMatrix(0, 1), T("Zweiter Eva"));
   EXPECT_EQ(z->Grid2->TextMatrix(0, 1), T("Gruppen-Schlüssel"));
   EXPECT_EQ(z->Grid2->TextMatrix(2, 0) + u'|' + z->Grid2->TextMatrix(2, 1), T("S-Nummer|S-100"));

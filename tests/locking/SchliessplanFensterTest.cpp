@@ -20,12 +20,18 @@
 #include "platform/map/MapControl.h"
 #include "platform/print/CrvPrint.h"
 #include "platform/vb/Dateien.h"
+#include "support/Desktop.h"
+#include "support/Gemalt.h"
 #include "support/Hafen.h"
 #include "support/Maus.h"
 #include "support/Responder.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
+#include <QImage>
+#include <QScreen>
+#include <QThread>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
@@ -38,6 +44,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 using namespace locking;
 using testing_support::Hafen;
@@ -172,6 +179,165 @@ TEST_F(SchliessplanFensterTest, TheMatrixRowsAndColumnsLineUpWithTheCylindersAnd
       EXPECT_EQ(lage, gruppen.at(c)) << "column " << c;
     }
   }
+  w->close();
+}
+
+// What the key-group table draws, at the four corners it scrolls to: every cell's angle is 90
+// degrees and every text in view is drawn turned, from the bottom of its cell up, whole where its
+// row holds it, else its beginning and "…"; the header column's four captions among them.
+struct Gezeigt {
+  int ganz = 0, gekuerzt = 0, spaeteSpalten = 0;  // whole, shortened, in columns beyond `spaltenMax`
+};
+Gezeigt GruppenGedreht(DlgSchliessplan* w, int spaltenMax) {
+  Gezeigt n;
+  std::string flach;
+  for (int c = -1; c < w->Cell3->Cols(); ++c)
+    for (int r = -1; r < w->Cell3->Rows(); ++r)
+      if (w->Cell3->TextAngle(c, r) != 90) flach += " " + std::to_string(c) + "," + std::to_string(r);
+  EXPECT_EQ(flach, "") << "cells not turned";
+  grid::FlexGrid& g = *w->Cell3->Raster();
+  const QFontMetrics fm = g.fontMetrics();
+  std::set<int> kopfzeilen;
+  for (int links : {0, w->HScroll2->maximum()})
+    for (int oben : {0, w->VScroll1->maximum()}) {
+      SCOPED_TRACE(std::to_string(links) + "/" + std::to_string(oben));
+      w->HScroll2->setValue(links);
+      w->VScroll1->setValue(oben);
+      QCoreApplication::processEvents();
+      const auto gemalt = testing_support::GemalteZellen(g);
+      for (int r = 1; r < g.Rows(); ++r)
+        for (int c = 0; c < g.Cols(); ++c) {
+          const QString text = g.TextMatrix(r, c);
+          const QRect zelle = g.ZellRechteck(r, c);
+          if (text.isEmpty() || zelle.isEmpty()) continue;
+          SCOPED_TRACE(text.toStdString());
+          const auto gefunden = gemalt.find({r, c});
+          if (gefunden == gemalt.end()) {
+            ADD_FAILURE() << "not drawn in its cell";
+            continue;
+          }
+          const testing_support::GemalterText& t = gefunden->second;
+          EXPECT_NEAR(t.winkel, 90, 0.01);
+          EXPECT_NEAR(t.anfang.y(), zelle.bottom(), 4) << "starts at the bottom";
+          if (fm.horizontalAdvance(text) + 4 <= zelle.height()) {
+            EXPECT_EQ(t.text.toStdString(), text.toStdString());
+            ++n.ganz;
+          } else {
+            EXPECT_TRUE(t.text.endsWith(u'…') && text.startsWith(t.text.chopped(1))) << t.text.toStdString();
+            ++n.gekuerzt;
+          }
+          if (c > spaltenMax) ++n.spaeteSpalten;
+          if (c == 0) kopfzeilen.insert(r);
+        }
+    }
+  EXPECT_EQ(kopfzeilen.size(), 4u) << "the header column's captions";
+  EXPECT_GT(n.ganz, 0);
+  w->HScroll2->setValue(0);
+  w->VScroll1->setValue(0);
+  QCoreApplication::processEvents();
+  return n;
+}
+
+// The key-group table's texts turned (above): with fewer groups than the grid's columns, with
+// more than it was set up for (row heights from sp.ini), and after a group's delete has filled
+// the plan again.
+TEST_F(SchliessplanFensterTest, TheKeyGroupTableDrawsEveryTextTurned) {
+  ScriptedResponder antworten;
+  for (int gruppen : {3, 300}) {
+    SCOPED_TRACE(gruppen);
+    {
+      db::Transaktion t(p.dbMarina);
+      for (int i = Zahl(T("SELECT count(*) FROM KeyGruppe")); i < gruppen; ++i)
+        p.dbMarina.Execute(T("INSERT INTO KeyGruppe (FortlNr, SNummer, Bezeichnung) VALUES (?, ?, ?)"),
+                           {V(i + 1), db::Value(QStringLiteral("S-%1").arg(i)), db::Value(QStringLiteral("Gruppe %1").arg(i))});
+      t.commit();
+    }
+    if (gruppen == 300) SpIni(QByteArray("80\r\n").repeated(10) + "100\r\n70\r\n40\r\n40\r\n40\r\n");
+    DlgSchliessplan* w = Oeffnen();
+    ASSERT_TRUE(w);
+    w->resize(1000, 900);
+    w->show();
+    QCoreApplication::processEvents();
+    const Gezeigt n = GruppenGedreht(w, p.lSPSpaltenMax);
+    // the default rows are too low for "Haupteingang" and "Bezeichnung"; those of sp.ini hold them
+    EXPECT_EQ(n.gekuerzt > 0, gruppen == 3);
+    if (gruppen == 300) {
+      EXPECT_GT(n.spaeteSpalten, 0) << "the columns beyond those set up were in view";
+      // the last group deleted through its menu: the plan filled again, one column fewer
+      w->HScroll2->setValue(w->HScroll2->maximum());
+      p.dienste.ersetzen(core::einstieg::mousemenu_SPkey, [] {});
+      testing_support::ZelleKlicken(*w->Cell3->Raster(), 1, 300, Qt::RightButton);
+      antworten.yes(T("Schlüsselgruppe wirklich löschen"));
+      p.dienste.aufrufen(core::einstieg::mousemenu_mnuSPkeyErase);
+      EXPECT_EQ(Zahl(T("SELECT count(*) FROM KeyGruppe")), 299);
+      EXPECT_EQ(w->Cell3->Cols(), 300);
+      GruppenGedreht(w, p.lSPSpaltenMax);
+    }
+    w->close();
+    DlgSchliessplan::Entladen();
+  }
+  EXPECT_TRUE(antworten.allUsed());
+}
+
+// On a real desktop (the xcb platform under Xvfb): a plan of 30 key groups, the names on the
+// screen stand turned, each from the bottom of its cell up and as long as the name is. With
+// VELMARO_BILD_SCHLIESSPLAN naming a PNG file, the window's picture is kept there for looking at.
+TEST_F(SchliessplanFensterTest, OnTheDesktopEveryKeyGroupNameReadsFromTheBottomUp) {
+  if (!testing_support::AufDemDesktop()) return;
+  const char* const namen[] = {"Steg A",      "Steg B",    "Steg C",     "Steg D",      "Steg E",   "Steg F",
+                               "Steg G",      "Steg H",    "Hafenmeister", "Werkstatt", "Clubhaus", "Tankstelle",
+                               "Kran",        "Slipanlage", "Duschen",    "Waschraum",   "Bootshalle", "Winterlager",
+                               "Büro",        "Kiosk",     "Parkplatz",  "Schranke",    "Tor Nord", "Tor Süd",
+                               "Lager 1",     "Lager 2",   "Sanitär",    "Technik"};
+  {
+    db::Transaktion t(p.dbMarina);
+    int nummer = 3;
+    for (const char* name : namen) {
+      p.dbMarina.Execute(T("INSERT INTO KeyGruppe (FortlNr, SNummer, Bezeichnung) VALUES (?, ?, ?)"),
+                         {V(nummer), db::Value(QStringLiteral("S-%1").arg(100 + nummer)), db::Value(T(name))});
+      ++nummer;
+    }
+    t.commit();
+  }
+  ASSERT_EQ(Zahl(T("SELECT count(*) FROM KeyGruppe")), 30);
+  SpIni(QByteArray("80\r\n").repeated(10) + "110\r\n70\r\n35\r\n35\r\n30\r\n40\r\n30\r\n");
+  DlgSchliessplan* w = Oeffnen();
+  ASSERT_TRUE(w);
+  w->resize(1100, 800);
+  w->show();
+  for (int i = 0; i < 20; ++i) {
+    QCoreApplication::processEvents();
+    QThread::msleep(20);
+  }
+  GruppenGedreht(w, p.lSPSpaltenMax);
+  QCoreApplication::processEvents();
+  const QImage bild = w->screen()->grabWindow(w->winId()).toImage();
+  ASSERT_FALSE(bild.isNull());
+  if (const QString ziel = qEnvironmentVariable("VELMARO_BILD_SCHLIESSPLAN"); !ziel.isEmpty()) {
+    EXPECT_TRUE(bild.save(ziel));
+  }
+
+  // the ink of each name in view: tall and narrow, from the bottom of its cell, as long as the name
+  const grid::FlexGrid& g = *w->Cell3->Raster();
+  const QFontMetrics fm = g.fontMetrics();
+  int gesehen = 0;
+  for (int c = 1; c < g.Cols(); ++c) {
+    const QString name = g.TextMatrix(1, c);
+    const QRect zelle = g.ZellRechteck(1, c);
+    if (name.isEmpty() || zelle.isEmpty() || zelle.right() >= g.viewport()->width()) continue;
+    SCOPED_TRACE(name.toStdString());
+    const QRect imBild(g.viewport()->mapTo(w, zelle.topLeft()), zelle.size());
+    QRect tinte;
+    for (int y = imBild.top() + 1; y < imBild.bottom() - 1; ++y)
+      for (int x = imBild.left() + 1; x < imBild.right() - 1; ++x)
+        if (qGray(bild.pixel(x, y)) < 110) tinte |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(tinte.isEmpty()) << "nothing drawn";
+    EXPECT_GE(tinte.height(), 2 * tinte.width()) << "not turned";
+    EXPECT_LE(imBild.bottom() - tinte.bottom(), 6) << "does not start at the bottom";
+    EXPECT_NEAR(tinte.height(), fm.horizontalAdvance(name), 4) << "not the whole name";
+    ++gesehen;
+  }
+  EXPECT_GE(gesehen, 20);
   w->close();
 }
 

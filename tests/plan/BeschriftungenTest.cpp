@@ -11,10 +11,12 @@
 #include "platform/ui/Dialoge.h"
 #include "support/Fensteraufrufe.h"
 #include "support/Hafen.h"
+#include "support/Kalenderblick.h"
 #include "support/Modal.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFontInfo>
@@ -69,6 +71,7 @@ class Pruefer {
  public:
   std::set<Befund> befunde;
   QStringList gepruefteFenster;
+  QStringList gepruefteKalender;
 
   void Fenster(QWidget* fenster) {
     if (!fenster->isVisible()) return;
@@ -84,6 +87,7 @@ class Pruefer {
       else if (auto* l = qobject_cast<QLabel*>(w)) Beschriftung(fname, l);
       else if (auto* g = qobject_cast<QGroupBox*>(w)) Rahmen(fname, g);
       else if (auto* t = qobject_cast<QTabBar*>(w)) Reiter(fname, t);
+      else if (auto* k = qobject_cast<QCalendarWidget*>(w)) Kalender(fname, k);
     }
   }
 
@@ -176,6 +180,19 @@ class Pruefer {
     const QRect platz = Sichtbar(g, QRect(titel.left(), titel.top(), g->width() - titel.left(), titel.height()));
     Melden(f, g, g->title(), TextBreite(g, g->title()), platz.width());
   }
+  // the weekday headings as drawn, and the calendar itself as its window shows it
+  void Kalender(const QString& f, QCalendarWidget* k) {
+    const QString name = f + QStringLiteral(", ") + Name(k);
+    if (!gepruefteKalender.contains(name)) gepruefteKalender << name;
+    Melden(f, k, QStringLiteral("(the calendar's width)"), k->width(), Sichtbar(k, k->rect()).width());
+    Melden(f, k, QStringLiteral("(the calendar's height)"), k->height(), Sichtbar(k, k->rect()).height());
+    for (const testing_support::Wochentagskopf& kopf : testing_support::Wochentagskoepfe(*k)) {
+      if (kopf.gezeigt != kopf.text)
+        befunde.insert({f, Name(k), kopf.text + QStringLiteral(" (drawn \"") + kopf.gezeigt + QStringLiteral("\")"),
+                        kopf.braucht, kopf.hat});
+      Melden(f, k, kopf.text, kopf.braucht, kopf.hat);
+    }
+  }
   void Reiter(const QString& f, QTabBar* t) {
     for (int i = 0; i < t->count(); ++i) {
       if (t->tabText(i).isEmpty() || !t->isTabVisible(i)) continue;
@@ -247,7 +264,8 @@ TEST(Beschriftungen, JedeBeschriftungPasstInIhrElement) {
                   .arg(b.hat);
   EXPECT_TRUE(zeilen.isEmpty()) << zeilen.size() << " captions do not fit:\n"
                                 << zeilen.join(u'\n').toStdString() << "\n\nwindows checked:\n"
-                                << pruefer.gepruefteFenster.join(u'\n').toStdString();
+                                << pruefer.gepruefteFenster.join(u'\n').toStdString() << "\n\ncalendars checked:\n"
+                                << pruefer.gepruefteKalender.join(u'\n').toStdString();
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include "core/model/Programm.h"
 #include "plan/PlanHelfer.h"
 #include "platform/vb/Einstellungsdatei.h"
+#include "support/Desktop.h"
 #include "support/Fensteraufrufe.h"
 #include "support/Hafen.h"
 #include "support/Modal.h"
-#include "support/XServer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -116,13 +116,10 @@ WId XFokus() {
 // driven by the keyboard alone, or a bare X session, meets it): the offscreen platform hands
 // the focus on by itself, so the test runs itself again under xvfb-run with the xcb platform.
 TEST(Programmende, AfterTheLoginTheMainWindowHasTheKeyboardWithoutAWindowManager) {
-  if (!testing_support::AufXServer("VELMARO_TEST_X11")) {
 #if !defined(VELMARO_TEST_XCB)
-    GTEST_SKIP() << "built without the xcb headers";
+  GTEST_SKIP() << "built without the xcb headers";
 #endif
-    testing_support::AufXServerWiederholen("Programmende.AfterTheLoginTheMainWindowHasTheKeyboard*", "VELMARO_TEST_X11");
-    return;
-  }
+  if (!testing_support::AufDemDesktop()) return;
   // a fresh installation (no plan opens a window after the login) whose password is set
   QTemporaryDir programm;
   core::Benutzerdatei::SchnellerHashFuerTests(true);

@@ -103,6 +103,9 @@ void CellGrid::SetCellText(int col, int row, const QString& text) { raster_->set
 QString CellGrid::CellText(int col, int row) const { return raster_->TextMatrix(row + 1, col + 1); }
 void CellGrid::ClearCell(int col, int row, int) { raster_->setTextMatrix(row + 1, col + 1, QString()); }
 void CellGrid::SetTextAngle(int col, int row, int grad) { raster_->setCellTextAngle(row + 1, col + 1, grad); }
+int CellGrid::TextAngle(int col, int row) const { return raster_->CellTextAngle(row + 1, col + 1); }
+void CellGrid::SetGridTextAngle(int grad) { raster_->setTextAngle(grad); }
+int CellGrid::GridTextAngle() const { return raster_->TextAngle(); }
 void CellGrid::SetCellColor(int col, int row, int, int32_t farbe) { raster_->setCellBackColor(row + 1, col + 1, farbe); }
 int32_t CellGrid::CellColor(int col, int row) const { return raster_->CellBackColor(row + 1, col + 1); }
 void CellGrid::SetGridColor(int32_t farbe) { raster_->setBackColor(farbe); }

@@ -61,7 +61,14 @@ class CellGrid : public QWidget {
   void SetCellText(int col, int row, const QString& text);
   QString CellText(int col, int row) const;
   void ClearCell(int col, int row, int art = 1);
+  // The cell's text turned by the angle (counter-clockwise in degrees; 90: read from the
+  // bottom up). A text longer than the cell has room for in its direction ends in "…".
   void SetTextAngle(int col, int row, int grad);
+  int TextAngle(int col, int row) const;
+  // The angle of every cell's text at once, the headers and rows and columns added later
+  // included (cells given an angle of their own by SetTextAngle keep it).
+  void SetGridTextAngle(int grad);
+  int GridTextAngle() const;
   void SetCellColor(int col, int row, int art, int32_t farbe);
   int32_t CellColor(int col, int row) const;
   // The colour of every cell of the grid at once, rows and columns added later included

@@ -25,6 +25,10 @@ QPointer<FlexGrid> s_gezogen;  // the grid being dragged
 
 qint64 Schluessel(int r, int c) { return (static_cast<qint64>(r) << 32) | static_cast<quint32>(c); }
 
+bool Gedreht(int grad) { return grad % 360 != 0; }
+// A text turned by a quarter (or three) stands across its cell: its length runs along the row's height.
+bool Quer(int grad) { return (grad / 90) % 2 != 0; }
+
 int Knopf(Qt::MouseButton b) {
   switch (b) {
     case Qt::LeftButton: return 1;
@@ -313,7 +317,7 @@ void FlexGrid::setCellBackColor(int r, int c, int32_t farbe) {
 
 void FlexGrid::setCellTextAngle(int r, int c, int grad) {
   if (!daten_.gueltig(r, c)) return;
-  if (grad % 360 == 0)
+  if (grad % 360 == textWinkel_ % 360)
     winkel_.remove(Schluessel(r, c));
   else
     winkel_.insert(Schluessel(r, c), grad);
@@ -321,7 +325,21 @@ void FlexGrid::setCellTextAngle(int r, int c, int grad) {
   formGeaendert();
 }
 
-int FlexGrid::CellTextAngle(int r, int c) const { return winkel_.value(Schluessel(r, c), 0); }
+int FlexGrid::CellTextAngle(int r, int c) const { return winkel_.value(Schluessel(r, c), textWinkel_); }
+
+void FlexGrid::setTextAngle(int grad) {
+  if (grad == textWinkel_) return;
+  textWinkel_ = grad;
+  // a cell whose own angle is the grid's now has none of its own
+  for (auto it = winkel_.begin(); it != winkel_.end();)
+    it = it.value() % 360 == grad % 360 ? winkel_.erase(it) : std::next(it);
+  bedarfVeraltet();
+  formGeaendert();
+}
+
+int FlexGrid::gedrehterPlatz(int r, int c, int grad) const {
+  return (Quer(grad) ? zeilenPx(r) : spaltenPx(c)) - 4;
+}
 
 void FlexGrid::setForeColor(int32_t f) { foreColor_ = f; neuZeichnen(); }
 void FlexGrid::setBackColor(int32_t f) { backColor_ = f; neuZeichnen(); }
@@ -362,7 +380,9 @@ QString FlexGrid::eingepasst(const QString& text, int platz, const QFontMetrics&
 
 QString FlexGrid::GezeigterText(int r, int c) const {
   const QString text = TextMatrix(r, c);
-  if (text.isEmpty() || CellTextAngle(r, c) != 0) return text;
+  if (text.isEmpty()) return text;
+  const int grad = CellTextAngle(r, c);
+  if (Gedreht(grad)) return eingepasst(text, gedrehterPlatz(r, c, grad), fontMetrics());
   return eingepasst(text, BreiteImBild(c) - kZellrand, fontMetrics());
 }
 
@@ -380,8 +400,8 @@ int FlexGrid::bedarf(int c) const {
   // a row of height 0 is hidden, a turned text stands across its row
   const bool verborgen = std::find(zeilenhoehe_.begin(), zeilenhoehe_.end(), 0) != zeilenhoehe_.end();
   std::function<bool(int, int)> auslassen;
-  if (verborgen || !winkel_.isEmpty())
-    auslassen = [this](int r, int s) { return RowHeight(r) <= 0 || winkel_.contains(Schluessel(r, s)); };
+  if (verborgen || Gedreht(textWinkel_) || !winkel_.isEmpty())
+    auslassen = [this](int r, int s) { return RowHeight(r) <= 0 || Gedreht(CellTextAngle(r, s)); };
   const QFontMetrics fm = fontMetrics();
   std::vector<int> noetig(bedarf_.size(), 0);
   for (int r = 0; r < fixedRows_ && r < Rows(); ++r)
@@ -596,16 +616,19 @@ void FlexGrid::paintEvent(QPaintEvent*) {
       const QString text = daten_.text(r, c);
       if (!text.isEmpty()) {
         p.setPen(vorder);
-        const int winkel = winkel_.isEmpty() ? 0 : CellTextAngle(r, c);
-        if (winkel != 0) {
+        const int winkel = winkel_.isEmpty() && !Gedreht(textWinkel_) ? 0 : CellTextAngle(r, c);
+        if (Gedreht(winkel)) {
+          // along the cell's length in the text's direction, from its start (90: the bottom); a
+          // text longer than that ends in "…" as a flat one does
           p.save();
           p.setClipRect(zelle);
           p.translate(zelle.center());
           p.rotate(-winkel);
-          const bool quer = (winkel / 90) % 2 != 0;
+          const bool quer = Quer(winkel);
           const int b = quer ? zelle.height() : zelle.width();
           const int h = quer ? zelle.width() : zelle.height();
-          p.drawText(QRect(-b / 2 + 2, -h / 2, b - 4, h), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+          p.drawText(QRect(-b / 2 + 2, -h / 2, b - 4, h), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     eingepasst(text, b - 4, fm));
           p.restore();
         } else {
           int a = fix ? flexAlignLeftCenter : ausrichtung_[c];

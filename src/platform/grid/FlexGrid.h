@@ -38,7 +38,8 @@
 // vb::IstZahltext) and a heading (a text of a fixed row) are never cut: a column narrower than
 // the widest of them in the grid's font is shown as wide as that one needs (BreiteImBild);
 // ColWidth still reads the width as set, and a hidden column (width 0) stays hidden. Other
-// texts too long for their cell end in "…". Rows of height 0 and turned texts do not widen a
+// texts too long for their cell end in "…", a turned text by the length its cell has across
+// (the row's height for 90 degrees). Rows of height 0 and turned texts do not widen a
 // column. The widths are measured once after a change of the cells, when the grid is next laid
 // out, not at every repaint.
 //
@@ -120,6 +121,10 @@ class FlexGrid : public QAbstractScrollArea {
   // Text turned by the angle in degrees (counter-clockwise; 90: read from bottom to top).
   void setCellTextAngle(int r, int c, int grad);
   int CellTextAngle(int r, int c) const;
+  // The angle of every cell without one of its own, rows and columns added later included
+  // (0 unless set; a cell given an angle of its own by setCellTextAngle keeps it).
+  int TextAngle() const { return textWinkel_; }
+  void setTextAngle(int grad);
 
   // Colours of the grid: cells without their own, and the fixed cells.
   int32_t ForeColor() const { return foreColor_; }
@@ -140,7 +145,8 @@ class FlexGrid : public QAbstractScrollArea {
   int BreiteImBild(int c) const;
   static constexpr int kZellrand = 5;  // pixels of a cell beside its text: 2 left, 3 right
   // What cell (r, c) shows of its text: the whole text where it fits its column as shown (a
-  // date, a number and a heading always do), else its beginning and "…".
+  // date, a number and a heading always do), else its beginning and "…"; a turned text where
+  // it fits the cell's length in its direction.
   QString GezeigterText(int r, int c) const;
   int RowHeight(int r) const;
   // r = -1 sets every row.
@@ -169,7 +175,8 @@ class FlexGrid : public QAbstractScrollArea {
   // Removes a row. A fixed row, a row outside the grid and the last row below the fixed
   // rows stay; the result is false then.
   bool RemoveItem(int index);
-  // Empties every cell (texts and colours); rows, columns and widths stay.
+  // Empties every cell (texts, colours and the cells' own angles); rows, columns, widths and the
+  // grid's colours and angle stay.
   void Clear();
   // Sets every text at once, row after row from row 0 (see GridDaten::zellenSetzen); Rows
   // becomes the rows they fill. The same as setting Rows and each cell's TextMatrix, without
@@ -284,6 +291,8 @@ class FlexGrid : public QAbstractScrollArea {
     return true;
   }
   int zeilenPx(int r) const { return px(RowHeight(r)); }
+  // The pixels a text turned by `grad` has in cell (r, c), along its direction.
+  int gedrehterPlatz(int r, int c, int grad) const;
   void neuZeichnen() {
     if (redraw_ && !updateAngefordert_) anfordern();
   }
@@ -311,7 +320,8 @@ class FlexGrid : public QAbstractScrollArea {
   GridDaten::Zeichenbreiten zeichenbreiten_;  // of the grid's font
   std::vector<int> zeilenhoehe_;    // twips, -1 default; empty while every row has the default
   std::vector<int> ausrichtung_;
-  QHash<qint64, int> winkel_;
+  QHash<qint64, int> winkel_;  // the cells whose angle is not textWinkel_
+  int textWinkel_ = 0;
   int standardZeilenhoehe_ = 240;
   int32_t foreColor_ = kFensterText, backColor_ = kFensterHintergrund;
   int32_t foreColorFixed_ = kSchaltflaechenText, backColorFixed_ = kSchaltflaeche;

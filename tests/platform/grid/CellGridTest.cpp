@@ -5,10 +5,12 @@
 #include "platform/vb/Vb.h"
 
 #include "DruckTestHilfe.h"
+#include "support/Gemalt.h"
 #include "support/Responder.h"
 #include "support/TestVerzeichnisse.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -55,6 +57,68 @@ TEST(CellGrid, CellsHeadersColoursAndSizes) {
   EXPECT_EQ(px, 0);
   g.SetTextAngle(3, 0, 90);
   EXPECT_EQ(g.Raster()->CellTextAngle(1, 4), 90);
+}
+
+// The grid's angle reaches every cell: the header column, the columns and rows added after it
+// was set, cells filled at once; each text is drawn turned, from the bottom of its cell up,
+// whole where its row holds it and ending in "…" where it does not. A cell with an angle of its
+// own keeps it.
+TEST(CellGrid, TheGridsTextAngleTurnsEveryCellAsDrawn) {
+  CellGrid g;
+  g.SetCols(2);
+  g.SetRows(2);
+  g.SetGridTextAngle(90);
+  g.SetCols(5);  // grown after the angle was set
+  g.SetRows(3);
+  g.ShowHeaderRow(false);
+  for (int c = 0; c < 5; ++c) g.SetColWidth(c, 23);
+  g.SetRowHeight(0, 90);
+  g.SetRowHeight(1, 40);
+  g.SetRowHeight(2, 23);
+  g.Raster()->ZellenSetzen(std::vector<QString>(4 * 6));  // a fill of every cell at once keeps the angle
+  const QString lang = u"Schlüsselgruppe"_s;
+  for (int c = 0; c < 5; ++c) g.SetCellText(c, 0, u"Gruppe %1"_s.arg(c));
+  g.SetCellText(-1, 0, u"Nr."_s);
+  g.SetCellText(0, 1, lang);
+  g.SetCellText(4, 2, u"X"_s);
+  g.SetTextAngle(4, 2, 0);
+  for (int c = -1; c < 5; ++c)
+    for (int r = -1; r < 3; ++r) EXPECT_EQ(g.TextAngle(c, r), c == 4 && r == 2 ? 0 : 90) << c << "," << r;
+  g.resize(300, 200);
+  g.show();
+  QApplication::processEvents();
+
+  const FlexGrid& raster = *g.Raster();
+  const auto gemalt = testing_support::GemalteZellen(*g.Raster());
+  const QFontMetrics fm = raster.fontMetrics();
+  int gedreht = 0;
+  for (int r = 1; r < raster.Rows(); ++r)
+    for (int c = 0; c < raster.Cols(); ++c) {
+      const QString text = raster.TextMatrix(r, c);
+      if (text.isEmpty()) continue;
+      SCOPED_TRACE(text.toStdString());
+      ASSERT_TRUE(gemalt.count({r, c})) << "not drawn in its cell";
+      const testing_support::GemalterText& t = gemalt.at({r, c});
+      const QRect zelle = raster.ZellRechteck(r, c);
+      if (c == 5 && r == 3) {
+        EXPECT_NEAR(t.winkel, 0, 0.01);
+        EXPECT_EQ(t.text.toStdString(), text.toStdString());
+        continue;
+      }
+      ++gedreht;
+      EXPECT_NEAR(t.winkel, 90, 0.01);
+      EXPECT_NEAR(t.anfang.y(), zelle.bottom(), 4) << "starts at the bottom";
+      if (fm.horizontalAdvance(text) + 4 <= zelle.height()) {
+        EXPECT_EQ(t.text.toStdString(), text.toStdString());
+      } else {
+        EXPECT_TRUE(t.text.endsWith(u'…')) << t.text.toStdString();
+        EXPECT_TRUE(text.startsWith(t.text.chopped(1))) << t.text.toStdString();
+        EXPECT_LE(t.laenge, zelle.height());
+      }
+    }
+  EXPECT_EQ(gedreht, 7);
+  EXPECT_EQ(gemalt.at({2, 1}).text.back(), u'…') << "the long name in its low row";
+  EXPECT_EQ(gemalt.at({1, 1}).text.toStdString(), "Gruppe 0");
 }
 
 TEST(CellGrid, ScrollingRaisesItsEventsAndClicksReportTheCell) {

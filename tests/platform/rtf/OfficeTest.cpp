@@ -11,7 +11,7 @@
 #include "platform/vb/Vb.h"
 #include "support/Modal.h"
 #include "support/Responder.h"
-#include "support/XServer.h"
+#include "support/Desktop.h"
 
 #include <QApplication>
 #include <QDir>
@@ -1257,10 +1257,7 @@ TEST(Dokumente, OhneProgrammSagtDieMeldungWoDieDateiGespeichertWurde) {
 // later. The file reaches the opener as its one argument, whole, however its folder is named.
 // The test runs itself again under xvfb-run for this.
 TEST(Dokumente, AufDemDesktopSagtNurEinOeffnerOhneProgrammWoDieDateiLiegt) {
-  if (!testing_support::AufXServer("VELMARO_TEST_OEFFNER")) {
-    testing_support::AufXServerWiederholen("Dokumente.AufDemDesktopSagtNurEinOeffner*", "VELMARO_TEST_OEFFNER");
-    return;
-  }
+  if (!testing_support::AufDemDesktop()) return;
   QStandardPaths::setTestModeEnabled(false);
   ui::setResponder(nullptr);  // the program's own message boxes, on the X server
   const QByteArray pathVorher = qgetenv("PATH");

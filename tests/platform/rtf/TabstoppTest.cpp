@@ -5,7 +5,7 @@
 #include "../grid/DruckTestHilfe.h"
 #include "platform/print/Drucker.h"
 #include "platform/rtf/RichTextBox.h"
-#include "support/XServer.h"
+#include "support/Desktop.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -165,6 +165,5 @@ TEST(RtfTabstopps, WordBriefStehtWieInLibreOffice) {
 // The serial-letter editor's box shows the words where they print, here and on an X server.
 TEST(RtfTabstopps, ImTextfeldWieGedruckt) {
   ImTextfeldWieGedruckt();
-  if (!testing_support::AufXServer("VELMARO_TEST_X11"))
-    return testing_support::AufXServerWiederholen("RtfTabstopps.ImTextfeldWieGedruckt", "VELMARO_TEST_X11");
+  testing_support::AufDemDesktop();  // the same once more on an X server
 }
