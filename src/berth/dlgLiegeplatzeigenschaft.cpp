@@ -348,7 +348,7 @@ void dlgLiegeplatzeigenschaft::Command25_Click() {
     return;
   }
   // the controls as they stand, saved or not, and the kind of the berth shown
-  QMap<QString, QString> werte{{QStringLiteral("sPlatzArt"), sPlatzArt}};
+  QMap<QString, QString> werte{{QStringLiteral("sPlatzArt"), sPlatzArt}, {QStringLiteral("RNummer"), rNummerGezeigt_}};
   const char* const namen[] = {"Text2",  "Text12", "Combo9", "Combo10", "Text64", "Text90",  "Text17",
                                "Combo16", "Text32", "Text31", "Text33",  "Text34", "Text35",  "Text36",
                                "Check19", "Check20", "Check21", "Check22"};
@@ -755,7 +755,7 @@ bool dlgLiegeplatzeigenschaft::DatenGueltig() {
     if (!b || box->text() == stand_.Wert(b->spalte.name.toString()).toString()) continue;
     const QString text = box->text();
     const Platzwert wert[] = {{b->spalte.nr, text}};
-    const QString m = PlatzExportPruefen(platzNrGezeigt_, wert);
+    const QString m = PlatzExportPruefen(platzNrGezeigt_, rNummerGezeigt_, wert);
     if (m.isEmpty()) continue;
     ui::MsgBox(m, ui::vbExclamation);
     box->setFocus();
