@@ -199,10 +199,24 @@ TEST(Dateien, WindowsPathsAreRecognised) {
   EXPECT_FALSE(vb::IstWindowsPfad(QStringLiteral("/home/hafen/daten")));
 }
 
-// Each line is read in the encoding it is valid in; the strict reading of imports refuses a
-// line sound in neither and names it, counting lines as the record reader does.
+// The text in UTF-16 of the given byte order, with or without its byte-order mark.
+QByteArray Utf16(const QString& text, bool littleEndian, bool marke) {
+  QByteArray b;
+  if (marke) b += littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+  for (QChar c : text) {
+    const char hoch = static_cast<char>(c.unicode() >> 8), tief = static_cast<char>(c.unicode() & 0xFF);
+    b += littleEndian ? tief : hoch;
+    b += littleEndian ? hoch : tief;
+  }
+  return b;
+}
+
+// Each line is read in the encoding it is valid in, a file in UTF-16 as UTF-16; the strict
+// reading of imports refuses a line sound in none and names it, counting lines as the record
+// reader does.
 TEST(Dateien, EachLineIsReadInTheEncodingItIsValidIn) {
   const QString mueller = QStringLiteral("Müller");
+  const QString zeilen = QStringLiteral("Müller\tStraße 1\r\n€ 5\r\n\U0001F6A4 Kiel");
   const struct {
     const char* fall;
     QByteArray bytes;
@@ -221,6 +235,15 @@ TEST(Dateien, EachLineIsReadInTheEncodingItIsValidIn) {
       {"both encodings in one line", "ok\r\n\r\nM\xC3\xBCller\tCaf\xE9", QStringLiteral("ok\r\n\r\nMÃ¼ller\tCafé"), 3},
       {"a byte Windows-1252 lacks", "ok\rok\nx\x81y", QStringLiteral("ok\rok\nx\uFFFDy"), 3},
       {"a cut UTF-8 sequence is Windows-1252", "M\xC3", QStringLiteral("MÃ")},
+      {"UTF-16 little endian with its mark", Utf16(zeilen, true, true), zeilen},
+      {"UTF-16 big endian with its mark", Utf16(zeilen, false, true), zeilen},
+      {"UTF-16 little endian without a mark, known by its NUL bytes", Utf16(zeilen, true, false), zeilen},
+      {"UTF-16 big endian without a mark", Utf16(zeilen, false, false), zeilen},
+      {"UTF-16 of one digit", Utf16(QStringLiteral("0"), true, false), QStringLiteral("0")},
+      // a lone surrogate in line 2 and an odd last byte: no whole character
+      {"UTF-16 with a lone surrogate", Utf16(QStringLiteral("a\r\nb") + QChar(0xD800) + u'c', true, true),
+       QStringLiteral("a\r\nb\uFFFDc"), 2},
+      {"UTF-16 cut in a character", Utf16(QStringLiteral("a\nb"), false, true) + QByteArray(1, '\0'), QStringLiteral("a\nb\uFFFD"), 2},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.fall);
