@@ -270,8 +270,11 @@ void dlgLiegeplatzeigenschaft::ListenFuellen() {
 }
 
 void dlgLiegeplatzeigenschaft::GebuehrenLesen() {
-  // a missing or short gebuehren.def leaves the missing items empty, without a message
-  const QStringList items = berth::GebuehrenLesen(core::P().sDatenverzeichnis);
+  // a missing, short or damaged gebuehren.def leaves the missing items empty, without a
+  // message; "Berechnen" says why
+  QString fehler;
+  const QStringList items = berth::GebuehrenLesen(core::P().sDatenverzeichnis, &fehler);
+  gebuehrenFehler_ = GebuehrenSheetfehler(core::P().sDatenverzeichnis, fehler);
   gebuehrenGelesen = static_cast<int>(std::min<qsizetype>(items.size(), static_cast<qsizetype>(sGebuehren.size())));
   for (size_t i = 0; i < sGebuehren.size(); ++i) sGebuehren[i] = items.value(static_cast<int>(i));
   for (size_t i = 0; i < 21; ++i) sTarif[i] = sGebuehren[i];  // TarifeUebernehmen
@@ -824,7 +827,7 @@ void dlgLiegeplatzeigenschaft::Command1_Click() {
                      !Image5->isHidden()};
   // only the items the file held: a missing or short gebuehren.def is refused with its message
   const GebuehrenErgebnis r =
-      GebuehrenBerechnen(e, QStringList(sGebuehren.begin(), sGebuehren.begin() + gebuehrenGelesen));
+      GebuehrenBerechnen(e, QStringList(sGebuehren.begin(), sGebuehren.begin() + gebuehrenGelesen), gebuehrenFehler_);
   for (const QString& m : r.meldungen) ui::MsgBox(m);
   if (r.Text22) Text22->setText(*r.Text22);
   if (r.Text18) Text18->setText(*r.Text18);

@@ -121,6 +121,7 @@ bool GebValm::Laden() {
     ui::MsgBox(meldung, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Hinweis"));
     return false;
   }
+  if (!vorgaben_->hinweis.isEmpty()) ui::MsgBox(vorgaben_->hinweis, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Hinweis"));
   if (!liste.meldungen.isEmpty())
     ui::MsgBox(liste.meldungen.join(u'\n'), ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Hinweis"));
   return true;

@@ -210,7 +210,7 @@ QSet<QString> JahresexportGebucht(const QString& datenverzeichnis, const std::ve
 JahresexportErgebnis JahresexportAusfuehren(const QString& datenverzeichnis, std::vector<JahresexportBerth> berths,
                                             const QDateTime& jetzt) {
   JahresexportErgebnis e;
-  const auto verweise = journal::ExportVerweiseLesen(datenverzeichnis, &e.fehler);
+  const auto verweise = journal::ExportVerweiseFuerExport(datenverzeichnis, &e.fehler);
   if (!verweise) return e;
   try {
     db::Database vrsg = journal::VrsgOeffnen(datenverzeichnis);

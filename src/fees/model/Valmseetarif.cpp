@@ -58,7 +58,7 @@ std::optional<ValmseeVorgaben> ValmseeVorgabenLesen(const QString& datenverzeich
     if (teilweise) *teilweise = v;
     return std::nullopt;
   };
-  v.text[9] = journal::ExportdatumLesen(datenverzeichnis, journal::kExportdatumJournal);
+  v.text[9] = journal::ExportdatumLesen(datenverzeichnis, journal::kExportdatumJournal, &v.hinweis);
   const journal::Gebuehrenposten gebq = journal::GebQLesen(datenverzeichnis);
   for (int i = 0; i < 8; ++i) v.text[static_cast<size_t>(i)] = gebq.item(kGebQItem[i]);
   const journal::Kontonummern konten = journal::KontenLesen(datenverzeichnis);

@@ -36,6 +36,7 @@ struct ValmseeVorgaben {
   QString kontoTrocken() const { return text[11]; }  // Text12, line 7
   QString kontoBetrieb() const { return text[12]; }  // Text13, line 10
   QString kontoPark() const { return text[13]; }     // Text14, line 3
+  QString hinweis;  // vrsgexpdat.ini damaged: named, Text10 left empty, the list computed all the same
 };
 
 // GebQ.ini (items 1-7 and 12), kont.ini (lines 1, 2, 7, 10, 3) and vrsgexpdat.ini (Text10,

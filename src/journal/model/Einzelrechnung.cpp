@@ -54,7 +54,7 @@ Einzelrechnungsergebnis EinzelrechnungErstellen(const QString& datenverzeichnis,
     e.fehler = konten.fehler;
     return e;
   }
-  const auto verweise = ExportVerweiseLesen(datenverzeichnis, &e.fehler);
+  const auto verweise = ExportVerweiseFuerExport(datenverzeichnis, &e.fehler);
   if (!verweise) return e;
 
   const QString hafen = w.value(QStringLiteral("Text2"));
