@@ -308,7 +308,7 @@ void BM_ValmseeUebertragung(benchmark::State& st) {
   Umgebung& u = U(st);
   std::vector<fees::Gebuehrenuebertrag> werte;
   for (size_t i = 0; i < u.valmListe.zeilen.size(); ++i)
-    werte.push_back(*fees::UebertragAusZeile(u.valmListe.ids[i], u.valmListe.zeilen[i]));
+    werte.push_back(*fees::UebertragAusZeile(u.valmListe.ids[i], u.valmListe.namen[i], u.valmListe.zeilen[i]));
   for (auto _ : st) {
     QString fehler;
     if (!fees::GebuehrenUebertragen(u.zustand.dbMarina, werte, &fehler)) st.SkipWithError(fehler.toStdString().c_str());
@@ -319,7 +319,7 @@ void BM_ValmseeUebertragungRoh(benchmark::State& st) {
   Umgebung& u = U(st);
   std::vector<fees::Gebuehrenuebertrag> werte;
   for (size_t i = 0; i < u.valmListe.zeilen.size(); ++i)
-    werte.push_back(*fees::UebertragAusZeile(u.valmListe.ids[i], u.valmListe.zeilen[i]));
+    werte.push_back(*fees::UebertragAusZeile(u.valmListe.ids[i], u.valmListe.namen[i], u.valmListe.zeilen[i]));
   for (auto _ : st) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(u.Pfad("marina.mdb").constData(), &db, SQLITE_OPEN_READWRITE, nullptr);

@@ -270,8 +270,11 @@ void dlgLiegeplatzeigenschaft::ListenFuellen() {
 }
 
 void dlgLiegeplatzeigenschaft::GebuehrenLesen() {
-  // a missing or short gebuehren.def leaves the missing items empty, without a message
-  const QStringList items = berth::GebuehrenLesen(core::P().sDatenverzeichnis);
+  // a missing, short or damaged gebuehren.def leaves the missing items empty, without a
+  // message; "Berechnen" says why
+  QString fehler;
+  const QStringList items = berth::GebuehrenLesen(core::P().sDatenverzeichnis, &fehler);
+  gebuehrenFehler_ = GebuehrenSheetfehler(core::P().sDatenverzeichnis, fehler);
   gebuehrenGelesen = static_cast<int>(std::min<qsizetype>(items.size(), static_cast<qsizetype>(sGebuehren.size())));
   for (size_t i = 0; i < sGebuehren.size(); ++i) sGebuehren[i] = items.value(static_cast<int>(i));
   for (size_t i = 0; i < 21; ++i) sTarif[i] = sGebuehren[i];  // TarifeUebernehmen
@@ -348,7 +351,7 @@ void dlgLiegeplatzeigenschaft::Command25_Click() {
     return;
   }
   // the controls as they stand, saved or not, and the kind of the berth shown
-  QMap<QString, QString> werte{{QStringLiteral("sPlatzArt"), sPlatzArt}};
+  QMap<QString, QString> werte{{QStringLiteral("sPlatzArt"), sPlatzArt}, {QStringLiteral("RNummer"), rNummerGezeigt_}};
   const char* const namen[] = {"Text2",  "Text12", "Combo9", "Combo10", "Text64", "Text90",  "Text17",
                                "Combo16", "Text32", "Text31", "Text33",  "Text34", "Text35",  "Text36",
                                "Check19", "Check20", "Check21", "Check22"};
@@ -755,7 +758,7 @@ bool dlgLiegeplatzeigenschaft::DatenGueltig() {
     if (!b || box->text() == stand_.Wert(b->spalte.name.toString()).toString()) continue;
     const QString text = box->text();
     const Platzwert wert[] = {{b->spalte.nr, text}};
-    const QString m = PlatzExportPruefen(platzNrGezeigt_, wert);
+    const QString m = PlatzExportPruefen(platzNrGezeigt_, rNummerGezeigt_, wert);
     if (m.isEmpty()) continue;
     ui::MsgBox(m, ui::vbExclamation);
     box->setFocus();
@@ -824,7 +827,7 @@ void dlgLiegeplatzeigenschaft::Command1_Click() {
                      !Image5->isHidden()};
   // only the items the file held: a missing or short gebuehren.def is refused with its message
   const GebuehrenErgebnis r =
-      GebuehrenBerechnen(e, QStringList(sGebuehren.begin(), sGebuehren.begin() + gebuehrenGelesen));
+      GebuehrenBerechnen(e, QStringList(sGebuehren.begin(), sGebuehren.begin() + gebuehrenGelesen), gebuehrenFehler_);
   for (const QString& m : r.meldungen) ui::MsgBox(m);
   if (r.Text22) Text22->setText(*r.Text22);
   if (r.Text18) Text18->setText(*r.Text18);

@@ -97,6 +97,7 @@ class dlgLiegeplatzeigenschaft : public QDialog,
   QString sLfdNr;
   std::array<QString, 30> sGebuehren;
   int gebuehrenGelesen = 0;  // how many items gebuehren.def held at the last load or refill
+  QString gebuehrenFehler_;  // why it is not whole (damaged, unreadable, short); "Berechnen" says it
   std::array<QString, 21> sTarif;  // sTarif1 .. sTarif21 at index 0 .. 20
   QString sPlatzArt;
   QPushButton* Command3 = nullptr;  // "Zeige Hauptmieter"

@@ -358,7 +358,9 @@ void dlgLiegeplatzeigenschaft2::Schrittlisten(bool beimLaden) {
 
 bool dlgLiegeplatzeigenschaft2::Laden() {
   auto& p = core::P();
-  sGebuehren = GebuehrenLesen(p.sDatenverzeichnis);
+  QString fehler;
+  sGebuehren = GebuehrenLesen(p.sDatenverzeichnis, &fehler);
+  gebuehrenFehler_ = GebuehrenSheetfehler(p.sDatenverzeichnis, fehler);
   Ladelisten();
   folge_ = Blaetterfolge(p.dbMarina, p.rsLiegeplatz.isOpen() ? p.rsLiegeplatz.Index() : QString());
   if (folge_.isEmpty()) {
@@ -593,7 +595,7 @@ void dlgLiegeplatzeigenschaft2::Command1_Click() {
   e.Combo8 = Wert(QStringLiteral("Combo8"));
   e.Combo4 = Wert(QStringLiteral("Combo4"));
   e.Combo5 = Wert(QStringLiteral("Combo5"));
-  const GebuehrenErgebnis r = GebuehrenBerechnen(e, sGebuehren);
+  const GebuehrenErgebnis r = GebuehrenBerechnen(e, sGebuehren, gebuehrenFehler_);
   for (const QString& m : r.meldungen) ui::MsgBox(m);
   if (r.Text22) WertSetzen(QStringLiteral("Text22"), *r.Text22);
   if (r.Text18) WertSetzen(QStringLiteral("Text18"), *r.Text18);

@@ -70,6 +70,7 @@ class dlgLiegeplatzeigenschaft2 : public QDialog, public core::EinzelFenster<dlg
   std::optional<int64_t> Schluessel() const { return schluessel_; }
   int32_t lDatensatzZaehler = 0;
   QStringList sGebuehren;  // items of gebuehren.def read at the load
+  QString gebuehrenFehler_;  // why it is not whole (damaged, unreadable, short); "Berechnen" says it
 
   QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr;
   QLineEdit *Text10 = nullptr, *Text24 = nullptr;

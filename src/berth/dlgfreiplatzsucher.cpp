@@ -62,7 +62,9 @@ dlgfreiplatzsucher::dlgfreiplatzsucher(QWidget* parent) : QDialog(parent ? paren
   // opening
   MonthView1->setSelectedDate(QDate::currentDate());
   normAnsi();
-  Text3->setText(LpsMargeLesen(p.sProgrammverzeichnis));
+  QString meldung;
+  Text3->setText(LpsMargeLesen(p.sProgrammverzeichnis, &meldung));
+  if (!meldung.isEmpty()) ui::MsgBox(meldung, ui::vbExclamation, QStringLiteral("Hinweis"));
   p.bFreiplatzsucherOffen = true;
   Groesse(kNormalBreite, kNormalHoehe);
   Progre1->setValue(0);

@@ -34,18 +34,17 @@ QStringList lesenOderLeer(const QString& pfad) {
   return vb::Einstellungsdatei::Lesen(pfad).value_or(QStringList());
 }
 
-// The items of a settings file the dialog shows and writes back: a missing file has none; a
-// file that is there but cannot be read (too large, unreadable) is named in a message and
-// marked in *unlesbar, so the dialog never writes it back empty.
-QStringList lesenOderMelden(const QString& pfad, bool* unlesbar) {
-  *unlesbar = false;
-  if (!QFileInfo::exists(pfad)) return {};
-  QString fehler;
-  std::optional<QStringList> items = vb::Einstellungsdatei::Lesen(pfad, &fehler);
-  if (items) return *items;
-  *unlesbar = true;
-  FehlerMelden(fehler + QStringLiteral(" Die Datei wird nicht überschrieben."));
-  return {};
+// The items of a settings file the dialog shows and writes back with its button `knopf`: a
+// missing file has none; a damaged one none either, named in a message, and the button writes
+// it anew; one that is there but cannot be read (too large, unreadable) is named in a message
+// and marked in *unlesbar, so the dialog never writes it back empty.
+QStringList lesenOderMelden(const QString& pfad, const char* knopf, bool* unlesbar) {
+  QString meldung;
+  const QStringList items = vb::Einstellungsdatei::LesenZumBearbeiten(
+      pfad, QStringLiteral("die Vorgaben werden gezeigt; „%1“ schreibt die Datei neu.").arg(QString::fromUtf8(knopf)),
+      &meldung, unlesbar);
+  if (!meldung.isEmpty()) FehlerMelden(meldung);
+  return items;
 }
 
 }  // namespace
@@ -75,12 +74,17 @@ dlgverzeichnisse::dlgverzeichnisse(QWidget* parent) : QDialog(parent ? parent : 
   connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
-  const QStringList items = lesenOderLeer(vb::DateiFinden(P().sProgrammverzeichnis, QStringLiteral("dravex.ini")));
+  const QStringList items =
+      lesenOderMelden(vb::DateiFinden(P().sProgrammverzeichnis, QStringLiteral("dravex.ini")), "OK", &unlesbar_);
   Text1->setText(items.value(0));
   Text2->setText(items.value(1));
 }
 
 void dlgverzeichnisse::OKButton_Click() {
+  if (unlesbar_) {  // named at the load; never written back
+    reject();
+    return;
+  }
   // a directory that does not exist would stop the next start: say so now
   for (QLineEdit* t : {Text1, Text2}) {
     const QString pfad = t->text().trimmed();
@@ -170,13 +174,20 @@ DlgEigenschaften::DlgEigenschaften(QWidget* parent) : QDialog(parent ? parent : 
 
   // load
   Check3->setChecked(p.bSchluesselMarkieren);
-  const QStringList kopfzeilen = lesenOderMelden(vb::DateiFinden(p.sDatenverzeichnis, QStringLiteral("ph.ini")), &phUnlesbar_);
+  const QStringList kopfzeilen =
+      lesenOderMelden(vb::DateiFinden(p.sDatenverzeichnis, QStringLiteral("ph.ini")), "Schliessen", &phUnlesbar_);
   for (int i = 0; i < 7; ++i) Text[i]->setText(kopfzeilen.value(i));
-  spIni_ = lesenOderMelden(vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("sp.ini")), &spUnlesbar_);
+  spIni_ = lesenOderMelden(vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("sp.ini")), "Schliessen", &spUnlesbar_);
   spIni_ << QString();
-  veIni_ = lesenOderMelden(vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("ve.ini")), &veUnlesbar_);
-  const bool zoom = vb::CLng(vb::Val(veIni_.value(0))) != 0;
+  const QString ve = vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("ve.ini"));
+  veIni_ = lesenOderMelden(ve, "Schliessen", &veUnlesbar_);
+  QString meldung;
+  const bool zoom = ZoomAusVeIni(veIni_, ve, &meldung);
   if (veIni_.isEmpty()) veIni_ << QStringLiteral("0");
+  if (!meldung.isEmpty()) {
+    FehlerMelden(meldung);
+    veIni_[0] = QStringLiteral("0");  // what the dialog shows is what it writes
+  }
   Check1->setChecked(zoom);
   const std::pair<QPushButton*, int> farben[] = {{Command1, 18}, {Command2, 20}, {Command3, 22}};
   for (const auto& [b, item] : farben)
@@ -230,7 +241,7 @@ void DlgEigenschaften::OKButton_Click() {
     return;
   }
   if (!SPINIspeichern() || !VEspeichern()) return;
-  p.bZoomAufAuswahl = vb::Val(veIni_.value(0)) != 0;
+  p.bZoomAufAuswahl = ZoomAusVeIni(veIni_, vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("ve.ini")), nullptr);
   accept();
   HauptfensterFokus();
 }
@@ -246,7 +257,7 @@ dlgAusgaben::dlgAusgaben(QWidget* parent) : QDialog(parent ? parent : Hauptfenst
   auto* lay = new QVBoxLayout(this);
   const QStringList drucker = print::DruckerNamen();
   const QStringList items =
-      lesenOderMelden(vb::DateiFinden(P().sProgrammverzeichnis, QStringLiteral("printer.ini")), &unlesbar_);
+      lesenOderMelden(vb::DateiFinden(P().sProgrammverzeichnis, QStringLiteral("printer.ini")), "OK", &unlesbar_);
   for (int i = 0; i < 5; ++i) {
     Combo[i] = new QComboBox(this);
     Combo[i]->setObjectName(QStringLiteral("Combo%1").arg(i + 1));

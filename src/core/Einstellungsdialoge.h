@@ -31,6 +31,7 @@ class dlgverzeichnisse : public QDialog, public EinzelFenster<dlgverzeichnisse> 
 
  private:
   void OKButton_Click();
+  bool unlesbar_ = false;  // dravex.ini is there but could not be read: never written back
 };
 
 class DlgEigenschaften : public QDialog, public EinzelFenster<DlgEigenschaften> {

@@ -25,13 +25,14 @@
 
 namespace core {
 
-bool VeIniLesen(ProgrammZustand& p, QString* fehler) {
-  const auto items = vb::Einstellungsdatei::Lesen(vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("ve.ini")), fehler);
-  if (!items) return false;
-  p.sVeIni = items->mid(0, 100);
+QString VeIniLesen(ProgrammZustand& p) {
+  const QString pfad = vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("ve.ini"));
+  QString meldung;
+  const auto items = vb::Einstellungsdatei::LesenFallsDa(pfad, VeIniVorgabe(), &meldung);
+  p.sVeIni = items.value_or(QStringList()).mid(0, 100);
   p.sVeIni << QString();
-  p.bZoomAufAuswahl = vb::Val(p.sVeIni.value(0)) != 0;
-  return true;
+  p.bZoomAufAuswahl = ZoomAusVeIni(p.sVeIni, pfad, &meldung);
+  return meldung;
 }
 
 bool PlanvorlageSchreiben(const QString& pfad, QString* fehler) {
@@ -76,7 +77,9 @@ bool Starten(ProgrammZustand& p, const QStringList& argumente, QString* fehler) 
     return false;
   const QString vorlage = vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("template.mpd"));
   if (!QFileInfo::exists(vorlage) && !PlanvorlageSchreiben(vorlage, fehler)) return false;
-  if (!VeIniLesen(p, fehler)) return false;
+  // a damaged ve.ini stops nothing: the start goes on without zoom and says so
+  if (const QString meldung = VeIniLesen(p); !meldung.isEmpty())
+    ui::MsgBox(meldung, ui::vbExclamation, QStringLiteral("Hinweis"));
   p.iTimerZaehler = 0;
 
   // Every workstation writes to the shared data directory; without that the program ends

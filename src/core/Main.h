@@ -22,8 +22,9 @@ int Main(const QStringList& argumente, const std::function<void()>& registrieren
 bool Starten(ProgrammZustand& p, const QStringList& argumente, QString* fehler);
 
 // Reads ve.ini into sVeIni (at most 100 lines, then one empty text) and sets
-// bZoomAufAuswahl; false when the file is missing.
-bool VeIniLesen(ProgrammZustand& p, QString* fehler);
+// bZoomAufAuswahl; a missing, damaged or unreadable file, or a line 1 that is no number, gives
+// no zoom. Returns the message naming the file when it is not sound, else empty.
+QString VeIniLesen(ProgrammZustand& p);
 
 // Writes the empty plan drawing every new plan starts from, with the layers the program
 // works with.

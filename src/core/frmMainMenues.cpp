@@ -820,11 +820,17 @@ void frmMain::VorlageOeffnen(const QString& datei, bool lesezeichen) {
   if (lesezeichen) {
     // the receipt template carries two fixed texts in its bookmarks "x1" and "x2"; they are
     // settings of the data directory (verrechnung.ini, two lines) with these defaults
+    const QString x1Vorgabe = QStringLiteral("BYQQH"), x2Vorgabe = QStringLiteral("5967UIUXB");
+    QString meldung;
     const QStringList texte =
-        vb::Einstellungsdatei::Lesen(vb::DateiFinden(p.sDatenverzeichnis, QStringLiteral("verrechnung.ini")))
+        vb::Einstellungsdatei::LesenFallsDa(vb::DateiFinden(p.sDatenverzeichnis, QStringLiteral("verrechnung.ini")),
+                                            QStringLiteral("die Vorlage erhält die Vorgaben „%1“ und „%2“.")
+                                                .arg(x1Vorgabe, x2Vorgabe),
+                                            &meldung)
             .value_or(QStringList());
-    const QString x1 = texte.value(0, QStringLiteral("BYQQH"));
-    const QString x2 = texte.value(1, QStringLiteral("5967UIUXB"));
+    if (!meldung.isEmpty()) ui::MsgBox(meldung, ui::vbExclamation, QStringLiteral("Hinweis"));
+    const QString x1 = texte.value(0, x1Vorgabe);
+    const QString x2 = texte.value(1, x2Vorgabe);
     QByteArray inhalt;
     QString fehler;
     if (!vb::DateiLesen(pfad, &inhalt, &fehler)) {

@@ -43,9 +43,11 @@ Artikel_m::Artikel_m() : QDialog(core::Hauptfenster()) {
   OKButton = core::Knopf(this, "OKButton", "OK");
   CancelButton = core::Knopf(this, "CancelButton", "Abbrechen");
   lay->addLayout(core::KnopfZeile({OKButton, CancelButton}), 5, 0, 1, 3);
-  const QStringList items = TarifartikelLesen(core::P().sDatenverzeichnis);
+  QString meldung;
+  const QStringList items = TarifartikelLesen(core::P().sDatenverzeichnis, &meldung);
   const auto boxen = dateiFolge();
   for (int i = 0; i < 8; ++i) boxen[i]->setText(items.value(i));
+  if (!meldung.isEmpty()) ui::MsgBox(meldung, ui::vbExclamation, QStringLiteral("Hinweis"));
   connect(OKButton, &QPushButton::clicked, this, core::Abgesichert([this] { OKButton_Click(); }));
   connect(CancelButton, &QPushButton::clicked, this, &QWidget::close);
 }

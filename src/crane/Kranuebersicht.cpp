@@ -246,7 +246,9 @@ Kranuebersicht::Kranuebersicht() : QDialog(core::Hauptfenster()) {
 }
 
 void Kranuebersicht::Laden() {
-  Text6->setText(LetzteKranuebertragung(core::P().sDatenverzeichnis));
+  QString meldung;
+  Text6->setText(LetzteKranuebertragung(core::P().sDatenverzeichnis, &meldung));
+  if (!meldung.isEmpty()) ui::MsgBox(meldung, ui::vbExclamation, QStringLiteral("Hinweis"));
   Frame2->hide();
   for (QLineEdit* t : {Text1, Text2, Text4, Text5}) t->clear();
   const int jahr = QDate::currentDate().year();
@@ -382,7 +384,9 @@ void Kranuebersicht::Exportieren(const QString& blatt, office::Exportliste liste
 }
 
 void Kranuebersicht::Breiter() {
-  spaltenbreiten_ = SpaltenansichtLesen(core::P().sDatenverzeichnis);
+  QString meldung;
+  spaltenbreiten_ = SpaltenansichtLesen(core::P().sDatenverzeichnis, &meldung);
+  if (!meldung.isEmpty()) ui::MsgBox(meldung, ui::vbExclamation, QStringLiteral("Hinweis"));
   if (spaltenbreiten_.isEmpty())  // no view saved yet: the load's widths, all shown
     for (int c = 0; c < kAnsichtsspalten; ++c) spaltenbreiten_ << Grid1->ColWidth(c);
   for (int c = 0; c < kAnsichtsspalten; ++c) Grid1->setColWidth(c, spaltenbreiten_[c]);
@@ -441,6 +445,7 @@ void Kranuebersicht::Command15_Click() {
   }
   Text6->setText(LetzteKranuebertragung(verzeichnis));
   if (!e.datumFehler.isEmpty()) ui::MsgBox(e.datumFehler, ui::vbExclamation, QStringLiteral("Hinweis"));
+  if (!e.anschriftHinweis.isEmpty()) ui::MsgBox(e.anschriftHinweis, ui::vbExclamation, QStringLiteral("Hinweis"));
 }
 
 }  // namespace crane

@@ -92,6 +92,7 @@ bool GebValm::Laden() {
   if (vorgaben_) {
     liste = ValmseeBerechnen(*vorgaben_, ValmseePlaetzeLesen(core::P().dbMarina), Hafennamen(core::P().dbMarina));
     ids_ = liste.ids;
+    namen_ = liste.namen;
     zellen.reserve((liste.zeilen.size() + 2) * kValmseeSpalten);
   }
   for (const QString& k : kopf) zellen.push_back(k);
@@ -116,20 +117,32 @@ bool GebValm::Laden() {
   Command3->setEnabled(vorgaben_.has_value());
   if (!vorgaben_) {
     ids_.clear();
+    namen_.clear();
     ui::MsgBox(meldung, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Hinweis"));
     return false;
   }
+  if (!vorgaben_->hinweis.isEmpty()) ui::MsgBox(vorgaben_->hinweis, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Hinweis"));
   if (!liste.meldungen.isEmpty())
     ui::MsgBox(liste.meldungen.join(u'\n'), ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Hinweis"));
   return true;
 }
 
-qint64 GebValm::Schluessel(int zeile) const {
-  if (zeile < 1 || zeile >= Grid1->Rows()) return 0;
+std::optional<size_t> GebValm::Listenplatz(int zeile) const {
+  if (zeile < 1 || zeile >= Grid1->Rows()) return std::nullopt;
   bool ok = false;
   const int lfnr = Grid1->TextMatrix(zeile, valm::LfNr).toInt(&ok);
-  if (!ok || lfnr < 1 || static_cast<size_t>(lfnr) > ids_.size()) return 0;
-  return ids_[static_cast<size_t>(lfnr - 1)];
+  if (!ok || lfnr < 1 || static_cast<size_t>(lfnr) > ids_.size()) return std::nullopt;
+  return static_cast<size_t>(lfnr - 1);
+}
+
+qint64 GebValm::Schluessel(int zeile) const {
+  const std::optional<size_t> i = Listenplatz(zeile);
+  return i ? ids_[*i] : 0;
+}
+
+QString GebValm::Platzname(int zeile) const {
+  const std::optional<size_t> i = Listenplatz(zeile);
+  return i && *i < namen_.size() ? namen_[*i] : Grid1->TextMatrix(zeile, valm::PNr);
 }
 
 void GebValm::Grid1_Click(int zeile, int spalte) {
@@ -155,10 +168,10 @@ bool GebValm::Command2_Click() {
     if (id == 0) continue;  // the sums row never writes
     QStringList zeile;
     for (int c = 0; c < kValmseeSpalten; ++c) zeile << Grid1->TextMatrix(r, c);
-    const std::optional<Gebuehrenuebertrag> w = UebertragAusZeile(id, zeile);
+    const std::optional<Gebuehrenuebertrag> w = UebertragAusZeile(id, Platzname(r), zeile);
     if (!w) {
       ui::MsgBox(QStringLiteral("In der Zeile von Platz %1 steht ein Betrag, der keine Zahl ist; es wurde nichts übertragen.")
-                     .arg(zeile.value(valm::PNr)),
+                     .arg(Platzname(r)),
                  ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Hinweis"));
       return false;
     }
@@ -213,7 +226,7 @@ bool GebValm::Command3_Click(const QDateTime& jetzt) {
   QStringList unvollstaendig;
   for (JahresexportBerth& b : alle) {
     if (gebucht.contains(b.buchung.quelle)) continue;
-    if (b.unvollstaendig) unvollstaendig << b.platzNr;
+    if (b.unvollstaendig) unvollstaendig << b.bezeichnung;
     neu.push_back(std::move(b));
   }
   if (neu.empty()) {

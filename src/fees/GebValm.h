@@ -41,6 +41,8 @@ class GebValm : public QDialog, public core::EinzelFenster<GebValm>, public core
 
   // The berth key of a row of Grid1 (0 for the sums row and rows of no berth).
   qint64 Schluessel(int zeile) const;
+  // How the messages name the berth of a row of Grid1, also one without a number.
+  QString Platzname(int zeile) const;
 
   grid::FlexGrid *Grid1, *GridC;
   std::array<QLineEdit*, 14> Text{};  // Text1 .. Text14
@@ -52,7 +54,11 @@ class GebValm : public QDialog, public core::EinzelFenster<GebValm>, public core
   void PlaeneNeuZeichnen();
 
   std::optional<ValmseeVorgaben> vorgaben_;
-  std::vector<qint64> ids_;  // the key of the berth of LfNr n at n - 1
+  // The index into the list of the row of Grid1 (by its LfNr, also after a sort).
+  std::optional<size_t> Listenplatz(int zeile) const;
+
+  std::vector<qint64> ids_;      // the key of the berth of LfNr n at n - 1
+  std::vector<QString> namen_;   // its name in the messages
 };
 
 }  // namespace fees

@@ -10,6 +10,7 @@
 #include "fees/model/Tolmtarif.h"
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Dateien.h"
+#include "platform/vb/Einstellungsdatei.h"
 #include "platform/vb/Vb.h"
 
 #include <QComboBox>
@@ -213,7 +214,7 @@ void Kostenangaben::TarifdateiLesen() {
   const QStringList items = berth::GebuehrenLesen(d, &fehler);
   // a data directory without the file starts with empty boxes; a short or damaged one says so
   if (!fehler.isEmpty() && QFileInfo::exists(vb::DateiFinden(d, QStringLiteral("gebuehren.def"))))
-    ui::MsgBox(fehler, ui::vbOKOnly + ui::vbExclamation);
+    ui::MsgBox(vb::MitFolge(fehler, QStringLiteral("die fehlenden Einträge bleiben leer.")), ui::vbOKOnly + ui::vbExclamation);
   TariffelderFuellen(items);
 }
 

@@ -320,11 +320,14 @@ GaesteuebersichtFenster::GaesteuebersichtFenster(const char* name, const QString
     connect(knopf, &QPushButton::clicked, this, core::Abgesichert([this, f = f] { (this->*f)(); }));
   connect(Command14, &QPushButton::clicked, this, core::Abgesichert([this] { Command14_Click(); }));
 
-  // --- the load
-  if (zweites_) Text16->setText(LetzteUebertragungLesen(core::P().sDatenverzeichnis));
+  // --- the load; a damaged settings file is named once, here
+  QString datum, schalter;
+  if (zweites_) Text16->setText(LetzteUebertragungLesen(core::P().sDatenverzeichnis, &datum));
   einstellungen_->hide();  // the settings band closed
   TabStrip1_Click(1);
-  sSchalter = SchalterLesen(core::P().sDatenverzeichnis);
+  sSchalter = SchalterLesen(core::P().sDatenverzeichnis, &schalter);
+  for (const QString& m : {datum, schalter})
+    if (!m.isEmpty()) ui::MsgBox(m, ui::vbExclamation, QStringLiteral("Hinweis"));
   schaltersetzen20();
   core::AktionAusfuehren([this] { gesamtliste(); });
   anzgri();
@@ -670,6 +673,7 @@ void GaesteuebersichtFenster::Command14_Click() {
   }
   Text16->setText(vb::FormatDatum(heute));
   if (!r.datumFehler.isEmpty()) ui::MsgBox(r.datumFehler, ui::vbExclamation);
+  if (!r.anschriftHinweis.isEmpty()) ui::MsgBox(r.anschriftHinweis, ui::vbExclamation, QStringLiteral("Hinweis"));
 }
 
 // --- the two windows -----------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "plan/model/Planeinstellungen.h"
 #include "platform/map/MapControl.h"
 #include "platform/ui/Dialoge.h"
+#include "platform/vb/Einstellungsdatei.h"
 #include "platform/vb/Vb.h"
 
 namespace guests {
@@ -27,10 +28,12 @@ void ProvPunktSymbolSetzen(core::PlanFenster* plan) {
   auto& p = core::P();
   p.bProvPunktSetzen = false;  // one point per arming, placed or not
   if (!plan || !plan->Map1) return;
-  const auto pla = plan::PlaIniLesen(p.sDatenverzeichnis);
+  QString meldung;
+  const auto pla = plan::PlaIniLesen(p.sDatenverzeichnis, &meldung);
   if (!pla) {
-    ui::MsgBox(QStringLiteral("Die Datei pla.ini im Datenverzeichnis fehlt oder ist unvollständig; der provisorische "
-                              "Liegeplatz kann nicht gesetzt werden."),
+    const QString folge = QStringLiteral("der provisorische Liegeplatz kann nicht gesetzt werden.");
+    ui::MsgBox(meldung.isEmpty() ? QStringLiteral("Die Datei pla.ini im Datenverzeichnis fehlt oder ist unvollständig; ") + folge
+                                 : vb::MitFolge(meldung, folge),
                ui::vbExclamation);
     return;
   }

@@ -102,9 +102,11 @@ Tagessatz::Tagessatz() : QDialog(core::Hauptfenster()) {
   // load
   Fuellen(true);
   Fuellen(false);
-  const QStringList satz = SatzLesen(core::P().sDatenverzeichnis);
+  QString meldung;
+  const QStringList satz = SatzLesen(core::P().sDatenverzeichnis, &meldung);
   Label3->setText(satz.value(0));
   Label4->setText(satz.value(1));
+  if (!meldung.isEmpty()) ui::MsgBox(meldung, ui::vbExclamation, QStringLiteral("Hinweis"));
   TabStrip1_Click(1);
 }
 

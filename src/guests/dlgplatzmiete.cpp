@@ -509,7 +509,11 @@ void dlgplatzmiete::RatenLesen() {
   for (int i = 0; i < 8; ++i) halter[i]->setText(ZahlText(texte[i]));
 }
 
-void dlgplatzmiete::codelesen() { Text9->setText(TuercodeLesen(core::P().sDatenverzeichnis)); }
+void dlgplatzmiete::codelesen() {
+  QString meldung;
+  Text9->setText(TuercodeLesen(core::P().sDatenverzeichnis, &meldung));
+  if (!meldung.isEmpty()) ui::MsgBox(meldung, ui::vbExclamation, QStringLiteral("Hinweis"));
+}
 
 void dlgplatzmiete::refresher3() {
   keytabelle->setRows(1);

@@ -3,6 +3,7 @@
 #include "core/Aktion.h"
 #include "core/Listenhilfen.h"
 #include "core/model/Breitendatei.h"
+#include "core/model/Platzname.h"
 #include "core/model/Programm.h"
 #include "journal/JournalBE.h"
 #include "journal/Vorlagen7.h"
@@ -717,7 +718,9 @@ void JournalRegistrieren() {
   });
   // the single invoice of the berth data sheet, on its controls as they stand
   d.registrieren(core::einstieg::Einzelrechnung, [](const QMap<QString, QString>& werte) {
-    if (ui::MsgBox(QStringLiteral("Einzelrechnung für Platz %1 erstellen?").arg(werte.value(QStringLiteral("Text12"))),
+    const QString platz =
+        core::Platzbezeichnung(werte.value(QStringLiteral("Text12")), werte.value(QStringLiteral("RNummer")));
+    if (ui::MsgBox(QStringLiteral("Einzelrechnung für Platz %1 erstellen?").arg(platz),
                    ui::vbYesNo + ui::vbQuestion) != ui::vbYes)
       return;
     const QDateTime jetzt = QDateTime::currentDateTime();

@@ -1,5 +1,6 @@
 #include "letters/Vorlagen6.h"
 
+#include "core/model/Platzname.h"
 #include "core/model/Programm.h"
 #include "letters/Bewerberbriefdialog.h"
 #include "letters/Liegeplatzbriefdialog.h"
@@ -72,8 +73,8 @@ bool Vorlagen6::Erstellen(const QString& vorlage) {
     Text2->setText(QString::number(i + 1));
     if (!TrefferzeileHatAdresse(zeile, adresse)) continue;
     briefe << Trefferserienbriefwerte(zeile, adresse, heute);
-    // the row as the list shows it and its berth ("Platz Nr.")
-    namen << QStringLiteral("Zeile %1 (Platz %2)").arg(i + 1).arg(zeile.value(43));
+    // the row as the list shows it and its berth ("Platz Nr.", while it has none its "ID")
+    namen << QStringLiteral("Zeile %1 (Platz %2)").arg(i + 1).arg(core::Platzbezeichnung(zeile.value(43), zeile.value(0)));
   }
   // the run's outcome is told in its messages; the printed letters cannot be taken back
   SerienbriefDrucken(vorlage, briefe, namen, kopien);

@@ -418,9 +418,9 @@ void DlgSchliessplan::SchliessplanDrucken() {
 }
 
 void DlgSchliessplan::DruckFuellen(print::CrvPrint* rv) const {
-  const QString ph = vb::DateiFinden(core::P().sDatenverzeichnis, T("ph.ini"));
-  QStringList kopf;
-  if (QFileInfo::exists(ph)) kopf = vb::Einstellungsdatei::Lesen(ph).value_or(QStringList());
+  QString meldung;
+  const QStringList kopf = ProjektkopfLesen(core::P().sDatenverzeichnis, &meldung);
+  if (!meldung.isEmpty()) ui::MsgBox(meldung, ui::vbExclamation, T("Hinweis"));
   SchliessplanDruckFuellen(rv, daten_, sSPWerte, kopf);
 }
 
@@ -460,7 +460,7 @@ bool SchliessplanFaerben(int tabelle, int32_t farbe) {
 void DlgSchliessplan::SPINIlesen() {
   QString fehler;
   sSPWerte = SpIniLesen(core::P().sProgrammverzeichnis, &spIniUnlesbar_, &fehler);
-  if (spIniUnlesbar_) core::FehlerMelden(fehler + T(" Die Datei wird nicht überschrieben."));
+  if (!fehler.isEmpty()) core::FehlerMelden(fehler);
 }
 
 void DlgSchliessplan::SPINIanwenden() {

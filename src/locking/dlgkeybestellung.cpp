@@ -4,6 +4,7 @@
 #include "core/model/Programm.h"
 #include "locking/Quittung.h"
 #include "locking/dlgschluesseldienst.h"
+#include "locking/model/Schliessplan.h"
 #include "locking/model/Schluessel.h"
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Dateien.h"
@@ -94,10 +95,10 @@ void dlgkeybestellung::Laden(int64_t gruppeId) {
     Text[8]->setText(rs(1).isNull() ? QString() : rs(1).toString());
     Text[7]->setText(rs(2).isNull() ? QString() : rs(2).toString());
   }
-  const QString ph = vb::DateiFinden(p.sDatenverzeichnis, T("ph.ini"));
-  QStringList kopf;
-  if (QFileInfo::exists(ph)) kopf = vb::Einstellungsdatei::Lesen(ph).value_or(QStringList());
+  QString meldung;
+  const QStringList kopf = ProjektkopfLesen(p.sDatenverzeichnis, &meldung);
   for (int i = 0; i < 7; ++i) Text[static_cast<size_t>(i)]->setText(kopf.value(i));
+  if (!meldung.isEmpty()) ui::MsgBox(meldung, ui::vbExclamation, T("Hinweis"));
 }
 
 void dlgkeybestellung::Command1_Click() {
@@ -110,8 +111,11 @@ void dlgkeybestellung::Command1_Click() {
   if (!da) return;
   QStringList kopf;
   for (int i = 0; i < 7; ++i) kopf << Text[static_cast<size_t>(i)]->text();
-  VorlageZeigen(pfad, BestellPlatzhalter(LieferantLesen(p.sDatenverzeichnis), kopf, Text[11]->text(), Text[8]->text(),
-                                         Text[7]->text(), Text[9]->text(), Combo2->currentText(), Text[10]->text()));
+  QString lieferant;
+  const QStringList dienst = LieferantLesen(p.sDatenverzeichnis, nullptr, &lieferant);
+  if (!lieferant.isEmpty()) ui::MsgBox(lieferant, ui::vbExclamation, T("Hinweis"));
+  VorlageZeigen(pfad, BestellPlatzhalter(dienst, kopf, Text[11]->text(), Text[8]->text(), Text[7]->text(),
+                                         Text[9]->text(), Combo2->currentText(), Text[10]->text()));
 }
 
 }  // namespace locking

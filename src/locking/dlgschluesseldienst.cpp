@@ -22,18 +22,12 @@ QString Datei() { return vb::DateiFinden(core::P().sDatenverzeichnis, T("liefera
 }  // namespace
 
 QStringList LieferantLesen(const QString& datenverzeichnis, bool* unlesbar, QString* fehler) {
-  if (unlesbar) *unlesbar = false;
-  QStringList items;
-  const QString pfad = vb::DateiFinden(datenverzeichnis, T("lieferant.bez"));
-  if (QFileInfo::exists(pfad)) {
-    QString f;
-    if (const auto gelesen = vb::Einstellungsdatei::Lesen(pfad, &f)) {
-      items = *gelesen;
-    } else {
-      if (unlesbar) *unlesbar = true;
-      if (fehler) *fehler = f;
-    }
-  }
+  QString m;
+  QStringList items = vb::Einstellungsdatei::LesenZumBearbeiten(
+      vb::DateiFinden(datenverzeichnis, T("lieferant.bez")),
+      T("die Angaben zum Schlüsseldienst bleiben leer; „OK“ unter Schlüsseldienst Information schreibt die Datei neu."), &m,
+      unlesbar);
+  if (fehler) *fehler = m;
   while (items.size() < 8) items << QString();
   return items.mid(0, 8);
 }
@@ -64,7 +58,7 @@ dlgschluesseldienst::dlgschluesseldienst() : QDialog(core::Hauptfenster()) {
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
   QString fehler;
   const QStringList items = LieferantLesen(core::P().sDatenverzeichnis, &unlesbar_, &fehler);
-  if (unlesbar_) core::FehlerMelden(fehler + T(" Die Datei wird nicht überschrieben."));
+  if (!fehler.isEmpty()) core::FehlerMelden(fehler);
   for (int i = 0; i < 8; ++i) Text[static_cast<size_t>(i)]->setText(items.at(i));
 }
 

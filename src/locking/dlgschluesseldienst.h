@@ -27,7 +27,7 @@ class dlgschluesseldienst : public QDialog, public core::EinzelFenster<dlgschlue
 };
 
 // The eight items of lieferant.bez (missing ones empty); `unlesbar` when the file exists but
-// cannot be read.
+// cannot be read; `fehler` naming it then, and when it is damaged (all eight then empty).
 QStringList LieferantLesen(const QString& datenverzeichnis, bool* unlesbar = nullptr, QString* fehler = nullptr);
 
 }  // namespace locking

@@ -9,6 +9,7 @@
 #include "core/frmMain.h"
 #include "core/model/Dienste.h"
 #include "core/model/Gastfreigabe.h"
+#include "core/model/Platzname.h"
 #include "core/model/Programm.h"
 #include "db/Spalten.h"
 #include "menus/Eintraege.h"
@@ -137,11 +138,12 @@ void FreigabeAufheben() {
   if (!Positionieren(g_platz)) return;
   const db::Value nr = Spalte(L::PlatzNr);
   if (nr.isNull()) return;
+  const QString platz = core::Platzbezeichnung(nr.toString(), Spalte(L::RNummer).toString());
   if (core::GastBelegtLesen(Spalte(L::GastBelegt))) {
-    ui::MsgBox(QStringLiteral("Freigabe für Platz Nr: ") + nr.toString() + QStringLiteral(" bereits aufgehoben !"));
+    ui::MsgBox(QStringLiteral("Freigabe für Platz Nr: ") + platz + QStringLiteral(" bereits aufgehoben !"));
     return;
   }
-  if (ui::MsgBox(QStringLiteral("Wollen Sie die Freigabe für Platz Nr: ") + nr.toString() +
+  if (ui::MsgBox(QStringLiteral("Wollen Sie die Freigabe für Platz Nr: ") + platz +
                      QStringLiteral(" wirklich aufheben?"),
                  ui::vbYesNo + ui::vbQuestion, QStringLiteral("Hinweis")) != ui::vbYes)
     return;

@@ -9,6 +9,7 @@
 #include "plan/PlanHelfer.h"
 #include "platform/map/MapControl.h"
 #include "platform/ui/Dialoge.h"
+#include "platform/vb/Einstellungsdatei.h"
 #include "platform/vb/Vb.h"
 #include "core/model/Planregister.h"
 
@@ -253,13 +254,18 @@ dlgsymboleinstellung::dlgsymboleinstellung() {
   Picture9->setFarbe(haupt ? core::frmMain::KnopfFarbe(haupt->Command6) : vb::kButtonFace);
   Picture10->setFarbe(haupt ? core::frmMain::KnopfFarbe(haupt->Command7) : vb::kButtonFace);
   core::Tauschen(Frame2, {Frame3, Frame4});
-  FarbeLesen2();
+  FarbeLesen2(true);
   Label21->setFarbe(werte_.provisorisch);  // the plan's colour rather than line 2 of pla.ini
   FarbeLesen44();
 }
 
-void dlgsymboleinstellung::FarbeLesen2() {
-  if (const auto pla = PlaIniLesen(core::P().sDatenverzeichnis)) Label21->setFarbe(pla->farbe);
+void dlgsymboleinstellung::FarbeLesen2(bool melden) {
+  QString meldung;
+  if (const auto pla = PlaIniLesen(core::P().sDatenverzeichnis, &meldung)) Label21->setFarbe(pla->farbe);
+  if (melden && !meldung.isEmpty())
+    ui::MsgBox(vb::MitFolge(meldung, QStringLiteral("die gezeigte Farbe des provisorischen Liegeplatzes bleibt; „OK“ "
+                                                    "schreibt die Datei neu.")),
+               ui::vbExclamation, QStringLiteral("Hinweis"));
   core::PlanFenster* plan = AktuellerPlan();
   if (plan) {
     werte_ = PlanfarbenLesen(*plan->Map1, werte_);
@@ -294,6 +300,7 @@ void dlgsymboleinstellung::Anzeigen() {
 }
 
 void dlgsymboleinstellung::FarbeLesen44() {
+  // a damaged ver.ini is named by the main window at the start
   const auto farben = VerIniLesen(core::P().sDatenverzeichnis);
   if (!farben) return;  // a missing or short file keeps the colours shown
   Picture8->setFarbe((*farben)[0]);

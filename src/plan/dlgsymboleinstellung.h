@@ -29,8 +29,8 @@ class dlgsymboleinstellung : public QDialog, public core::EinzelFenster<dlgsymbo
 
   // pla.ini, the current plan's layers and marking, and ver.ini into the dialog; the
   // buttons "Zeige Freie Plätze", "Normale Ansicht" and "Zeige Belegung" of the main window
-  // take the fill colours.
-  void FarbeLesen2();
+  // take the fill colours. `melden`: a damaged pla.ini is named (once, as the dialog is made).
+  void FarbeLesen2(bool melden = false);
   // ver.ini into the three colours of the page "Verwaltung".
   void FarbeLesen44();
 

@@ -41,11 +41,11 @@ void Freisteller() {
   if (!ArchivBereit("freistellung.mdb")) return;
   const Faelligkeiten f = FaelligePlaetze(L::Freistellung, QDate::currentDate());
   for (const FaelligerPlatz& platz : f.faellig) {
-    if (!Frage(QStringLiteral("Freistellung für PlatzNr: ") + platz.platzNr + QStringLiteral(" ist Abgelaufen! > Ausbuchen ?")))
+    if (!Frage(QStringLiteral("Freistellung für PlatzNr: ") + platz.bezeichnung + QStringLiteral(" ist Abgelaufen! > Ausbuchen ?")))
       continue;
     QString fehler;
     if (!core::FreistellungBeenden(platz.id, platz.datum, &fehler))
-      ui::MsgBox(QStringLiteral("Die Freistellung von Platz %1 konnte nicht beendet werden:\n%2").arg(platz.platzNr, fehler));
+      ui::MsgBox(QStringLiteral("Die Freistellung von Platz %1 konnte nicht beendet werden:\n%2").arg(platz.bezeichnung, fehler));
   }
   Ungueltige(f.ungueltig, QStringLiteral("Das Datum der Freistellung"));
 }
@@ -56,7 +56,7 @@ void GeKundigt() {
   // every question first; the confirmed records are known by their key
   QList<FaelligerPlatz> bestaetigt;
   for (const FaelligerPlatz& platz : f.faellig)
-    if (Frage(QStringLiteral("Kündigungsdatum für PlatzNr: ") + platz.platzNr +
+    if (Frage(QStringLiteral("Kündigungsdatum für PlatzNr: ") + platz.bezeichnung +
               QStringLiteral(" ist Überschritten! > Ausbuchen ?")))
       bestaetigt << platz;
   for (const FaelligerPlatz& platz : bestaetigt) {
@@ -66,7 +66,7 @@ void GeKundigt() {
     a.grund = QString::fromUtf16(core::kGrundErledigt);
     a.gezeigt = {{L::Gekuendet, platz.datum}};  // the notice date the question named
     if (!core::Ausbuchen(a, &fehler))
-      ui::MsgBox(QStringLiteral("Platz %1 konnte nicht ausgebucht werden:\n%2").arg(platz.platzNr, fehler));
+      ui::MsgBox(QStringLiteral("Platz %1 konnte nicht ausgebucht werden:\n%2").arg(platz.bezeichnung, fehler));
   }
   Ungueltige(f.ungueltig, QStringLiteral("Das Kündigungsdatum"));
 }

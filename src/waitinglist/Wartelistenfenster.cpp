@@ -104,7 +104,9 @@ void Wartelistenfenster::Laden() {
   for (const Listenteil& t : teile_) t.text[15]->clear();
   teile_[3].rahmen->hide();
   const QString dir = core::P().sDatenverzeichnis;
-  Text79->setText(journal::ExportdatumLesen(dir, satz_.exportdatumDatei));
+  QString datum;
+  Text79->setText(journal::ExportdatumLesen(dir, satz_.exportdatumDatei, &datum));
+  if (!datum.isEmpty()) ui::MsgBox(datum, ui::vbExclamation, QStringLiteral("Hinweis"));
   vorgaben = UebertragungsvorgabenLesen(dir);
   KategorieFarbenSetzen(teile_[0].grid, teile_[1].grid, teile_[2].grid);
   const bool stufe1 = core::P().lBenutzerstufe == 1;

@@ -225,6 +225,29 @@ TEST_F(Datenblatt, Kuendigungsdatum) {
   EXPECT_EQ(Spalte(id, L::Bootsname), db::Value(QStringLiteral("Möwe")));
 }
 
+// The sheet of a berth without a number yet names it by its drawing's number, as the conflict
+// message does: in the export's check of what is typed, and in the single invoice's question.
+TEST_F(Datenblatt, EinPlatzOhneNummerHeisstNachSeinerID) {
+  const int64_t id = Id(QStringLiteral("1"));
+  Setzen(id, L::PlatzNr, db::Value());
+  const QString name = QStringLiteral("Platz ohne Nummer mit der ID %1").arg(Spalte(id, L::RNummer).toString());
+  const db::Value vorher = Spalte(id, L::Ad1Name);
+  auto* w = Oeffnen(id);
+  w->Text32->setText(QStringLiteral("Muster; Hans"));
+  {
+    ScriptedResponder r;
+    r.ok(name + QStringLiteral(" kann nicht exportiert werden: Das Feld „Name“ enthält das Zeichen „;“"));
+    w->OKButton_Click();
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+  }
+  EXPECT_EQ(Spalte(id, L::Ad1Name), vorher);
+  ScriptedResponder r;
+  r.no(QStringLiteral("Einzelrechnung für %1 erstellen?").arg(name));
+  w->show();
+  testing_support::Klicken(*w->Command25);
+  EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+}
+
 TEST_F(Datenblatt, GeburtsdatumMussEsGeben) {
   const struct {
     const char* text;

@@ -3,6 +3,7 @@
 #include "core/aktivhilfe.h"
 #include "core/frmMain.h"
 #include "platform/print/Drucker.h"
+#include "platform/vb/Dateien.h"
 #include "platform/vb/Einstellungsdatei.h"
 #include "platform/vb/Vb.h"
 #include "support/Responder.h"
@@ -149,6 +150,49 @@ TEST_F(EinstellungenTest, UnreadableSettingsFilesAreNamedAndNeverWrittenBackEmpt
     EXPECT_TRUE(r.allUsed());
   }
   for (const QString& d : dateien) EXPECT_EQ(QFileInfo(d).size(), gross) << d.toStdString();
+}
+
+// A settings file of binary bytes holds nothing to keep: the dialog names it, shows the
+// defaults and writes it anew; a first line of ve.ini that is no number is named too and
+// written as the check box shows it.
+TEST_F(EinstellungenTest, DamagedSettingsFilesAreNamedAndWrittenAnew) {
+  const QByteArray binaer("\xCD\xCB\x00\x01\xAF", 5);
+  const QStringList dateien{dirs.daten + QStringLiteral("/ph.ini"), dirs.programm + QStringLiteral("/sp.ini"),
+                            dirs.programm + QStringLiteral("/ve.ini"), dirs.programm + QStringLiteral("/printer.ini")};
+  for (const QString& d : dateien) ASSERT_TRUE(vb::DateiSchreiben(d, binaer));
+  {
+    ScriptedResponder r;
+    for (const char* d : {"ph.ini", "sp.ini", "ve.ini"})
+      r.ok(QStringLiteral("%1 ist beschädigt: Zeile 1 enthält Zeichen, die in keinem Text stehen (Steuerzeichen oder "
+                          "Binärdaten). Die Vorgaben werden gezeigt; „Schliessen“ schreibt die Datei neu.")
+               .arg(QString::fromUtf8(d)));
+    core::DlgEigenschaften dlg;
+    EXPECT_TRUE(dlg.Text[0]->text().isEmpty());
+    EXPECT_FALSE(dlg.Check1->isChecked());
+    dlg.OKButton->click();
+    EXPECT_TRUE(r.allUsed()) << r.unused().join(u'|').toStdString();
+  }
+  {
+    ScriptedResponder r;
+    r.ok(QStringLiteral("printer.ini ist beschädigt"));
+    core::dlgAusgaben dlg;
+    dlg.OKButton->click();
+    EXPECT_TRUE(r.allUsed());
+  }
+  for (const QString& d : dateien) {
+    const auto items = vb::Einstellungsdatei::Lesen(d);
+    EXPECT_TRUE(items) << d.toStdString();
+  }
+  EXPECT_EQ(lesen(dirs.programm + QStringLiteral("/ve.ini")), QByteArray("0\r\n"));
+
+  dirs.schreiben(QStringLiteral("programm/ve.ini"), "\"\xCD\xCB" "A\xAF\"\r\n");
+  ScriptedResponder r;
+  r.ok(QStringLiteral("ve.ini ist beschädigt: Eintrag 1 („ÍËA¯“) ist keine Zahl."));
+  core::DlgEigenschaften dlg;
+  EXPECT_FALSE(dlg.Check1->isChecked());
+  dlg.OKButton->click();
+  EXPECT_TRUE(r.allUsed()) << r.unused().join(u'|').toStdString();
+  EXPECT_EQ(lesen(dirs.programm + QStringLiteral("/ve.ini")), QByteArray("0\r\n"));
 }
 
 TEST_F(EinstellungenTest, PrinterDialogListsInstalledPrintersAndStoresFiveNames) {

@@ -42,19 +42,47 @@ class StartTest : public KernTest {
   }
 };
 
+// The zoom flag from the first line of ve.ini; a file of binary bytes, or a first line that
+// is no number, gives no zoom and a message naming the file; the start goes on.
 TEST_F(StartTest, ZoomFlagFromTheFirstLineOfVeIni) {
+  const QString pfad = dirs.programm + QStringLiteral("/ve.ini");
+  const QString vorgabe = QStringLiteral("„Zoom auf selektierte Objekte“ bleibt aus; unter Einstellungen › "
+                                         "Voreinstellungen gespeichert, wird die Datei neu geschrieben.");
+  const QString keineZahl = QStringLiteral("Die Einstellungsdatei %1 ist beschädigt: Eintrag 1 („%2“) ist keine Zahl. ") + vorgabe;
+  const QString binaer = QStringLiteral("Die Einstellungsdatei %1 ist beschädigt: Zeile 1 enthält Zeichen, die in keinem "
+                                        "Text stehen (Steuerzeichen oder Binärdaten). ") + vorgabe;
   const struct {
-    const char* inhalt;
+    const char* fall;
+    QByteArray inhalt;
     bool zoom;
-  } faelle[] = {{"0\r\n", false}, {"\r\n", false}, {"abc\r\n", false}, {"1\r\n", true}, {"7\r\nx\r\n", true}};
+    QString meldung;
+  } faelle[] = {
+      {"0", "0\r\n", false, {}},
+      {"empty line", "\r\n", false, {}},
+      {"1", "1\r\n", true, {}},
+      {"another number", "7\r\nx\r\n", true, {}},
+      {"Windows-1252 after line 1", "1\r\n\"Gr\xF6\xDF" "e\"\r\n", true, {}},
+      {"no number", "abc\r\n", false, keineZahl.arg(pfad, QStringLiteral("abc"))},
+      {"printable garbage", "\xCD\xCB" "A\xAF", false, keineZahl.arg(pfad, QStringLiteral("ÍËA¯"))},
+      {"binary garbage", QByteArray("\xCD\xCB\x01\x00\xAF\x1B", 6), false, binaer.arg(pfad)},
+  };
   for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
     dirs.schreiben(QStringLiteral("programm/ve.ini"), f.inhalt);
     core::ProgrammZustand p;
     p.sProgrammverzeichnis = dirs.programm;
-    ASSERT_TRUE(core::VeIniLesen(p, nullptr));
-    EXPECT_EQ(p.bZoomAufAuswahl, f.zoom) << f.inhalt;
+    EXPECT_EQ(core::VeIniLesen(p), f.meldung);
+    EXPECT_EQ(p.bZoomAufAuswahl, f.zoom);
     EXPECT_EQ(p.sVeIni.last(), QString());
   }
+  // the start says it and goes on
+  dirs.schreiben(QStringLiteral("programm/ve.ini"), QByteArray("\x01\x00\xFF", 3));
+  ScriptedResponder r;
+  r.ok(QStringLiteral("ve.ini ist beschädigt"));
+  QString fehler;
+  ASSERT_TRUE(core::Starten(zustand, argumente(), &fehler)) << fehler.toStdString();
+  EXPECT_TRUE(r.allUsed());
+  EXPECT_FALSE(zustand.bZoomAufAuswahl);
 }
 
 TEST_F(StartTest, FirstStartCreatesEverythingAndAnEmptyPlanTableGivesNoPlan) {

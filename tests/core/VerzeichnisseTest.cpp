@@ -51,6 +51,9 @@ TEST(DravexIni, BadFilesGiveAMessageNamingTheFile) {
       {"\"/gibt/es/nicht\"\r\n\"/auch/nicht\"\r\n", "existiert nicht"},
       {"\"C:\\Dravex\\Daten\"\r\n\"C:\\Dravex\\Plaene\"\r\n", "Windows-Pfad"},
       {"\"\"\r\n\"\"\r\n", "kein Datenverzeichnis"},
+      // binary bytes are named as such, not taken for a directory that does not exist
+      {"\xCD\xCB\x01\xAF\x1B\r\n\x02", "ist beschädigt: Zeile 1 enthält Zeichen, die in keinem Text stehen"},
+      {"\"\xCD\xCB" "A\xAF\"\r\n\"\xAF\"\r\n", "nennt als Datenverzeichnis \"ÍËA¯\"; dieses Verzeichnis existiert nicht"},
   };
   for (const auto& f : faelle) {
     TestVerzeichnisse t(false);

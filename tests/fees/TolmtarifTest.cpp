@@ -148,7 +148,8 @@ TEST(Jahresgebuehren, FehlerzeilenSummenUndDoppelteKennzahlen) {
   frei.Belegung = QStringLiteral("P-Frei");
   TolmPlatz freiKlein = frei;
   freiKlein.Belegung = QStringLiteral("Frei");  // no free berth: its missing data are reported
-  freiKlein.PlatzNr = std::nullopt;
+  freiKlein.PlatzNr = std::nullopt;  // named by its drawing's number
+  freiKlein.RNummer = QStringLiteral("100020");
   const TolmPlatz dreiFehlend = Platz("21", nullptr, nullptr, nullptr, "Tolm", "A");
   const TolmPlatz keineZahl = Platz("22", "73", "zehn", "3", "Tolm", "A");
   const TolmPlatz gut = Platz("23", "73", "10", "3", "Tolm", "A");
@@ -161,11 +162,11 @@ TEST(Jahresgebuehren, FehlerzeilenSummenUndDoppelteKennzahlen) {
   const TolmListe l = JahresgebuehrenBerechnen(tarif, {frei, freiKlein, dreiFehlend, keineZahl, gut, steuer});
   EXPECT_EQ(l.fehler, (QStringList{
                           QStringLiteral("PlatzNr.: 20 ist derzeit Frei ...nicht Berechnet!"),
-                          QStringLiteral("PlatzNr.:  fehlt die BootsBreite  ...nicht Berechnet!"),
-                          QStringLiteral("PlatzNr.:  fehlt die BootsLänge  ...nicht Berechnet!"),
-                          QStringLiteral("PlatzNr.:  fehlt die Gebührenkennzahl  ...nicht Berechnet!"),
-                          QStringLiteral("PlatzNr.:  keine Ortsangabe  ...nicht Berechnet!"),
-                          QStringLiteral("PlatzNr.:  keine Nationalität angegeben  ...nicht Berechnet!"),
+                          QStringLiteral("PlatzNr.: ohne Nummer mit der ID 100020 fehlt die BootsBreite  ...nicht Berechnet!"),
+                          QStringLiteral("PlatzNr.: ohne Nummer mit der ID 100020 fehlt die BootsLänge  ...nicht Berechnet!"),
+                          QStringLiteral("PlatzNr.: ohne Nummer mit der ID 100020 fehlt die Gebührenkennzahl  ...nicht Berechnet!"),
+                          QStringLiteral("PlatzNr.: ohne Nummer mit der ID 100020 keine Ortsangabe  ...nicht Berechnet!"),
+                          QStringLiteral("PlatzNr.: ohne Nummer mit der ID 100020 keine Nationalität angegeben  ...nicht Berechnet!"),
                           QStringLiteral("PlatzNr.: 21 fehlt die BootsBreite  ...nicht Berechnet!"),
                           QStringLiteral("PlatzNr.: 21 fehlt die BootsLänge  ...nicht Berechnet!"),
                           QStringLiteral("PlatzNr.: 21 fehlt die Gebührenkennzahl  ...nicht Berechnet!"),

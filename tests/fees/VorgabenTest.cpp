@@ -272,14 +272,15 @@ TEST_F(Vorgaben, ChfListeNachDenRegeln) {
     if (!t) return std::nullopt;
     return QString::fromUtf8(t);
   };
-  // Schiffsart, Bemerkung, Belegung, PStrasse, PPlz, POrt, PlatzBreite, PlatzLaenge, TarifBez, Steg, PAnrede, PlatzNr2
+  // Schiffsart, Bemerkung, Belegung, PStrasse, PPlz, POrt, PlatzBreite, PlatzLaenge, TarifBez, Steg, PAnrede, PlatzNr2,
+  // PlatzNr, RNummer
   const std::vector<fees::ChfPlatz> plaetze = {
-      {q("SB"), q("Bem"), q("Muster"), q("Weg 1"), q("7000"), q("Serwin"), q("2"), q("5"), q("A"), q("S1"), q("Herr"), q("12")},
-      {q("SB"), {}, q("Fremd"), q("Weg 2"), q("8000"), {}, q("2"), q("5"), q("C"), {}, {}, q("13")},
-      {q("Gondel"), {}, q("Gondel"), q("Weg 3"), q("7000"), q("Serwin"), q("2"), q("5"), q("A"), {}, {}, q("14")},
-      {q("Gondel_R"), {}, {}, q("Weg 4"), q("8000"), {}, {}, {}, {}, {}, {}, q("15")},
-      {q("Gondel"), {}, q("Frei"), {}, q("7000"), {}, q("2"), q("5"), q("B"), {}, {}, q("16")},
-      {q("gondel"), {}, {}, q("Weg 6"), q("7000"), {}, {}, q("5"), q("a"), {}, {}, q("17")},
+      {q("SB"), q("Bem"), q("Muster"), q("Weg 1"), q("7000"), q("Serwin"), q("2"), q("5"), q("A"), q("S1"), q("Herr"), q("12"), {}, {}},
+      {q("SB"), {}, q("Fremd"), q("Weg 2"), q("8000"), {}, q("2"), q("5"), q("C"), {}, {}, q("13"), {}, {}},
+      {q("Gondel"), {}, q("Gondel"), q("Weg 3"), q("7000"), q("Serwin"), q("2"), q("5"), q("A"), {}, {}, q("14"), {}, {}},
+      {q("Gondel_R"), {}, {}, q("Weg 4"), q("8000"), {}, {}, {}, {}, {}, {}, q("15"), {}, {}},
+      {q("Gondel"), {}, q("Frei"), {}, q("7000"), {}, q("2"), q("5"), q("B"), {}, {}, q("16"), {}, {}},
+      {q("gondel"), {}, {}, q("Weg 6"), q("7000"), {}, {}, q("5"), q("a"), {}, {}, q("17"), {}, {}},
   };
   const fees::ChfListe l = fees::ChfZeilenBerechnen(e, plaetze);
   ASSERT_EQ(l.zeilen.size(), 6u);
@@ -310,11 +311,17 @@ TEST_F(Vorgaben, ChfListeNachDenRegeln) {
   EXPECT_EQ(kopf[15], QStringLiteral("Betriebsgebühr (2CHF/qm)"));
   EXPECT_EQ(kopf[18], QStringLiteral("Gesamttotal"));
 
-  // a width that is no number counts as 0 and is named
+  // a width that is no number counts as 0 and is named: by the list's number, else by the
+  // berth's own, else, while it has none, by its drawing's
   const fees::ChfListe m = fees::ChfZeilenBerechnen(
-      e, {{q("SB"), {}, {}, q("Weg"), {}, {}, q("zwei"), q("5"), {}, {}, {}, q("20")}});
+      e, {{q("SB"), {}, {}, q("Weg"), {}, {}, q("zwei"), q("5"), {}, {}, {}, q("20"), q("A-20"), q("100020")},
+          {q("SB"), {}, {}, q("Weg"), {}, {}, q("drei"), q("5"), {}, {}, {}, {}, q("A-21"), q("100021")},
+          {q("SB"), {}, {}, q("Weg"), {}, {}, q("vier"), q("5"), {}, {}, {}, {}, {}, q("100022")}});
   EXPECT_EQ(m.zeilen[0][6], QStringLiteral("0"));
-  EXPECT_EQ(m.meldungen, QStringList{QStringLiteral("Platz 20: PlatzBreite \"zwei\" ist keine Zahl (als 0 gerechnet).")});
+  EXPECT_EQ(m.meldungen, (QStringList{QStringLiteral("Platz 20: PlatzBreite \"zwei\" ist keine Zahl (als 0 gerechnet)."),
+                                      QStringLiteral("Platz A-21: PlatzBreite \"drei\" ist keine Zahl (als 0 gerechnet)."),
+                                      QStringLiteral("Platz ohne Nummer mit der ID 100022: PlatzBreite \"vier\" ist keine "
+                                                     "Zahl (als 0 gerechnet).")}));
 }
 
 TEST_F(Vorgaben, ChfFensterRechnetNachDemSpeichernNeu) {

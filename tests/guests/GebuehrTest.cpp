@@ -74,7 +74,7 @@ TEST(Gastgebuehr, AbreiseUndNaechte) {
 
 // The rates come from GebQ.ini (items 8 to 11) and gebuehren2.ini (items 9, 10, 12 to 17),
 // whatever the case of the file names; a missing file gives rates 0 and a message naming it,
-// an item that is no number counts 0.
+// an item that is no number counts 0 and is named.
 TEST(Gastgebuehr, RatenAusDenEinstellungsdateien) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -98,7 +98,9 @@ TEST(Gastgebuehr, RatenAusDenEinstellungsdateien) {
   schreiben(QStringLiteral("gebuehren2.ini"), g2);
   meldungen.clear();
   r = GastratenLesen(dir.path(), &meldungen);
-  EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
+  EXPECT_EQ(meldungen, QStringList{QStringLiteral("Die Einstellungsdatei %1 ist beschädigt: Eintrag 11 („x“) ist keine "
+                                                  "Zahl. Der Satz zählt als 0.")
+                                       .arg(dir.filePath(QStringLiteral("GEBQ.INI")))});
   EXPECT_EQ(r.gast.vorsaison, 12.5);
   EXPECT_EQ(r.gast.vorsaisonUeber8, 20.0);
   EXPECT_EQ(r.gast.hauptsaison, 15.5);
@@ -112,12 +114,12 @@ TEST(Gastgebuehr, RatenAusDenEinstellungsdateien) {
   EXPECT_EQ(r.gondelCHF, 16.5);
   EXPECT_EQ(r.euro.gondel, 17.5);
 
-  // A short file names itself; its missing items count 0.
+  // A short file names itself; its missing items count 0 (GebQ.ini's "x" is named again).
   schreiben(QStringLiteral("gebuehren2.ini"), g2.mid(0, 10));
   meldungen.clear();
   r = GastratenLesen(dir.path(), &meldungen);
-  ASSERT_EQ(meldungen.size(), 1);
-  EXPECT_TRUE(meldungen.at(0).contains(QStringLiteral("gebuehren2.ini")));
+  ASSERT_EQ(meldungen.size(), 2);
+  EXPECT_TRUE(meldungen.at(1).contains(QStringLiteral("gebuehren2.ini")));
   EXPECT_EQ(r.breiteCHF, 10.5);
   EXPECT_EQ(r.euro.gondel, 0.0);
 }

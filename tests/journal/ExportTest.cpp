@@ -204,6 +204,11 @@ TEST(JournalExport, FehlerSchreibenUndMarkierenNichts) {
     e = journal::JournalExportieren(f.v.daten, nr2, kJetzt);
     EXPECT_TRUE(e.fehler.contains(ordner)) << e.fehler.toStdString();
   }
+  // exvrsg.ini of binary bytes: named as damaged, never taken for a folder
+  ASSERT_TRUE(vb::DateiSchreiben(vb::DateiFinden(f.v.daten, u"exvrsg.ini"_s), QByteArray("\xCD\xCB\x00\xAF\x01", 5)));
+  e = journal::JournalExportieren(f.v.daten, nr2, kJetzt);
+  EXPECT_TRUE(e.fehler.startsWith(u"Die Einstellungsdatei %1 ist beschädigt"_s.arg(vb::DateiFinden(f.v.daten, u"exvrsg.ini"_s))))
+      << e.fehler.toStdString();
   QFile::remove(vb::DateiFinden(f.v.daten, u"exvrsg.ini"_s));
   e = journal::JournalExportieren(f.v.daten, nr2, kJetzt);
   EXPECT_EQ(e.fehler, u"Die Einstellungsdatei %1 fehlt. Bitte unter Verwaltung › VRSG-Exportverweise speichern."_s.arg(

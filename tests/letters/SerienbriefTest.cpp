@@ -433,15 +433,20 @@ TEST_F(Trefferserienbrieflauf, LeereListeKopientextUndNull) {
 
 TEST_F(Trefferserienbrieflauf, FehlschlagUndOhneLibreOffice) {
   office::SetzeLibreOfficeProgramm(DruckerSchreiben(tmp.path(), 3));
-  treffer = {Trefferzeile(1), Trefferzeile(2), Trefferzeile(3)};
-  {
-    // the third print is the first copy of row 2's letter
+  // the third print is the first copy of row 2's letter; its berth is named by its number,
+  // while it has none by its "ID"
+  for (const bool nummer : {false, true}) {
+    treffer = {Trefferzeile(1), Trefferzeile(2), Trefferzeile(3)};
+    if (!nummer) treffer[1][43].clear();
+    QDir(tmp.filePath(u"druck"_s)).removeRecursively();
+    QDir().mkpath(tmp.filePath(u"druck"_s));
     testing_support::ScriptedResponder r;
     r.ok(u"bereits gedruckt: 1 Brief(e)"_s);
     Lauf([](letters::Vorlagen6* v) { v->Combo1->setEditText(u"2"_s); });
     EXPECT_TRUE(r.allUsed());
     ASSERT_EQ(r.texts().size(), 1);
-    EXPECT_TRUE(r.texts()[0].contains(u"Zeile 2 (Platz r2c43)"_s)) << r.texts()[0].toStdString();
+    const QString zeile = nummer ? u"Zeile 2 (Platz r2c43)"_s : u"Zeile 2 (Platz ohne Nummer mit der ID r2c0)"_s;
+    EXPECT_TRUE(r.texts()[0].contains(zeile)) << r.texts()[0].toStdString();
   }
   EXPECT_EQ(Gedruckt().size(), 2);
 

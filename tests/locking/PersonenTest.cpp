@@ -381,6 +381,54 @@ TEST_F(PersonenTest, EveryImportKeepsEachNameAsWrittenAndHoldsItToItsColumn) {
   }
 }
 
+// Every import reads a file as Excel's "Unicode text" writes it (UTF-16 with its byte-order
+// mark, TAB-separated), in either byte order, with or without the mark, and UTF-8 with its mark:
+// the same records, every name as written.
+TEST_F(PersonenTest, EveryImportReadsUtf16AndUtf8WithAMark) {
+  auto utf16 = [](const QString& text, bool littleEndian, bool marke) {
+    QByteArray b = marke ? QByteArray(littleEndian ? "\xFF\xFE" : "\xFE\xFF") : QByteArray();
+    for (QChar c : text) {
+      const char hoch = static_cast<char>(c.unicode() >> 8), tief = static_cast<char>(c.unicode() & 0xFF);
+      b += littleEndian ? tief : hoch;
+      b += littleEndian ? hoch : tief;
+    }
+    return b;
+  };
+  const struct {
+    const char* fall;
+    std::function<QByteArray(const QString&)> bytes;
+  } kodierungen[] = {
+      {"UTF-16 LE with its mark", [&](const QString& t) { return utf16(t, true, true); }},
+      {"UTF-16 BE with its mark", [&](const QString& t) { return utf16(t, false, true); }},
+      {"UTF-16 LE without a mark", [&](const QString& t) { return utf16(t, true, false); }},
+      {"UTF-16 BE without a mark", [&](const QString& t) { return utf16(t, false, false); }},
+      {"UTF-8 with its mark", [](const QString& t) { return QByteArray("\xEF\xBB\xBF") + t.toUtf8(); }},
+  };
+  for (const Import& imp : Importe()) {
+    const QString text = Importzeile(1, imp.spalten, false).replace(T("f1_1"), T("Müller")) +
+                         Importzeile(2, imp.spalten, false).replace(T("f2_1"), T("Größe €")) +
+                         Importzeile(3, imp.spalten, false);
+    for (const auto& k : kodierungen) {
+      SCOPED_TRACE(std::string(imp.name) + ": " + k.fall);
+      QString fehler;
+      const std::optional<QString> gelesen = ImportText(k.bytes(text), &fehler);
+      ASSERT_TRUE(gelesen) << fehler.toStdString();
+      EXPECT_EQ(*gelesen, text);
+      ImportForm form;
+      ASSERT_TRUE(ImportScannen(*gelesen, &form, &fehler, imp.spalten)) << fehler.toStdString();
+      int64_t anzahl = 0;
+      ASSERT_TRUE(imp.lauf(*gelesen, form, &anzahl, &fehler)) << fehler.toStdString();
+      EXPECT_EQ(anzahl, 3);
+      db::Recordset r = p.dbMarina.OpenRecordset(
+          QStringLiteral("SELECT \"%1\" FROM \"%2\" ORDER BY ID DESC LIMIT 3").arg(T(imp.ziele[0]), T(imp.tabelle)),
+          db::Art::Snapshot);
+      QStringList namen;
+      for (; !r.Eof(); r.MoveNext()) namen << r(0).toString();
+      EXPECT_EQ(namen, (QStringList{T("f3_1"), T("Größe €"), T("Müller")}));
+    }
+  }
+}
+
 TEST_F(PersonenTest, WidthFilesFallBackTo1200PerColumn) {
   const QString pd = dirs.programm + T("/pd.ini");
   EXPECT_EQ(SpaltenbreitenLesen(pd, 13), QList<int>(13, 1200));  // missing

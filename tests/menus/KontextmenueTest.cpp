@@ -421,6 +421,13 @@ TEST(Kontextmenue, FreigabeAufhebenRefusesTrueAsksOnFalseAndKeepsTheEndDate) {
   EXPECT_TRUE(core::GastBelegtLesen(Wert(h, QStringLiteral("GastBelegt"), 100003)));
   EXPECT_EQ(Wert(h, QStringLiteral("FreigabeBis"), 100003).toString(), QStringLiteral("1.8.2030"));
   EXPECT_TRUE(r.allUsed());
+
+  // a berth whose number was emptied is named by its drawing's number
+  p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET PlatzNr = '' WHERE RNummer = 100003"));
+  r.menu(QStringLiteral("mousemenu.menu4"), QStringLiteral("Freigabe Aufheben"));
+  menus::Poppen(u"mousemenu.menu4");
+  EXPECT_EQ(r.texts().last(), QStringLiteral("Freigabe für Platz Nr: ohne Nummer mit der ID 100003 bereits aufgehoben !"));
+  EXPECT_TRUE(r.allUsed());
 }
 
 TEST(Kontextmenue, BelegenAndFreigebenWriteEverySelectedBerthAndMoveTheLayers) {

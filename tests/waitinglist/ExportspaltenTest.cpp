@@ -110,7 +110,7 @@ TEST(Exportspalten, JedeSpalteSpeistDasGenannteFeldDesExports) {
   for (const Platzspalte& s : platz) {
     SCOPED_TRACE(QString::fromUtf16(s.spalte).toStdString());
     fees::JahresexportPlatz p{1, u"1"_s, u"12"_s, u"Hans"_s, u"Muster"_s, u"Seeweg 1"_s, u"8000"_s, u"Valmsee"_s,
-                              u"CH"_s, u"0"_s};
+                              u"CH"_s, u"0"_s, u"100001"_s};
     QHash<QString, QString> hafen{{u"1"_s, u"Bootshafen"_s}};
     s.setzen(p, hafen);
     const auto berths = fees::JahresexportVorbereiten(fees::ValmseeVorgaben{}, {p}, hafen, {}, QDate(2026, 1, 5));

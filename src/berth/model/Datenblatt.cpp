@@ -308,16 +308,6 @@ bool IstWahr(const db::Value& v) {
   }
 }
 
-QString Platzbezeichnung(const QString& platzNr, const QString& rNummer) {
-  if (!platzNr.trimmed().isEmpty()) return platzNr;
-  if (rNummer.trimmed().isEmpty()) return QStringLiteral("ohne Nummer");
-  return QStringLiteral("ohne Nummer mit der ID %1").arg(rNummer.trimmed());
-}
-
-QString Liegeplatzname(const QString& platzNr, const QString& rNummer) {
-  return QStringLiteral("Liegeplatz ") + Platzbezeichnung(platzNr, rNummer);
-}
-
 QString ZweiStellen(const QString& text) {
   if (text.isEmpty()) return text;
   double wert = 0;
@@ -546,11 +536,11 @@ const char16_t* Exportfeldname(int spalte) {
   return spalte >= 0 && static_cast<size_t>(spalte) < felder.size() ? felder[static_cast<size_t>(spalte)] : nullptr;
 }
 
-QString PlatzExportPruefen(const QString& platzNr, std::span<const Platzwert> werte) {
+QString PlatzExportPruefen(const QString& platzNr, const QString& rNummer, std::span<const Platzwert> werte) {
   std::vector<core::Exportfeld> felder;
   for (const Platzwert& w : werte)
     if (const char16_t* feld = Exportfeldname(w.spalte)) felder.push_back({feld, w.wert, w.gezeigt});
-  return core::ExportfelderPruefen(QStringLiteral("Platz ") + platzNr, felder);
+  return core::ExportfelderPruefen(QStringLiteral("Platz ") + Platzbezeichnung(platzNr, rNummer), felder);
 }
 
 }  // namespace berth

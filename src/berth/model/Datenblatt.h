@@ -18,6 +18,7 @@
 
 #include "core/model/Satzstand.h"
 #include "core/model/Archiv.h"
+#include "core/model/Platzname.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Spaltenname.h"
@@ -75,12 +76,11 @@ QString ZweiStellen(const QString& text);
 // The value a control stores by its save rule.
 db::Value Speicherwert(Speicherregel regel, const QString& text, bool haken);
 
-// How a message names a berth: by its number (Liegeplatz.PlatzNr), and while it has none by
-// the number of its drawing on the plan, which the hit lists show as its ID (Liegeplatz.RNummer):
-// "A-12", "ohne Nummer mit der ID 100001" ("ohne Nummer" without either).
-QString Platzbezeichnung(const QString& platzNr, const QString& rNummer);
-// The berth as a record of the conflict message: "Liegeplatz " and its Platzbezeichnung.
-QString Liegeplatzname(const QString& platzNr, const QString& rNummer);
+// How a message names a berth, also one without a number yet ("A-12", "ohne Nummer mit der ID
+// 100001"), and the berth as a record of the conflict message ("Liegeplatz A-12"): core's, for
+// every floor (core/model/Platzname.h).
+using core::Liegeplatzname;
+using core::Platzbezeichnung;
 
 // What a sheet shows of a berth: texts of boxes, ticks of check boxes.
 struct Blattwerte {
@@ -187,11 +187,11 @@ struct Platzwert {
   const QString& wert;
   const QString* gezeigt = nullptr;  // the value the window showed: unchanged, it is not checked
 };
-// The export's message ("Platz <nr> kann nicht exportiert werden: …") for the first of
-// `werte` that goes into the export and that the file cannot hold; "" when all fit. Every path
-// that writes a text into these columns (the master data, an assignment from a waiting list, a
-// relocation) checks it so before it writes.
-QString PlatzExportPruefen(const QString& platzNr, std::span<const Platzwert> werte);
+// The export's message ("Platz <nr> kann nicht exportiert werden: …", the berth named by its
+// Platzbezeichnung) for the first of `werte` that goes into the export and that the file cannot
+// hold; "" when all fit. Every path that writes a text into these columns (the master data, an
+// assignment from a waiting list, a relocation) checks it so before it writes.
+QString PlatzExportPruefen(const QString& platzNr, const QString& rNummer, std::span<const Platzwert> werte);
 
 // The paging state of a sheet.
 struct Blaettern {

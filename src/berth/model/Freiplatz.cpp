@@ -113,9 +113,17 @@ QString MargeVerschieben(const QString& marge, double schritt) {
   return QString::number(neu, 'g', 15).replace(u'.', u',');
 }
 
-QString LpsMargeLesen(const QString& programmverzeichnis) {
-  const auto zeilen = vb::Einstellungsdatei::Lesen(vb::DateiFinden(programmverzeichnis, QStringLiteral("lps.ini")));
-  if (!zeilen || zeilen->size() < 2) return QStringLiteral("0,00");
+QString LpsMargeLesen(const QString& programmverzeichnis, QString* meldung) {
+  const QString vorgabe = QStringLiteral("0,00");
+  const QString pfad = vb::DateiFinden(programmverzeichnis, QStringLiteral("lps.ini"));
+  const QString folge = QStringLiteral("die Marge ist „%1“.").arg(vorgabe);
+  const auto zeilen = vb::Einstellungsdatei::LesenFallsDa(pfad, folge, meldung);
+  if (!zeilen || zeilen->size() < 2) return vorgabe;
+  double marge = 0;
+  if (!zeilen->at(0).trimmed().isEmpty() && !Dezimalzahl(zeilen->at(0), &marge)) {
+    if (meldung) *meldung = vb::Einstellungsdatei::EintragFalsch(pfad, 1, zeilen->at(0), QStringLiteral("keine Zahl"), folge);
+    return vorgabe;
+  }
   return zeilen->at(0);
 }
 

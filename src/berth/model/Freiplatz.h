@@ -60,8 +60,9 @@ QList<QStringList> DatumsFilter(const QList<QStringList>& master, const QDate& d
 QString MargeVerschieben(const QString& marge, double schritt);
 
 // lps.ini in the program directory: line 1 the margin, line 2 the (visible) boat width box.
-// A missing or short file gives the margin "0,00".
-QString LpsMargeLesen(const QString& programmverzeichnis);
+// A missing or short file gives the margin "0,00"; so does a damaged one, or a margin that is
+// no number, with `meldung` naming the file.
+QString LpsMargeLesen(const QString& programmverzeichnis, QString* meldung = nullptr);
 bool LpsSchreiben(const QString& programmverzeichnis, const QString& marge, const QString& breite,
                   QString* fehler = nullptr);
 

@@ -4,6 +4,8 @@
 #include "platform/vb/Einstellungsdatei.h"
 #include "platform/vb/Vb.h"
 
+#include <QFileInfo>
+
 namespace berth {
 
 namespace {
@@ -73,7 +75,12 @@ std::optional<QString> TarifNummer(const QString& kennzahl) {
   return Text(*k - 70);
 }
 
-GebuehrenErgebnis GebuehrenBerechnen(const GebuehrenEingabe& e, const QStringList& sGebuehren) {
+QString GebuehrenSheetfehler(const QString& datenverzeichnis, const QString& fehler) {
+  return QFileInfo::exists(vb::DateiFinden(datenverzeichnis, kDatei)) ? fehler : QString();
+}
+
+GebuehrenErgebnis GebuehrenBerechnen(const GebuehrenEingabe& e, const QStringList& sGebuehren,
+                                     const QString& dateifehler) {
   // 1. The inputs, in this order; only the empty text counts as missing.
   if (e.Text7.isEmpty()) return NurMeldung(QStringLiteral("keine Berechnung Möglich! ...keine Nationalität angegeben"));
   if (e.Text6.isEmpty()) return NurMeldung(QStringLiteral("keine Berechnung Möglich! ...kein Ort angegeben"));
@@ -81,7 +88,9 @@ GebuehrenErgebnis GebuehrenBerechnen(const GebuehrenEingabe& e, const QStringLis
   if (e.Combo4.isEmpty()) return NurMeldung(QStringLiteral("keine BootsBreite angegeben!"));
   if (e.Combo5.isEmpty()) return NurMeldung(QStringLiteral("keine BootsLänge angegeben!"));
   if (sGebuehren.size() < kGebuehrenEintraege)
-    return NurMeldung(QStringLiteral("Die Gebühreneinstellungen (gebuehren.def) fehlen oder sind unvollständig."));
+    return NurMeldung(dateifehler.isEmpty()
+                          ? QStringLiteral("Die Gebühreneinstellungen (gebuehren.def) fehlen oder sind unvollständig.")
+                          : vb::MitFolge(dateifehler, QStringLiteral("es wurde nichts berechnet.")));
 
   // Every number the calculation needs is checked before any box changes.
   const std::optional<double> breite = Zahl(e.Combo4);

@@ -58,7 +58,14 @@ struct GebuehrenErgebnis {
 // "Berechnen" on the texts of the sheet and `sGebuehren`. When an input is missing, the fee
 // settings are incomplete or a value needed is no number, the only message says so and no
 // box changes.
-GebuehrenErgebnis GebuehrenBerechnen(const GebuehrenEingabe& e, const QStringList& sGebuehren);
+// `dateifehler`: why the sheet's gebuehren.def is not whole (GebuehrenSheetfehler), said in
+// place of "fehlen oder sind unvollständig" when the settings are incomplete.
+GebuehrenErgebnis GebuehrenBerechnen(const GebuehrenEingabe& e, const QStringList& sGebuehren,
+                                     const QString& dateifehler = {});
+// The message of GebuehrenLesen that a sheet keeps for "Berechnen": that of a file that is
+// there but damaged, unreadable or short; empty for a missing file (the calculation's own
+// message says it) and for a whole one.
+QString GebuehrenSheetfehler(const QString& datenverzeichnis, const QString& fehler);
 
 // The tariff number a fee code stands for (the code minus 70), as `Text22` shows it when an
 // entry of `Combo8` is chosen; nullopt when the code is no number.

@@ -66,7 +66,7 @@ StammdatenErgebnis StammdatenSchreiben(const db::Database& marina, Stammdaten& d
   // every berth; only a number changed since the dialog showed it
   const QString gezeigt = d.stand.Wert(L::PlatzNr.name.toString()).toString();
   const Platzwert nummer[] = {{L::PlatzNr.nr, d.platzNr, d.stand.Gemerkt() ? &gezeigt : nullptr}};
-  if (QString m = PlatzExportPruefen(d.platzNr, nummer); !m.isEmpty()) {
+  if (QString m = PlatzExportPruefen(d.platzNr, d.rNummer, nummer); !m.isEmpty()) {
     if (fehler) *fehler = m;
     return StammdatenErgebnis::Abgelehnt;
   }

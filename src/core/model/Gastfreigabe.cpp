@@ -1,5 +1,6 @@
 #include "core/model/Gastfreigabe.h"
 
+#include "core/model/Platzname.h"
 #include "core/model/Programm.h"
 #include "platform/db/Database.h"
 
@@ -88,11 +89,13 @@ bool FreigabeBisDatum(int64_t id, const QString& bis, QString* fehler) {
 bool FreigabeAufheben(int64_t id, QString* fehler) {
   return Schreiben(
       [&](const db::Database& d, QString* f) {
-        db::Recordset rs = d.OpenRecordset(QStringLiteral("SELECT GastBelegt, PlatzNr FROM Liegeplatz WHERE ID = ?"),
+        db::Recordset rs = d.OpenRecordset(QStringLiteral("SELECT GastBelegt, PlatzNr, RNummer FROM Liegeplatz WHERE ID = ?"),
                                            {db::Value(id)}, db::Art::Snapshot);
         if (rs.Eof()) return Vorhanden(d, id, f);
         if (GastBelegtLesen(rs(0))) {
-          if (f) *f = QStringLiteral("Freigabe für Platz Nr: ") + rs(1).toString() + QStringLiteral(" bereits aufgehoben !");
+          if (f)
+            *f = QStringLiteral("Freigabe für Platz Nr: ") + Platzbezeichnung(rs(1).toString(), rs(2).toString()) +
+                 QStringLiteral(" bereits aufgehoben !");
           return false;
         }
         d.Execute(kSetzen, {db::Value(true), db::Value(id)});

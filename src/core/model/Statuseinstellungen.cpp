@@ -20,12 +20,12 @@ QString Zeilenmeldung(const QString& pfad, int zeile) {
       .arg(zeile);
 }
 
-// The items of a file that exists; nullopt (no message) when it does not.
+// The items of a file that exists; nullopt (no message) when it does not, and with the
+// message when it is damaged or unreadable: its values are then the defaults.
 std::optional<QStringList> Items(const QString& pfad, QStringList* meldungen) {
-  if (!QFileInfo::exists(pfad)) return std::nullopt;
   QString fehler;
-  auto items = vb::Einstellungsdatei::Lesen(pfad, &fehler);
-  if (!items && meldungen) *meldungen << fehler;
+  auto items = vb::Einstellungsdatei::LesenFallsDa(pfad, QStringLiteral("es gelten die Vorgaben."), &fehler);
+  if (!fehler.isEmpty() && meldungen) *meldungen << fehler;
   return items;
 }
 
@@ -53,7 +53,11 @@ std::array<bool, 11> StartflagsLesen(const QString& datenverzeichnis, QStringLis
       if (meldungen) *meldungen << Zeilenmeldung(pfad, zeile + 1);
       continue;
     }
-    start[static_cast<size_t>(i)] = items->at(zeile) == QStringLiteral("1");
+    const QString& flag = items->at(zeile);
+    start[static_cast<size_t>(i)] = flag == QStringLiteral("1");
+    // a flag is "1" or "0": anything else (a damaged file's bytes) is named, and counts "0"
+    if (!start[static_cast<size_t>(i)] && !flag.isEmpty() && flag != u"0" && meldungen)
+      *meldungen << Zeilenmeldung(pfad, zeile + 1);
   }
   return start;
 }

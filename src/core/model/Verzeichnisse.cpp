@@ -2,6 +2,7 @@
 
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Einstellungsdatei.h"
+#include "platform/vb/Vb.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,6 +21,23 @@ QString ProgrammverzeichnisBestimmen(const QStringList& argumente) {
   const QString env = qEnvironmentVariable("VELMARO_HOME");
   if (!env.isEmpty()) return QDir::cleanPath(QDir(env).absolutePath());
   return QDir::homePath() + QStringLiteral("/.config/velmaro");
+}
+
+QString VeIniVorgabe() {
+  return QStringLiteral("„Zoom auf selektierte Objekte“ bleibt aus; unter Einstellungen › Voreinstellungen gespeichert, "
+                        "wird die Datei neu geschrieben.");
+}
+
+bool ZoomAusVeIni(const QStringList& zeilen, const QString& pfad, QString* meldung) {
+  const QString eins = zeilen.value(0).trimmed();
+  if (eins.isEmpty()) return false;
+  if (!vb::IsNumeric(eins)) {
+    if (meldung)
+      *meldung = vb::Einstellungsdatei::EintragFalsch(pfad, 1, zeilen.value(0), QStringLiteral("keine Zahl"),
+                                                      VeIniVorgabe());
+    return false;
+  }
+  return vb::Val(eins) != 0;
 }
 
 bool DravexIniSchreiben(const QString& programmverzeichnis, const QString& datenverzeichnis,

@@ -29,4 +29,11 @@ std::optional<Arbeitsverzeichnisse> DravexIniLesenOderAnlegen(const QString& pro
 bool DravexIniSchreiben(const QString& programmverzeichnis, const QString& datenverzeichnis,
                         const QString& zeichnungsverzeichnis, QString* fehler);
 
+// What the program does without a sound ve.ini: it does not zoom to the selection.
+QString VeIniVorgabe();
+// The zoom-to-selection flag of the lines of ve.ini read from `pfad`: true when line 1 is a
+// number other than 0. An empty or missing line 1 is "0"; a line 1 that is no number (a
+// damaged file's bytes) gives false and `meldung` naming the file and the item.
+bool ZoomAusVeIni(const QStringList& zeilen, const QString& pfad, QString* meldung);
+
 }  // namespace core

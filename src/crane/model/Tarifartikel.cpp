@@ -5,9 +5,13 @@
 
 namespace crane {
 
-QStringList TarifartikelLesen(const QString& datenverzeichnis) {
-  QStringList items =
-      vb::Einstellungsdatei::Lesen(vb::DateiFinden(datenverzeichnis, kKranIni)).value_or(QStringList{}).mid(0, 8);
+QStringList TarifartikelLesen(const QString& datenverzeichnis, QString* meldung) {
+  QStringList items = vb::Einstellungsdatei::LesenFallsDa(vb::DateiFinden(datenverzeichnis, kKranIni),
+                                                          QStringLiteral("die Artikel bleiben leer; „OK“ schreibt die "
+                                                                         "Datei neu."),
+                                                          meldung)
+                          .value_or(QStringList{})
+                          .mid(0, 8);
   while (items.size() < 8) items << QString();
   return items;
 }

@@ -161,12 +161,23 @@ QList<Artikelsumme> ArtikelAuswerten(const QStringList& artikelnamen, const QLis
   return l;
 }
 
-QList<int> SpaltenansichtLesen(const QString& datenverzeichnis) {
-  const std::optional<QStringList> items =
-      vb::Einstellungsdatei::Lesen(vb::DateiFinden(datenverzeichnis, QStringLiteral("kranl.ini")));
+QList<int> SpaltenansichtLesen(const QString& datenverzeichnis, QString* meldung) {
+  const QString pfad = vb::DateiFinden(datenverzeichnis, QStringLiteral("kranl.ini"));
+  const QString folge = QStringLiteral("alle Spalten werden gezeigt; „Beenden“ schreibt die Datei neu.");
+  const std::optional<QStringList> items = vb::Einstellungsdatei::LesenFallsDa(pfad, folge, meldung);
   if (!items || items->size() < kAnsichtsspalten) return {};
   QList<int> l;
-  for (int c = 0; c < kAnsichtsspalten; ++c) l << std::max(0, items->at(c).trimmed().toInt());
+  for (int c = 0; c < kAnsichtsspalten; ++c) {
+    bool zahl = false;
+    const int breite = items->at(c).trimmed().toInt(&zahl);
+    if (!zahl) {
+      if (meldung)
+        *meldung = vb::Einstellungsdatei::EintragFalsch(pfad, c + 1, items->at(c), QStringLiteral("keine Spaltenbreite"),
+                                                        folge);
+      return {};
+    }
+    l << std::max(0, breite);
+  }
   l[0] = 0;
   return l;
 }
@@ -260,7 +271,7 @@ Kranuebertragung KranbuchungenUebertragen(const QString& datenverzeichnis, const
                                      QStringLiteral("es wurde nichts übertragen."));
         return e;
       }
-      const journal::Verwaltungsanschrift a = journal::VerwaltungsanschriftLesen(datenverzeichnis);
+      const journal::Verwaltungsanschrift a = journal::VerwaltungsanschriftLesen(datenverzeichnis, &e.anschriftHinweis);
       journal::Journalbuchung b;
       b.name = QStringLiteral("HM-Kranabrechnung vom ") + vb::FormatDatum(heute);
       b.adresse = a.strasse;
@@ -298,8 +309,8 @@ Kranuebertragung KranbuchungenUebertragen(const QString& datenverzeichnis, const
   return e;
 }
 
-QString LetzteKranuebertragung(const QString& datenverzeichnis) {
-  return journal::ExportdatumLesen(datenverzeichnis, kDatumsdatei);
+QString LetzteKranuebertragung(const QString& datenverzeichnis, QString* meldung) {
+  return journal::ExportdatumLesen(datenverzeichnis, kDatumsdatei, meldung);
 }
 
 }  // namespace crane

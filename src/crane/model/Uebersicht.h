@@ -67,8 +67,9 @@ QList<Artikelsumme> ArtikelAuswerten(const QStringList& artikelnamen, const QLis
 
 constexpr int kAnsichtsspalten = 26;
 // The widths of columns 0-25 as stored: 0 hidden, else shown with that width. Empty when the
-// file is missing or holds fewer than 26 items (the load's widths then stay, all shown).
-QList<int> SpaltenansichtLesen(const QString& datenverzeichnis);
+// file is missing or holds fewer than 26 items (the load's widths then stay, all shown); empty
+// too when it is damaged or an item is no width (a whole number), then with `meldung` naming it.
+QList<int> SpaltenansichtLesen(const QString& datenverzeichnis, QString* meldung = nullptr);
 // Writes the view: line 1 always "0" (the key column), a cleared column "0", a ticked one of
 // width 0 "800" (both quoted), a ticked one its width bare. `breiten` and `an` hold columns 0-25.
 bool SpaltenansichtSchreiben(const QString& datenverzeichnis, const QList<int>& breiten, const QList<bool>& an,
@@ -94,6 +95,7 @@ struct Kranuebertragung {
   int64_t rappen = 0;         // CHF posted
   int64_t journalNr = 0;      // the new entry, 0 when none was written
   QString datumFehler;        // all done, but vrsgexpdatk.ini could not be written
+  QString anschriftHinweis;   // all done, the administration's address the default: verwaltung.ini damaged
   bool ok() const { return fehler.isEmpty(); }
 };
 
@@ -105,6 +107,6 @@ Kranuebertragung KranbuchungenUebertragen(const QString& datenverzeichnis, const
                                           const QList<int64_t>& nummern);
 
 // Item 1 of vrsgexpdatk.ini; empty while there is none.
-QString LetzteKranuebertragung(const QString& datenverzeichnis);
+QString LetzteKranuebertragung(const QString& datenverzeichnis, QString* meldung = nullptr);
 
 }  // namespace crane

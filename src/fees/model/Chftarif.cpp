@@ -1,5 +1,6 @@
 #include "fees/model/Chftarif.h"
 
+#include "core/model/Platzname.h"
 #include "fees/model/Tarifdateien.h"
 #include "fees/model/Tolmtarif.h"
 #include "fees/model/Zahlen.h"
@@ -44,11 +45,11 @@ std::vector<ChfPlatz> ChfPlaetzeLesen(const db::Database& marina) {
   std::vector<ChfPlatz> l;
   l.reserve(Liegeplatzanzahl(marina));
   marina.Lesen(QStringLiteral("SELECT Schiffsart, Bemerkung, Belegung, PStrasse, PPlz, POrt, PlatzBreite, PlatzLaenge, "
-                              "TarifBez, Steg, PAnrede, Res59 FROM Liegeplatz ORDER BY ID"),
+                              "TarifBez, Steg, PAnrede, Res59, PlatzNr, RNummer FROM Liegeplatz ORDER BY ID"),
                {}, [&l](const std::vector<db::Value>& w) {
                  auto wert = [&w](int i) { return Spaltentext(w[static_cast<size_t>(i)]); };
                  l.push_back({wert(0), wert(1), wert(2), wert(3), wert(4), wert(5), wert(6), wert(7), wert(8), wert(9),
-                              wert(10), wert(11)});
+                              wert(10), wert(11), wert(12), wert(13)});
                });
   return l;
 }
@@ -98,8 +99,12 @@ ChfListe ChfZeilenBerechnen(const ChfEinstellungen& e, const std::vector<ChfPlat
     auto mass = [&](const std::optional<QString>& t, const char16_t* was) {
       if (!t || t->trimmed().isEmpty()) return 0.0;
       if (const std::optional<double> v = N(*t)) return *v;
+      const QString nr2 = p.PlatzNr2.value_or(QString());
+      const QString name = nr2.trimmed().isEmpty()
+                               ? core::Platzbezeichnung(p.PlatzNr.value_or(QString()), p.RNummer.value_or(QString()))
+                               : nr2;
       liste.meldungen << QStringLiteral("Platz %1: %2 \"%3\" ist keine Zahl (als 0 gerechnet).")
-                             .arg(p.PlatzNr2.value_or(QString()), QString::fromUtf16(was), *t);
+                             .arg(name, QString::fromUtf16(was), *t);
       return 0.0;
     };
     const double breite = mass(p.PlatzBreite, u"PlatzBreite");

@@ -35,10 +35,11 @@ struct ChfEinstellungen {
 // counts as 0, as the settings dialog may store it).
 std::optional<ChfEinstellungen> ChfEinstellungenLesen(const QString& datenverzeichnis, QString* meldung);
 
-// The berth columns the list reads; nullopt for a column without a value.
+// The berth columns the list reads; nullopt for a column without a value. The list shows the
+// second number (PlatzNr2); its messages name a berth by it, else as core::Platzbezeichnung does.
 struct ChfPlatz {
   std::optional<QString> Schiffsart, Bemerkung, Belegung, PStrasse, PPlz, POrt, PlatzBreite, PlatzLaenge, TarifBez,
-      Steg, PAnrede, PlatzNr2;
+      Steg, PAnrede, PlatzNr2, PlatzNr, RNummer;
 };
 // Every berth record in the order of its key, through a query of its own.
 std::vector<ChfPlatz> ChfPlaetzeLesen(const db::Database& marina);

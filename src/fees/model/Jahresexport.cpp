@@ -1,6 +1,7 @@
 #include "fees/model/Jahresexport.h"
 
 #include "berth/model/Gebuehren.h"
+#include "core/model/Platzname.h"
 #include "fees/model/Tolmtarif.h"
 #include "fees/model/Zahlen.h"
 #include "journal/model/Abrechnungseinstellungen.h"
@@ -83,10 +84,10 @@ std::vector<JahresexportPlatz> JahresexportPlaetzeLesen(const db::Database& mari
   std::vector<JahresexportPlatz> l;
   l.reserve(Liegeplatzanzahl(marina));
   marina.Lesen(QStringLiteral("SELECT ID, BereichID, PlatzNr, Ad1Vorname, Ad1Name, Ad1Strasse, Ad1PLZ, Ad1Ort, Ad1Land, "
-                              "Verrechnen FROM Liegeplatz ORDER BY ID"),
+                              "Verrechnen, RNummer FROM Liegeplatz ORDER BY ID"),
                {}, [&l](const std::vector<db::Value>& w) {
                  l.push_back({w[0].toLongLong(), Spaltentext(w[1]), Spaltentext(w[2]), Spaltentext(w[3]), Spaltentext(w[4]), Spaltentext(w[5]), Spaltentext(w[6]),
-                              Spaltentext(w[7]), Spaltentext(w[8]), Spaltentext(w[9])});
+                              Spaltentext(w[7]), Spaltentext(w[8]), Spaltentext(w[9]), Spaltentext(w[10])});
                });
   return l;
 }
@@ -108,6 +109,7 @@ std::vector<JahresexportBerth> JahresexportVorbereiten(const ValmseeVorgaben& v,
     JahresexportBerth e;
     e.id = p.id;
     e.platzNr = p.PlatzNr.value_or(QString());
+    e.bezeichnung = core::Platzbezeichnung(e.platzNr, p.RNummer.value_or(QString()));
     e.verrechnet = p.Verrechnen && *p.Verrechnen == u"-1";
     QStringList a(kArbeitsSpalten);
     a[1] = p.Ad1Name.value_or(QString());
@@ -124,7 +126,7 @@ std::vector<JahresexportBerth> JahresexportVorbereiten(const ValmseeVorgaben& v,
     a[8] = e.platzNr;
 
     journal::ExportDokument& d = e.dokument;
-    d.bezug = QStringLiteral("Platz ") + e.platzNr;
+    d.bezug = QStringLiteral("Platz ") + e.bezeichnung;
     d.name = p.Ad1Name.value_or(QString()) + u' ' + p.Ad1Vorname.value_or(QString());
     d.land = a[2];
     d.strasse = a[3];
@@ -208,7 +210,7 @@ QSet<QString> JahresexportGebucht(const QString& datenverzeichnis, const std::ve
 JahresexportErgebnis JahresexportAusfuehren(const QString& datenverzeichnis, std::vector<JahresexportBerth> berths,
                                             const QDateTime& jetzt) {
   JahresexportErgebnis e;
-  const auto verweise = journal::ExportVerweiseLesen(datenverzeichnis, &e.fehler);
+  const auto verweise = journal::ExportVerweiseFuerExport(datenverzeichnis, &e.fehler);
   if (!verweise) return e;
   try {
     db::Database vrsg = journal::VrsgOeffnen(datenverzeichnis);

@@ -28,7 +28,7 @@ namespace fees {
 // The berth columns of the export; nullopt for a column without a value.
 struct JahresexportPlatz {
   qint64 id = 0;
-  std::optional<QString> BereichID, PlatzNr, Ad1Vorname, Ad1Name, Ad1Strasse, Ad1PLZ, Ad1Ort, Ad1Land, Verrechnen;
+  std::optional<QString> BereichID, PlatzNr, Ad1Vorname, Ad1Name, Ad1Strasse, Ad1PLZ, Ad1Ort, Ad1Land, Verrechnen, RNummer;
 };
 std::vector<JahresexportPlatz> JahresexportPlaetzeLesen(const db::Database& marina);
 
@@ -40,6 +40,7 @@ constexpr int kArbeitsSpalten = 50;
 struct JahresexportBerth {
   qint64 id = 0;
   QString platzNr;
+  QString bezeichnung;  // the berth in messages, also without a number (core::Platzbezeichnung)
   bool verrechnet = false;
   bool unvollstaendig = false;  // billed, but no rent rate or account (or no row of the list)
   journal::ExportDokument dokument;

@@ -23,7 +23,7 @@ QStringList TarifdateiLesen(const QString& datenverzeichnis, const QString& name
                        .arg(items.size())
                        .arg(anzahl);
     } else if (meldung) {
-      *meldung = f;
+      *meldung = vb::MitFolge(f, QStringLiteral("die Einträge bleiben leer."));
     }
   }
   while (items.size() < anzahl) items << QString();

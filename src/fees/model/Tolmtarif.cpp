@@ -1,5 +1,6 @@
 #include "fees/model/Tolmtarif.h"
 
+#include "core/model/Platzname.h"
 #include "fees/model/Zahlen.h"
 #include "platform/db/Database.h"
 #include "platform/vb/Vb.h"
@@ -90,11 +91,11 @@ std::vector<TolmPlatz> TolmPlaetzeLesen(const db::Database& marina) {
   l.reserve(Liegeplatzanzahl(marina));
   marina.Lesen(
       QStringLiteral("SELECT PlatzNr, BootsBreite, BootsLaenge, AZuschlag, AbgNr, GebuehrenKennzahl, Belegung, "
-                     "PStrasse, PPlz, POrt, PTelefon, PNation, PlatzArt FROM Liegeplatz ORDER BY ID"),
+                     "PStrasse, PPlz, POrt, PTelefon, PNation, PlatzArt, RNummer FROM Liegeplatz ORDER BY ID"),
       {}, [&l](const std::vector<db::Value>& w) {
         auto wert = [&w](int i) { return Spaltentext(w[static_cast<size_t>(i)]); };
         l.push_back({wert(0), wert(1), wert(2), wert(3), wert(4), wert(5), wert(6), wert(7), wert(8), wert(9),
-                     wert(10), wert(11), wert(12)});
+                     wert(10), wert(11), wert(12), wert(13)});
       });
   return l;
 }
@@ -163,7 +164,8 @@ TolmListe JahresgebuehrenBerechnen(const QStringList& tarif, const std::vector<T
       klasse = Klasse::auslaender;
     }
 
-    const QString nr = QStringLiteral("PlatzNr.: ") + p.PlatzNr.value_or(QString());
+    const QString nr = QStringLiteral("PlatzNr.: ") +
+                       core::Platzbezeichnung(p.PlatzNr.value_or(QString()), p.RNummer.value_or(QString()));
     bool rechnen = true;
     auto fehler = [&](const QString& m) {
       liste.fehler << nr + m;

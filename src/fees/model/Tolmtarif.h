@@ -51,7 +51,7 @@ inline QString Zeilenbeschriftung(const QString& code, const QString& bezeichnun
 // The 13 berth columns the list reads; nullopt for a column without a value.
 struct TolmPlatz {
   std::optional<QString> PlatzNr, BootsBreite, BootsLaenge, AZuschlag, AbgNr, GebuehrenKennzahl, Belegung,
-      PStrasse, PPlz, POrt, PTelefon, PNation, PlatzArt;
+      PStrasse, PPlz, POrt, PTelefon, PNation, PlatzArt, RNummer;
 };
 
 // Every berth record in the order of its key, through a query of its own (the shared berth

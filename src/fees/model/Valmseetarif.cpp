@@ -1,6 +1,7 @@
 #include "fees/model/Valmseetarif.h"
 
 #include "berth/model/Gebuehren.h"
+#include "core/model/Platzname.h"
 #include "fees/model/Tarifdateien.h"
 #include "fees/model/Tolmtarif.h"
 #include "fees/model/Zahlen.h"
@@ -57,7 +58,7 @@ std::optional<ValmseeVorgaben> ValmseeVorgabenLesen(const QString& datenverzeich
     if (teilweise) *teilweise = v;
     return std::nullopt;
   };
-  v.text[9] = journal::ExportdatumLesen(datenverzeichnis, journal::kExportdatumJournal);
+  v.text[9] = journal::ExportdatumLesen(datenverzeichnis, journal::kExportdatumJournal, &v.hinweis);
   const journal::Gebuehrenposten gebq = journal::GebQLesen(datenverzeichnis);
   for (int i = 0; i < 8; ++i) v.text[static_cast<size_t>(i)] = gebq.item(kGebQItem[i]);
   const journal::Kontonummern konten = journal::KontenLesen(datenverzeichnis);
@@ -77,7 +78,7 @@ std::vector<ValmseePlatz> ValmseePlaetzeLesen(const db::Database& marina) {
   std::vector<ValmseePlatz> l;
   l.reserve(Liegeplatzanzahl(marina));
   marina.Lesen(QStringLiteral("SELECT ID, BereichID, PlatzNr, PlatzBreite, PlatzLaenge, PlatzArt, Steg, Status, "
-                              "ParkKarte1, ParkKarte2, ParkKarte3, ParkKarte4, Verrechnen FROM Liegeplatz ORDER BY ID"),
+                              "ParkKarte1, ParkKarte2, ParkKarte3, ParkKarte4, Verrechnen, RNummer FROM Liegeplatz ORDER BY ID"),
                {}, [&l](const std::vector<db::Value>& w) {
                  ValmseePlatz p;
                  p.id = w[0].toLongLong();
@@ -90,6 +91,7 @@ std::vector<ValmseePlatz> ValmseePlaetzeLesen(const db::Database& marina) {
                  p.Status = Spaltentext(w[7]);
                  for (size_t k = 0; k < 4; ++k) p.ParkKarte[k] = Spaltentext(w[8 + k]);
                  p.Verrechnen = Spaltentext(w[12]);
+                 p.RNummer = Spaltentext(w[13]);
                  l.push_back(std::move(p));
                });
   return l;
@@ -119,6 +121,7 @@ ValmseeListe ValmseeBerechnen(const ValmseeVorgaben& v, std::vector<ValmseePlatz
   ValmseeListe liste;
   liste.zeilen.reserve(plaetze.size());
   liste.ids.reserve(plaetze.size());
+  liste.namen.reserve(plaetze.size());
   std::array<double, 6> summen{};
   // the areas and amounts recur from berth to berth: each value's text is made once
   Zahltexte flaechentext(&T);
@@ -129,6 +132,7 @@ ValmseeListe ValmseeBerechnen(const ValmseeVorgaben& v, std::vector<ValmseePlatz
     QStringList z(kValmseeSpalten);
     z[LfNr] = QString::number(++lfnr);
     z[PNr] = text(p.PlatzNr);
+    const QString platzname = core::Platzbezeichnung(z[PNr], p.RNummer.value_or(QString()));
     QString bereich = text(p.BereichID);
     const auto name = hafen.constFind(bereich);
     z[Hafen] = name == hafen.constEnd() ? std::move(bereich) : *name;
@@ -140,7 +144,7 @@ ValmseeListe ValmseeBerechnen(const ValmseeVorgaben& v, std::vector<ValmseePlatz
       *zelle = t && !t->isEmpty() ? std::move(*t) : QStringLiteral("0");
       if (const std::optional<double> x = N(*zelle)) return *x;
       liste.meldungen << QStringLiteral("Platz %1: %2 \"%3\" ist keine Zahl (als 0 gerechnet).")
-                             .arg(z[PNr], QString::fromUtf16(was), *zelle);
+                             .arg(platzname, QString::fromUtf16(was), *zelle);
       return 0.0;
     };
     const double breite = mass(p.PlatzBreite, u"PlatzBreite", &z[PBreite]);
@@ -173,6 +177,7 @@ ValmseeListe ValmseeBerechnen(const ValmseeVorgaben& v, std::vector<ValmseePlatz
     }
     liste.zeilen.push_back(std::move(z));
     liste.ids.push_back(p.id);
+    liste.namen.push_back(platzname);
   }
   liste.summen = QStringList(kValmseeSpalten);
   liste.summen[LfNr] = QStringLiteral("Summen");
@@ -180,13 +185,13 @@ ValmseeListe ValmseeBerechnen(const ValmseeVorgaben& v, std::vector<ValmseePlatz
   return liste;
 }
 
-std::optional<Gebuehrenuebertrag> UebertragAusZeile(qint64 id, const QStringList& zeile) {
+std::optional<Gebuehrenuebertrag> UebertragAusZeile(qint64 id, const QString& name, const QStringList& zeile) {
   using namespace valm;
   const std::optional<double> miete = N(zeile.value(Miete));
   const std::optional<double> zuschlag = N(zeile.value(Zuschlag));
   const std::optional<double> betrieb = N(zeile.value(Betriebskosten));
   if (!miete || !zuschlag || !betrieb) return std::nullopt;
-  return Gebuehrenuebertrag{id, zeile.value(PNr), Betrag(*miete + *zuschlag), zeile.value(Zuschlag), Betrag(*betrieb)};
+  return Gebuehrenuebertrag{id, name, Betrag(*miete + *zuschlag), zeile.value(Zuschlag), Betrag(*betrieb)};
 }
 
 bool GebuehrenUebertragen(const db::Database& marina, const std::vector<Gebuehrenuebertrag>& werte, QString* fehler) {

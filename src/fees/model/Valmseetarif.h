@@ -36,6 +36,7 @@ struct ValmseeVorgaben {
   QString kontoTrocken() const { return text[11]; }  // Text12, line 7
   QString kontoBetrieb() const { return text[12]; }  // Text13, line 10
   QString kontoPark() const { return text[13]; }     // Text14, line 3
+  QString hinweis;  // vrsgexpdat.ini damaged: named, Text10 left empty, the list computed all the same
 };
 
 // GebQ.ini (items 1-7 and 12), kont.ini (lines 1, 2, 7, 10, 3) and vrsgexpdat.ini (Text10,
@@ -48,7 +49,7 @@ std::optional<ValmseeVorgaben> ValmseeVorgabenLesen(const QString& datenverzeich
 // The berth columns the calculation reads; nullopt for a column without a value.
 struct ValmseePlatz {
   qint64 id = 0;
-  std::optional<QString> BereichID, PlatzNr, PlatzBreite, PlatzLaenge, PlatzArt, Steg, Status, Verrechnen;
+  std::optional<QString> BereichID, PlatzNr, PlatzBreite, PlatzLaenge, PlatzArt, Steg, Status, Verrechnen, RNummer;
   std::array<std::optional<QString>, 4> ParkKarte;
 };
 // Every berth record in the order of its key, through a query of its own.
@@ -68,6 +69,7 @@ QStringList ValmseeKopf();  // 20 headers, columns 15-19 empty
 struct ValmseeListe {
   std::vector<QStringList> zeilen;  // one per berth (20 cells), in the order of the walk
   std::vector<qint64> ids;          // the berth key of each row (LfNr n is index n - 1)
+  std::vector<QString> namen;       // how the messages name each row's berth (core::Platzbezeichnung)
   QStringList summen;               // the row "Summen"
   QStringList meldungen;            // berths whose width or length is no number (counted as 0)
 };
@@ -79,14 +81,14 @@ ValmseeListe ValmseeBerechnen(const ValmseeVorgaben& v, std::vector<ValmseePlatz
 // What the transfer writes into one berth record.
 struct Gebuehrenuebertrag {
   qint64 id = 0;
-  QString platzNr;   // names the berth in messages
+  QString platzNr;   // names the berth in messages, also one without a number (core::Platzbezeichnung)
   QString netto;     // rent plus surcharge, "0.00" ("360,00")
   QString zuschlag;  // the surcharge as the list shows it
   QString beko;      // the operating costs, "0.00"
 };
-// The values of a row of the list (rent, surcharge, operating costs as shown); nullopt when a
-// value is no number.
-std::optional<Gebuehrenuebertrag> UebertragAusZeile(qint64 id, const QStringList& zeile);
+// The values of a row of the list (rent, surcharge, operating costs as shown) for the berth
+// `id` named `name` in the messages; nullopt when a value is no number.
+std::optional<Gebuehrenuebertrag> UebertragAusZeile(qint64 id, const QString& name, const QStringList& zeile);
 
 // Writes every berth's three columns by its key, all in one transaction: false with the reason
 // (naming the berth where there is one) and nothing written when any write fails or a berth

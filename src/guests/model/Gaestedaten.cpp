@@ -25,8 +25,10 @@ const db::Database& Marina() { return core::P().dbMarina; }
 
 }  // namespace
 
-QString TuercodeLesen(const QString& datenverzeichnis) {
-  const auto items = vb::Einstellungsdatei::Lesen(Datei(datenverzeichnis, "tcode.cfg"));
+QString TuercodeLesen(const QString& datenverzeichnis, QString* meldung) {
+  const auto items = vb::Einstellungsdatei::LesenFallsDa(
+      Datei(datenverzeichnis, "tcode.cfg"), QStringLiteral("der Türcode bleibt leer; sein Speichern schreibt die Datei neu."),
+      meldung);
   return items && items->size() >= 2 ? items->at(1) : QString();
 }
 
@@ -81,8 +83,12 @@ bool KatalogLoeschen(const QString& tabelle, const QString& wert1, QString* fehl
   }
 }
 
-QStringList SatzLesen(const QString& datenverzeichnis) {
-  QStringList items = vb::Einstellungsdatei::Lesen(Datei(datenverzeichnis, "satz.ini")).value_or(QStringList());
+QStringList SatzLesen(const QString& datenverzeichnis, QString* meldung) {
+  QStringList items = vb::Einstellungsdatei::LesenFallsDa(Datei(datenverzeichnis, "satz.ini"),
+                                                          QStringLiteral("Währung und Tagessatz bleiben leer, bis sie "
+                                                                         "neu gewählt sind."),
+                                                          meldung)
+                          .value_or(QStringList());
   while (items.size() < 2) items << QString();
   return items.mid(0, 2);
 }

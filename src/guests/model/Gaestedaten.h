@@ -19,8 +19,9 @@ class Satzstand;
 namespace guests {
 
 // --- tcode.cfg: two items, both the current door code -------------------------------------------
-// Item 2; the empty text when the file is missing or short.
-QString TuercodeLesen(const QString& datenverzeichnis);
+// Item 2; the empty text when the file is missing or short, and when it is damaged, then with
+// `meldung` naming it.
+QString TuercodeLesen(const QString& datenverzeichnis, QString* meldung = nullptr);
 bool TuercodeSchreiben(const QString& datenverzeichnis, const QString& code, QString* fehler = nullptr);
 
 // --- two-column catalogues of gaeste.mdb ("Schlüsselnr", "Währung") -----------------------------
@@ -38,7 +39,8 @@ bool KatalogHinzufuegen(const QString& tabelle, const QString& wert1, const QStr
 bool KatalogLoeschen(const QString& tabelle, const QString& wert1, QString* fehler = nullptr);
 
 // --- satz.ini: current currency and daily rate ------------------------------------------------
-QStringList SatzLesen(const QString& datenverzeichnis);  // two items, empty when missing
+// Two items, empty when missing, and when damaged, then with `meldung` naming the file.
+QStringList SatzLesen(const QString& datenverzeichnis, QString* meldung = nullptr);
 bool SatzSchreiben(const QString& datenverzeichnis, const QString& waehrung, const QString& tagessatz,
                    QString* fehler = nullptr);
 

@@ -84,7 +84,7 @@ Gastuebertragung GastgebuehrenUebertragen(const QString& datenverzeichnis, const
                                      QStringLiteral("es wurde nichts übertragen."));
         return e;
       }
-      const journal::Verwaltungsanschrift a = journal::VerwaltungsanschriftLesen(datenverzeichnis);
+      const journal::Verwaltungsanschrift a = journal::VerwaltungsanschriftLesen(datenverzeichnis, &e.anschriftHinweis);
       journal::Journalbuchung b;
       b.name = QStringLiteral("HM-Gästeabrechnung vom ") + vb::FormatDatum(heute);
       b.adresse = a.strasse;
@@ -121,8 +121,8 @@ Gastuebertragung GastgebuehrenUebertragen(const QString& datenverzeichnis, const
   return e;
 }
 
-QString LetzteUebertragungLesen(const QString& datenverzeichnis) {
-  return journal::ExportdatumLesen(datenverzeichnis, kDatumsdatei);
+QString LetzteUebertragungLesen(const QString& datenverzeichnis, QString* meldung) {
+  return journal::ExportdatumLesen(datenverzeichnis, kDatumsdatei, meldung);
 }
 
 }  // namespace guests

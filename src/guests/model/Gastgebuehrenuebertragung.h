@@ -36,6 +36,7 @@ struct Gastuebertragung {
   int64_t rappen = 0;     // CHF posted
   int64_t journalNr = 0;  // the new entry, 0 when none was written
   QString datumFehler;    // all done, but vrsgexpdatg.ini could not be written
+  QString anschriftHinweis;  // all done, the administration's address the default: verwaltung.ini damaged
   bool ok() const { return fehler.isEmpty(); }
 };
 
@@ -43,7 +44,7 @@ struct Gastuebertragung {
 Gastuebertragung GastgebuehrenUebertragen(const QString& datenverzeichnis, const QDate& heute);
 
 // The date of the last transfer, item 1 of vrsgexpdatg.ini; empty while there is none.
-QString LetzteUebertragungLesen(const QString& datenverzeichnis);
+QString LetzteUebertragungLesen(const QString& datenverzeichnis, QString* meldung = nullptr);
 
 // A CHF amount in cents as text ("150,50").
 QString Rappentext(int64_t rappen);

@@ -1,6 +1,7 @@
 // The guest rates the rental dialog reads at its load: the four Valmsee guest rates
 // (GebQ.ini lines 8 to 11) and the guest rates of gebuehren2.ini (lines 9, 10, 12 to 17).
-// A missing file gives rates 0 and one message naming it; a line that is no number counts 0.
+// A missing or damaged file gives rates 0 and one message naming it; a line that is no number
+// counts 0 and is named.
 #pragma once
 
 #include "guests/model/Gastgebuehr.h"

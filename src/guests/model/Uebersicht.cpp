@@ -120,13 +120,21 @@ std::optional<Gaesteliste> GaestelisteLesen(bool mitRoh, QString* fehler) {
 
 // --- gu.ini ----------------------------------------------------------------------------------
 
-Schalter SchalterLesen(const QString& datenverzeichnis) {
+Schalter SchalterLesen(const QString& datenverzeichnis, QString* meldung) {
   Schalter s;
   s.fill(QStringLiteral("1"));
-  const std::optional<QStringList> items =
-      vb::Einstellungsdatei::Lesen(vb::DateiFinden(datenverzeichnis, QStringLiteral("gu.ini")));
-  if (items)
-    for (int k = 0; k < kSchalterAnzahl && k < items->size(); ++k) s[static_cast<size_t>(k)] = items->at(k);
+  const QString pfad = vb::DateiFinden(datenverzeichnis, QStringLiteral("gu.ini"));
+  const QString folge = QStringLiteral("alle Spalten werden gezeigt, bis die Auswahl neu gespeichert ist.");
+  const std::optional<QStringList> items = vb::Einstellungsdatei::LesenFallsDa(pfad, folge, meldung);
+  if (!items) return s;
+  for (int k = 0; k < kSchalterAnzahl && k < items->size(); ++k)
+    if (!items->at(k).isEmpty() && !vb::IsNumeric(items->at(k))) {
+      if (meldung)
+        *meldung = vb::Einstellungsdatei::EintragFalsch(pfad, k + 1, items->at(k), QStringLiteral("kein Schalter (0 oder 1)"),
+                                                        folge);
+      return s;
+    }
+  for (int k = 0; k < kSchalterAnzahl && k < items->size(); ++k) s[static_cast<size_t>(k)] = items->at(k);
   return s;
 }
 

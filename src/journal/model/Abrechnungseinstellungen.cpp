@@ -52,12 +52,11 @@ std::optional<QStringList> EinstellungsdateiLesen(const QString& datenverzeichni
     }
     return std::nullopt;
   }
-  return vb::Einstellungsdatei::Lesen(pfad, mindestens, fehler);
-}
-
-QString MitFolge(const QString& meldung, const QString& folge) {
-  if (!meldung.endsWith(u'.')) return meldung + QStringLiteral("; ") + folge;
-  return meldung + u' ' + folge.left(1).toUpper() + folge.mid(1);
+  std::optional<QStringList> items = vb::Einstellungsdatei::Lesen(pfad, mindestens, fehler);
+  // a damaged or short file: the dialog that writes it writes it anew
+  if (!items && fehler && !Einstellungsdialog(name).isEmpty())
+    *fehler = vb::MitFolge(*fehler, QStringLiteral("Bitte unter %1 neu speichern.").arg(Einstellungsdialog(name)));
+  return items;
 }
 
 QString Kontobezeichnung(int k) {
@@ -102,13 +101,48 @@ std::optional<ExportVerweise> ExportVerweiseLesen(const QString& datenverzeichni
   return ExportVerweise{items->at(0), items->at(1)};
 }
 
+std::optional<ExportVerweise> ExportVerweiseFuerExport(const QString& datenverzeichnis, QString* fehler) {
+  std::optional<ExportVerweise> v = ExportVerweiseLesen(datenverzeichnis, fehler);
+  if (!v) return v;
+  const QString pfad = Datei(datenverzeichnis, u"exvrsg.ini");
+  const QString waehlen = QStringLiteral("Bitte wählen Sie unter %1 ").arg(Einstellungsdialog(QStringLiteral("exvrsg.ini")));
+  auto scheitern = [&](const QString& m) -> std::optional<ExportVerweise> {
+    if (fehler) *fehler = m;
+    return std::nullopt;
+  };
+  const QString& ordner = v->ordner;
+  if (ordner.trimmed().isEmpty() || ordner == u"(kein)")
+    return scheitern(QStringLiteral("In der Einstellungsdatei %1 ist kein Ordner für den Datenexport eingetragen („%2“). ")
+                         .arg(pfad, ordner) +
+                     waehlen + QStringLiteral("einen Ordner."));
+  if (vb::IstWindowsPfad(ordner))
+    return scheitern(QStringLiteral("Die Einstellungsdatei %1 nennt als Pfad für den Datenexport den Windows-Pfad „%2“. ")
+                         .arg(pfad, ordner) +
+                     waehlen + QStringLiteral("einen Ordner dieses Rechners."));
+  if (!QFileInfo(ordner).isAbsolute())
+    return scheitern(vb::Einstellungsdatei::EintragFalsch(pfad, 2, ordner, QStringLiteral("kein Ordnerpfad"),
+                                                          waehlen + QStringLiteral("einen Ordner.")));
+  if (!QFileInfo(ordner).isDir())
+    return scheitern(QStringLiteral("Der Ordner für den Datenexport „%1“ (Eintrag 2 der Einstellungsdatei %2) existiert "
+                                    "nicht. ")
+                         .arg(ordner, pfad) +
+                     waehlen + QStringLiteral("einen vorhandenen Ordner."));
+  if (v->bezeichnung.contains(u'/') || v->bezeichnung.contains(u'\\'))
+    return scheitern(QStringLiteral("Die Dateibezeichnung „%1“ (Eintrag 1 der Einstellungsdatei %2) darf keinen "
+                                    "Schrägstrich enthalten. Bitte ändern Sie sie unter %3.")
+                         .arg(v->bezeichnung, pfad, Einstellungsdialog(QStringLiteral("exvrsg.ini"))));
+  return v;
+}
+
 bool ExportVerweiseSchreiben(const QString& datenverzeichnis, const ExportVerweise& v, QString* fehler) {
   return vb::Einstellungsdatei::SchreibenTexte(Datei(datenverzeichnis, u"exvrsg.ini"), {v.bezeichnung, v.ordner}, fehler);
 }
 
-Verwaltungsanschrift VerwaltungsanschriftLesen(const QString& datenverzeichnis) {
+Verwaltungsanschrift VerwaltungsanschriftLesen(const QString& datenverzeichnis, QString* meldung) {
   Verwaltungsanschrift a{QString(), QString(), QStringLiteral("Valmsee")};
-  if (auto items = vb::Einstellungsdatei::Lesen(Datei(datenverzeichnis, u"verwaltung.ini"))) {
+  if (auto items = vb::Einstellungsdatei::LesenFallsDa(
+          Datei(datenverzeichnis, u"verwaltung.ini"),
+          QStringLiteral("die Buchung trägt als Anschrift der Hafenverwaltung nur den Ort „Valmsee“."), meldung)) {
     if (items->size() > 0) a.strasse = items->at(0);
     if (items->size() > 1) a.plz = items->at(1);
     if (items->size() > 2) a.ort = items->at(2);
@@ -127,9 +161,16 @@ bool ExportdatumSchreiben(const QString& datenverzeichnis, const QString& datei,
                                           {vb::EinstellungsEintrag::Zahl(d), vb::EinstellungsEintrag::Zahl(d)}, fehler);
 }
 
-QString ExportdatumLesen(const QString& datenverzeichnis, const QString& datei) {
-  const std::optional<QStringList> items = vb::Einstellungsdatei::Lesen(vb::DateiFinden(datenverzeichnis, datei));
-  return items ? items->value(0) : QString();
+QString ExportdatumLesen(const QString& datenverzeichnis, const QString& datei, QString* meldung) {
+  const QString pfad = vb::DateiFinden(datenverzeichnis, datei);
+  const QString folge = QStringLiteral("der Tag des letzten Exports wird nicht gezeigt; der nächste schreibt die Datei neu.");
+  const std::optional<QStringList> items = vb::Einstellungsdatei::LesenFallsDa(pfad, folge, meldung);
+  const QString tag = items ? items->value(0) : QString();
+  if (!tag.trimmed().isEmpty() && !vb::ParseDatum(tag).isValid()) {
+    if (meldung) *meldung = vb::Einstellungsdatei::EintragFalsch(pfad, 1, tag, QStringLiteral("kein Datum"), folge);
+    return {};
+  }
+  return tag;
 }
 
 }  // namespace journal

@@ -6,6 +6,8 @@
 // vb::Einstellungsdatei); a text that the format cannot hold is refused with a message.
 #pragma once
 
+#include "platform/vb/Einstellungsdatei.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -21,14 +23,12 @@ QString Einstellungsdialog(const QString& name);
 // hold at least `mindestens` items. A missing file gives a message naming it and, for the
 // files a settings dialog writes, where that dialog is ("Die Einstellungsdatei …/kont.ini
 // fehlt. Bitte unter Verwaltung › Vorgaben Kontonummern speichern."): on a fresh install the
-// first action that needs one says what to set up. An unreadable or short file gives the
-// reader's message naming it.
+// first action that needs one says what to set up. An unreadable, damaged or short file gives
+// the reader's message naming it, for a damaged or short one with where to save it anew.
 std::optional<QStringList> EinstellungsdateiLesen(const QString& datenverzeichnis, const QString& name, int mindestens,
                                                   QString* fehler);
 
-// A reader's message followed by what the caller left undone (`folge`, "es wurde nichts
-// gebucht."): after "; ", or as a sentence of its own when the message ends with a full stop.
-QString MitFolge(const QString& meldung, const QString& folge);
+using vb::MitFolge;
 
 // --- account positions and kont.ini ---------------------------------------------------------
 
@@ -63,9 +63,14 @@ struct ExportVerweise {
   QString ordner;       // item 2: the folder of every export file
 };
 
-// Both items of exvrsg.ini; nullopt with a message naming the file when it is missing,
-// unreadable or holds fewer than two items.
+// Both items of exvrsg.ini as they stand (the dialog shows them); nullopt with a message naming
+// the file when it is missing, unreadable, damaged or holds fewer than two items.
 std::optional<ExportVerweise> ExportVerweiseLesen(const QString& datenverzeichnis, QString* fehler);
+// The same for an export, which writes into the folder: nullopt with a message naming the file
+// and the item also when no folder is set (empty, or "(kein)" of a cancelled choice), the
+// folder is a Windows path, no path of a folder at all (not absolute: bytes of a damaged file)
+// or does not exist, or the designation holds a slash.
+std::optional<ExportVerweise> ExportVerweiseFuerExport(const QString& datenverzeichnis, QString* fehler);
 bool ExportVerweiseSchreiben(const QString& datenverzeichnis, const ExportVerweise& v, QString* fehler);
 
 // --- verwaltung.ini --------------------------------------------------------------------------
@@ -78,8 +83,9 @@ struct Verwaltungsanschrift {
   QString ort;
 };
 
-// A missing file, or missing items, give an empty street and postcode and the town "Valmsee".
-Verwaltungsanschrift VerwaltungsanschriftLesen(const QString& datenverzeichnis);
+// A missing file, or missing items, give an empty street and postcode and the town "Valmsee";
+// so does a damaged or unreadable one, with `meldung` naming it.
+Verwaltungsanschrift VerwaltungsanschriftLesen(const QString& datenverzeichnis, QString* meldung = nullptr);
 bool VerwaltungsanschriftSchreiben(const QString& datenverzeichnis, const Verwaltungsanschrift& a, QString* fehler);
 
 // --- the export-date files ------------------------------------------------------------------
@@ -93,7 +99,8 @@ inline const QString kExportdatumJournal = QStringLiteral("vrsgexpdat.ini");
 // the export file, where there is one, is complete).
 bool ExportdatumSchreiben(const QString& datenverzeichnis, const QString& datei, const QDate& tag, QString* fehler);
 // Item 1 of the export-date file `datei` (the day of the last export or transfer); empty when
-// there is none.
-QString ExportdatumLesen(const QString& datenverzeichnis, const QString& datei);
+// there is none, and also when the file is damaged or its item 1 is no date, then with
+// `meldung` naming the file (the next export writes it anew).
+QString ExportdatumLesen(const QString& datenverzeichnis, const QString& datei, QString* meldung = nullptr);
 
 }  // namespace journal

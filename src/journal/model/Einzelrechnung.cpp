@@ -1,6 +1,7 @@
 #include "journal/model/Einzelrechnung.h"
 
 #include "berth/model/Gebuehren.h"
+#include "core/model/Platzname.h"
 #include "journal/model/Abrechnungseinstellungen.h"
 #include "journal/model/Buchen.h"
 #include "journal/model/Exportdatei.h"
@@ -53,7 +54,7 @@ Einzelrechnungsergebnis EinzelrechnungErstellen(const QString& datenverzeichnis,
     e.fehler = konten.fehler;
     return e;
   }
-  const auto verweise = ExportVerweiseLesen(datenverzeichnis, &e.fehler);
+  const auto verweise = ExportVerweiseFuerExport(datenverzeichnis, &e.fehler);
   if (!verweise) return e;
 
   const QString hafen = w.value(QStringLiteral("Text2"));
@@ -99,7 +100,7 @@ Einzelrechnungsergebnis EinzelrechnungErstellen(const QString& datenverzeichnis,
 
   // the document
   ExportDokument d;
-  d.bezug = QStringLiteral("Platz %1").arg(platzNr);
+  d.bezug = QStringLiteral("Platz %1").arg(core::Platzbezeichnung(platzNr, w.value(QStringLiteral("RNummer"))));
   d.name = name;
   d.land = land;
   d.strasse = w.value(QStringLiteral("Text33"));

@@ -20,7 +20,8 @@ namespace journal {
 // (berth number), Combo9 (width), Combo10 (length), Text64 (dry-berth rent), Text90
 // (operating costs), Text17 (deduction), Combo16 (tenant category), Text32, Text31 (surname,
 // first name), Text33 .. Text36 (street, postcode, town, country), Check19 .. Check22
-// ("1" ticked), and "sPlatzArt" the berth kind ("1" a dry berth).
+// ("1" ticked), "sPlatzArt" the berth kind ("1" a dry berth) and "RNummer" the number of its
+// drawing, which names a berth without a number in the messages.
 using Datenblattwerte = QMap<QString, QString>;
 
 struct Einzelrechnungsergebnis {

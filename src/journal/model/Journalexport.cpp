@@ -51,7 +51,7 @@ JournalExportErgebnis Gescheitert(const QString& fehler) {
 JournalExportErgebnis JournalExportieren(const QString& datenverzeichnis, const QList<qint64>& offeneNr,
                                          const QDateTime& jetzt) {
   JournalExportErgebnis e;
-  const auto verweise = ExportVerweiseLesen(datenverzeichnis, &e.fehler);
+  const auto verweise = ExportVerweiseFuerExport(datenverzeichnis, &e.fehler);
   if (!verweise) return e;
   try {
     db::Database vrsg = VrsgOeffnen(datenverzeichnis);

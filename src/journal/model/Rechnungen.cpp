@@ -1,5 +1,6 @@
 #include "journal/model/Rechnungen.h"
 
+#include "core/model/Platzname.h"
 #include "db/Spalten.h"
 #include "journal/model/Exportdatei.h"
 #include "platform/db/Fehler.h"
@@ -101,14 +102,15 @@ Abzugsimport AbzuegeLesen(const db::Database& marina, const QString& datenverzei
   QList<Journalbuchung> buchungen;
   db::Recordset rs = marina.OpenRecordset(
       QStringLiteral("SELECT ID, GebAbzug, Ad1Name, Ad1Vorname, Ad1Strasse, Ad1PLZ, Ad1Ort, Ad1Land, PlatzNr, "
-                     "PlatzLaenge, PlatzBreite, BereichID FROM Liegeplatz WHERE GebAbzug IS NOT NULL ORDER BY ID"),
+                     "PlatzLaenge, PlatzBreite, BereichID, RNummer FROM Liegeplatz WHERE GebAbzug IS NOT NULL ORDER BY ID"),
       db::Art::Snapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     const db::Value abzug = rs(1);
     double betrag = 0;
     if (abzug.isNumber()) betrag = abzug.toDouble();
     else if (!vb::ParseBetrag(abzug.toString(), &betrag)) {
-      e.keineZahl << QStringLiteral("Platz %1: „%2“").arg(rs(8).toString(), abzug.toString());
+      e.keineZahl << QStringLiteral("Platz %1: „%2“").arg(core::Platzbezeichnung(rs(8).toString(), rs(12).toString()),
+                                                       abzug.toString());
       continue;
     }
     // the texts held to the journal's columns, as every import holds what it stores

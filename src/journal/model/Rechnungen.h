@@ -55,7 +55,7 @@ struct Abzugsimport {
   QList<Journalbuchung> buchungen;  // the deductions not imported this year yet
   int gebucht = 0;
   int schonImportiert = 0;
-  QStringList keineZahl;  // "Platz <Nr>: „<text>“"
+  QStringList keineZahl;  // "Platz <Nr>: „<text>“" (core::Platzbezeichnung)
   QString fehler;         // the database layer's message: nothing posted
 };
 Abzugsimport AbzuegeLesen(const db::Database& marina, const QString& datenverzeichnis, const Kontonummern& konten,

@@ -513,20 +513,32 @@ QStringList SpIniStandard() {
 }
 
 QStringList SpIniLesen(const QString& programmverzeichnis, bool* unlesbar, QString* fehler) {
-  if (unlesbar) *unlesbar = false;
   QStringList werte = SpIniStandard();
   const QString pfad = vb::DateiFinden(programmverzeichnis, T("sp.ini"));
-  if (!QFileInfo::exists(pfad)) return werte;
-  QString f;
-  const std::optional<QStringList> items = vb::Einstellungsdatei::Lesen(pfad, &f);
-  if (!items) {
-    if (unlesbar) *unlesbar = true;
-    if (fehler) *fehler = f;
-    return werte;
+  const QString folge = T("es gelten die Vorgaben des Schließplans; sein Schließen schreibt die Datei neu.");
+  QString m;
+  const QStringList items = vb::Einstellungsdatei::LesenZumBearbeiten(pfad, folge, &m, unlesbar);
+  // every value is a number (a width, a height, a split, a colour, a size, a state): one that
+  // is none (a damaged file's bytes) keeps its default and is named, the first of them
+  for (int i = 0; i < kSpIniZeilen && i < items.size(); ++i) {
+    const QString wert = items.at(i).trimmed();
+    if (wert.isEmpty()) continue;
+    if (!vb::IsNumeric(wert)) {
+      if (m.isEmpty()) m = vb::Einstellungsdatei::EintragFalsch(pfad, i + 1, items.at(i), T("keine Zahl"), T("es gilt seine Vorgabe."));
+      continue;
+    }
+    werte[i] = wert;
   }
-  for (int i = 0; i < kSpIniZeilen && i < items->size(); ++i)
-    if (!items->at(i).trimmed().isEmpty()) werte[i] = items->at(i).trimmed();
+  if (fehler) *fehler = m;
   return werte;
+}
+
+QStringList ProjektkopfLesen(const QString& datenverzeichnis, QString* meldung) {
+  return vb::Einstellungsdatei::LesenFallsDa(vb::DateiFinden(datenverzeichnis, T("ph.ini")),
+                                             T("der Projektkopf bleibt leer; unter Einstellungen › Voreinstellungen "
+                                               "gespeichert, wird die Datei neu geschrieben."),
+                                             meldung)
+      .value_or(QStringList());
 }
 
 bool SpIniSchreiben(const QString& programmverzeichnis, const QStringList& werte, QString* fehler) {

@@ -13,11 +13,19 @@ QString VerPfad(const QString& verzeichnis) { return vb::DateiFinden(verzeichnis
 
 }  // namespace
 
-std::optional<PlaIni> PlaIniLesen(const QString& datenverzeichnis) {
-  const auto items = vb::Einstellungsdatei::Lesen(PlaPfad(datenverzeichnis));
+std::optional<PlaIni> PlaIniLesen(const QString& datenverzeichnis, QString* meldung) {
+  const QString pfad = PlaPfad(datenverzeichnis);
+  const auto items = vb::Einstellungsdatei::LesenFallsDa(pfad, QString(), meldung);
   if (!items || items->size() < 2) return std::nullopt;
+  if (!vb::IsNumeric(items->at(0).trimmed())) {
+    if (meldung) *meldung = vb::Einstellungsdatei::EintragFalsch(pfad, 1, items->at(0), QStringLiteral("keine Zahl"), {});
+    return std::nullopt;
+  }
   const auto farbe = vb::FarbzahlAusText(items->at(1));
-  if (!farbe) return std::nullopt;
+  if (!farbe) {
+    if (meldung) *meldung = vb::Einstellungsdatei::EintragFalsch(pfad, 2, items->at(1), QStringLiteral("keine Farbe"), {});
+    return std::nullopt;
+  }
   return PlaIni{items->at(0), *farbe};
 }
 
@@ -26,13 +34,18 @@ bool PlaIniSchreiben(const QString& datenverzeichnis, const PlaIni& werte, QStri
                                               {werte.groesse, QString::number(werte.farbe)}, fehler);
 }
 
-std::optional<std::array<int32_t, 3>> VerIniLesen(const QString& datenverzeichnis) {
-  const auto items = vb::Einstellungsdatei::Lesen(VerPfad(datenverzeichnis));
+std::optional<std::array<int32_t, 3>> VerIniLesen(const QString& datenverzeichnis, QString* meldung) {
+  const QString pfad = VerPfad(datenverzeichnis);
+  const auto items = vb::Einstellungsdatei::LesenFallsDa(pfad, QString(), meldung);
   if (!items || items->size() < 3) return std::nullopt;
   std::array<int32_t, 3> farben{};
   for (int i = 0; i < 3; ++i) {
     const auto f = vb::FarbzahlAusText(items->at(i));
-    if (!f) return std::nullopt;
+    if (!f) {
+      if (meldung && !items->at(i).trimmed().isEmpty())
+        *meldung = vb::Einstellungsdatei::EintragFalsch(pfad, i + 1, items->at(i), QStringLiteral("keine Farbe"), {});
+      return std::nullopt;
+    }
     farben[static_cast<size_t>(i)] = *f;
   }
   return farben;

@@ -38,14 +38,19 @@ bool ausWindows(const QString& item) {
 
 // --- the settings file ------------------------------------------------------------------------
 
-Vorlagenort VorlagenortLesen(const QString& datei) {
-  const std::optional<QStringList> items = vb::Einstellungsdatei::Lesen(datei);
+Vorlagenort VorlagenortLesen(const QString& datei, QString* meldung) {
+  const QString folge = QStringLiteral("die Wahl beginnt, wo sie ohne die Datei beginnt.");
+  const std::optional<QStringList> items = vb::Einstellungsdatei::LesenFallsDa(datei, folge, meldung);
   if (!items) return {};
   Vorlagenort ort;
   ort.laufwerk = items->value(0);
   ort.ordner = items->value(1);
   if (ausWindows(ort.laufwerk)) ort.laufwerk.clear();
   if (ausWindows(ort.ordner)) ort.ordner.clear();
+  if (!ort.ordner.isEmpty() && !QFileInfo(ort.ordner).isAbsolute()) {
+    if (meldung) *meldung = vb::Einstellungsdatei::EintragFalsch(datei, 2, ort.ordner, QStringLiteral("kein Ordnerpfad"), folge);
+    return {};
+  }
   return ort;
 }
 
@@ -272,8 +277,10 @@ VorlagenDialog::VorlagenDialog(const QString& einstellungsdatei, QWidget* parent
   connect(OKButton, &QPushButton::clicked, this, &VorlagenDialog::OKButton_Click);
   connect(CancelButton, &QPushButton::clicked, this, [this] { schliessen(QDialog::Rejected); });
 
-  const Vorlagenort ort = VorlagenortLesen(einstellungsdatei_);
+  QString meldung;
+  const Vorlagenort ort = VorlagenortLesen(einstellungsdatei_, &meldung);
   Wahl->Wiederherstellen(ort.laufwerk, ort.ordner);
+  if (!meldung.isEmpty()) MsgBox(meldung, vbExclamation, QStringLiteral("Hinweis"));
 }
 
 QCheckBox* VorlagenDialog::Option(const char* name, const QString& text, bool sichtbar) {

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -96,12 +97,86 @@ bool Zweideutig(QByteArrayView zeile) {
   return false;
 }
 
-// The text of the bytes, each line in the encoding it is valid in; `zweifel` (when given)
-// receives the number of the first line that is valid in neither (see Zweideutig), 0 when
-// there is none. Lines are counted as the readers of text records count them: CR LF, LF or
-// CR alone end one.
-QString Dekodieren(const QByteArray& bytes, qsizetype* zweifel) {
-  if (zweifel) *zweifel = 0;
+// The byte order of a file in UTF-16, with the length of its byte-order mark (0 without one);
+// nullopt for a file that is not UTF-16. Without a mark the NUL bytes tell it: in text of Latin
+// script (umlauts included) nearly every character has a high byte of 0, so one of the two
+// bytes of most pairs is NUL and the other is not, while a file in UTF-8 or Windows-1252 holds
+// no NUL at all.
+struct Utf16Form {
+  bool littleEndian = true;
+  qsizetype marke = 0;
+};
+std::optional<Utf16Form> Utf16Erkennen(QByteArrayView bytes) {
+  if (bytes.startsWith("\xFF\xFE")) return Utf16Form{true, 2};
+  if (bytes.startsWith("\xFE\xFF")) return Utf16Form{false, 2};
+  if (bytes.size() < 2 || bytes.size() % 2 != 0) return std::nullopt;
+  const qsizetype paare = std::min<qsizetype>(bytes.size(), 4096) / 2;
+  qsizetype hintenNull = 0, vornNull = 0;
+  for (qsizetype k = 0; k < paare; ++k) {
+    const bool a = bytes[2 * k] == 0, b = bytes[2 * k + 1] == 0;
+    if (b && !a) ++hintenNull;
+    if (a && !b) ++vornNull;
+  }
+  // three pairs in five with the NUL on one side and hardly one on the other
+  if (hintenNull * 5 >= paare * 3 && vornNull * 10 <= paare) return Utf16Form{true, 0};
+  if (vornNull * 5 >= paare * 3 && hintenNull * 10 <= paare) return Utf16Form{false, 0};
+  return std::nullopt;
+}
+
+// The text of a file in UTF-16; `zweifel` (when given) receives the line (counted as the
+// readers of text records count them: CR LF, LF or CR alone end one) of the first code unit
+// that is no whole character (a lone surrogate, an odd last byte), 0 when there is none.
+// Such a unit reads as U+FFFD.
+QString Utf16Dekodieren(QByteArrayView bytes, const Utf16Form& form, qsizetype* zweifel) {
+  const QByteArrayView inhalt = bytes.sliced(form.marke);
+  QString text;
+  text.reserve(inhalt.size() / 2);
+  qsizetype zeile = 1;
+  auto falsch = [&] {
+    text += QChar(QChar::ReplacementCharacter);
+    if (zweifel && *zweifel == 0) *zweifel = zeile;
+  };
+  const qsizetype einheiten = inhalt.size() / 2;
+  auto einheit = [&](qsizetype k) {
+    const auto a = static_cast<unsigned char>(inhalt[2 * k]), b = static_cast<unsigned char>(inhalt[2 * k + 1]);
+    return static_cast<char16_t>(form.littleEndian ? a | (b << 8) : (a << 8) | b);
+  };
+  for (qsizetype k = 0; k < einheiten; ++k) {
+    const char16_t u = einheit(k);
+    if (QChar::isHighSurrogate(u) && k + 1 < einheiten && QChar::isLowSurrogate(einheit(k + 1))) {
+      text += QChar(u);
+      text += QChar(einheit(++k));
+      continue;
+    }
+    if (QChar::isSurrogate(u)) {
+      falsch();
+      continue;
+    }
+    text += QChar(u);
+    // CR LF counts once: the line goes on at the LF after a CR
+    if (u == u'\n' || (u == u'\r' && (k + 1 == einheiten || einheit(k + 1) != u'\n'))) ++zeile;
+  }
+  if (inhalt.size() % 2 != 0) falsch();
+  return text;
+}
+
+// What makes a text unsound for a strict reader: the line of its first doubt and the kind.
+struct Zweifel {
+  qsizetype zeile = 0;  // 0: none
+  bool utf16 = false;   // a file in UTF-16 with a unit that is no whole character
+};
+
+// The text of the bytes: a file in UTF-16 (by its mark or its NUL bytes) as UTF-16, any other
+// each line in the encoding it is valid in; `zweifel` (when given) receives the first line
+// that is valid in neither (see Zweideutig) or no whole UTF-16 character.
+QString Dekodieren(const QByteArray& bytes, Zweifel* zweifel) {
+  if (zweifel) *zweifel = {};
+  if (const std::optional<Utf16Form> form = Utf16Erkennen(bytes)) {
+    qsizetype zeile = 0;
+    QString text = Utf16Dekodieren(bytes, *form, zweifel ? &zeile : nullptr);
+    if (zweifel && zeile) *zweifel = {zeile, true};
+    return text;
+  }
   const QByteArrayView inhalt =
       bytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -124,7 +199,7 @@ QString Dekodieren(const QByteArray& bytes, qsizetype* zweifel) {
       text += alsUtf8;
     } else {
       text += AusWindows1252(zeile);
-      if (zweifel && *zweifel == 0 && Zweideutig(zeile)) *zweifel = nr;
+      if (zweifel && zweifel->zeile == 0 && Zweideutig(zeile)) zweifel->zeile = nr;
     }
     if (ende < inhalt.size()) {
       const bool crlf = inhalt[ende] == '\r' && ende + 1 < inhalt.size() && inhalt[ende + 1] == '\n';
@@ -141,13 +216,16 @@ QString Dekodieren(const QByteArray& bytes, qsizetype* zweifel) {
 QString TextDekodieren(const QByteArray& bytes) { return Dekodieren(bytes, nullptr); }
 
 std::optional<QString> TextDekodierenEindeutig(const QByteArray& bytes, QString* fehler) {
-  qsizetype zweifel = 0;
+  Zweifel zweifel;
   QString text = Dekodieren(bytes, &zweifel);
-  if (zweifel == 0) return text;
+  if (zweifel.zeile == 0) return text;
   if (fehler)
-    *fehler = QStringLiteral("Zeile %1 ist weder in UTF-8 noch in Windows-1252 geschrieben: sie mischt beide "
-                             "Kodierungen oder enthält ein Zeichen, das keine von beiden kennt.")
-                  .arg(zweifel);
+    *fehler = zweifel.utf16
+                  ? QStringLiteral("Zeile %1 enthält ein unvollständiges Zeichen; die Datei ist in UTF-16 geschrieben.")
+                        .arg(zweifel.zeile)
+                  : QStringLiteral("Zeile %1 ist weder in UTF-8 noch in Windows-1252 geschrieben: sie mischt beide "
+                                   "Kodierungen oder enthält ein Zeichen, das keine von beiden kennt.")
+                        .arg(zweifel.zeile);
   return std::nullopt;
 }
 

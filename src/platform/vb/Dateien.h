@@ -16,14 +16,18 @@ QString Pfad(const QString& verzeichnis, const QString& name);
 // `name` as given, so a file written anew takes that spelling.
 QString DateiFinden(const QString& verzeichnis, const QString& name);
 
-// Decodes file bytes line by line: a line valid as UTF-8 is read as UTF-8, any other as
-// Windows-1252, the encoding of files written by Windows programs (a BOM at the start is
-// dropped). Line ends are kept as they stand.
+// Decodes file bytes. A file in UTF-16 is read as UTF-16: by its byte-order mark (FF FE little,
+// FE FF big endian, as Excel's "Unicode text" and Notepad write it), or without one by its NUL
+// bytes (in text of Latin script one byte of nearly every character is NUL, and a file in
+// UTF-8 or Windows-1252 holds none). Any other file line by line: a line valid as UTF-8 is read
+// as UTF-8, any other as Windows-1252, the encoding of files written by Windows programs (a
+// UTF-8 BOM at the start is dropped). Line ends are kept as they stand; what is no character
+// reads as U+FFFD.
 QString TextDekodieren(const QByteArray& bytes);
 // The same for files whose text is stored (imports): nullopt with a text naming the first line
-// ("Zeile n ...", counted as vb::TextdatensaetzeLesen counts) that neither encoding reads
-// soundly: a line that is not UTF-8 but holds a whole UTF-8 sequence (two encodings mixed in
-// one line), or a byte Windows-1252 lacks.
+// ("Zeile n ...", counted as vb::TextdatensaetzeLesen counts) that is not read soundly: a line
+// that is not UTF-8 but holds a whole UTF-8 sequence (two encodings mixed in one line), a byte
+// Windows-1252 lacks, or in UTF-16 a unit that is no whole character.
 std::optional<QString> TextDekodierenEindeutig(const QByteArray& bytes, QString* fehler);
 QByteArray Windows1252(const QString& text);  // characters outside the code page become '?'
 // True when Windows-1252 holds the character ('?' included); a character it lacks is written as '?'.

@@ -22,7 +22,34 @@ QString Item(const Textdatensatz& satz, qsizetype k) {
   return satz.angefuehrt[k] ? satz.felder[k] : satz.felder[k].trimmed();
 }
 
+// The line of the first character no settings file holds (see the header); 0 when there is none.
+qsizetype BeschaedigteZeile(const QString& text) {
+  qsizetype zeile = 1;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c == u'\n' || (c == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n'))) {
+      ++zeile;
+      continue;
+    }
+    if (c == u'\t' || c == u'\r') continue;
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == QChar::ReplacementCharacter) return zeile;
+  }
+  return 0;
+}
+
+// The quoted text of an item in a message: long garbage is cut.
+QString Zitat(const QString& text) {
+  constexpr qsizetype kLaenge = 40;
+  return text.size() <= kLaenge ? text : text.left(kLaenge) + u'…';
+}
+
 }  // namespace
+
+QString MitFolge(const QString& meldung, const QString& folge) {
+  if (folge.isEmpty()) return meldung;
+  if (!meldung.endsWith(u'.')) return meldung + QStringLiteral("; ") + folge;
+  return meldung + u' ' + folge.left(1).toUpper() + folge.mid(1);
+}
 
 QStringList Einstellungsdatei::ItemsAusText(const QString& text) {
   const QList<Textdatensatz> saetze = *TextdatensaetzeLesen(text, Format(false));
@@ -40,7 +67,8 @@ QStringList Einstellungsdatei::ItemsAusText(const QString& text) {
   return items;
 }
 
-bool Einstellungsdatei::TextLesen(const QString& pfad, QString* text, QString* fehler) {
+bool Einstellungsdatei::TextLesen(const QString& pfad, QString* text, QString* fehler, bool* beschaedigt) {
+  if (beschaedigt) *beschaedigt = false;
   const QFileInfo info(pfad);
   if (info.isFile() && info.size() > kHoechstGroesse) {
     if (fehler)
@@ -54,7 +82,52 @@ bool Einstellungsdatei::TextLesen(const QString& pfad, QString* text, QString* f
   QByteArray bytes;
   if (!DateiLesen(pfad, &bytes, fehler)) return false;
   *text = TextDekodieren(bytes);
+  if (text->endsWith(QChar(0x1A))) text->chop(1);
+  if (const qsizetype zeile = BeschaedigteZeile(*text)) {
+    if (fehler)
+      *fehler = QStringLiteral("Die Einstellungsdatei %1 ist beschädigt: Zeile %2 enthält Zeichen, die in keinem "
+                               "Text stehen (Steuerzeichen oder Binärdaten).")
+                    .arg(pfad)
+                    .arg(zeile);
+    text->clear();
+    if (beschaedigt) *beschaedigt = true;
+    return false;
+  }
   return true;
+}
+
+std::optional<QStringList> Einstellungsdatei::LesenFallsDa(const QString& pfad, const QString& folge,
+                                                           QString* meldung, bool* beschaedigt) {
+  if (beschaedigt) *beschaedigt = false;
+  if (!QFileInfo::exists(pfad)) return std::nullopt;
+  QString text, fehler;
+  if (!TextLesen(pfad, &text, &fehler, beschaedigt)) {
+    if (meldung) *meldung = MitFolge(fehler, folge);
+    return std::nullopt;
+  }
+  return ItemsAusText(text);
+}
+
+QStringList Einstellungsdatei::LesenZumBearbeiten(const QString& pfad, const QString& folge, QString* meldung,
+                                                  bool* unlesbar) {
+  if (unlesbar) *unlesbar = false;
+  if (!QFileInfo::exists(pfad)) return {};
+  QString text, fehler;
+  bool beschaedigt = false;
+  if (TextLesen(pfad, &text, &fehler, &beschaedigt)) return ItemsAusText(text);
+  // unreadable: what it holds is not known, so it is kept
+  if (unlesbar) *unlesbar = !beschaedigt;
+  if (meldung) *meldung = MitFolge(fehler, beschaedigt ? folge : QStringLiteral("Die Datei wird nicht überschrieben."));
+  return {};
+}
+
+QString Einstellungsdatei::EintragFalsch(const QString& pfad, int eintrag, const QString& text, const QString& was,
+                                         const QString& folge) {
+  return MitFolge(QStringLiteral("Die Einstellungsdatei %1 ist beschädigt: Eintrag %2 („%3“) ist %4.")
+                      .arg(pfad)
+                      .arg(eintrag)
+                      .arg(Zitat(text), was),
+                  folge);
 }
 
 std::optional<QStringList> Einstellungsdatei::Lesen(const QString& pfad, QString* fehler) {

@@ -6,8 +6,16 @@
 // a bare item ends at a comma or the line end, with blanks around it removed; an empty line
 // is an empty item. A quoted item never runs over a line end: a quote left open ends at it.
 // Files whose item positions matter to a peer (export definitions) are read strictly with
-// `LesenGenau`. Files are read as UTF-8, or as Windows-1252 when not valid UTF-8.
-// A file larger than kHoechstGroesse is refused with a message instead of being read.
+// `LesenGenau`. Files are read as UTF-8, or as Windows-1252 when not valid UTF-8, or as UTF-16
+// (vb::TextDekodieren). A file larger than kHoechstGroesse is refused with a message instead of
+// being read.
+//
+// A damaged file is refused whole, with a message naming it, so that no reader takes its bytes
+// for a value: one that holds a character no settings file holds, that is a control character
+// other than TAB and the line ends (NUL among them), or a byte neither UTF-8 nor Windows-1252
+// reads. Every other byte is a letter in Windows-1252, so that nothing else tells binary bytes
+// from text; the readers check what an item must be (a number, a folder, a date) themselves
+// (EintragFalsch). One Ctrl-Z at the very end, the end mark of old DOS editors, is no fault.
 //
 // Whatever the writer writes reads back item for item:
 //  - a bare item that the reader would split or change (a comma, blanks at either end, a
@@ -42,9 +50,31 @@ class Einstellungsdatei {
   // Splits file text into items (see above).
   static QStringList ItemsAusText(const QString& text);
 
-  // Reads all items of the file; nullopt with an error text naming the file when it is missing
-  // or unreadable.
+  // Reads all items of the file; nullopt with an error text naming the file when it is missing,
+  // unreadable or damaged.
   static std::optional<QStringList> Lesen(const QString& pfad, QString* fehler = nullptr);
+
+  // The items of a file a reader does without, taking its defaults then: nullopt without a
+  // message when the file is missing (as on a first start); nullopt with the message naming it,
+  // followed by `folge`, what the program does instead ("es gelten die Vorgaben."), when it is
+  // there but damaged, unreadable or too large. `beschaedigt` (when given) tells a damaged file
+  // from one that could not be read: a damaged one holds nothing to keep, and a dialog may
+  // write it anew; one it could not read it must never write back.
+  static std::optional<QStringList> LesenFallsDa(const QString& pfad, const QString& folge, QString* meldung,
+                                                 bool* beschaedigt = nullptr);
+
+  // The items of a file a dialog shows and writes back (none for a missing file). A damaged file
+  // gives none and `meldung` naming it, followed by `folge` ("„OK“ schreibt die Datei neu."):
+  // it holds nothing to keep, and the dialog writes it anew. A file that is there but cannot be
+  // read gives none, `meldung` saying it is not overwritten, and *unlesbar, so that the dialog
+  // never writes it back empty.
+  static QStringList LesenZumBearbeiten(const QString& pfad, const QString& folge, QString* meldung, bool* unlesbar);
+
+  // The message for item `eintrag` (from 1) of the file that does not hold what it must
+  // (`was`: "keine Zahl", "kein Datum"), quoting its text, followed by `folge`:
+  // "Die Einstellungsdatei …/ve.ini ist beschädigt: Eintrag 1 („Í¯“) ist keine Zahl. Es gilt …".
+  static QString EintragFalsch(const QString& pfad, int eintrag, const QString& text, const QString& was,
+                               const QString& folge);
 
   // Reads and requires at least `mindestens` items; the error text names the file and says
   // how many items it holds.
@@ -67,8 +97,14 @@ class Einstellungsdatei {
                                              QString* fehler = nullptr);
 
  private:
-  // The file's text; false with the error text when it is missing, unreadable or too large.
-  static bool TextLesen(const QString& pfad, QString* text, QString* fehler);
+  // The file's text; false with the error text when it is missing, unreadable, too large or
+  // damaged (then also *beschaedigt).
+  static bool TextLesen(const QString& pfad, QString* text, QString* fehler, bool* beschaedigt = nullptr);
 };
+
+// A reader's message followed by what the caller does instead or left undone (`folge`,
+// "es wurde nichts gebucht."): after "; ", or as a sentence of its own when the message ends
+// with a full stop.
+QString MitFolge(const QString& meldung, const QString& folge);
 
 }  // namespace vb

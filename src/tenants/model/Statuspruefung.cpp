@@ -1,5 +1,6 @@
 #include "tenants/model/Statuspruefung.h"
 
+#include "core/model/Platzname.h"
 #include "core/model/Programm.h"
 #include "platform/db/Database.h"
 #include "platform/vb/Vb.h"
@@ -9,18 +10,18 @@ namespace tenants {
 Faelligkeiten FaelligePlaetze(db::Spaltenname datumsspalte, const QDate& heute) {
   Faelligkeiten f;
   db::Recordset rs = core::P().dbMarina.OpenRecordset(
-      QStringLiteral("SELECT ID, PlatzNr, \"%1\" FROM Liegeplatz WHERE \"%1\" IS NOT NULL ORDER BY ID")
+      QStringLiteral("SELECT ID, PlatzNr, \"%1\", RNummer FROM Liegeplatz WHERE \"%1\" IS NOT NULL ORDER BY ID")
           .arg(datumsspalte.name.toString()),
       db::Art::Snapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     const QString text = rs(2).toString();
     const QDate datum = vb::ParseDatum(text);
-    const QString platzNr = rs(1).toString();
+    const QString bezeichnung = core::Platzbezeichnung(rs(1).toString(), rs(3).toString());
     if (!datum.isValid()) {
-      f.ungueltig << platzNr;
+      f.ungueltig << bezeichnung;
       continue;
     }
-    if (datum < heute) f.faellig.append({rs(0).toLongLong(), platzNr, rs(2)});
+    if (datum < heute) f.faellig.append({rs(0).toLongLong(), bezeichnung, rs(2)});
   }
   return f;
 }

@@ -17,13 +17,13 @@ namespace tenants {
 
 struct FaelligerPlatz {
   int64_t id = 0;       // Liegeplatz.ID: the record asked about is the record changed
-  QString platzNr;      // as shown in the question (empty when Null)
+  QString bezeichnung;  // the berth as the questions name it (core::Platzbezeichnung)
   db::Value datum;      // the date column as read: the value the question is about
 };
 
 struct Faelligkeiten {
   QList<FaelligerPlatz> faellig;   // in table order
-  QStringList ungueltig;           // berth numbers whose stored date is not a date
+  QStringList ungueltig;           // the berths whose stored date is not a date, named so too
 };
 
 // The berths whose date column (Freistellung or Gekuendet) lies strictly before `heute`.

@@ -53,12 +53,12 @@ const Uebernahme kUebernahme[] = {{1, L::Ad1Anrede},   {3, L::Ad1Vorname}, {4, L
 // every column) go into the yearly export on the new one: what the export cannot hold is
 // refused with its message naming the old berth, where the user corrects it.
 QString MitgenommenPruefen(const db::Recordset& alt) {
-  const QString nr = alt(L::PlatzNr).toString();
+  const QString nr = alt(L::PlatzNr).toString(), rNummer = alt(L::RNummer).toString();
   for (const db::Spaltenname& s : core::AusbuchungGeleerteSpalten()) {
     if (!berth::Exportfeldname(s.nr)) continue;
     const QString text = alt(s).toString();
     const berth::Platzwert wert[] = {{s.nr, text}};
-    if (QString m = berth::PlatzExportPruefen(nr, wert); !m.isEmpty()) return m;
+    if (QString m = berth::PlatzExportPruefen(nr, rNummer, wert); !m.isEmpty()) return m;
   }
   return {};
 }
@@ -272,11 +272,11 @@ QString Uebernehmen(const db::Database& marina, const Liste& liste, int64_t neue
   const QString fehlt = QStringLiteral("Der Liegeplatz ist nicht mehr vorhanden; es wurde nichts übernommen.");
   try {
     db::Transaktion t(marina);
-    db::Recordset platz = marina.OpenRecordset(QStringLiteral("SELECT PlatzNr, Belegung FROM Liegeplatz WHERE ID = ?"),
+    db::Recordset platz = marina.OpenRecordset(QStringLiteral("SELECT PlatzNr, Belegung, RNummer FROM Liegeplatz WHERE ID = ?"),
                                                {db::Value(static_cast<qint64>(neuerPlatz))}, db::Art::Snapshot);
     if (platz.Eof()) return fehlt;
     // the boxes' name and address go into the yearly export: what it cannot hold stays out
-    if (QString m = berth::PlatzExportPruefen(platz(0).toString(), neu); !m.isEmpty()) return m;
+    if (QString m = berth::PlatzExportPruefen(platz(0).toString(), platz(2).toString(), neu); !m.isEmpty()) return m;
     // the berth the move booked in: one booked out at another workstation since is not taken again
     if (platz(1).toString() != QStringLiteral("P-Belegt"))
       return QStringLiteral("Der Liegeplatz wurde inzwischen an einem anderen Arbeitsplatz ausgebucht; es wurde nichts "

@@ -268,8 +268,9 @@ QString Zuweisen(const db::Database& marina, const QString& datenverzeichnis, co
     werte << db::Value(text);
     neu.push_back({ziel.spalte.nr, text});
   }
-  // the tenant's name and address go into the yearly export: what it cannot hold stays out
-  if (QString m = berth::PlatzExportPruefen(platzNr, neu); !m.isEmpty()) return m;
+  // the tenant's name and address go into the yearly export: what it cannot hold stays out (the
+  // berth has its number: FreienPlatzPruefen)
+  if (QString m = berth::PlatzExportPruefen(platzNr, QString(), neu); !m.isEmpty()) return m;
   setzen << QStringLiteral("Belegung = ?") << QStringLiteral("Status = ?") << QStringLiteral("EinbuchDatum = ?");
   werte << db::Value(QStringLiteral("P-Belegt")) << db::Value(liste.kategorie) << db::Value(z.heute);
   werte << db::Value(static_cast<qint64>(z.liegeplatzId));

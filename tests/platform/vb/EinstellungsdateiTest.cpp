@@ -137,6 +137,64 @@ TEST(Einstellungsdatei, AQuoteTheFileCannotHoldIsRefusedAndNothingIsWritten) {
   EXPECT_EQ(*items, (QStringList{QStringLiteral("Hafen Tolm"), QStringLiteral("Seestraße 1")}));
 }
 
+// A file holding what no text holds is refused whole, naming itself and the line, by every
+// reading; a file of the old Windows program (Windows-1252, Windows paths, a DOS end mark) and
+// one in UTF-16 read as they are.
+TEST(Einstellungsdatei, ADamagedFileIsRefusedWholeAndNamed) {
+  testing_support::TestVerzeichnisse dirs(false);
+  const struct {
+    const char* fall;
+    QByteArray bytes;
+    int zeile;  // 0: it reads, into `items`
+    QStringList items;
+  } faelle[] = {
+      {"binary garbage", QByteArray("\xCD\xCB" "A\xAF\x01\x9D\x00\xFF\x13", 9), 1, {}},
+      {"a NUL in line 2", QByteArray("\"a\"\r\n\"b\x00\"\r\n", 11), 2, {}},
+      {"a byte Windows-1252 lacks", "\"x\"\r\"\x81\"", 2, {}},
+      {"a control character written as UTF-8 (U+0085)", "\"\xC2\x85\"", 1, {}},
+      {"DEL", "1\r\n\x7F", 2, {}},
+      {"a form feed", "\"a\"\n\n\f", 3, {}},
+      {"a DOS end mark inside", "\"a\"\x1A\"b\"", 1, {}},
+      {"Windows-1252 and a Windows path", "\"Geb\xFChr\"\r\n\"C:\\Daten\\\xC4nderung\"\r\n",
+       0, {QStringLiteral("Gebühr"), QStringLiteral("C:\\Daten\\Änderung")}},
+      {"a TAB and a DOS end mark at the end", "\"a\tb\"\r\n1\r\n\x1A", 0, {QStringLiteral("a\tb"), QStringLiteral("1")}},
+      {"UTF-16 with its mark", QByteArray("\xFF\xFE" "1\0\r\0\n\0\"\0\xE4\0\"\0", 14), 0,
+       {QStringLiteral("1"), QStringLiteral("ä")}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    const QString pfad = dirs.schreiben(QStringLiteral("test.ini"), f.bytes);
+    QString fehler, genau;
+    const auto items = Einstellungsdatei::Lesen(pfad, &fehler);
+    const auto strengGelesen = Einstellungsdatei::LesenGenau(pfad, static_cast<int>(f.items.size()), &genau);
+    if (f.zeile == 0) {
+      ASSERT_TRUE(items) << fehler.toStdString();
+      EXPECT_EQ(*items, f.items);
+      EXPECT_TRUE(strengGelesen) << genau.toStdString();
+      continue;
+    }
+    const QString meldung = QStringLiteral("Die Einstellungsdatei %1 ist beschädigt: Zeile %2 enthält Zeichen, die in "
+                                           "keinem Text stehen (Steuerzeichen oder Binärdaten).")
+                                .arg(pfad)
+                                .arg(f.zeile);
+    EXPECT_FALSE(items);
+    EXPECT_EQ(fehler, meldung);
+    EXPECT_FALSE(strengGelesen);
+    EXPECT_EQ(genau, meldung);
+    QString mitFolge;
+    EXPECT_FALSE(Einstellungsdatei::LesenFallsDa(pfad, QStringLiteral("es gelten die Vorgaben."), &mitFolge));
+    EXPECT_EQ(mitFolge, meldung + QStringLiteral(" Es gelten die Vorgaben."));
+  }
+  // a missing file is no fault for a reader that does without it
+  QString meldung;
+  EXPECT_FALSE(Einstellungsdatei::LesenFallsDa(dirs.programm + QStringLiteral("/fehlt.ini"), QStringLiteral("x"), &meldung));
+  EXPECT_TRUE(meldung.isEmpty());
+  EXPECT_EQ(Einstellungsdatei::EintragFalsch(QStringLiteral("/d/ve.ini"), 1, QString(50, u'Í'), QStringLiteral("keine Zahl"),
+                                             QStringLiteral("es gilt die Vorgabe.")),
+            QStringLiteral("Die Einstellungsdatei /d/ve.ini ist beschädigt: Eintrag 1 („") + QString(40, u'Í') +
+                QStringLiteral("…“) ist keine Zahl. Es gilt die Vorgabe."));
+}
+
 TEST(Einstellungsdatei, AFileOfAbsurdSizeIsRefusedUnread) {
   testing_support::TestVerzeichnisse dirs(false);
   const QString pfad = dirs.schreiben(QStringLiteral("ve.ini"), "1\r\n");
@@ -199,10 +257,24 @@ TEST(Dateien, WindowsPathsAreRecognised) {
   EXPECT_FALSE(vb::IstWindowsPfad(QStringLiteral("/home/hafen/daten")));
 }
 
-// Each line is read in the encoding it is valid in; the strict reading of imports refuses a
-// line sound in neither and names it, counting lines as the record reader does.
+// The text in UTF-16 of the given byte order, with or without its byte-order mark.
+QByteArray Utf16(const QString& text, bool littleEndian, bool marke) {
+  QByteArray b;
+  if (marke) b += littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+  for (QChar c : text) {
+    const char hoch = static_cast<char>(c.unicode() >> 8), tief = static_cast<char>(c.unicode() & 0xFF);
+    b += littleEndian ? tief : hoch;
+    b += littleEndian ? hoch : tief;
+  }
+  return b;
+}
+
+// Each line is read in the encoding it is valid in, a file in UTF-16 as UTF-16; the strict
+// reading of imports refuses a line sound in none and names it, counting lines as the record
+// reader does.
 TEST(Dateien, EachLineIsReadInTheEncodingItIsValidIn) {
   const QString mueller = QStringLiteral("Müller");
+  const QString zeilen = QStringLiteral("Müller\tStraße 1\r\n€ 5\r\n\U0001F6A4 Kiel");
   const struct {
     const char* fall;
     QByteArray bytes;
@@ -221,6 +293,15 @@ TEST(Dateien, EachLineIsReadInTheEncodingItIsValidIn) {
       {"both encodings in one line", "ok\r\n\r\nM\xC3\xBCller\tCaf\xE9", QStringLiteral("ok\r\n\r\nMÃ¼ller\tCafé"), 3},
       {"a byte Windows-1252 lacks", "ok\rok\nx\x81y", QStringLiteral("ok\rok\nx\uFFFDy"), 3},
       {"a cut UTF-8 sequence is Windows-1252", "M\xC3", QStringLiteral("MÃ")},
+      {"UTF-16 little endian with its mark", Utf16(zeilen, true, true), zeilen},
+      {"UTF-16 big endian with its mark", Utf16(zeilen, false, true), zeilen},
+      {"UTF-16 little endian without a mark, known by its NUL bytes", Utf16(zeilen, true, false), zeilen},
+      {"UTF-16 big endian without a mark", Utf16(zeilen, false, false), zeilen},
+      {"UTF-16 of one digit", Utf16(QStringLiteral("0"), true, false), QStringLiteral("0")},
+      // a lone surrogate in line 2 and an odd last byte: no whole character
+      {"UTF-16 with a lone surrogate", Utf16(QStringLiteral("a\r\nb") + QChar(0xD800) + u'c', true, true),
+       QStringLiteral("a\r\nb\uFFFDc"), 2},
+      {"UTF-16 cut in a character", Utf16(QStringLiteral("a\nb"), false, true) + QByteArray(1, '\0'), QStringLiteral("a\nb\uFFFD"), 2},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.fall);

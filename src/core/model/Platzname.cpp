@@ -1,0 +1,15 @@
+#include "core/model/Platzname.h"
+
+namespace core {
+
+QString Platzbezeichnung(const QString& platzNr, const QString& rNummer) {
+  if (!platzNr.trimmed().isEmpty()) return platzNr;
+  if (rNummer.trimmed().isEmpty()) return QStringLiteral("ohne Nummer");
+  return QStringLiteral("ohne Nummer mit der ID %1").arg(rNummer.trimmed());
+}
+
+QString Liegeplatzname(const QString& platzNr, const QString& rNummer) {
+  return QStringLiteral("Liegeplatz ") + Platzbezeichnung(platzNr, rNummer);
+}
+
+}  // namespace core
