@@ -53,6 +53,7 @@ class GebValm : public QDialog, public core::EinzelFenster<GebValm>, public core
 
   std::optional<ValmseeVorgaben> vorgaben_;
   std::vector<qint64> ids_;  // the key of the berth of LfNr n at n - 1
+  core::Listenstand berechnet_;  // what the calculation read of each berth of the list
 };
 
 }  // namespace fees
