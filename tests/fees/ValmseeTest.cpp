@@ -294,11 +294,12 @@ TEST_F(Valmsee, UebertragungNurUeberDieBerechnetenZeilen) {
     fees::GebValm* w = fees::GebValm::Instanz();
     w->show();
     const QStringList gezeigt = Zeile(w->Grid1, 1, 19) + Zeile(w->Grid1, 2, 19);
-    const QByteArray vorher = anderer.Abdruck(alles);
+    QByteArray vorher;
     {
       ScriptedResponder r;
       r.yes(QStringLiteral("Gebühren von 3 Liegeplätzen in die Datenbank übertragen?")).dabei([&] {
         anderer.Ausfuehren(f.sql, {QVariant(f.id)});
+        vorher = anderer.Abdruck(alles);
       });
       r.no(QStringLiteral("Seit der Berechnung wurden Liegeplätze"));
       testing_support::Klicken(*w->Command2);
@@ -307,13 +308,8 @@ TEST_F(Valmsee, UebertragungNurUeberDieBerechnetenZeilen) {
       EXPECT_TRUE(meldung.contains(QString::fromUtf8(f.meldung))) << meldung.toStdString();
       EXPECT_TRUE(meldung.contains(QStringLiteral("es wurde nichts übertragen"))) << meldung.toStdString();
     }
-    // nothing written but what the other workstation did; the list as computed
-    QByteArray danach = anderer.Abdruck(alles);
-    if (QByteArray(f.fall).startsWith("Hafen")) {
-      EXPECT_EQ(danach, vorher);
-    } else {
-      EXPECT_NE(danach, vorher);
-    }
+    // nothing written after the other workstation's change; the list as computed
+    EXPECT_EQ(anderer.Abdruck(alles), vorher);
     EXPECT_EQ(Spalte(eins, "Netto"), QStringLiteral("<Null>"));
     EXPECT_EQ(Zeile(w->Grid1, 1, 19) + Zeile(w->Grid1, 2, 19), gezeigt);
     fees::GebValm::Entladen();
