@@ -3,18 +3,20 @@
 // its plain work); the ratios are printed for 10 n:
 //  - the Tolm yearly fee list (its own query and the calculation) against a plain prepared
 //    query of its 13 columns into a vector (goal: 2 times);
-//  - the Melvo yearly list loaded and computed against a plain query of its 22 columns
-//    (goal: 2 times);
-//  - storing the Melvo results (the net rents by key, BKP.mdb emptied and a row a berth
-//    added, one transaction) against the same prepared statements in one plain
-//    transaction (goal: 2 times);
-//  - the Valmsee fee calculation (its query, the plan names and the fee rules) against a
-//    plain prepared query of its 13 columns into a vector plus a map of the 31 plans (goal:
-//    2 times);
-//  - the Valmsee yearly export (documents, journal rows, file) against writing the same
-//    lines with QFile and the same prepared INSERTs in one plain transaction (goal: 2 times);
-//  - the transfer of the Valmsee fees into the berths against plain UPDATEs by key (goal:
-//    2 times).
+//  - the Melvo yearly list loaded and computed, with the record of what it read, against a
+//    plain query of its 23 columns (goal: 2 times);
+//  - storing the Melvo results (the berths read again and compared with the record, the net
+//    rents by key, BKP.mdb emptied and a row a berth added, one transaction) against the same
+//    plain read and prepared statements in one plain transaction (goal: 2 times);
+//  - the Valmsee fee calculation (its query, the plan names, the fee rules and the record of
+//    what it read) against a plain prepared query of its 19 columns into a vector plus a map
+//    of the 31 plans (goal: 2 times);
+//  - the Valmsee yearly export (the berths read again and compared with both records,
+//    documents, journal rows, file) against the same plain reads, writing the same lines with
+//    QFile and the same prepared INSERTs in one plain transaction (goal: 2 times);
+//  - the transfer of the Valmsee fees into the berths (the berths read again and compared
+//    with the record first) against the same plain read and plain UPDATEs by key (goal: 2
+//    times).
 #include "berth/model/Gebuehren.h"
 #include "core/model/Programm.h"
 #include "core/schema/MarinaSchema.h"
@@ -55,6 +57,7 @@ struct Umgebung : BenchHafen {
   std::vector<fees::MelvoZeile> zeilen;
   fees::ValmseeVorgaben valmsee;
   fees::ValmseeListe valmListe;
+  core::Listenstand valmStand, melvoStand;  // what the calculations read, as the windows keep it
   QHash<qint64, QStringList> valmZeilen;
   explicit Umgebung(int anzahl) : plaetze(anzahl) {
     db::Transaktion t(zustand.dbMarina);
@@ -89,7 +92,7 @@ struct Umgebung : BenchHafen {
     QDir(Ordner()).mkpath(QStringLiteral("Export"));
     journal::ExportVerweiseSchreiben(Ordner(), {QStringLiteral(".txt"), Datei(QStringLiteral("Export"))}, &f);
     valmsee = *fees::ValmseeVorgabenLesen(Ordner(), &f);
-    valmListe = fees::ValmseeBerechnen(valmsee, fees::ValmseePlaetzeLesen(zustand.dbMarina),
+    valmListe = fees::ValmseeBerechnen(valmsee, fees::ValmseePlaetzeLesen(zustand.dbMarina, &valmStand),
                                        fees::Hafennamen(zustand.dbMarina));
     for (size_t i = 0; i < valmListe.zeilen.size(); ++i) valmZeilen.insert(valmListe.ids[i], valmListe.zeilen[i]);
     tarif = QStringList{QStringLiteral("350"), QStringLiteral("400")};
@@ -97,7 +100,7 @@ struct Umgebung : BenchHafen {
     tarif << QStringLiteral("300") << QStringLiteral("500") << QStringLiteral("75");
     for (int k = 71; k <= 79; ++k) tarif << QString::number(k);
     saetze.items = QStringList(19, QStringLiteral("1,5"));
-    zeilen = fees::MelvoZeilenLesen(zustand.dbMarina);
+    zeilen = fees::MelvoZeilenLesen(zustand.dbMarina, &melvoStand);
     fees::Berechnung(zeilen, saetze);
   }
 };
@@ -106,6 +109,25 @@ Umgebung& U(const benchmark::State& st) { return JeGroesse<Umgebung>::Zu(st.rang
 
 std::vector<QStringList> Roh(const Umgebung& u, const QString& spalten, int n) {
   return RohAbfrage(u.Datei(QStringLiteral("marina.mdb")), spalten, n);
+}
+
+// The columns the Melvo list and the Valmsee calculation read of every berth, their records
+// included, and the columns of the yearly export's own read, as plain SQL.
+const char* const kMelvoSpaltenRoh =
+    "ID, Status, Ad1Anrede, Ad1Name, Ad1Vorname, Ad1Strasse, Ad1PLZ, Ad1Ort, Kennzeichen, SegelNr, Schiffsart, "
+    "BootsType, BootsBreite, PS, Lage, Zone, Steg, PlatzNr, PlatzBreite, PlatzLaenge, TarifBez, Bemerkung2, BootsLaenge, RNummer";
+const char* const kValmseeSpaltenRoh =
+    "ID, BereichID, PlatzNr, PlatzBreite, PlatzLaenge, PlatzArt, Steg, Status, ParkKarte1, ParkKarte2, ParkKarte3, "
+    "ParkKarte4, Verrechnen, (SELECT Bezeichnung FROM Bereich WHERE Bereich.ID = Liegeplatz.BereichID), Belegung, "
+    "Ad1Name, Ad1Vorname, EinbuchDatum, RNummer";
+const char* const kJahresexportSpaltenRoh =
+    "ID, BereichID, PlatzNr, Ad1Vorname, Ad1Name, Ad1Strasse, Ad1PLZ, Ad1Ort, Ad1Land, Verrechnen, (SELECT "
+    "Bezeichnung FROM Bereich WHERE Bereich.ID = Liegeplatz.BereichID), RNummer";
+
+// The same columns read on an open connection, as a check inside a transaction reads them.
+std::vector<QStringList> NochmalLesen(sqlite3* db, const char* spalten, int n) {
+  const QByteArray sql = QByteArray("SELECT ") + spalten + " FROM Liegeplatz ORDER BY ID";
+  return RohZeilen(db, sql.constData(), n);
 }
 
 void BM_TolmListe(benchmark::State& st) {
@@ -125,25 +147,22 @@ void BM_TolmRoh(benchmark::State& st) {
 void BM_MelvoLadenUndBerechnung(benchmark::State& st) {
   Umgebung& u = U(st);
   for (auto _ : st) {
-    std::vector<fees::MelvoZeile> z = fees::MelvoZeilenLesen(u.zustand.dbMarina);
+    core::Listenstand stand;
+    std::vector<fees::MelvoZeile> z = fees::MelvoZeilenLesen(u.zustand.dbMarina, &stand);
     benchmark::DoNotOptimize(fees::Berechnung(z, u.saetze));
   }
 }
 
 void BM_MelvoRoh(benchmark::State& st) {
   const Umgebung& u = U(st);
-  const QString spalten = QStringLiteral(
-      "Status, Ad1Anrede, Ad1Name, Ad1Vorname, Ad1Strasse, Ad1PLZ, Ad1Ort, Kennzeichen, SegelNr, Schiffsart, BootsType, "
-      "BootsBreite, PS, Lage, Zone, Steg, PlatzNr, PlatzBreite, PlatzLaenge, TarifBez, Bemerkung2, BootsLaenge");
-  for (auto _ : st) benchmark::DoNotOptimize(Roh(u, spalten, 22));
+  for (auto _ : st) benchmark::DoNotOptimize(Roh(u, QString::fromLatin1(kMelvoSpaltenRoh), 24));
 }
 
 void BM_MelvoSpeichern(benchmark::State& st) {
   Umgebung& u = U(st);
   for (auto _ : st) {
-    QString fehler;
-    if (!fees::MelvoSpeichern(u.zustand.dbMarina, u.Ordner(), u.zeilen, &fehler))
-      st.SkipWithError(fehler.toStdString().c_str());
+    const fees::Listenschreibung e = fees::MelvoSpeichern(u.zustand.dbMarina, u.Ordner(), u.zeilen, u.melvoStand);
+    if (!e.ok()) st.SkipWithError((e.fehler + e.geaendert).toStdString().c_str());
   }
 }
 
@@ -156,6 +175,7 @@ void BM_MelvoSpeichernRoh(benchmark::State& st) {
         db, QStringLiteral("ATTACH DATABASE '%1' AS b").arg(u.Datei(QStringLiteral("BKP.mdb"))).toUtf8().constData(),
         nullptr, nullptr, nullptr);
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    benchmark::DoNotOptimize(NochmalLesen(db, kMelvoSpaltenRoh, 24));
     sqlite3_stmt* upd = nullptr;
     sqlite3_prepare_v2(db, "UPDATE Liegeplatz SET Netto = ? WHERE ID = ?", -1, &upd, nullptr);
     for (const fees::MelvoZeile& z : u.zeilen) {
@@ -194,18 +214,17 @@ void BM_MelvoSpeichernRoh(benchmark::State& st) {
 
 void BM_ValmseeBerechnung(benchmark::State& st) {
   Umgebung& u = U(st);
-  for (auto _ : st)
-    benchmark::DoNotOptimize(fees::ValmseeBerechnen(u.valmsee, fees::ValmseePlaetzeLesen(u.zustand.dbMarina),
+  for (auto _ : st) {
+    core::Listenstand stand;
+    benchmark::DoNotOptimize(fees::ValmseeBerechnen(u.valmsee, fees::ValmseePlaetzeLesen(u.zustand.dbMarina, &stand),
                                                     fees::Hafennamen(u.zustand.dbMarina)));
+  }
 }
 
 void BM_ValmseeRoh(benchmark::State& st) {
   const Umgebung& u = U(st);
-  const QString spalten = QStringLiteral(
-      "ID, BereichID, PlatzNr, PlatzBreite, PlatzLaenge, PlatzArt, Steg, Status, ParkKarte1, ParkKarte2, ParkKarte3, "
-      "ParkKarte4, Verrechnen");
   for (auto _ : st) {
-    std::vector<QStringList> z = Roh(u, spalten, 13);
+    std::vector<QStringList> z = Roh(u, QString::fromLatin1(kValmseeSpaltenRoh), 19);
     QHash<QString, QString> plaene;
     sqlite3* db = nullptr;
     sqlite3_open_v2(u.Pfad("marina.mdb").constData(), &db, SQLITE_OPEN_READONLY, nullptr);
@@ -237,11 +256,13 @@ void BM_ValmseeJahresexport(benchmark::State& st) {
     // the office's vrsg.mdb exists before the run, as in the comparison below
     journal::VrsgOeffnen(u.Ordner()).Close();
     st.ResumeTiming();
+    core::Listenstand gelesen;
     std::vector<fees::JahresexportBerth> alle =
-        fees::JahresexportVorbereiten(u.valmsee, fees::JahresexportPlaetzeLesen(u.zustand.dbMarina),
+        fees::JahresexportVorbereiten(u.valmsee, fees::JahresexportPlaetzeLesen(u.zustand.dbMarina, &gelesen),
                                       fees::Hafennamen(u.zustand.dbMarina), u.valmZeilen, jetzt.date());
-    const fees::JahresexportErgebnis e = fees::JahresexportAusfuehren(u.Ordner(), std::move(alle), jetzt);
-    if (!e.ok() || e.gebucht != u.plaetze) st.SkipWithError(e.fehler.toStdString().c_str());
+    const fees::Jahrespruefung pruefung{u.zustand.dbMarina, u.valmStand, gelesen};
+    const fees::JahresexportErgebnis e = fees::JahresexportAusfuehren(u.Ordner(), std::move(alle), jetzt, &pruefung);
+    if (!e.ok() || e.gebucht != u.plaetze) st.SkipWithError((e.fehler + e.geaendert).toStdString().c_str());
   }
 }
 
@@ -263,6 +284,12 @@ void BM_ValmseeJahresexportRoh(benchmark::State& st) {
     JahresexportAufraeumen(u);
     journal::VrsgOeffnen(u.Ordner()).Close();
     st.ResumeTiming();
+    // the berths as the export and the list read them, again
+    sqlite3* marina = nullptr;
+    sqlite3_open_v2(u.Pfad("marina.mdb").constData(), &marina, SQLITE_OPEN_READONLY, nullptr);
+    benchmark::DoNotOptimize(NochmalLesen(marina, kJahresexportSpaltenRoh, 12));
+    benchmark::DoNotOptimize(NochmalLesen(marina, kValmseeSpaltenRoh, 19));
+    sqlite3_close(marina);
     sqlite3* db = nullptr;
     sqlite3_open_v2(u.Pfad("vrsg.mdb").constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -310,8 +337,8 @@ void BM_ValmseeUebertragung(benchmark::State& st) {
   for (size_t i = 0; i < u.valmListe.zeilen.size(); ++i)
     werte.push_back(*fees::UebertragAusZeile(u.valmListe.ids[i], u.valmListe.namen[i], u.valmListe.zeilen[i]));
   for (auto _ : st) {
-    QString fehler;
-    if (!fees::GebuehrenUebertragen(u.zustand.dbMarina, werte, &fehler)) st.SkipWithError(fehler.toStdString().c_str());
+    const fees::Listenschreibung e = fees::GebuehrenUebertragen(u.zustand.dbMarina, werte, u.valmStand);
+    if (!e.ok()) st.SkipWithError((e.fehler + e.geaendert).toStdString().c_str());
   }
 }
 
@@ -324,6 +351,7 @@ void BM_ValmseeUebertragungRoh(benchmark::State& st) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(u.Pfad("marina.mdb").constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    benchmark::DoNotOptimize(NochmalLesen(db, kValmseeSpaltenRoh, 19));
     sqlite3_stmt* upd = nullptr;
     sqlite3_prepare_v2(db, "UPDATE Liegeplatz SET Netto = ?, AZuschlag = ?, BeKO = ? WHERE ID = ?", -1, &upd, nullptr);
     for (const fees::Gebuehrenuebertrag& w : werte) {
@@ -365,15 +393,15 @@ int main(int argc, char** argv) {
       argc, argv, kN,
       "Ratios of this run at 10 n = 5,000 berths, and the growth from n = 500 (medians of 5 repetitions):",
       {PaarBei(zn, "Tolm yearly fee list / plain query of 13 columns", "BM_TolmListe", "BM_TolmRoh", 2.0),
-       PaarBei(zn, "Melvo list load + Berechnung / plain query of 22 columns", "BM_MelvoLadenUndBerechnung",
+       PaarBei(zn, "Melvo list load + Berechnung / plain query of 23 columns", "BM_MelvoLadenUndBerechnung",
                "BM_MelvoRoh", 2.0),
-       PaarBei(zn, "Melvo store (Netto + BKP) / plain prepared statements", "BM_MelvoSpeichern", "BM_MelvoSpeichernRoh",
+       PaarBei(zn, "Melvo store (check, Netto, BKP) / plain read + statements", "BM_MelvoSpeichern",
+               "BM_MelvoSpeichernRoh", 2.0),
+       PaarBei(zn, "Valmsee calculation / plain query of 19 columns + plans", "BM_ValmseeBerechnung", "BM_ValmseeRoh",
                2.0),
-       PaarBei(zn, "Valmsee calculation / plain query of 13 columns + plans", "BM_ValmseeBerechnung", "BM_ValmseeRoh",
-               2.0),
-       PaarBei(zn, "Valmsee yearly export / QFile + plain INSERTs", "BM_ValmseeJahresexport",
+       PaarBei(zn, "Valmsee yearly export / plain reads + QFile + INSERTs", "BM_ValmseeJahresexport",
                "BM_ValmseeJahresexportRoh", 2.0),
-       PaarBei(zn, "Valmsee transfer to the berths / plain UPDATEs by key", "BM_ValmseeUebertragung",
+       PaarBei(zn, "Valmsee transfer to the berths / plain read + UPDATEs", "BM_ValmseeUebertragung",
                "BM_ValmseeUebertragungRoh", 2.0),
        Wachstum("the Tolm yearly fee list", "BM_TolmListe", kN, "BM_TolmRoh"),
        Wachstum("the Melvo list load + Berechnung", "BM_MelvoLadenUndBerechnung", kN, "BM_MelvoRoh"),

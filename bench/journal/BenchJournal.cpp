@@ -59,6 +59,7 @@ struct Journaldaten : BenchHafen {
   QString ordner = Datei(QStringLiteral("export"));
   QString excel = Datei(QStringLiteral("excel"));  // where the Excel lists go
   QList<qint64> offen;
+  core::Listenstand gezeigt;  // the open entries as the window's list shows them
   explicit Journaldaten(int anzahl) : BenchHafen(Datenbanken::Keine) {
     QDir().mkpath(ordner);
     QDir().mkpath(excel);
@@ -81,6 +82,7 @@ struct Journaldaten : BenchHafen {
     const journal::Buchungsergebnis r = journal::Buchen(Ordner(), bs);
     if (!r.ok()) BenchAbbrechen(r.fehler);
     offen = r.nummern.mid(0, anzahl / 4);
+    gezeigt = journal::OffeneBuchungenLesen(journal::VrsgOeffnen(Ordner()));
     journal::ExportVerweiseSchreiben(Ordner(), {QStringLiteral(".txt"), ordner}, nullptr);
   }
   QByteArray pfad() const { return journal::VrsgPfad(Ordner()).toUtf8(); }
@@ -172,7 +174,7 @@ void BM_Export(benchmark::State& st) {
     d.zuruecksetzen();
     st.ResumeTiming();
     const journal::JournalExportErgebnis e =
-        journal::JournalExportieren(d.Ordner(), d.offen, QDateTime(QDate(2026, 6, 1), QTime(9, 0)));
+        journal::JournalExportieren(d.Ordner(), d.gezeigt, QDateTime(QDate(2026, 6, 1), QTime(9, 0)));
     if (e.exportiert.size() != d.offen.size()) st.SkipWithError("nicht alle exportiert");
   }
 }

@@ -27,8 +27,10 @@ QString KonfliktFrage();  // the offer's text after the message
 void GeloeschtMelden(const QString& meldung);
 
 // After a write that found the row it acts on no longer as the window showed it (changed or
-// taken over at another workstation) and so changed nothing, with nothing to offer: the
-// message `meldung`, title "Datensatz geändert", OK only. The window then shows what is stored.
+// taken over at another workstation), or a transfer whose rows are no longer those its
+// question counted, and so changed nothing, with nothing to offer: the message `meldung`,
+// title "Datensatz geändert", OK only. A record window then shows what is stored; a transfer
+// asks again with the rows as they are at its next press.
 void GeaendertMelden(const QString& meldung);
 
 }  // namespace core

@@ -2,6 +2,7 @@
 
 #include "core/Aktion.h"
 #include "core/Listendruck.h"
+#include "core/Meldungen.h"
 #include "core/model/Einstiege.h"
 #include "core/model/Programm.h"
 #include "db/Spalten.h"
@@ -276,6 +277,12 @@ void Kranuebersicht::Laden() {
     Grid1->setTextMatrix(0, c, koepfe[c]);
   }
   Leeren(Grid3, 2);
+  BuchungenLaden();
+  Breiter();
+}
+
+void Kranuebersicht::BuchungenLaden() {
+  const QStringList koepfe = Uebersichtskoepfe();
   QList<QStringList> liste;  // the booking list
   try {
     const db::Database gaeste =
@@ -298,7 +305,6 @@ void Kranuebersicht::Laden() {
   QString fehler;
   Text4->setText(Umsatztext(liste, 35, &fehler));
   Text5->setText(Umsatztext(liste, 36, &fehler));
-  Breiter();
   if (!fehler.isEmpty()) ui::MsgBox(fehler, ui::vbExclamation, QStringLiteral("Hinweis"));
 }
 
@@ -426,7 +432,12 @@ void Kranuebersicht::Command15_Click() {
   if (ui::MsgBox(KranuebertragungsFrage(o), ui::vbYesNo + ui::vbQuestion, QStringLiteral(">> JOURNAL")) != ui::vbYes)
     return;
   const QString verzeichnis = core::P().sDatenverzeichnis;
-  const Kranuebertragung e = KranbuchungenUebertragen(verzeichnis, QDate::currentDate(), o.nummern);
+  const Kranuebertragung e = KranbuchungenUebertragen(verzeichnis, QDate::currentDate(), o);
+  if (!e.geaendert.isEmpty()) {
+    // the overview stays as it is, unless the user wants the bookings as stored now
+    if (core::KonfliktMelden(e.geaendert)) BuchungenLaden();
+    return;
+  }
   if (!e.ok()) {
     ui::MsgBox(e.fehler, ui::vbExclamation, QStringLiteral("Hinweis"));
     return;

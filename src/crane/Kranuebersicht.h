@@ -82,6 +82,9 @@ class Kranuebersicht : public QDialog, public core::EinzelFenster<Kranuebersicht
   // Writes kranl.ini from the boxes and widths and reads it back; false after a message.
   bool BreitenSpeichern();
   void Command15_Click();
+  // The booking list and its copy read from gaeste.mdb, with the totals (at the load, and after
+  // a refused transfer on request).
+  void BuchungenLaden();
 
   // The workbook of the last export, and the folder exports go into (empty: the exporter's).
   QString letzteExcelDatei;

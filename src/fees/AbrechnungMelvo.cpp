@@ -4,6 +4,7 @@
 #include "core/Fensterhilfen.h"
 #include "core/Listendruck.h"
 #include "core/Listenhilfen.h"
+#include "core/Meldungen.h"
 #include "core/model/Breitendatei.h"
 #include "core/model/Programm.h"
 #include "fees/model/Tarifdateien.h"
@@ -218,10 +219,21 @@ AbrechnungMelvo::AbrechnungMelvo() : QDialog(core::Hauptfenster()) {
   snapshot_ = zeilen_;
   core::MausradAnmelden(this);
   Sortierung();
-  if (ui::MsgBox(kSpeicherFrage, ui::vbYesNo + ui::vbQuestion, QStringLiteral("Sicherheitsabfrage")) == ui::vbYes) {
-    QString fehler;
-    if (!MelvoSpeichern(core::P().dbMarina, core::P().sDatenverzeichnis, zeilen_, &fehler))
-      ui::MsgBox(fehler, ui::vbOKOnly + ui::vbCritical);
+  Speichern();
+}
+
+void AbrechnungMelvo::Speichern() {
+  while (ui::MsgBox(kSpeicherFrage, ui::vbYesNo + ui::vbQuestion, QStringLiteral("Sicherheitsabfrage")) == ui::vbYes) {
+    const Listenschreibung e = MelvoSpeichern(core::P().dbMarina, core::P().sDatenverzeichnis, zeilen_, gelesen_);
+    if (e.geaendert.isEmpty()) {
+      if (!e.ok()) ui::MsgBox(e.fehler, ui::vbOKOnly + ui::vbCritical);
+      return;
+    }
+    // the list stays as computed, unless the user wants it computed from the berths as stored
+    if (!core::KonfliktMelden(e.geaendert)) return;
+    starter4();
+    Berechnung();
+    snapshot_ = zeilen_;
   }
 }
 
@@ -307,7 +319,7 @@ void AbrechnungMelvo::ZeilenZeigen(const std::vector<MelvoZeile>& zeilen, bool f
 
 void AbrechnungMelvo::starter4() {
   core::AktionAusfuehren([this] {
-    zeilen_ = MelvoZeilenLesen(core::P().dbMarina);
+    zeilen_ = MelvoZeilenLesen(core::P().dbMarina, &gelesen_);
     ZeilenZeigen(zeilen_, true);
   });
 }

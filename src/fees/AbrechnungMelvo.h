@@ -72,9 +72,13 @@ class AbrechnungMelvo : public QDialog, public core::EinzelFenster<AbrechnungMel
   void ZeilenZeigen(const std::vector<MelvoZeile>& zeilen, bool farbig);
   MelvoSaetze Saetze() const;
   void Meldungen(const QStringList& m);
+  // The question whether the computed rents are stored, and the store; after a refusal for
+  // berths changed meanwhile, on request the list read and computed anew and the question again.
+  void Speichern();
 
   QStringList sSpaltenBreite;
   std::vector<MelvoZeile> zeilen_, snapshot_;
+  core::Listenstand gelesen_;  // the berths as the last starter4 read them
   std::array<int32_t, 6> farben_{};
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/Aktion.h"
 #include "core/Listenhilfen.h"
+#include "core/Meldungen.h"
 #include "core/PlanFenster.h"
 #include "core/model/Programm.h"
 #include "fees/model/Jahresexport.h"
@@ -90,7 +91,16 @@ bool GebValm::Laden() {
   const QStringList kopf = ValmseeKopf();
   ValmseeListe liste;
   if (vorgaben_) {
-    liste = ValmseeBerechnen(*vorgaben_, ValmseePlaetzeLesen(core::P().dbMarina), Hafennamen(core::P().dbMarina));
+    // berths and plans from one state of the file: the record holds the harbour names the
+    // rents were computed from
+    std::vector<ValmseePlatz> plaetze;
+    QHash<QString, QString> hafen;
+    {
+      const db::Lesesperre sperre(core::P().dbMarina);
+      plaetze = ValmseePlaetzeLesen(core::P().dbMarina, &berechnet_);
+      hafen = Hafennamen(core::P().dbMarina);
+    }
+    liste = ValmseeBerechnen(*vorgaben_, std::move(plaetze), hafen);
     ids_ = liste.ids;
     namen_ = liste.namen;
     zellen.reserve((liste.zeilen.size() + 2) * kValmseeSpalten);
@@ -118,6 +128,7 @@ bool GebValm::Laden() {
   if (!vorgaben_) {
     ids_.clear();
     namen_.clear();
+    berechnet_ = core::Listenstand();
     ui::MsgBox(meldung, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Hinweis"));
     return false;
   }
@@ -180,9 +191,14 @@ bool GebValm::Command2_Click() {
   if (ui::MsgBox(QStringLiteral("Gebühren von %1 Liegeplätzen in die Datenbank übertragen?").arg(werte.size()),
                  ui::vbYesNo + ui::vbQuestion, kSicherheit) != ui::vbYes)
     return false;
-  QString fehler;
-  if (!GebuehrenUebertragen(core::P().dbMarina, werte, &fehler)) {
-    ui::MsgBox(fehler, ui::vbOKOnly + ui::vbCritical, QStringLiteral("Hinweis"));
+  const Listenschreibung e = GebuehrenUebertragen(core::P().dbMarina, werte, berechnet_);
+  if (!e.geaendert.isEmpty()) {
+    // the list stays as computed; on request it is computed anew from the berths as stored
+    if (core::KonfliktMelden(e.geaendert)) Laden();
+    return false;
+  }
+  if (!e.ok()) {
+    ui::MsgBox(e.fehler, ui::vbOKOnly + ui::vbCritical, QStringLiteral("Hinweis"));
     return false;
   }
   ui::MsgBox(QStringLiteral("Datenbank ist nun Aktualiesiert!"), ui::vbOKOnly);
@@ -204,8 +220,16 @@ bool GebValm::Command3_Click(const QDateTime& jetzt) {
     for (int c = 0; c < kValmseeSpalten; ++c) z << Grid1->TextMatrix(r, c);
     zeilen.insert(id, z);
   }
-  std::vector<JahresexportBerth> alle =
-      JahresexportVorbereiten(*vorgaben_, JahresexportPlaetzeLesen(p.dbMarina), Hafennamen(p.dbMarina), zeilen, heute);
+  // the berths and plans of one state of the file, recorded for the posting's check
+  core::Listenstand gelesen;
+  std::vector<JahresexportPlatz> plaetze;
+  QHash<QString, QString> hafen;
+  {
+    const db::Lesesperre sperre(p.dbMarina);
+    plaetze = JahresexportPlaetzeLesen(p.dbMarina, &gelesen);
+    hafen = Hafennamen(p.dbMarina);
+  }
+  std::vector<JahresexportBerth> alle = JahresexportVorbereiten(*vorgaben_, plaetze, hafen, zeilen, heute);
   if (alle.empty()) {
     // no berth at all: nothing is due, no file, no posting, no date
     ui::MsgBox(QStringLiteral("Es sind keine Gebühren zu übertragen."), ui::vbOKOnly + ui::vbInformation,
@@ -256,7 +280,13 @@ bool GebValm::Command3_Click(const QDateTime& jetzt) {
                      .arg(neu.size()),
                  ui::vbYesNo + ui::vbQuestion, kSicherheit) != ui::vbYes)
     return false;
-  const JahresexportErgebnis e = JahresexportAusfuehren(p.sDatenverzeichnis, std::move(neu), jetzt);
+  const Jahrespruefung pruefung{p.dbMarina, berechnet_, gelesen};
+  const JahresexportErgebnis e = JahresexportAusfuehren(p.sDatenverzeichnis, std::move(neu), jetzt, &pruefung);
+  if (!e.geaendert.isEmpty()) {
+    // the list stays as computed, unless the user wants it computed from the berths as stored
+    if (core::KonfliktMelden(e.geaendert)) Laden();
+    return false;
+  }
   if (!e.ok()) {
     ui::MsgBox(e.fehler + QStringLiteral("\nEs wurde nichts übertragen und nichts verbucht."),
                ui::vbOKOnly + ui::vbCritical, QStringLiteral("Hinweis"));

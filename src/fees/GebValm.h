@@ -59,6 +59,7 @@ class GebValm : public QDialog, public core::EinzelFenster<GebValm>, public core
 
   std::vector<qint64> ids_;      // the key of the berth of LfNr n at n - 1
   std::vector<QString> namen_;   // its name in the messages
+  core::Listenstand berechnet_;  // what the calculation read of each berth of the list
 };
 
 }  // namespace fees

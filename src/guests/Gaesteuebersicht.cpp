@@ -2,6 +2,7 @@
 
 #include "core/Aktion.h"
 #include "core/Fensterhilfen.h"
+#include "core/Meldungen.h"
 #include "core/model/Programm.h"
 #include "db/Spalten.h"
 #include "guests/model/Gastgebuehrenuebertragung.h"
@@ -662,7 +663,12 @@ void GaesteuebersichtFenster::Command14_Click() {
   if (ui::MsgBox(UebertragungsFrage(*offen), ui::vbYesNo + ui::vbQuestion) != ui::vbYes) return;
   const QDate heute = QDate::currentDate();
   ui::Wartecursor warten;
-  const Gastuebertragung r = GastgebuehrenUebertragen(core::P().sDatenverzeichnis, heute);
+  const Gastuebertragung r = GastgebuehrenUebertragen(core::P().sDatenverzeichnis, heute, *offen);
+  if (!r.geaendert.isEmpty()) {
+    // the next press asks again with the receipts as they are now
+    core::GeaendertMelden(r.geaendert);
+    return;
+  }
   if (!r.ok()) {
     ui::MsgBox(r.fehler, ui::vbExclamation);
     return;

@@ -2,6 +2,7 @@
 
 #include "core/Aktion.h"
 #include "core/Listenhilfen.h"
+#include "core/Meldungen.h"
 #include "core/model/Breitendatei.h"
 #include "core/model/Platzname.h"
 #include "core/model/Programm.h"
@@ -667,7 +668,11 @@ void Journal::Command17_Click() {
   if (ui::MsgBox(QStringLiteral("%1 Gebührenabzüge als offene Buchungen importieren?").arg(e.buchungen.size()),
                  ui::vbYesNo + ui::vbQuestion) != ui::vbYes)
     return;
-  AbzuegeBuchen(daten, e);
+  AbzuegeBuchen(core::P().dbMarina, daten, e);
+  if (!e.geaendert.isEmpty()) {
+    core::GeaendertMelden(e.geaendert);
+    return;
+  }
   if (!e.fehler.isEmpty()) {
     ui::MsgBox(e.fehler, ui::vbExclamation);
     return;
@@ -678,18 +683,21 @@ void Journal::Command17_Click() {
 }
 
 void Journal::Command2_Click() {
-  QList<qint64> offen;
-  for (int r = 1; r < Grid1->Rows(); ++r)
-    if (Grid1->TextMatrix(r, jsp::VRSGExport).isEmpty() && !Grid1->TextMatrix(r, 0).isEmpty())
-      offen << Grid1->TextMatrix(r, 0).toLongLong();
-  if (offen.isEmpty()) {
+  // the open entries as the list shows them: what the question counts and the export sends
+  const core::Listenstand offen = OffeneBuchungenDerListe(Grid1->Daten());
+  if (offen.Leer()) {
     ui::MsgBox(QStringLiteral("Es sind keine offenen Buchungen vorhanden."));
     return;
   }
-  if (ui::MsgBox(QStringLiteral("%1 offene Buchungen an VRSG übertragen?").arg(offen.size()), ui::vbYesNo + ui::vbQuestion) !=
-      ui::vbYes)
+  if (ui::MsgBox(QStringLiteral("%1 offene Buchungen an VRSG übertragen?").arg(offen.Anzahl()),
+                 ui::vbYesNo + ui::vbQuestion) != ui::vbYes)
     return;
   const JournalExportErgebnis e = JournalExportieren(core::P().sDatenverzeichnis, offen, QDateTime::currentDateTime());
+  if (!e.geaendert.isEmpty()) {
+    // the list stays as it is, unless the user wants the entries as stored now
+    if (core::KonfliktMelden(e.geaendert)) Actu1();
+    return;
+  }
   if (!e.ok()) {
     ui::MsgBox(e.fehler, ui::vbExclamation);
     return;

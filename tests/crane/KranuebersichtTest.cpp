@@ -16,6 +16,7 @@
 #include "platform/vb/Vb.h"
 #include "support/TestVerzeichnisse.h"
 #include "Kranhafen.h"
+#include "support/Arbeitsplatz.h"
 #include "support/Maus.h"
 #include "support/Rasterblick.h"
 
@@ -202,54 +203,99 @@ TEST_F(Uebersicht, UebertragungBuchtSummeUndMarkiertGenauDieOffenen) {
   const int64_t a = buchen(Am(5, 5), false, "A", false, "35,5");
   const int64_t b = buchen(Am(6, 5), false, "B", false, "20");
   const int64_t e = buchen(Am(7, 5), true);
-  const int64_t spaeter = buchen(Am(8, 5));  // not in the copy
   const QDate heute(2026, 12, 17);
-  QList<QStringList> kopie = BuchungenLesen(gaeste());
-  kopie.removeLast();
-  const OffeneKranbuchungen o = OffeneKranbuchungenDerKopie(kopie);
+  const OffeneKranbuchungen o = OffeneKranbuchungenDerKopie(BuchungenLesen(gaeste()));
   EXPECT_EQ(o.nummern, (QList<int64_t>{a, b, e}));
   EXPECT_EQ(KranuebertragungsFrage(o),
             T("3 Kranbuchungen mit zusammen CHF 55,50 ins Journal übertragen?\n\n"
               "1 EUR-Belege werden ohne Buchung als übertragen markiert."));
-  // another workstation transferred b meanwhile: neither summed nor marked again
-  gaeste().Execute(T("UPDATE Verrechnung SET Uebertragen = 'JA' WHERE BelegNr = ?"), {db::Value(static_cast<qlonglong>(b))});
-  const Kranuebertragung r = KranbuchungenUebertragen(dir(), heute, o.nummern);
-  ASSERT_TRUE(r.ok()) << r.fehler.toStdString();
-  EXPECT_EQ(r.markiert, (QList<int64_t>{a, e}));
+  const Kranuebertragung r = KranbuchungenUebertragen(dir(), heute, o);
+  ASSERT_TRUE(r.ok()) << r.fehler.toStdString() << r.geaendert.toStdString();
+  EXPECT_EQ(r.markiert, (QList<int64_t>{a, b, e}));
   EXPECT_EQ(journal().join(u'#').toStdString(),
-            "HM-Kranabrechnung vom 17.12.2026|Seestrasse 1|8999|Valmsee|3008|1|35,5|35,5|17.12.2026|");
-  EXPECT_EQ(offen(), QStringList{QString::number(spaeter)});
+            "HM-Kranabrechnung vom 17.12.2026|Seestrasse 1|8999|Valmsee|3008|1|55,5|55,5|17.12.2026|");
+  EXPECT_TRUE(offen().isEmpty());
   QFile d(vb::Pfad(dir(), T("vrsgexpdatk.ini")));
   ASSERT_TRUE(d.open(QIODevice::ReadOnly));
   EXPECT_EQ(d.readAll(), QByteArray("17.12.2026\r\n17.12.2026\r\n"));
   EXPECT_EQ(LetzteKranuebertragung(dir()), T("17.12.2026"));
-  // a second transfer of the same, now stale copy (another connection) posts nothing and
-  // writes no date file
+  // a second transfer of the same, now stale copy posts nothing, writes no date file and says
+  // that the bookings were transferred meanwhile
   d.close();
   ASSERT_TRUE(d.remove());
-  const Kranuebertragung zwei = KranbuchungenUebertragen(dir(), heute.addDays(1), o.nummern);
-  EXPECT_TRUE(zwei.ok());
+  const Kranuebertragung zwei = KranbuchungenUebertragen(dir(), heute.addDays(1), o);
+  EXPECT_FALSE(zwei.ok());
+  EXPECT_TRUE(zwei.geaendert.contains(T("Nicht mehr offen (übertragen oder gelöscht): Beleg %1, Beleg %2, Beleg %3.")
+                                          .arg(a)
+                                          .arg(b)
+                                          .arg(e)))
+      << zwei.geaendert.toStdString();
+  EXPECT_TRUE(zwei.geaendert.contains(T("Offen sind jetzt 0 Kranbuchungen mit zusammen CHF 0,00.")));
   EXPECT_TRUE(zwei.markiert.isEmpty());
   EXPECT_EQ(journal().size(), 1);
   EXPECT_FALSE(QFile::exists(vb::Pfad(dir(), T("vrsgexpdatk.ini"))));
 }
 
-// A copy whose bookings were all transferred meanwhile: nothing to post, and the journal's file
-// is neither opened nor made.
-TEST_F(Uebersicht, UebertragungOhneOffeneMachtKeinJournal) {
+// The copy of the question against what another workstation did meanwhile: each difference
+// refuses the transfer, names the bookings, and says what is open now; nothing is posted or
+// marked, and a copy whose bookings are gone makes no journal file.
+TEST_F(Uebersicht, UebertragungNurDerGefragtenBuchungen) {
   einstellungen();
-  const int64_t n = buchen(Am(5, 5));
-  gaeste().Execute(T("UPDATE Verrechnung SET Uebertragen = 'JA'"));
-  const Kranuebertragung r = KranbuchungenUebertragen(dir(), QDate(2026, 12, 17), {n});
-  EXPECT_TRUE(r.ok()) << r.fehler.toStdString();
-  EXPECT_TRUE(r.markiert.isEmpty());
-  EXPECT_FALSE(QFile::exists(journal::VrsgPfad(dir())));
+  const int64_t a = buchen(Am(5, 5), false, "A", false, "10");
+  const int64_t b = buchen(Am(6, 5), false, "B", false, "10");
+  const struct {
+    const char* fall;
+    const char* sql;
+    const char* meldung;
+  } faelle[] = {
+      {"Betrag geändert", "UPDATE Verrechnung SET CHGesPreis = '99,00' WHERE BelegNr = %2",
+       "Geändert: Beleg %2 (CHGesPreis).\nOffen sind jetzt 2 Kranbuchungen mit zusammen CHF 109,00."},
+      {"als Text anders geschrieben", "UPDATE Verrechnung SET CHGesPreis = '10,00' WHERE BelegNr = %1",
+       "Geändert: Beleg %1 (CHGesPreis).\nOffen sind jetzt 2 Kranbuchungen mit zusammen CHF 20,00."},
+      {"zum EUR-Beleg", "UPDATE Verrechnung SET CHGesPreis = NULL WHERE BelegNr = %1",
+       "Offen sind jetzt 2 Kranbuchungen mit zusammen CHF 10,00, davon 1 EUR-Belege."},
+      {"übertragen", "UPDATE Verrechnung SET Uebertragen = 'JA' WHERE BelegNr = %1",
+       "Nicht mehr offen (übertragen oder gelöscht): Beleg %1.\nOffen sind jetzt 1 Kranbuchungen mit zusammen CHF 10,00."},
+      {"gelöscht", "DELETE FROM Verrechnung WHERE BelegNr = %2", "Nicht mehr offen (übertragen oder gelöscht): Beleg %2."},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    gaeste().Execute(T("DELETE FROM Verrechnung WHERE BelegNr NOT IN (?, ?)"), {db::Value(qlonglong(a)), db::Value(qlonglong(b))});
+    gaeste().Execute(T("UPDATE Verrechnung SET CHGesPreis = '10', Uebertragen = NULL"));
+    const OffeneKranbuchungen o = OffeneKranbuchungenDerKopie(BuchungenLesen(gaeste()));
+    ASSERT_EQ(KranuebertragungsFrage(o), T("2 Kranbuchungen mit zusammen CHF 20,00 ins Journal übertragen?"));
+    const QString sql = T(f.sql).arg(a).arg(b);
+    testing_support::AndererArbeitsplatz(dir() + T("/gaeste.mdb")).Ausfuehren(sql);
+    const QByteArray vorher = testing_support::AndererArbeitsplatz(dir() + T("/gaeste.mdb"))
+                                  .Abdruck(T("SELECT * FROM Verrechnung ORDER BY BelegNr"));
+    const Kranuebertragung r = KranbuchungenUebertragen(dir(), QDate(2026, 12, 17), o);
+    EXPECT_TRUE(r.fehler.isEmpty()) << r.fehler.toStdString();
+    EXPECT_TRUE(r.geaendert.startsWith(T("Die offenen Kranbuchungen sind nicht mehr die, nach denen gefragt wurde; es "
+                                         "wurde nichts übertragen.")))
+        << r.geaendert.toStdString();
+    EXPECT_TRUE(r.geaendert.contains(T(f.meldung).arg(a).arg(b))) << r.geaendert.toStdString();
+    EXPECT_TRUE(r.markiert.isEmpty());
+    EXPECT_EQ(testing_support::AndererArbeitsplatz(dir() + T("/gaeste.mdb"))
+                  .Abdruck(T("SELECT * FROM Verrechnung ORDER BY BelegNr")),
+              vorher);
+    EXPECT_FALSE(QFile::exists(journal::VrsgPfad(dir())));
+    EXPECT_FALSE(QFile::exists(vb::Pfad(dir(), T("vrsgexpdatk.ini"))));
+  }
+  // a booking added elsewhere is one the question did not count
+  gaeste().Execute(T("UPDATE Verrechnung SET CHGesPreis = '10', Uebertragen = NULL"));
+  const OffeneKranbuchungen o = OffeneKranbuchungenDerKopie(BuchungenLesen(gaeste()));
+  const int64_t neu = buchen(Am(7, 5), false, "C", false, "5");
+  const Kranuebertragung r = KranbuchungenUebertragen(dir(), QDate(2026, 12, 17), o);
+  EXPECT_TRUE(r.geaendert.contains(T("Hinzugekommen: Beleg %1.\nOffen sind jetzt 2 Kranbuchungen mit zusammen CHF 15,00.")
+                                       .arg(neu)))
+      << r.geaendert.toStdString();
+  EXPECT_EQ(offen().size(), 2);
 }
 
 TEST_F(Uebersicht, UebertragungsfehlerSchreibenNichts) {
   const int64_t n = buchen(Am(5, 5));
   // kont.ini missing
-  Kranuebertragung r = KranbuchungenUebertragen(dir(), QDate(2026, 12, 17), {n});
+  Kranuebertragung r = KranbuchungenUebertragen(dir(), QDate(2026, 12, 17), OffeneKranbuchungenDerKopie(BuchungenLesen(gaeste())));
   EXPECT_TRUE(r.fehler.startsWith(T("kont.ini"))) << r.fehler.toStdString();
   EXPECT_EQ(offen().size(), 1);
   EXPECT_TRUE(journal().isEmpty());
@@ -259,18 +305,58 @@ TEST_F(Uebersicht, UebertragungsfehlerSchreibenNichts) {
   gaeste().Execute(T("UPDATE Verrechnung SET CHGesPreis = 'zwölf'"));
   const OffeneKranbuchungen o = OffeneKranbuchungenDerKopie(BuchungenLesen(gaeste()));
   EXPECT_TRUE(o.fehler.contains(T("Belegs %1").arg(n))) << o.fehler.toStdString();
-  r = KranbuchungenUebertragen(dir(), QDate(2026, 12, 17), {n});
+  r = KranbuchungenUebertragen(dir(), QDate(2026, 12, 17), o);
   EXPECT_TRUE(r.fehler.contains(T("zwölf")));
   EXPECT_EQ(offen().size(), 1);
   EXPECT_TRUE(journal().isEmpty());
   // only EUR receipts: marked, no journal row
   gaeste().Execute(T("UPDATE Verrechnung SET CHGesPreis = NULL, EUGesPreis = '30'"));
-  r = KranbuchungenUebertragen(dir(), QDate(2026, 12, 17), {n});
+  r = KranbuchungenUebertragen(dir(), QDate(2026, 12, 17), OffeneKranbuchungenDerKopie(BuchungenLesen(gaeste())));
   EXPECT_TRUE(r.ok());
   EXPECT_EQ(r.markiert.size(), 1);
   EXPECT_EQ(r.journalNr, 0);
   EXPECT_TRUE(journal().isEmpty());
   EXPECT_TRUE(offen().isEmpty());
+}
+
+// The window's ">> JOURNAL" pressed with the mouse while another workstation changes an amount:
+// nothing is posted, the message says what is open now; asked to show the stored bookings,
+// the overview reads them anew and the next press transfers them.
+TEST_F(Uebersicht, FensterUebertraegtNurWasEsGefragtHat) {
+  einstellungen();
+  buchen(Am(5, 5), false, "A", false, "10");
+  const int64_t b = buchen(Am(6, 5), false, "B", false, "10");
+  auto* w = Kranuebersicht::Vorholen();
+  testing_support::AndererArbeitsplatz anderer(dir() + T("/gaeste.mdb"));
+  QByteArray vorher;
+  antworten.yes(T("2 Kranbuchungen mit zusammen CHF 20,00 ins Journal übertragen?")).dabei([&] {
+    anderer.Ausfuehren(T("UPDATE Verrechnung SET CHGesPreis = '99,00' WHERE BelegNr = ?"), {QVariant(qlonglong(b))});
+    vorher = anderer.Abdruck(T("SELECT * FROM Verrechnung ORDER BY BelegNr"));
+  });
+  antworten.no(T("Die offenen Kranbuchungen sind nicht mehr die"));
+  testing_support::Klicken(*w->Command15);
+  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+  const QString meldung = antworten.texts().value(1);
+  EXPECT_TRUE(meldung.contains(T("Geändert: Beleg %1 (CHGesPreis).\nOffen sind jetzt 2 Kranbuchungen mit zusammen CHF "
+                                 "109,00.")
+                                   .arg(b)))
+      << meldung.toStdString();
+  EXPECT_EQ(anderer.Abdruck(T("SELECT * FROM Verrechnung ORDER BY BelegNr")), vorher);
+  EXPECT_FALSE(QFile::exists(journal::VrsgPfad(dir())));
+  EXPECT_EQ(w->Text4->text(), T("20,-"));  // the overview as it was
+
+  antworten.yes(T("2 Kranbuchungen mit zusammen CHF 20,00 ins Journal übertragen?"));
+  antworten.yes(T("Die offenen Kranbuchungen sind nicht mehr die"));
+  testing_support::Klicken(*w->Command15);
+  EXPECT_EQ(w->Text4->text(), T("109,-"));
+  EXPECT_EQ(offen().size(), 2);
+  antworten.yes(T("2 Kranbuchungen mit zusammen CHF 109,00 ins Journal übertragen?"));
+  testing_support::Klicken(*w->Command15);
+  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+  EXPECT_TRUE(offen().isEmpty());
+  ASSERT_EQ(journal().size(), 1);
+  EXPECT_TRUE(journal()[0].contains(T("|109|109|"))) << journal()[0].toStdString();
+  delete w;
 }
 
 TEST_F(Uebersicht, FensterTabsSortierungMonatUndJournal) {

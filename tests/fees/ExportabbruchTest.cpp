@@ -115,12 +115,10 @@ class Abbruch {
       b.position(4) = {QStringLiteral("4400"), db::Value(QStringLiteral("1")), db::Value(QStringLiteral("50")),
                        db::Value(QStringLiteral("50"))};
       EXPECT_TRUE(journal::Buchen(v_.daten, {b}).ok());
-      QList<qint64> offen;
-      Vrsg().Lesen(QStringLiteral("SELECT NR FROM Journal WHERE VRSGExport IS NULL"), {},
-                   [&offen](const std::vector<db::Value>& z) { offen << z[0].toLongLong(); });
+      const core::Listenstand offen = journal::OffeneBuchungenLesen(Vrsg());
       const auto e = journal::JournalExportieren(v_.daten, offen, kJetzt);
-      fehler = e.fehler;
-      EXPECT_EQ(e.exportiert.size(), offen.size());
+      fehler = e.fehler + e.geaendert;
+      EXPECT_EQ(e.exportiert.size(), offen.Anzahl());
       qint64 nochOffen = -1;
       Vrsg().Lesen(QStringLiteral("SELECT count(*) FROM Journal WHERE VRSGExport IS NULL"), {},
                    [&nochOffen](const std::vector<db::Value>& z) { nochOffen = z[0].toLongLong(); });

@@ -23,6 +23,7 @@
 #include "platform/print/Drucker.h"
 #include "platform/rtf/RichTextBox.h"
 #include "platform/vb/Dateien.h"
+#include "support/Arbeitsplatz.h"
 #include "support/Modal.h"
 #include "support/Responder.h"
 #include "support/TestVerzeichnisse.h"
@@ -370,6 +371,71 @@ TEST_F(GebuehrenFenster, MelvoSpeichertNurAufNachfrage) {
   }
   EXPECT_EQ(BkpZeilen().size(), berths);
   EXPECT_EQ(Anzahl(QStringLiteral("SELECT count(*) FROM Liegeplatz WHERE Netto = 'alt'")), berths);
+}
+
+// Another workstation changes or deletes a berth of the list while the store's question
+// stands: nothing is stored (no rent, no row of BKP.mdb), the message names the berths; asked
+// to show the stored values, the list is read and computed anew and the question comes again.
+TEST_F(GebuehrenFenster, MelvoSpeichertNurDieGelesenenPlaetze) {
+  QStringList rates(19, QStringLiteral("1"));
+  ASSERT_TRUE(fees::TarifdateiSchreiben(p.sDatenverzeichnis, QStringLiteral("melvo2.ini"), rates, nullptr));
+  p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET Netto = 'alt', Status = 'Einheimischer', TarifBez = 'P', "
+                                    "PlatzBreite = '3', PlatzLaenge = '10'"));
+  const qint64 zwei = Anzahl(QStringLiteral("SELECT ID FROM Liegeplatz WHERE PlatzNr = '2'"));
+  const qint64 zehn = Anzahl(QStringLiteral("SELECT ID FROM Liegeplatz WHERE PlatzNr = '10'"));
+  // a BKP.mdb of an earlier store
+  {
+    db::Database b = db::Database::Open(Datei("BKP.mdb"), fees::BKPSchema());
+    b.Execute(QStringLiteral("INSERT INTO BKP (PlatzNr, Miete) VALUES ('7', 'früher')"));
+    b.Close();
+  }
+  testing_support::AndererArbeitsplatz marina(Datei("marina.mdb"));
+  testing_support::AndererArbeitsplatz bkp(Datei("BKP.mdb"));
+  const struct {
+    const char* fall;
+    QString sql;
+    qint64 id;
+    const char* meldung;
+  } faelle[] = {
+      {"Kategorie geändert", QStringLiteral("UPDATE Liegeplatz SET Status = 'Auswärtiger' WHERE ID = ?"), zehn,
+       "Geändert: Liegeplatz 10 (Status)."},
+      {"gelöscht", QStringLiteral("DELETE FROM Liegeplatz WHERE ID = ?"), zwei, "Nicht mehr vorhanden: Liegeplatz 2."},
+  };
+  const QString alles = QStringLiteral("SELECT * FROM Liegeplatz ORDER BY ID");
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    const QByteArray bkpVorher = bkp.Abdruck(QStringLiteral("SELECT * FROM BKP ORDER BY ID"));
+    QByteArray vorher;
+    ScriptedResponder r;
+    r.yes(QStringLiteral("Sollen die berechneten Mieten")).dabei([&] {
+      marina.Ausfuehren(f.sql, {QVariant(f.id)});
+      vorher = marina.Abdruck(alles);
+    });
+    r.no(QStringLiteral("Seit der Berechnung wurden Liegeplätze"));
+    auto* w = fees::AbrechnungMelvo::Instanz();
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'\n').toStdString();
+    const QString meldung = r.texts().value(1);
+    EXPECT_TRUE(meldung.contains(QString::fromUtf8(f.meldung))) << meldung.toStdString();
+    EXPECT_TRUE(meldung.contains(QStringLiteral("es wurde nichts gespeichert"))) << meldung.toStdString();
+    // the list as it was read and computed, four rows
+    EXPECT_EQ(w->Grid1->Rows(), 5);
+    EXPECT_EQ(marina.Abdruck(alles), vorher);
+    EXPECT_EQ(bkp.Abdruck(QStringLiteral("SELECT * FROM BKP ORDER BY ID")), bkpVorher);
+    fees::AbrechnungMelvo::Entladen();
+  }
+  EXPECT_EQ(Anzahl(QStringLiteral("SELECT count(*) FROM Liegeplatz WHERE Netto = 'alt'")), 3);
+
+  // computed anew on request, then stored
+  ScriptedResponder r;
+  r.yes(QStringLiteral("Sollen die berechneten Mieten")).dabei([&] {
+    marina.Ausfuehren(QStringLiteral("UPDATE Liegeplatz SET Status = 'Einheimischer' WHERE ID = ?"), {QVariant(zehn)});
+  });
+  r.yes(QStringLiteral("Seit der Berechnung wurden Liegeplätze"));
+  r.yes(QStringLiteral("Sollen die berechneten Mieten"));
+  fees::AbrechnungMelvo::Instanz();
+  EXPECT_TRUE(r.allUsed()) << r.texts().join(u'\n').toStdString();
+  EXPECT_EQ(Anzahl(QStringLiteral("SELECT count(*) FROM Liegeplatz WHERE Netto = 'alt'")), 0);
+  EXPECT_EQ(BkpZeilen().size(), 3);
 }
 
 TEST_F(GebuehrenFenster, MelvoSpaltenFilterUndRechne) {

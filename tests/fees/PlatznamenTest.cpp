@@ -95,13 +95,17 @@ TEST_F(Platznamen, JedeMeldungNenntDenLiegeplatzAuchOhneNummer) {
        u"Platz %1: PlatzBreite \"zwei\" ist keine Zahl (als 0 gerechnet)."_s},
       {"Valmsee transfer: a berth gone meanwhile",
        [&](const QString& nr) {
-         const fees::ValmseeListe l = valmsee(nr, u"2"_s);
-         QString fehler;
-         EXPECT_FALSE(fees::GebuehrenUebertragen(p.dbMarina, {*fees::UebertragAusZeile(999999, l.namen.at(0), l.zeilen.at(0))},
-                                                 &fehler));
-         return fehler;
+         const qint64 id = platz(nr, u"BereichID, PlatzBreite, PlatzLaenge"_s,
+                                 {db::Value(u"1"_s), db::Value(u"2"_s), db::Value(u"5"_s)});
+         core::Listenstand berechnet;
+         const fees::ValmseeListe l = fees::ValmseeBerechnen(vorgaben, fees::ValmseePlaetzeLesen(p.dbMarina, &berechnet), hafen);
+         p.dbMarina.Execute(u"DELETE FROM Liegeplatz"_s);
+         const fees::Listenschreibung e = fees::GebuehrenUebertragen(
+             p.dbMarina, {*fees::UebertragAusZeile(id, l.namen.at(0), l.zeilen.at(0))}, berechnet);
+         EXPECT_FALSE(e.ok());
+         return e.geaendert.section(u'\n', 1, 1);
        },
-       u"Der Liegeplatz %1 besteht nicht mehr; es wurde nichts übertragen."_s},
+       u"Nicht mehr vorhanden: Liegeplatz %1"_s},
       {"Serwin list: a width that is no number",
        [&](const QString& nr) {
          fees::ChfPlatz c;

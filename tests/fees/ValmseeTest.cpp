@@ -9,6 +9,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/vb/Einstellungsdatei.h"
 #include "support/Arbeitsplatz.h"
+#include "support/Maus.h"
 #include "support/Responder.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringDecoder>
+#include <functional>
 
 using testing_support::ScriptedResponder;
 
@@ -258,6 +260,87 @@ TEST_F(Valmsee, UebertragungInDieLiegeplaetzeNachSchluessel) {
   }
 }
 
+// Another workstation changes berths of the list between the calculation and "Übertragen":
+// nothing is written, the message names the berths as the conflict message does, the list
+// stays as computed; on request it is computed anew, and that list is written.
+TEST_F(Valmsee, UebertragungNurUeberDieBerechnetenZeilen) {
+  Einstellungen();
+  const db::Value v = T("-1"), e = T("Einheimische");
+  const qint64 eins = Berth({T("1"), T("1"), T("3"), T("10"), T("0"), T("Steg 1"), e, N, N, N, N, v});
+  const qint64 zwei = Berth({T("1"), T("2"), T("3"), T("10"), T("0"), T("Steg 1"), e, N, N, N, N, v});
+  const qint64 ohne = Berth({T("1"), N, T("3"), T("10"), T("0"), T("Steg 1"), e, N, N, N, N, v});
+  p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET RNummer = '100001' WHERE ID = ?"), {db::Value(ohne)});
+  Mieter(eins, {T("Müller"), T("Hans"), N, N, N, N});
+  const struct {
+    const char* fall;
+    QString sql;
+    qint64 id;
+    const char* meldung;
+  } faelle[] = {
+      {"Status und neuer Mieter", QStringLiteral("UPDATE Liegeplatz SET Status = 'Auswärtige', Ad1Name = 'Neu', "
+                                                 "Ad1Vorname = NULL WHERE ID = ?"),
+       eins, "Geändert: Liegeplatz 1 (Status, Ad1Name, Ad1Vorname)."},
+      {"ohne Nummer", QStringLiteral("UPDATE Liegeplatz SET Steg = 'Steg 4' WHERE ID = ?"), ohne,
+       "Geändert: Liegeplatz ohne Nummer mit der ID 100001 (Steg)."},
+      // the harbour's name sets the rent per m²
+      {"Hafen umbenannt", QStringLiteral("UPDATE Bereich SET Bezeichnung = 'Alt-Nerrau' WHERE ID = ?"), 1,
+       "Geändert: Liegeplatz 1 (Hafen), Liegeplatz 2 (Hafen), Liegeplatz ohne Nummer mit der ID 100001 (Hafen)."},
+      {"gelöscht", QStringLiteral("DELETE FROM Liegeplatz WHERE ID = ?"), zwei, "Nicht mehr vorhanden: Liegeplatz 2."},
+  };
+  testing_support::AndererArbeitsplatz anderer(Datei(QStringLiteral("marina.mdb")));
+  const QString alles = QStringLiteral("SELECT * FROM Liegeplatz ORDER BY ID");
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    fees::GebValm* w = fees::GebValm::Instanz();
+    w->show();
+    const QStringList gezeigt = Zeile(w->Grid1, 1, 19) + Zeile(w->Grid1, 2, 19);
+    QByteArray vorher;
+    {
+      ScriptedResponder r;
+      r.yes(QStringLiteral("Gebühren von 3 Liegeplätzen in die Datenbank übertragen?")).dabei([&] {
+        anderer.Ausfuehren(f.sql, {QVariant(f.id)});
+        vorher = anderer.Abdruck(alles);
+      });
+      r.no(QStringLiteral("Seit der Berechnung wurden Liegeplätze"));
+      testing_support::Klicken(*w->Command2);
+      EXPECT_TRUE(r.allUsed()) << r.unused().join(u'|').toStdString();
+      const QString meldung = r.texts().value(1);
+      EXPECT_TRUE(meldung.contains(QString::fromUtf8(f.meldung))) << meldung.toStdString();
+      EXPECT_TRUE(meldung.contains(QStringLiteral("es wurde nichts übertragen"))) << meldung.toStdString();
+    }
+    // nothing written after the other workstation's change; the list as computed
+    EXPECT_EQ(anderer.Abdruck(alles), vorher);
+    EXPECT_EQ(Spalte(eins, "Netto"), QStringLiteral("<Null>"));
+    EXPECT_EQ(Zeile(w->Grid1, 1, 19) + Zeile(w->Grid1, 2, 19), gezeigt);
+    fees::GebValm::Entladen();
+    // back as it was for the next case
+    if (QByteArray(f.fall).startsWith("Hafen"))
+      anderer.Ausfuehren(QStringLiteral("UPDATE Bereich SET Bezeichnung = 'Nerrau' WHERE ID = 1"));
+  }
+
+  // asked to show the stored values: computed anew, and that list goes in
+  fees::GebValm* w = fees::GebValm::Instanz();
+  w->show();
+  {
+    ScriptedResponder r;
+    r.yes(QStringLiteral("Gebühren von 2 Liegeplätzen")).dabei([&] {
+      anderer.Ausfuehren(QStringLiteral("UPDATE Liegeplatz SET Status = 'Einheimische' WHERE ID = ?"), {QVariant(eins)});
+    });
+    r.yes(QStringLiteral("Seit der Berechnung wurden Liegeplätze"));
+    testing_support::Klicken(*w->Command2);
+    EXPECT_TRUE(r.allUsed());
+  }
+  EXPECT_EQ(Spalte(eins, "Netto"), QStringLiteral("<Null>"));
+  EXPECT_EQ(w->Grid1->TextMatrix(1, fees::valm::Status), QStringLiteral("Einheimische"));
+  ScriptedResponder r;
+  r.yes(QStringLiteral("Gebühren von 2 Liegeplätzen"));
+  r.ok(QStringLiteral("Datenbank ist nun Aktualiesiert!"));
+  testing_support::Klicken(*w->Command2);
+  EXPECT_TRUE(r.allUsed());
+  EXPECT_EQ(Spalte(eins, "Netto"), QStringLiteral("300,00"));
+  EXPECT_EQ(Spalte(eins, "AZuschlag"), QStringLiteral("0,00"));
+}
+
 // Ten berths, four of them billed: a resident's and a non-resident's water berth in Nerrau,
 // a dry berth in Nerrau and a catamaran berth in the large-ship harbour.
 TEST_F(Valmsee, JahresexportDateiUndJournalEinmalJePlatzUndJahr) {
@@ -387,6 +470,70 @@ TEST_F(Valmsee, JahresexportDateiUndJournalEinmalJePlatzUndJahr) {
   }
   EXPECT_EQ(ExportDateien().size(), 2);
   EXPECT_EQ(Quellen(fees::JahresQuelle(2026, ohneZeile)), 0);
+}
+
+// The yearly export's question stands while another workstation changes a billed berth of
+// the list, a tenant's address the documents carry, or posts a berth's yearly fee itself:
+// nothing is posted or written, the message names the berths; asked again after computing
+// anew, the run posts them.
+TEST_F(Valmsee, JahresexportNurDerGefragtenPlaetze) {
+  Einstellungen();
+  Exportverweise();
+  const db::Value v = T("-1"), e = T("Einheimische");
+  const qint64 eins = Berth({T("1"), T("1"), T("3"), T("10"), T("0"), T("Steg 1"), e, N, N, N, N, v});
+  const qint64 zwei = Berth({T("1"), T("2"), T("3"), T("10"), T("0"), T("Steg 1"), e, N, N, N, N, N});
+  Mieter(eins, {T("Müller"), T("Hans"), T("Seeweg 1"), T("8000"), T("Valmsee"), T("CH")});
+  Mieter(zwei, {T("Meier"), N, T("Hafenstr. 2"), T("8001"), T("Valmsee"), T("CH")});
+  const int jahr = QDate::currentDate().year();
+  testing_support::AndererArbeitsplatz marina(Datei(QStringLiteral("marina.mdb")));
+  const struct {
+    const char* fall;
+    std::function<void()> tun;
+    QString meldung;
+  } faelle[] = {
+      {"Status eines verrechneten Platzes",
+       [&] { marina.Ausfuehren(QStringLiteral("UPDATE Liegeplatz SET Status = 'Auswärtige' WHERE ID = ?"), {QVariant(eins)}); },
+       QStringLiteral("Geändert: Liegeplatz 1 (Status).")},
+      {"Anschrift eines Mieters",
+       [&] { marina.Ausfuehren(QStringLiteral("UPDATE Liegeplatz SET Ad1Strasse = 'Neuweg 3' WHERE ID = ?"), {QVariant(zwei)}); },
+       QStringLiteral("Geändert: Liegeplatz 2 (Ad1Strasse).")},
+      {"anderswo verbucht",
+       [&] {
+         testing_support::AndererArbeitsplatz(journal::VrsgPfad(p.sDatenverzeichnis))
+             .Ausfuehren(QStringLiteral("INSERT INTO Buchungsquelle (Quelle, NR) VALUES (?, 999)"),
+                         {QVariant(fees::JahresQuelle(jahr, zwei))});
+       },
+       QStringLiteral("Bereits verbucht: Liegeplatz 2.")},
+  };
+  journal::VrsgOeffnen(p.sDatenverzeichnis).Close();
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    fees::GebValm* w = fees::GebValm::Instanz();
+    w->show();
+    ScriptedResponder r;
+    r.yes(QStringLiteral("Jahresgebühren %1 für 2 Liegeplätze an VRSG übertragen und verbuchen?").arg(jahr)).dabei(f.tun);
+    r.no(QStringLiteral("es wurde nichts übertragen und nichts verbucht"));
+    testing_support::Klicken(*w->Command3);
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    EXPECT_TRUE(r.texts().value(1).contains(f.meldung)) << r.texts().value(1).toStdString();
+    EXPECT_EQ(Journal(QStringLiteral("COUNT(*)")), QStringList{QStringLiteral("0")});
+    EXPECT_TRUE(ExportDateien().isEmpty()) << ExportDateien().join(u',').toStdString();
+    EXPECT_FALSE(QFile::exists(Datei(QStringLiteral("vrsgexpdat.ini"))));
+    EXPECT_EQ(w->Text[9]->text(), QString());
+    fees::GebValm::Entladen();
+    testing_support::AndererArbeitsplatz(journal::VrsgPfad(p.sDatenverzeichnis))
+        .Ausfuehren(QStringLiteral("DELETE FROM Buchungsquelle"));
+  }
+  // computed anew: the berths as they are now go out
+  fees::GebValm* w = fees::GebValm::Instanz();
+  w->show();
+  ScriptedResponder r;
+  r.yes(QStringLiteral("für 2 Liegeplätze an VRSG"));
+  r.ok(QStringLiteral("Daten Übertragung abgeschossen >>"));
+  testing_support::Klicken(*w->Command3);
+  EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+  const QStringList j = Journal(QStringLiteral("Adresse, Status"));
+  EXPECT_EQ(j, (QStringList{QStringLiteral("Seeweg 1|Auswärtige"), QStringLiteral("Neuweg 3|~")}));
 }
 
 TEST_F(Valmsee, JahresexportFehlerHinterlassenNichts) {

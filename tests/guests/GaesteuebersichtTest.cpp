@@ -411,7 +411,7 @@ TEST_F(Gaesteuebersichten, Uebertragung) {
   {
     testing_support::AndererArbeitsplatz anderer(journal::VrsgPfad(dir()));
     anderer.Sperren();
-    const Gastuebertragung r = GastgebuehrenUebertragen(dir(), QDate::currentDate());
+    const Gastuebertragung r = GastgebuehrenUebertragen(dir(), QDate::currentDate(), *OffeneGastgebuehrenLesen());
     EXPECT_FALSE(r.ok());
     EXPECT_FALSE(r.fehler.isEmpty());
   }
@@ -421,7 +421,7 @@ TEST_F(Gaesteuebersichten, Uebertragung) {
 
   // reopened: the date of the last transfer
   Gaesteuebersicht2::Entladen();
-  ASSERT_TRUE(GastgebuehrenUebertragen(dir(), QDate(2026, 3, 1)).ok());
+  ASSERT_TRUE(GastgebuehrenUebertragen(dir(), QDate(2026, 3, 1), *OffeneGastgebuehrenLesen()).ok());
   EXPECT_EQ(Gaesteuebersicht2::Instanz()->Text16->text(), u"01.03.2026"_s);
 }
 
@@ -429,10 +429,61 @@ TEST_F(Gaesteuebersichten, Uebertragung) {
 TEST_F(Gaesteuebersichten, UebertragungOhneOffeneMachtKeinJournal) {
   Einstellungen(dir());
   ASSERT_FALSE(QFile::exists(journal::VrsgPfad(dir())));
-  const Gastuebertragung r = GastgebuehrenUebertragen(dir(), QDate(2026, 3, 1));
+  const Gastuebertragung r = GastgebuehrenUebertragen(dir(), QDate(2026, 3, 1), *OffeneGastgebuehrenLesen());
   EXPECT_TRUE(r.ok()) << r.fehler.toStdString();
   EXPECT_EQ(r.belege, 0);
   EXPECT_FALSE(QFile::exists(journal::VrsgPfad(dir())));
+}
+
+// The question "2 Belege mit zusammen CHF 20,00" stands while another workstation adds a
+// receipt, transfers one, or changes a fee: nothing is posted or marked, the message says what
+// changed and what is pending now; the next press asks with the receipts as they are.
+TEST_F(Gaesteuebersichten, UebertragungNurDerGefragtenBelege) {
+  Einstellungen(dir());
+  const struct {
+    const char* fall;
+    const char* sql;
+    const char* meldung;
+  } faelle[] = {
+      {"hinzugekommen", "INSERT INTO gaeste (Beleg, GebuehrCHF) VALUES (3, '94,00')",
+       "Hinzugekommen: Beleg 3.\nOffen sind jetzt 3 Belege mit zusammen CHF 114,00."},
+      {"EUR-Beleg hinzugekommen", "INSERT INTO gaeste (Beleg, GebuehrEUR) VALUES (3, 50)",
+       "Hinzugekommen: Beleg 3.\nOffen sind jetzt 3 Belege mit zusammen CHF 20,00, davon 1 EUR-Belege."},
+      {"anderswo übertragen", "UPDATE gaeste SET Uebertragen = 'JA' WHERE Beleg = 1",
+       "Nicht mehr offen (übertragen oder storniert): Beleg 1.\nOffen sind jetzt 1 Belege mit zusammen CHF 10,00."},
+      {"Gebühr geändert", "UPDATE gaeste SET GebuehrCHF = '99,00' WHERE Beleg = 2",
+       "Geändert: Beleg 2 (GebuehrCHF).\nOffen sind jetzt 2 Belege mit zusammen CHF 109,00."},
+  };
+  Gaesteuebersicht2* w = Gaesteuebersicht2::Instanz();
+  w->show();
+  testing_support::AndererArbeitsplatz anderer(vb::Pfad(dir(), u"gaeste.mdb"_s));
+  const QString alles = u"SELECT * FROM gaeste ORDER BY Beleg"_s;
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    GaesteOeffnen().Execute(u"DELETE FROM gaeste"_s);
+    Speichern({{1, QDate(2020, 5, 2), u"10,00"_s, {}}, {2, QDate(2020, 5, 3), u"10,00"_s, {}}});
+    QByteArray vorher;
+    antworten.yes(u"2 Belege mit zusammen CHF 20,00 ins Journal übertragen?"_s).dabei([&] {
+      anderer.Ausfuehren(QString::fromUtf8(f.sql));
+      vorher = anderer.Abdruck(alles);
+    });
+    antworten.ok(u"Die offenen Belege sind nicht mehr die, nach denen gefragt wurde; es wurde nichts übertragen."_s);
+    testing_support::Klicken(*w->Command14);
+    EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+    const QString meldung = antworten.texts().last();
+    EXPECT_TRUE(meldung.contains(QString::fromUtf8(f.meldung))) << meldung.toStdString();
+    EXPECT_EQ(anderer.Abdruck(alles), vorher);
+    EXPECT_FALSE(QFile::exists(journal::VrsgPfad(dir())));
+    EXPECT_FALSE(QFile::exists(vb::Pfad(dir(), u"vrsgexpdatg.ini"_s)));
+    EXPECT_TRUE(w->Text16->text().isEmpty());
+  }
+  // asked again: the receipts as they are now go
+  antworten.yes(u"2 Belege mit zusammen CHF 109,00 ins Journal übertragen?"_s);
+  testing_support::Klicken(*w->Command14);
+  EXPECT_TRUE(antworten.allUsed());
+  EXPECT_EQ(Offen(), QStringList());
+  ASSERT_EQ(Journalzeilen(dir()).size(), 1);
+  EXPECT_TRUE(Journalzeilen(dir())[0].contains(u"|109|109|"_s)) << Journalzeilen(dir())[0].toStdString();
 }
 
 // Two processes press at once: every receipt is posted once, whoever wins.
@@ -452,7 +503,8 @@ TEST_F(Gaesteuebersichten, UebertragungZweierProzesse) {
   const QString ausgabe = QString::fromUtf8(a->readAllStandardError() + b->readAllStandardError());
   EXPECT_EQ(Offen(), QStringList());
   const QStringList j = Journalzeilen(dir());
-  // a press that found the receipts taken posts nothing; a locked press may fail and post nothing
+  // a press that found the receipts taken posts nothing and says so; a locked press may fail
+  // and post nothing
   double summe = 0;
   for (const QString& z : j) summe += z.section(u'|', 7, 7).replace(u',', u'.').toDouble();
   EXPECT_DOUBLE_EQ(summe, 250.0) << j.join(u'\n').toStdString() << '\n' << ausgabe.toStdString();
@@ -466,8 +518,8 @@ TEST(GaesteuebersichtKind, Uebertragen) {
   core::ProgrammZustand z;
   z.sDatenverzeichnis = verzeichnis;
   core::SetzeProgramm(&z);
-  const Gastuebertragung r = GastgebuehrenUebertragen(verzeichnis, QDate::currentDate());
-  std::fprintf(stderr, "belege %d fehler %s\n", r.belege, qPrintable(r.fehler));
+  const Gastuebertragung r = GastgebuehrenUebertragen(verzeichnis, QDate::currentDate(), *OffeneGastgebuehrenLesen());
+  std::fprintf(stderr, "belege %d fehler %s geaendert %s\n", r.belege, qPrintable(r.fehler), qPrintable(r.geaendert));
   core::SetzeProgramm(nullptr);
 }
 

@@ -50,6 +50,15 @@ struct Fixture {
     EXPECT_TRUE(r.ok()) << r.fehler.toStdString();
     return r.nummern;
   }
+  // The open entries as the window's list shows them, in the order of `nr` (all open ones in
+  // the table's order when empty).
+  core::Listenstand liste(const QList<qint64>& nr = {}) {
+    const core::Listenstand alle = journal::OffeneBuchungenLesen(journal::VrsgOeffnen(v.daten));
+    if (nr.isEmpty()) return alle;
+    QList<db::Value> schluessel;
+    for (qint64 n : nr) schluessel << db::Value(n);
+    return alle.Teil(schluessel);
+  }
   QStringList spalte(int c) {
     db::Database vrsg = journal::VrsgOeffnen(v.daten);
     QStringList s;
@@ -150,8 +159,9 @@ TEST(JournalExport, DreiZeilenDieZweiteSchonUebertragen) {
   const auto nr = f.buchen({Offen(u"Eins"_s, 8, u"8.50"_s, u"1"_s, u"33,7"_s, u"CH"_s), zweite,
                             Offen(u"Drei"_s, 5, u"5500"_s, u"2"_s, u"12,5"_s)});
   // the window's order: the third row was sorted to the top
-  const auto e = journal::JournalExportieren(f.v.daten, {nr[2], nr[0]}, kJetzt);
-  ASSERT_TRUE(e.ok()) << e.fehler.toStdString();
+  const core::Listenstand liste = f.liste({nr[2], nr[0]});
+  const auto e = journal::JournalExportieren(f.v.daten, liste, kJetzt);
+  ASSERT_TRUE(e.ok()) << e.fehler.toStdString() << e.geaendert.toStdString();
   EXPECT_EQ(e.exportiert, (QList<qint64>{nr[2], nr[0]}));
   QByteArray bytes;
   ASSERT_TRUE(vb::DateiLesen(e.datei, &bytes));
@@ -165,11 +175,18 @@ TEST(JournalExport, DreiZeilenDieZweiteSchonUebertragen) {
   EXPECT_EQ(f.spalte(jsp::UebergabeDatum), (QStringList{u"15.03.2024"_s, u"01.03.2024"_s, u"15.03.2024"_s}));
   EXPECT_EQ(journal::ExportdatumLesen(f.v.daten, journal::kExportdatumJournal), u"15.03.2024"_s);
 
-  // a second click: nothing open any more, nothing written
-  const auto zweiter = journal::JournalExportieren(f.v.daten, {nr[2], nr[0]}, kJetzt);
-  EXPECT_TRUE(zweiter.ok());
-  EXPECT_TRUE(zweiter.nichtsOffen);
+  // a second click on the same, now stale list: nothing written, and the message says why
+  const auto zweiter = journal::JournalExportieren(f.v.daten, liste, kJetzt);
+  EXPECT_TRUE(zweiter.fehler.isEmpty());
+  EXPECT_TRUE(zweiter.geaendert.contains(u"Nicht mehr offen (übertragen oder gelöscht): Buchung %1, Buchung %2."_s
+                                             .arg(nr[2])
+                                             .arg(nr[0])))
+      << zweiter.geaendert.toStdString();
   EXPECT_EQ(f.dateien().size(), 1);
+  // a list showing nothing open, with nothing open: nothing to do
+  const auto leer = journal::JournalExportieren(f.v.daten, f.liste(), kJetzt);
+  EXPECT_TRUE(leer.ok());
+  EXPECT_TRUE(leer.nichtsOffen);
 }
 
 TEST(JournalExport, MehrerePositionenUndKeinePosition) {
@@ -178,7 +195,7 @@ TEST(JournalExport, MehrerePositionenUndKeinePosition) {
   zwei.position(10) = {u"1010"_s, db::Value(u"1"_s), db::Value(u"7"_s), db::Value(u"7"_s)};
   auto keine = Offen(u"Keine"_s, 4, QString(), u"1"_s, u"9"_s);  // no account number: no filled position
   const auto nr = f.buchen({zwei, keine});
-  const auto e = journal::JournalExportieren(f.v.daten, nr, kJetzt);
+  const auto e = journal::JournalExportieren(f.v.daten, f.liste(nr), kJetzt);
   ASSERT_TRUE(e.ok());
   EXPECT_EQ(e.ohnePosition, QStringList{u"Buchung %1"_s.arg(nr[1])});
   QByteArray bytes;
@@ -195,22 +212,23 @@ TEST(JournalExport, MehrerePositionenUndKeinePosition) {
 TEST(JournalExport, FehlerSchreibenUndMarkierenNichts) {
   Fixture f;
   const auto nr = f.buchen({Offen(u"Meier; Hans"_s, 4, u"4400"_s, u"1"_s, u"50"_s)});
-  auto e = journal::JournalExportieren(f.v.daten, nr, kJetzt);
+  auto e = journal::JournalExportieren(f.v.daten, f.liste(), kJetzt);
   EXPECT_TRUE(e.fehler.contains(u"Buchung %1"_s.arg(nr[0]))) << e.fehler.toStdString();
 
-  const auto nr2 = f.buchen({Offen(u"Hans"_s, 4, u"4400"_s, u"1"_s, u"50"_s)});
+  journal::VrsgOeffnen(f.v.daten).Execute(u"UPDATE Journal SET Name = 'Meier Hans'"_s);
+  f.buchen({Offen(u"Hans"_s, 4, u"4400"_s, u"1"_s, u"50"_s)});
   for (const QString& ordner : {u"(kein)"_s, f.v.wurzel() + u"/fehlt"_s}) {
     ASSERT_TRUE(journal::ExportVerweiseSchreiben(f.v.daten, {u".txt"_s, ordner}, nullptr));
-    e = journal::JournalExportieren(f.v.daten, nr2, kJetzt);
+    e = journal::JournalExportieren(f.v.daten, f.liste(), kJetzt);
     EXPECT_TRUE(e.fehler.contains(ordner)) << e.fehler.toStdString();
   }
   // exvrsg.ini of binary bytes: named as damaged, never taken for a folder
   ASSERT_TRUE(vb::DateiSchreiben(vb::DateiFinden(f.v.daten, u"exvrsg.ini"_s), QByteArray("\xCD\xCB\x00\xAF\x01", 5)));
-  e = journal::JournalExportieren(f.v.daten, nr2, kJetzt);
+  e = journal::JournalExportieren(f.v.daten, f.liste(), kJetzt);
   EXPECT_TRUE(e.fehler.startsWith(u"Die Einstellungsdatei %1 ist beschädigt"_s.arg(vb::DateiFinden(f.v.daten, u"exvrsg.ini"_s))))
       << e.fehler.toStdString();
   QFile::remove(vb::DateiFinden(f.v.daten, u"exvrsg.ini"_s));
-  e = journal::JournalExportieren(f.v.daten, nr2, kJetzt);
+  e = journal::JournalExportieren(f.v.daten, f.liste(), kJetzt);
   EXPECT_EQ(e.fehler, u"Die Einstellungsdatei %1 fehlt. Bitte unter Verwaltung › VRSG-Exportverweise speichern."_s.arg(
                           vb::Pfad(f.v.daten, u"exvrsg.ini"_s)));
   EXPECT_EQ(f.spalte(jsp::VRSGExport), (QStringList{QString(), QString()}));
@@ -223,10 +241,13 @@ TEST(JournalExport, FehlerSchreibenUndMarkierenNichts) {
 TEST(JournalExport, Kindprozess) {
   const QString daten = qEnvironmentVariable("VELMARO_JOURNAL_EXPORT");
   if (daten.isEmpty()) GTEST_SKIP();
-  QList<qint64> alle;
-  for (qint64 i = 1; i <= 400; ++i) alle << i;
-  const auto e = journal::JournalExportieren(daten, alle, kJetzt);
-  ASSERT_TRUE(e.ok()) << e.fehler.toStdString();
+  // the open entries as its list shows them when it starts; the other process may have taken
+  // them by the time it exports, and then it exports nothing and says so
+  const auto e = journal::JournalExportieren(daten, journal::OffeneBuchungenLesen(journal::VrsgOeffnen(daten)), kJetzt);
+  ASSERT_TRUE(e.fehler.isEmpty()) << e.fehler.toStdString();
+  if (!e.geaendert.isEmpty()) {
+    EXPECT_TRUE(e.exportiert.isEmpty());
+  }
 }
 
 TEST(JournalExport, ZweiProzesseGleichzeitigExportierenJedeBuchungEinmal) {
@@ -324,14 +345,14 @@ TEST(Exportuebergabe, EinUnfertigerFruehererExportHaeltDenNaechstenAuf) {
   journal::VrsgOeffnen(f.v.daten).Execute(u"INSERT INTO Exportvormerkung (Datei, Entwurf) VALUES (?, ?)"_s,
                                           {db::Value(alt), db::Value(journal::Entwurfspfad(alt))});
   const auto nr = f.buchen({Offen(u"Hans"_s, 4, u"4400"_s, u"1"_s, u"50"_s)});
-  auto e = journal::JournalExportieren(f.v.daten, nr, kJetzt);
+  auto e = journal::JournalExportieren(f.v.daten, f.liste(nr), kJetzt);
   EXPECT_TRUE(e.fehler.contains(alt)) << e.fehler.toStdString();
   EXPECT_EQ(f.spalte(jsp::VRSGExport), QStringList{QString()});
   EXPECT_EQ(f.dateien(), (QStringList{u".velmaro-export-JOU-01.03.2024.txt.entwurf"_s, u"JOU-01.03.2024.txt"_s}));
 
   // the name freed: the earlier file is laid down first, then the entry goes out
   QFile::remove(alt);
-  e = journal::JournalExportieren(f.v.daten, nr, kJetzt);
+  e = journal::JournalExportieren(f.v.daten, f.liste(nr), kJetzt);
   ASSERT_TRUE(e.ok()) << e.fehler.toStdString();
   EXPECT_EQ(f.dateien(), (QStringList{u"JOU-01.03.2024.txt"_s, u"JOU-15.03.2024.txt"_s}));
   QByteArray b;
@@ -349,7 +370,7 @@ TEST(Exportuebergabe, EinGescheiterterCommitHinterlaesstNichts) {
     vrsg.setWartezeit(100);
     testing_support::AndererArbeitsplatz anderer(journal::VrsgPfad(f.v.daten));
     anderer.LesendHalten();
-    const auto e = journal::JournalExportieren(f.v.daten, nr, kJetzt);
+    const auto e = journal::JournalExportieren(f.v.daten, f.liste(nr), kJetzt);
     EXPECT_FALSE(e.ok());
     EXPECT_TRUE(f.dateien().isEmpty()) << f.dateien().join(u", "_s).toStdString();
   }

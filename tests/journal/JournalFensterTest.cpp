@@ -10,12 +10,14 @@
 #include "journal/model/Abrechnungseinstellungen.h"
 #include "journal/model/Buchen.h"
 #include "journal/model/Exportuebergabe.h"
+#include "journal/model/Journalexport.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/office/Dokumente.h"
 #include "platform/office/Zip.h"
 #include "platform/vb/Dateien.h"
 #include "support/Arbeitsplatz.h"
 #include "support/Hafen.h"
+#include "support/Maus.h"
 #include "support/Modal.h"
 #include "support/Rasterblick.h"
 #include "support/Responder.h"
@@ -33,6 +35,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -120,6 +123,68 @@ TEST(JournalFenster, LadenFarbeOffeneListeMarkeUndExport) {
   // closing in any way resets the flag the berth data sheet reads
   j->close();
   EXPECT_EQ(h.zustand.sJournalOffen, u"False"_s);
+}
+
+// "VRSG Abrechnung >>" pressed while another workstation corrects, exports or posts an entry:
+// nothing is written or marked, the message says which entries; a column the file does not
+// carry changed elsewhere is no reason to refuse.
+TEST(JournalFenster, ExportNurDerGezeigtenBuchungen) {
+  Hafen h;
+  const QString daten = h.zustand.sDatenverzeichnis;
+  ASSERT_TRUE(journal::Buchen(daten, {Zeile(u"Offen A"_s, false), Zeile(u"Fertig"_s, true), Zeile(u"Offen B"_s, false)}).ok());
+  const QString ordner = Exportordner(daten);
+  core::P().dienste.aufrufen(core::einstieg::Journal);
+  journal::Journal* j = journal::Journal::Instanz();
+  j->show();
+  // what the question counts is what a list filled now shows
+  EXPECT_TRUE(journal::OffeneBuchungenDerListe(j->Grid1->Daten())
+                  .Vergleichen(journal::OffeneBuchungenLesen(journal::VrsgOeffnen(daten)), core::Listenstand::Umfang::Genau)
+                  .Leer());
+  testing_support::AndererArbeitsplatz anderer(journal::VrsgPfad(daten));
+  const struct {
+    const char* fall;
+    const char* sql;
+    const char* meldung;
+  } faelle[] = {
+      {"berichtigt", "UPDATE Journal SET Name = 'Offen A2' WHERE NR = 1", "Geändert: Buchung 1 (Name)."},
+      {"Einzelpreis berichtigt", "UPDATE Journal SET KtoNR8Einheit = '99' WHERE NR = 3",
+       "Geändert: Buchung 3 (KtoNR8Einheit)."},
+      {"anderswo übertragen", "UPDATE Journal SET VRSGExport = 'JA' WHERE NR = 3",
+       "Nicht mehr offen (übertragen oder gelöscht): Buchung 3.\nOffen sind jetzt 1 Buchungen."},
+      {"neu gebucht", "INSERT INTO Journal (NR, Name) VALUES (4, 'Neu')",
+       "Hinzugekommen: Buchung 4.\nOffen sind jetzt 3 Buchungen."},
+  };
+  const QString alles = u"SELECT * FROM Journal ORDER BY NR"_s;
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    QByteArray vorher;
+    ScriptedResponder r;
+    r.yes(u"2 offene Buchungen an VRSG übertragen?"_s).dabei([&] {
+      anderer.Ausfuehren(QString::fromUtf8(f.sql));
+      vorher = anderer.Abdruck(alles);
+    });
+    r.no(u"Die offenen Buchungen sind nicht mehr die, nach denen gefragt wurde; es wurde nichts übertragen."_s);
+    testing_support::Klicken(*j->Command2);
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(r.texts().value(1).contains(QString::fromUtf8(f.meldung))) << r.texts().value(1).toStdString();
+    EXPECT_EQ(anderer.Abdruck(alles), vorher);
+    EXPECT_TRUE(QDir(ordner).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_FALSE(QFile::exists(vb::Pfad(daten, u"vrsgexpdat.ini"_s)));
+    EXPECT_EQ(j->Grid1->TextMatrix(1, 3), u"Offen A"_s);  // the list as it was
+    anderer.Ausfuehren(u"DELETE FROM Journal WHERE NR = 4"_s);
+    anderer.Ausfuehren(u"UPDATE Journal SET Name = CASE NR WHEN 1 THEN 'Offen A' ELSE 'Offen B' END, "
+                       u"KtoNR8Einheit = '125,5', VRSGExport = NULL WHERE NR <> 2"_s);
+  }
+  // the harbour and the amount are not in the file: the two entries go as the list shows them
+  ScriptedResponder r;
+  r.yes(u"2 offene Buchungen an VRSG übertragen?"_s).dabei([&] {
+    anderer.Ausfuehren(u"UPDATE Journal SET Hafen = 'Seeplatz', KtoNR8Geb = '99' WHERE NR = 1"_s);
+  });
+  r.ok(u"Daten wurden an VRSG übertragen !"_s);
+  testing_support::Klicken(*j->Command2);
+  EXPECT_TRUE(r.allUsed()) << r.texts().join(u" | "_s).toStdString();
+  EXPECT_EQ(QDir(ordner).entryList(QDir::Files).size(), 1);
+  j->close();
 }
 
 TEST(JournalFenster, ExcelListeLiestDieSichtbarenSpaltenDesGrids) {
@@ -744,6 +809,68 @@ TEST(JournalFenster, NeueRechnungUndGebuehrenabzuege) {
     EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
   }
   EXPECT_EQ(j->Grid1->Rows(), 4);
+  j->close();
+}
+
+// The deductions' question stands while another workstation changes a deduction, gives a berth
+// one, or imports them itself: nothing is posted, the message names the berths; the next press
+// asks with the deductions as they are.
+TEST(JournalFenster, GebuehrenabzuegeNurWieGefragt) {
+  Hafen h;
+  const QString daten = h.zustand.sDatenverzeichnis;
+  ASSERT_TRUE(journal::KontenSchreiben(daten, QStringList(10, u"1100"_s), nullptr));
+  db::Database marina = h.zustand.dbMarina;
+  marina.Execute(u"UPDATE Liegeplatz SET GebAbzug = NULL"_s);
+  QList<qint64> ids;
+  marina.Lesen(u"SELECT ID FROM Liegeplatz ORDER BY ID LIMIT 2"_s, {},
+               [&ids](const std::vector<db::Value>& z) { ids << z[0].toLongLong(); });
+  ASSERT_EQ(ids.size(), 2);
+  marina.Execute(u"UPDATE Liegeplatz SET GebAbzug = '150', BereichID = 1, PlatzNr = 'A-1' WHERE ID = ?"_s, {ids[0]});
+  marina.Execute(u"UPDATE Liegeplatz SET PlatzNr = 'A-2' WHERE ID = ?"_s, {ids[1]});
+  journal::VrsgOeffnen(daten).Close();
+  core::P().dienste.aufrufen(core::einstieg::Journal);
+  journal::Journal* j = journal::Journal::Instanz();
+  j->show();
+  testing_support::AndererArbeitsplatz anderer(vb::DateiFinden(daten, u"marina.mdb"_s));
+  testing_support::AndererArbeitsplatz vrsg(journal::VrsgPfad(daten));
+  const QString jahr = QString::number(QDate::currentDate().year());
+  const struct {
+    const char* fall;
+    std::function<void()> tun;
+    QString meldung;
+  } faelle[] = {
+      {"Abzug geändert",
+       [&] { anderer.Ausfuehren(u"UPDATE Liegeplatz SET GebAbzug = '200' WHERE ID = ?"_s, {ids[0]}); },
+       u"Geändert: Liegeplatz A-1 (GebAbzug)."_s},
+      {"Abzug hinzugekommen",
+       [&] { anderer.Ausfuehren(u"UPDATE Liegeplatz SET GebAbzug = '10' WHERE ID = ?"_s, {ids[1]}); },
+       u"Hinzugekommen: Liegeplatz A-2."_s},
+      {"anderswo importiert",
+       [&] {
+         vrsg.Ausfuehren(u"INSERT INTO Buchungsquelle (Quelle, NR) VALUES (?, 999)"_s,
+                         {u"Gebührenabzug:%1:%2"_s.arg(ids[0]).arg(jahr)});
+       },
+       u"1 der Gebührenabzüge wurden inzwischen an einem anderen Arbeitsplatz importiert"_s},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    const QByteArray vorher = vrsg.Abdruck(u"SELECT * FROM Journal ORDER BY NR"_s);
+    ScriptedResponder r;
+    r.yes(u"1 Gebührenabzüge als offene Buchungen importieren?"_s).dabei(f.tun);
+    r.ok(u"es wurde nichts importiert"_s);
+    testing_support::Klicken(*j->Command17);
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    EXPECT_TRUE(r.texts().value(1).contains(f.meldung)) << r.texts().value(1).toStdString();
+    EXPECT_EQ(vrsg.Abdruck(u"SELECT * FROM Journal ORDER BY NR"_s), vorher);
+    anderer.Ausfuehren(u"UPDATE Liegeplatz SET GebAbzug = CASE ID WHEN ? THEN '150' ELSE NULL END"_s, {ids[0]});
+    vrsg.Ausfuehren(u"DELETE FROM Buchungsquelle"_s);
+  }
+  ScriptedResponder r;
+  r.yes(u"1 Gebührenabzüge als offene Buchungen importieren?"_s).ok(u"1 Datensätze Importiert!"_s);
+  testing_support::Klicken(*j->Command17);
+  EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+  ASSERT_EQ(j->Grid1->Rows(), 2);
+  EXPECT_EQ(j->Grid1->TextMatrix(1, journal::jsp::Einzelpreis(1)), u"-150"_s);
   j->close();
 }
 

@@ -90,10 +90,10 @@ QString JournalLauf(const QString& daten, int anzahl, int lauf) {
   }
   const journal::Buchungsergebnis r = journal::Buchen(daten, neu);
   if (!r.ok()) return r.fehler;
-  QList<qint64> offen;
-  journal::VrsgOeffnen(daten).Lesen(QStringLiteral("SELECT NR FROM Journal WHERE VRSGExport IS NULL ORDER BY NR"), {},
-                                    [&offen](const std::vector<db::Value>& z) { offen << z[0].toLongLong(); });
-  return journal::JournalExportieren(daten, offen, kJetzt).fehler;
+  // the open entries as the journal's list would show them
+  const journal::JournalExportErgebnis e =
+      journal::JournalExportieren(daten, journal::OffeneBuchungenLesen(journal::VrsgOeffnen(daten)), kJetzt);
+  return e.fehler + e.geaendert;
 }
 
 // The yearly export of the `anzahl` berths after the highest key posted.

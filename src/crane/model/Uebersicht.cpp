@@ -197,24 +197,55 @@ bool SpaltenansichtSchreiben(const QString& datenverzeichnis, const QList<int>& 
                                           fehler);
 }
 
+namespace {
+
+// Takes one open booking into `o`: its number, its CHF total as the list holds it.
+void Aufnehmen(OffeneKranbuchungen& o, const QString& nummer, const QString& chfText) {
+  o.nummern << nummer.toLongLong();
+  o.stand.Zeile(db::Value(static_cast<qlonglong>(nummer.toLongLong())), {db::Value(chfText)});
+  const QString chf = chfText.trimmed();
+  if (chf.isEmpty()) {
+    ++o.euroBelege;
+    return;
+  }
+  int64_t r = 0;
+  if (!Rappen(chf, &r)) {
+    if (o.fehler.isEmpty())
+      o.fehler = QStringLiteral("Der CHF-Betrag \"%1\" des Belegs %2 ist keine Zahl; es wurde nichts übertragen.")
+                     .arg(chf, nummer);
+    return;
+  }
+  o.rappen += r;
+}
+
+// The open bookings as stored now, their totals as the overview's copy shows them (one read).
+OffeneKranbuchungen OffeneGespeichert(const db::Database& g) {
+  OffeneKranbuchungen o;
+  // "JA", the mark of the transfer, can be left out at once; every other text is looked at
+  g.Lesen(QStringLiteral("SELECT BelegNr, CHGesPreis, Uebertragen FROM Verrechnung "
+                         "WHERE Uebertragen IS NULL OR Uebertragen <> 'JA' ORDER BY BelegNr"),
+          {}, [&o](const std::vector<db::Value>& z) {
+            if (Offen(Zellentext(z[2]))) Aufnehmen(o, Zellentext(z[0]), Zellentext(z[1]));
+          });
+  return o;
+}
+
+// Counts and sum of open bookings as the question names them.
+QString Offenbestand(const OffeneKranbuchungen& o) {
+  QString t = QStringLiteral("%1 Kranbuchungen mit zusammen CHF %2")
+                  .arg(o.nummern.size())
+                  .arg(vb::FormatBetrag(static_cast<double>(o.rappen) / 100.0));
+  if (o.euroBelege > 0) t += QStringLiteral(", davon %1 EUR-Belege").arg(o.euroBelege);
+  return t;
+}
+
+}  // namespace
+
 OffeneKranbuchungen OffeneKranbuchungenDerKopie(const QList<QStringList>& roh) {
   OffeneKranbuchungen o;
   for (const QStringList& z : roh) {
     if (z.value(vr::BelegNr).isEmpty() || !Offen(z.value(vr::Uebertragen))) continue;
-    o.nummern << z.value(vr::BelegNr).toLongLong();
-    const QString chf = z.value(vr::CHGesPreis).trimmed();
-    if (chf.isEmpty()) {
-      ++o.euroBelege;
-      continue;
-    }
-    int64_t r = 0;
-    if (!Rappen(chf, &r)) {
-      if (o.fehler.isEmpty())
-        o.fehler = QStringLiteral("Der CHF-Betrag \"%1\" des Belegs %2 ist keine Zahl; es wurde nichts übertragen.")
-                       .arg(chf, z.value(vr::BelegNr));
-      continue;
-    }
-    o.rappen += r;
+    Aufnehmen(o, z.value(vr::BelegNr), z.value(vr::CHGesPreis));
   }
   return o;
 }
@@ -229,42 +260,33 @@ QString KranuebertragungsFrage(const OffeneKranbuchungen& o) {
 }
 
 Kranuebertragung KranbuchungenUebertragen(const QString& datenverzeichnis, const QDate& heute,
-                                          const QList<int64_t>& nummern) {
+                                          const OffeneKranbuchungen& gefragt) {
   Kranuebertragung e;
-  if (nummern.isEmpty()) return e;
+  if (gefragt.nummern.isEmpty()) return e;
   try {
     const db::Database g = db::Database::Open(vb::DateiFinden(datenverzeichnis, QStringLiteral("gaeste.mdb")));
-    // which of the bookings are still open, their CHF total in cents
-    QList<int64_t> offen;
-    int64_t rappen = 0;
-    const auto offeneLesen = [&] {
-      offen.clear();
-      rappen = 0;
-      for (int64_t n : nummern) {
-        g.Lesen(QStringLiteral("SELECT BelegNr, CHGesPreis, Uebertragen FROM Verrechnung WHERE BelegNr = ?"),
-                {db::Value(static_cast<qlonglong>(n))}, [&](const std::vector<db::Value>& z) {
-                  if (!Offen(Zellentext(z[2]))) return;
-                  const QString chf = Zellentext(z[1]).trimmed();
-                  int64_t r = 0;
-                  if (!chf.isEmpty() && !Rappen(chf, &r) && e.fehler.isEmpty())
-                    e.fehler = QStringLiteral("Der CHF-Betrag \"%1\" des Belegs %2 ist keine Zahl; es wurde nichts übertragen.")
-                                   .arg(chf)
-                                   .arg(n);
-                  rappen += r;
-                  offen << n;
-                });
+    // the open bookings as asked about, or nothing: `offen` holds them as they are now
+    OffeneKranbuchungen offen;
+    const auto pruefen = [&] {
+      offen = OffeneGespeichert(g);
+      const core::Listenabweichung a = gefragt.stand.Vergleichen(offen.stand, core::Listenstand::Umfang::Genau);
+      if (!a.Leer()) {
+        const auto name = [](const db::Value& n) { return QStringLiteral("Beleg ") + n.toString(); };
+        e.geaendert = core::UebertragungAbgelehnt(a, QStringLiteral("Kranbuchungen"), name,
+                                                  QStringLiteral("Nicht mehr offen (übertragen oder gelöscht)"),
+                                                  Offenbestand(offen));
+      } else if (!offen.fehler.isEmpty()) {
+        e.fehler = offen.fehler;
       }
+      return a.Leer() && offen.fehler.isEmpty();
     };
-    // none open: the journal's file is not opened (nor made where there is none)
-    offeneLesen();
-    if (!e.fehler.isEmpty() || offen.isEmpty()) return e;
+    // before the journal's file is opened (or made where there is none)
+    if (!pruefen()) return e;
     journal::VrsgAnhang vrsg(g, datenverzeichnis);
     db::Transaktion t(g);
-    // again inside the transaction: what another workstation transferred meanwhile is left out
-    offeneLesen();
-    if (!e.fehler.isEmpty()) return e;
-    if (offen.isEmpty()) return e;
-    if (rappen != 0) {
+    // again inside the transaction: what another workstation did meanwhile refuses the transfer
+    if (!pruefen()) return e;
+    if (offen.rappen != 0) {
       const journal::Kontonummern konten = journal::KontenLesen(datenverzeichnis);
       if (!konten.fehler.isEmpty()) {
         e.fehler = journal::MitFolge(QStringLiteral("kont.ini, Eintrag 8 (Gebühren Krananlage): ") + konten.fehler,
@@ -277,13 +299,13 @@ Kranuebertragung KranbuchungenUebertragen(const QString& datenverzeichnis, const
       b.adresse = a.strasse;
       b.plz = a.plz;
       b.ort = a.ort;
-      const double summe = static_cast<double>(rappen) / 100.0;
+      const double summe = static_cast<double>(offen.rappen) / 100.0;
       b.position(kKranposition) = {konten.nummer(kKranposition), db::Value(QStringLiteral("1")), db::Value(summe),
                                    db::Value(summe)};
       b.datum = heute;
       // the source is the set of bookings the entry covers
       QByteArray liste;
-      for (int64_t n : offen) liste += QByteArray::number(static_cast<qlonglong>(n)) + ',';
+      for (int64_t n : offen.nummern) liste += QByteArray::number(static_cast<qlonglong>(n)) + ',';
       b.quelle = QStringLiteral("Kranabrechnung:") +
                  QString::fromLatin1(QCryptographicHash::hash(liste, QCryptographicHash::Sha1).toHex());
       const journal::Buchungsergebnis r = journal::Buchen(g, vrsg.alias(), {b});
@@ -292,13 +314,15 @@ Kranuebertragung KranbuchungenUebertragen(const QString& datenverzeichnis, const
         return e;
       }
       e.journalNr = r.nummern.value(0);
-      e.rappen = rappen;
+      e.rappen = offen.rappen;
     }
-    for (int64_t n : offen)
-      g.Execute(QStringLiteral("UPDATE Verrechnung SET Uebertragen = 'JA' WHERE BelegNr = ?"),
-                {db::Value(static_cast<qlonglong>(n))});
+    QStringList nummern;
+    for (int64_t n : offen.nummern) nummern << QString::number(n);
+    g.Execute(
+        QStringLiteral("UPDATE Verrechnung SET Uebertragen = 'JA' WHERE BelegNr IN (SELECT value FROM json_each(?))"),
+        {db::Value(u'[' + nummern.join(u',') + u']')});
     t.commit();
-    e.markiert = offen;
+    e.markiert = offen.nummern;
   } catch (const db::Fehler& f) {
     e = Kranuebertragung{};
     e.fehler = f.meldung();

@@ -7,6 +7,8 @@
 // price, CHF amount, EUR unit price, EUR amount, 35 the CHF total, 36 the EUR total.
 #pragma once
 
+#include "core/model/Listenstand.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -83,6 +85,8 @@ struct OffeneKranbuchungen {
   int euroBelege = 0;   // of those without a CHF total
   int64_t rappen = 0;   // their CHF sum in cents
   QString fehler;       // a CHF total that is no number, named by its receipt number
+  // what the question names: each booking by its number with its CHF total as the copy holds it
+  core::Listenstand stand{{QStringLiteral("CHGesPreis")}};
 };
 OffeneKranbuchungen OffeneKranbuchungenDerKopie(const QList<QStringList>& roh);
 
@@ -91,20 +95,23 @@ QString KranuebertragungsFrage(const OffeneKranbuchungen& o);
 
 struct Kranuebertragung {
   QString fehler;             // nothing was posted or marked
+  QString geaendert;          // the open bookings are no longer those asked about: nothing posted or marked
   QList<int64_t> markiert;    // bookings marked "JA" now
   int64_t rappen = 0;         // CHF posted
   int64_t journalNr = 0;      // the new entry, 0 when none was written
   QString datumFehler;        // all done, but vrsgexpdatk.ini could not be written
   QString anschriftHinweis;   // all done, the administration's address the default: verwaltung.ini damaged
-  bool ok() const { return fehler.isEmpty(); }
+  bool ok() const { return fehler.isEmpty() && geaendert.isEmpty(); }
 };
 
-// Posts the CHF sum of the given bookings as one entry on position 8 and marks them, in one
-// transaction on gaeste.mdb with vrsg.mdb attached. Inside it the bookings are read again by
-// number: one another workstation marked meanwhile is neither summed nor marked. No CHF sum:
-// the bookings are marked, no entry. The date file follows the commit.
+// Posts the CHF sum of the bookings the question named (`gefragt`) as one entry on position 8
+// and marks exactly them, in one transaction on gaeste.mdb with vrsg.mdb attached. Inside it
+// the open bookings are read again: when they are not exactly those asked about, at the CHF
+// totals asked about (one transferred or deleted elsewhere meanwhile, an amount changed, a
+// booking added), nothing is posted or marked and `geaendert` says what changed and what is
+// open now. No CHF sum: the bookings are marked, no entry. The date file follows the commit.
 Kranuebertragung KranbuchungenUebertragen(const QString& datenverzeichnis, const QDate& heute,
-                                          const QList<int64_t>& nummern);
+                                          const OffeneKranbuchungen& gefragt);
 
 // Item 1 of vrsgexpdatk.ini; empty while there is none.
 QString LetzteKranuebertragung(const QString& datenverzeichnis, QString* meldung = nullptr);

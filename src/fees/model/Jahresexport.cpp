@@ -2,6 +2,7 @@
 
 #include "berth/model/Gebuehren.h"
 #include "core/model/Platzname.h"
+#include "fees/model/Listenpruefung.h"
 #include "fees/model/Tolmtarif.h"
 #include "fees/model/Zahlen.h"
 #include "journal/model/Abrechnungseinstellungen.h"
@@ -80,15 +81,26 @@ journal::Journalbuchung Buchung(const ValmseeVorgaben& v, const QStringList& a) 
 
 }  // namespace
 
-std::vector<JahresexportPlatz> JahresexportPlaetzeLesen(const db::Database& marina) {
+std::vector<JahresexportPlatz> JahresexportPlaetzeLesen(const db::Database& marina, core::Listenstand* stand) {
+  static const QStringList kSpalten = QStringLiteral(
+      "BereichID, PlatzNr, Ad1Vorname, Ad1Name, Ad1Strasse, Ad1PLZ, Ad1Ort, Ad1Land, Verrechnen, Hafen, "
+      "RNummer")
+          .split(QStringLiteral(", "));
+  static const QString kAbfrage = QStringLiteral(
+      "SELECT ID, BereichID, PlatzNr, Ad1Vorname, Ad1Name, Ad1Strasse, Ad1PLZ, Ad1Ort, Ad1Land, Verrechnen, "
+      "(SELECT Bezeichnung FROM Bereich WHERE Bereich.ID = Liegeplatz.BereichID), "
+      "RNummer FROM Liegeplatz ORDER BY ID");
   std::vector<JahresexportPlatz> l;
   l.reserve(Liegeplatzanzahl(marina));
-  marina.Lesen(QStringLiteral("SELECT ID, BereichID, PlatzNr, Ad1Vorname, Ad1Name, Ad1Strasse, Ad1PLZ, Ad1Ort, Ad1Land, "
-                              "Verrechnen, RNummer FROM Liegeplatz ORDER BY ID"),
-               {}, [&l](const std::vector<db::Value>& w) {
-                 l.push_back({w[0].toLongLong(), Spaltentext(w[1]), Spaltentext(w[2]), Spaltentext(w[3]), Spaltentext(w[4]), Spaltentext(w[5]), Spaltentext(w[6]),
-                              Spaltentext(w[7]), Spaltentext(w[8]), Spaltentext(w[9]), Spaltentext(w[10])});
-               });
+  if (stand) {
+    *stand = core::Listenstand(kSpalten, kAbfrage);
+    stand->Reservieren(static_cast<qsizetype>(l.capacity()));
+  }
+  marina.Lesen(kAbfrage, {}, [&l, stand](const std::vector<db::Value>& w) {
+    if (stand) stand->Zeile(w);
+    l.push_back({w[0].toLongLong(), Spaltentext(w[1]), Spaltentext(w[2]), Spaltentext(w[3]), Spaltentext(w[4]),
+                 Spaltentext(w[5]), Spaltentext(w[6]), Spaltentext(w[7]), Spaltentext(w[8]), Spaltentext(w[9]), Spaltentext(w[11])});
+  });
   return l;
 }
 
@@ -207,14 +219,39 @@ QSet<QString> JahresexportGebucht(const QString& datenverzeichnis, const std::ve
   return journal::Gebucht(datenverzeichnis, quellen);
 }
 
+namespace {
+
+// The berths of `berths` no longer as the list and the export read them, as a message; empty
+// when all are.
+QString Pruefen(const Jahrespruefung& p, const std::vector<JahresexportBerth>& berths) {
+  QList<db::Value> alle, verrechnet;
+  for (const JahresexportBerth& b : berths) {
+    alle << db::Value(b.id);
+    if (b.verrechnet) verrechnet << db::Value(b.id);
+  }
+  core::Listenabweichung a = p.gelesen.Teil(alle).Pruefen(p.marina, core::Listenstand::Umfang::Gelesene);
+  a.Hinzufuegen(p.berechnet.Teil(verrechnet).Pruefen(p.marina, core::Listenstand::Umfang::Gelesene));
+  if (a.Leer()) return {};
+  return GeaenderteLiegeplaetze(a, p.gelesen, QStringLiteral("übertragen und nichts verbucht"));
+}
+
+}  // namespace
+
 JahresexportErgebnis JahresexportAusfuehren(const QString& datenverzeichnis, std::vector<JahresexportBerth> berths,
-                                            const QDateTime& jetzt) {
+                                            const QDateTime& jetzt, const Jahrespruefung* pruefung) {
   JahresexportErgebnis e;
   const auto verweise = journal::ExportVerweiseFuerExport(datenverzeichnis, &e.fehler);
   if (!verweise) return e;
   try {
+    // the berths stay as checked until the postings are committed
+    std::optional<db::Lesesperre> sperre;
+    if (pruefung) sperre.emplace(pruefung->marina);
     db::Database vrsg = journal::VrsgOeffnen(datenverzeichnis);
     journal::Exportuebergabe uebergabe(vrsg, verweise->ordner);
+    if (pruefung) {
+      e.geaendert = Pruefen(*pruefung, berths);
+      if (!e.geaendert.isEmpty()) return e;
+    }
     QList<journal::Journalbuchung> buchungen;
     buchungen.reserve(static_cast<qsizetype>(berths.size()));
     for (JahresexportBerth& b : berths) buchungen << std::move(b.buchung);
@@ -223,10 +260,16 @@ JahresexportErgebnis JahresexportAusfuehren(const QString& datenverzeichnis, std
       e.fehler = r.fehler;
       return e;
     }
-    // the file holds exactly the berths posted now (one posted meanwhile elsewhere is left out)
+    // the file holds exactly the berths posted now; with the question's check, a berth posted
+    // meanwhile elsewhere refuses the run (all of them: nothing new)
     QList<journal::ExportDokument> dokumente;
+    QStringList anderswo;
     for (size_t i = 0; i < berths.size(); ++i) {
-      if (r.nummern.value(static_cast<qsizetype>(i)) == 0) continue;
+      if (r.nummern.value(static_cast<qsizetype>(i)) == 0) {
+        anderswo << (pruefung ? Platzname(pruefung->gelesen, db::Value(berths[i].id))
+                              : QStringLiteral("Liegeplatz ") + berths[i].platzNr);
+        continue;
+      }
       dokumente << std::move(berths[i].dokument);
       QStringList a = std::move(berths[i].arbeitszeile);
       a[0] = journal::Dokumentnummer(static_cast<int>(dokumente.size()));
@@ -235,6 +278,15 @@ JahresexportErgebnis JahresexportAusfuehren(const QString& datenverzeichnis, std
     if (dokumente.isEmpty()) {
       e.nichtsNeu = true;
       e.arbeitszeilen.clear();
+      return e;
+    }
+    if (pruefung && !anderswo.isEmpty()) {
+      e = JahresexportErgebnis{};
+      e.geaendert = QStringLiteral("Inzwischen wurden an einem anderen Arbeitsplatz Liegeplätze für %1 verbucht; es wurde "
+                                   "nichts übertragen und nichts verbucht.\nBereits verbucht: %2.\nÜbertragen Sie "
+                                   "erneut, um die übrigen zu übertragen.")
+                        .arg(jetzt.date().year())
+                        .arg(anderswo.join(QStringLiteral(", ")));
       return e;
     }
     const auto pfad = uebergabe.anlegen(QStringLiteral("JG-"), verweise->bezeichnung, dokumente, jetzt, &e.fehler);

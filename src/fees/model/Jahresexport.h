@@ -30,7 +30,9 @@ struct JahresexportPlatz {
   qint64 id = 0;
   std::optional<QString> BereichID, PlatzNr, Ad1Vorname, Ad1Name, Ad1Strasse, Ad1PLZ, Ad1Ort, Ad1Land, Verrechnen, RNummer;
 };
-std::vector<JahresexportPlatz> JahresexportPlaetzeLesen(const db::Database& marina);
+// With `stand`, the record of what the export read of each berth, from the same read (with the
+// name of its harbour, and RNummer to name a berth without a number).
+std::vector<JahresexportPlatz> JahresexportPlaetzeLesen(const db::Database& marina, core::Listenstand* stand = nullptr);
 
 // The source key of a berth's yearly posting.
 QString JahresQuelle(int jahr, qint64 id);
@@ -62,6 +64,7 @@ QSet<QString> JahresexportGebucht(const QString& datenverzeichnis, const std::ve
                                   int jahr);
 
 struct JahresexportErgebnis {
+  QString geaendert;              // berths changed or posted elsewhere since the question: no file, no row, no date
   QString datei;                  // the file written
   std::vector<QStringList> arbeitszeilen;  // the rows of the berths posted, in file order
   int gebucht = 0;
@@ -69,12 +72,25 @@ struct JahresexportErgebnis {
   QString fehler;                 // no file, no row, no date
   QString ablageFehler;           // posted and written, but not under its name yet (the next export or start does it)
   QString datumFehler;            // posted and written, but vrsgexpdat.ini not
-  bool ok() const { return fehler.isEmpty(); }
+  bool ok() const { return fehler.isEmpty() && geaendert.isEmpty(); }
 };
 
-// Posts and writes the berths `berths` (those chosen by the caller) as one action; their
-// entries, documents and rows are moved out.
+// What the posting checks of the berths it posts, inside its transaction: the fee list's
+// record (`berechnet`, for the billed berths, whose amounts come from their rows of the list)
+// and the record of the export's own read (`gelesen`, for every berth posted), both on
+// `marina`, which is held for reading from the check to the commit.
+struct Jahrespruefung {
+  const db::Database& marina;
+  const core::Listenstand& berechnet;
+  const core::Listenstand& gelesen;
+};
+
+// Posts and writes the berths `berths` (those chosen by the caller, the count its question
+// named) as one action; their entries, documents and rows are moved out. With `pruefung`,
+// nothing is posted when a berth posted is no longer as the list and the export read it, or
+// when another workstation posted some of them meanwhile (`geaendert` says which; when it
+// posted all of them, `nichtsNeu`).
 JahresexportErgebnis JahresexportAusfuehren(const QString& datenverzeichnis, std::vector<JahresexportBerth> berths,
-                                            const QDateTime& jetzt);
+                                            const QDateTime& jetzt, const Jahrespruefung* pruefung = nullptr);
 
 }  // namespace fees

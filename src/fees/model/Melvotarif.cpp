@@ -261,22 +261,30 @@ QStringList MelvoKopf() {
           QStringLiteral("BootsLänge")};
 }
 
-std::vector<MelvoZeile> MelvoZeilenLesen(const db::Database& marina) {
+std::vector<MelvoZeile> MelvoZeilenLesen(const db::Database& marina, core::Listenstand* stand) {
   static const int kSpalte[23] = {-1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 25, 26, 28};
+  static const QStringList kNamen = QStringLiteral(
+      "Status, Ad1Anrede, Ad1Name, Ad1Vorname, Ad1Strasse, Ad1PLZ, Ad1Ort, Kennzeichen, SegelNr, "
+      "Schiffsart, BootsType, BootsBreite, PS, Lage, Zone, Steg, PlatzNr, PlatzBreite, PlatzLaenge, "
+      "TarifBez, Bemerkung2, BootsLaenge, RNummer")
+          .split(QStringLiteral(", "));
+  static const QString kAbfrage = QStringLiteral("SELECT ID, ") + kNamen.join(QStringLiteral(", ")) +
+                                  QStringLiteral(" FROM Liegeplatz ORDER BY ID");
   std::vector<MelvoZeile> l;
   l.reserve(Liegeplatzanzahl(marina));
-  marina.Lesen(
-      QStringLiteral("SELECT ID, Status, Ad1Anrede, Ad1Name, Ad1Vorname, Ad1Strasse, Ad1PLZ, Ad1Ort, Kennzeichen, "
-                     "SegelNr, Schiffsart, BootsType, BootsBreite, PS, Lage, Zone, Steg, PlatzNr, PlatzBreite, "
-                     "PlatzLaenge, TarifBez, Bemerkung2, BootsLaenge FROM Liegeplatz ORDER BY ID"),
-      {}, [&l](const std::vector<db::Value>& w) {
-        MelvoZeile& z = l.emplace_back();
-        z.id = w[0].toLongLong();
-        z.zellen.resize(kMelvoSpalten);
-        z.zellen[0] = QString::number(l.size());
-        for (size_t i = 1; i < 23; ++i)
-          if (!w[i].isNull()) z.zellen[kSpalte[i]] = w[i].toString();
-      });
+  if (stand) {
+    *stand = core::Listenstand(kNamen, kAbfrage);
+    stand->Reservieren(static_cast<qsizetype>(l.capacity()));
+  }
+  marina.Lesen(kAbfrage, {}, [&l, stand](const std::vector<db::Value>& w) {
+    if (stand) stand->Zeile(w);
+    MelvoZeile& z = l.emplace_back();
+    z.id = w[0].toLongLong();
+    z.zellen.resize(kMelvoSpalten);
+    z.zellen[0] = QString::number(l.size());
+    for (size_t i = 1; i < 23; ++i)
+      if (!w[i].isNull()) z.zellen[kSpalte[i]] = w[i].toString();
+  });
   return l;
 }
 
@@ -519,8 +527,9 @@ std::vector<std::pair<int, QString>> Zweitgitterkopf() {
   return l;
 }
 
-bool MelvoSpeichern(const db::Database& marina, const QString& datenverzeichnis, const std::vector<MelvoZeile>& zeilen,
-                    QString* fehler) {
+Listenschreibung MelvoSpeichern(const db::Database& marina, const QString& datenverzeichnis,
+                                const std::vector<MelvoZeile>& zeilen, const core::Listenstand& gelesen) {
+  Listenschreibung e;
   const QString pfad = vb::DateiFinden(datenverzeichnis, QStringLiteral("BKP.mdb"));
   const QString alias = QStringLiteral("bkpdatei");
   bool angehaengt = false;
@@ -534,39 +543,47 @@ bool MelvoSpeichern(const db::Database& marina, const QString& datenverzeichnis,
     angehaengt = true;
     {
       db::Transaktion t(marina);
-      for (const MelvoZeile& z : zeilen) {
-        const QString& miete = z.zellen.value(melvo::Miete);
-        if (miete.isEmpty()) continue;
-        marina.Execute(QStringLiteral("UPDATE Liegeplatz SET Netto = ? WHERE ID = ?"), {db::Value(miete), db::Value(z.id)});
+      // every berth of the list as it was read, or nothing is written (BKP.mdb neither)
+      const core::Listenabweichung a = gelesen.Pruefen(marina, core::Listenstand::Umfang::Gelesene);
+      if (!a.Leer()) {
+        e.geaendert = GeaenderteLiegeplaetze(a, gelesen, QStringLiteral("gespeichert"));
+      } else {
+        for (const MelvoZeile& z : zeilen) {
+          const QString& miete = z.zellen.value(melvo::Miete);
+          if (miete.isEmpty()) continue;
+          if (marina.Execute(QStringLiteral("UPDATE Liegeplatz SET Netto = ? WHERE ID = ?"),
+                             {db::Value(miete), db::Value(z.id)}) != 1)
+            throw db::Geloescht();
+        }
+        marina.Execute(QStringLiteral("DELETE FROM %1.BKP").arg(alias));
+        const QString einfuegen =
+            QStringLiteral("INSERT INTO %1.BKP (PlatzNr, Kategorie, BKP, PFL, BFL, Miete, MWST, Total) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(alias);
+        auto text = [](const QString& t) { return t.isEmpty() ? db::Value() : db::Value(t); };
+        for (const MelvoZeile& z : zeilen) {
+          const QStringList& c = z.zellen;
+          const double bfl = vb::Round(N(c[melvo::BootsBreite]).value_or(0) * N(c[melvo::BootsLaenge]).value_or(0), 2);
+          marina.Execute(einfuegen, {text(c[melvo::PlatzNr]), text(c[melvo::Kategorie]), text(c[melvo::BKP]),
+                                     text(c[melvo::Flaeche]), db::Value(bfl), text(c[melvo::Miete]),
+                                     text(c[melvo::MwSt]), text(c[melvo::Total])});
+        }
+        t.commit();
       }
-      marina.Execute(QStringLiteral("DELETE FROM %1.BKP").arg(alias));
-      const QString einfuegen =
-          QStringLiteral("INSERT INTO %1.BKP (PlatzNr, Kategorie, BKP, PFL, BFL, Miete, MWST, Total) "
-                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-              .arg(alias);
-      auto text = [](const QString& t) { return t.isEmpty() ? db::Value() : db::Value(t); };
-      for (const MelvoZeile& z : zeilen) {
-        const QStringList& c = z.zellen;
-        const double bfl = vb::Round(N(c[melvo::BootsBreite]).value_or(0) * N(c[melvo::BootsLaenge]).value_or(0), 2);
-        marina.Execute(einfuegen, {text(c[melvo::PlatzNr]), text(c[melvo::Kategorie]), text(c[melvo::BKP]),
-                                   text(c[melvo::Flaeche]), db::Value(bfl), text(c[melvo::Miete]),
-                                   text(c[melvo::MwSt]), text(c[melvo::Total])});
-      }
-      t.commit();
     }
     marina.Detach(alias);
-    return true;
-  } catch (const db::Fehler& e) {
+    return e;
+  } catch (const db::Fehler& f) {
     if (angehaengt) {
       try {
         marina.Detach(alias);
       } catch (const db::Fehler&) {
       }
     }
-    if (fehler)
-      *fehler = QStringLiteral("Die Mieten konnten nicht übernommen werden; es wurde nichts gespeichert.\n%1")
-                    .arg(e.meldung());
-    return false;
+    e = Listenschreibung{};
+    e.fehler = QStringLiteral("Die Mieten konnten nicht übernommen werden; es wurde nichts gespeichert.\n%1")
+                   .arg(f.meldung());
+    return e;
   }
 }
 

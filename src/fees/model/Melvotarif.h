@@ -8,6 +8,8 @@
 // Two forms of it: the calculator of one berth (its boxes) and the yearly list of all berths.
 #pragma once
 
+#include "fees/model/Listenpruefung.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -70,7 +72,9 @@ struct MelvoZeile {
 
 // One row per berth record in the order of its key, columns 1-19, 25, 26, 28 filled, through
 // a query of its own (the shared berth cursor stays where it is); column 0 the running number.
-std::vector<MelvoZeile> MelvoZeilenLesen(const db::Database& marina);
+// With `stand`, the record of the berths' columns the list was read from (with RNummer, to
+// name a berth without a number), from the same read.
+std::vector<MelvoZeile> MelvoZeilenLesen(const db::Database& marina, core::Listenstand* stand = nullptr);
 
 // The rates of the yearly list: the 19 items of melvo2.ini.
 struct MelvoSaetze {
@@ -98,9 +102,11 @@ std::vector<std::pair<int, QString>> Zweitgitterkopf();
 
 // Stores the rents and refills BKP.mdb in one transaction: each row with a rent writes
 // Liegeplatz.Netto of its berth (by key), and the table BKP gets one row per row, in order.
-// False with the reason: nothing is written then.
-bool MelvoSpeichern(const db::Database& marina, const QString& datenverzeichnis, const std::vector<MelvoZeile>& zeilen,
-                    QString* fehler);
+// Inside it first the berths are read again: when one of them is gone or no longer as
+// `gelesen` (the record of the list's read) holds it, nothing is written and `geaendert`
+// names them. Nothing is written either on an error.
+Listenschreibung MelvoSpeichern(const db::Database& marina, const QString& datenverzeichnis,
+                                const std::vector<MelvoZeile>& zeilen, const core::Listenstand& gelesen);
 inline const QString kSpeicherFrage = QStringLiteral(
     "Sollen die berechneten Mieten in die Liegeplätze (Netto-Miete) und in BKP.mdb übernommen werden?");
 

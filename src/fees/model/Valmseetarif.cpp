@@ -2,6 +2,7 @@
 
 #include "berth/model/Gebuehren.h"
 #include "core/model/Platzname.h"
+#include "fees/model/Listenpruefung.h"
 #include "fees/model/Tarifdateien.h"
 #include "fees/model/Tolmtarif.h"
 #include "fees/model/Zahlen.h"
@@ -74,26 +75,39 @@ std::optional<ValmseeVorgaben> ValmseeVorgabenLesen(const QString& datenverzeich
   return v;
 }
 
-std::vector<ValmseePlatz> ValmseePlaetzeLesen(const db::Database& marina) {
+std::vector<ValmseePlatz> ValmseePlaetzeLesen(const db::Database& marina, core::Listenstand* stand) {
+  // the calculation's columns first, then what the record holds beside them: the harbour's name
+  // as the plan table gives it now, the tenant, and the drawing's number for the messages
+  static const QStringList kSpalten = QStringLiteral(
+      "BereichID, PlatzNr, PlatzBreite, PlatzLaenge, PlatzArt, Steg, Status, ParkKarte1, ParkKarte2, "
+      "ParkKarte3, ParkKarte4, Verrechnen, Hafen, Belegung, Ad1Name, Ad1Vorname, EinbuchDatum, RNummer")
+          .split(QStringLiteral(", "));
+  static const QString kAbfrage = QStringLiteral(
+      "SELECT ID, BereichID, PlatzNr, PlatzBreite, PlatzLaenge, PlatzArt, Steg, Status, ParkKarte1, ParkKarte2, "
+      "ParkKarte3, ParkKarte4, Verrechnen, (SELECT Bezeichnung FROM Bereich WHERE Bereich.ID = Liegeplatz.BereichID), "
+      "Belegung, Ad1Name, Ad1Vorname, EinbuchDatum, RNummer FROM Liegeplatz ORDER BY ID");
   std::vector<ValmseePlatz> l;
   l.reserve(Liegeplatzanzahl(marina));
-  marina.Lesen(QStringLiteral("SELECT ID, BereichID, PlatzNr, PlatzBreite, PlatzLaenge, PlatzArt, Steg, Status, "
-                              "ParkKarte1, ParkKarte2, ParkKarte3, ParkKarte4, Verrechnen, RNummer FROM Liegeplatz ORDER BY ID"),
-               {}, [&l](const std::vector<db::Value>& w) {
-                 ValmseePlatz p;
-                 p.id = w[0].toLongLong();
-                 p.BereichID = Spaltentext(w[1]);
-                 p.PlatzNr = Spaltentext(w[2]);
-                 p.PlatzBreite = Spaltentext(w[3]);
-                 p.PlatzLaenge = Spaltentext(w[4]);
-                 p.PlatzArt = Spaltentext(w[5]);
-                 p.Steg = Spaltentext(w[6]);
-                 p.Status = Spaltentext(w[7]);
-                 for (size_t k = 0; k < 4; ++k) p.ParkKarte[k] = Spaltentext(w[8 + k]);
-                 p.Verrechnen = Spaltentext(w[12]);
-                 p.RNummer = Spaltentext(w[13]);
-                 l.push_back(std::move(p));
-               });
+  if (stand) {
+    *stand = core::Listenstand(kSpalten, kAbfrage);
+    stand->Reservieren(static_cast<qsizetype>(l.capacity()));
+  }
+  marina.Lesen(kAbfrage, {}, [&l, stand](const std::vector<db::Value>& w) {
+    if (stand) stand->Zeile(w);
+    ValmseePlatz p;
+    p.id = w[0].toLongLong();
+    p.BereichID = Spaltentext(w[1]);
+    p.PlatzNr = Spaltentext(w[2]);
+    p.PlatzBreite = Spaltentext(w[3]);
+    p.PlatzLaenge = Spaltentext(w[4]);
+    p.PlatzArt = Spaltentext(w[5]);
+    p.Steg = Spaltentext(w[6]);
+    p.Status = Spaltentext(w[7]);
+    for (size_t k = 0; k < 4; ++k) p.ParkKarte[k] = Spaltentext(w[8 + k]);
+    p.Verrechnen = Spaltentext(w[12]);
+    p.RNummer = Spaltentext(w[18]);
+    l.push_back(std::move(p));
+  });
   return l;
 }
 
@@ -194,25 +208,31 @@ std::optional<Gebuehrenuebertrag> UebertragAusZeile(qint64 id, const QString& na
   return Gebuehrenuebertrag{id, name, Betrag(*miete + *zuschlag), zeile.value(Zuschlag), Betrag(*betrieb)};
 }
 
-bool GebuehrenUebertragen(const db::Database& marina, const std::vector<Gebuehrenuebertrag>& werte, QString* fehler) {
+Listenschreibung GebuehrenUebertragen(const db::Database& marina, const std::vector<Gebuehrenuebertrag>& werte,
+                                      const core::Listenstand& berechnet) {
+  Listenschreibung e;
   try {
     db::Transaktion t(marina);
+    // every berth of the list as the calculation read it, or nothing is written
+    const core::Listenabweichung a = berechnet.Pruefen(marina, core::Listenstand::Umfang::Gelesene);
+    if (!a.Leer()) {
+      e.geaendert = GeaenderteLiegeplaetze(a, berechnet, QStringLiteral("übertragen"));
+      return e;
+    }
     for (const Gebuehrenuebertrag& w : werte) {
       const qint64 n = marina.Execute(
           QStringLiteral("UPDATE Liegeplatz SET Netto = ?, AZuschlag = ?, BeKO = ? WHERE ID = ?"),
           {db::Value(w.netto), db::Value(w.zuschlag), db::Value(w.beko), db::Value(w.id)});
       if (n != 1) {
-        if (fehler)
-          *fehler = QStringLiteral("Der Liegeplatz %1 besteht nicht mehr; es wurde nichts übertragen.").arg(w.platzNr);
-        return false;
+        e.fehler = QStringLiteral("Der Liegeplatz %1 besteht nicht mehr; es wurde nichts übertragen.").arg(w.platzNr);
+        return e;
       }
     }
     t.commit();
-    return true;
-  } catch (const db::Fehler& e) {
-    if (fehler) *fehler = e.meldung() + QStringLiteral("\nEs wurde nichts übertragen.");
-    return false;
+  } catch (const db::Fehler& f) {
+    e.fehler = f.meldung() + QStringLiteral("\nEs wurde nichts übertragen.");
   }
+  return e;
 }
 
 }  // namespace fees

@@ -7,6 +7,8 @@
 // share a number and after the list was sorted.
 #pragma once
 
+#include "fees/model/Listenpruefung.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -52,8 +54,11 @@ struct ValmseePlatz {
   std::optional<QString> BereichID, PlatzNr, PlatzBreite, PlatzLaenge, PlatzArt, Steg, Status, Verrechnen, RNummer;
   std::array<std::optional<QString>, 4> ParkKarte;
 };
-// Every berth record in the order of its key, through a query of its own.
-std::vector<ValmseePlatz> ValmseePlaetzeLesen(const db::Database& marina);
+// Every berth record in the order of its key, through a query of its own. With `stand`, the
+// record of what the calculation read, from the same read: per berth its key, the columns
+// above, the name of its harbour, and the tenant the row is computed for (Belegung, Ad1Name,
+// Ad1Vorname, EinbuchDatum), with RNummer to name a berth without a number.
+std::vector<ValmseePlatz> ValmseePlaetzeLesen(const db::Database& marina, core::Listenstand* stand = nullptr);
 // The plan names by plan id (as text), read once per run.
 QHash<QString, QString> Hafennamen(const db::Database& marina);
 
@@ -90,9 +95,10 @@ struct Gebuehrenuebertrag {
 // `id` named `name` in the messages; nullopt when a value is no number.
 std::optional<Gebuehrenuebertrag> UebertragAusZeile(qint64 id, const QString& name, const QStringList& zeile);
 
-// Writes every berth's three columns by its key, all in one transaction: false with the reason
-// (naming the berth where there is one) and nothing written when any write fails or a berth
-// is gone.
-bool GebuehrenUebertragen(const db::Database& marina, const std::vector<Gebuehrenuebertrag>& werte, QString* fehler);
+// Writes every berth's three columns by its key, all in one transaction. Inside it first the
+// berths are read again: when one of them is gone or no longer as `berechnet` (the record of
+// the calculation) holds it, nothing is written and `geaendert` names them.
+Listenschreibung GebuehrenUebertragen(const db::Database& marina, const std::vector<Gebuehrenuebertrag>& werte,
+                                      const core::Listenstand& berechnet);
 
 }  // namespace fees

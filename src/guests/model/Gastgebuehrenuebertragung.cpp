@@ -8,7 +8,6 @@
 
 #include <QCryptographicHash>
 #include <cmath>
-#include <vector>
 
 namespace guests {
 
@@ -27,23 +26,28 @@ int64_t Rappen(const db::Value& v) {
   return static_cast<int64_t>(std::llround(vb::Round(d, 2) * 100.0));
 }
 
-struct Offen {
-  OffeneGastgebuehren summe;
-  std::vector<int64_t> belege;
-};
-
-Offen OffeneLesen(const db::Database& g) {
-  Offen o;
-  g.Lesen(QStringLiteral("SELECT Beleg, GebuehrCHF FROM gaeste WHERE ") + kOffen + QStringLiteral(" ORDER BY Beleg"),
-          {}, [&](const std::vector<db::Value>& z) {
-            o.belege.push_back(z[0].toLongLong());
-            ++o.summe.belege;
-            if (z[1].isNull() || z[1].toString().trimmed().isEmpty())
-              ++o.summe.euroBelege;
-            else
-              o.summe.rappen += Rappen(z[1]);
-          });
+// The pending receipts and their CHF fees, read once.
+OffeneGastgebuehren OffeneLesen(const db::Database& g) {
+  OffeneGastgebuehren o;
+  o.stand = core::Listenstand::Lesen(g, {QStringLiteral("GebuehrCHF")},
+                                     QStringLiteral("SELECT Beleg, GebuehrCHF FROM gaeste WHERE ") + kOffen +
+                                         QStringLiteral(" ORDER BY Beleg"));
+  o.belege = static_cast<int>(o.stand.Anzahl());
+  for (qsizetype i = 0; i < o.stand.Anzahl(); ++i) {
+    const db::Value chf = o.stand.Wert(i, 0);
+    if (chf.isNull() || chf.toString().trimmed().isEmpty())
+      ++o.euroBelege;
+    else
+      o.rappen += Rappen(chf);
+  }
   return o;
+}
+
+// The pending receipts as the question names them.
+QString Offenbestand(const OffeneGastgebuehren& o) {
+  QString t = QStringLiteral("%1 Belege mit zusammen CHF %2").arg(o.belege).arg(Rappentext(o.rappen));
+  if (o.euroBelege > 0) t += QStringLiteral(", davon %1 EUR-Belege").arg(o.euroBelege);
+  return t;
 }
 
 }  // namespace
@@ -52,7 +56,7 @@ QString Rappentext(int64_t rappen) { return vb::FormatBetrag(static_cast<double>
 
 std::optional<OffeneGastgebuehren> OffeneGastgebuehrenLesen(QString* fehler) {
   try {
-    return OffeneLesen(GaesteOeffnen()).summe;
+    return OffeneLesen(GaesteOeffnen());
   } catch (const db::Fehler& e) {
     if (fehler) *fehler = e.meldung();
     return std::nullopt;
@@ -66,18 +70,32 @@ QString UebertragungsFrage(const OffeneGastgebuehren& o) {
   return t;
 }
 
-Gastuebertragung GastgebuehrenUebertragen(const QString& datenverzeichnis, const QDate& heute) {
+Gastuebertragung GastgebuehrenUebertragen(const QString& datenverzeichnis, const QDate& heute,
+                                          const OffeneGastgebuehren& gefragt) {
   Gastuebertragung e;
   try {
     db::Database g = GaesteOeffnen();
-    // no receipt open: the journal's file is not opened (nor made where there is none)
-    if (OffeneLesen(g).belege.empty()) return e;
+    // the receipts as asked about, or nothing: `o` holds them as they are now
+    OffeneGastgebuehren o;
+    const auto pruefen = [&] {
+      o = OffeneLesen(g);
+      const core::Listenabweichung a = gefragt.stand.Vergleichen(o.stand, core::Listenstand::Umfang::Genau);
+      if (!a.Leer()) {
+        const auto name = [](const db::Value& n) { return QStringLiteral("Beleg ") + n.toString(); };
+        e.geaendert = core::UebertragungAbgelehnt(a, QStringLiteral("Belege"), name,
+                                                  QStringLiteral("Nicht mehr offen (übertragen oder storniert)"),
+                                                  Offenbestand(o)) +
+                      QStringLiteral(" Bitte übertragen Sie erneut.");
+      }
+      return a.Leer();
+    };
+    // before the journal's file is opened (or made where there is none)
+    if (!pruefen() || o.belege == 0) return e;
     journal::VrsgAnhang vrsg(g, datenverzeichnis);
     db::Transaktion t(g);
-    // again inside the transaction: what another workstation transferred meanwhile is gone
-    const Offen o = OffeneLesen(g);
-    if (o.belege.empty()) return e;
-    if (o.summe.rappen != 0) {
+    // again inside the transaction: what another workstation did meanwhile refuses the transfer
+    if (!pruefen()) return e;
+    if (o.rappen != 0) {
       const journal::Kontonummern konten = journal::KontenLesen(datenverzeichnis);
       if (!konten.fehler.isEmpty()) {
         e.fehler = journal::MitFolge(QStringLiteral("kont.ini, Eintrag 5 (Gebühren Gästeliegeplätze): ") + konten.fehler,
@@ -90,13 +108,14 @@ Gastuebertragung GastgebuehrenUebertragen(const QString& datenverzeichnis, const
       b.adresse = a.strasse;
       b.plz = a.plz;
       b.ort = a.ort;
-      const double summe = static_cast<double>(o.summe.rappen) / 100.0;
+      const double summe = static_cast<double>(o.rappen) / 100.0;
       b.position(kGebuehrenposition) = {konten.nummer(kGebuehrenposition), db::Value(QStringLiteral("1")),
                                         db::Value(summe), db::Value(summe)};
       b.datum = heute;
       // the source is the set of receipts the entry covers
       QByteArray nummern;
-      for (int64_t n : o.belege) nummern += QByteArray::number(static_cast<qlonglong>(n)) + ',';
+      for (const db::Value& n : o.stand.Schluesselliste())
+        nummern += QByteArray::number(static_cast<qlonglong>(n.toLongLong())) + ',';
       b.quelle = QStringLiteral("Gästeabrechnung:") +
                  QString::fromLatin1(QCryptographicHash::hash(nummern, QCryptographicHash::Sha1).toHex());
       const journal::Buchungsergebnis r = journal::Buchen(g, vrsg.alias(), {b});
@@ -105,12 +124,15 @@ Gastuebertragung GastgebuehrenUebertragen(const QString& datenverzeichnis, const
         return e;
       }
       e.journalNr = r.nummern.value(0);
-      e.rappen = o.summe.rappen;
+      e.rappen = o.rappen;
     }
-    // the transaction holds the file since the selection: the same rows are still pending
-    g.Execute(QStringLiteral("UPDATE gaeste SET Uebertragen = 'JA' WHERE ") + kOffen);
+    // exactly the receipts asked about, by their numbers
+    QStringList nummern;
+    for (const db::Value& n : o.stand.Schluesselliste()) nummern << QString::number(n.toLongLong());
+    g.Execute(QStringLiteral("UPDATE gaeste SET Uebertragen = 'JA' WHERE Beleg IN (SELECT value FROM json_each(?))"),
+              {db::Value(u'[' + nummern.join(u',') + u']')});
     t.commit();
-    e.belege = static_cast<int>(o.belege.size());
+    e.belege = o.belege;
   } catch (const db::Fehler& f) {
     e = Gastuebertragung{};
     e.fehler = f.meldung();

@@ -4,8 +4,10 @@
 #include "journal/model/Buchen.h"
 #include "journal/model/Exportdatei.h"
 #include "journal/model/Exportuebergabe.h"
+#include "journal/model/Journalliste.h"
 #include "journal/schema/VrsgSchema.h"
 #include "platform/db/Fehler.h"
+#include "platform/grid/GridDaten.h"
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Vb.h"
 
@@ -40,6 +42,33 @@ ExportDokument Dokument(const std::vector<db::Value>& zeile, qint64 nr) {
 
 namespace {
 
+// The columns an entry's document takes (Dokument): the address and every position's account,
+// quantity and unit price; by their places in the table and the list alike.
+const QList<int>& Dokumentspalten() {
+  static const QList<int> spalten = [] {
+    QList<int> s{jsp::Name, jsp::Nation, jsp::Adresse, jsp::PLZ, jsp::Ort};
+    for (int k = 1; k <= kPositionen; ++k) s << jsp::Konto(k) << jsp::Menge(k) << jsp::Einzelpreis(k);
+    return s;
+  }();
+  return spalten;
+}
+
+core::Listenstand LeererStand() {
+  QStringList namen;
+  for (int c : Dokumentspalten()) namen << JournalSpaltennamen().at(c);
+  return core::Listenstand(namen);
+}
+
+// An entry of the table (its columns as read, in the table's order) into a record of open
+// entries: its number and the texts a list shows in the document's columns.
+void Aufnehmen(core::Listenstand& stand, const std::vector<db::Value>& zeile) {
+  QList<db::Value> werte;
+  werte.reserve(Dokumentspalten().size());
+  for (int c : Dokumentspalten())
+    werte << db::Value(static_cast<size_t>(c) < zeile.size() ? zeile[static_cast<size_t>(c)].toString() : QString());
+  stand.Zeile(zeile.at(jsp::NR), werte);
+}
+
 JournalExportErgebnis Gescheitert(const QString& fehler) {
   JournalExportErgebnis e;
   e.fehler = fehler;
@@ -48,7 +77,26 @@ JournalExportErgebnis Gescheitert(const QString& fehler) {
 
 }  // namespace
 
-JournalExportErgebnis JournalExportieren(const QString& datenverzeichnis, const QList<qint64>& offeneNr,
+core::Listenstand OffeneBuchungenDerListe(const grid::GridDaten& liste) {
+  core::Listenstand stand = LeererStand();
+  for (int r = 1; r < liste.Rows(); ++r) {
+    if (!liste.leer(r, jsp::VRSGExport) || liste.leer(r, jsp::NR)) continue;
+    QList<db::Value> werte;
+    werte.reserve(Dokumentspalten().size());
+    for (int c : Dokumentspalten()) werte << db::Value(liste.text(r, c));
+    stand.Zeile(db::Value(liste.text(r, jsp::NR).toLongLong()), werte);
+  }
+  return stand;
+}
+
+core::Listenstand OffeneBuchungenLesen(const db::Database& vrsg) {
+  core::Listenstand stand = LeererStand();
+  vrsg.Lesen(QStringLiteral("SELECT * FROM Journal WHERE VRSGExport IS NULL ORDER BY NR"), {},
+             [&stand](const std::vector<db::Value>& zeile) { Aufnehmen(stand, zeile); });
+  return stand;
+}
+
+JournalExportErgebnis JournalExportieren(const QString& datenverzeichnis, const core::Listenstand& gezeigt,
                                          const QDateTime& jetzt) {
   JournalExportErgebnis e;
   const auto verweise = ExportVerweiseFuerExport(datenverzeichnis, &e.fehler);
@@ -56,24 +104,33 @@ JournalExportErgebnis JournalExportieren(const QString& datenverzeichnis, const 
   try {
     db::Database vrsg = VrsgOeffnen(datenverzeichnis);
     Exportuebergabe uebergabe(vrsg, verweise->ordner);
-    // the entries still open now, whatever the window showed when it was filled
+    // the entries open now, as a list would show them: exactly those of the window's, or nothing
     QHash<qint64, ExportDokument> offen;
-    vrsg.Lesen(QStringLiteral("SELECT * FROM Journal WHERE VRSGExport IS NULL"), {},
-               [&offen](const std::vector<db::Value>& zeile) {
+    core::Listenstand stand = LeererStand();
+    vrsg.Lesen(QStringLiteral("SELECT * FROM Journal WHERE VRSGExport IS NULL ORDER BY NR"), {},
+               [&offen, &stand](const std::vector<db::Value>& zeile) {
                  const qint64 nr = zeile.at(jsp::NR).toLongLong();
                  offen.insert(nr, Dokument(zeile, nr));
+                 Aufnehmen(stand, zeile);
                });
+    const core::Listenabweichung a = gezeigt.Vergleichen(stand, core::Listenstand::Umfang::Genau);
+    if (!a.Leer()) {
+      const auto name = [](const db::Value& nr) { return QStringLiteral("Buchung ") + nr.toString(); };
+      e.geaendert = core::UebertragungAbgelehnt(a, QStringLiteral("Buchungen"), name,
+                                                QStringLiteral("Nicht mehr offen (übertragen oder gelöscht)"),
+                                                QStringLiteral("%1 Buchungen").arg(stand.Anzahl()));
+      return e;
+    }
     QList<ExportDokument> dokumente;
-    for (qint64 nr : offeneNr) {
-      auto it = offen.find(nr);
-      if (it == offen.end()) continue;
-      if (it->positionen.isEmpty()) {
-        e.ohnePosition << it->bezug;
+    for (const db::Value& schluessel : gezeigt.Schluesselliste()) {
+      const qint64 nr = schluessel.toLongLong();
+      const ExportDokument& d = offen[nr];
+      if (d.positionen.isEmpty()) {
+        e.ohnePosition << d.bezug;
       } else {
-        dokumente << *it;
+        dokumente << d;
         e.exportiert << nr;
       }
-      offen.erase(it);  // an entry listed twice is written once
     }
     if (dokumente.isEmpty()) {
       e.nichtsOffen = e.ohnePosition.isEmpty();

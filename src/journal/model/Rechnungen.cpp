@@ -100,11 +100,20 @@ Abzugsimport AbzuegeLesen(const db::Database& marina, const QString& datenverzei
                           const QDate& heute) {
   Abzugsimport e;
   QList<Journalbuchung> buchungen;
-  db::Recordset rs = marina.OpenRecordset(
-      QStringLiteral("SELECT ID, GebAbzug, Ad1Name, Ad1Vorname, Ad1Strasse, Ad1PLZ, Ad1Ort, Ad1Land, PlatzNr, "
-                     "PlatzLaenge, PlatzBreite, BereichID, RNummer FROM Liegeplatz WHERE GebAbzug IS NOT NULL ORDER BY ID"),
-      db::Art::Snapshot);
+  static const QStringList kSpalten = QStringLiteral(
+      "GebAbzug, Ad1Name, Ad1Vorname, Ad1Strasse, Ad1PLZ, Ad1Ort, Ad1Land, PlatzNr, PlatzLaenge, "
+      "PlatzBreite, BereichID, RNummer")
+          .split(QStringLiteral(", "));
+  static const QString kAbfrage = QStringLiteral("SELECT ID, ") + kSpalten.join(QStringLiteral(", ")) +
+                                  QStringLiteral(" FROM Liegeplatz WHERE GebAbzug IS NOT NULL ORDER BY ID");
+  e.stand = core::Listenstand(kSpalten, kAbfrage);
+  db::Recordset rs = marina.OpenRecordset(kAbfrage, db::Art::Snapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
+    {
+      QList<db::Value> werte;
+      for (int i = 1; i <= static_cast<int>(kSpalten.size()); ++i) werte << rs(i);
+      e.stand.Zeile(rs(0), werte);
+    }
     const db::Value abzug = rs(1);
     double betrag = 0;
     if (abzug.isNumber()) betrag = abzug.toDouble();
@@ -153,14 +162,43 @@ Abzugsimport AbzuegeLesen(const db::Database& marina, const QString& datenverzei
   return e;
 }
 
-void AbzuegeBuchen(const QString& datenverzeichnis, Abzugsimport& e) {
-  const Buchungsergebnis r = Buchen(datenverzeichnis, e.buchungen);
-  if (!r.ok()) {
-    e.fehler = r.fehler;
-    return;
+void AbzuegeBuchen(const db::Database& marina, const QString& datenverzeichnis, Abzugsimport& e) {
+  try {
+    // the berths stay as checked until the entries are committed
+    const db::Lesesperre sperre(marina);
+    db::Database vrsg = VrsgOeffnen(datenverzeichnis);
+    db::Transaktion t(vrsg);
+    core::Listenstand jetzt;
+    const core::Listenabweichung a = e.stand.Pruefen(marina, core::Listenstand::Umfang::Genau, &jetzt);
+    if (!a.Leer()) {
+      // a berth as the question read it, one that has joined as it is now
+      const auto name = [&e, &jetzt](const db::Value& id) {
+        const core::Listenstand& s = e.stand.Enthaelt(id) ? e.stand : jetzt;
+        return core::Liegeplatzname(s.Wert(id, QStringLiteral("PlatzNr")).toString(),
+                                     s.Wert(id, QStringLiteral("RNummer")).toString());
+      };
+      e.geaendert = QStringLiteral("Die Liegeplätze mit einem Gebührenabzug wurden inzwischen geändert; es wurde nichts "
+                                   "importiert.\n%1\nImportieren Sie erneut.")
+                        .arg(a.Text(name));
+      return;
+    }
+    const Buchungsergebnis r = Buchen(vrsg, QString(), e.buchungen);
+    if (!r.ok()) {
+      e.fehler = r.fehler;
+      return;
+    }
+    // imported meanwhile at another workstation: the question counted them, so nothing goes
+    if (!r.uebersprungen.isEmpty()) {
+      e.geaendert = QStringLiteral("%1 der Gebührenabzüge wurden inzwischen an einem anderen Arbeitsplatz importiert; es "
+                                   "wurde nichts importiert. Importieren Sie erneut.")
+                        .arg(r.uebersprungen.size());
+      return;
+    }
+    t.commit();
+    e.gebucht = r.gebucht();
+  } catch (const db::Fehler& f) {
+    e.fehler = f.meldung();
   }
-  e.gebucht = r.gebucht();
-  e.schonImportiert += int(r.uebersprungen.size());
 }
 
 }  // namespace journal

@@ -2,6 +2,7 @@
 // the fee deductions of the berth records; and the customers the frame offers.
 #pragma once
 
+#include "core/model/Listenstand.h"
 #include "journal/model/Abrechnungseinstellungen.h"
 #include "journal/model/Buchen.h"
 
@@ -50,18 +51,22 @@ Planhafen HafenDesPlans(const QString& bereichId);
 // new ones. A deduction that is no number is skipped and named.
 //
 // Two steps, so that the window can ask before anything is posted: AbzuegeLesen finds what
-// the import would post, AbzuegeBuchen posts it.
+// the import would post, AbzuegeBuchen posts it, and exactly that: when the berths with a
+// deduction are no longer as read, or another workstation imported some of the deductions
+// meanwhile, nothing is posted and `geaendert` says so.
 struct Abzugsimport {
   QList<Journalbuchung> buchungen;  // the deductions not imported this year yet
   int gebucht = 0;
   int schonImportiert = 0;
   QStringList keineZahl;  // "Platz <Nr>: „<text>“" (core::Platzbezeichnung)
   QString fehler;         // the database layer's message: nothing posted
+  QString geaendert;      // the berths changed or the import ran elsewhere since the question: nothing posted
+  core::Listenstand stand;  // every berth with a deduction, its columns as read
 };
 Abzugsimport AbzuegeLesen(const db::Database& marina, const QString& datenverzeichnis, const Kontonummern& konten,
                           const QDate& heute);
-// Posts the entries read; one another workstation imported meanwhile is counted with
-// `schonImportiert`, not posted again.
-void AbzuegeBuchen(const QString& datenverzeichnis, Abzugsimport& e);
+// Posts the entries read, after the berths were read again on `marina` (held for reading until
+// the entries are committed).
+void AbzuegeBuchen(const db::Database& marina, const QString& datenverzeichnis, Abzugsimport& e);
 
 }  // namespace journal
