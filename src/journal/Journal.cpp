@@ -694,8 +694,12 @@ void Journal::Command2_Click() {
     return;
   const JournalExportErgebnis e = JournalExportieren(core::P().sDatenverzeichnis, offen, QDateTime::currentDateTime());
   if (!e.geaendert.isEmpty()) {
-    // the list stays as it is, unless the user wants the entries as stored now
-    if (core::KonfliktMelden(e.geaendert)) Actu1();
+    // the list stays as it is, unless the user wants the entries as stored now: then with the
+    // open ones red again, so the next question can be checked against what the list shows
+    if (core::KonfliktMelden(e.geaendert)) {
+      Actu1();
+      Color();
+    }
     return;
   }
   if (!e.ok()) {

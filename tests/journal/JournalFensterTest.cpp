@@ -154,6 +154,27 @@ TEST(JournalFenster, ExportNurDerGezeigtenBuchungen) {
       {"neu gebucht", "INSERT INTO Journal (NR, Name) VALUES (4, 'Neu')",
        "Hinzugekommen: Buchung 4.\nOffen sind jetzt 3 Buchungen."},
   };
+  // "Ja" to the refusal: the list as stored now, with its open entries red again; twice, so the
+  // list ends as it began
+  const struct {
+    const char* frage;
+    const char* sql;
+    int zeilen;
+  } neuLaden[] = {{"2 offene Buchungen an VRSG übertragen?", "INSERT INTO Journal (NR, Name) VALUES (4, 'Neu')", 5},
+                  {"3 offene Buchungen an VRSG übertragen?", "DELETE FROM Journal WHERE NR = 4", 4}};
+  for (const auto& n : neuLaden) {
+    SCOPED_TRACE(n.sql);
+    ScriptedResponder r;
+    r.yes(QString::fromUtf8(n.frage)).dabei([&] { anderer.Ausfuehren(QString::fromUtf8(n.sql)); });
+    r.yes(u"Die offenen Buchungen sind nicht mehr die, nach denen gefragt wurde; es wurde nichts übertragen."_s);
+    testing_support::Klicken(*j->Command2);
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u" | "_s).toStdString();
+    ASSERT_EQ(j->Grid1->Rows(), n.zeilen);
+    for (int z = 1; z < j->Grid1->Rows(); ++z) {
+      const bool offen = j->Grid1->TextMatrix(z, 3) != u"Fertig"_s;
+      EXPECT_EQ(j->Grid1->CellBackColor(z, 3) == 255, offen) << j->Grid1->TextMatrix(z, 3).toStdString();
+    }
+  }
   const QString alles = u"SELECT * FROM Journal ORDER BY NR"_s;
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.fall);
