@@ -19,6 +19,7 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QRandomGenerator>
@@ -251,8 +252,16 @@ void BreitenQFontMetrics(benchmark::State& state) {
 template <bool kWerte>
 void BreitenFlexGrid(benchmark::State& state) {
   const std::unique_ptr<grid::FlexGrid> g = BreitenGrid<kWerte>(state);
+  // Two sizes of the grid's font in turns: a change of the font measures every column anew (a
+  // change that leaves the cells and the font as they are measures nothing).
+  QFont schriften[2] = {g->font(), g->font()};
+  if (schriften[1].pixelSize() > 0)
+    schriften[1].setPixelSize(schriften[1].pixelSize() + 1);
+  else
+    schriften[1].setPointSizeF(schriften[1].pointSizeF() + 1);
+  int lauf = 0;
   for (auto _ : state) {
-    g->setFixedRows(1);  // the headings set again: every column is measured anew
+    g->setFont(schriften[++lauf % 2]);
     int summe = 0;
     for (int c = 0; c < kSpalten; ++c) summe += g->BreiteImBild(c);
     benchmark::DoNotOptimize(summe);

@@ -3,11 +3,15 @@
 // its plain work):
 //  - opening the journal window: the table read into Grid1 and the open entries coloured, the
 //    whole load of the real window, against a plain prepared query of the same 60 columns into
-//    vectors of texts (goal: 2 times);
+//    vectors of texts (goal: 2 times); and the window opened and shown until it has handled
+//    every event its load brought (its grid laid out and painted: its columns measured);
 //  - the window's refill after the accounting export (Actu1) against the same plain query
 //    (goal: 2 times);
 //  - a keystroke into the name filter of the open window (Grid10 rebuilt, Grid1 coloured again)
 //    against one plain pass over the names of the rows read (goal: under 20 ms at 10 n);
+//  - a key typed into the name filter of the shown window, until the window has handled every
+//    event it brought (both grids laid out, the list painted), against the same plain pass
+//    (goal: under 15 ms at 10 n);
 //  - the export of the open entries (read again, checked, formatted, the file written, the
 //    entries marked, in one transaction) against a plain SELECT, the same string building, the
 //    file written and one UPDATE (goal: 2 times);
@@ -36,6 +40,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
 #include "../RohAbfrage.h"
@@ -127,6 +132,26 @@ void BM_Oeffnen(benchmark::State& st) {
   }
 }
 
+// Lets the shown window handle what it was given: the events posted, then those they posted in
+// turn (the scroll bars laid out, shown and painted).
+void Abarbeiten() {
+  for (int runde = 0; runde < 3; ++runde) QCoreApplication::processEvents();
+}
+
+void BM_OeffnenGezeigt(benchmark::State& st) {
+  D(static_cast<int>(st.range(0)));
+  for (auto _ : st) {
+    journal::Journal* j = journal::Journal::Instanz();
+    j->show();
+    Abarbeiten();
+    benchmark::DoNotOptimize(j->Grid1->Rows());
+    st.PauseTiming();
+    journal::Journal::Entladen();
+    Abarbeiten();
+    st.ResumeTiming();
+  }
+}
+
 void BM_Roh(benchmark::State& st) {
   const Journaldaten& d = D(static_cast<int>(st.range(0)));
   for (auto _ : st) {
@@ -154,6 +179,33 @@ void BM_Namensfilter(benchmark::State& st) {
     j->Text1->setText(tasten[i++ % 2]);  // a key replaces the one before
     benchmark::DoNotOptimize(j->Grid10->Rows());
   }
+  journal::Journal::Entladen();
+}
+
+// A key typed into the name filter of the shown window, as a person types it: the filter box has
+// the focus, its text is selected (the key replaces the one before), the key goes to it, and
+// the window handles what the key brought (the grids laid out, the list painted) before the
+// next one.
+void BM_Filtertaste(benchmark::State& st) {
+  D(static_cast<int>(st.range(0)));
+  journal::Journal* j = journal::Journal::Instanz();
+  j->show();
+  Abarbeiten();
+  j->Text1->setFocus();
+  const std::pair<Qt::Key, QString> tasten[] = {{Qt::Key_M, QStringLiteral("m")}, {Qt::Key_N, QStringLiteral("n")}};
+  int i = 0;
+  for (auto _ : st) {
+    const auto& [taste, text] = tasten[i++ % 2];
+    j->Text1->selectAll();
+    QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(j->Text1, &druck);
+    QKeyEvent los(QEvent::KeyRelease, taste, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(j->Text1, &los);
+    Abarbeiten();
+    benchmark::DoNotOptimize(j->Grid10->Rows());
+  }
+  if (j->Text1->text() != QStringLiteral("M") && j->Text1->text() != QStringLiteral("N"))
+    st.SkipWithError("die Tasten kamen nicht im Namensfilter an");
   journal::Journal::Entladen();
 }
 
@@ -344,9 +396,11 @@ void BM_Excel(benchmark::State& st) {
 
 void Groessen(benchmark::internal::Benchmark* b) { BeiZweiGroessen(b, kN); }
 BENCHMARK(BM_Oeffnen)->Apply(Groessen);
+BENCHMARK(BM_OeffnenGezeigt)->Apply(Groessen);
 BENCHMARK(BM_Roh)->Apply(Groessen);
 BENCHMARK(BM_Auffrischen)->Apply(Groessen);
 BENCHMARK(BM_Namensfilter)->Apply(Groessen);
+BENCHMARK(BM_Filtertaste)->Apply(Groessen);
 BENCHMARK(BM_NamensfilterRoh)->Apply(Groessen);
 BENCHMARK(BM_Export)->Apply(Groessen);
 BENCHMARK(BM_ExportRoh)->Apply(Groessen);
@@ -469,7 +523,8 @@ void SpeicherBerichten() {
 
 int main(int argc, char** argv) {
   vb::SpeicherEinrichten();  // as the program sets its heap up
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // offscreen unless a platform is asked for (xcb under Xvfb: the key typed on a desktop)
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   if (argc == 4 && qstrcmp(argv[1], "--speicher") == 0) return Kind(QString::fromLocal8Bit(argv[2]), argv[3][0] == '1');
   if (argc == 3 && qstrcmp(argv[1], "--excel") == 0) return ExcelKind(QString::fromLocal8Bit(argv[2]), false);
@@ -486,14 +541,18 @@ int main(int argc, char** argv) {
        PaarBei(kN, "Excel list, n / libxlsxwriter alone, constant memory", "BM_Excel", "BM_ExcelRoh", 1.25),
        PaarBei(zn, "Excel list, 10 n / libxlsxwriter alone, constant memory", "BM_Excel", "BM_ExcelRoh", 1.25),
        Wachstum("opening the window", "BM_Oeffnen", kN, "BM_Roh"),
+       Wachstum("opening the shown window", "BM_OeffnenGezeigt", kN, "BM_Roh"),
        Wachstum("the refill", "BM_Auffrischen", kN, "BM_Roh"),
        Wachstum("a name-filter keystroke", "BM_Namensfilter", kN, "BM_NamensfilterRoh"),
+       Wachstum("a key typed into the shown window's name filter", "BM_Filtertaste", kN, "BM_NamensfilterRoh"),
        Wachstum("the export", "BM_Export", kN, "BM_ExportRoh"),
        Wachstum("the Excel list", "BM_Excel", kN, "BM_ExcelRoh")},
       [zn](const Medianreporter& s) {
         Dauer(s, "opening the window at 10 n", Bei("BM_Oeffnen", zn), 1000.0);
+        Dauer(s, "opening the shown window at 10 n", Bei("BM_OeffnenGezeigt", zn), 1000.0);
         Dauer(s, "refill after the export at 10 n", Bei("BM_Auffrischen", zn), 500.0);
         Dauer(s, "name-filter keystroke at 10 n", Bei("BM_Namensfilter", zn), 20.0);
+        Dauer(s, "a key typed into the shown window's filter at 10 n", Bei("BM_Filtertaste", zn), 15.0);
         SpeicherBerichten();
         ExcelSpeicherBerichten();
       });

@@ -23,6 +23,7 @@
 #include "support/Responder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -598,6 +599,10 @@ TEST(JournalFenster, FilterUndZurueck) {
   journal::Journal* j = journal::Journal::Instanz();
   EXPECT_EQ(j->Combo1->count(), 10);
   EXPECT_EQ(j->Combo2->itemText(1), u"Kursschifffahrtshafen"_s);
+  // the journal's widths, measured once: no filter and no way back walks its rows again
+  QApplication::processEvents();
+  for (int c = 0; c < j->Grid1->Cols(); ++c) j->Grid1->BreiteImBild(c);
+  const int gaenge = j->Grid1->Messgaenge();
 
   auto namen = [j] {
     QStringList n;
@@ -630,6 +635,9 @@ TEST(JournalFenster, FilterUndZurueck) {
   j->Command8->click();
   EXPECT_EQ(j->Combo2->currentText(), QString());
   EXPECT_FALSE(j->Grid1->isHidden());
+  QApplication::processEvents();
+  for (int c = 0; c < j->Grid1->Cols(); ++c) j->Grid1->BreiteImBild(c);
+  EXPECT_EQ(j->Grid1->Messgaenge(), gaenge);
 
   // the filtered list: a caption click sorts and empties Text14, a row click sets it
   j->Text1->setText(u"M"_s);

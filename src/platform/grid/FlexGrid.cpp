@@ -12,8 +12,10 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace grid {
@@ -45,6 +47,9 @@ FlexGrid::FlexGrid(QWidget* parent) : QAbstractScrollArea(parent) {
   daten_.setRows(2);
   spaltenbreite_.assign(2, -1);
   bedarf_.assign(2, -1);
+  kopf_.assign(2, -1);
+  zahlen_.spalten(2);
+  zahlen_.datenAb(fixedRows_);
   ausrichtung_.assign(2, flexAlignGeneral);
   viewport()->setMouseTracking(true);
   setMouseTracking(true);
@@ -82,7 +87,8 @@ void FlexGrid::changeEvent(QEvent* e) {
       for (char16_t u : teil)
         if (u < zeichenbreiten_.zeichen.size()) zeichenbreiten_.zeichen[u] = fm.horizontalAdvance(QChar(u));
     zeichenbreiten_.messen = [this](const QString& t) { return QFontMetricsF(font()).horizontalAdvance(t); };
-    bedarfVeraltet();
+    zahlen_.vergessen();
+    koepfeNeu();
     formGeaendert();
   }
   QAbstractScrollArea::changeEvent(e);
@@ -97,13 +103,22 @@ void FlexGrid::anfordern() {
   viewport()->update();
 }
 
+// The layout (the scroll bars' ranges, which measures the columns) follows once the changes of
+// this turn of the event loop are made; a hidden grid is laid out when it is shown (showEvent),
+// so a list kept out of sight, as a whole table behind its filtered copy, is not measured for
+// nothing.
 void FlexGrid::formGeaendert() {
   if (!formVeraltet_) {
     formVeraltet_ = true;
     QMetaObject::invokeMethod(
-        this, [this] { if (formVeraltet_) rollbalkenEinrichten(); }, Qt::QueuedConnection);
+        this, [this] { if (formVeraltet_ && isVisible()) rollbalkenEinrichten(); }, Qt::QueuedConnection);
   }
   neuZeichnen();
+}
+
+void FlexGrid::showEvent(QShowEvent* e) {
+  QAbstractScrollArea::showEvent(e);
+  if (formVeraltet_) rollbalkenEinrichten();
 }
 
 void FlexGrid::zustandAnpassen() {
@@ -229,6 +244,8 @@ void FlexGrid::scrollContentsBy(int, int) {
 
 // --- shape -------------------------------------------------------------------------
 
+// Rows added at the end are empty and widen nothing; rows taken away may have held a column's
+// widest value.
 void FlexGrid::setRows(int n) {
   n = std::max(0, n);
   if (n == Rows()) return;
@@ -237,24 +254,31 @@ void FlexGrid::setRows(int n) {
 }
 
 void FlexGrid::zeilenzahlGeaendert() {
-  bedarfVeraltet();
   const int n = Rows();
+  zahlen_.zeilen(n);
   if (!zeilenhoehe_.empty()) zeilenhoehe_.resize(n, -1);
-  fixedRows_ = std::min(fixedRows_, n);
+  if (n < fixedRows_) {
+    fixedRows_ = n;
+    koepfeNeu();
+  }
+  bedarfNeu();
   zustandAnpassen();
   formGeaendert();
 }
 
+// every cell new: every column measured again
 void FlexGrid::ZellenSetzen(std::vector<QString> zellen) {
   daten_.zellenSetzen(std::move(zellen));
+  zahlen_.vergessen();
+  koepfeNeu();
   zeilenzahlGeaendert();
-  neuZeichnen();
 }
 
 void FlexGrid::ZellenSetzen(GridDaten zellen) {
   daten_.zellenSetzen(std::move(zellen));
+  zahlen_.vergessen();
+  koepfeNeu();
   zeilenzahlGeaendert();
-  neuZeichnen();
 }
 
 void FlexGrid::setCols(int n) {
@@ -263,6 +287,8 @@ void FlexGrid::setCols(int n) {
   daten_.setCols(n);
   spaltenbreite_.resize(n, -1);
   bedarf_.resize(n, -1);
+  kopf_.resize(n, -1);
+  zahlen_.spalten(n);  // a new column is empty
   ausrichtung_.resize(n, flexAlignGeneral);
   fixedCols_ = std::min(fixedCols_, n);
   zustandAnpassen();
@@ -271,19 +297,26 @@ void FlexGrid::setCols(int n) {
 
 // A change of the fixed rows or columns keeps how far the grid is scrolled: a grid that showed
 // its first scrolling row (column) shows the new first one, so a column that stops being fixed
-// is not left scrolled out of view.
+// is not left scrolled out of view. The same number again changes nothing (the lists set it
+// after every refill and filter key).
 void FlexGrid::setFixedRows(int n) {
+  n = std::clamp(n, 0, Rows());
+  if (n == fixedRows_) return;
   const int gerollt = std::max(0, topRow_ - fixedRows_);
-  fixedRows_ = std::clamp(n, 0, Rows());
+  fixedRows_ = n;
   topRow_ = fixedRows_ + gerollt;
-  bedarfVeraltet();  // other rows are headings now
+  // other rows are headings now: only the rows that changed sides are measured
+  zahlen_.datenAb(fixedRows_);
+  koepfeNeu();
   zustandAnpassen();
   formGeaendert();
 }
 
 void FlexGrid::setFixedCols(int n) {
+  n = std::clamp(n, 0, Cols());
+  if (n == fixedCols_) return;
   const int gerollt = std::max(0, leftCol_ - fixedCols_);
-  fixedCols_ = std::clamp(n, 0, Cols());
+  fixedCols_ = n;
   leftCol_ = fixedCols_ + gerollt;
   zustandAnpassen();
   formGeaendert();
@@ -317,12 +350,16 @@ void FlexGrid::setCellBackColor(int r, int c, int32_t farbe) {
 
 void FlexGrid::setCellTextAngle(int r, int c, int grad) {
   if (!daten_.gueltig(r, c)) return;
+  const bool warGedreht = Gedreht(CellTextAngle(r, c));
   if (grad % 360 == textWinkel_ % 360)
     winkel_.remove(Schluessel(r, c));
   else
     winkel_.insert(Schluessel(r, c), grad);
-  bedarfVeraltet(c);
-  formGeaendert();
+  // a turned text stands across its row and widens nothing
+  if (warGedreht != Gedreht(grad))
+    zelleGeaendert(r, c);
+  else
+    neuZeichnen();
 }
 
 int FlexGrid::CellTextAngle(int r, int c) const { return winkel_.value(Schluessel(r, c), textWinkel_); }
@@ -333,7 +370,9 @@ void FlexGrid::setTextAngle(int grad) {
   // a cell whose own angle is the grid's now has none of its own
   for (auto it = winkel_.begin(); it != winkel_.end();)
     it = it.value() % 360 == grad % 360 ? winkel_.erase(it) : std::next(it);
-  bedarfVeraltet();
+  // which cells stand turned, and so widen nothing, may have changed everywhere
+  zahlen_.vergessen();
+  koepfeNeu();
   formGeaendert();
 }
 
@@ -386,38 +425,75 @@ QString FlexGrid::GezeigterText(int r, int c) const {
   return eingepasst(text, BreiteImBild(c) - kZellrand, fontMetrics());
 }
 
+std::function<bool(int, int)> FlexGrid::auslassen() const {
+  // a row of height 0 is hidden, a turned text stands across its row
+  const bool verborgen = std::find(zeilenhoehe_.begin(), zeilenhoehe_.end(), 0) != zeilenhoehe_.end();
+  if (!verborgen && winkel_.isEmpty() && !Gedreht(textWinkel_)) return {};
+  return [this](int r, int s) { return RowHeight(r) <= 0 || Gedreht(CellTextAngle(r, s)); };
+}
+
 int FlexGrid::bedarf(int c) const {
   if (c < 0 || c >= static_cast<int>(bedarf_.size())) return 0;
   if (bedarf_[static_cast<size_t>(c)] >= 0) return bedarf_[static_cast<size_t>(c)];
-  // every shown column not measured yet, in one walk
-  std::vector<bool> messen(bedarf_.size());
-  std::vector<int> spalten;
-  for (int i = 0; i < static_cast<int>(bedarf_.size()); ++i)
-    if (bedarf_[static_cast<size_t>(i)] < 0 && ColWidth(i) > 0) {
-      messen[static_cast<size_t>(i)] = true;
-      spalten.push_back(i);
-    }
-  // a row of height 0 is hidden, a turned text stands across its row
-  const bool verborgen = std::find(zeilenhoehe_.begin(), zeilenhoehe_.end(), 0) != zeilenhoehe_.end();
-  std::function<bool(int, int)> auslassen;
-  if (verborgen || Gedreht(textWinkel_) || !winkel_.isEmpty())
-    auslassen = [this](int r, int s) { return RowHeight(r) <= 0 || Gedreht(CellTextAngle(r, s)); };
+  // the cells left out and the font's measures only where something is measured
+  std::optional<std::function<bool(int, int)>> aus;
+  const auto ausgelassen = [&]() -> const std::function<bool(int, int)>& {
+    if (!aus) aus = auslassen();
+    return *aus;
+  };
   const QFontMetrics fm = fontMetrics();
-  std::vector<int> noetig(bedarf_.size(), 0);
-  for (int r = 0; r < fixedRows_ && r < Rows(); ++r)
-    for (int s : spalten)
-      if (!daten_.leer(r, s) && !(auslassen && auslassen(r, s)))
-        noetig[static_cast<size_t>(s)] = std::max(noetig[static_cast<size_t>(s)], fm.horizontalAdvance(daten_.text(r, s)));
-  const std::vector<GridDaten::Breiteste> zahlen = daten_.breitesteZahlen(messen, fixedRows_, zeichenbreiten_, auslassen);
-  for (int s : spalten) {
-    int& n = noetig[static_cast<size_t>(s)];
-    const GridDaten::Breiteste& z = zahlen[static_cast<size_t>(s)];
-    // the sum of the advances, or the text as set when that is wider (kerning, rounding)
-    if (z.zeile >= 0)
-      n = std::max({n, static_cast<int>(std::ceil(z.breite)), fm.horizontalAdvance(daten_.text(z.zeile, s))});
-    bedarf_[static_cast<size_t>(s)] = n > 0 ? n + kZellrand : 0;
+  int& kopf = kopf_[static_cast<size_t>(c)];
+  if (kopf < 0) {
+    kopf = 0;
+    for (int r = 0; r < fixedRows_ && r < Rows(); ++r)
+      if (!daten_.leer(r, c) && !(ausgelassen() && ausgelassen()(r, c)))
+        kopf = std::max(kopf, fm.horizontalAdvance(daten_.text(r, c)));
   }
-  return std::max(0, bedarf_[static_cast<size_t>(c)]);
+  const Zahlbreiten::Mass* zahl = zahlen_.bereit(c);
+  if (!zahl) {
+    // the sum of the advances, or the text as set when that is wider (kerning, rounding)
+    const std::function<int(const QString&)> textPx = [&fm](const QString& t) { return fm.horizontalAdvance(t); };
+    const Zahlbreiten::Messung messung{daten_, zeichenbreiten_, ausgelassen(), textPx};
+    if (!zahlen_.bekannt(c)) {
+      // every shown column not measured yet, in one walk
+      std::vector<bool> gezeigt(bedarf_.size());
+      for (int i = 0; i < static_cast<int>(gezeigt.size()); ++i) gezeigt[static_cast<size_t>(i)] = i == c || ColWidth(i) > 0;
+      zahlen_.messen(gezeigt, messung);
+    }
+    zahl = &zahlen_.mass(c, messung);
+  }
+  const int n = std::max(kopf, zahl->px);
+  return bedarf_[static_cast<size_t>(c)] = n > 0 ? n + kZellrand : 0;
+}
+
+void FlexGrid::bedarfNeu(int c) {
+  if (c < 0)
+    std::fill(bedarf_.begin(), bedarf_.end(), -1);
+  else if (c < static_cast<int>(bedarf_.size()))
+    bedarf_[static_cast<size_t>(c)] = -1;
+}
+
+void FlexGrid::koepfeNeu(int c) {
+  if (c < 0)
+    std::fill(kopf_.begin(), kopf_.end(), -1);
+  else if (c < static_cast<int>(kopf_.size()))
+    kopf_[static_cast<size_t>(c)] = -1;
+  bedarfNeu(c);
+}
+
+void FlexGrid::zelleGeaendert(int r, int c) {
+  if (r < fixedRows_)
+    kopf_[static_cast<size_t>(c)] = -1;
+  else
+    zahlen_.zelle(r, c);
+  // a column laid out before may need another width (one whose need is not made yet is laid
+  // out anew before it is shown anyway)
+  if (bedarf_[static_cast<size_t>(c)] >= 0) {
+    bedarf_[static_cast<size_t>(c)] = -1;
+    formGeaendert();
+  } else {
+    neuZeichnen();
+  }
 }
 
 int FlexGrid::RowHeight(int r) const {
@@ -426,17 +502,30 @@ int FlexGrid::RowHeight(int r) const {
   return h < 0 ? standardZeilenhoehe_ : h;
 }
 
+// A row hidden (height 0) or shown again changes what its columns need: that row alone is
+// measured; other heights change no width.
 void FlexGrid::setRowHeight(int r, int twips) {
   const int wert = twips < 0 ? -1 : twips;
+  if (r != -1 && (r < 0 || r >= Rows())) return;
+  const bool verborgen = wert == 0;
+  bool gewechselt = false;
+  const auto wechsel = [&](int z) {
+    if ((RowHeight(z) <= 0) == verborgen) return;
+    if (z < fixedRows_)
+      koepfeNeu();
+    else
+      zahlen_.zeile(z);
+    gewechselt = true;
+  };
   if (r == -1) {
+    for (int z = 0; z < Rows(); ++z) wechsel(z);
     zeilenhoehe_.assign(Rows(), wert);
-  } else if (r >= 0 && r < Rows()) {
+  } else {
+    wechsel(r);
     if (zeilenhoehe_.empty()) zeilenhoehe_.assign(Rows(), -1);
     zeilenhoehe_[r] = wert;
-  } else {
-    return;
   }
-  bedarfVeraltet();  // a row hidden or shown again
+  if (gewechselt) bedarfNeu();
   formGeaendert();
 }
 
@@ -495,35 +584,73 @@ void FlexGrid::setColSel(int c) {
 
 // --- rows ------------------------------------------------------------------------------
 
+// Turned texts keep their places (row and column) while rows move under them: a column with one
+// in the rows from `ab` on is measured again. True when there was one.
+bool FlexGrid::gedrehteUnter(int ab) {
+  bool eine = false;
+  for (auto it = winkel_.cbegin(); it != winkel_.cend(); ++it)
+    if (static_cast<int>(it.key() >> 32) >= ab) {
+      const int c = static_cast<int>(static_cast<quint32>(it.key()));
+      zahlen_.vergessen(c);
+      koepfeNeu(c);
+      eine = true;
+    }
+  return eine;
+}
+
+// A row added may be a new widest: it alone is measured.
 void FlexGrid::AddItem(const QString& item, int index) {
   if (index < 0 || index > Rows()) index = Rows();
   daten_.zeileEinfuegen(index, item.split(u'\t'));
   if (!zeilenhoehe_.empty()) zeilenhoehe_.insert(zeilenhoehe_.begin() + index, -1);
-  bedarfVeraltet();
+  zahlen_.eingefuegt(index);
+  if (index < fixedRows_) koepfeNeu();
+  gedrehteUnter(index);
+  bedarfNeu();
   zustandAnpassen();
   formGeaendert();
 }
 
+// A row removed may have held a column's widest: that column alone is measured again.
 bool FlexGrid::RemoveItem(int index) {
   if (index < fixedRows_ || index >= Rows() || Rows() - fixedRows_ <= 1) return false;
   daten_.zeileEntfernen(index);
   if (!zeilenhoehe_.empty()) zeilenhoehe_.erase(zeilenhoehe_.begin() + index);
-  bedarfVeraltet();
+  zahlen_.entfernt(index);
+  gedrehteUnter(index);
+  bedarfNeu();
   zustandAnpassen();
   formGeaendert();
   return true;
 }
 
+// every cell empty: no column needs anything for its cells
 void FlexGrid::Clear() {
   daten_.leeren();
   winkel_.clear();
-  bedarfVeraltet();
+  zahlen_.leeren();
+  koepfeNeu();
   formGeaendert();
 }
 
+// The rows move with their widest values; hidden rows and turned texts keep their places, so
+// with them the columns are measured again.
 void FlexGrid::Sort(int art) {
-  daten_.sortieren(fixedRows_, std::min(col_, colSel_), std::max(col_, colSel_), art);
-  neuZeichnen();
+  const std::vector<int> vorher = daten_.sortieren(fixedRows_, std::min(col_, colSel_), std::max(col_, colSel_), art);
+  if (vorher.empty()) return;
+  const auto daten = zeilenhoehe_.begin() + std::min(static_cast<std::ptrdiff_t>(zeilenhoehe_.size()),
+                                                     static_cast<std::ptrdiff_t>(fixedRows_));
+  if (std::find(daten, zeilenhoehe_.end(), 0) != zeilenhoehe_.end()) {
+    zahlen_.vergessen();
+  } else {
+    zahlen_.umordnen(fixedRows_, vorher);
+    if (!gedrehteUnter(fixedRows_)) {
+      neuZeichnen();  // every width as it was
+      return;
+    }
+  }
+  bedarfNeu();
+  formGeaendert();
 }
 
 // --- scrolling -----------------------------------------------------------------------------

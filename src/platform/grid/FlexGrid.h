@@ -39,9 +39,13 @@
 // the widest of them in the grid's font is shown as wide as that one needs (BreiteImBild);
 // ColWidth still reads the width as set, and a hidden column (width 0) stays hidden. Other
 // texts too long for their cell end in "…", a turned text by the length its cell has across
-// (the row's height for 90 degrees). Rows of height 0 and turned texts do not widen a
-// column. The widths are measured once after a change of the cells, when the grid is next laid
-// out, not at every repaint.
+// (the row's height for 90 degrees). Rows of height 0 and turned texts do not widen a column.
+// A column's widest value is measured once, when the grid is next laid out after its cells
+// changed, not at every repaint, and then kept in step with the changes (Zahlbreiten): a
+// change measures what it can have changed (a cell set, a row added, its one row), and walks a
+// column again only where the widest may be gone (its cell set, its row removed or made a
+// heading). What changes no cell (fixed rows kept, fixed columns, colours, scrolling, the
+// selection, column widths, the grid hidden or shown) measures nothing.
 //
 // Speed. Cells are painted from the data, with no widget or item per cell, and a change only
 // asks for one repaint; filling 10,000 rows of 20 columns costs about what filling a plain
@@ -49,6 +53,7 @@
 #pragma once
 
 #include "platform/grid/GridDaten.h"
+#include "platform/grid/Zahlbreiten.h"
 
 #include <QAbstractScrollArea>
 #include <QHash>
@@ -100,13 +105,7 @@ class FlexGrid : public QAbstractScrollArea {
   // --- cells (rows and columns outside the grid read as empty and are not written)
   QString TextMatrix(int r, int c) const { return daten_.gueltig(r, c) ? daten_.text(r, c) : QString(); }
   void setTextMatrix(int r, int c, const QString& text) {
-    if (!daten_.gueltig(r, c)) return;
-    daten_.setText(r, c, text);
-    // a column measured before may need another width (a need not measured is laid out anew anyway)
-    if (bedarfVeraltet(c))
-      formGeaendert();
-    else
-      neuZeichnen();
+    if (daten_.gueltig(r, c) && daten_.setText(r, c, text)) zelleGeaendert(r, c);
   }
   QString Text() const { return TextMatrix(row_, col_); }
   void setText(const QString& text) { setTextMatrix(row_, col_, text); }
@@ -153,6 +152,10 @@ class FlexGrid : public QAbstractScrollArea {
   void setRowHeight(int r, int twips);
   // Whether the row has a height of its own (set or dragged) instead of the default.
   bool RowHeightSet(int r) const { return r >= 0 && r < static_cast<int>(zeilenhoehe_.size()) && zeilenhoehe_[r] >= 0; }
+  // How many columns the grid walked all the rows of so far to measure their widest value (a
+  // walk over three columns counts three): what changes no cell, or changes only cells that do
+  // not hold a column's widest, leaves it as it is.
+  int Messgaenge() const { return zahlen_.gaenge(); }
   int ColAlignment(int c) const;
   void setColAlignment(int c, int ausrichtung);
   int Height() const;
@@ -238,6 +241,7 @@ class FlexGrid : public QAbstractScrollArea {
  protected:
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -276,20 +280,22 @@ class FlexGrid : public QAbstractScrollArea {
   int spaltenPx(int c) const { return BreiteImBild(c); }
   // The text as it fits `platz` pixels in the grid's font (fm).
   static QString eingepasst(const QString& text, int platz, const QFontMetrics& fm);
-  // The pixels the dates, numbers and headings of column c need (0 for none); every column
-  // whose need is not known is measured at once, in one walk over the cells.
+  // The pixels the dates, numbers and headings of column c need (0 for none), from its
+  // headings' widths and its widest value (zahlen_); every shown column whose widest is not
+  // known is measured at once, in one walk over the cells.
   int bedarf(int c) const;
-  // The cells of column c (-1: of every column) changed: its need is measured again. True when
-  // a need was known (while one is not, the grid is laid out anew before it is shown).
-  bool bedarfVeraltet(int c = -1) {
-    if (c < 0) {
-      std::fill(bedarf_.begin(), bedarf_.end(), -1);
-      return true;
-    }
-    if (c >= static_cast<int>(bedarf_.size()) || bedarf_[static_cast<size_t>(c)] < 0) return false;
-    bedarf_[static_cast<size_t>(c)] = -1;
-    return true;
-  }
+  // What cell (r, c) shows changed (its text, whether it is turned): its column's need.
+  void zelleGeaendert(int r, int c);
+  // The need of column c (-1: of every column) is made again from its parts at the next ask.
+  void bedarfNeu(int c = -1);
+  // The headings' widths of column c (-1: of every column) are measured again.
+  void koepfeNeu(int c = -1);
+  // The columns with a turned text in the rows from `ab` on are measured again (rows moved
+  // under it); true when there was one.
+  bool gedrehteUnter(int ab);
+  // The cells no width is measured for: those of a row of height 0, and turned texts (an
+  // empty function while there are none).
+  std::function<bool(int, int)> auslassen() const;
   int zeilenPx(int r) const { return px(RowHeight(r)); }
   // The pixels a text turned by `grad` has in cell (r, c), along its direction.
   int gedrehterPlatz(int r, int c, int grad) const;
@@ -316,7 +322,9 @@ class FlexGrid : public QAbstractScrollArea {
   int topRow_ = 1, leftCol_ = 1;
   int mouseRow_ = -1, mouseCol_ = -1;
   std::vector<int> spaltenbreite_;  // twips, -1 default
-  mutable std::vector<int> bedarf_;  // pixels per column (bedarf), -1 while not measured
+  mutable std::vector<int> bedarf_;  // pixels per column (bedarf), -1 while not made
+  mutable std::vector<int> kopf_;    // pixels of the widest heading per column, -1 while not measured
+  mutable Zahlbreiten zahlen_;       // the widest date or number per column
   GridDaten::Zeichenbreiten zeichenbreiten_;  // of the grid's font
   std::vector<int> zeilenhoehe_;    // twips, -1 default; empty while every row has the default
   std::vector<int> ausrichtung_;

@@ -239,12 +239,13 @@ void GridDaten::verdichten() {
   sp_ = std::move(neu.sp_);  // grids that share the old stores keep them
 }
 
-void GridDaten::setText(int r, int c, const QString& t) {
+bool GridDaten::setText(int r, int c, const QString& t) {
   const uint32_t z = zelleBei(stelle(r, c));
-  if (z == 0 ? t.isEmpty() : art(z) == kText && sp_->texte[z & kNutzMaske] == t) return;
+  if (z == 0 ? t.isEmpty() : art(z) == kText && sp_->texte[z & kNutzMaske] == t) return false;
   zellenAnlegen();
   zellen_[stelle(r, c)] = textZelle(t);
   aufraeumenWennNoetig();
+  return true;
 }
 
 void GridDaten::setWert(int r, int c, const db::Value& wert) {
@@ -497,6 +498,19 @@ void GridDaten::leeren() {
 std::vector<GridDaten::Breiteste> GridDaten::breitesteZahlen(const std::vector<bool>& spalten, int ab,
                                                              const Zeichenbreiten& z,
                                                              const std::function<bool(int, int)>& auslassen) const {
+  return breitesteZahlenIn(spalten, ab, nullptr, z, auslassen);
+}
+
+std::vector<GridDaten::Breiteste> GridDaten::breitesteZahlen(const std::vector<bool>& spalten,
+                                                             const std::vector<int>& zeilen, const Zeichenbreiten& z,
+                                                             const std::function<bool(int, int)>& auslassen) const {
+  return breitesteZahlenIn(spalten, 0, &zeilen, z, auslassen);
+}
+
+std::vector<GridDaten::Breiteste> GridDaten::breitesteZahlenIn(const std::vector<bool>& spalten, int ab,
+                                                               const std::vector<int>* zeilen,
+                                                               const Zeichenbreiten& z,
+                                                               const std::function<bool(int, int)>& auslassen) const {
   std::vector<Breiteste> breiteste(static_cast<size_t>(cols_));
   if (zellen_.empty()) return breiteste;
   const auto& zeichen = z.zeichen;
@@ -573,7 +587,11 @@ std::vector<GridDaten::Breiteste> GridDaten::breitesteZahlen(const std::vector<b
   std::vector<int> gewaehlt;
   for (int c = 0; c < cols_ && c < static_cast<int>(spalten.size()); ++c)
     if (spalten[static_cast<size_t>(c)]) gewaehlt.push_back(c);
-  for (int r = std::max(0, ab); r < rows_; ++r) {
+  ab = std::max(0, ab);
+  const size_t anzahl = zeilen ? zeilen->size() : static_cast<size_t>(std::max(0, rows_ - ab));
+  for (size_t i = 0; i < anzahl; ++i) {
+    const int r = zeilen ? (*zeilen)[i] : ab + static_cast<int>(i);
+    if (r < 0 || r >= rows_) continue;
     const uint32_t* zeile = &zellen_[stelle(r, 0)];
     for (int c : gewaehlt) {
       const uint32_t zelle = zeile[c];
@@ -700,10 +718,10 @@ void GridDaten::Fuellung::setzen(int c, const QString& text) {
 
 // --- sort ------------------------------------------------------------------
 
-void GridDaten::sortieren(int ersteZeile, int ersteSpalte, int letzteSpalte, int art) {
-  if (art < flexSortGenericAscending || art > flexSortStringDescending || cols_ == 0) return;
+std::vector<int> GridDaten::sortieren(int ersteZeile, int ersteSpalte, int letzteSpalte, int art) {
+  if (art < flexSortGenericAscending || art > flexSortStringDescending || cols_ == 0) return {};
   ersteZeile = std::max(0, ersteZeile);
-  if (ersteZeile >= rows_ - 1) return;
+  if (ersteZeile >= rows_ - 1) return {};
   if (ersteSpalte > letzteSpalte) std::swap(ersteSpalte, letzteSpalte);
   ersteSpalte = std::clamp(ersteSpalte, 0, cols_ - 1);
   letzteSpalte = std::clamp(letzteSpalte, 0, cols_ - 1);
@@ -834,6 +852,8 @@ void GridDaten::sortieren(int ersteZeile, int ersteSpalte, int letzteSpalte, int
   const auto sortiert = reihe_.begin() + ersteZeile;
   const std::vector<int> vorher(sortiert, reihe_.end());
   for (int i = 0; i < n; ++i) sortiert[i] = vorher[static_cast<size_t>(ordnung[static_cast<size_t>(i)])];
+  for (int& i : ordnung) i += ersteZeile;
+  return ordnung;
 }
 
 }  // namespace grid

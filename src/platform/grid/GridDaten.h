@@ -65,7 +65,8 @@ class GridDaten {
   QString text(int r, int c) const { return zellText(zelleBei(stelle(r, c))); }
   // Whether the cell's text is empty (without making it).
   bool leer(int r, int c) const { return zelleBei(stelle(r, c)) == 0; }
-  void setText(int r, int c, const QString& t);
+  // false when the cell held the text already (nothing changed)
+  bool setText(int r, int c, const QString& t);
   // The cell shows the value (its text as db::Value::toString() gives it; Null: empty).
   void setWert(int r, int c, const db::Value& wert);
   // kStandard when the cell has no colour of its own
@@ -120,11 +121,18 @@ class GridDaten {
   // often it recurs, so a list of tens of thousands of rows is measured in a walk over its cells.
   std::vector<Breiteste> breitesteZahlen(const std::vector<bool>& spalten, int ab, const Zeichenbreiten& z,
                                          const std::function<bool(int r, int c)>& auslassen = {}) const;
+  // The same over the rows `zeilen` alone (ascending; rows outside the grid are passed over),
+  // of equal widths the first of them: the rows of a column changed since it was measured.
+  std::vector<Breiteste> breitesteZahlen(const std::vector<bool>& spalten, const std::vector<int>& zeilen,
+                                         const Zeichenbreiten& z,
+                                         const std::function<bool(int r, int c)>& auslassen = {}) const;
 
   // Sorts rows ersteZeile to the last by the columns ersteSpalte to letzteSpalte (left to
   // right), whole rows with their colours. Rows that compare equal keep their order. The
-  // cells stay where they lie: the sort orders the grid's list of rows (see reihe_).
-  void sortieren(int ersteZeile, int ersteSpalte, int letzteSpalte, int art);
+  // cells stay where they lie: the sort orders the grid's list of rows (see reihe_). Returns
+  // where the sorted rows were: element i the row (before the sort) now at ersteZeile + i;
+  // empty when nothing was sorted.
+  std::vector<int> sortieren(int ersteZeile, int ersteSpalte, int letzteSpalte, int art);
 
   // Appends rows to a grid from database values. A text that recurs in a column (the table's
   // "Bootshafen Nerrau" of fifty thousand rows) is kept once; a column whose texts hardly recur
@@ -201,6 +209,9 @@ class GridDaten {
   }
   size_t groesse() const { return static_cast<size_t>(rows_) * cols_; }
   uint32_t zelleBei(size_t i) const { return zellen_.empty() ? 0 : zellen_[i]; }
+  // breitesteZahlen over the rows from `ab` on, or over `zeilen` where it is given
+  std::vector<Breiteste> breitesteZahlenIn(const std::vector<bool>& spalten, int ab, const std::vector<int>* zeilen,
+                                           const Zeichenbreiten& z, const std::function<bool(int, int)>& auslassen) const;
   // The cells take room from their first text or value on.
   void zellenAnlegen() {
     if (zellen_.empty()) zellen_.assign(groesse(), 0);

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 using grid::FlexGrid;
@@ -376,6 +378,173 @@ TEST(FlexGrid, TurnedTextsAndHiddenRowsDoNotWidenAColumn) {
   EXPECT_EQ(g.BreiteImBild(1), 18);
   g.setRowHeight(0, -1);  // the heading shown again
   EXPECT_GT(g.BreiteImBild(1), 18);
+}
+
+namespace {
+
+// A grid as `g` is now, built anew and measured once: the widths a fresh measure gives.
+std::unique_ptr<FlexGrid> Frisch(const FlexGrid& g) {
+  auto f = std::make_unique<FlexGrid>();
+  f->setFont(g.font());
+  f->setCols(g.Cols());
+  f->setRows(g.Rows());
+  f->setFixedRows(g.FixedRows());
+  for (int c = 0; c < g.Cols(); ++c) f->setColWidth(c, g.ColWidth(c));
+  for (int r = 0; r < g.Rows(); ++r) {
+    if (g.RowHeightSet(r)) f->setRowHeight(r, g.RowHeight(r));
+    for (int c = 0; c < g.Cols(); ++c) {
+      f->setTextMatrix(r, c, g.TextMatrix(r, c));
+      f->setCellTextAngle(r, c, g.CellTextAngle(r, c));
+    }
+  }
+  return f;
+}
+
+}  // namespace
+
+// A column's widest date, number or heading is measured once after its cells change and then
+// kept in step: each change below leaves every column as wide as a fresh measure of the grid
+// as it is now makes it (so no stale width cuts a number), and walks the rows of as many columns
+// again as it names (0: what changes no cell, or what a change can only have widened).
+TEST(FlexGrid, ChangesMeasureOnlyWhatTheyCanHaveChanged) {
+  struct Fall {
+    const char* was;
+    std::function<void(FlexGrid&)> aendern;
+    int gaenge;
+  };
+  const auto messen = [](FlexGrid& g) {
+    for (int c = 0; c < g.Cols(); ++c) g.BreiteImBild(c);
+  };
+  const std::vector<Fall> faelle = {
+      {"the same fixed rows", [](FlexGrid& g) { g.setFixedRows(1); }, 0},
+      {"fixed columns", [](FlexGrid& g) { g.setFixedCols(0), g.setFixedCols(1); }, 0},
+      {"colours",
+       [](FlexGrid& g) {
+         for (int r = 1; r < g.Rows(); ++r) g.setCellBackColor(r, 1, 255), g.setCellForeColor(r, 0, 0);
+         g.setForeColor(255);
+       },
+       0},
+      {"scrolling and the selection",
+       [](FlexGrid& g) { g.setTopRow(3), g.setLeftCol(2), g.setRow(2), g.setCol(2), g.setRowSel(4); }, 0},
+      {"column widths",
+       [](FlexGrid& g) { g.setColWidth(1, 3000), g.setColWidth(1, 150), g.setColWidth(2, 0), g.setColWidth(2, 150); }, 0},
+      {"the grid hidden and shown", [](FlexGrid& g) { g.hide(), QApplication::processEvents(), g.show(); }, 0},
+      {"a cell made wider", [](FlexGrid& g) { g.setTextMatrix(2, 1, QStringLiteral("55555")); }, 0},
+      {"a cell made narrower that is not the widest", [](FlexGrid& g) { g.setTextMatrix(1, 1, QString()); }, 0},
+      {"the widest made narrower", [](FlexGrid& g) { g.setTextMatrix(3, 1, QStringLiteral("7")); }, 1},
+      {"the widest of the other column made narrower", [](FlexGrid& g) { g.setTextMatrix(2, 2, QStringLiteral("1")); }, 1},
+      {"a heading", [](FlexGrid& g) { g.setTextMatrix(0, 1, QStringLiteral("Platznummer")); }, 0},
+      {"a row added at the end", [](FlexGrid& g) { g.AddItem(QStringLiteral("e\t666666\t9")); }, 0},
+      {"a row added above the widest, then the widest made narrower",
+       [](FlexGrid& g) { g.AddItem(QStringLiteral("e\t1\t1"), 1), g.setTextMatrix(4, 1, QStringLiteral("1")); }, 1},
+      {"a row added above the headings: the heading moves into the data",
+       [](FlexGrid& g) { g.setTextMatrix(0, 1, QStringLiteral("88888")), g.AddItem(QStringLiteral("x\tKopf\t1"), 0); }, 0},
+      {"the row of the widest removed", [](FlexGrid& g) { g.RemoveItem(3); }, 1},
+      {"a row above it removed, then the widest made narrower",
+       [](FlexGrid& g) { g.RemoveItem(1), g.setTextMatrix(2, 1, QStringLiteral("1")); }, 1},
+      {"every cell emptied", [](FlexGrid& g) { g.Clear(); }, 0},
+      {"sorted, then the widest made narrower",
+       [](FlexGrid& g) {
+         g.setCol(1), g.Sort(grid::flexSortNumericDescending);  // "333" comes first
+         g.setTextMatrix(1, 1, QStringLiteral("1"));
+       },
+       1},
+      {"the row of the widest hidden, then sorted: the widest moves into view (hidden rows stay)",
+       [messen](FlexGrid& g) {
+         g.setRowHeight(3, 0), messen(g);
+         g.setCol(1), g.Sort(grid::flexSortNumericAscending);
+       },
+       3},
+      {"rows cut off with the widest", [](FlexGrid& g) { g.setRows(3); }, 1},
+      {"rows added", [](FlexGrid& g) { g.setRows(8); }, 0},
+      {"every row taken away, then rows without headings filled",
+       [](FlexGrid& g) { g.setRows(0), g.setRows(2), g.setTextMatrix(0, 1, QStringLiteral("7777777")); }, 2},
+      {"a fixed row more", [](FlexGrid& g) { g.setFixedRows(2); }, 0},
+      {"the widest made a heading", [](FlexGrid& g) { g.setFixedRows(4); }, 2},
+      {"no fixed rows: the headings are words", [](FlexGrid& g) { g.setFixedRows(0); }, 0},
+      {"the row of the widest hidden", [](FlexGrid& g) { g.setRowHeight(3, 0); }, 1},
+      {"the row of the widest hidden and shown again",
+       [messen](FlexGrid& g) { g.setRowHeight(3, 0), messen(g), g.setRowHeight(3, -1); }, 1},
+      {"a row hidden that holds no widest", [](FlexGrid& g) { g.setRowHeight(4, 0); }, 0},
+      {"every row's height", [](FlexGrid& g) { g.setRowHeight(-1, 300); }, 0},
+      {"the widest turned", [](FlexGrid& g) { g.setCellTextAngle(3, 1, 90); }, 1},
+      {"a turned text, then a row added above it",
+       [](FlexGrid& g) { g.setCellTextAngle(2, 1, 90), g.AddItem(QStringLiteral("e\t1\t1"), 1); }, 1},
+      {"every text turned", [](FlexGrid& g) { g.setTextAngle(90); }, 2},
+      {"every text turned, then the widest flat again",
+       [messen](FlexGrid& g) { g.setTextAngle(90), messen(g), g.setCellTextAngle(3, 1, 0); }, 2},
+      {"the font", [](FlexGrid& g) {
+         QFont f = g.font();
+         if (f.pixelSize() > 0)
+           f.setPixelSize(f.pixelSize() * 3 / 2);
+         else
+           f.setPointSizeF(f.pointSizeF() * 1.5);
+         g.setFont(f);
+       }, 2},
+      {"every cell anew", [](FlexGrid& g) { g.ZellenSetzen({QString(), QStringLiteral("Nr"), QString(), QString(), QStringLiteral("12"), QStringLiteral("3")}); }, 2},
+      {"a column added", [](FlexGrid& g) { g.setCols(4); }, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    // column 0 the hidden key; column 1 numbers under a short heading, its widest in row 3;
+    // column 2 numbers under a heading wider than them, its widest in row 2
+    FlexGrid g;
+    g.setCols(3);
+    g.setRows(5);
+    g.setColWidth(-1, 150);
+    g.setColWidth(0, 0);
+    g.resize(300, 300);
+    const QStringList zeilen = {QStringLiteral("\tNr\tLiegeplatz"), QStringLiteral("a\t1\t5"), QStringLiteral("b\t22\t12"),
+                                QStringLiteral("c\t333\t7"), QStringLiteral("d\t4\t8")};
+    for (int r = 0; r < zeilen.size(); ++r) {
+      const QStringList z = zeilen[r].split(u'\t');
+      for (int c = 0; c < 3; ++c) g.setTextMatrix(r, c, z[c]);
+    }
+    g.show();
+    QApplication::processEvents();
+    messen(g);
+    const int vorher = g.Messgaenge();
+
+    f.aendern(g);
+    QApplication::processEvents();
+    messen(g);
+    EXPECT_EQ(g.Messgaenge() - vorher, f.gaenge);
+    const std::unique_ptr<FlexGrid> frisch = Frisch(g);
+    for (int c = 0; c < g.Cols(); ++c) EXPECT_EQ(g.BreiteImBild(c), frisch->BreiteImBild(c)) << "column " << c;
+    // every heading, date and number in view shown whole
+    for (int r = 0; r < g.Rows(); ++r)
+      for (int c = 1; c < g.Cols(); ++c) {
+        const bool ganz = r < g.FixedRows() || vb::IstZahltext(g.TextMatrix(r, c));
+        if (ganz && g.RowHeight(r) > 0 && g.CellTextAngle(r, c) == 0) {
+          EXPECT_EQ(g.GezeigterText(r, c), g.TextMatrix(r, c)) << r << ", " << c;
+        }
+      }
+  }
+}
+
+// A grid out of sight (a whole table behind its filtered copy) is measured when it is shown,
+// once, not while it is hidden; asked for a width it measures at once.
+TEST(FlexGrid, AHiddenGridIsMeasuredWhenShown) {
+  QWidget fenster;
+  fenster.resize(400, 300);
+  auto* g = new FlexGrid(&fenster);
+  g->resize(300, 200);
+  g->hide();
+  fenster.show();
+  g->setRows(1001);
+  for (int r = 1; r <= 1000; ++r) g->setTextMatrix(r, 1, QString::number(r * 7));
+  QApplication::processEvents();
+  EXPECT_EQ(g->Messgaenge(), 0);
+  g->show();
+  QApplication::processEvents();
+  const int gaenge = g->Messgaenge();
+  EXPECT_GT(gaenge, 0);
+  EXPECT_EQ(g->GezeigterText(1000, 1), QStringLiteral("7000"));
+  g->hide();
+  QApplication::processEvents();
+  g->show();
+  QApplication::processEvents();
+  EXPECT_EQ(g->Messgaenge(), gaenge);
 }
 
 TEST(FlexGrid, MouseClicksReportTheCellAndMoveTheCurrentCell) {

@@ -50,9 +50,15 @@ TEST(GridDaten, ASortedGridActsLikeOneFilledInThatOrder) {
     if (r % 5 == 0) sortiert.setVordergrund(r, 0, 255);
     sortiert.setHintergrund(r, 2, r % 2 ? 0xC0C0C0 : GridDaten::kStandard);
   }
-  // two sorts one after the other: the second orders the order the first made
+  // two sorts one after the other: the second orders the order the first made; each tells
+  // where its rows were
   sortiert.sortieren(1, 0, 0, grid::flexSortNumericDescending);
-  sortiert.sortieren(1, 1, 1, grid::flexSortGenericAscending);
+  QStringList vorSort;
+  for (int r = 0; r < sortiert.Rows(); ++r) vorSort << sortiert.text(r, 0) + u'|' + sortiert.text(r, 2);
+  const std::vector<int> vorher = sortiert.sortieren(1, 1, 1, grid::flexSortGenericAscending);
+  ASSERT_EQ(vorher.size(), static_cast<size_t>(kZeilen));
+  for (int i = 0; i < kZeilen; ++i)
+    EXPECT_EQ(sortiert.text(1 + i, 0) + u'|' + sortiert.text(1 + i, 2), vorSort[vorher[static_cast<size_t>(i)]]);
 
   // the same rows written in the order the sorts gave
   GridDaten gefuellt;
@@ -504,6 +510,9 @@ TEST(GridDaten, BreitesteZahlenWieDieGezeigtenTexte) {
   g.setText(3, 0, QStringLiteral("10"));
   EXPECT_EQ(g.breitesteZahlen({true}, 0, z)[0].zeile, 2);
   EXPECT_EQ(g.breitesteZahlen({true}, 0, z, [](int r, int) { return r == 2; })[0].zeile, 3);
+  // the rows named alone (one outside the grid passed over)
+  EXPECT_EQ(g.breitesteZahlen({true}, std::vector<int>{1, 3, 9}, z)[0].zeile, 3);
+  EXPECT_EQ(g.breitesteZahlen({true}, std::vector<int>{1}, z)[0].zeile, 1);
   g.setText(1, 0, QStringLiteral("1\u0663"));  // a digit the table has not: measured as a text
   EXPECT_EQ(g.breitesteZahlen({true}, 0, z)[0].zeile, 1);
 }
