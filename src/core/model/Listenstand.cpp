@@ -139,6 +139,18 @@ Listenstand Listenstand::Lesen(const db::Database& db, QStringList spalten, cons
   return s;
 }
 
+void Listenstand::Mitlesen(const db::Database& db, const QStringList& spalten, const QString& abfrage, Listenstand* stand,
+                           qsizetype erwartet, const std::function<void(const std::vector<db::Value>&)>& zeile) {
+  if (stand) {
+    *stand = Listenstand(spalten, abfrage);
+    stand->Reservieren(erwartet);
+  }
+  db.Lesen(abfrage, {}, [stand, &zeile](const std::vector<db::Value>& w) {
+    if (stand) stand->Zeile(w);
+    zeile(w);
+  });
+}
+
 qsizetype Listenstand::stelle(const db::Value& schluessel) const {
   if (schluessel_.isEmpty()) return -1;
   if (!verzeichnis_ || verzeichnis_->zeile.size() != schluessel_.size()) {

@@ -98,6 +98,11 @@ class Listenstand {
   // The rows of the query (see the constructor), read now.
   static Listenstand Lesen(const db::Database& db, QStringList spalten, const QString& abfrage,
                            const QList<db::Value>& parameter = {});
+  // A computation's read of the rows of `abfrage` (without parameters): each row goes to
+  // `zeile`; with `stand`, the record of them is made from the same read, room for `erwartet`
+  // rows taken first.
+  static void Mitlesen(const db::Database& db, const QStringList& spalten, const QString& abfrage, Listenstand* stand,
+                       qsizetype erwartet, const std::function<void(const std::vector<db::Value>&)>& zeile);
 
   qsizetype Anzahl() const { return schluessel_.size(); }
   bool Leer() const { return schluessel_.isEmpty(); }

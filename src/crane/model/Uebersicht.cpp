@@ -10,7 +10,6 @@
 #include "platform/vb/Einstellungsdatei.h"
 #include "platform/vb/Vb.h"
 
-#include <QCryptographicHash>
 #include <QHash>
 #include <algorithm>
 #include <cmath>
@@ -287,33 +286,17 @@ Kranuebertragung KranbuchungenUebertragen(const QString& datenverzeichnis, const
     // again inside the transaction: what another workstation did meanwhile refuses the transfer
     if (!pruefen()) return e;
     if (offen.rappen != 0) {
-      const journal::Kontonummern konten = journal::KontenLesen(datenverzeichnis);
-      if (!konten.fehler.isEmpty()) {
-        e.fehler = journal::MitFolge(QStringLiteral("kont.ini, Eintrag 8 (Gebühren Krananlage): ") + konten.fehler,
-                                     QStringLiteral("es wurde nichts übertragen."));
+      QList<db::Value> nummern;
+      for (int64_t n : offen.nummern) nummern << db::Value(static_cast<qlonglong>(n));
+      const journal::Sammelbuchung b = journal::SammelbuchungBuchen(
+          g, vrsg.alias(), datenverzeichnis, kKranposition, QStringLiteral("kont.ini, Eintrag 8 (Gebühren Krananlage): "),
+          QStringLiteral("HM-Kranabrechnung vom "), QStringLiteral("Kranabrechnung:"), nummern, offen.rappen, heute);
+      e.anschriftHinweis = b.anschriftHinweis;
+      if (!b.fehler.isEmpty()) {
+        e.fehler = b.fehler;
         return e;
       }
-      const journal::Verwaltungsanschrift a = journal::VerwaltungsanschriftLesen(datenverzeichnis, &e.anschriftHinweis);
-      journal::Journalbuchung b;
-      b.name = QStringLiteral("HM-Kranabrechnung vom ") + vb::FormatDatum(heute);
-      b.adresse = a.strasse;
-      b.plz = a.plz;
-      b.ort = a.ort;
-      const double summe = static_cast<double>(offen.rappen) / 100.0;
-      b.position(kKranposition) = {konten.nummer(kKranposition), db::Value(QStringLiteral("1")), db::Value(summe),
-                                   db::Value(summe)};
-      b.datum = heute;
-      // the source is the set of bookings the entry covers
-      QByteArray liste;
-      for (int64_t n : offen.nummern) liste += QByteArray::number(static_cast<qlonglong>(n)) + ',';
-      b.quelle = QStringLiteral("Kranabrechnung:") +
-                 QString::fromLatin1(QCryptographicHash::hash(liste, QCryptographicHash::Sha1).toHex());
-      const journal::Buchungsergebnis r = journal::Buchen(g, vrsg.alias(), {b});
-      if (!r.ok()) {
-        e.fehler = r.fehler;
-        return e;
-      }
-      e.journalNr = r.nummern.value(0);
+      e.journalNr = b.journalNr;
       e.rappen = offen.rappen;
     }
     QStringList nummern;

@@ -92,15 +92,12 @@ std::vector<JahresexportPlatz> JahresexportPlaetzeLesen(const db::Database& mari
       "RNummer FROM Liegeplatz ORDER BY ID");
   std::vector<JahresexportPlatz> l;
   l.reserve(Liegeplatzanzahl(marina));
-  if (stand) {
-    *stand = core::Listenstand(kSpalten, kAbfrage);
-    stand->Reservieren(static_cast<qsizetype>(l.capacity()));
-  }
-  marina.Lesen(kAbfrage, {}, [&l, stand](const std::vector<db::Value>& w) {
-    if (stand) stand->Zeile(w);
+  const auto zeile = [&l](const std::vector<db::Value>& w) {
     l.push_back({w[0].toLongLong(), Spaltentext(w[1]), Spaltentext(w[2]), Spaltentext(w[3]), Spaltentext(w[4]),
-                 Spaltentext(w[5]), Spaltentext(w[6]), Spaltentext(w[7]), Spaltentext(w[8]), Spaltentext(w[9]), Spaltentext(w[11])});
-  });
+                 Spaltentext(w[5]), Spaltentext(w[6]), Spaltentext(w[7]), Spaltentext(w[8]), Spaltentext(w[9]),
+                 Spaltentext(w[11])});
+  };
+  core::Listenstand::Mitlesen(marina, kSpalten, kAbfrage, stand, static_cast<qsizetype>(l.capacity()), zeile);
   return l;
 }
 

@@ -272,19 +272,15 @@ std::vector<MelvoZeile> MelvoZeilenLesen(const db::Database& marina, core::Liste
                                   QStringLiteral(" FROM Liegeplatz ORDER BY ID");
   std::vector<MelvoZeile> l;
   l.reserve(Liegeplatzanzahl(marina));
-  if (stand) {
-    *stand = core::Listenstand(kNamen, kAbfrage);
-    stand->Reservieren(static_cast<qsizetype>(l.capacity()));
-  }
-  marina.Lesen(kAbfrage, {}, [&l, stand](const std::vector<db::Value>& w) {
-    if (stand) stand->Zeile(w);
+  const auto zeile = [&l](const std::vector<db::Value>& w) {
     MelvoZeile& z = l.emplace_back();
     z.id = w[0].toLongLong();
     z.zellen.resize(kMelvoSpalten);
     z.zellen[0] = QString::number(l.size());
     for (size_t i = 1; i < 23; ++i)
       if (!w[i].isNull()) z.zellen[kSpalte[i]] = w[i].toString();
-  });
+  };
+  core::Listenstand::Mitlesen(marina, kNamen, kAbfrage, stand, static_cast<qsizetype>(l.capacity()), zeile);
   return l;
 }
 

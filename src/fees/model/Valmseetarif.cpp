@@ -88,12 +88,7 @@ std::vector<ValmseePlatz> ValmseePlaetzeLesen(const db::Database& marina, core::
       "Belegung, Ad1Name, Ad1Vorname, EinbuchDatum, RNummer FROM Liegeplatz ORDER BY ID");
   std::vector<ValmseePlatz> l;
   l.reserve(Liegeplatzanzahl(marina));
-  if (stand) {
-    *stand = core::Listenstand(kSpalten, kAbfrage);
-    stand->Reservieren(static_cast<qsizetype>(l.capacity()));
-  }
-  marina.Lesen(kAbfrage, {}, [&l, stand](const std::vector<db::Value>& w) {
-    if (stand) stand->Zeile(w);
+  const auto zeile = [&l](const std::vector<db::Value>& w) {
     ValmseePlatz p;
     p.id = w[0].toLongLong();
     p.BereichID = Spaltentext(w[1]);
@@ -107,7 +102,8 @@ std::vector<ValmseePlatz> ValmseePlaetzeLesen(const db::Database& marina, core::
     p.Verrechnen = Spaltentext(w[12]);
     p.RNummer = Spaltentext(w[18]);
     l.push_back(std::move(p));
-  });
+  };
+  core::Listenstand::Mitlesen(marina, kSpalten, kAbfrage, stand, static_cast<qsizetype>(l.capacity()), zeile);
   return l;
 }
 

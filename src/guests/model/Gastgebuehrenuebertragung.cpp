@@ -6,7 +6,6 @@
 #include "platform/db/Fehler.h"
 #include "platform/vb/Vb.h"
 
-#include <QCryptographicHash>
 #include <cmath>
 
 namespace guests {
@@ -96,34 +95,16 @@ Gastuebertragung GastgebuehrenUebertragen(const QString& datenverzeichnis, const
     // again inside the transaction: what another workstation did meanwhile refuses the transfer
     if (!pruefen()) return e;
     if (o.rappen != 0) {
-      const journal::Kontonummern konten = journal::KontenLesen(datenverzeichnis);
-      if (!konten.fehler.isEmpty()) {
-        e.fehler = journal::MitFolge(QStringLiteral("kont.ini, Eintrag 5 (Gebühren Gästeliegeplätze): ") + konten.fehler,
-                                     QStringLiteral("es wurde nichts übertragen."));
+      const journal::Sammelbuchung b = journal::SammelbuchungBuchen(
+          g, vrsg.alias(), datenverzeichnis, kGebuehrenposition,
+          QStringLiteral("kont.ini, Eintrag 5 (Gebühren Gästeliegeplätze): "), QStringLiteral("HM-Gästeabrechnung vom "),
+          QStringLiteral("Gästeabrechnung:"), o.stand.Schluesselliste(), o.rappen, heute);
+      e.anschriftHinweis = b.anschriftHinweis;
+      if (!b.fehler.isEmpty()) {
+        e.fehler = b.fehler;
         return e;
       }
-      const journal::Verwaltungsanschrift a = journal::VerwaltungsanschriftLesen(datenverzeichnis, &e.anschriftHinweis);
-      journal::Journalbuchung b;
-      b.name = QStringLiteral("HM-Gästeabrechnung vom ") + vb::FormatDatum(heute);
-      b.adresse = a.strasse;
-      b.plz = a.plz;
-      b.ort = a.ort;
-      const double summe = static_cast<double>(o.rappen) / 100.0;
-      b.position(kGebuehrenposition) = {konten.nummer(kGebuehrenposition), db::Value(QStringLiteral("1")),
-                                        db::Value(summe), db::Value(summe)};
-      b.datum = heute;
-      // the source is the set of receipts the entry covers
-      QByteArray nummern;
-      for (const db::Value& n : o.stand.Schluesselliste())
-        nummern += QByteArray::number(static_cast<qlonglong>(n.toLongLong())) + ',';
-      b.quelle = QStringLiteral("Gästeabrechnung:") +
-                 QString::fromLatin1(QCryptographicHash::hash(nummern, QCryptographicHash::Sha1).toHex());
-      const journal::Buchungsergebnis r = journal::Buchen(g, vrsg.alias(), {b});
-      if (!r.ok()) {
-        e.fehler = r.fehler;
-        return e;
-      }
-      e.journalNr = r.nummern.value(0);
+      e.journalNr = b.journalNr;
       e.rappen = o.rappen;
     }
     // exactly the receipts asked about, by their numbers

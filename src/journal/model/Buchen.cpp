@@ -6,6 +6,7 @@
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Vb.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -243,6 +244,37 @@ VrsgAnhang::~VrsgAnhang() {
   } catch (const db::Fehler&) {
     // the connection keeps the attachment until it closes; nothing is written through it
   }
+}
+
+Sammelbuchung SammelbuchungBuchen(const db::Database& verbindung, const QString& alias, const QString& datenverzeichnis,
+                                  int position, const QString& konto, const QString& name, const QString& quelle,
+                                  const QList<db::Value>& nummern, qint64 rappen, const QDate& heute) {
+  Sammelbuchung e;
+  const Kontonummern konten = KontenLesen(datenverzeichnis);
+  if (!konten.fehler.isEmpty()) {
+    e.fehler = MitFolge(konto + konten.fehler, QStringLiteral("es wurde nichts übertragen."));
+    return e;
+  }
+  const Verwaltungsanschrift a = VerwaltungsanschriftLesen(datenverzeichnis, &e.anschriftHinweis);
+  Journalbuchung b;
+  b.name = name + vb::FormatDatum(heute);
+  b.adresse = a.strasse;
+  b.plz = a.plz;
+  b.ort = a.ort;
+  const double summe = static_cast<double>(rappen) / 100.0;
+  b.position(position) = {konten.nummer(position), db::Value(QStringLiteral("1")), db::Value(summe), db::Value(summe)};
+  b.datum = heute;
+  // the source is the set of rows the entry covers
+  QByteArray liste;
+  for (const db::Value& n : nummern) liste += QByteArray::number(static_cast<qlonglong>(n.toLongLong())) + ',';
+  b.quelle = quelle + QString::fromLatin1(QCryptographicHash::hash(liste, QCryptographicHash::Sha1).toHex());
+  const Buchungsergebnis r = Buchen(verbindung, alias, {b});
+  if (!r.ok()) {
+    e.fehler = r.fehler;
+    return e;
+  }
+  e.journalNr = r.nummern.value(0);
+  return e;
 }
 
 }  // namespace journal

@@ -85,6 +85,22 @@ struct Buchungsergebnis {
 // entries belong to it (the caller's rollback removes them); either way they are appended
 // whole or not at all.
 Buchungsergebnis Buchen(const db::Database& verbindung, const QString& alias, const QList<Journalbuchung>& buchungen);
+
+// The one entry of a transfer that sums many source rows (the guest fees, the crane bookings)
+// into position `position`: the administration's address of verwaltung.ini, the name `name`
+// followed by the day, quantity 1 and the CHF sum `rappen`, posted through Buchen with a
+// source key of `quelle` and the rows' numbers `nummern` (the set the entry covers, hashed).
+// `konto` names the item of kont.ini in a message ("kont.ini, Eintrag 5 (…)"). The new entry's
+// number; 0 with `fehler` (nothing posted) when the account cannot be read or the posting failed.
+// `anschriftHinweis` gets the message of a damaged verwaltung.ini (its defaults were used).
+struct Sammelbuchung {
+  qint64 journalNr = 0;
+  QString fehler;
+  QString anschriftHinweis;
+};
+Sammelbuchung SammelbuchungBuchen(const db::Database& verbindung, const QString& alias, const QString& datenverzeichnis,
+                                  int position, const QString& konto, const QString& name, const QString& quelle,
+                                  const QList<db::Value>& nummern, qint64 rappen, const QDate& heute);
 // Which of the source keys `quellen` are posted already, read through `verbindung` as Buchen
 // reads them (a caller asks before it posts, to name only what is new).
 QSet<QString> Gebucht(const db::Database& verbindung, const QString& alias, const QStringList& quellen);
