@@ -56,8 +56,8 @@ class Seiten {
   const QTextDocument* kopfzeile(bool kopf, int seite) const;
 
   QTextDocument* doc_;
-  // 96-dpi pixels: the text's left edge and width, the top of the pages from the second and
-  // of the first, and the height of the text of a page
+  // twips, the pixels of the copies laid out: the text's left edge and width, the top of the
+  // pages from the second and of the first, and the height of the text of a page
   double links_, breite_, oben_, obenErste_, hoehe_;
   double papierBreite_, papierHoehe_;
   double kopfAbstand_, fussAbstand_;

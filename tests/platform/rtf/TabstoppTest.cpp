@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -160,6 +161,133 @@ TEST(RtfTabstopps, WordBriefStehtWieInLibreOffice) {
   WieGedruckt(gedruckt, pdf[0], "printed by the program and by LibreOffice");
   WieGedruckt(zurueckGedruckt, gedruckt, "saved and read again");
   WieGedruckt(pdf[1], pdf[0], "saved, by LibreOffice");
+}
+
+namespace {
+
+// A letter page as Word writes it, in fonts both renderers have (Liberation Sans and Serif):
+// full lines of 11 and 12 pt text, items with their counts at a left stop and their amounts at
+// a decimal stop (a decimal comma, a word after the amount, a number without a decimal sign),
+// and bulleted items of two lines. The first item ends just before its stop, as LibreOffice
+// lays it out.
+const QByteArray kSatz = R"({\rtf1\ansi\ansicpg1252\uc1\deff0\deflang2055{\fonttbl{\f0\fswiss\fcharset0 Liberation Sans;}{\f1\froman\fcharset0 Liberation Serif;}{\f2\froman\fcharset2 Symbol;}}
+{\*\listtable{\list\listtemplateid1\listhybrid{\listlevel\levelnfc23\levelnfcn23\leveljc0\leveljcn0\levelfollow0\levelstartat1{\leveltext\'01\u-3913 ?;}{\levelnumbers;}\f2\fi-360\li720\lin720 }{\listname ;}\listid7}}
+{\*\listoverridetable{\listoverride\listid7\listoverridecount0\ls1}}
+\paperw11906\paperh16838\margl1417\margr1417\margt1417\margb1134\deftab567
+\pard\plain\ql\sa160\f0\fs22\lang2055 Sehr geehrte Damen und Herren\par
+\pard\plain\ql\sa160\f0\fs22\lang2055 Wir freuen uns, Ihnen den Liegeplatz im Hafen f\'fcr die kommende Saison wieder anbieten zu k\'f6nnen. Die Liegeplatzmiete wird wie im Vorjahr berechnet, die Nebenkosten f\'fcr Strom und Wasser werden nach dem Verbrauch abgerechnet. Bitte beachten Sie die neue Hafenordnung, die ab dem ersten April gilt und die Benutzung der Stege, des Krans und der Slipanlage regelt.\par
+\pard\plain\ql\sa160\f1\fs24\lang2055 Die Rechnung f\'fcr die Ausr\'fcstung, die Sie bei der Hafenverwaltung bestellt haben, legen wir diesem Schreiben bei. Wir bitten Sie, den Betrag innert dreissig Tagen auf das angegebene Konto zu \'fcberweisen, und danken Ihnen f\'fcr Ihre Treue.\par
+\pard\plain\ql\tx2581\tqdec\tx6237\f0\fs22\lang2055 Schwimmweste f\'fcr Kinder\tab 2 Stk.\tab 1234,50\par
+\pard\plain\ql\tx2581\tqdec\tx6237\f0\fs22\lang2055 Fender\tab 12 Stk.\tab 1246,00 CHF\par
+\pard\plain\ql\tx2581\tqdec\tx6237\f0\fs22\lang2055 Leine\tab 4 Stk.\tab 85,00\par
+\pard\plain\ql\sa160\tx2581\tqdec\tx6237\f0\fs22\lang2055 Kran\tab 1\tab 3200\par
+{\listtext\pard\plain\f2\fs22 \'b7\tab}\pard\plain\ql\fi-360\li720\sa80\tx720\ls1\f0\fs22\lang2055 Der Steg B wird im M\'e4rz neu gebaut; w\'e4hrend der Arbeiten liegen die Boote der Mieter am Steg C, der Kran steht wie gewohnt bereit.\par
+{\listtext\pard\plain\f2\fs22 \'b7\tab}\pard\plain\ql\fi-360\li720\sa80\tx720\ls1\f0\fs22\lang2055 Schl\'fcssel f\'fcr die Duschen und die Toiletten erhalten Sie gegen ein Depot im Hafenb\'fcro, das von Montag bis Freitag ge\'f6ffnet ist.\par
+\pard\plain\ql\sa160\f0\fs22\lang2055 Freundliche Gr\'fcsse\par
+})";
+
+// The lines of a PDF from top to bottom, each with its words from left to right; a list's
+// bullet, drawn a little higher by LibreOffice (in another font), belongs to its item's line.
+std::vector<std::vector<testing_support::PdfWort>> Zeilen(std::vector<testing_support::PdfWort> woerter) {
+  std::sort(woerter.begin(), woerter.end(), [](const auto& a, const auto& b) { return std::tie(a.seite, a.y, a.x) < std::tie(b.seite, b.y, b.x); });
+  std::vector<std::vector<testing_support::PdfWort>> zeilen;
+  for (const auto& w : woerter) {
+    if (zeilen.empty() || zeilen.back().front().seite != w.seite || w.y - zeilen.back().front().y > 3) zeilen.emplace_back();
+    zeilen.back().push_back(w);
+  }
+  for (auto& z : zeilen) std::sort(z.begin(), z.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+  return zeilen;
+}
+
+}  // namespace
+
+// Printed by the program, the letter page stands as LibreOffice lays it out in a German locale
+// (whose decimal sign is the comma): every line breaks at the same word, every word stands
+// within 1 mm of where LibreOffice puts it (an amount with its decimal comma at the stop, a
+// number without one ending there), and a word that fits before its stop stays there.
+TEST(RtfTabstopps, BriefseiteStehtWieInLibreOffice) {
+  if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()) GTEST_SKIP() << "LibreOffice ist nicht installiert";
+  QTemporaryDir tmp;
+  print::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
+  RichTextBox box;
+  box.TextRTF(kSatz);
+  ASSERT_TRUE(box.SelPrint());
+  const auto ist = Zeilen(testing_support::PdfWoerter(drucker.LetzterAuftrag(QStringLiteral("Liste"))));
+  const auto soll = Zeilen(testing_support::PdfWoerter(
+      LibreOfficeUmwandeln({DateiMit(tmp.filePath(QStringLiteral("brief.rtf")), kSatz)}, QStringLiteral("pdf"), tmp.path(),
+                           QStringLiteral("de_DE.UTF-8"))[0]));
+  ASSERT_EQ(ist.size(), soll.size());
+  for (size_t z = 0; z < ist.size(); ++z) {
+    SCOPED_TRACE(QStringLiteral("%1 | %2").arg(Woerter(ist[z]), Woerter(soll[z])).toStdString());
+    ASSERT_EQ(ist[z].size(), soll[z].size()) << "line " << z;
+    for (size_t i = 0; i < ist[z].size(); ++i) {
+      // the bullet is LibreOffice's symbol font's character, the program's the text font's
+      if (soll[z][i].text.size() > 1) {
+        EXPECT_EQ(ist[z][i].text, soll[z][i].text) << "line " << z;
+      }
+      EXPECT_NEAR(ist[z][i].x, soll[z][i].x, kMillimeter) << "line " << z << ", word " << i;
+    }
+  }
+}
+
+// A decimal stop aligns the decimal sign of the text its tab takes (up to the next tab): the
+// comma of a German or Swiss letter, a point where the number has one and no comma; without a
+// sign, the first character that ends a number; without a number, the text ends at the stop.
+// The n-th tab goes to the paragraph's n-th stop (none at the line's start).
+TEST(RtfTabstopps, DezimalstoppRichtetDasDezimalzeichenAus) {
+  struct Fall {
+    const char16_t* text;
+    QTextOption::TabType typ;
+    char16_t zeichen;  // the delimiter: aligned, or for a right tab the mark of a decimal stop
+  };
+  const Fall faelle[] = {
+      {u"1234,50", QTextOption::DelimiterTab, u','},     {u"1234.50", QTextOption::DelimiterTab, u'.'},
+      {u"1246,00 CHF", QTextOption::DelimiterTab, u','}, {u"1.234,50", QTextOption::DelimiterTab, u','},
+      {u"1'234.50", QTextOption::DelimiterTab, u'.'},    {u"CHF 1234,50", QTextOption::DelimiterTab, u','},
+      {u"12 Stk.", QTextOption::DelimiterTab, u' '},     {u"1234", QTextOption::RightTab, u','},
+      {u"Fender", QTextOption::RightTab, u','},          {u"", QTextOption::RightTab, u','},
+  };
+  const QList<QTextOption::Tab> stopps{QTextOption::Tab(0, QTextOption::LeftTab), QTextOption::Tab(100, QTextOption::LeftTab),
+                                       QTextOption::Tab(300, QTextOption::DelimiterTab, u',')};
+  for (const Fall& f : faelle) {
+    const QString text = QStringLiteral("Posten\t2\t") + QString::fromUtf16(f.text) + QStringLiteral("\tx.5");
+    SCOPED_TRACE(text.toStdString());
+    const QList<QTextOption::Tab> tabs = rtf::Dezimalstopps(stopps, text);
+    ASSERT_EQ(tabs.size(), 3);
+    EXPECT_EQ(tabs[1], stopps[1]);
+    EXPECT_EQ(tabs[2].type, f.typ);
+    EXPECT_EQ(tabs[2].delimiter, QChar(f.zeichen));
+    EXPECT_TRUE(rtf::IstDezimalstopp(tabs[2]));
+  }
+  // a paragraph with fewer tabs leaves the stop as it is
+  EXPECT_EQ(rtf::Dezimalstopps(stopps, QStringLiteral("Posten\t2")), stopps);
+}
+
+// Both kinds of decimal stop are written as one (\tqdec) and read back as the stop for their
+// text; the print aligns the text as it stands when printed (here typed into the box), as the
+// same text read from the file.
+TEST(RtfTabstopps, DezimalstoppNachDerEingabe) {
+  const QByteArray rtf = R"({\rtf1\ansi\deff0{\fonttbl{\f0 Liberation Sans;}}\pard\tqdec\tx4536\f0\fs22 Summe\tab 1234\par})";
+  QTemporaryDir tmp;
+  print::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
+  RichTextBox box;
+  box.TextRTF(rtf);
+  const QByteArray geschrieben = box.TextRTF();
+  EXPECT_TRUE(geschrieben.contains("\\tqdec\\tx4536")) << geschrieben.toStdString();
+  box.Find(QStringLiteral("1234"));
+  box.SelText(QStringLiteral("1234,50"));
+  ASSERT_TRUE(box.SelPrint());
+  const auto getippt = Zeile(testing_support::PdfWoerter(drucker.LetzterAuftrag(QStringLiteral("Liste"))), QStringLiteral("Summe"));
+  RichTextBox gelesen;
+  gelesen.TextRTF(QByteArray(rtf).replace("1234", "1234,50"));
+  EXPECT_TRUE(gelesen.TextRTF().contains("\\tqdec\\tx4536"));
+  ASSERT_TRUE(gelesen.SelPrint());
+  const auto soll = Zeile(testing_support::PdfWoerter(drucker.LetzterAuftrag(QStringLiteral("Liste"))), QStringLiteral("Summe"));
+  ASSERT_EQ(getippt.size(), 2u);
+  ASSERT_EQ(soll.size(), 2u);
+  EXPECT_NEAR(getippt[1].x, soll[1].x, 0.1);
+  // the comma at the stop, 8 cm from the margin: "1234" before it
+  EXPECT_LT(soll[1].x, soll[0].x + 4536 / 20.0 - 10);
 }
 
 // The serial-letter editor's box shows the words where they print, here and on an X server.
