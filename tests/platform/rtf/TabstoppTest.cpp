@@ -1,6 +1,8 @@
 // Tab stops and list indents as word processors put them: a letter made in Word with bulleted
 // and numbered lists and stops of every kind, printed by the program and by LibreOffice, saved
-// through the rich-text box and read again, and shown in the box on the screen.
+// through the rich-text box and read again, and shown in the box on the screen; a letter page
+// of full lines, amounts at a decimal stop and two-line items, laid out as LibreOffice does,
+// line by line and word by word, on paper and in the box.
 #include "Hilfen.h"
 #include "../grid/DruckTestHilfe.h"
 #include "platform/print/Drucker.h"
@@ -97,6 +99,17 @@ QString DateiMit(const QString& pfad, const QByteArray& inhalt) {
   return pfad;
 }
 
+// Shows the box at that size on the screen, once the window system has it there.
+bool Gezeigt(RichTextBox& box, int breite, int hoehe) {
+  box.resize(breite, hoehe);
+  box.show();
+  QElapsedTimer uhr;
+  uhr.start();
+  while (!(box.windowHandle() && box.windowHandle()->isExposed()) && uhr.elapsed() < 10000) QApplication::processEvents();
+  QApplication::processEvents();
+  return box.windowHandle() && box.windowHandle()->isExposed();
+}
+
 // Where each word of the lines stands in the box, in points from the left edge of the text (the
 // start of the letter's first line, which has no indent; the box's pixels are the document's,
 // 96 to the inch), and in the box's print.
@@ -105,13 +118,7 @@ void ImTextfeldWieGedruckt() {
   print::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
   RichTextBox box;
   box.TextRTF(kBrief);
-  box.resize(1000, 900);  // wider than the text, so no line breaks
-  box.show();
-  QElapsedTimer uhr;
-  uhr.start();
-  while (!(box.windowHandle() && box.windowHandle()->isExposed()) && uhr.elapsed() < 10000) QApplication::processEvents();
-  ASSERT_TRUE(box.windowHandle()->isExposed());
-  QApplication::processEvents();
+  ASSERT_TRUE(Gezeigt(box, 1000, 900));  // wider than the text, so no line breaks
   ASSERT_TRUE(box.SelPrint());
   const auto gedruckt = testing_support::PdfWoerter(drucker.LetzterAuftrag(QStringLiteral("Liste")));
   auto x = [&](int position) {
@@ -197,6 +204,47 @@ std::vector<std::vector<testing_support::PdfWort>> Zeilen(std::vector<testing_su
   }
   for (auto& z : zeilen) std::sort(z.begin(), z.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
   return zeilen;
+}
+
+// The letter page in the box with the lines of the print: every word on the line it prints on
+// and within 1 mm of its place there, from the left edge of the text (the box's pixels are the
+// document's, 96 to the inch).
+void ImTextfeldZeilenWieGedruckt() {
+  QTemporaryDir tmp;
+  print::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
+  RichTextBox box;
+  box.ZeilenWieGedruckt(true);
+  box.TextRTF(kSatz);
+  ASSERT_TRUE(Gezeigt(box, 900, 1200));
+  ASSERT_TRUE(box.SelPrint());
+  const auto zeilen = Zeilen(testing_support::PdfWoerter(drucker.LetzterAuftrag(QStringLiteral("Liste"))));
+  ASSERT_FALSE(zeilen.empty());
+  const QTextDocument& doc = *box.document();
+  const double rand = box.cursorRect(QTextCursor(box.document())).left();
+  static const QRegularExpression kWort(QStringLiteral("[^ \\t]+"));
+  size_t zeile = 0, wort = 0;
+  int letzteZeile = -1;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    for (auto it = kWort.globalMatch(b.text()); it.hasNext();) {
+      const int pos = it.next().capturedStart();
+      const int imBlock = b.layout()->lineForTextPosition(pos).lineNumber();
+      QTextCursor c(box.document());
+      c.setPosition(b.position() + pos);
+      const int linie = b.blockNumber() * 1000 + imBlock;
+      if (letzteZeile >= 0 && linie != letzteZeile) {
+        EXPECT_EQ(wort, zeilen[zeile].size()) << "line " << zeile << " ends elsewhere in the box: " << Woerter(zeilen[zeile]).toStdString();
+        ++zeile;
+        wort = 0;
+      }
+      letzteZeile = linie;
+      ASSERT_LT(zeile, zeilen.size());
+      ASSERT_LT(wort, zeilen[zeile].size()) << "line " << zeile << " goes on in the box: " << Woerter(zeilen[zeile]).toStdString();
+      EXPECT_NEAR((box.cursorRect(c).left() - rand) * 0.75, zeilen[zeile][wort].x - zeilen[0][0].x, kMillimeter)
+          << b.text().mid(pos, 20).toStdString() << ", line " << zeile << ", word " << wort;
+      ++wort;
+    }
+  }
+  EXPECT_EQ(zeile + 1, zeilen.size());
 }
 
 }  // namespace
@@ -293,5 +341,6 @@ TEST(RtfTabstopps, DezimalstoppNachDerEingabe) {
 // The serial-letter editor's box shows the words where they print, here and on an X server.
 TEST(RtfTabstopps, ImTextfeldWieGedruckt) {
   ImTextfeldWieGedruckt();
+  ImTextfeldZeilenWieGedruckt();
   testing_support::AufDemDesktop();  // the same once more on an X server
 }
