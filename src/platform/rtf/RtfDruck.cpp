@@ -120,7 +120,9 @@ void Vergroessern(QTextDocument* doc) {
     }
     QTextCursor(b).setBlockFormat(f);
     // the first block of a table cell keeps its character format in the cell's, made larger below
-    if (!b.charFormat().isTableCellFormat()) QTextCursor(b).setBlockCharFormat(Vergroessert(b.charFormat()));
+    const QTextTable* tabelle = QTextCursor(b).currentTable();
+    if (!tabelle || tabelle->cellAt(b.position()).firstPosition() != b.position())
+      QTextCursor(b).setBlockCharFormat(Vergroessert(b.charFormat()));
     struct Lauf {
       int anfang, laenge;
       QTextCharFormat format;
