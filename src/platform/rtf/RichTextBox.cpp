@@ -57,6 +57,17 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
   setTabChangesFocus(false);
   document()->setUseDesignMetrics(true);
   new Bildschirmbreiten(document(), viewport());
+  // A decimal stop follows the text its tab takes as it is typed: once the edit is done, as
+  // part of it (one undo takes both back).
+  connect(
+      document(), &QTextDocument::contentsChange, this,
+      [this] {
+        QTextCursor c(document());
+        c.joinPreviousEditBlock();
+        rtf::DezimalstoppsAnpassen(document());
+        c.endEditBlock();
+      },
+      Qt::QueuedConnection);
 }
 
 void RichTextBox::ZeilenWieGedruckt(bool an) {

@@ -9,7 +9,8 @@
 // widths, while a screen font has a whole number of pixels (at 96 pixels per inch 11 points
 // are 15 pixels instead of 14.67), so the box spaces the characters of each run by the ratio
 // of the two, for the screen only (the document keeps its formats), and uses the fonts'
-// design widths.
+// design widths. A decimal stop aligns the text typed at it (rtf::DezimalstoppsAnpassen) once
+// the events of the edit are done.
 #pragma once
 
 #include <QByteArray>

@@ -312,8 +312,8 @@ TEST(RtfTabstopps, DezimalstoppRichtetDasDezimalzeichenAus) {
 }
 
 // Both kinds of decimal stop are written as one (\tqdec) and read back as the stop for their
-// text; the print aligns the text as it stands when printed (here typed into the box), as the
-// same text read from the file.
+// text; the text typed at a stop is aligned in the box once the edit's events are done (one
+// undo takes it back with the text), and printed as the same text read from the file.
 TEST(RtfTabstopps, DezimalstoppNachDerEingabe) {
   const QByteArray rtf = R"({\rtf1\ansi\deff0{\fonttbl{\f0 Liberation Sans;}}\pard\tqdec\tx4536\f0\fs22 Summe\tab 1234\par})";
   QTemporaryDir tmp;
@@ -322,8 +322,19 @@ TEST(RtfTabstopps, DezimalstoppNachDerEingabe) {
   box.TextRTF(rtf);
   const QByteArray geschrieben = box.TextRTF();
   EXPECT_TRUE(geschrieben.contains("\\tqdec\\tx4536")) << geschrieben.toStdString();
+  auto stopp = [&box] { return box.document()->begin().blockFormat().tabPositions().value(0); };
+  EXPECT_EQ(stopp().type, QTextOption::RightTab);
   box.Find(QStringLiteral("1234"));
   box.SelText(QStringLiteral("1234,50"));
+  QApplication::processEvents();
+  EXPECT_EQ(stopp().type, QTextOption::DelimiterTab);
+  EXPECT_EQ(stopp().delimiter, QChar(u','));
+  box.undo();
+  QApplication::processEvents();
+  EXPECT_EQ(box.Text(), QStringLiteral("Summe\t1234"));
+  EXPECT_EQ(stopp().type, QTextOption::RightTab);
+  box.redo();
+  QApplication::processEvents();
   ASSERT_TRUE(box.SelPrint());
   const auto getippt = Zeile(testing_support::PdfWoerter(drucker.LetzterAuftrag(QStringLiteral("Liste"))), QStringLiteral("Summe"));
   RichTextBox gelesen;
