@@ -48,9 +48,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QMetaType>
 #include <QString>
-#include <QList>
 #include <QTextFormat>
 #include <QTextOption>
 #include <array>

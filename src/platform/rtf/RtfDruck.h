@@ -4,7 +4,8 @@
 // for it (Kopfzeilen): the header from its distance below the paper's top edge, the footer
 // ending at its distance above the bottom edge, both across the text's width. A header that
 // reaches below the top margin (a tall letterhead) moves the text of its page down below it,
-// a footer that reaches above the bottom margin ends the text above it.
+// a footer that reaches above the bottom margin ends the text above it. The text runs as wide as
+// the fonts' own widths make it, as word processors lay it out, whatever the screen.
 #pragma once
 
 #include <QByteArray>
