@@ -162,6 +162,7 @@ void dlgplatzmiete::Aufbauen() {
   Text16 = feld("Text16");
   Text19 = feld("Text19");
   Text19->setMaximumWidth(core::Pixel(600));
+  core::Wertbreite(Text19, u"00000");  // the postcode
   List1 = core::Element<QListWidget>(this, "List1");
   List1->setWindowFlags(Qt::Popup);
   List1->hide();

@@ -108,7 +108,8 @@ std::vector<Fall> Faelle() {
                [](const core::Dienste& d, int64_t platz) {
                  d.aufrufen(e::dlgplatzmiete, platz, false, static_cast<QWidget*>(nullptr));
                },
-               {{"Text7", kDatum}, {"Text14", kDatum}, {"Text13", kDatum}, {"Text12", "365"}, {"Text8", kBetrag}}});
+               {{"Text7", kDatum}, {"Text14", kDatum}, {"Text13", kDatum}, {"Text12", "365"}, {"Text8", kBetrag},
+                {"Text19", "12345"}}});
   f.push_back({"ValmVorgaben", Eintrag(e::ValmVorgaben),
                {{"Text1", kBetrag}, {"Text2", kBetrag}, {"Text3", kBetrag}, {"Text4", kBetrag}}});
   f.push_back({"TarifMelvo", Eintrag(e::TarifMelvo),
@@ -122,6 +123,9 @@ std::vector<Fall> Faelle() {
   f.push_back({"Gebührenberechnung", Eintrag(e::Gebuehrenberechnung),
                {{"Text1", kBetrag}, {"Text6", kBetrag}, {"Text10", kBetrag}},
                [](QWidget& w) { static_cast<fees::Gebuehrenberechnung&>(w).SummenZeigen(true); }});
+  f.push_back({"Artikel_m", Eintrag(e::Artikel_m), {{"Text2", kBetrag}, {"Text8", kBetrag}}});
+  f.push_back({"DlgKeyDef", Eintrag(e::DlgKeyDef), {{"Combo2", "100"}}});
+  f.push_back({"dlgsymboleinstellung", Eintrag(e::dlgsymboleinstellung), {{"Text1", "100"}, {"Text4", "100"}}});
   f.push_back({"DlgHistory", Eintrag(e::mousemenu_hist),
                {{"Text1", "28. Sep. 2026   23:59 Uhr"}, {"Text4", "31. Dez. 2026   23:59 Uhr"}}});
   // opened by the windows that ask for a date and by the key-group window
