@@ -7,7 +7,10 @@
 #include "core/frmMain.h"
 #include "core/model/Dienste.h"
 #include "core/model/Einstiege.h"
+#include "core/Fensterhilfen.h"
 #include "fees/Gebuehrenberechnung.h"
+#include "fees/dlgabrechnungvoreinstellung.h"
+#include "journal/JournalBE.h"
 #include "locking/dlgkeybestellung.h"
 #include "support/Desktop.h"
 #include "support/Feldblick.h"
@@ -128,7 +131,12 @@ std::vector<Fall> Faelle() {
   f.push_back({"dlgsymboleinstellung", Eintrag(e::dlgsymboleinstellung), {{"Text1", "100"}, {"Text4", "100"}}});
   f.push_back({"DlgHistory", Eintrag(e::mousemenu_hist),
                {{"Text1", "28. Sep. 2026   23:59 Uhr"}, {"Text4", "31. Dez. 2026   23:59 Uhr"}}});
-  // opened by the windows that ask for a date and by the key-group window
+  // opened by the journal's entries, the yearly fee window, by the windows that ask for a date and by the key-group window
+  f.push_back({"JournalBE", [](const core::Dienste&, int64_t) { journal::JournalBE::Instanz()->show(); },
+               {{"Text36", kBetrag}, {"Text45", kBetrag}}});
+  f.push_back({"dlgabrechnungvoreinstellung",
+               [](const core::Dienste&, int64_t) { core::FensterZeigen(fees::dlgabrechnungvoreinstellung::Instanz()); },
+               {{"Text1", kBetrag}, {"Text2", "100,00"}, {"Text17", kBetrag}, {"Text18", "12345"}}});
   f.push_back({"HafenDatum2",
                [](const core::Dienste&, int64_t) { tenants::HafenDatum2::Oeffnen(QString(), QStringLiteral("Datum")); },
                {{"Text1", kDatum}}});
