@@ -7,6 +7,7 @@
 #include "core/frmMain.h"
 #include "core/model/Dienste.h"
 #include "core/model/Einstiege.h"
+#include "berth/DlgRaumProperty.h"
 #include "core/Fensterhilfen.h"
 #include "fees/Gebuehrenberechnung.h"
 #include "fees/dlgabrechnungvoreinstellung.h"
@@ -131,7 +132,10 @@ std::vector<Fall> Faelle() {
   f.push_back({"dlgsymboleinstellung", Eintrag(e::dlgsymboleinstellung), {{"Text1", "100"}, {"Text4", "100"}}});
   f.push_back({"DlgHistory", Eintrag(e::mousemenu_hist),
                {{"Text1", "28. Sep. 2026   23:59 Uhr"}, {"Text4", "31. Dez. 2026   23:59 Uhr"}}});
-  // opened by the journal's entries, the yearly fee window, by the windows that ask for a date and by the key-group window
+  // windows that other windows open: the berth's master data, a journal entry, the yearly fee
+  // settings, the date picker, the key order
+  f.push_back({"DlgRaumProperty", [](const core::Dienste&, int64_t) { berth::DlgRaumProperty::Instanz()->show(); },
+               {{"Combo2", "100001"}, {"Combo3", "12,50"}, {"Text1", "12,50"}, {"Combo5", "12,50"}}});
   f.push_back({"JournalBE", [](const core::Dienste&, int64_t) { journal::JournalBE::Instanz()->show(); },
                {{"Text36", kBetrag}, {"Text45", kBetrag}}});
   f.push_back({"dlgabrechnungvoreinstellung",
