@@ -80,11 +80,12 @@ void FensterZeigen(QWidget* fenster) {
 namespace {
 
 // The frames that take turns in one place: each as wide as the widest needs. It watches each
-// frame's layout requests (a box grew, a button showed), hidden frames included, and lives as
-// long as the first frame.
+// frame's layout requests (a box grew, a button showed), hidden frames included, and belongs to
+// the widget that holds the place, so it outlives the frames.
 class Tauschgruppe final : public QObject {
  public:
-  explicit Tauschgruppe(const QList<QWidget*>& rahmen) : QObject(rahmen.front()) {
+  explicit Tauschgruppe(const QList<QWidget*>& rahmen)
+      : QObject(rahmen.front()->parentWidget() ? rahmen.front()->parentWidget() : rahmen.front()) {
     for (QWidget* r : rahmen) {
       rahmen_ << r;
       r->installEventFilter(this);
