@@ -65,6 +65,15 @@ void Fuellen(QWidget& fenster, const std::vector<Feld>& felder, QStringList& feh
   }
 }
 
+// Resizes the window and lets the window system answer (on a desktop the new size comes back
+// from the X server).
+void Groesse(QWidget& fenster, QSize ziel) {
+  ziel = ziel.expandedTo(fenster.minimumSize()).boundedTo(fenster.maximumSize());
+  fenster.resize(ziel);
+  for (int i = 0; i < 200 && fenster.size() != ziel; ++i) testing_support::Ereignisse(5);
+  testing_support::Ereignisse(5);
+}
+
 // Every value box of the window (and the boxes filled) read at its size and at the smallest its
 // layout lets it take.
 void Lesen(QWidget& fenster, const QString& wo, QStringList& fehler, const std::vector<Feld>& felder = {}) {
@@ -75,12 +84,10 @@ void Lesen(QWidget& fenster, const QString& wo, QStringList& fehler, const std::
     fehler << wo + QStringLiteral(" at %1 px:\n").arg(fenster.width()) + QString::fromStdString(cut);
   if (!fenster.layout()) return;
   const QSize vorher = fenster.size();
-  fenster.resize(fenster.minimumSizeHint());
-  testing_support::Ereignisse(5);
+  Groesse(fenster, fenster.minimumSizeHint());
   if (const std::string cut = testing_support::AbgeschnitteneFelder(fenster, gefuellt); !cut.empty())
     fehler << wo + QStringLiteral(" at its smallest, %1 px:\n").arg(fenster.width()) + QString::fromStdString(cut);
-  fenster.resize(vorher);
-  testing_support::Ereignisse(5);
+  Groesse(fenster, vorher);
 }
 
 QWidget* Offen(const char* name) {
