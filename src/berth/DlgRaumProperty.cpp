@@ -60,6 +60,9 @@ DlgRaumProperty::DlgRaumProperty() {
   Command3 = core::Knopf(this, "Command3", "zeigen");
   Command4 = core::Knopf(this, "Command4", "Fotos >>");
 
+  // the berth's number beside its button and its measures whole, however narrow the window is made
+  core::Wertbreite(Combo2, u"000000");
+  for (QWidget* mass : std::initializer_list<QWidget*>{Combo3, Text1, Combo4, Combo5}) core::Wertbreite(mass, u"000,00");
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("Hafen:"), Combo1);
   form->addRow(QStringLiteral("StegBez:"), Combo6);

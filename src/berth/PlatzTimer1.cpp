@@ -1,4 +1,5 @@
 #include "berth/PlatzTimer1.h"
+#include "core/Fensterhilfen.h"
 
 #include "core/Aktion.h"
 #include "core/Listendruck.h"
@@ -40,6 +41,7 @@ PlatzTimer1::PlatzTimer1() : QDialog(core::Hauptfenster()) {
   Command9 = core::Knopf(this, "Command9", ">");
   Text7 = core::Element<QLineEdit>(this, "Text7");
   Text7->setStyleSheet(QStringLiteral("background-color: #FFFFC0"));
+  core::Wertbreite(Text7, core::kDatumswert);
   Command7 = core::Knopf(this, "Command7", "▲");
   Command7->setToolTip(QStringLiteral("einen Tag später"));
   Command8 = core::Knopf(this, "Command8", "▼");

@@ -72,15 +72,15 @@ dlgLiegeplatzeigenschaft::dlgLiegeplatzeigenschaft() : daten_(core::P().dbMarina
   GridXPlatz->layout()->addWidget(GridX);
   Verborgen->hide();  // the controls never seen: they carry their columns all the same
   Image5->hide();
-  Frame6->hide();
-  Frame7->hide();
-  Frame9->hide();
   List2->hide();
   GridX->hide();
   Grid1->hide();
   Command3 = new QPushButton(QStringLiteral("Zeige Hauptmieter"), Frame8);
   Command3->setObjectName(QStringLiteral("Command3"));
-  Frame8->layout()->addWidget(Command3);
+  // below the contract's rows, across both columns: a cell of the label column would widen the
+  // frame (and the sheet) whenever the button shows
+  auto* vertrag = qobject_cast<QGridLayout*>(Frame8->layout());
+  vertrag->addWidget(Command3, vertrag->rowCount(), 0, 1, vertrag->columnCount());
   Command3->hide();
   Command22->hide();
   // the tenant search where the user sees it: under the main tenant's boxes
@@ -109,6 +109,15 @@ dlgLiegeplatzeigenschaft::dlgLiegeplatzeigenschaft() : daten_(core::P().dbMarina
   Command16->setEnabled(dienste.vorhanden(core::einstieg::warteliste_Zuweisung));
   Command17->setEnabled(dienste.vorhanden(core::einstieg::Warteliste3_Zuweisung));
   Command25->setEnabled(dienste.vorhanden(core::einstieg::Einzelrechnung));
+  // dates and amounts whole, however narrow the sheet is made
+  for (QLineEdit* datum : {Text42, Text54, Text85, Text75, Text66, Text57, Text30, Text77, Text67})
+    core::Wertbreite(datum, core::kDatumswert);
+  for (QLineEdit* betrag : {Text64, Text17}) core::Wertbreite(betrag, core::kBetragswert);
+  core::Wertbreite(Text10, u"00000 von 00000");  // the position among the berths
+  // the tenant's address frames, and the tenant and the temporary tenant, take turns in one
+  // place: the sheet is as wide for each
+  core::Tauschen(Frame5, {Frame6, Frame7});
+  core::Tauschen(Frame2, {Frame9});
   Verbinden();
 }
 

@@ -271,6 +271,10 @@ void dlgLiegeplatzeigenschaft2::Aufbauen() {
   connect(Text24, &QLineEdit::textChanged, this, [this] { Text24_Change(); });
   connect(Image3, &QPushButton::clicked, this, [] { core::P().dienste.aufrufen(core::einstieg::infzerb2); });
   Command4->setEnabled(core::P().dienste.vorhanden(core::einstieg::DLGliegefoto));
+  // the date, the yearly fee and the position among the berths whole, however narrow the sheet is made
+  core::Wertbreite(Steuerelement(QStringLiteral("Text13")), core::kDatumswert);
+  core::Wertbreite(Steuerelement(QStringLiteral("Text18")), core::kBetragswert);
+  core::Wertbreite(Text10, QStringList{PositionText(99999, 99999), PositionZurueckText(99999, 99999)});
 }
 
 QWidget* dlgLiegeplatzeigenschaft2::Steuerelement(const QString& name) const { return findChild<QWidget*>(name); }

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QStringView>
 #include <initializer_list>
 #include <utility>
 
 class QDialog;
+class QFontMetrics;
 class QHBoxLayout;
 class QListWidget;
 class QListWidgetItem;
@@ -60,8 +63,25 @@ void FensterZeigen(QWidget* fenster);
 
 // Shows `zeigen` in the place of the controls `statt` (frames that take turns in one place):
 // those are hidden first. Shown first, the layout would need room for both at once, and the
-// window grows to that height and never shrinks back.
+// window grows to that height and never shrinks back. The frames of one call take turns from
+// then on: each is at least as wide as the widest of them needs, kept so as their contents
+// change, so the window keeps its width whichever of them shows. A window calls it once as it
+// is built, with the frame it shows first, so it opens at that width.
 void Tauschen(QWidget* zeigen, std::initializer_list<QWidget*> statt);
+
+// The widest values a box shows: each digit stands for the widest digit of the box's font, so
+// every date, amount or number of the form fits in whatever font the desktop gives.
+inline constexpr QStringView kDatumswert = u"00.00.0000";
+inline constexpr QStringView kBetragswert = u"-0000000,00";  // seven places before the comma
+// A box that shows a date, an amount or a number (a line edit, or an editable combo box) is
+// never narrower than its widest value needs, whatever its layout gives it: it shows each value
+// whole, and its window is made wide enough for it rather than cutting it. Kept so when the
+// box's font or style changes.
+void Wertbreite(QWidget* feld, QStringView breitesterWert);
+// The same for a box whose widest value depends on the font (a month's name): the widest of these.
+void Wertbreite(QWidget* feld, const QStringList& breitesteWerte);
+// The text `muster` with each digit as the widest digit of these metrics.
+QString MitBreitesterZiffer(const QFontMetrics& fm, QStringView muster);
 
 // The entry the user selected in a list, nullptr when none is. (A list that takes the focus
 // gets a current entry without selecting it; only a selected entry counts.)

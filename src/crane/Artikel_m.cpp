@@ -1,4 +1,5 @@
 #include "crane/Artikel_m.h"
+#include "core/Fensterhilfen.h"
 
 #include "core/Aktion.h"
 #include "core/model/Programm.h"
@@ -29,6 +30,7 @@ Artikel_m::Artikel_m() : QDialog(core::Hauptfenster()) {
     n[r]->setMinimumWidth(core::Pixel(3615));
     p[r] = core::Element<QLineEdit>(this, preise[r]);
     p[r]->setStyleSheet(QStringLiteral("background-color: #C0FFC0"));
+    core::Wertbreite(p[r], core::kBetragswert);
     lay->addWidget(n[r], r + 1, 1);
     lay->addWidget(p[r], r + 1, 2);
   }

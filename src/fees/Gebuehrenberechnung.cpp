@@ -67,6 +67,7 @@ Gebuehrenberechnung::Gebuehrenberechnung() : QDialog(core::Hauptfenster()) {
     Text[i] = core::Element<QLineEdit>(summen_, QStringLiteral("Text%1").arg(i).toUtf8().constData());
     Text[i]->setStyleSheet(i == 10 ? Hintergrund(255, 0, 0) : Hintergrund(255, 224, 192));
     Text[i]->setMaximumWidth(core::Pixel(1095) + 20);
+    core::Wertbreite(Text[i], core::kBetragswert);
     const int spalte = i <= 5 ? 0 : 2, zeile = (i - 1) % 5;
     sl->addWidget(Label[i], zeile, spalte);
     sl->addWidget(Text[i], zeile, spalte + 1);

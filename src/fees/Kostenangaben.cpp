@@ -126,6 +126,10 @@ Kostenangaben::Kostenangaben() : QDialog(nullptr) {
       lay[f]->addWidget(euro, r + 2, 3);
     }
   }
+  // the prices in ATS and euro, shown whole however narrow the window is made
+  for (const Zeile& z : kZeilen)
+    for (int n : {z.ats, z.euro, z.ats2, z.euro2, z.ats3, z.euro3})
+      if (QLineEdit* t = text_.value(n)) core::Wertbreite(t, core::kBetragswert);
   Combo1 = core::Element<QComboBox>(Frame1, "Combo1");
   Combo1->setEditable(true);
   lay[0]->addWidget(Combo1, 13, 2);

@@ -66,6 +66,8 @@ Tarifangaben::Tarifangaben(const char* name, QString datei, const QStringList& b
     auto* t = new QLineEdit(this);
     t->setObjectName(QStringLiteral("Text%1").arg(i));
     t->setMaximumWidth(core::Pixel(i == 7 || i == n ? 615 : 975) + 10);
+    // rates and flat fees; the factor and the VAT rate in per cent are short numbers
+    core::Wertbreite(t, i == 7 || i == n ? u"000,00" : core::kBetragswert);
     if (farbig) {
       if (i == 8) {
         t->setStyleSheet(QStringLiteral("background-color: rgb(192,255,255); color: rgb(0,0,64)"));

@@ -50,6 +50,9 @@ Tarifrechner::Tarifrechner() : QDialog(core::Hauptfenster()) {
   Box(17)->setStyleSheet(Hintergrund(192, 255, 255));
   Box(22)->setStyleSheet(Hintergrund(128, 255, 255));
   for (int n = 41; n <= 47; ++n) Box(n)->setStyleSheet(QStringLiteral("background-color: palette(button)"));
+  // the berth's measures and the rates, the amounts and totals
+  for (int n : {12, 13, 14, 15, 16, 19, 20, 21}) core::Wertbreite(Box(n), u"0000,00");
+  for (int n : {17, 22, 23, 24, 27, 28, 29, 39, 40, 41, 42, 43, 44, 45, 46, 47}) core::Wertbreite(Box(n), core::kBetragswert);
   Label17 = core::Element<QLabel>(this, "Label17");
   Label18 = core::Element<QLabel>(this, "Label18");
   Label32 = core::Element<QLabel>(this, "Label32");

@@ -1,4 +1,5 @@
 #include "fees/ValmVorgaben.h"
+#include "core/Fensterhilfen.h"
 
 #include "core/Aktion.h"
 #include "core/model/Programm.h"
@@ -72,6 +73,7 @@ ValmVorgaben::ValmVorgaben() : QDialog(core::Hauptfenster()) {
       const int i = b.nummer - 1;
       Text[i] = VorgabeZeile(l, zeile++, QStringLiteral("Text%1").arg(b.nummer).toLatin1().constData(),
                              QString::fromUtf16(b.label));
+      core::Wertbreite(Text[i], core::kBetragswert);
       beschriftung_[i] = QString::fromUtf16(b.meldung ? b.meldung : b.label);
     }
     return g;

@@ -1,4 +1,5 @@
 #include "fees/dlgabrechnungvoreinstellung.h"
+#include "core/Fensterhilfen.h"
 
 #include "core/Aktion.h"
 #include "core/model/Programm.h"
@@ -77,6 +78,10 @@ dlgabrechnungvoreinstellung::dlgabrechnungvoreinstellung(QWidget* eltern)
   ul->setContentsMargins(0, 0, 0, 0);
   zeile(ul, 0, 9, QStringLiteral("Mehrwertsteuersatz in %"));
   haupt->addWidget(unten);
+  // the rates and fees, the per cents and factors, the postcode whole however narrow the window is made
+  for (int box : {1, 3, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17}) core::Wertbreite(Text[box - 1], core::kBetragswert);
+  for (int box : {2, 4, 5, 6, 9}) core::Wertbreite(Text[box - 1], u"000,00");
+  core::Wertbreite(Text[18 - 1], u"00000");
   Command1 = core::Knopf(this, "Command1", "Abbruch");
   Command2 = core::Knopf(this, "Command2", "Speichern");
   haupt->addLayout(core::KnopfZeile({Command1, Command2}));

@@ -162,6 +162,7 @@ void dlgplatzmiete::Aufbauen() {
   Text16 = feld("Text16");
   Text19 = feld("Text19");
   Text19->setMaximumWidth(core::Pixel(600));
+  core::Wertbreite(Text19, u"00000");  // the postcode
   List1 = core::Element<QListWidget>(this, "List1");
   List1->setWindowFlags(Qt::Popup);
   List1->hide();
@@ -225,6 +226,9 @@ void dlgplatzmiete::Aufbauen() {
   Label14 = core::Element<QLabel>(Frame2, "Label14");
   Text8 = core::Element<QLineEdit>(Frame2, "Text8");
   Check1 = core::Element<QCheckBox>(Frame2, "Check1", QStringLiteral("EURO-Beleg"));
+  for (QLineEdit* datum : {Text7, Text14, Text13}) core::Wertbreite(datum, core::kDatumswert);
+  core::Wertbreite(Text12, u"000");  // nights
+  core::Wertbreite(Text8, core::kBetragswert);
   auto* f2 = new QGridLayout(Frame2);
   f2->addWidget(new QLabel(QStringLiteral("Ankunft:"), Frame2), 0, 0);
   f2->addWidget(Text7, 0, 1);

@@ -1,4 +1,5 @@
 #include "guests/schluesselfrage.h"
+#include "core/Fensterhilfen.h"
 
 #include "core/Aktion.h"
 #include "core/DlgDatum.h"
@@ -49,6 +50,7 @@ schluesselfrage::schluesselfrage() : QDialog(core::Hauptfenster()) {
   Text2 = core::Element<QLineEdit>(Frame1, "Text2");
   Text3 = core::Element<QLineEdit>(Frame1, "Text3");
   Text4 = core::Element<QLineEdit>(Frame1, "Text4");
+  for (QLineEdit* datum : {Text1, Text2, Text3, Text4}) core::Wertbreite(datum, core::kDatumswert);
   Command1 = core::Knopf(Frame1, "Command1", "<<");
   Command2 = core::Knopf(Frame1, "Command2", "<<");
   Command3 = core::Knopf(Frame1, "Command3", "<<");

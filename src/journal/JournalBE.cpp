@@ -83,6 +83,9 @@ JournalBE::JournalBE() : QDialog(core::Hauptfenster()) {
     }
   }
 
+  // the amounts whole: a box of the column grows to the right, into the frame's margin
+  for (int box = 36; box <= 45; ++box) core::Wertbreite(Text[static_cast<size_t>(box)], core::kBetragswert);
+
   OKButton = core::Platziert(core::Knopf(this, "OKButton", "OK"), "OKButton", 10440, 240, 1215, 375);
   OKButton->setStyleSheet(QStringLiteral("background-color: #FFFFC0"));
   CancelButton = core::Platziert(core::Knopf(this, "CancelButton", "Abbrechen"), "CancelButton", 10440, 720, 1215, 375);

@@ -71,6 +71,11 @@ DlgHistory::DlgHistory() : QDialog(core::Hauptfenster()) {
     zl->addWidget(Text[static_cast<size_t>(k)], k + 2, 1);
     zl->addWidget(Datum[static_cast<size_t>(k)], k + 2, 2);
   }
+  // the chosen moments whole: the widest month's name, the widest digits
+  QStringList momente;
+  for (int monat = 1; monat <= 12; ++monat)
+    momente << HistoryDatumText(QDateTime(QDate(2000, monat, 20), QTime(20, 0)));
+  for (QLineEdit* moment : Text) core::Wertbreite(moment, momente);
   zl->addWidget(new QLabel(T("und"), zeitraum), 5, 0, Qt::AlignRight);
   Command2 = core::Knopf(this, "Command2", "Aktualisieren");
   Command7 = core::Knopf(this, "Command7", "Drucken");

@@ -1,4 +1,5 @@
 #include "locking/DlgKeyDef.h"
+#include "core/Fensterhilfen.h"
 
 #include "berth/model/Stammdaten.h"
 #include "core/Aktion.h"
@@ -36,6 +37,7 @@ Gruppenformular::Gruppenformular(const char* name) : QDialog(core::Hauptfenster(
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
   }
+  core::Wertbreite(Combo2, u"000");  // how many keys
   Text1 = core::Element<QLineEdit>(this, "Text1");
   Command1 = core::Knopf(this, "Command1", "OK");
   Command2 = core::Knopf(this, "Command2", "Abbrechen");

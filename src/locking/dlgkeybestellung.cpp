@@ -1,4 +1,5 @@
 #include "locking/dlgkeybestellung.h"
+#include "core/Fensterhilfen.h"
 
 #include "core/Aktion.h"
 #include "core/model/Programm.h"
@@ -48,6 +49,7 @@ dlgkeybestellung::dlgkeybestellung() : QDialog(core::Hauptfenster()) {
   auto* f = new QFormLayout;
   f->addRow(T("Bestellmenge:"), Combo2);
   f->addRow(T("Datum:"), Text[10]);
+  core::Wertbreite(Text[10], core::kDatumswert);
   f->addRow(T("Sachbearbeiter:"), Text[11]);
   Command1 = core::Knopf(this, "Command1", " Bestellung Ausdrucken");
   Command2 = core::Knopf(this, "Command2", "Bestellung per e-Mail");

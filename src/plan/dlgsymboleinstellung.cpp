@@ -59,6 +59,7 @@ dlgsymboleinstellung::dlgsymboleinstellung() {
   auto box = [](QWidget* eltern, const char* name) {
     auto* t = Element<QLineEdit>(eltern, name);
     t->setMaximumWidth(48);
+    core::Wertbreite(t, u"000");  // a line's width or a symbol's size
     return t;
   };
   auto haken = [](QWidget* eltern, const char* name) { return Element<QCheckBox>(eltern, name); };

@@ -1,4 +1,5 @@
 #include "tenants/HafenDatum2.h"
+#include "core/Fensterhilfen.h"
 
 #include "core/model/Programm.h"
 #include "platform/ui/Dialoge.h"
@@ -29,6 +30,7 @@ HafenDatum2::HafenDatum2() : QDialog(sucheStatus::Geladen() ? static_cast<QWidge
   Command1 = core::Knopf(this, "Command1", " Heute");
   Text1 = new QLineEdit(this);
   Text1->setObjectName(QStringLiteral("Text1"));
+  core::Wertbreite(Text1, core::kDatumswert);
   Command2 = core::Knopf(this, "Command2", "Datum Übernehmen");
   CancelButton = core::Knopf(this, "CancelButton", "Abbrechen");
   auto* lay = new QGridLayout(this);
