@@ -193,7 +193,8 @@ TEST(Einstellungsdateien, JedeBeschaedigteDateiWirdGenanntUndKeinWertAusIhrGenom
          return Gelesen{m, wert};
        }},
       // an old switch may be "-1"; it shows no column, as "0"
-      {"gu.ini", d, "\"0\"\n", Zeilen({"\"-1\""}), u"0"_s, u"-1"_s, u"1"_s, Zeilen({"\"" + druckbar + "\""}),
+      {"gu.ini", d, Mal(27, "\"0\""), Zeilen({"\"-1\""}) + Mal(26, "\"1\""), u"0"_s, u"-1"_s, u"1"_s,
+       Zeilen({"\"" + druckbar + "\""}) + Mal(26, "\"1\""),
        u"Eintrag 1 "_s + zitat + u"kein Schalter"_s,
        [&] {
          QString m;

@@ -72,17 +72,11 @@ std::optional<QString> ZahlenPruefen(const QList<QPair<QString, QString>>& boxen
 }
 
 QStringList AbreLesen(const QString& datenverzeichnis, QString* meldung) {
-  const QString pfad = vb::DateiFinden(datenverzeichnis, QStringLiteral("abre.ini"));
   QStringList items;
-  const bool da = QFileInfo::exists(pfad);
-  const bool ok = da && core::BreitenLesen(pfad, kAbreEintraege, &items);
-  while (items.size() < kAbreEintraege) items << QString();
+  core::BreitenLesen(vb::DateiFinden(datenverzeichnis, QStringLiteral("abre.ini")), kAbreEintraege, &items, meldung,
+                     core::BreitenFolge(QStringLiteral("„Beenden“")));
   for (QString& i : items)
     if (i.isEmpty()) i = QString::number(kAbreVorgabe);
-  if (da && !ok && meldung)
-    *meldung = QStringLiteral("Die Datei %1 ist unvollständig oder enthält keine gültigen Spaltenbreiten; "
-                              "fehlende Breiten werden vorgegeben.")
-                   .arg(QDir::toNativeSeparators(pfad));
   return items;
 }
 

@@ -47,8 +47,8 @@ std::optional<QString> PostenAlsZahlen(const QString& pfad, const QStringList& i
 std::optional<QString> ZahlenPruefen(const QList<QPair<QString, QString>>& boxen);
 
 // abre.ini: the 29 widths in file order (columns 0, 1, 3-7, 2, 8-28). A missing file gives
-// the default widths without a message; a short or damaged one a message naming the file, its
-// bad items taking the default.
+// the default widths without a message; a damaged one (core::BreitenLesen) the default widths
+// and a message naming the file.
 QStringList AbreLesen(const QString& datenverzeichnis, QString* meldung);
 bool AbreSchreiben(const QString& datenverzeichnis, const QList<int>& breiten, QString* fehler);
 // The grid column of item i of abre.ini (0 .. 28).
