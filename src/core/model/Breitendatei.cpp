@@ -21,18 +21,8 @@ bool Schalter(const QString& t) { return t.isEmpty() || vb::IsNumeric(t); }
 // Spaltenbreite"); nullopt when the file is missing or damaged, then with `meldung`.
 std::optional<QStringList> ItemsLesen(const QString& pfad, int anzahl, bool (*passt)(const QString&), const QString& was,
                                       QString* meldung, const QString& folge) {
-  std::optional<QStringList> items = vb::Einstellungsdatei::LesenFallsDa(pfad, folge, meldung);
+  std::optional<QStringList> items = vb::Einstellungsdatei::LesenFallsDa(pfad, anzahl, folge, meldung);
   if (!items) return std::nullopt;
-  if (items->size() < anzahl) {
-    if (meldung)
-      *meldung = vb::MitFolge(QStringLiteral("Die Einstellungsdatei %1 ist beschädigt: Sie enthält %2 Einträge, "
-                                             "erwartet werden %3.")
-                                  .arg(pfad)
-                                  .arg(items->size())
-                                  .arg(anzahl),
-                              folge);
-    return std::nullopt;
-  }
   *items = items->mid(0, anzahl);
   for (int k = 0; k < anzahl; ++k)
     if (!passt(items->at(k))) {

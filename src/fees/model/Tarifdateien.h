@@ -2,8 +2,9 @@
 // items), melvo.ini (10). One reader and one writer each; gebuehren.def has its own in
 // berth/model/Gebuehren, abre.ini the width-file helper of core.
 //
-// Reading: a missing file gives empty items and no message (a new data directory); a short
-// or unreadable file gives a message naming the file, the missing items empty.
+// Reading: a missing file gives empty items and no message (a new data directory); a damaged
+// (short among them: the writer writes every item) or unreadable file gives a message naming
+// the file, and every item empty.
 // Writing: whole or not at all; a box whose text holds a double quote is refused by name
 // before anything is written (the format has no escape for it).
 #pragma once
