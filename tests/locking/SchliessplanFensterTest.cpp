@@ -252,7 +252,7 @@ TEST_F(SchliessplanFensterTest, TheKeyGroupTableDrawsEveryTextTurned) {
                            {V(i + 1), db::Value(QStringLiteral("S-%1").arg(i)), db::Value(QStringLiteral("Gruppe %1").arg(i))});
       t.commit();
     }
-    if (gruppen == 300) SpIni(QByteArray("80\r\n").repeated(10) + "100\r\n70\r\n40\r\n40\r\n40\r\n");
+    if (gruppen == 300) SpIni(QByteArray("80\r\n").repeated(10) + "100\r\n70\r\n40\r\n40\r\n40\r\n" + QByteArray("\r\n").repeated(11));
     DlgSchliessplan* w = Oeffnen();
     ASSERT_TRUE(w);
     w->resize(1000, 900);
@@ -300,7 +300,7 @@ TEST_F(SchliessplanFensterTest, OnTheDesktopEveryKeyGroupNameReadsFromTheBottomU
     t.commit();
   }
   ASSERT_EQ(Zahl(T("SELECT count(*) FROM KeyGruppe")), 30);
-  SpIni(QByteArray("80\r\n").repeated(10) + "110\r\n70\r\n35\r\n35\r\n30\r\n40\r\n30\r\n");
+  SpIni(QByteArray("80\r\n").repeated(10) + "110\r\n70\r\n35\r\n35\r\n30\r\n40\r\n30\r\n" + QByteArray("\r\n").repeated(9));
   DlgSchliessplan* w = Oeffnen();
   ASSERT_TRUE(w);
   w->resize(1100, 800);
@@ -780,7 +780,7 @@ TEST_F(SchliessplanFensterTest, TheKeyOrderFillsTheLetterFromItsDefaultTemplate)
   ScriptedResponder antworten;
   QFile l(vb::Pfad(p.sDatenverzeichnis, T("lieferant.bez")));
   ASSERT_TRUE(l.open(QIODevice::WriteOnly));
-  l.write("\"Schloss, Riegel & Co\"\r\n\"Gasse 1\"\r\n\"8000\"\r\n\"Zürich\"\r\n");  // short: the rest empty
+  l.write("\"Schloss, Riegel & Co\"\r\n\"Gasse 1\"\r\n\"8000\"\r\n\"Zürich\"\r\n" + QByteArray("\"\"\r\n").repeated(4));
   l.close();
   p.lHistoryKeyNr = static_cast<int32_t>(d.haupt);
   p.dienste.aufrufen(core::einstieg::mousemenu_nachbest);

@@ -161,11 +161,10 @@ TEST_F(SchliessplanTest, AFailedDeleteLeavesEverything) {
 TEST_F(SchliessplanTest, SpIniDefaultsSplitFloorAndLayout) {
   // missing: the defaults
   EXPECT_EQ(locking::SpIniLesen(p.sProgrammverzeichnis), locking::SpIniStandard());
-  // short file: read values, the rest default
-  QStringList kurz = {T("100"), T("90")};
+  // empty items keep their defaults
   QFile f(vb::Pfad(p.sProgrammverzeichnis, T("sp.ini")));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("100\r\n90\r\n");
+  f.write("100\r\n90\r\n" + QByteArray("\r\n").repeated(24));
   f.close();
   QStringList w = locking::SpIniLesen(p.sProgrammverzeichnis);
   EXPECT_EQ(w.value(0), T("100"));

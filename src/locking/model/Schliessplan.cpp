@@ -517,7 +517,7 @@ QStringList SpIniLesen(const QString& programmverzeichnis, bool* unlesbar, QStri
   const QString pfad = vb::DateiFinden(programmverzeichnis, T("sp.ini"));
   const QString folge = T("es gelten die Vorgaben des Schließplans; sein Schließen schreibt die Datei neu.");
   QString m;
-  const QStringList items = vb::Einstellungsdatei::LesenZumBearbeiten(pfad, folge, &m, unlesbar);
+  const QStringList items = vb::Einstellungsdatei::LesenZumBearbeiten(pfad, kSpIniZeilen, folge, &m, unlesbar);
   // every value is a number (a width, a height, a split, a colour, a size, a state): one that
   // is none (a damaged file's bytes) keeps its default and is named, the first of them
   for (int i = 0; i < kSpIniZeilen && i < items.size(); ++i) {
@@ -534,7 +534,7 @@ QStringList SpIniLesen(const QString& programmverzeichnis, bool* unlesbar, QStri
 }
 
 QStringList ProjektkopfLesen(const QString& datenverzeichnis, QString* meldung) {
-  return vb::Einstellungsdatei::LesenFallsDa(vb::DateiFinden(datenverzeichnis, T("ph.ini")),
+  return vb::Einstellungsdatei::LesenFallsDa(vb::DateiFinden(datenverzeichnis, T("ph.ini")), kProjektkopfZeilen,
                                              T("der Projektkopf bleibt leer; unter Einstellungen › Voreinstellungen "
                                                "gespeichert, wird die Datei neu geschrieben."),
                                              meldung)

@@ -253,13 +253,16 @@ constexpr int kSpIniZeilen = 26;
 // The 26 values with the defaults for a missing file or missing lines: columns 80 pixels,
 // rows 60 pixels, split 30/30, colours white, 0, size 8535 x 6960 twips, state 0.
 QStringList SpIniStandard();
-// Reads sp.ini of the program directory; missing or short: the defaults fill up. `unlesbar`
-// is set (and the defaults returned) when the file exists but cannot be read: it is never
-// written back. A damaged file gives the defaults, a value that is no number its default,
-// both with `fehler` naming the file (the plan writes it anew as it closes).
+// Reads sp.ini of the program directory; missing: the defaults. `unlesbar` is set (and the
+// defaults returned) when the file exists but cannot be read: it is never written back. A
+// damaged file (fewer than 26 items among them) gives the defaults, a value that is no number
+// its default, an empty one too, both with `fehler` naming the file (the plan writes it anew
+// as it closes).
 QStringList SpIniLesen(const QString& programmverzeichnis, bool* unlesbar = nullptr, QString* fehler = nullptr);
 // The seven lines of the project head (ph.ini of the data directory) the locking part prints;
-// none when the file is missing, and when it is damaged, then with `meldung` naming it.
+// none when the file is missing, and when it is damaged (fewer than seven lines among them),
+// then with `meldung` naming it.
+constexpr int kProjektkopfZeilen = 7;
 QStringList ProjektkopfLesen(const QString& datenverzeichnis, QString* meldung);
 
 // Writes the 26 values, one bare value a line.
