@@ -29,9 +29,11 @@
 #include "locking/model/Personen.h"
 #include "waitinglist/model/Listensatz.h"
 #include "waitinglist/model/Warteliste.h"
+#include "letters/KIMEINST.h"
 #include "letters/model/Datenexport.h"
 #include "locking/dlgschluesseldienst.h"
 #include "locking/model/Schliessplan.h"
+#include "plan/dlgsymboleinstellung.h"
 #include "plan/model/Planeinstellungen.h"
 #include "platform/ui/Vorlagenwahl.h"
 #include "platform/vb/Dateien.h"
@@ -45,6 +47,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -268,7 +271,16 @@ TEST_F(Leserzeilen, EveryReaderKnowsWhatItsWriterWrites) {
          const auto pla = plan::PlaIniLesen(dirs.daten, &meldung);
          return Gelesen{pla ? QStringList{pla->groesse, QString::number(pla->farbe)} : QStringList(), meldung};
        },
-       {}},  // its callers say what they do instead
+       {},  // its callers say what they do instead
+       [] {
+         ScriptedResponder r;
+         r.ok(T("pla.ini"));
+         plan::dlgsymboleinstellung dlg;
+         // without a plan window the size box is empty of a size
+         dlg.Text4->setText(T("7"));
+         dlg.OKButton->click();
+         return r.texts().join(u'\n');
+       }},
       {"lps.ini, the free-berth margin",
        [&] {
          EXPECT_TRUE(berth::LpsSchreiben(dirs.programm, T("1,5"), T("3"), nullptr));
@@ -303,7 +315,16 @@ TEST_F(Leserzeilen, EveryReaderKnowsWhatItsWriterWrites) {
          QString fehler;
          return Gelesen{letters::KIMlesen(dirs.programm, &fehler).value_or(QStringList()), fehler};
        },
-       {}},  // an export refuses to run, naming it
+       {},  // an export refuses to run, naming it
+       [] {
+         ScriptedResponder r;
+         r.ok(T("kim.ini"));
+         letters::KIMEINST dlg;
+         EXPECT_TRUE(r.texts().join(u'\n').contains(T("„Übernehmen“ schreibt die Datei neu.")));
+         dlg.Option1->setChecked(true);
+         dlg.Command1->click();
+         return r.texts().join(u'\n');
+       }},
   };
   for (const Einstellungsleser& z : zeilen) testing_support::LeserPruefen(z);
 }

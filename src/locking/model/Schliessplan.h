@@ -251,7 +251,8 @@ bool SchluesselgruppenExportieren(const db::Database& marina, const QString& pfa
 constexpr int kSpIniZeilen = 26;
 
 // The 26 values with the defaults for a missing file or missing lines: columns 80 pixels,
-// rows 60 pixels, split 30/30, colours white, 0, size 8535 x 6960 twips, state 0.
+// no row heights and no vertical split (empty: the window fits them to the key-group
+// table's headings), horizontal split 30, colours white, 0, size 8535 x 6960 twips, state 0.
 QStringList SpIniStandard();
 // Reads sp.ini of the program directory; missing: the defaults. `unlesbar` is set (and the
 // defaults returned) when the file exists but cannot be read: it is never written back. A
@@ -270,6 +271,10 @@ bool SpIniSchreiben(const QString& programmverzeichnis, const QStringList& werte
 
 // A split of sp.ini (lines 16 and 17): the integer, raised to 10 when smaller.
 int TeilungAusText(const QString& text);
+
+// The vertical split (line 16) that leaves `raum` twips of the key-group table above the
+// splitter button in a client area `hoehe` twips high: at least 30 percent, at most 90.
+int TeilungFuerRaum(double hoehe, double raum);
 
 // The places of the window's controls (twips) for a client area W x H and the splits.
 struct SchliessplanLayout {
