@@ -36,8 +36,9 @@ bool GebQSchreiben(const QString& datenverzeichnis, const QStringList& posten, Q
 }
 
 QString RabattPostleitzahlLesen(const QString& datenverzeichnis) {
-  const auto items =
-      vb::Einstellungsdatei::Lesen(vb::DateiFinden(datenverzeichnis, QStringLiteral("gebuehren2.ini")));
+  // a file without the seventeen rates is damaged (Gebuehren2Lesen names it): no postcode then
+  const auto items = vb::Einstellungsdatei::Lesen(vb::DateiFinden(datenverzeichnis, QStringLiteral("gebuehren2.ini")),
+                                                  kGebuehren2Posten, nullptr);
   return items ? items->value(kRabattPostleitzahlPosten - 1) : QString();
 }
 

@@ -34,7 +34,7 @@ Gebuehrenposten Gebuehren2Lesen(const QString& datenverzeichnis);
 bool GebQSchreiben(const QString& datenverzeichnis, const QStringList& posten, QString* fehler);
 
 // Item 18 of gebuehren2.ini: the postcode of the residents' discount ("RabattPostleitzahl");
-// empty (nobody gets the discount) when the file has no such item.
+// empty (nobody gets the discount) when the file has no such item or is damaged.
 constexpr int kRabattPostleitzahlPosten = 18;
 QString RabattPostleitzahlLesen(const QString& datenverzeichnis);
 // Writes the seventeen items and the discount postcode as gebuehren2.ini.
