@@ -250,9 +250,10 @@ bool SchluesselgruppenExportieren(const db::Database& marina, const QString& pfa
 
 constexpr int kSpIniZeilen = 26;
 
-// The 26 values with the defaults for a missing file or missing lines: columns 80 pixels,
-// no row heights and no vertical split (empty: the window fits them to the key-group
-// table's headings), horizontal split 30, colours white, 0, size 8535 x 6960 twips, state 0.
+// The 26 values with the defaults for a missing or damaged file or an empty line: columns
+// 80 pixels, no row heights and no vertical split (empty: the window fits them to the
+// key-group table's headings), horizontal split 30, colours white, 0, size 8535 x 6960
+// twips, state 0.
 QStringList SpIniStandard();
 // Reads sp.ini of the program directory; missing: the defaults. `unlesbar` is set (and the
 // defaults returned) when the file exists but cannot be read: it is never written back. A
