@@ -325,9 +325,18 @@ void Journal::closeEvent(QCloseEvent* e) {
 
 QString Journal::journalIni() const { return vb::DateiFinden(core::P().sDatenverzeichnis, QStringLiteral("journal.ini")); }
 
+void Journal::DateiMelden(const QString& meldung) {
+  if (meldung.isEmpty() || gemeldet_.contains(meldung)) return;
+  gemeldet_ << meldung;
+  ui::MsgBox(meldung, ui::vbExclamation);
+}
+
 void Journal::BreitenLesen() {
   QStringList items;
-  core::BreitenLesen(journalIni(), kGridSpalten, &items);
+  QString meldung;
+  core::BreitenLesen(journalIni(), kGridSpalten, &items, &meldung,
+                     core::BreitenFolge(QStringLiteral("der nächste Klick in die Liste")));
+  DateiMelden(meldung);
   for (int c = 0; c < kGridSpalten; ++c)
     if (!items.value(c).isEmpty()) Grid1->setColWidth(c, items.value(c).toInt());
 }
@@ -398,7 +407,9 @@ void Journal::Blende() {
 }
 
 void Journal::Blende2() {
-  const QList<bool> an = SpaltenschalterLesen(core::P().sDatenverzeichnis);
+  QString meldung;
+  const QList<bool> an = SpaltenschalterLesen(core::P().sDatenverzeichnis, &meldung);
+  DateiMelden(meldung);
   for (int i = 1; i <= kSpaltenschalter; ++i)
     if (an.value(i - 1)) Schalter[static_cast<size_t>(i)]->setChecked(true);
 }

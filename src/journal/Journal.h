@@ -100,6 +100,9 @@ class Journal : public QDialog, public core::EinzelFenster<Journal>, public core
   int Fuellen(bool nachLaden);
   void BreitenLesen();
   void BreitenSchreiben();
+  // A damaged journal.ini or journals.ini is named once an opening, not at every refill.
+  void DateiMelden(const QString& meldung);
+  QStringList gemeldet_;
   QString journalIni() const;
   // Grid1 or Grid10 in view, with its Excel button; "Anrede" off.
   void Ansicht(bool gefiltert);

@@ -130,7 +130,7 @@ DlgAbfTuerPers::DlgAbfTuerPers()
     : Zylinderabfrage("DlgAbfTürPers", T("Zylinder-Personen - Abfrage"), T("Personen"), 7815, true,
                       &core::ProgrammZustand::bAbfTuerPersOffen, 12) {
   KopfzeileSetzen(Tabelle1, AbfrageKoepfe());
-  breiten_ = SpaltenbreitenLesen(PdIni(), 13);
+  breiten_ = BreitenLaden(PdIni(), 13, T("„Schliessen“ im Fenster „Personen“"));
   BreitenSetzen(Tabelle1, breiten_);
   connect(Tabelle1, &grid::FlexGrid::SelChange, this, [this] { ZeileMarkieren(Tabelle1, Tabelle1->Row(), 12); });
   core::AktionAusfuehren([this] { Command2_Click(); });

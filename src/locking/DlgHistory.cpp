@@ -100,7 +100,7 @@ DlgHistory::DlgHistory() : QDialog(core::Hauptfenster()) {
   p.dienste.aufrufen(core::einstieg::WerkzeugSchalten, 14, true);
   if (p.dienste.rufen(core::einstieg::AktiverLayerTyp).value_or(0) != 1)
     p.dienste.aufrufen(core::einstieg::LayerModusSetzen, 1);
-  breiten_ = SpaltenbreitenLesen(HsIni(), 17);
+  breiten_ = BreitenLaden(HsIni(), 17, T("das Schließen des Fensters"));
   KopfzeileSetzen(Tabelle2, {T("Typ/Nr."), T("Bezeichnung")});
   Tabelle2->setColWidth(0, 3255 * 3 / 10);
   Tabelle2->setColWidth(1, 3255 * 7 / 10);

@@ -55,7 +55,7 @@ DlgPersAnz::DlgPersAnz() : QDialog(core::Hauptfenster()) {
   p.lPersonNr = 0;
   KopfzeileSetzen(Tabelle1, PersonKoepfe());
   Tabelle1->setAllowUserResizing(true);
-  breiten_ = SpaltenbreitenLesen(PdIni(), 13);
+  breiten_ = BreitenLaden(PdIni(), 13, T("„Schliessen“"));
   BreitenSetzen(Tabelle1, breiten_);
 
   connect(Combo1, &QComboBox::editTextChanged, this, core::Abgesichert([this] { PersonenlisteLaden(); }));

@@ -151,7 +151,7 @@ DlgPersonenDaten::DlgPersonenDaten() : QDialog(core::Hauptfenster()) {
   p.bPersonenDatenAktiv = true;
   KopfzeileSetzen(Tabelle1, PersonKoepfe());
   Tabelle1->setAllowUserResizing(true);
-  BreitenSetzen(Tabelle1, SpaltenbreitenLesen(PdIni(), 13));
+  BreitenSetzen(Tabelle1, BreitenLaden(PdIni(), 13, T("„Schliessen“")));
   KopfzeileSetzen(Grid2, {T("Typ/Nr."), T("Bezeichnung")});
   Grid2->setColWidth(0, 3495 * 3 / 10);
   Grid2->setColWidth(1, 3495 * 7 / 10);

@@ -3,6 +3,7 @@
 #include "core/PlanFenster.h"
 #include "core/model/Breitendatei.h"
 #include "core/model/Programm.h"
+#include "locking/model/Personen.h"
 #include "plan/Markierung.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/map/MapControl.h"
@@ -81,6 +82,13 @@ void PersonenEintragen(grid::FlexGrid* g, const std::vector<PersonZeile>& person
 }
 
 QString PdIni() { return vb::DateiFinden(core::P().sProgrammverzeichnis, T("pd.ini")); }
+
+QList<int> BreitenLaden(const QString& pfad, int anzahl, const QString& schreibt) {
+  QString meldung;
+  const QList<int> breiten = SpaltenbreitenLesen(pfad, anzahl, &meldung, core::BreitenFolge(schreibt));
+  if (!meldung.isEmpty()) ui::MsgBox(meldung);
+  return breiten;
+}
 
 void BreitenSetzen(grid::FlexGrid* g, const QList<int>& breiten) {
   for (int c = 0; c < breiten.size() && c < g->Cols(); ++c) g->setColWidth(c, breiten.at(c));

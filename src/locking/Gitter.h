@@ -37,6 +37,9 @@ void PersonenEintragen(grid::FlexGrid* g, const std::vector<PersonZeile>& person
 
 // pd.ini of the program directory.
 QString PdIni();
+// The `anzahl` widths of the width file (SpaltenbreitenLesen); a damaged one is named, with
+// `schreibt`, the action that writes it anew.
+QList<int> BreitenLaden(const QString& pfad, int anzahl, const QString& schreibt);
 // Sets the first widths.size() column widths.
 void BreitenSetzen(grid::FlexGrid* g, const QList<int>& breiten);
 // Writes the grid's widths of columns 0 to anzahl - 1 to the file; a failed write is reported.

@@ -327,7 +327,15 @@ void sucheStatus::zeiger1() {
   for (int c = kSichtbareSpalten; c < kErgebnisSpalten; ++c) Grid1->setColWidth(c, 0);
 }
 
-void sucheStatus::Breiter2() { core::BreitenLesen(breitenDatei(), kSichtbareSpalten, &sSpaltenBreite); }
+void sucheStatus::Breiter2() {
+  QString meldung;
+  core::BreitenLesen(breitenDatei(), kSichtbareSpalten, &sSpaltenBreite, &meldung,
+                     core::BreitenFolge(QStringLiteral("„Beenden“")));
+  if (!meldung.isEmpty() && !breitenGemeldet_) {
+    breitenGemeldet_ = true;
+    ui::MsgBox(meldung, ui::vbExclamation);
+  }
+}
 
 void sucheStatus::Breiter() {
   Grid1->setColWidth(ergebnis::Bereich, 0);

@@ -100,6 +100,7 @@ class sucheStatus : public QDialog, public core::EinzelFenster<sucheStatus>, pub
   int breite_ = 3825, hoehe_ = 5055;
   QList<QCheckBox*> boxen_;  // columns 1 to 65
   bool bkpGemeldet_ = false;
+  bool breitenGemeldet_ = false;  // a damaged wmelvo1.ini is named once an opening
   bool gefuellt_ = false;  // the data rows are hits, not the empty row zeiger1 leaves
 };
 

@@ -395,7 +395,12 @@ void Listenfenster::ListeFuellen(int n) {
 }
 
 void Listenfenster::Breiter() {
-  const Spaltenbreiten b = BreitenLaden(core::P().sDatenverzeichnis, satz_);
+  QString meldung;
+  const Spaltenbreiten b = BreitenLaden(core::P().sDatenverzeichnis, satz_, &meldung);
+  if (!meldung.isEmpty() && !breitenGemeldet_) {
+    breitenGemeldet_ = true;
+    ui::MsgBox(meldung, ui::vbExclamation);
+  }
   sSpaltenbreite = b.items;
   for (Listenteil& t : teile_) {
     for (int c = 0; c < kBreiten; ++c) t.grid->setColWidth(c, b.breiten.at(c));

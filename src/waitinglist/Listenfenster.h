@@ -166,6 +166,7 @@ class Listenfenster : public QDialog, public core::MausradFenster {
   std::array<QCheckBox*, 16> schalter{};  // Check3 .. Check18
   QPushButton* Command11 = nullptr;       // "<< Speichern"
   QStringList sSpaltenbreite;
+  bool breitenGemeldet_ = false;  // a damaged width file is named once an opening
 
  protected:
   Listenfenster(const Listensatz& satz, const Fensterbild& bild, int64_t liegeplatzId);

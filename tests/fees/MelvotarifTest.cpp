@@ -305,6 +305,6 @@ TEST(Tarifdateien, Melvo2UndAbre) {
   EXPECT_EQ(AbreLesen(d.path(), &m)[7], QStringLiteral("70"));
   vb::DateiSchreiben(d.path() + QStringLiteral("/abre.ini"), "100\r\nx\r\n");
   const QStringList kaputt = AbreLesen(d.path(), &m);
-  EXPECT_TRUE(m.contains(QStringLiteral("abre.ini")));
-  EXPECT_EQ(kaputt[0], QStringLiteral("100"));
+  EXPECT_TRUE(m.contains(QStringLiteral("abre.ini ist beschädigt")));
+  EXPECT_EQ(kaputt, QStringList(29, QStringLiteral("1000")));  // a damaged file holds nothing to keep
 }

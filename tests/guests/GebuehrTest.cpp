@@ -114,12 +114,13 @@ TEST(Gastgebuehr, RatenAusDenEinstellungsdateien) {
   EXPECT_EQ(r.gondelCHF, 16.5);
   EXPECT_EQ(r.euro.gondel, 17.5);
 
-  // A short file names itself; its missing items count 0 (GebQ.ini's "x" is named again).
+  // A short file is damaged and names itself; none of its items is taken, all count 0
+  // (GebQ.ini's "x" is named again).
   schreiben(QStringLiteral("gebuehren2.ini"), g2.mid(0, 10));
   meldungen.clear();
   r = GastratenLesen(dir.path(), &meldungen);
   ASSERT_EQ(meldungen.size(), 2);
-  EXPECT_TRUE(meldungen.at(1).contains(QStringLiteral("gebuehren2.ini")));
-  EXPECT_EQ(r.breiteCHF, 10.5);
+  EXPECT_TRUE(meldungen.at(1).contains(QStringLiteral("gebuehren2.ini ist beschädigt"))) << meldungen.at(1).toStdString();
+  EXPECT_EQ(r.breiteCHF, 0.0);
   EXPECT_EQ(r.euro.gondel, 0.0);
 }

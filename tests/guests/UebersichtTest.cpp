@@ -71,17 +71,32 @@ TEST(GaesteUebersicht, BreitenUndSchalter) {
 
 TEST(GaesteUebersicht, GuIni) {
   QTemporaryDir dir;
-  // missing and short: the missing items count "1"
-  Schalter s = SchalterLesen(dir.path());
-  EXPECT_TRUE(std::all_of(s.begin(), s.end(), [](const QString& t) { return t == QStringLiteral("1"); }));
+  // missing: every item counts "1", without a word
+  auto alleAn = [](const Schalter& s) {
+    return std::all_of(s.begin(), s.end(), [](const QString& t) { return t == QStringLiteral("1"); });
+  };
+  QString meldung;
+  Schalter s = SchalterLesen(dir.path(), &meldung);
+  EXPECT_TRUE(alleAn(s));
+  EXPECT_TRUE(meldung.isEmpty());
+  // short: damaged, every item "1" and the file named
   QFile f(vb::Pfad(dir.path(), QStringLiteral("gu.ini")));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write("\"0\"\r\n\"-1\"\r\n");
   f.close();
-  s = SchalterLesen(dir.path());
+  s = SchalterLesen(dir.path(), &meldung);
+  EXPECT_TRUE(alleAn(s));
+  EXPECT_TRUE(meldung.contains(f.fileName() + QStringLiteral(" ist beschädigt"))) << meldung.toStdString();
+  // an old file's "-1" is a switch (off)
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("\"0\"\r\n\"-1\"\r\n" + QByteArray("\"1\"\r\n").repeated(25));
+  f.close();
+  meldung.clear();
+  s = SchalterLesen(dir.path(), &meldung);
   EXPECT_EQ(s[0], QStringLiteral("0"));
   EXPECT_EQ(s[1], QStringLiteral("-1"));
   EXPECT_EQ(s[26], QStringLiteral("1"));
+  EXPECT_TRUE(meldung.isEmpty());
 
   // written whole: 27 quoted lines, and read back item for item
   std::array<bool, kSchalterAnzahl> an{};

@@ -99,7 +99,7 @@ TEST(Einstellungsdateien, JedeBeschaedigteDateiWirdGenanntUndKeinWertAusIhrGenom
        }},
       // the guest rates read GebQ.ini (items 8 to 11) and gebuehren2.ini as numbers
       {"GebQ.ini", d, Mal(12, "\"12,5\""), Mal(12, "\"12,5\""), u"12.5"_s, u"12.5"_s, u"0"_s,
-       Mal(7, "\"1\"") + Zeilen({"\"" + druckbar + "\""}), u"Eintrag 8 "_s + zitat + u"keine Zahl"_s,
+       Mal(7, "\"1\"") + Zeilen({"\"" + druckbar + "\""}) + Mal(4, "\"1\""), u"Eintrag 8 "_s + zitat + u"keine Zahl"_s,
        [&] {
          vb::DateiSchreiben(vb::Pfad(d, u"gebuehren2.ini"_s), Mal(17, "\"1\""));
          QStringList m;
@@ -193,7 +193,8 @@ TEST(Einstellungsdateien, JedeBeschaedigteDateiWirdGenanntUndKeinWertAusIhrGenom
          return Gelesen{m, wert};
        }},
       // an old switch may be "-1"; it shows no column, as "0"
-      {"gu.ini", d, "\"0\"\n", Zeilen({"\"-1\""}), u"0"_s, u"-1"_s, u"1"_s, Zeilen({"\"" + druckbar + "\""}),
+      {"gu.ini", d, Mal(27, "\"0\""), Zeilen({"\"-1\""}) + Mal(26, "\"1\""), u"0"_s, u"-1"_s, u"1"_s,
+       Zeilen({"\"" + druckbar + "\""}) + Mal(26, "\"1\""),
        u"Eintrag 1 "_s + zitat + u"kein Schalter"_s,
        [&] {
          QString m;

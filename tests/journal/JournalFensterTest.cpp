@@ -1,6 +1,7 @@
 // The journal window on the fixture harbour: the grid, the red open entries, the list of open
 // entries, the mark, the export button and deleting from the context menu.
 #include "core/frmMain.h"
+#include "core/model/Breitendatei.h"
 #include "core/model/Programm.h"
 #include "journal/Journal.h"
 #include "journal/JournalBE.h"
@@ -707,6 +708,41 @@ TEST(JournalFenster, PeriodeMitSummeUndSpaltenschalter) {
   EXPECT_EQ(j->Grid1->ColWidth(3), 0);
   EXPECT_FALSE(journal::SpaltenschalterLesen(daten)[2]);
   EXPECT_TRUE(journal::SpaltenschalterLesen(daten)[8]);
+  j->close();
+}
+
+// A damaged journal.ini (cut short) and journals.ini (binary bytes) are named once an opening,
+// not at every refill; the grid keeps its default widths and the switches stay off, and a
+// press in the list and "Speichern" write both files anew, sound.
+TEST(JournalFenster, BeschaedigteBreitenUndSchalterWerdenGenanntUndNeuGeschrieben) {
+  Hafen h;
+  const QString daten = h.zustand.sDatenverzeichnis;
+  ASSERT_TRUE(journal::Buchen(daten, {Zeile(u"Offen A"_s, false)}).ok());
+  const QString breiten = vb::Pfad(daten, u"journal.ini"_s), schalter = vb::Pfad(daten, u"journals.ini"_s);
+  ASSERT_TRUE(vb::DateiSchreiben(breiten, QByteArray("900\r\n").repeated(30)));
+  ASSERT_TRUE(vb::DateiSchreiben(schalter, QByteArray("\"1\"\r\n\x01\x02\r\n")));
+  ScriptedResponder r;
+  core::P().dienste.aufrufen(core::einstieg::Journal);
+  journal::Journal* j = journal::Journal::Instanz();
+  j->Command5->click();  // a refill reads both files again
+  const QStringList gesagt = r.texts();
+  ASSERT_EQ(gesagt.size(), 2) << gesagt.join(u" | "_s).toStdString();
+  EXPECT_EQ(gesagt[0], u"Die Einstellungsdatei %1 ist beschädigt: sie enthält 30 Einträge statt 60. Es gelten die "
+                       u"vorgegebenen Spaltenbreiten; der nächste Klick in die Liste schreibt die Datei neu."_s.arg(breiten));
+  EXPECT_EQ(gesagt[1], u"Die Einstellungsdatei %1 ist beschädigt: Zeile 2 enthält Zeichen, die in keinem Text stehen "
+                       u"(Steuerzeichen oder Binärdaten). Die Spaltenschalter bleiben aus; „Speichern“ schreibt die "
+                       u"Datei neu."_s.arg(schalter));
+  EXPECT_NE(j->Grid1->ColWidth(3), 900);
+  EXPECT_FALSE(j->Schalter[1]->isChecked());
+
+  testing_support::ZelleKlicken(*j->Grid1, 1, 3);
+  QStringList items;
+  QString meldung;
+  EXPECT_TRUE(core::BreitenLesen(breiten, 60, &items, &meldung));
+  EXPECT_EQ(items.value(3), QString::number(j->Grid1->ColWidth(3)));
+  j->Command1->click();
+  EXPECT_EQ(journal::SpaltenschalterLesen(daten, &meldung), QList<bool>(19, false));
+  EXPECT_TRUE(meldung.isEmpty()) << meldung.toStdString();
   j->close();
 }
 

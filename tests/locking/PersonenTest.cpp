@@ -431,13 +431,21 @@ TEST_F(PersonenTest, EveryImportReadsUtf16AndUtf8WithAMark) {
 
 TEST_F(PersonenTest, WidthFilesFallBackTo1200PerColumn) {
   const QString pd = dirs.programm + T("/pd.ini");
-  EXPECT_EQ(SpaltenbreitenLesen(pd, 13), QList<int>(13, 1200));  // missing
-  dirs.schreiben(T("programm/pd.ini"), "900\r\n0\r\nbreit\r\n-5\r\n");
+  QString meldung;
+  EXPECT_EQ(SpaltenbreitenLesen(pd, 13, &meldung), QList<int>(13, 1200));  // missing: no word
+  EXPECT_TRUE(meldung.isEmpty());
+  dirs.schreiben(T("programm/pd.ini"), "900\r\n0\r\n-5\r\n" + QByteArray("1200\r\n").repeated(10));
   QList<int> erwartet(13, 1200);
   erwartet[0] = 900;
   erwartet[1] = 0;
-  erwartet[3] = -5;
-  EXPECT_EQ(SpaltenbreitenLesen(pd, 13), erwartet);
+  erwartet[2] = -5;
+  EXPECT_EQ(SpaltenbreitenLesen(pd, 13, &meldung), erwartet);
+  EXPECT_TRUE(meldung.isEmpty());
+  // an item that is no width: the file is damaged, every column takes 1200
+  dirs.schreiben(T("programm/pd.ini"), "900\r\nbreit\r\n" + QByteArray("1200\r\n").repeated(11));
+  EXPECT_EQ(SpaltenbreitenLesen(pd, 13, &meldung, T("es gelten die Vorgaben.")), QList<int>(13, 1200));
+  EXPECT_TRUE(meldung.contains(pd + T(" ist beschädigt: Eintrag 2 („breit“) ist keine Spaltenbreite. Es gelten")))
+      << meldung.toStdString();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // delete and assignment through the buttons, the table view, printing and the Excel export.
 #include "Fixtur.h"
 
+#include "core/model/Breitendatei.h"
 #include "core/model/Programm.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/office/Zip.h"
@@ -270,6 +271,23 @@ TEST_F(FensterTest, TableViewSavesWidthsAndBeendenWritesList1Widths) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QList<QByteArray> zeilen = f.readAll().split('\n');
   EXPECT_EQ(zeilen.value(4), QByteArray("2222\r"));
+}
+
+// A damaged wmelvo.ini is named once at the opening (which fills and sizes four lists), the
+// lists take the design widths, and "Beenden" writes a sound file.
+TEST_F(FensterTest, DamagedWidthFileIsNamedOnceAndBeendenWritesItSound) {
+  const QString pfad = p().sDatenverzeichnis + u"/wmelvo.ini"_s;
+  ASSERT_TRUE(vb::DateiSchreiben(pfad, QByteArray("900\r\n").repeated(17)));
+  ScriptedResponder r;
+  warteliste* w = Oeffnen();
+  ASSERT_EQ(r.texts().size(), 1) << r.texts().join(u'|').toStdString();
+  EXPECT_TRUE(r.texts()[0].startsWith(u"Die Einstellungsdatei %1 ist beschädigt: sie enthält 17 Einträge statt 18."_s.arg(pfad)))
+      << r.texts()[0].toStdString();
+  EXPECT_EQ(G(w, 1)->ColWidth(2), Entwurfsbreiten().at(2));
+  w->OKButton->click();
+  QStringList items;
+  EXPECT_TRUE(core::BreitenLesen(pfad, kBreiten, &items));
+  EXPECT_EQ(items.value(2), QString::number(Entwurfsbreiten().at(2)));
 }
 
 TEST_F(FensterTest, PrintsTheListWithItsTitleAndExportsTheWorkbook) {

@@ -165,9 +165,13 @@ TEST_F(JournalTest, SettingsOfTheTransferAreCheckedWhenTheWindowOpens) {
   } faelle[] = {
       {"\"1.6.2020\"\r\n\"1.6.2020\"\r\n", "\"12.50\"\r\n\"20\"\r\n", "", QDate(2020, 6, 1)},
       {"\"01.06.2020\"\r\n\"01.06.2020\"\r\n", "\"12,50\"\r\n\"20\"\r\n", "", QDate(2020, 6, 1)},
-      {"\"\"\r\n\"\"\r\n", "\"12\"\r\n", "exvrsg2.ini, Eintrag 1", QDate()},
-      {"\"32.1.2020\"\r\n", "\"12\"\r\n", "exvrsg2.ini, Eintrag 1", QDate()},
-      {"\"1.6.2020\"\r\n", "\"zwölf\"\r\n", "GebQ2.ini, Eintrag 1", QDate(2020, 6, 1)},
+      {"\"\"\r\n\"\"\r\n", "\"12\"\r\n\"20\"\r\n", "exvrsg2.ini, Eintrag 1", QDate()},
+      {"\"32.1.2020\"\r\n\"32.1.2020\"\r\n", "\"12\"\r\n\"20\"\r\n", "exvrsg2.ini, Eintrag 1", QDate()},
+      {"\"1.6.2020\"\r\n\"1.6.2020\"\r\n", "\"zwölf\"\r\n\"20\"\r\n", "GebQ2.ini, Eintrag 1", QDate(2020, 6, 1)},
+      // cut short: damaged, nothing of it is taken
+      {"\"1.6.2020\"\r\n", "\"12\"\r\n\"20\"\r\n", "EXVRSG2.ini ist beschädigt: sie enthält 1 Eintrag statt 2", QDate()},
+      {"\"1.6.2020\"\r\n\"1.6.2020\"\r\n", "\"12\"\r\n", "gebq2.ini ist beschädigt: sie enthält 1 Eintrag statt 2",
+       QDate(2020, 6, 1)},
   };
   for (const auto& f : faelle) {
     Datei(u"EXVRSG2.ini"_s, f.exvrsg2);  // found regardless of case

@@ -79,6 +79,7 @@ TEST_F(WartelisteTest, WidthFileItemsDecideWidthsAndSwitches) {
     bool ausDatei;
     int breite2;   // column 2 ("Anrede")
     bool haken2;   // its switch
+    const char* meldung = "";  // how a damaged file is named
   };
   QByteArray null = achtzehn;
   null.replace("102\r\n", "0\r\n");
@@ -93,15 +94,25 @@ TEST_F(WartelisteTest, WidthFileItemsDecideWidthsAndSwitches) {
       {"00", nullnull, true, 0, true},
       {"25 Zeilen", lang, true, 102, true},
       {"fehlt", std::nullopt, false, Entwurfsbreiten().at(2), true},
-      {"kurz", kurz, false, Entwurfsbreiten().at(2), true},
-      {"keine Zahl", text, false, Entwurfsbreiten().at(2), true},
+      {"kurz", kurz, false, Entwurfsbreiten().at(2), true, "ist beschädigt: sie enthält 10 Einträge statt 18."},
+      {"keine Zahl", text, false, Entwurfsbreiten().at(2), true,
+       "ist beschädigt: Eintrag 6 („abc“) ist keine Spaltenbreite."},
+      {"binär", achtzehn + QByteArray("\0\x01", 2), false, Entwurfsbreiten().at(2), true,
+       "ist beschädigt: Zeile 19 enthält Zeichen"},
   };
   const QString pfad = vb::Pfad(p().sDatenverzeichnis, u"wmelvo.ini"_s);
   for (const Fall& f : faelle) {
     QFile::remove(pfad);
     if (f.inhalt) Datei(u"wmelvo.ini"_s, *f.inhalt);
-    const Spaltenbreiten b = BreitenLaden(p().sDatenverzeichnis, satz());
+    QString meldung;
+    const Spaltenbreiten b = BreitenLaden(p().sDatenverzeichnis, satz(), &meldung);
     ASSERT_EQ(b.items.size(), kBreiten) << f.name;
+    if (*f.meldung)
+      EXPECT_TRUE(meldung.startsWith(u"Die Einstellungsdatei "_s + pfad + u' ' + QString::fromUtf8(f.meldung)) &&
+                  meldung.endsWith(u"Es gelten die vorgegebenen Spaltenbreiten; „Beenden“ schreibt die Datei neu."_s))
+          << f.name << ": " << meldung.toStdString();
+    else
+      EXPECT_EQ(meldung, QString()) << f.name;
     EXPECT_EQ(b.ausDatei, f.ausDatei) << f.name;
     EXPECT_EQ(b.breiten.at(2), f.breite2) << f.name;
     EXPECT_EQ(b.items.at(2) != u"0"_s, f.haken2) << f.name;

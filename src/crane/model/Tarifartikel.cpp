@@ -6,14 +6,11 @@
 namespace crane {
 
 QStringList TarifartikelLesen(const QString& datenverzeichnis, QString* meldung) {
-  QStringList items = vb::Einstellungsdatei::LesenFallsDa(vb::DateiFinden(datenverzeichnis, kKranIni),
-                                                          QStringLiteral("die Artikel bleiben leer; „OK“ schreibt die "
-                                                                         "Datei neu."),
-                                                          meldung)
-                          .value_or(QStringList{})
-                          .mid(0, 8);
-  while (items.size() < 8) items << QString();
-  return items;
+  return vb::Einstellungsdatei::LesenFallsDa(vb::DateiFinden(datenverzeichnis, kKranIni), 8,
+                                             QStringLiteral("die Artikel bleiben leer; „OK“ schreibt die Datei neu."),
+                                             meldung)
+      .value_or(QStringList(8, QString()))
+      .mid(0, 8);
 }
 
 bool TarifartikelSchreiben(const QString& datenverzeichnis, const QStringList& items, QString* fehler) {

@@ -1,5 +1,6 @@
 #include "crane/model/Uebersicht.h"
 
+#include "core/model/Breitendatei.h"
 #include "crane/model/Kranbeleg.h"
 #include "crane/model/Kranzeile.h"
 #include "journal/model/Abrechnungseinstellungen.h"
@@ -162,21 +163,12 @@ QList<Artikelsumme> ArtikelAuswerten(const QStringList& artikelnamen, const QLis
 
 QList<int> SpaltenansichtLesen(const QString& datenverzeichnis, QString* meldung) {
   const QString pfad = vb::DateiFinden(datenverzeichnis, QStringLiteral("kranl.ini"));
-  const QString folge = QStringLiteral("alle Spalten werden gezeigt; „Beenden“ schreibt die Datei neu.");
-  const std::optional<QStringList> items = vb::Einstellungsdatei::LesenFallsDa(pfad, folge, meldung);
-  if (!items || items->size() < kAnsichtsspalten) return {};
+  QStringList items;
+  if (!core::BreitenLesen(pfad, kAnsichtsspalten, &items, meldung,
+                          QStringLiteral("alle Spalten werden gezeigt; „Beenden“ schreibt die Datei neu.")))
+    return {};
   QList<int> l;
-  for (int c = 0; c < kAnsichtsspalten; ++c) {
-    bool zahl = false;
-    const int breite = items->at(c).trimmed().toInt(&zahl);
-    if (!zahl) {
-      if (meldung)
-        *meldung = vb::Einstellungsdatei::EintragFalsch(pfad, c + 1, items->at(c), QStringLiteral("keine Spaltenbreite"),
-                                                        folge);
-      return {};
-    }
-    l << std::max(0, breite);
-  }
+  for (const QString& i : items) l << std::max(0, i.toInt());
   l[0] = 0;
   return l;
 }

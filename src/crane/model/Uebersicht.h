@@ -69,8 +69,9 @@ QList<Artikelsumme> ArtikelAuswerten(const QStringList& artikelnamen, const QLis
 
 constexpr int kAnsichtsspalten = 26;
 // The widths of columns 0-25 as stored: 0 hidden, else shown with that width. Empty when the
-// file is missing or holds fewer than 26 items (the load's widths then stay, all shown); empty
-// too when it is damaged or an item is no width (a whole number), then with `meldung` naming it.
+// file is missing (the load's widths then stay, all shown); empty too when it is damaged
+// (core::BreitenLesen: fewer than 26 items, an item that is no width), then with `meldung`
+// naming it.
 QList<int> SpaltenansichtLesen(const QString& datenverzeichnis, QString* meldung = nullptr);
 // Writes the view: line 1 always "0" (the key column), a cleared column "0", a ticked one of
 // width 0 "800" (both quoted), a ticked one its width bare. `breiten` and `an` hold columns 0-25.

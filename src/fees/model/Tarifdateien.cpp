@@ -6,28 +6,14 @@
 #include "platform/vb/Einstellungsdatei.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace fees {
 
 QStringList TarifdateiLesen(const QString& datenverzeichnis, const QString& name, int anzahl, QString* meldung) {
-  const QString pfad = vb::DateiFinden(datenverzeichnis, name);
-  QStringList items;
-  if (QFileInfo::exists(pfad)) {
-    QString f;
-    if (std::optional<QStringList> l = vb::Einstellungsdatei::Lesen(pfad, &f)) {
-      items = l->mid(0, anzahl);
-      if (items.size() < anzahl && meldung)
-        *meldung = QStringLiteral("Die Datei %1 enthält nur %2 von %3 Einträgen; die fehlenden bleiben leer.")
-                       .arg(QDir::toNativeSeparators(pfad))
-                       .arg(items.size())
-                       .arg(anzahl);
-    } else if (meldung) {
-      *meldung = vb::MitFolge(f, QStringLiteral("die Einträge bleiben leer."));
-    }
-  }
-  while (items.size() < anzahl) items << QString();
-  return items;
+  return vb::Einstellungsdatei::LesenFallsDa(vb::DateiFinden(datenverzeichnis, name), anzahl,
+                                             QStringLiteral("die Einträge bleiben leer."), meldung)
+      .value_or(QStringList(anzahl, QString()))
+      .mid(0, anzahl);
 }
 
 bool TarifdateiSchreiben(const QString& datenverzeichnis, const QString& name, const QStringList& texte,
@@ -72,17 +58,11 @@ std::optional<QString> ZahlenPruefen(const QList<QPair<QString, QString>>& boxen
 }
 
 QStringList AbreLesen(const QString& datenverzeichnis, QString* meldung) {
-  const QString pfad = vb::DateiFinden(datenverzeichnis, QStringLiteral("abre.ini"));
   QStringList items;
-  const bool da = QFileInfo::exists(pfad);
-  const bool ok = da && core::BreitenLesen(pfad, kAbreEintraege, &items);
-  while (items.size() < kAbreEintraege) items << QString();
+  core::BreitenLesen(vb::DateiFinden(datenverzeichnis, QStringLiteral("abre.ini")), kAbreEintraege, &items, meldung,
+                     core::BreitenFolge(QStringLiteral("„Beenden“")));
   for (QString& i : items)
     if (i.isEmpty()) i = QString::number(kAbreVorgabe);
-  if (da && !ok && meldung)
-    *meldung = QStringLiteral("Die Datei %1 ist unvollständig oder enthält keine gültigen Spaltenbreiten; "
-                              "fehlende Breiten werden vorgegeben.")
-                   .arg(QDir::toNativeSeparators(pfad));
   return items;
 }
 

@@ -2,8 +2,9 @@
 // items), melvo.ini (10). One reader and one writer each; gebuehren.def has its own in
 // berth/model/Gebuehren, abre.ini the width-file helper of core.
 //
-// Reading: a missing file gives empty items and no message (a new data directory); a short
-// or unreadable file gives a message naming the file, the missing items empty.
+// Reading: a missing file gives empty items and no message (a new data directory); a damaged
+// (short among them: the writer writes every item) or unreadable file gives a message naming
+// the file, and every item empty.
 // Writing: whole or not at all; a box whose text holds a double quote is refused by name
 // before anything is written (the format has no escape for it).
 #pragma once
@@ -47,8 +48,8 @@ std::optional<QString> PostenAlsZahlen(const QString& pfad, const QStringList& i
 std::optional<QString> ZahlenPruefen(const QList<QPair<QString, QString>>& boxen);
 
 // abre.ini: the 29 widths in file order (columns 0, 1, 3-7, 2, 8-28). A missing file gives
-// the default widths without a message; a short or damaged one a message naming the file, its
-// bad items taking the default.
+// the default widths without a message; a damaged one (core::BreitenLesen) the default widths
+// and a message naming the file.
 QStringList AbreLesen(const QString& datenverzeichnis, QString* meldung);
 bool AbreSchreiben(const QString& datenverzeichnis, const QList<int>& breiten, QString* fehler);
 // The grid column of item i of abre.ini (0 .. 28).

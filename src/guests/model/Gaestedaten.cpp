@@ -26,10 +26,11 @@ const db::Database& Marina() { return core::P().dbMarina; }
 }  // namespace
 
 QString TuercodeLesen(const QString& datenverzeichnis, QString* meldung) {
+  // the code stands twice, as its writer writes it; the second one counts
   const auto items = vb::Einstellungsdatei::LesenFallsDa(
-      Datei(datenverzeichnis, "tcode.cfg"), QStringLiteral("der Türcode bleibt leer; sein Speichern schreibt die Datei neu."),
-      meldung);
-  return items && items->size() >= 2 ? items->at(1) : QString();
+      Datei(datenverzeichnis, "tcode.cfg"), 2,
+      QStringLiteral("der Türcode bleibt leer; sein Speichern schreibt die Datei neu."), meldung);
+  return items ? items->at(1) : QString();
 }
 
 bool TuercodeSchreiben(const QString& datenverzeichnis, const QString& code, QString* fehler) {
@@ -84,13 +85,12 @@ bool KatalogLoeschen(const QString& tabelle, const QString& wert1, QString* fehl
 }
 
 QStringList SatzLesen(const QString& datenverzeichnis, QString* meldung) {
-  QStringList items = vb::Einstellungsdatei::LesenFallsDa(Datei(datenverzeichnis, "satz.ini"),
-                                                          QStringLiteral("Währung und Tagessatz bleiben leer, bis sie "
-                                                                         "neu gewählt sind."),
-                                                          meldung)
-                          .value_or(QStringList());
-  while (items.size() < 2) items << QString();
-  return items.mid(0, 2);
+  return vb::Einstellungsdatei::LesenFallsDa(Datei(datenverzeichnis, "satz.ini"), 2,
+                                             QStringLiteral("Währung und Tagessatz bleiben leer, bis sie neu gewählt "
+                                                            "sind."),
+                                             meldung)
+      .value_or(QStringList(2, QString()))
+      .mid(0, 2);
 }
 
 bool SatzSchreiben(const QString& datenverzeichnis, const QString& waehrung, const QString& tagessatz,

@@ -1,5 +1,6 @@
 #include "guests/model/Uebersicht.h"
 
+#include "core/model/Breitendatei.h"
 #include "guests/model/Gastbeleg.h"
 #include "platform/db/Fehler.h"
 #include "platform/grid/GridDaten.h"
@@ -123,18 +124,11 @@ std::optional<Gaesteliste> GaestelisteLesen(bool mitRoh, QString* fehler) {
 Schalter SchalterLesen(const QString& datenverzeichnis, QString* meldung) {
   Schalter s;
   s.fill(QStringLiteral("1"));
-  const QString pfad = vb::DateiFinden(datenverzeichnis, QStringLiteral("gu.ini"));
-  const QString folge = QStringLiteral("alle Spalten werden gezeigt, bis die Auswahl neu gespeichert ist.");
-  const std::optional<QStringList> items = vb::Einstellungsdatei::LesenFallsDa(pfad, folge, meldung);
+  const std::optional<QStringList> items =
+      core::SchalterLesen(vb::DateiFinden(datenverzeichnis, QStringLiteral("gu.ini")), kSchalterAnzahl, meldung,
+                          QStringLiteral("alle Spalten werden gezeigt, bis die Auswahl neu gespeichert ist."));
   if (!items) return s;
-  for (int k = 0; k < kSchalterAnzahl && k < items->size(); ++k)
-    if (!items->at(k).isEmpty() && !vb::IsNumeric(items->at(k))) {
-      if (meldung)
-        *meldung = vb::Einstellungsdatei::EintragFalsch(pfad, k + 1, items->at(k), QStringLiteral("kein Schalter (0 oder 1)"),
-                                                        folge);
-      return s;
-    }
-  for (int k = 0; k < kSchalterAnzahl && k < items->size(); ++k) s[static_cast<size_t>(k)] = items->at(k);
+  for (int k = 0; k < kSchalterAnzahl; ++k) s[static_cast<size_t>(k)] = items->at(k);
   return s;
 }
 

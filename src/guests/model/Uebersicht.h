@@ -69,9 +69,9 @@ constexpr int kSchalterAnzahl = 27;
 using Schalter = std::array<QString, kSchalterAnzahl>;
 // A switch is on when its text is exactly "1".
 inline bool SchalterAn(const QString& s) { return s == QStringLiteral("1"); }
-// The items of gu.ini; a missing file or missing items count "1" (the column shows). A damaged
-// file, or one with an item that is no number (a switch is "0" or "1", an old one may be
-// "-1"), counts "1" for every column, with `meldung` naming it.
+// The items of gu.ini; a missing file counts "1" (the column shows) for every column. A
+// damaged file (core::SchalterLesen: fewer than 27 items, an item that is no number; a switch
+// is "0" or "1", an old one may be "-1") counts "1" for every column, with `meldung` naming it.
 Schalter SchalterLesen(const QString& datenverzeichnis, QString* meldung = nullptr);
 // Writes all 27 items, "1" for on and "0" for off, whole or not at all.
 bool SchalterSchreiben(const QString& datenverzeichnis, const std::array<bool, kSchalterAnzahl>& an,

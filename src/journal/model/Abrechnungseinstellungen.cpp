@@ -141,11 +141,11 @@ bool ExportVerweiseSchreiben(const QString& datenverzeichnis, const ExportVerwei
 Verwaltungsanschrift VerwaltungsanschriftLesen(const QString& datenverzeichnis, QString* meldung) {
   Verwaltungsanschrift a{QString(), QString(), QStringLiteral("Valmsee")};
   if (auto items = vb::Einstellungsdatei::LesenFallsDa(
-          Datei(datenverzeichnis, u"verwaltung.ini"),
+          Datei(datenverzeichnis, u"verwaltung.ini"), 3,
           QStringLiteral("die Buchung trägt als Anschrift der Hafenverwaltung nur den Ort „Valmsee“."), meldung)) {
-    if (items->size() > 0) a.strasse = items->at(0);
-    if (items->size() > 1) a.plz = items->at(1);
-    if (items->size() > 2) a.ort = items->at(2);
+    a.strasse = items->at(0);
+    a.plz = items->at(1);
+    a.ort = items->at(2);
   }
   return a;
 }
@@ -164,7 +164,7 @@ bool ExportdatumSchreiben(const QString& datenverzeichnis, const QString& datei,
 QString ExportdatumLesen(const QString& datenverzeichnis, const QString& datei, QString* meldung) {
   const QString pfad = vb::DateiFinden(datenverzeichnis, datei);
   const QString folge = QStringLiteral("der Tag des letzten Exports wird nicht gezeigt; der nächste schreibt die Datei neu.");
-  const std::optional<QStringList> items = vb::Einstellungsdatei::LesenFallsDa(pfad, folge, meldung);
+  const std::optional<QStringList> items = vb::Einstellungsdatei::LesenFallsDa(pfad, 2, folge, meldung);
   const QString tag = items ? items->value(0) : QString();
   if (!tag.trimmed().isEmpty() && !vb::ParseDatum(tag).isValid()) {
     if (meldung) *meldung = vb::Einstellungsdatei::EintragFalsch(pfad, 1, tag, QStringLiteral("kein Datum"), folge);

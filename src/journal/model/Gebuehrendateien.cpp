@@ -8,17 +8,9 @@ namespace journal {
 
 Gebuehrenposten EinstellungspostenLesen(const QString& datenverzeichnis, const QString& name, int anzahl) {
   Gebuehrenposten g;
-  const QString pfad = vb::DateiFinden(datenverzeichnis, name);
-  if (auto items = EinstellungsdateiLesen(datenverzeichnis, name, 0, &g.fehler)) {
-    g.posten = *items;
-    if (items->size() < anzahl)
-      g.fehler = QStringLiteral("Die Einstellungsdatei %1 enthält %2 Einträge, erwartet werden %3.")
-                     .arg(pfad)
-                     .arg(items->size())
-                     .arg(anzahl);
-  }
-  while (g.posten.size() < anzahl) g.posten << QString();
-  g.posten = g.posten.mid(0, anzahl);
+  // a short file is damaged: none of its items is kept
+  if (auto items = EinstellungsdateiLesen(datenverzeichnis, name, anzahl, &g.fehler)) g.posten = items->mid(0, anzahl);
+  else g.posten = QStringList(anzahl, QString());
   return g;
 }
 
@@ -44,8 +36,9 @@ bool GebQSchreiben(const QString& datenverzeichnis, const QStringList& posten, Q
 }
 
 QString RabattPostleitzahlLesen(const QString& datenverzeichnis) {
-  const auto items =
-      vb::Einstellungsdatei::Lesen(vb::DateiFinden(datenverzeichnis, QStringLiteral("gebuehren2.ini")));
+  // a file without the seventeen rates is damaged (Gebuehren2Lesen names it): no postcode then
+  const auto items = vb::Einstellungsdatei::Lesen(vb::DateiFinden(datenverzeichnis, QStringLiteral("gebuehren2.ini")),
+                                                  kGebuehren2Posten, nullptr);
   return items ? items->value(kRabattPostleitzahlPosten - 1) : QString();
 }
 

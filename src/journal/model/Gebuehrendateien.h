@@ -3,9 +3,9 @@
 // 10 and 12 to 17 the guest rates per night, items 1 to 8 and 11 the rates of the CHF yearly
 // list; an eighteenth item, the postcode whose tenants get the residents' discount, follows
 // them, so readers of seventeen items are unaffected). Both are settings files of one item a
-// line, found without regard to the case of their names. The readers return every item the
-// file holds, filled up with empty items to the full count, and a message naming the file
-// when it is missing, unreadable or short. The writers write every item quoted, whole or not
+// line, found without regard to the case of their names. The readers return the full count of
+// items, and a message naming the file when it is missing, unreadable or damaged: a file with
+// fewer items than the full count is damaged, and all its items are empty then. The writers write every item quoted, whole or not
 // at all, and refuse an item holding a double quote.
 #pragma once
 
@@ -34,7 +34,7 @@ Gebuehrenposten Gebuehren2Lesen(const QString& datenverzeichnis);
 bool GebQSchreiben(const QString& datenverzeichnis, const QStringList& posten, QString* fehler);
 
 // Item 18 of gebuehren2.ini: the postcode of the residents' discount ("RabattPostleitzahl");
-// empty (nobody gets the discount) when the file has no such item.
+// empty (nobody gets the discount) when the file has no such item or is damaged.
 constexpr int kRabattPostleitzahlPosten = 18;
 QString RabattPostleitzahlLesen(const QString& datenverzeichnis);
 // Writes the seventeen items and the discount postcode as gebuehren2.ini.

@@ -1,6 +1,6 @@
 #include "journal/model/Journalliste.h"
 
-#include "journal/model/Gebuehrendateien.h"
+#include "core/model/Breitendatei.h"
 #include "journal/schema/VrsgSchema.h"
 #include "platform/db/Schema.h"
 #include "platform/vb/Dateien.h"
@@ -58,10 +58,12 @@ QList<int> SchalterSpalten(int schalter) {
   return s;
 }
 
-QList<bool> SpaltenschalterLesen(const QString& datenverzeichnis) {
-  const Gebuehrenposten p = EinstellungspostenLesen(datenverzeichnis, QStringLiteral("journals.ini"), kSpaltenschalter);
+QList<bool> SpaltenschalterLesen(const QString& datenverzeichnis, QString* meldung) {
+  const std::optional<QStringList> items =
+      core::SchalterLesen(vb::DateiFinden(datenverzeichnis, QStringLiteral("journals.ini")), kSpaltenschalter, meldung,
+                          QStringLiteral("die Spaltenschalter bleiben aus; „Speichern“ schreibt die Datei neu."));
   QList<bool> an;
-  for (int i = 1; i <= kSpaltenschalter; ++i) an << (p.item(i) == QStringLiteral("1"));
+  for (int i = 0; i < kSpaltenschalter; ++i) an << (items && items->at(i) == QStringLiteral("1"));
   return an;
 }
 

@@ -36,8 +36,10 @@ constexpr int kSchalterbreite = 800;  // twips of a column switched on
 QString Schalterbeschriftung(int schalter);
 // The grid columns switch i governs (1: column 1 ... 9: columns 9 to 17, 10..19: position 1..10).
 QList<int> SchalterSpalten(int schalter);
-// The 19 switches as stored: true where the item is "1" (a missing or short file: false).
-QList<bool> SpaltenschalterLesen(const QString& datenverzeichnis);
+// The 19 switches as stored: true where the item is "1"; all false for a missing file, and for
+// a damaged one (core::SchalterLesen), then with `meldung` naming it and that they stay off
+// until "Speichern" writes the file anew.
+QList<bool> SpaltenschalterLesen(const QString& datenverzeichnis, QString* meldung = nullptr);
 bool SpaltenschalterSchreiben(const QString& datenverzeichnis, const QList<bool>& an, QString* fehler);
 
 // The list handed to Excel: the columns whose width is not 0, in order, every row; in the

@@ -17,11 +17,10 @@ QString Exvrsg2() { return QStringLiteral("exvrsg2.ini"); }
 
 Wartelistengebuehren WartelistengebuehrenLesen(const QString& datenverzeichnis) {
   Wartelistengebuehren g;
-  const std::optional<QStringList> items = EinstellungsdateiLesen(datenverzeichnis, GebQ2(), 0, &g.fehler);
+  const std::optional<QStringList> items = EinstellungsdateiLesen(datenverzeichnis, GebQ2(), 2, &g.fehler);
   if (!items) return g;
-  g.anzahl = static_cast<int>(items->size());
-  g.bearbeitung = items->value(0);
-  g.neuanmeldung = items->value(1);
+  g.bearbeitung = items->at(0);
+  g.neuanmeldung = items->at(1);
   return g;
 }
 
@@ -32,7 +31,7 @@ bool WartelistengebuehrenSchreiben(const QString& datenverzeichnis, const QStrin
 }
 
 std::optional<QString> WartelistenstichtagLesen(const QString& datenverzeichnis, QString* fehler) {
-  const std::optional<QStringList> items = EinstellungsdateiLesen(datenverzeichnis, Exvrsg2(), 1, fehler);
+  const std::optional<QStringList> items = EinstellungsdateiLesen(datenverzeichnis, Exvrsg2(), 2, fehler);
   if (!items) return std::nullopt;
   return items->at(0);
 }

@@ -12,15 +12,14 @@ namespace journal {
 struct Wartelistengebuehren {
   QString bearbeitung;   // item 1 "Bearbeitungsgebühr Warteliste"
   QString neuanmeldung;  // item 2 "Neuer Mieter in Warteliste"
-  int anzahl = 0;        // items the file holds
-  QString fehler;        // the file is missing or unreadable (names it)
+  QString fehler;        // the file is missing, unreadable or damaged (names it); both items empty then
 };
 Wartelistengebuehren WartelistengebuehrenLesen(const QString& datenverzeichnis);
 bool WartelistengebuehrenSchreiben(const QString& datenverzeichnis, const QString& bearbeitung,
                                    const QString& neuanmeldung, QString* fehler);
 
 // Item 1 of exvrsg2.ini as typed; nullopt with a message naming the file when it is missing
-// or empty.
+// or damaged (fewer than the two items its writer writes).
 std::optional<QString> WartelistenstichtagLesen(const QString& datenverzeichnis, QString* fehler);
 bool WartelistenstichtagSchreiben(const QString& datenverzeichnis, const QString& stichtag, QString* fehler);
 // A cut-off date as the settings dialog takes it: "d.m.yyyy" or "dd.mm.yyyy" of a real day,

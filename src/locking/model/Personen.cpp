@@ -145,15 +145,11 @@ bool PersonenExportieren(const db::Database& marina, const QString& pfad, int64_
   });
 }
 
-QList<int> SpaltenbreitenLesen(const QString& pfad, int anzahl) {
+QList<int> SpaltenbreitenLesen(const QString& pfad, int anzahl, QString* meldung, const QString& folge) {
   QStringList items;
-  core::BreitenLesen(pfad, anzahl, &items);
+  core::BreitenLesen(pfad, anzahl, &items, meldung, folge);
   QList<int> breiten;
-  for (int i = 0; i < anzahl; ++i) {
-    bool ok = false;
-    const int b = i < items.size() ? items.at(i).trimmed().toInt(&ok) : 0;
-    breiten << (ok ? b : 1200);
-  }
+  for (const QString& i : items) breiten << (i.isEmpty() ? 1200 : i.toInt());
   return breiten;
 }
 

@@ -59,8 +59,10 @@ bool TextExportZeile(const QStringList& felder, QByteArray* zeile, int* schlecht
 bool TextExportieren(const db::Database& marina, const QString& sql, int felder, const QString& pfad, int64_t* anzahl,
                      QString* fehler, const std::function<QString(const std::vector<db::Value>&, int)>& unschreibbar);
 
-// Column widths of a width file with `anzahl` lines (pd.ini 13, hs.ini 17): a missing file, a
-// missing line or one that is no whole number gives 1200 twips for that column.
-QList<int> SpaltenbreitenLesen(const QString& pfad, int anzahl);
+// Column widths of a width file with `anzahl` lines (pd.ini 13, hs.ini 17): a missing or
+// damaged file (core::BreitenLesen) gives 1200 twips for every column, a damaged one with
+// `meldung` naming it, followed by `folge`.
+QList<int> SpaltenbreitenLesen(const QString& pfad, int anzahl, QString* meldung = nullptr,
+                               const QString& folge = QString());
 
 }  // namespace locking

@@ -51,7 +51,6 @@ QString GebuehrLesen(const QString& datenverzeichnis, double* betrag) {
   const journal::Wartelistengebuehren geb = journal::WartelistengebuehrenLesen(datenverzeichnis);
   const QString gebItem = QStringLiteral("GebQ2.ini, Eintrag 2 (Neuer Mieter in Warteliste): ");
   if (!geb.fehler.isEmpty()) return gebItem + geb.fehler;
-  if (geb.anzahl < 2) return gebItem + QStringLiteral("die Datei enthält keinen Eintrag 2");
   if (!IstBetrag(geb.neuanmeldung, betrag)) return gebItem + QStringLiteral("\"%1\" ist keine Zahl").arg(geb.neuanmeldung);
   return {};
 }

@@ -25,8 +25,6 @@ Uebertragungsvorgaben UebertragungsvorgabenLesen(const QString& datenverzeichnis
   const QString gebItem = QStringLiteral("GebQ2.ini, Eintrag 1 (Bearbeitungsgebühr Warteliste): ");
   if (!g.fehler.isEmpty())
     fehler << gebItem + g.fehler;
-  else if (g.anzahl < 1)
-    fehler << gebItem + QStringLiteral("die Datei ist leer");
   else if (!IstBetrag(g.bearbeitung))
     fehler << gebItem + QStringLiteral("\"%1\" ist keine Zahl").arg(g.bearbeitung);
   else

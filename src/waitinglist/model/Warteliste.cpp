@@ -146,10 +146,11 @@ QList<int> Entwurfsbreiten() {
   return {400, 1000, 700, 1200, 1400, 1800, 600, 1400, 600, 1200, 1200, 1200, 800, 800, 1200, 900, 1800, 3000};
 }
 
-Spaltenbreiten BreitenLaden(const QString& datenverzeichnis, const Listensatz& satz) {
+Spaltenbreiten BreitenLaden(const QString& datenverzeichnis, const Listensatz& satz, QString* meldung) {
   Spaltenbreiten b;
   QStringList items;
-  if (core::BreitenLesen(vb::DateiFinden(datenverzeichnis, satz.breitenDatei), kBreiten, &items)) {
+  if (core::BreitenLesen(vb::DateiFinden(datenverzeichnis, satz.breitenDatei), kBreiten, &items, meldung,
+                         core::BreitenFolge(QStringLiteral("„Beenden“")))) {
     b.items = items;
     for (const QString& i : items) b.breiten << i.toInt();
     b.ausDatei = true;

@@ -52,15 +52,16 @@ void WartendeLesen(const db::Database& warteliste, const Liste& liste, const std
                    const std::function<void(const std::vector<db::Value>&)>& zeile);
 
 // The stored column widths (wmelvo.ini): items as read and the widths applied to the grids.
-// A missing or short file, or an item that is no whole number, gives the design widths with
-// every switch ticked, so a save after it never hides every column.
+// A missing file, or a damaged one (core::BreitenLesen: short, an item that is no whole
+// number, binary bytes), gives the design widths with every switch ticked, so a save after it
+// never hides every column; a damaged one also `meldung` naming it.
 struct Spaltenbreiten {
   QStringList items;   // 18 texts; a switch is unticked exactly for "0"
   QList<int> breiten;  // 18 widths in twips
   bool ausDatei = false;
 };
 QList<int> Entwurfsbreiten();
-Spaltenbreiten BreitenLaden(const QString& datenverzeichnis, const Listensatz& satz);
+Spaltenbreiten BreitenLaden(const QString& datenverzeichnis, const Listensatz& satz, QString* meldung = nullptr);
 bool BreitenSpeichern(const QString& datenverzeichnis, const Listensatz& satz, const QList<int>& breiten,
                       QString* fehler);
 
