@@ -173,7 +173,8 @@ Listenfenster::Listenfenster(const Listensatz& satz, const Fensterbild& bild, in
       bild_(bild),
       liegeplatzId_(liegeplatzId),
       teile_(static_cast<size_t>(bild.listen)),
-      staende_(static_cast<size_t>(bild.listen)) {}
+      staende_(static_cast<size_t>(bild.listen)),
+      gezeigt_(static_cast<size_t>(bild.listen)) {}
 
 const db::Database& ListenDatenbank(const Listensatz& satz) {
   return satz.datenbank == QStringLiteral("wartelisteT.mdb") ? core::P().dbWartelisteT : core::P().dbWarteliste;
@@ -390,7 +391,9 @@ void Listenfenster::TabWaehlen(int n) {
 }
 
 void Listenfenster::ListeFuellen(int n) {
-  ListeInGrid(teil(n).grid, ListeLesen(datenbank(), satz_.liste(n)), bild_.koepfe(satz_.liste(n)));
+  Listeninhalt inhalt = ListeLesen(datenbank(), satz_.liste(n));
+  ListeInGrid(teil(n).grid, inhalt, bild_.koepfe(satz_.liste(n)));
+  gezeigt_[static_cast<size_t>(n - 1)] = std::move(inhalt.gezeigt);
   Breiter();
 }
 

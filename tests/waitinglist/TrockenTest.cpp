@@ -339,15 +339,17 @@ TEST_F(TrockenTest, TransferPostsOncePerYearUnderItsOwnKeysAndWritesItsOwnDateFi
   ASSERT_EQ(trocken, muster);  // same table and ID in both databases
   const Uebertragungsvorgaben v = UebertragungsvorgabenLesen(p().sDatenverzeichnis);
   ASSERT_EQ(v.fehler, QString());
-  const Uebertragungsergebnis wasser = Uebertragen(wl(), p().sDatenverzeichnis, satz(), v, QDate(2020, 7, 1));
+  const Uebertragungsergebnis wasser = Uebertragen(wl(), p().sDatenverzeichnis, satz(), v, QDate(2020, 7, 1), Gezeigt(wl(), satz()));
   ASSERT_EQ(wasser.fehler, QString());
   const Uebertragungsergebnis erst =
-      Uebertragen(p().dbWartelisteT, p().sDatenverzeichnis, Trockenliegeplaetze(), v, QDate(2020, 7, 1));
+      Uebertragen(p().dbWartelisteT, p().sDatenverzeichnis, Trockenliegeplaetze(), v, QDate(2020, 7, 1),
+                  Gezeigt(p().dbWartelisteT, Trockenliegeplaetze()));
   ASSERT_EQ(erst.fehler, QString());
   EXPECT_EQ(erst.gebucht, 4);  // one in each list
   EXPECT_EQ(Quellschluessel(Trockenliegeplaetze(), Trockenliegeplaetze().liste(1), 5, 2020), u"WLTWL-Einheimische52020"_s);
   const Uebertragungsergebnis zweit =
-      Uebertragen(p().dbWartelisteT, p().sDatenverzeichnis, Trockenliegeplaetze(), v, QDate(2020, 7, 2));
+      Uebertragen(p().dbWartelisteT, p().sDatenverzeichnis, Trockenliegeplaetze(), v, QDate(2020, 7, 2),
+                  Gezeigt(p().dbWartelisteT, Trockenliegeplaetze()));
   EXPECT_EQ(zweit.gebucht, 0);
   EXPECT_EQ(zweit.bereits, 4);
   // the second run posted nothing: its date file keeps the day of the first

@@ -120,11 +120,30 @@ void WartendeLesen(const db::Database& warteliste, const Liste& liste, const std
   }
 }
 
+const std::vector<int>& Buchungsordinale() {
+  static const std::vector<int> o{2, 3, 4, 5, 6, 7};
+  return o;
+}
+
+core::Listenstand Buchungsstand(const Liste& liste) {
+  QStringList namen;
+  for (int o : Buchungsordinale()) namen << Spaltenname(liste, o);
+  return core::Listenstand(namen);
+}
+
+void BuchungsstandZeile(core::Listenstand& stand, const std::vector<db::Value>& w) {
+  QList<db::Value> werte;
+  for (int o : Buchungsordinale()) werte << w[static_cast<size_t>(o)];
+  stand.Zeile(w[0], werte);
+}
+
 Listeninhalt ListeLesen(const db::Database& warteliste, const Liste& liste) {
   Listeninhalt inhalt;
+  inhalt.gezeigt = Buchungsstand(liste);
   const bool mitLand = MitLand(liste);
   int nummer = 0;
   WartendeLesen(warteliste, liste, {}, [&](const std::vector<db::Value>& w) {
+    BuchungsstandZeile(inhalt.gezeigt, w);
     Listenzeile& z = inhalt.zeilen.emplace_back();
     for (int c = 1; c < kGridSpalten; ++c) {
       const int o = OrdinalVonSpalte(c);

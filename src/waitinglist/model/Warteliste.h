@@ -4,6 +4,7 @@
 // Uebertragung.h.
 #pragma once
 
+#include "core/model/Listenstand.h"
 #include "core/model/Satzstand.h"
 #include "platform/db/Database.h"
 #include "waitinglist/model/Listensatz.h"
@@ -40,7 +41,18 @@ struct Listenzeile {
 struct Listeninhalt {
   QList<Listenzeile> zeilen;  // the waiting applicants in the order of the source
   bool leereZeile = false;    // lists 3 and 4 without applicants show one empty row
+  // the same applicants by ID with the values the journal transfer posts from, taken from
+  // this read: what the list shows, which the transfer posts or nothing (Uebertragung.h)
+  core::Listenstand gezeigt;
 };
+
+// The applicant columns (ordinals) the journal transfer posts from: Eingang, Vorname, Name,
+// Adresse, PLZ, Ort.
+const std::vector<int>& Buchungsordinale();
+// A record of waiting applicants of the list with those columns (by the table's names), empty.
+core::Listenstand Buchungsstand(const Liste& liste);
+// Adds the applicant `w` (the table's values by ordinal, as WartendeLesen gives them) to it.
+void BuchungsstandZeile(core::Listenstand& stand, const std::vector<db::Value>& w);
 
 // Reads the list's source anew (its view, list 4 its table) and keeps the waiting
 // applicants (no berth assigned), numbered 1, 2, ...
