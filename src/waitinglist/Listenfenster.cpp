@@ -519,8 +519,19 @@ void Listenfenster::Loeschen(int n) {
     return;
   }
   if (ui::MsgBox(QStringLiteral("Sind Sie Sicher?"), ui::vbYesNo, QStringLiteral("Hinweis")) != ui::vbYes) return;
-  // deleted elsewhere meanwhile: the boundary says so; the panel and the selection stay
-  if (!core::AktionAusfuehren([&] { waitinglist::Loeschen(datenbank(), satz_.liste(n), *id); })) return;
+  // deleted or changed elsewhere since the click: said so and nothing is deleted; the panel
+  // and the selection stay
+  bool geaendert = false;
+  if (!core::AktionAusfuehren([&] {
+        try {
+          waitinglist::Loeschen(datenbank(), satz_.liste(n), *id, &staende_[static_cast<size_t>(n - 1)]);
+        } catch (const db::Konflikt& k) {
+          geaendert = true;
+          core::GeaendertMelden(k.meldung());
+        }
+      }) ||
+      geaendert)
+    return;
   auswahl_.Vergessen(n);
   ListeFuellen(n);
 }

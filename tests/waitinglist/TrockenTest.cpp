@@ -11,6 +11,7 @@
 #include "platform/print/Drucker.h"
 #include "platform/vb/Dateien.h"
 #include "support/Arbeitsplatz.h"
+#include "support/Maus.h"
 #include "support/Responder.h"
 #include "waitinglist/model/Uebertragung.h"
 #include "waitinglist/warteliste.h"
@@ -292,6 +293,36 @@ TEST_F(TrockenTest, ChangeRefusedByAnotherWorkstationsChangeShowsTheStoredValues
     }
     EXPECT_EQ(Wert(d, tabelle, id, u"Mobil"_s).toString(), u"079 333 33 33"_s);
     EXPECT_EQ(Wert(d, tabelle, id, u"Ort"_s).toString(), u"Nerrau"_s);
+  }
+}
+
+// Another workstation changes the clicked applicant while "Sind Sie Sicher?" stands, in the
+// water list and in the dry list: "Löschen" deletes nothing, says which columns changed, and
+// the panel keeps the entry.
+TEST_F(TrockenTest, DeleteOfAnApplicantChangedElsewhereWhileTheQuestionStandsDeletesNothing) {
+  const QString tabelle = u"WL-Auswärtige"_s;
+  for (const bool trocken : {false, true}) {
+    SCOPED_TRACE(trocken ? "dry" : "water");
+    const db::Database& d = trocken ? p().dbWartelisteT : wl();
+    const qint64 id = Anlegen(d, tabelle, {{2, u"06.06.2019"_s}, {3, u"Eva"_s}, {4, u"Konflikt"_s}, {7, u"Tolm"_s}});
+    Wartelistenfenster* w = Menue(trocken);
+    const auto& t = w->teil(2);
+    w->TabStrip1->setCurrentIndex(1);
+    testing_support::ZelleKlicken(*t.grid, Zeile(w, 2, u"Konflikt"_s), 2);
+    ASSERT_EQ(t.text[4]->text(), u"Konflikt"_s);
+    testing_support::AndererArbeitsplatz anderer(d.path());
+    QByteArray vorher;
+    ScriptedResponder r;
+    r.yes(u"Sind Sie Sicher?"_s).dabei([&] {
+      anderer.Ausfuehren(u"UPDATE \"WL-Auswärtige\" SET ZugewiesenPlatzNr = '12' WHERE ID = ?"_s, {id});
+      vorher = anderer.Abdruck(u"SELECT * FROM \"WL-Auswärtige\" ORDER BY ID"_s);
+    });
+    r.ok(u"(Gesuchsteller Konflikt Eva: ZugewiesenPlatzNr); er wurde nicht gelöscht."_s);
+    testing_support::Klicken(*t.loeschen);
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    EXPECT_EQ(r.asked().back().title, u"Datensatz geändert"_s);
+    EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM \"WL-Auswärtige\" ORDER BY ID"_s), vorher);
+    EXPECT_EQ(t.text[4]->text(), u"Konflikt"_s);
   }
 }
 

@@ -186,6 +186,22 @@ void Satzstand::Vorhanden(const db::Database& db, const QString& tabelle, const 
   if (!zeileLesen(db, tabelle, schluesselspalte, schluessel, {}, &keine)) throw db::Geloescht();
 }
 
+void Satzstand::Loeschen(const db::Database& db, const QString& bezeichnung) const {
+  db::Transaktion t(db);
+  try {
+    Pruefen(db, bezeichnung);
+  } catch (const db::Konflikt&) {
+    QStringList geaendert = wache_.Geaendert(spalten_);
+    for (const QString& s : spalten_)
+      if (!geaendert.contains(s, Qt::CaseInsensitive) && schonAnders({s})) geaendert << s;
+    throw db::Konflikt(QStringLiteral("Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert (%1: %2); "
+                                      "er wurde nicht gelöscht.")
+                           .arg(bezeichnung, geaendert.join(QStringLiteral(", "))));
+  }
+  Loeschen(db, tabelle_, schluesselspalte_, schluessel_);
+  t.commit();
+}
+
 void Satzstand::Loeschen(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
                          const db::Value& schluessel) {
   if (db.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tabellenname(tabelle), db::Bezeichner(schluesselspalte)),

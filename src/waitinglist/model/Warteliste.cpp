@@ -204,7 +204,9 @@ QStringList Aenderungsspalten(const Liste& liste) {
 }
 
 core::Satzstand AenderungsStand(const db::Database& warteliste, const Liste& liste, qint64 id) {
-  return core::Satzstand::Gelesen(warteliste, liste.tabelle, QStringLiteral("ID"), Aenderungsspalten(liste), db::Value(id));
+  // with the berth an applicant was given: one assigned elsewhere since is no longer the row shown
+  return core::Satzstand::Gelesen(warteliste, liste.tabelle, QStringLiteral("ID"),
+                                  Aenderungsspalten(liste) << Spaltenname(liste, 18), db::Value(id));
 }
 
 void Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, const Angaben& angaben,
@@ -246,8 +248,12 @@ void Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, cons
   }
 }
 
-void Loeschen(const db::Database& warteliste, const Liste& liste, qint64 id) {
-  core::Satzstand::Loeschen(warteliste, liste.tabelle, QStringLiteral("ID"), db::Value(id));
+void Loeschen(const db::Database& warteliste, const Liste& liste, qint64 id, const core::Satzstand* stand) {
+  if (stand && stand->Gemerkt() && stand->Schluessel() == db::Value(id))
+    stand->Loeschen(warteliste, QStringLiteral("Gesuchsteller ") + stand->Wert(Spaltenname(liste, 4)).toString() + u' ' +
+                                    stand->Wert(Spaltenname(liste, 3)).toString());
+  else
+    core::Satzstand::Loeschen(warteliste, liste.tabelle, QStringLiteral("ID"), db::Value(id));
 }
 
 QString FreienPlatzPruefen(const db::Database& marina, int64_t id, QString* platzNr) {

@@ -94,7 +94,8 @@ db::Value TextOderNull(const QString& text);
 QStringList Aenderungsspalten();
 QStringList Aenderungsspalten(const Liste& liste);
 
-// The applicant's row as a row click showed it, for the conflict check of "Daten Ändern".
+// The applicant's row as a row click showed it (the columns a change writes and the berth
+// given), for the conflict check of "Daten Ändern" and "Löschen".
 core::Satzstand AenderungsStand(const db::Database& warteliste, const Liste& liste, qint64 id);
 
 // Writes the panel into the applicant's row (by ID) of the list's table, in one transaction.
@@ -105,8 +106,10 @@ core::Satzstand AenderungsStand(const db::Database& warteliste, const Liste& lis
 // copy get the export check; after the write the copy is renewed.
 void Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, const Angaben& angaben,
              core::Satzstand* stand = nullptr);
-// Deletes the applicant's row; db::Geloescht when it was gone already.
-void Loeschen(const db::Database& warteliste, const Liste& liste, qint64 id);
+// Deletes the applicant's row; db::Geloescht when it was gone already. With `stand` (the copy
+// taken at the row click) another workstation's change since throws db::Konflikt naming the
+// changed columns, and nothing is deleted.
+void Loeschen(const db::Database& warteliste, const Liste& liste, qint64 id, const core::Satzstand* stand = nullptr);
 
 // The assignment of an applicant to the berth the data sheet is bound to.
 struct Zuweisung {
