@@ -58,6 +58,18 @@ class TrockenTest : public WartelisteTest {
     p().dienste.aufrufen(core::einstieg::warteliste);
     return warteliste::Instanz();
   }
+  // A new applicant "Konflikt" of list 2 of the water or dry list, its row pressed by the mouse
+  // in the window opened from the menu (`fenster`).
+  qint64 KonfliktKlicken(bool trocken, Wartelistenfenster** fenster) {
+    const db::Database& d = trocken ? p().dbWartelisteT : wl();
+    const qint64 id =
+        Anlegen(d, u"WL-Auswärtige"_s, {{2, u"06.06.2019"_s}, {3, u"Eva"_s}, {4, u"Konflikt"_s}, {7, u"Tolm"_s}});
+    Wartelistenfenster* w = *fenster = Menue(trocken);
+    w->TabStrip1->setCurrentIndex(1);
+    testing_support::ZelleKlicken(*w->teil(2).grid, Zeile(w, 2, u"Konflikt"_s), 2);
+    EXPECT_EQ(w->teil(2).text[4]->text(), u"Konflikt"_s);
+    return id;
+  }
   // Every applicant row of warteliste.mdb, to show it untouched.
   QStringList WasserAbdruck() {
     QStringList zeilen;
@@ -269,10 +281,9 @@ TEST_F(TrockenTest, ChangeRefusedByAnotherWorkstationsChangeShowsTheStoredValues
   for (const bool trocken : {false, true}) {
     SCOPED_TRACE(trocken ? "dry" : "water");
     const db::Database& d = trocken ? p().dbWartelisteT : wl();
-    const qint64 id = Anlegen(d, tabelle, {{2, u"06.06.2019"_s}, {3, u"Eva"_s}, {4, u"Konflikt"_s}, {7, u"Tolm"_s}});
-    Wartelistenfenster* w = Menue(trocken);
+    Wartelistenfenster* w = nullptr;
+    const qint64 id = KonfliktKlicken(trocken, &w);
     const auto& t = w->teil(2);
-    t.grid->Click(Zeile(w, 2, u"Konflikt"_s), 2);
     t.text[3]->setText(u"Getippt"_s);
     testing_support::AndererArbeitsplatz anderer(d.path());
     anderer.Ausfuehren(u"UPDATE \"WL-Auswärtige\" SET Ort = 'Nerrau', Vorname = 'Eva Maria' WHERE ID = ?"_s, {id});
@@ -300,16 +311,12 @@ TEST_F(TrockenTest, ChangeRefusedByAnotherWorkstationsChangeShowsTheStoredValues
 // water list and in the dry list: "Löschen" deletes nothing, says which columns changed, and
 // the panel keeps the entry.
 TEST_F(TrockenTest, DeleteOfAnApplicantChangedElsewhereWhileTheQuestionStandsDeletesNothing) {
-  const QString tabelle = u"WL-Auswärtige"_s;
   for (const bool trocken : {false, true}) {
     SCOPED_TRACE(trocken ? "dry" : "water");
     const db::Database& d = trocken ? p().dbWartelisteT : wl();
-    const qint64 id = Anlegen(d, tabelle, {{2, u"06.06.2019"_s}, {3, u"Eva"_s}, {4, u"Konflikt"_s}, {7, u"Tolm"_s}});
-    Wartelistenfenster* w = Menue(trocken);
+    Wartelistenfenster* w = nullptr;
+    const qint64 id = KonfliktKlicken(trocken, &w);
     const auto& t = w->teil(2);
-    w->TabStrip1->setCurrentIndex(1);
-    testing_support::ZelleKlicken(*t.grid, Zeile(w, 2, u"Konflikt"_s), 2);
-    ASSERT_EQ(t.text[4]->text(), u"Konflikt"_s);
     testing_support::AndererArbeitsplatz anderer(d.path());
     QByteArray vorher;
     ScriptedResponder r;
