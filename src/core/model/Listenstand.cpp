@@ -132,6 +132,17 @@ void Listenstand::Zeile(const db::Value& schluessel, const QList<db::Value>& wer
   for (qsizetype i = 0; i < spalten_.size(); ++i) werte_ << werte.value(i);
 }
 
+Listenstand Listenstand::AlleSpalten(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
+                                     const QString& bedingung, const QList<db::Value>& parameter) {
+  const QString quelle = db::Bezeichner(tabelle);
+  QStringList spalten;
+  const db::Recordset leer = db.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE 0").arg(quelle), db::Art::Snapshot);
+  for (int i = 0; i < leer.FieldCount(); ++i) spalten << leer.Fields(i).Name();
+  const QString schluessel = db::Bezeichner(schluesselspalte);
+  return Lesen(db, spalten,
+               QStringLiteral("SELECT %1, * FROM %2 WHERE %3 ORDER BY %1").arg(schluessel, quelle, bedingung), parameter);
+}
+
 Listenstand Listenstand::Lesen(const db::Database& db, QStringList spalten, const QString& abfrage,
                                const QList<db::Value>& parameter) {
   Listenstand s(std::move(spalten), abfrage, parameter);

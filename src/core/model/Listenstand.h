@@ -98,6 +98,11 @@ class Listenstand {
   // The rows of the query (see the constructor), read now.
   static Listenstand Lesen(const db::Database& db, QStringList spalten, const QString& abfrage,
                            const QList<db::Value>& parameter = {});
+  // Every column of the rows of `tabelle` that `bedingung` selects (an SQL condition with
+  // `parameter` bound), keyed by `schluesselspalte`, as stored now: the rows a delete after a
+  // question names, recorded when the question is asked (the table's columns as it has them).
+  static Listenstand AlleSpalten(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
+                                 const QString& bedingung, const QList<db::Value>& parameter);
   // A computation's read of the rows of `abfrage` (without parameters): each row goes to
   // `zeile`; with `stand`, the record of them is made from the same read, room for `erwartet`
   // rows taken first.

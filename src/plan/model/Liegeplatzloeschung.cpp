@@ -7,15 +7,7 @@ namespace plan {
 
 core::Listenstand LiegeplaetzeLesen(const db::Database& marina, const QString& bedingung,
                                     const QList<db::Value>& parameter) {
-  // the table's columns as it has them now, so a column added later is recorded too
-  QStringList spalten;
-  const db::Recordset leer =
-      marina.OpenRecordset(QStringLiteral("SELECT * FROM Liegeplatz WHERE 0"), db::Art::Snapshot);
-  for (int i = 0; i < leer.FieldCount(); ++i) spalten << leer.Fields(i).Name();
-  return core::Listenstand::Lesen(marina, spalten,
-                                  QStringLiteral("SELECT ID, * FROM Liegeplatz WHERE ") + bedingung +
-                                      QStringLiteral(" ORDER BY ID"),
-                                  parameter);
+  return core::Listenstand::AlleSpalten(marina, QStringLiteral("Liegeplatz"), QStringLiteral("ID"), bedingung, parameter);
 }
 
 core::Listenstand LiegeplaetzeDerPolygone(const db::Database& marina, const QStringList& primaryIds) {
