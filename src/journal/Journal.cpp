@@ -770,12 +770,12 @@ void JournalRegistrieren() {
         ui::vbYes)
       return;
     core::AktionAusfuehren([j, nr, &gezeigt] {
-      QString geaendert;
-      const Loeschergebnis e = EintragLoeschen(VrsgOeffnen(core::P().sDatenverzeichnis), nr, &gezeigt, &geaendert);
-      if (e == Loeschergebnis::Geaendert)
-        core::GeaendertMelden(geaendert);
-      else if (e != Loeschergebnis::Geloescht)
-        ui::MsgBox(LoeschMeldung(e), ui::vbExclamation);
+      try {
+        const Loeschergebnis e = EintragLoeschen(VrsgOeffnen(core::P().sDatenverzeichnis), nr, &gezeigt);
+        if (e != Loeschergebnis::Geloescht) ui::MsgBox(LoeschMeldung(e), ui::vbExclamation);
+      } catch (const db::Konflikt& k) {
+        core::GeaendertMelden(k.meldung());
+      }
       j->Actu1();
       j->Check20->setChecked(false);
       j->Check20->setChecked(true);

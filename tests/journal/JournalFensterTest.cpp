@@ -282,7 +282,8 @@ TEST(JournalFenster, LoeschenNurDerGezeigtenBuchung) {
         anderer.Ausfuehren(u"UPDATE Journal SET Name = 'Korrigiert' WHERE NR = ?"_s, {nr.toLongLong()});
         vorher = anderer.Abdruck(u"SELECT * FROM Journal"_s);
       });
-  r.ok(u"Die Buchung %1 wurde inzwischen an einem anderen Arbeitsplatz geändert (Name); sie wurde nicht gelöscht."_s.arg(nr));
+  r.ok(u"Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert (Buchung %1: Name); er wurde nicht "
+       "gelöscht."_s.arg(nr));
   testing_support::ZelleKlicken(*j->Grid10, 1, 3, Qt::RightButton);
   EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
   EXPECT_EQ(r.asked().back().title, u"Datensatz geändert"_s);

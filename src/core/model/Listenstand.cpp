@@ -78,6 +78,18 @@ QString UebertragungAbgelehnt(const Listenabweichung& a, const QString& was,
       .arg(was, a.Text(name, true, w), offen);
 }
 
+QString LoeschungAbgelehntText(const QString& name, const QStringList& spalten) {
+  return QStringLiteral("Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert (%1: %2); er wurde nicht "
+                        "gelöscht.")
+      .arg(name, spalten.join(QStringLiteral(", ")));
+}
+
+void GezeigteZeilePruefen(const db::Database& db, const Listenstand& gezeigt, const QString& name) {
+  const Listenabweichung a = gezeigt.Pruefen(db, Listenstand::Umfang::Genau);
+  if (!a.weg.isEmpty() || gezeigt.Leer()) throw db::Geloescht();
+  if (!a.geaendert.isEmpty()) throw db::Konflikt(LoeschungAbgelehntText(name, a.geaendert.front().spalten));
+}
+
 void Listenabweichung::Hinzufuegen(const Listenabweichung& weitere) {
   for (const Aenderung& w : weitere.geaendert) {
     auto gleich = std::find_if(geaendert.begin(), geaendert.end(),

@@ -72,6 +72,16 @@ QString UebertragungAbgelehnt(const Listenabweichung& a, const QString& was,
                               const std::function<QString(const db::Value&)>& name, const QString& weg,
                               const QString& offen);
 
+// The message of a delete refused because its row changed at another workstation since the
+// question: the row by `name` ("Buchung 17") and its changed columns, and that nothing was deleted.
+QString LoeschungAbgelehntText(const QString& name, const QStringList& spalten);
+
+class Listenstand;
+// Inside a delete's transaction, before anything is deleted: db::Geloescht when the one row of
+// `gezeigt` (AlleSpalten by its key when the question was asked) is gone, db::Konflikt with
+// LoeschungAbgelehntText when another workstation changed it since.
+void GezeigteZeilePruefen(const db::Database& db, const Listenstand& gezeigt, const QString& name);
+
 class Listenstand {
  public:
   // Which rows a comparison takes.

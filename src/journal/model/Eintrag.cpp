@@ -166,24 +166,14 @@ core::Listenstand EintragGezeigt(const db::Database& vrsg, qint64 nr) {
                                         {db::Value(nr)});
 }
 
-Loeschergebnis EintragLoeschen(const db::Database& vrsg, qint64 nr, const core::Listenstand* gezeigt, QString* meldung) {
+Loeschergebnis EintragLoeschen(const db::Database& vrsg, qint64 nr, const core::Listenstand* gezeigt) {
   db::Transaktion t(vrsg);
   db::Recordset rs = vrsg.OpenRecordset(QStringLiteral("SELECT NR, VRSGExport FROM Journal WHERE NR = ?"), {db::Value(nr)},
                                         db::Art::Snapshot);
   if (rs.Eof()) return Loeschergebnis::NichtGefunden;
   if (!rs(1).toString().isEmpty()) return Loeschergebnis::BereitsUebertragen;
   rs.Close();
-  if (gezeigt) {
-    const core::Listenabweichung a = gezeigt->Pruefen(vrsg, core::Listenstand::Umfang::Genau);
-    if (!a.geaendert.isEmpty()) {
-      if (meldung)
-        *meldung = QStringLiteral("Die Buchung %1 wurde inzwischen an einem anderen Arbeitsplatz geändert (%2); sie wurde "
-                                  "nicht gelöscht.")
-                       .arg(nr)
-                       .arg(a.geaendert.front().spalten.join(QStringLiteral(", ")));
-      return Loeschergebnis::Geaendert;
-    }
-  }
+  if (gezeigt) core::GezeigteZeilePruefen(vrsg, *gezeigt, QStringLiteral("Buchung %1").arg(nr));
   vrsg.Execute(QStringLiteral("DELETE FROM Journal WHERE NR = ? AND VRSGExport IS NULL"), {db::Value(nr)});
   vrsg.Execute(QStringLiteral("DELETE FROM Buchungsquelle WHERE NR = ?"), {db::Value(nr)});
   t.commit();
@@ -195,7 +185,6 @@ QString LoeschMeldung(Loeschergebnis e) {
     case Loeschergebnis::BereitsUebertragen:
       return QStringLiteral("Die Buchung wurde bereits an VRSG übertragen und kann nicht gelöscht werden.");
     case Loeschergebnis::NichtGefunden: return QStringLiteral("Die Buchung gibt es nicht mehr.");
-    case Loeschergebnis::Geaendert:
     case Loeschergebnis::Geloescht: break;
   }
   return {};

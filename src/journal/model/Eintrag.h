@@ -60,11 +60,10 @@ std::optional<qint64> Stornieren(const db::Database& vrsg, qint64 nr, const Eint
 core::Listenstand EintragGezeigt(const db::Database& vrsg, qint64 nr);
 // Deletes the entry with this NR if it is still open, and frees its source key; checked by key
 // inside the transaction. An exported entry is refused with the message naming why; with
-// `gezeigt` (EintragGezeigt when the question was asked) so is an entry changed elsewhere
-// since (Geaendert: `meldung` names its changed columns). Nothing is deleted then.
-enum class Loeschergebnis { Geloescht, NichtGefunden, BereitsUebertragen, Geaendert };
-Loeschergebnis EintragLoeschen(const db::Database& vrsg, qint64 nr, const core::Listenstand* gezeigt = nullptr,
-                               QString* meldung = nullptr);
+// `gezeigt` (EintragGezeigt when the question was asked) an entry changed elsewhere since
+// throws db::Konflikt naming "Buchung <NR>" and its changed columns. Nothing is deleted then.
+enum class Loeschergebnis { Geloescht, NichtGefunden, BereitsUebertragen };
+Loeschergebnis EintragLoeschen(const db::Database& vrsg, qint64 nr, const core::Listenstand* gezeigt = nullptr);
 QString LoeschMeldung(Loeschergebnis e);
 
 }  // namespace journal

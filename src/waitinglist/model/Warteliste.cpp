@@ -249,11 +249,10 @@ void Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, cons
 }
 
 void Loeschen(const db::Database& warteliste, const Liste& liste, qint64 id, const core::Satzstand* stand) {
-  if (stand && stand->Gemerkt() && stand->Schluessel() == db::Value(id))
-    stand->Loeschen(warteliste, QStringLiteral("Gesuchsteller ") + stand->Wert(Spaltenname(liste, 4)).toString() + u' ' +
-                                    stand->Wert(Spaltenname(liste, 3)).toString());
-  else
-    core::Satzstand::Loeschen(warteliste, liste.tabelle, QStringLiteral("ID"), db::Value(id));
+  const QString name = stand ? QStringLiteral("Gesuchsteller ") + stand->Wert(Spaltenname(liste, 4)).toString() + u' ' +
+                                   stand->Wert(Spaltenname(liste, 3)).toString()
+                             : QString();
+  core::Satzstand::Loeschen(warteliste, liste.tabelle, QStringLiteral("ID"), db::Value(id), stand, name);
 }
 
 QString FreienPlatzPruefen(const db::Database& marina, int64_t id, QString* platzNr) {
