@@ -20,6 +20,7 @@
 #include "platform/map/MapControl.h"
 #include "platform/print/CrvPrint.h"
 #include "platform/vb/Dateien.h"
+#include "support/Arbeitsplatz.h"
 #include "support/Desktop.h"
 #include "support/Gemalt.h"
 #include "support/Hafen.h"
@@ -412,6 +413,43 @@ TEST_F(SchliessplanFensterTest, OpenedFromAPlanItScrollsToTheDoorsCylinderOrSays
   p.dienste.aufrufen(core::einstieg::mousemenu_mnuGruppenSchluessel);
   EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
   EXPECT_EQ(antworten.texts(), (QStringList{T("NEUER EINTRAG! - Zylinder ist in der Datenbank nicht vorhanden!"), T("Neuer Datensatz!")}));
+}
+
+// Another workstation changes the cylinder or key group whose "löschen" asks, while the
+// question stands: nothing is deleted, and the message names it and what changed.
+TEST_F(SchliessplanFensterTest, ADeleteTakesTheCylinderOrGroupOnlyAsThePlanShowedIt) {
+  ScriptedResponder antworten;
+  DlgSchliessplan* w = Oeffnen();
+  ASSERT_TRUE(w);
+  namespace e = core::einstieg;
+  p.dienste.ersetzen(e::mousemenu_SPzylinder, [] {});
+  p.dienste.ersetzen(e::mousemenu_SPkey, [] {});
+  testing_support::AndererArbeitsplatz anderer(p.dbMarina.path());
+  auto abdruck = [&] {
+    return anderer.Abdruck(T("SELECT * FROM Zylinder ORDER BY ID")) + anderer.Abdruck(T("SELECT * FROM KeyGruppe ORDER BY ID")) +
+           anderer.Abdruck(T("SELECT * FROM KeyEinzel ORDER BY ID"));
+  };
+  // ohneName (row 1, its keys free) renamed; keller (column 1) given a key number
+  testing_support::ZelleKlicken(*w->Cell2->Raster(), 2, 1, Qt::RightButton);
+  QByteArray vorher;
+  antworten.yes(T("Zylinder wirklich löschen")).dabei([&] {
+    anderer.Ausfuehren(T("UPDATE Zylinder SET Bezeichnung = 'Werkstatt' WHERE ID = ?"), {QVariant(static_cast<qlonglong>(d.ohneName))});
+    vorher = abdruck();
+  });
+  antworten.ok(T("(Zylinder Nr. 2: Bezeichnung); er wurde nicht gelöscht."));
+  p.dienste.aufrufen(e::mousemenu_mnuSPzylinderErase);
+  EXPECT_EQ(abdruck(), vorher);
+  EXPECT_EQ(antworten.asked().back().title, T("Datensatz geändert"));
+
+  testing_support::ZelleKlicken(*w->Cell3->Raster(), 1, 2, Qt::RightButton);
+  antworten.yes(T("Schlüsselgruppe wirklich löschen")).dabei([&] {
+    anderer.Ausfuehren(T("UPDATE KeyGruppe SET SNummer = 'S-200' WHERE ID = ?"), {QVariant(static_cast<qlonglong>(d.keller))});
+    vorher = abdruck();
+  });
+  antworten.ok(T("(Schlüsselgruppe Keller: SNummer); er wurde nicht gelöscht."));
+  p.dienste.aufrufen(e::mousemenu_mnuSPkeyErase);
+  EXPECT_EQ(abdruck(), vorher);
+  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
 }
 
 TEST_F(SchliessplanFensterTest, TheDeletesThroughTheContextMenus) {
