@@ -74,6 +74,14 @@ class SchliessplanFensterTest : public ::testing::Test {
     p.dienste.aufrufen(core::einstieg::DlgSchliessplan);
     return DlgSchliessplan::Geladen() ? DlgSchliessplan::Instanz() : nullptr;
   }
+  // The window with its cell menus popping nothing, so that their entries act on the cell of
+  // the right press that popped them.
+  DlgSchliessplan* MitZellmenues() {
+    DlgSchliessplan* w = Oeffnen();
+    p.dienste.ersetzen(core::einstieg::mousemenu_SPzylinder, [] {});
+    p.dienste.ersetzen(core::einstieg::mousemenu_SPkey, [] {});
+    return w;
+  }
   void SpIni(const QByteArray& inhalt) {
     QFile f(vb::Pfad(p.sProgrammverzeichnis, T("sp.ini")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -419,11 +427,9 @@ TEST_F(SchliessplanFensterTest, OpenedFromAPlanItScrollsToTheDoorsCylinderOrSays
 // question stands: nothing is deleted, and the message names it and what changed.
 TEST_F(SchliessplanFensterTest, ADeleteTakesTheCylinderOrGroupOnlyAsThePlanShowedIt) {
   ScriptedResponder antworten;
-  DlgSchliessplan* w = Oeffnen();
+  DlgSchliessplan* w = MitZellmenues();
   ASSERT_TRUE(w);
   namespace e = core::einstieg;
-  p.dienste.ersetzen(e::mousemenu_SPzylinder, [] {});
-  p.dienste.ersetzen(e::mousemenu_SPkey, [] {});
   testing_support::AndererArbeitsplatz anderer(p.dbMarina.path());
   auto abdruck = [&] {
     return anderer.Abdruck(T("SELECT * FROM Zylinder ORDER BY ID")) + anderer.Abdruck(T("SELECT * FROM KeyGruppe ORDER BY ID")) +
@@ -454,12 +460,9 @@ TEST_F(SchliessplanFensterTest, ADeleteTakesTheCylinderOrGroupOnlyAsThePlanShowe
 
 TEST_F(SchliessplanFensterTest, TheDeletesThroughTheContextMenus) {
   ScriptedResponder antworten;
-  DlgSchliessplan* w = Oeffnen();
+  DlgSchliessplan* w = MitZellmenues();
   ASSERT_TRUE(w);
   namespace e = core::einstieg;
-  // the entries act on the cell of the right press that popped their menu
-  p.dienste.ersetzen(e::mousemenu_SPzylinder, [] {});
-  p.dienste.ersetzen(e::mousemenu_SPkey, [] {});
   // tor (row 0) has an issued own key: refused with the exact text and title
   testing_support::ZelleKlicken(*w->Cell2->Raster(), 1, 1, Qt::RightButton);
   antworten.yes(T("Zylinder wirklich löschen")).ok(T("Dieser Zylinder"));
