@@ -34,14 +34,15 @@ QStringList lesenOderLeer(const QString& pfad) {
   return vb::Einstellungsdatei::Lesen(pfad).value_or(QStringList());
 }
 
-// The items of a settings file the dialog shows and writes back with its button `knopf`: a
-// missing file has none; a damaged one none either, named in a message, and the button writes
-// it anew; one that is there but cannot be read (too large, unreadable) is named in a message
-// and marked in *unlesbar, so the dialog never writes it back empty.
-QStringList lesenOderMelden(const QString& pfad, const char* knopf, bool* unlesbar) {
+// The items of a settings file the dialog shows and writes back with its button `knopf`, whose
+// writer writes `eintraege`: a missing file has none; a damaged one (too large, cut short, with
+// fewer items among them) none either, named in a message, and the button writes it anew; one
+// that is there but cannot be read is named in a message and marked in *unlesbar, so the
+// dialog never writes it back empty.
+QStringList lesenOderMelden(const QString& pfad, int eintraege, const char* knopf, bool* unlesbar) {
   QString meldung;
   const QStringList items = vb::Einstellungsdatei::LesenZumBearbeiten(
-      pfad, QStringLiteral("die Vorgaben werden gezeigt; „%1“ schreibt die Datei neu.").arg(QString::fromUtf8(knopf)),
+      pfad, eintraege, QStringLiteral("die Vorgaben werden gezeigt; „%1“ schreibt die Datei neu.").arg(QString::fromUtf8(knopf)),
       &meldung, unlesbar);
   if (!meldung.isEmpty()) FehlerMelden(meldung);
   return items;
@@ -75,7 +76,7 @@ dlgverzeichnisse::dlgverzeichnisse(QWidget* parent) : QDialog(parent ? parent : 
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
   const QStringList items =
-      lesenOderMelden(vb::DateiFinden(P().sProgrammverzeichnis, QStringLiteral("dravex.ini")), "OK", &unlesbar_);
+      lesenOderMelden(vb::DateiFinden(P().sProgrammverzeichnis, QStringLiteral("dravex.ini")), 2, "OK", &unlesbar_);
   Text1->setText(items.value(0));
   Text2->setText(items.value(1));
 }
@@ -175,12 +176,13 @@ DlgEigenschaften::DlgEigenschaften(QWidget* parent) : QDialog(parent ? parent : 
   // load
   Check3->setChecked(p.bSchluesselMarkieren);
   const QStringList kopfzeilen =
-      lesenOderMelden(vb::DateiFinden(p.sDatenverzeichnis, QStringLiteral("ph.ini")), "Schliessen", &phUnlesbar_);
+      lesenOderMelden(vb::DateiFinden(p.sDatenverzeichnis, QStringLiteral("ph.ini")), 7, "Schliessen", &phUnlesbar_);
   for (int i = 0; i < 7; ++i) Text[i]->setText(kopfzeilen.value(i));
-  spIni_ = lesenOderMelden(vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("sp.ini")), "Schliessen", &spUnlesbar_);
+  spIni_ = lesenOderMelden(vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("sp.ini")), 26, "Schliessen",
+                           &spUnlesbar_);
   spIni_ << QString();
   const QString ve = vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("ve.ini"));
-  veIni_ = lesenOderMelden(ve, "Schliessen", &veUnlesbar_);
+  veIni_ = lesenOderMelden(ve, 1, "Schliessen", &veUnlesbar_);
   QString meldung;
   const bool zoom = ZoomAusVeIni(veIni_, ve, &meldung);
   if (veIni_.isEmpty()) veIni_ << QStringLiteral("0");
@@ -257,7 +259,7 @@ dlgAusgaben::dlgAusgaben(QWidget* parent) : QDialog(parent ? parent : Hauptfenst
   auto* lay = new QVBoxLayout(this);
   const QStringList drucker = print::DruckerNamen();
   const QStringList items =
-      lesenOderMelden(vb::DateiFinden(P().sProgrammverzeichnis, QStringLiteral("printer.ini")), "OK", &unlesbar_);
+      lesenOderMelden(vb::DateiFinden(P().sProgrammverzeichnis, QStringLiteral("printer.ini")), 5, "OK", &unlesbar_);
   for (int i = 0; i < 5; ++i) {
     Combo[i] = new QComboBox(this);
     Combo[i]->setObjectName(QStringLiteral("Combo%1").arg(i + 1));

@@ -28,7 +28,7 @@ namespace core {
 QString VeIniLesen(ProgrammZustand& p) {
   const QString pfad = vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("ve.ini"));
   QString meldung;
-  const auto items = vb::Einstellungsdatei::LesenFallsDa(pfad, VeIniVorgabe(), &meldung);
+  const auto items = vb::Einstellungsdatei::LesenFallsDa(pfad, 1, VeIniVorgabe(), &meldung);
   p.sVeIni = items.value_or(QStringList()).mid(0, 100);
   p.sVeIni << QString();
   p.bZoomAufAuswahl = ZoomAusVeIni(p.sVeIni, pfad, &meldung);

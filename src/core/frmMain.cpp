@@ -204,26 +204,30 @@ void frmMain::GeometrieSchreiben() {
   s.sync();
 }
 
+QString DruckernamenLesen(ProgrammZustand& p) {
+  QString meldung;
+  const auto items = vb::Einstellungsdatei::LesenFallsDa(
+      vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("printer.ini")), 5,
+      QStringLiteral("gedruckt wird auf dem Standarddrucker des Systems, bis unter Einstellungen › Ausgabe "
+                     "gespeichert ist."),
+      &meldung);
+  QString* namen[] = {&p.sDruckerAllgemein, &p.sDruckerPlan, &p.sDruckerKran, &p.sDruckerQuittung,
+                      &p.sDruckerSerienbrief};
+  for (int i = 0; i < 5; ++i) *namen[i] = items.value_or(QStringList()).value(i);
+  return meldung;
+}
+
 void frmMain::EinstellungenLesen() {
   auto& p = P();
   // a damaged file is named, and what the program does without it
-  QString drucker, farben;
-  // printer.ini: five printer names; a missing file leaves them empty (the system's default
-  // printer is used then)
-  if (auto items = vb::Einstellungsdatei::LesenFallsDa(vb::DateiFinden(p.sProgrammverzeichnis, QStringLiteral("printer.ini")),
-                                                       QStringLiteral("gedruckt wird auf dem Standarddrucker des Systems, "
-                                                                      "bis unter Einstellungen › Ausgabe gespeichert ist."),
-                                                       &drucker)) {
-    QString* namen[] = {&p.sDruckerAllgemein, &p.sDruckerPlan, &p.sDruckerKran, &p.sDruckerQuittung,
-                        &p.sDruckerSerienbrief};
-    for (int i = 0; i < 5; ++i) *namen[i] = items->value(i);
-  }
-  // ver.ini: the colours of three status buttons; missing lines keep the button face
+  QString farben;
+  const QString drucker = DruckernamenLesen(p);
+  // ver.ini: the colours of three status buttons; a missing or damaged file keeps the button face
   const QString ver = vb::DateiFinden(p.sDatenverzeichnis, QStringLiteral("ver.ini"));
   const QString knopffarbe = QStringLiteral("die Knöpfe der Statusansichten behalten ihre Farbe.");
-  if (auto items = vb::Einstellungsdatei::LesenFallsDa(ver, knopffarbe, &farben)) {
+  if (auto items = vb::Einstellungsdatei::LesenFallsDa(ver, 3, knopffarbe, &farben)) {
     QPushButton* knoepfe[] = {Command4, Command6, Command7};
-    for (int i = 0; i < 3 && i < items->size(); ++i) {
+    for (int i = 0; i < 3; ++i) {
       if (const auto farbe = vb::FarbzahlAusText(items->at(i))) SetzeKnopfFarbe(knoepfe[i], *farbe);
       else if (!items->at(i).trimmed().isEmpty() && farben.isEmpty())
         farben = vb::Einstellungsdatei::EintragFalsch(ver, i + 1, items->at(i), QStringLiteral("keine Farbe"), knopffarbe);

@@ -28,6 +28,16 @@ class QToolButton;
 namespace core {
 
 class PlanFenster;
+struct ProgrammZustand;
+
+// printer.ini of the program directory: its five printer names into the program state; a
+// missing or damaged file leaves them empty (the system's default printer is used then). The
+// message naming a damaged file with what is done instead; empty otherwise.
+QString DruckernamenLesen(ProgrammZustand& p);
+// The two fixed texts of the receipt template's bookmarks "x1" and "x2" (verrechnung.ini of
+// the data directory, two lines); its defaults for a missing or damaged file, which `meldung`
+// names then.
+QStringList VerrechnungstexteLesen(const QString& datenverzeichnis, QString* meldung);
 
 // The status bar with its five panels, numbered 1 to 5 as everywhere in the program.
 class StatusLeiste : public QWidget {

@@ -806,6 +806,16 @@ void frmMain::ButtonClick(const QString& key) {
   ui::MsgBox(QStringLiteral("Button ist nicht definiert!"));
 }
 
+QStringList VerrechnungstexteLesen(const QString& datenverzeichnis, QString* meldung) {
+  const QStringList vorgaben{QStringLiteral("BYQQH"), QStringLiteral("5967UIUXB")};
+  return vb::Einstellungsdatei::LesenFallsDa(vb::DateiFinden(datenverzeichnis, QStringLiteral("verrechnung.ini")), 2,
+                                             QStringLiteral("die Vorlage erhält die Vorgaben „%1“ und „%2“.")
+                                                 .arg(vorgaben[0], vorgaben[1]),
+                                             meldung)
+      .value_or(vorgaben)
+      .mid(0, 2);
+}
+
 void frmMain::VorlageOeffnen(const QString& datei, bool lesezeichen) {
   auto& p = P();
   const QString pfad = vb::DateiFinden(p.sDatenverzeichnis, datei);
@@ -818,19 +828,12 @@ void frmMain::VorlageOeffnen(const QString& datei, bool lesezeichen) {
     return;
   }
   if (lesezeichen) {
-    // the receipt template carries two fixed texts in its bookmarks "x1" and "x2"; they are
-    // settings of the data directory (verrechnung.ini, two lines) with these defaults
-    const QString x1Vorgabe = QStringLiteral("BYQQH"), x2Vorgabe = QStringLiteral("5967UIUXB");
+    // the receipt template carries two fixed texts in its bookmarks "x1" and "x2"
     QString meldung;
-    const QStringList texte =
-        vb::Einstellungsdatei::LesenFallsDa(vb::DateiFinden(p.sDatenverzeichnis, QStringLiteral("verrechnung.ini")),
-                                            QStringLiteral("die Vorlage erhält die Vorgaben „%1“ und „%2“.")
-                                                .arg(x1Vorgabe, x2Vorgabe),
-                                            &meldung)
-            .value_or(QStringList());
+    const QStringList texte = VerrechnungstexteLesen(p.sDatenverzeichnis, &meldung);
     if (!meldung.isEmpty()) ui::MsgBox(meldung, ui::vbExclamation, QStringLiteral("Hinweis"));
-    const QString x1 = texte.value(0, x1Vorgabe);
-    const QString x2 = texte.value(1, x2Vorgabe);
+    const QString& x1 = texte[0];
+    const QString& x2 = texte[1];
     QByteArray inhalt;
     QString fehler;
     if (!vb::DateiLesen(pfad, &inhalt, &fehler)) {

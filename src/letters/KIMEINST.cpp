@@ -5,6 +5,7 @@
 #include "core/model/Programm.h"
 #include "letters/model/Datenexport.h"
 #include "platform/ui/Dialoge.h"
+#include "platform/vb/Einstellungsdatei.h"
 #include "platform/vb/Vb.h"
 
 #include <QComboBox>
@@ -153,8 +154,12 @@ void KIMEINST::DefinitionLesen() {
   QString fehler;
   auto d = letters::DefinitionLesen(sDefinitionsdatei, &fehler);
   if (!d) {
-    if (QFileInfo::exists(sDefinitionsdatei)) ui::MsgBox(fehler, ui::vbExclamation);
-    if (sDefinitionsdatei == KimIniPfad(core::P().sProgrammverzeichnis)) {
+    const bool kim = sDefinitionsdatei == KimIniPfad(core::P().sProgrammverzeichnis);
+    if (QFileInfo::exists(sDefinitionsdatei))
+      ui::MsgBox(vb::MitFolge(fehler, kim ? QStringLiteral("die Felder bleiben leer; „Übernehmen“ schreibt die Datei neu.")
+                                          : QStringLiteral("die gezeigte Definition bleibt.")),
+                 ui::vbExclamation);
+    if (kim) {
       sDefinition = QStringList(kDefinitionsItems, QString());
       DefinitionAnzeigen();
     }

@@ -99,6 +99,7 @@ serienbrief::serienbrief() : QWidget(core::Hauptfenster(), Qt::Window) {
   connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
 
   rtb = core::Element<RichTextBox>(this, "rtb");
+  rtb->ZeilenWieGedruckt(true);  // the letter's lines break in the box where they break on paper
   ProgressBar1 = core::Element<QProgressBar>(this, "ProgressBar1");
   ProgressBar1->setRange(0, 100);
   ProgressBar1->setValue(0);

@@ -480,10 +480,32 @@ void DlgSchliessplan::SPINIlesen() {
 }
 
 void DlgSchliessplan::SPINIanwenden() {
-  lTeilungY = TeilungAusText(sSPWerte.value(15));
   lTeilungX = TeilungAusText(sSPWerte.value(16));
   for (int c = 0; c < 10; ++c) Cell2->SetColWidth(c, vb::CLng(vb::Val(sSPWerte.value(c))));
-  for (int r = 0; r < 5; ++r) Cell3->SetRowHeight(r, vb::CLng(vb::Val(sSPWerte.value(10 + r))));
+  // a row sp.ini gives no height (no file, a short one, an empty line): a heading's row as high
+  // as its turned text needs in the grid's font, the fifth row (no heading) the grid's own; the
+  // heights stand in sSPWerte too, where the print takes them from
+  int koepfe = 0;
+  for (int r = 0; r < 5; ++r) {
+    const QString wert = sSPWerte.value(10 + r);
+    if (!wert.isEmpty())
+      Cell3->SetRowHeight(r, vb::CLng(vb::Val(wert)));
+    else if (r < 4)
+      Cell3->SetRowHeight(r, Cell3->Raster()->LaengeGedreht(T(kGruppenKoepfe[r])));
+    int px = 0;
+    if (!Cell3->GetRowHeight(r, px)) continue;
+    if (wert.isEmpty()) sSPWerte[10 + r] = QString::number(px);
+    if (r < 4) koepfe += px;
+  }
+  // no split given: the key-group table reaches so far down that its four headings stand above
+  // the splitter button in its corner, in the client height the load gives the window (a pixel
+  // more for the rounding of the places)
+  if (sSPWerte.value(15).isEmpty()) {
+    const double hoehe = vb::Val(sSPWerte.value(24));
+    lTeilungY = TeilungFuerRaum(hoehe > 0 ? hoehe : ClientTwipsHoehe(), (koepfe + 1) * 15.0);
+  } else {
+    lTeilungY = TeilungAusText(sSPWerte.value(15));
+  }
   const std::pair<int, int> farben[] = {{1, 17}, {2, 19}, {3, 21}};
   for (const auto& [tabelle, index] : farben)
     if (const auto f = vb::FarbzahlAusText(sSPWerte.value(index))) Faerben(tabelle, *f);

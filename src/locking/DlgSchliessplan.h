@@ -1,7 +1,9 @@
 // "Schliessplan": the locking plan. A matrix of cylinders (rows) and key groups (columns), the
 // cylinder table left of it and the key-group table above it, scrolling in step; a double
 // click (or Space) on a matrix cell sets or clears the mark in the database at once. Split,
-// column widths, row heights, colours, size and state live in sp.ini of the program directory.
+// column widths, row heights, colours, size and state live in sp.ini of the program directory;
+// where it gives no row heights or split, the key-group table's rows are as high as their turned
+// headings need and the table reaches down far enough to show all four above the splitter button.
 //
 // The grids hold the setting lSPZeilenMax rows and lSPSpaltenMax columns, grown by what the
 // data needs plus one empty row or column, so every cylinder and group shows and a new one

@@ -24,7 +24,7 @@ QString Datei() { return vb::DateiFinden(core::P().sDatenverzeichnis, T("liefera
 QStringList LieferantLesen(const QString& datenverzeichnis, bool* unlesbar, QString* fehler) {
   QString m;
   QStringList items = vb::Einstellungsdatei::LesenZumBearbeiten(
-      vb::DateiFinden(datenverzeichnis, T("lieferant.bez")),
+      vb::DateiFinden(datenverzeichnis, T("lieferant.bez")), 8,
       T("die Angaben zum Schlüsseldienst bleiben leer; „OK“ unter Schlüsseldienst Information schreibt die Datei neu."), &m,
       unlesbar);
   if (fehler) *fehler = m;

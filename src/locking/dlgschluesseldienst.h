@@ -26,8 +26,9 @@ class dlgschluesseldienst : public QDialog, public core::EinzelFenster<dlgschlue
   bool unlesbar_ = false;  // the file could not be read: it is not overwritten
 };
 
-// The eight items of lieferant.bez (missing ones empty); `unlesbar` when the file exists but
-// cannot be read; `fehler` naming it then, and when it is damaged (all eight then empty).
+// The eight items of lieferant.bez; `unlesbar` when the file exists but cannot be read;
+// `fehler` naming it then, and when it is damaged (fewer than eight items among them; all
+// eight then empty).
 QStringList LieferantLesen(const QString& datenverzeichnis, bool* unlesbar = nullptr, QString* fehler = nullptr);
 
 }  // namespace locking

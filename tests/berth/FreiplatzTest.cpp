@@ -308,9 +308,15 @@ TEST(FreiplatzSuche, WidthSearchDateFilterAndMargin) {
 
 TEST_F(FreiplatzTest, FinderListsSearchesMarksAndKeepsTheMargin) {
   freiePlaetze();
-  // a short lps.ini: margin "0,00"
+  // a short lps.ini is damaged: named, margin "0,00"
   hafen.dirs.schreiben(QStringLiteral("programm/lps.ini"), "\"0,7\"\r\n");
-  auto* f = berth::dlgfreiplatzsucher::Vorholen();
+  berth::dlgfreiplatzsucher* f = nullptr;
+  {
+    ScriptedResponder kurz;
+    kurz.ok(QStringLiteral("lps.ini ist beschädigt: sie enthält 1 Eintrag statt 2. Die Marge ist „0,00“."));
+    f = berth::dlgfreiplatzsucher::Vorholen();
+    EXPECT_TRUE(kurz.allUsed()) << kurz.texts().join(u'|').toStdString();
+  }
   EXPECT_TRUE(hafen.zustand.bFreiplatzsucherOffen);
   EXPECT_EQ(f->Text3->text(), QStringLiteral("0,00"));
   EXPECT_EQ(f->width(), 8610 / 15);

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -50,11 +51,12 @@ TEST_F(EinstellungenTest, DirectoriesDialogWritesDravexIniAndAsksForARestart) {
 
 TEST_F(EinstellungenTest, PreferencesWriteVeSpAndPhIni) {
   dirs.schreiben(QStringLiteral("programm/ve.ini"), "1\r\n");
-  // only 20 items: completed to 26 when saved; item 18 is the matrix colour
+  // item 18 is the matrix colour, item 26 empty
   QByteArray sp;
-  for (int i = 1; i <= 20; ++i) sp += (i == 18 ? QByteArray("255") : QByteArray::number(i * 10)) + "\r\n";
+  for (int i = 1; i <= 26; ++i)
+    sp += (i == 18 ? QByteArray("255") : i == 26 ? QByteArray() : QByteArray::number(i * 10)) + "\r\n";
   dirs.schreiben(QStringLiteral("programm/sp.ini"), sp);
-  dirs.schreiben(QStringLiteral("daten/ph.ini"), "\"Hafen Tolm\"\r\n\"Seestraße 1\"\r\n");
+  dirs.schreiben(QStringLiteral("daten/ph.ini"), "\"Hafen Tolm\"\r\n\"Seestraße 1\"\r\n" + QByteArray("\"\"\r\n").repeated(5));
   QList<std::pair<int, int32_t>> gefaerbt;
   zustand.dienste.ersetzen(core::einstieg::SchliessplanFaerben, [&](int t, int32_t f) { gefaerbt << std::make_pair(t, f); });
 
@@ -93,7 +95,7 @@ TEST_F(EinstellungenTest, PreferencesKeepEveryItemOrRefuseWhatTheFilesCannotHold
   for (int i = 1; i <= 26; ++i)
     sp += (i == 2 ? QByteArray("\"Breite, Höhe\"") : i == 18 ? QByteArray("1e20") : QByteArray::number(i)) + "\r\n";
   const QString spPfad = dirs.schreiben(QStringLiteral("programm/sp.ini"), sp);
-  const QByteArray ph = "\"Hafen Tolm\"\r\n\"Seestraße 1\"\r\n";
+  const QByteArray ph = "\"Hafen Tolm\"\r\n\"Seestraße 1\"\r\n" + QByteArray("\"\"\r\n").repeated(5);
   const QString phPfad = dirs.schreiben(QStringLiteral("daten/ph.ini"), ph);
 
   core::DlgEigenschaften dlg;
@@ -124,17 +126,12 @@ TEST_F(EinstellungenTest, PreferencesKeepEveryItemOrRefuseWhatTheFilesCannotHold
   EXPECT_EQ(items->at(17), QStringLiteral("1e20")) << "written back as read";
 }
 
-// A settings file that is there but cannot be read (here: larger than any settings file) is
-// named in a message, and OK never writes it back empty.
+// A settings file that is there but cannot be read (here: a folder of its name) is named in a
+// message, and OK never writes it back empty.
 TEST_F(EinstellungenTest, UnreadableSettingsFilesAreNamedAndNeverWrittenBackEmpty) {
-  const qint64 gross = vb::Einstellungsdatei::kHoechstGroesse + 1;
   const QStringList dateien{dirs.daten + QStringLiteral("/ph.ini"), dirs.programm + QStringLiteral("/sp.ini"),
                             dirs.programm + QStringLiteral("/ve.ini"), dirs.programm + QStringLiteral("/printer.ini")};
-  for (const QString& d : dateien) {
-    QFile f(d);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(f.resize(gross));
-  }
+  for (const QString& d : dateien) ASSERT_TRUE(QDir().mkpath(d));
   {
     ScriptedResponder r;
     r.ok(QStringLiteral("ph.ini")).ok(QStringLiteral("sp.ini")).ok(QStringLiteral("ve.ini"));
@@ -149,41 +146,58 @@ TEST_F(EinstellungenTest, UnreadableSettingsFilesAreNamedAndNeverWrittenBackEmpt
     dlg.OKButton->click();
     EXPECT_TRUE(r.allUsed());
   }
-  for (const QString& d : dateien) EXPECT_EQ(QFileInfo(d).size(), gross) << d.toStdString();
+  for (const QString& d : dateien) EXPECT_TRUE(QFileInfo(d).isDir()) << d.toStdString();
 }
 
-// A settings file of binary bytes holds nothing to keep: the dialog names it, shows the
-// defaults and writes it anew; a first line of ve.ini that is no number is named too and
-// written as the check box shows it.
+// A settings file of binary bytes, or one larger than any settings file, holds nothing to
+// keep: the dialog names it, shows the defaults and writes it anew; a first line of ve.ini
+// that is no number is named too and written as the check box shows it.
 TEST_F(EinstellungenTest, DamagedSettingsFilesAreNamedAndWrittenAnew) {
-  const QByteArray binaer("\xCD\xCB\x00\x01\xAF", 5);
   const QStringList dateien{dirs.daten + QStringLiteral("/ph.ini"), dirs.programm + QStringLiteral("/sp.ini"),
                             dirs.programm + QStringLiteral("/ve.ini"), dirs.programm + QStringLiteral("/printer.ini")};
-  for (const QString& d : dateien) ASSERT_TRUE(vb::DateiSchreiben(d, binaer));
-  {
-    ScriptedResponder r;
-    for (const char* d : {"ph.ini", "sp.ini", "ve.ini"})
-      r.ok(QStringLiteral("%1 ist beschädigt: Zeile 1 enthält Zeichen, die in keinem Text stehen (Steuerzeichen oder "
-                          "Binärdaten). Die Vorgaben werden gezeigt; „Schliessen“ schreibt die Datei neu.")
-               .arg(QString::fromUtf8(d)));
-    core::DlgEigenschaften dlg;
-    EXPECT_TRUE(dlg.Text[0]->text().isEmpty());
-    EXPECT_FALSE(dlg.Check1->isChecked());
-    dlg.OKButton->click();
-    EXPECT_TRUE(r.allUsed()) << r.unused().join(u'|').toStdString();
+  const struct {
+    QByteArray bytes;
+    qint64 groesse;  // 0: as the bytes
+    const char* fehler;
+  } faelle[] = {
+      {QByteArray("\xCD\xCB\x00\x01\xAF", 5), 0,
+       "Zeile 1 enthält Zeichen, die in keinem Text stehen (Steuerzeichen oder Binärdaten)."},
+      {"1\r\n", vb::Einstellungsdatei::kHoechstGroesse + 1024 * 1024,
+       "sie ist 17 MB groß, eine Einstellungsdatei ist höchstens 16 MB groß."},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fehler);
+    for (const QString& d : dateien) {
+      ASSERT_TRUE(vb::DateiSchreiben(d, f.bytes));
+      if (f.groesse) {
+        ASSERT_TRUE(QFile(d).resize(f.groesse));
+      }
+    }
+    {
+      ScriptedResponder r;
+      for (const char* d : {"ph.ini", "sp.ini", "ve.ini"})
+        r.ok(QStringLiteral("%1 ist beschädigt: %2 Die Vorgaben werden gezeigt; „Schliessen“ schreibt die Datei neu.")
+                 .arg(QString::fromUtf8(d), QString::fromUtf8(f.fehler)));
+      core::DlgEigenschaften dlg;
+      EXPECT_TRUE(dlg.Text[0]->text().isEmpty());
+      EXPECT_FALSE(dlg.Check1->isChecked());
+      dlg.OKButton->click();
+      EXPECT_TRUE(r.allUsed()) << r.unused().join(u'|').toStdString();
+    }
+    {
+      ScriptedResponder r;
+      r.ok(QStringLiteral("printer.ini ist beschädigt: %1 Die Vorgaben werden gezeigt; „OK“ schreibt die Datei neu.")
+               .arg(QString::fromUtf8(f.fehler)));
+      core::dlgAusgaben dlg;
+      dlg.OKButton->click();
+      EXPECT_TRUE(r.allUsed());
+    }
+    for (const QString& d : dateien) {
+      const auto items = vb::Einstellungsdatei::Lesen(d);
+      EXPECT_TRUE(items) << d.toStdString();
+    }
+    EXPECT_EQ(lesen(dirs.programm + QStringLiteral("/ve.ini")), QByteArray("0\r\n"));
   }
-  {
-    ScriptedResponder r;
-    r.ok(QStringLiteral("printer.ini ist beschädigt"));
-    core::dlgAusgaben dlg;
-    dlg.OKButton->click();
-    EXPECT_TRUE(r.allUsed());
-  }
-  for (const QString& d : dateien) {
-    const auto items = vb::Einstellungsdatei::Lesen(d);
-    EXPECT_TRUE(items) << d.toStdString();
-  }
-  EXPECT_EQ(lesen(dirs.programm + QStringLiteral("/ve.ini")), QByteArray("0\r\n"));
 
   dirs.schreiben(QStringLiteral("programm/ve.ini"), "\"\xCD\xCB" "A\xAF\"\r\n");
   ScriptedResponder r;

@@ -46,8 +46,9 @@ TEST(DravexIni, BadFilesGiveAMessageNamingTheFile) {
     const char* inhalt;
     const char* imText;
   } faelle[] = {
-      {"\"/nur/eins\"\r\n", "1 Einträge"},
-      {"", "0 Einträge"},
+      {"\"/nur/eins\"\r\n", "ist beschädigt: sie enthält 1 Eintrag statt 2."},
+      {"", "ist beschädigt: sie ist leer."},
+      {"\"/daten\"\r\n\"/zeich", "ist beschädigt: In Zeile 2 ist das Anführungszeichen von Feld 1 nicht geschlossen."},
       {"\"/gibt/es/nicht\"\r\n\"/auch/nicht\"\r\n", "existiert nicht"},
       {"\"C:\\Dravex\\Daten\"\r\n\"C:\\Dravex\\Plaene\"\r\n", "Windows-Pfad"},
       {"\"\"\r\n\"\"\r\n", "kein Datenverzeichnis"},

@@ -200,29 +200,33 @@ TEST(Einstellungsdateien, JedeBeschaedigteDateiWirdGenanntUndKeinWertAusIhrGenom
          const QString wert = guests::SchalterLesen(d, &m)[0];
          return Gelesen{m, wert};
        }},
-      {"sp.ini", prog, "100\n", Zeilen({"100"}), u"100"_s, u"100"_s, u"80"_s, Zeilen({druckbar}),
+      {"sp.ini", prog, "100\n" + Mal(25, "80"), Zeilen({"100"}) + Mal(25, "80"), u"100"_s, u"100"_s, u"80"_s,
+       Zeilen({druckbar}) + Mal(25, "80"),
        u"Eintrag 1 "_s + zitat + u"keine Zahl"_s,
        [&] {
          QString f;
          const QString wert = locking::SpIniLesen(prog, nullptr, &f).value(0);
          return Gelesen{f, wert};
        }},
-      {"lieferant.bez", d, "\"Schloss AG\"\n", Zeilen({"\"Schl\xF6sser AG\""}), u"Schloss AG"_s, u"Schlösser AG"_s,
+      {"lieferant.bez", d, "\"Schloss AG\"\n" + Mal(7, "\"\""), Zeilen({"\"Schl\xF6sser AG\""}) + Mal(7, "\"\""),
+       u"Schloss AG"_s, u"Schlösser AG"_s,
        QString(), {}, {},
        [&] {
          QString f;
          const QString wert = locking::LieferantLesen(d, nullptr, &f).value(0);
          return Gelesen{f, wert};
        }},
-      {"ph.ini", d, "\"Hafenamt\"\n", Zeilen({"\"Hafenamt S\xFC" "d\""}), u"Hafenamt"_s, u"Hafenamt Süd"_s, QString(),
+      {"ph.ini", d, "\"Hafenamt\"\n" + Mal(6, "\"\""), Zeilen({"\"Hafenamt S\xFC" "d\""}) + Mal(6, "\"\""), u"Hafenamt"_s,
+       u"Hafenamt Süd"_s, QString(),
        {}, {},
        [&] {
          QString m;
          const QString wert = locking::ProjektkopfLesen(d, &m).value(0);
          return Gelesen{m, wert};
        }},
-      // where the template chooser stands; a folder of the Windows program is left empty
-      {"vorlagen.ini", d, "\"\"\n\"" + d.toUtf8() + "\"\n", Zeilen({"\"c:\"", "\"C:\\Vorlagen\""}), d, QString(),
+      // where the template chooser stands (a folder of the Windows program is named and left
+      // empty: tests/platform/ui/VorlagenwahlTest.cpp)
+      {"vorlagen.ini", d, "\"\"\n\"" + d.toUtf8() + "\"\n", Zeilen({"\"\"", "\"" + d.toUtf8() + "\""}), d, d,
        QString(), Zeilen({"\"\"", "\"" + druckbar + "\""}), u"Eintrag 2 "_s + zitat + u"kein Ordnerpfad"_s,
        [&] {
          QString m;

@@ -261,14 +261,14 @@ TEST_F(SchliessplanFensterTest, TheKeyGroupTableDrawsEveryTextTurned) {
                            {V(i + 1), db::Value(QStringLiteral("S-%1").arg(i)), db::Value(QStringLiteral("Gruppe %1").arg(i))});
       t.commit();
     }
-    if (gruppen == 300) SpIni(QByteArray("80\r\n").repeated(10) + "100\r\n70\r\n40\r\n40\r\n40\r\n");
+    if (gruppen == 300) SpIni(QByteArray("80\r\n").repeated(10) + "100\r\n70\r\n40\r\n40\r\n40\r\n" + QByteArray("\r\n").repeated(11));
     DlgSchliessplan* w = Oeffnen();
     ASSERT_TRUE(w);
     w->resize(1000, 900);
     w->show();
     QCoreApplication::processEvents();
     const Gezeigt n = GruppenGedreht(w, p.lSPSpaltenMax);
-    // the default rows are too low for "Haupteingang" and "Bezeichnung"; those of sp.ini hold them
+    // the default rows hold their headings but are too low for "Haupteingang"; those of sp.ini hold it
     EXPECT_EQ(n.gekuerzt > 0, gruppen == 3);
     if (gruppen == 300) {
       EXPECT_GT(n.spaeteSpalten, 0) << "the columns beyond those set up were in view";
@@ -286,6 +286,59 @@ TEST_F(SchliessplanFensterTest, TheKeyGroupTableDrawsEveryTextTurned) {
     DlgSchliessplan::Entladen();
   }
   EXPECT_TRUE(antworten.allUsed());
+}
+
+// Without sp.ini: the four headings of the key-group table ("Bezeichnung", "S-Nummer", "Anz",
+// "Nr.") are each drawn whole, inside the table and clear of the splitter button in its corner,
+// at the window's first size and in a larger one; here and once more on an X server. With
+// VELMARO_BILD_SCHLIESSPLAN naming a PNG file, each window's picture is kept beside it there
+// ("-1", "-2" before ".png") for looking at.
+TEST_F(SchliessplanFensterTest, WithoutSpIniTheKeyGroupHeadingsStandWholeClearOfTheButton) {
+  const bool desktop = qEnvironmentVariableIsSet("VELMARO_TEST_X11");
+  const QString spIni = vb::Pfad(p.sProgrammverzeichnis, T("sp.ini"));
+  const char* const koepfe[] = {"Bezeichnung", "S-Nummer", "Anz", "Nr."};
+  int bild = 0;
+  for (const QSize groesse : {QSize(), QSize(1200, 900)}) {
+    SCOPED_TRACE(groesse.isValid() ? "larger" : "first size");
+    ASSERT_FALSE(QFile::exists(spIni));
+    DlgSchliessplan* w = Oeffnen();
+    ASSERT_TRUE(w);
+    if (groesse.isValid()) w->resize(groesse);
+    w->show();
+    for (int i = 0; i < (desktop ? 20 : 2); ++i) {
+      QCoreApplication::processEvents();
+      if (desktop) QThread::msleep(20);
+    }
+    if (const QString ziel = qEnvironmentVariable("VELMARO_BILD_SCHLIESSPLAN"); desktop && !ziel.isEmpty()) {
+      const QImage aufnahme = w->screen()->grabWindow(w->winId()).toImage();
+      EXPECT_TRUE(aufnahme.save(QString(ziel).replace(T(".png"), QStringLiteral("-%1.png").arg(++bild))));
+    }
+    grid::FlexGrid& g = *w->Cell3->Raster();
+    const QFontMetrics fm = g.fontMetrics();
+    const QRect knopf(g.viewport()->mapFromGlobal(w->BtnSwap->mapToGlobal(QPoint(0, 0))), w->BtnSwap->size());
+    const QRect tabelle = g.viewport()->rect();
+    const auto gemalt = testing_support::GemalteZellen(g);
+    for (int r = 0; r < 4; ++r) {
+      SCOPED_TRACE(koepfe[r]);
+      const auto gefunden = gemalt.find({r + 1, 0});
+      if (gefunden == gemalt.end()) {
+        ADD_FAILURE() << "not drawn in its row";
+        continue;
+      }
+      const testing_support::GemalterText& t = gefunden->second;
+      EXPECT_EQ(t.text.toStdString(), koepfe[r]);
+      EXPECT_NEAR(t.winkel, 90, 0.01);
+      // turned to read from the bottom up: its glyphs stand left of the baseline, it runs upwards
+      const QRectF text(t.anfang.x() - fm.ascent(), t.anfang.y() - t.laenge, fm.height(), t.laenge);
+      EXPECT_TRUE(QRectF(tabelle).contains(text)) << "cut by the table's edge";
+      EXPECT_FALSE(text.intersects(QRectF(knopf))) << "under the button: text bottom " << text.bottom() << ", button top "
+                                                   << knopf.top();
+    }
+    w->close();
+    DlgSchliessplan::Entladen();
+    QFile::remove(spIni);  // the close wrote it; the next size opens without it again
+  }
+  testing_support::AufDemDesktop();  // the same once more on an X server
 }
 
 // On a real desktop (the xcb platform under Xvfb): a plan of 30 key groups, the names on the
@@ -309,7 +362,7 @@ TEST_F(SchliessplanFensterTest, OnTheDesktopEveryKeyGroupNameReadsFromTheBottomU
     t.commit();
   }
   ASSERT_EQ(Zahl(T("SELECT count(*) FROM KeyGruppe")), 30);
-  SpIni(QByteArray("80\r\n").repeated(10) + "110\r\n70\r\n35\r\n35\r\n30\r\n40\r\n30\r\n");
+  SpIni(QByteArray("80\r\n").repeated(10) + "110\r\n70\r\n35\r\n35\r\n30\r\n40\r\n30\r\n" + QByteArray("\r\n").repeated(9));
   DlgSchliessplan* w = Oeffnen();
   ASSERT_TRUE(w);
   w->resize(1100, 800);
@@ -821,7 +874,7 @@ TEST_F(SchliessplanFensterTest, TheKeyOrderFillsTheLetterFromItsDefaultTemplate)
   ScriptedResponder antworten;
   QFile l(vb::Pfad(p.sDatenverzeichnis, T("lieferant.bez")));
   ASSERT_TRUE(l.open(QIODevice::WriteOnly));
-  l.write("\"Schloss, Riegel & Co\"\r\n\"Gasse 1\"\r\n\"8000\"\r\n\"Zürich\"\r\n");  // short: the rest empty
+  l.write("\"Schloss, Riegel & Co\"\r\n\"Gasse 1\"\r\n\"8000\"\r\n\"Zürich\"\r\n" + QByteArray("\"\"\r\n").repeated(4));
   l.close();
   p.lHistoryKeyNr = static_cast<int32_t>(d.haupt);
   p.dienste.aufrufen(core::einstieg::mousemenu_nachbest);

@@ -161,11 +161,10 @@ TEST_F(SchliessplanTest, AFailedDeleteLeavesEverything) {
 TEST_F(SchliessplanTest, SpIniDefaultsSplitFloorAndLayout) {
   // missing: the defaults
   EXPECT_EQ(locking::SpIniLesen(p.sProgrammverzeichnis), locking::SpIniStandard());
-  // short file: read values, the rest default
-  QStringList kurz = {T("100"), T("90")};
+  // empty items keep their defaults
   QFile f(vb::Pfad(p.sProgrammverzeichnis, T("sp.ini")));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("100\r\n90\r\n");
+  f.write("100\r\n90\r\n" + QByteArray("\r\n").repeated(24));
   f.close();
   QStringList w = locking::SpIniLesen(p.sProgrammverzeichnis);
   EXPECT_EQ(w.value(0), T("100"));
@@ -192,6 +191,18 @@ TEST_F(SchliessplanTest, SpIniDefaultsSplitFloorAndLayout) {
   EXPECT_DOUBLE_EQ(l.btnSwap.right(), l.cell1.left());
   EXPECT_DOUBLE_EQ(l.btnSwap.bottom(), l.cell1.top());
   EXPECT_EQ(locking::TeilungNachZug(l.btnSwap.left(), 300, 9000), 33);
+  // the split that leaves room above the button: that room at least, never below 30 or above 90
+  for (const double raum : {1000.0, 3000.0, 4321.0}) {
+    const int t = locking::TeilungFuerRaum(6960, raum);
+    const locking::SchliessplanLayout m = locking::LayoutBerechnen(9000, 6960, 30, t);
+    EXPECT_GE(m.btnSwap.top() - m.cell3.top(), raum) << raum;
+    if (t > 30) {  // and no more than it needs
+      EXPECT_LT(locking::LayoutBerechnen(9000, 6960, 30, t - 1).btnSwap.top() - m.cell3.top(), raum) << raum;
+    }
+  }
+  EXPECT_EQ(locking::TeilungFuerRaum(6960, 100), 30);
+  EXPECT_EQ(locking::TeilungFuerRaum(6960, 20000), 90);
+  EXPECT_EQ(locking::TeilungFuerRaum(200, 100), 90);
 }
 
 TEST_F(SchliessplanTest, CylindersAndKeyGroupsGoOutAndComeBack) {

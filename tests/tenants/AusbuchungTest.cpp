@@ -294,6 +294,34 @@ TEST_F(Ausbuchung, EinbuchenAusDerTauschliste) {
   w->close();
 }
 
+// The question before booking in names a target without a number by its drawing's, as the other
+// messages do, and puts the tenant's first name and surname before it without a stray blank.
+TEST_F(Ausbuchung, EinbuchenFrageNenntDenPlatzAuchOhneNummer) {
+  Setzen(100005, L::Steg, db::Value(QStringLiteral("B")));
+  const struct {
+    const char* was;
+    db::Value platzNr;
+    const char *vorname, *name, *frage;
+  } faelle[] = {
+      {"with a number", db::Value(QStringLiteral("5")), "Hans", "Zweiter",
+       "Hans Zweiter wird auf Platz Nr. Nr: 5 bei B eingebucht"},
+      {"number Null", db::Value(), "Hans", "Zweiter",
+       "Hans Zweiter wird auf Platz Nr. Nr: ohne Nummer mit der ID 100005 bei B eingebucht"},
+      {"number empty", db::Value(QStringLiteral(" ")), "Hans", "Zweiter",
+       "Hans Zweiter wird auf Platz Nr. Nr: ohne Nummer mit der ID 100005 bei B eingebucht"},
+      {"no first name", db::Value(QStringLiteral("5")), "", "Werft AG", "Werft AG wird auf Platz Nr. Nr: 5 bei B eingebucht"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Setzen(100005, L::PlatzNr, f.platzNr);
+    tenants::Tauschzeile zeile;
+    zeile.texte = QStringList(L::Spaltenanzahl);
+    zeile.texte[L::Ad1Vorname.nr] = QString::fromUtf8(f.vorname);
+    zeile.texte[L::Ad1Name.nr] = QString::fromUtf8(f.name);
+    EXPECT_EQ(tenants::EinbuchenFrage(zeile, Id(100005)).toStdString(), f.frage);
+  }
+}
+
 TEST_F(Ausbuchung, PachtHistorieListetLoeschtUndFragt) {
   {
     const db::Database ph = Historie();

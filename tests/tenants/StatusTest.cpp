@@ -192,8 +192,8 @@ TEST(Statuseinstellungen, StatusIniLiestUndSchreibtByteFuerByte) {
   QFile f(vb::Pfad(h.dirs.daten, QStringLiteral("status.ini")));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), inhalt);
-  // a short file with a line that is no number: a message naming file and line, defaults
-  h.dirs.schreiben(QStringLiteral("daten/status.ini"), "1\r\nrot\r\n");
+  // a line that is no number: a message naming file and line, defaults
+  h.dirs.schreiben(QStringLiteral("daten/status.ini"), "1\r\nrot\r\n" + QByteArray("0\r\n").repeated(19));
   core::Statuseinstellungen vorgabe;
   vorgabe.farben[1] = 42;
   const core::Statuseinstellungen k = core::EinstellungenLesen(h.dirs.daten, vorgabe, &meldungen);

@@ -117,8 +117,8 @@ QString LpsMargeLesen(const QString& programmverzeichnis, QString* meldung) {
   const QString vorgabe = QStringLiteral("0,00");
   const QString pfad = vb::DateiFinden(programmverzeichnis, QStringLiteral("lps.ini"));
   const QString folge = QStringLiteral("die Marge ist „%1“.").arg(vorgabe);
-  const auto zeilen = vb::Einstellungsdatei::LesenFallsDa(pfad, folge, meldung);
-  if (!zeilen || zeilen->size() < 2) return vorgabe;
+  const auto zeilen = vb::Einstellungsdatei::LesenFallsDa(pfad, 2, folge, meldung);
+  if (!zeilen) return vorgabe;
   double marge = 0;
   if (!zeilen->at(0).trimmed().isEmpty() && !Dezimalzahl(zeilen->at(0), &marge)) {
     if (meldung) *meldung = vb::Einstellungsdatei::EintragFalsch(pfad, 1, zeilen->at(0), QStringLiteral("keine Zahl"), folge);

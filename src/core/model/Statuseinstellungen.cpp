@@ -10,6 +10,9 @@ namespace core {
 
 namespace {
 
+// status.ini: the ten colours, then the eleven start flags
+constexpr int kStatusIniZeilen = 21;
+
 QString Pfad(const QString& verzeichnis, const char* name) {
   return vb::DateiFinden(verzeichnis, QString::fromUtf8(name));
 }
@@ -20,18 +23,19 @@ QString Zeilenmeldung(const QString& pfad, int zeile) {
       .arg(zeile);
 }
 
-// The items of a file that exists; nullopt (no message) when it does not, and with the
-// message when it is damaged or unreadable: its values are then the defaults.
-std::optional<QStringList> Items(const QString& pfad, QStringList* meldungen) {
+// The items of a file that exists, whose writer writes `eintraege`; nullopt (no message) when
+// it does not, and with the message when it is damaged (fewer items among them) or unreadable:
+// its values are then the defaults.
+std::optional<QStringList> Items(const QString& pfad, int eintraege, QStringList* meldungen) {
   QString fehler;
-  auto items = vb::Einstellungsdatei::LesenFallsDa(pfad, QStringLiteral("es gelten die Vorgaben."), &fehler);
+  auto items = vb::Einstellungsdatei::LesenFallsDa(pfad, eintraege, QStringLiteral("es gelten die Vorgaben."), &fehler);
   if (!fehler.isEmpty() && meldungen) *meldungen << fehler;
   return items;
 }
 
 template <size_t N>
-void FarbenLesen(const QString& pfad, std::array<int32_t, N>& farben, QStringList* meldungen) {
-  const auto items = Items(pfad, meldungen);
+void FarbenLesen(const QString& pfad, int eintraege, std::array<int32_t, N>& farben, QStringList* meldungen) {
+  const auto items = Items(pfad, eintraege, meldungen);
   if (!items) return;
   for (size_t i = 0; i < N; ++i) {
     const auto f = static_cast<int>(i) < items->size() ? vb::FarbzahlAusText(items->at(static_cast<int>(i))) : std::nullopt;
@@ -45,7 +49,7 @@ void FarbenLesen(const QString& pfad, std::array<int32_t, N>& farben, QStringLis
 std::array<bool, 11> StartflagsLesen(const QString& datenverzeichnis, QStringList* meldungen) {
   std::array<bool, 11> start{};
   const QString pfad = Pfad(datenverzeichnis, "status.ini");
-  const auto items = Items(pfad, meldungen);
+  const auto items = Items(pfad, kStatusIniZeilen, meldungen);
   if (!items) return start;
   for (int i = 0; i < 11; ++i) {
     const int zeile = 10 + i;
@@ -66,9 +70,13 @@ Statuseinstellungen EinstellungenLesen(const QString& datenverzeichnis, const St
                                        QStringList* meldungen) {
   Statuseinstellungen e = vorgaben;
   e.start = {};
-  FarbenLesen(Pfad(datenverzeichnis, "status.ini"), e.farben, meldungen);
-  e.start = StartflagsLesen(datenverzeichnis, meldungen);
-  FarbenLesen(Pfad(datenverzeichnis, "ver.ini"), e.ver, meldungen);
+  QStringList eigene;
+  FarbenLesen(Pfad(datenverzeichnis, "status.ini"), kStatusIniZeilen, e.farben, &eigene);
+  e.start = StartflagsLesen(datenverzeichnis, &eigene);
+  FarbenLesen(Pfad(datenverzeichnis, "ver.ini"), static_cast<int>(e.ver.size()), e.ver, &eigene);
+  // status.ini is read twice: a damaged one is named once
+  eigene.removeDuplicates();
+  if (meldungen) *meldungen << eigene;
   return e;
 }
 
@@ -82,7 +90,7 @@ bool StatusIniSchreiben(const QString& datenverzeichnis, const Statuseinstellung
 std::optional<int32_t> Status2Farbe(const QString& datenverzeichnis, QString* meldung) {
   const QString pfad = Pfad(datenverzeichnis, "status2.ini");
   QStringList meldungen;
-  const auto items = Items(pfad, &meldungen);
+  const auto items = Items(pfad, 1, &meldungen);
   std::optional<int32_t> f;
   if (items && !items->isEmpty()) f = vb::FarbzahlAusText(items->first());
   if (items && !f) meldungen << Zeilenmeldung(pfad, 1);

@@ -264,7 +264,7 @@ JahresexportErgebnis JahresexportAusfuehren(const QString& datenverzeichnis, std
     for (size_t i = 0; i < berths.size(); ++i) {
       if (r.nummern.value(static_cast<qsizetype>(i)) == 0) {
         anderswo << (pruefung ? core::Liegeplatzname(pruefung->gelesen, db::Value(berths[i].id))
-                              : QStringLiteral("Liegeplatz ") + berths[i].platzNr);
+                              : QStringLiteral("Liegeplatz ") + berths[i].bezeichnung);
         continue;
       }
       dokumente << std::move(berths[i].dokument);

@@ -11,6 +11,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 
 namespace locking {
@@ -525,8 +526,8 @@ bool SchluesselgruppenExportieren(const db::Database& marina, const QString& pfa
 QStringList SpIniStandard() {
   QStringList w;
   for (int i = 0; i < 10; ++i) w << T("80");
-  for (int i = 0; i < 5; ++i) w << T("60");
-  w << T("30") << T("30");
+  for (int i = 0; i < 5; ++i) w << QString();
+  w << QString() << T("30");
   w << T("16777215") << T("0") << T("16777215") << T("0") << T("16777215") << T("0");
   w << T("8535") << T("6960") << T("0");
   return w;
@@ -537,7 +538,7 @@ QStringList SpIniLesen(const QString& programmverzeichnis, bool* unlesbar, QStri
   const QString pfad = vb::DateiFinden(programmverzeichnis, T("sp.ini"));
   const QString folge = T("es gelten die Vorgaben des Schließplans; sein Schließen schreibt die Datei neu.");
   QString m;
-  const QStringList items = vb::Einstellungsdatei::LesenZumBearbeiten(pfad, folge, &m, unlesbar);
+  const QStringList items = vb::Einstellungsdatei::LesenZumBearbeiten(pfad, kSpIniZeilen, folge, &m, unlesbar);
   // every value is a number (a width, a height, a split, a colour, a size, a state): one that
   // is none (a damaged file's bytes) keeps its default and is named, the first of them
   for (int i = 0; i < kSpIniZeilen && i < items.size(); ++i) {
@@ -554,7 +555,7 @@ QStringList SpIniLesen(const QString& programmverzeichnis, bool* unlesbar, QStri
 }
 
 QStringList ProjektkopfLesen(const QString& datenverzeichnis, QString* meldung) {
-  return vb::Einstellungsdatei::LesenFallsDa(vb::DateiFinden(datenverzeichnis, T("ph.ini")),
+  return vb::Einstellungsdatei::LesenFallsDa(vb::DateiFinden(datenverzeichnis, T("ph.ini")), kProjektkopfZeilen,
                                              T("der Projektkopf bleibt leer; unter Einstellungen › Voreinstellungen "
                                                "gespeichert, wird die Datei neu geschrieben."),
                                              meldung)
@@ -568,6 +569,12 @@ bool SpIniSchreiben(const QString& programmverzeichnis, const QStringList& werte
 }
 
 int TeilungAusText(const QString& text) { return std::max(10, vb::CLng(vb::Val(text))); }
+
+int TeilungFuerRaum(double H, double raum) {
+  // the inverse of the layout: the button's top y - 270 lies `raum` below the table's top 100
+  if (H - 255 <= 0) return 90;
+  return std::clamp(static_cast<int>(std::ceil(100.0 * (raum + 270) / (H - 255))), 30, 90);
+}
 
 SchliessplanLayout LayoutBerechnen(double W, double H, int teilungX, int teilungY) {
   const double x = 100 + (W - 255) * teilungX / 100.0;

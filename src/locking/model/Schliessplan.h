@@ -258,16 +258,21 @@ bool SchluesselgruppenExportieren(const db::Database& marina, const QString& pfa
 
 constexpr int kSpIniZeilen = 26;
 
-// The 26 values with the defaults for a missing file or missing lines: columns 80 pixels,
-// rows 60 pixels, split 30/30, colours white, 0, size 8535 x 6960 twips, state 0.
+// The 26 values with the defaults for a missing or damaged file or an empty line: columns
+// 80 pixels, no row heights and no vertical split (empty: the window fits them to the
+// key-group table's headings), horizontal split 30, colours white, 0, size 8535 x 6960
+// twips, state 0.
 QStringList SpIniStandard();
-// Reads sp.ini of the program directory; missing or short: the defaults fill up. `unlesbar`
-// is set (and the defaults returned) when the file exists but cannot be read: it is never
-// written back. A damaged file gives the defaults, a value that is no number its default,
-// both with `fehler` naming the file (the plan writes it anew as it closes).
+// Reads sp.ini of the program directory; missing: the defaults. `unlesbar` is set (and the
+// defaults returned) when the file exists but cannot be read: it is never written back. A
+// damaged file (fewer than 26 items among them) gives the defaults, a value that is no number
+// its default, an empty one too, both with `fehler` naming the file (the plan writes it anew
+// as it closes).
 QStringList SpIniLesen(const QString& programmverzeichnis, bool* unlesbar = nullptr, QString* fehler = nullptr);
 // The seven lines of the project head (ph.ini of the data directory) the locking part prints;
-// none when the file is missing, and when it is damaged, then with `meldung` naming it.
+// none when the file is missing, and when it is damaged (fewer than seven lines among them),
+// then with `meldung` naming it.
+constexpr int kProjektkopfZeilen = 7;
 QStringList ProjektkopfLesen(const QString& datenverzeichnis, QString* meldung);
 
 // Writes the 26 values, one bare value a line.
@@ -275,6 +280,10 @@ bool SpIniSchreiben(const QString& programmverzeichnis, const QStringList& werte
 
 // A split of sp.ini (lines 16 and 17): the integer, raised to 10 when smaller.
 int TeilungAusText(const QString& text);
+
+// The vertical split (line 16) that leaves `raum` twips of the key-group table above the
+// splitter button in a client area `hoehe` twips high: at least 30 percent, at most 90.
+int TeilungFuerRaum(double hoehe, double raum);
 
 // The places of the window's controls (twips) for a client area W x H and the splits.
 struct SchliessplanLayout {

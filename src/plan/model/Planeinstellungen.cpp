@@ -15,8 +15,8 @@ QString VerPfad(const QString& verzeichnis) { return vb::DateiFinden(verzeichnis
 
 std::optional<PlaIni> PlaIniLesen(const QString& datenverzeichnis, QString* meldung) {
   const QString pfad = PlaPfad(datenverzeichnis);
-  const auto items = vb::Einstellungsdatei::LesenFallsDa(pfad, QString(), meldung);
-  if (!items || items->size() < 2) return std::nullopt;
+  const auto items = vb::Einstellungsdatei::LesenFallsDa(pfad, 2, QString(), meldung);
+  if (!items) return std::nullopt;
   if (!vb::IsNumeric(items->at(0).trimmed())) {
     if (meldung) *meldung = vb::Einstellungsdatei::EintragFalsch(pfad, 1, items->at(0), QStringLiteral("keine Zahl"), {});
     return std::nullopt;
@@ -36,8 +36,8 @@ bool PlaIniSchreiben(const QString& datenverzeichnis, const PlaIni& werte, QStri
 
 std::optional<std::array<int32_t, 3>> VerIniLesen(const QString& datenverzeichnis, QString* meldung) {
   const QString pfad = VerPfad(datenverzeichnis);
-  const auto items = vb::Einstellungsdatei::LesenFallsDa(pfad, QString(), meldung);
-  if (!items || items->size() < 3) return std::nullopt;
+  const auto items = vb::Einstellungsdatei::LesenFallsDa(pfad, 3, QString(), meldung);
+  if (!items) return std::nullopt;
   std::array<int32_t, 3> farben{};
   for (int i = 0; i < 3; ++i) {
     const auto f = vb::FarbzahlAusText(items->at(i));

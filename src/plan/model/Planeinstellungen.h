@@ -21,16 +21,15 @@ struct PlaIni {
   int32_t farbe = 0;   // item 2
 };
 
-// Reads pla.ini of the data directory; nullopt when the file is missing, has fewer than two
-// items or a colour that is not a number (the caller keeps what it shows). A damaged file, a
-// size or a colour that is no number, gives nullopt and `meldung` naming the file (without
-// what the caller does instead).
+// Reads pla.ini of the data directory; nullopt when the file is missing (the caller keeps what
+// it shows). A damaged file (fewer than two items among them), a size or a colour that is no
+// number, gives nullopt and `meldung` naming the file (without what the caller does instead).
 std::optional<PlaIni> PlaIniLesen(const QString& datenverzeichnis, QString* meldung = nullptr);
 bool PlaIniSchreiben(const QString& datenverzeichnis, const PlaIni& werte, QString* fehler = nullptr);
 
-// Reads ver.ini of the data directory; nullopt when the file is missing, short or holds a
-// line that is not a number; a damaged file or a line that is no colour number gives
-// `meldung` naming the file too.
+// Reads ver.ini of the data directory; nullopt when the file is missing, damaged (fewer than
+// three items among them) or holds a line that is not a number; a damaged file or a line that
+// is no colour number gives `meldung` naming the file too.
 std::optional<std::array<int32_t, 3>> VerIniLesen(const QString& datenverzeichnis, QString* meldung = nullptr);
 bool VerIniSchreiben(const QString& datenverzeichnis, const std::array<int32_t, 3>& farben, QString* fehler = nullptr);
 

@@ -377,7 +377,7 @@ void FlexGrid::setTextAngle(int grad) {
 }
 
 int FlexGrid::gedrehterPlatz(int r, int c, int grad) const {
-  return (Quer(grad) ? zeilenPx(r) : spaltenPx(c)) - 4;
+  return (Quer(grad) ? zeilenPx(r) : spaltenPx(c)) - 2 * kGedrehtRand;
 }
 
 void FlexGrid::setForeColor(int32_t f) { foreColor_ = f; neuZeichnen(); }
@@ -402,6 +402,8 @@ void FlexGrid::setColWidth(int c, int twips) {
     return;
   formGeaendert();
 }
+
+int FlexGrid::LaengeGedreht(const QString& text) const { return fontMetrics().horizontalAdvance(text) + 2 * kGedrehtRand; }
 
 int FlexGrid::BreiteImBild(int c) const {
   const int w = px(ColWidth(c));
@@ -754,8 +756,8 @@ void FlexGrid::paintEvent(QPaintEvent*) {
           const bool quer = Quer(winkel);
           const int b = quer ? zelle.height() : zelle.width();
           const int h = quer ? zelle.width() : zelle.height();
-          p.drawText(QRect(-b / 2 + 2, -h / 2, b - 4, h), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     eingepasst(text, b - 4, fm));
+          p.drawText(QRect(-b / 2 + kGedrehtRand, -h / 2, b - 2 * kGedrehtRand, h),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, eingepasst(text, b - 2 * kGedrehtRand, fm));
           p.restore();
         } else {
           int a = fix ? flexAlignLeftCenter : ausrichtung_[c];

@@ -143,6 +143,10 @@ class FlexGrid : public QAbstractScrollArea {
   // number or heading needs (the text's width and kZellrand); 0 for a hidden column.
   int BreiteImBild(int c) const;
   static constexpr int kZellrand = 5;  // pixels of a cell beside its text: 2 left, 3 right
+  // The length a cell needs along a turned text to show it whole in the grid's font: the
+  // text's advance and kGedrehtRand pixels at each end.
+  int LaengeGedreht(const QString& text) const;
+  static constexpr int kGedrehtRand = 2;
   // What cell (r, c) shows of its text: the whole text where it fits its column as shown (a
   // date, a number and a heading always do), else its beginning and "…"; a turned text where
   // it fits the cell's length in its direction.

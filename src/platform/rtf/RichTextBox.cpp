@@ -6,14 +6,84 @@
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Vb.h"
 
+#include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The screen's spacing of the text (see RichTextBox.h): each run's characters spaced by the
+// ratio of its font's size in pixels of the screen to the whole pixels Qt gives it. Formats
+// of the layout only, as a highlighter sets them: the document, its undo and what is copied
+// or printed stay as they are.
+class Bildschirmbreiten : public QSyntaxHighlighter {
+ public:
+  Bildschirmbreiten(QTextDocument* doc, const QWidget* bild) : QSyntaxHighlighter(doc), bild_(bild) {}
+
+ protected:
+  void highlightBlock(const QString&) override {
+    const QTextBlock b = currentBlock();
+    const QTextDocument* doc = b.document();
+    const double dpi = bild_->logicalDpiY();
+    for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      if (!f.isValid()) continue;
+      const QTextCharFormat format = f.charFormat();
+      if (format.hasProperty(QTextFormat::FontPixelSize) || format.hasProperty(QTextFormat::FontLetterSpacing)) continue;
+      const double punkte = format.fontPointSize() > 0 ? format.fontPointSize() : doc->defaultFont().pointSizeF();
+      if (!(punkte > 0)) continue;
+      // the pixel size as Qt makes it from the points: rounded to hundredths, then to a whole one
+      const double pixel = punkte * dpi / 72;
+      const double ganz = qRound(std::floor(pixel * 100 + 0.5) / 100);
+      if (ganz <= 0 || std::abs(ganz - pixel) < 1e-6) continue;
+      QTextCharFormat breite;
+      breite.setFontLetterSpacingType(QFont::PercentageSpacing);
+      breite.setFontLetterSpacing(100 * pixel / ganz);
+      setFormat(f.position() - b.position(), f.length(), breite);
+    }
+  }
+
+ private:
+  const QWidget* bild_;
+};
+
+}  // namespace
 
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
   setAcceptRichText(true);
   setTabChangesFocus(false);
+  document()->setUseDesignMetrics(true);
+  new Bildschirmbreiten(document(), viewport());
+  // A decimal stop follows the text its tab takes as it is typed: once the edit is done, as
+  // part of it (one undo takes both back).
+  connect(
+      document(), &QTextDocument::contentsChange, this,
+      [this] {
+        QTextCursor c(document());
+        c.joinPreviousEditBlock();
+        rtf::DezimalstoppsAnpassen(document());
+        c.endEditBlock();
+      },
+      Qt::QueuedConnection);
+}
+
+void RichTextBox::ZeilenWieGedruckt(bool an) {
+  wieGedruckt_ = an;
+  Umbruchbreite();
+}
+
+void RichTextBox::Umbruchbreite() {
+  if (!wieGedruckt_) {
+    setLineWrapMode(WidgetWidth);
+    return;
+  }
+  const rtf::Seite s = rtf::SeiteVon(*document());
+  const double text = rtf::TwipsZuPixel(std::max(1080, s.papierBreite - s.randLinks - s.randRechts));
+  setLineWrapMode(FixedPixelWidth);
+  setLineWrapColumnOrWidth(qRound(text + 2 * document()->documentMargin()));
 }
 
 bool RichTextBox::LoadFile(const QString& pfad, int typ, QString* fehler) {
@@ -52,6 +122,7 @@ void RichTextBox::TextRTF(const QByteArray& rtf) {
   rtf::Lesen(rtf, doc);
   doc->setUndoRedoEnabled(true);
   setTextCursor(QTextCursor(doc));
+  Umbruchbreite();
 }
 
 QByteArray RichTextBox::SelRTF() const { return rtf::SchreibenAuswahl(textCursor()); }

@@ -4,6 +4,13 @@
 // Positions (SelStart, Find) count characters of the document, a paragraph end as one
 // character; Text gives the paragraphs joined by "\n". A getter of a selection attribute
 // gives nullopt when the selection mixes values (the old control's Null).
+//
+// The box shows every word where it prints: the print lays the text out with the fonts' own
+// widths, while a screen font has a whole number of pixels (at 96 pixels per inch 11 points
+// are 15 pixels instead of 14.67), so the box spaces the characters of each run by the ratio
+// of the two, for the screen only (the document keeps its formats), and uses the fonts'
+// design widths. A decimal stop aligns the text typed at it (rtf::DezimalstoppsAnpassen) once
+// the events of the edit are done.
 #pragma once
 
 #include <QByteArray>
@@ -91,6 +98,10 @@ class RichTextBox : public QTextEdit {
   //     box.SelPrint(*p, print::AktuellerDrucker(), nurAuswahl, &fehler);
   bool SelPrint(QPrinter& drucker, const QString& name, bool nurAuswahl, QString* fehler = nullptr) const;
 
+  // With `an` the lines break at the width of the page's text (the document's paper less its
+  // margins), where they break on paper; else at the box's width.
+  void ZeilenWieGedruckt(bool an);
+
  private:
   // The formats of every character of the selection (of the caret when nothing is selected).
   template <class F>
@@ -98,4 +109,8 @@ class RichTextBox : public QTextEdit {
   void FormatAnwenden(const QTextCharFormat& f);
   // The selection as a document of its own, with the page and pictures of the whole text.
   std::unique_ptr<QTextDocument> AuswahlDokument() const;
+  // The wrapping of ZeilenWieGedruckt for the document's page.
+  void Umbruchbreite();
+
+  bool wieGedruckt_ = false;
 };

@@ -48,9 +48,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QMetaType>
 #include <QString>
 #include <QTextFormat>
+#include <QTextOption>
 #include <array>
 
 class QTextDocument;
@@ -139,6 +141,24 @@ constexpr int kSymbolzeichensatz = QTextFormat::UserProperty + 0x7204;
 // format holds the number of its own, the stops the writer writes (\tx). The positions are
 // Qt's, counted from where the paragraph's first line begins; RTF counts them from the margin.
 constexpr int kEigeneTabs = QTextFormat::UserProperty + 0x7205;
+// A decimal stop (\tqdec) stands among a paragraph's tab positions as a tab with a delimiter:
+// a DelimiterTab that aligns that character at the stop, or a RightTab (its text has no decimal
+// sign: it ends at the stop) whose delimiter only marks it. Dezimalstopps gives a paragraph's
+// tab positions with each decimal stop made one or the other for the text it takes: the n-th
+// tab of the paragraph goes to its n-th stop, as a letter's columns place them, and the text
+// after it up to the next tab or line end is scanned as word processors scan it. Its decimal
+// sign is the comma of a German or Swiss letter, or "." where that text has no comma but a
+// point ("1234.50"); the sign stands at the stop, also with a word after the number ("1246,00
+// CHF"). Without it the first sign that ends a number does ("12 Stk.": the number ends at the
+// stop), and a text with neither ends at the stop ("1234", "Fender"). The digit group marks
+// ("." beside a comma, "," and "'" beside a point) belong to the number. The reader sets them
+// so; DezimalstoppsAnpassen sets them anew for text that changed (the print does it).
+inline bool IstDezimalstopp(const QTextOption::Tab& t) {
+  return t.type == QTextOption::DelimiterTab || (t.type == QTextOption::RightTab && !t.delimiter.isNull());
+}
+QList<QTextOption::Tab> Dezimalstopps(const QList<QTextOption::Tab>& tabs, const QString& text);
+void DezimalstoppsAnpassen(QTextDocument* doc);
+
 // The distance of the default tab stops when a document gives none (\deftab), in twips. A
 // document read keeps its own as its default text option's tab stop distance.
 constexpr int kStandardTab = 720;

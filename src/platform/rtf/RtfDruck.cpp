@@ -11,13 +11,21 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextTable>
 #include <algorithm>
 
 namespace rtf {
 
 namespace {
-// The layout runs on a device of 96 pixels per inch, the unit of the document's lengths, so
-// fonts, indents, tables and pictures keep their proportions on paper whatever the screen.
+// The layout runs on a device of 96 pixels per inch, the unit of the document's lengths, on a
+// copy of the document fifteen times as large: a pixel of the copy is a twip. Qt gives a font
+// a whole number of pixels: at 96 pixels per inch an 11-point font would be 15 pixels instead
+// of 14.67 and every word 2 % wider than the font's own widths, with which word processors lay
+// the text out and which the printer prints. A font of any half-point size is a whole number
+// of pixels of the copy (20 to the point), so the text runs as wide as on paper, and fonts,
+// indents, tables and pictures keep their proportions whatever the screen.
+constexpr double kFaktor = kTwipsProPixel;
+
 QImage& Layoutgeraet() {
   static QImage geraet = [] {
     QImage i(1, 1, QImage::Format_RGB32);
@@ -27,6 +35,120 @@ QImage& Layoutgeraet() {
     return i;
   }();
   return geraet;
+}
+
+QTextCharFormat Vergroessert(QTextCharFormat f) {
+  if (f.hasProperty(QTextFormat::FontPointSize)) f.setFontPointSize(f.fontPointSize() * kFaktor);
+  if (f.hasProperty(QTextFormat::FontPixelSize)) f.setProperty(QTextFormat::FontPixelSize, qRound(f.intProperty(QTextFormat::FontPixelSize) * kFaktor));
+  if (f.hasProperty(QTextFormat::FontLetterSpacing) && f.fontLetterSpacingType() == QFont::AbsoluteSpacing)
+    f.setFontLetterSpacing(f.fontLetterSpacing() * kFaktor);
+  if (f.hasProperty(QTextFormat::FontWordSpacing)) f.setFontWordSpacing(f.fontWordSpacing() * kFaktor);
+  if (f.isImageFormat()) {
+    QTextImageFormat bild = f.toImageFormat();
+    if (bild.hasProperty(QTextFormat::ImageWidth)) bild.setWidth(bild.width() * kFaktor);
+    if (bild.hasProperty(QTextFormat::ImageHeight)) bild.setHeight(bild.height() * kFaktor);
+    return bild;
+  }
+  if (f.isTableCellFormat()) {
+    QTextTableCellFormat zelle = f.toTableCellFormat();
+    for (const int p : {QTextFormat::TableCellTopPadding, QTextFormat::TableCellBottomPadding, QTextFormat::TableCellLeftPadding,
+                        QTextFormat::TableCellRightPadding, QTextFormat::TableCellTopBorder, QTextFormat::TableCellBottomBorder,
+                        QTextFormat::TableCellLeftBorder, QTextFormat::TableCellRightBorder})
+      if (zelle.hasProperty(p)) zelle.setProperty(p, zelle.doubleProperty(p) * kFaktor);
+    return zelle;
+  }
+  return f;
+}
+
+QTextLength Vergroessert(const QTextLength& l) {
+  return l.type() == QTextLength::FixedLength ? QTextLength(QTextLength::FixedLength, l.rawValue() * kFaktor) : l;
+}
+
+void Vergroessern(QTextFrame* rahmen) {
+  QTextFrameFormat f = rahmen->frameFormat();
+  for (const int p : {QTextFormat::FrameTopMargin, QTextFormat::FrameBottomMargin, QTextFormat::FrameLeftMargin,
+                      QTextFormat::FrameRightMargin, QTextFormat::FrameBorder, QTextFormat::FramePadding,
+                      QTextFormat::TableCellSpacing, QTextFormat::TableCellPadding})
+    if (f.hasProperty(p)) f.setProperty(p, f.doubleProperty(p) * kFaktor);
+  if (f.hasProperty(QTextFormat::FrameWidth)) f.setWidth(Vergroessert(f.width()));
+  if (f.hasProperty(QTextFormat::FrameHeight)) f.setHeight(Vergroessert(f.height()));
+  if (f.isTableFormat()) {
+    QTextTableFormat t = f.toTableFormat();
+    QList<QTextLength> breiten = t.columnWidthConstraints();
+    for (QTextLength& l : breiten) l = Vergroessert(l);
+    t.setColumnWidthConstraints(breiten);
+    f = t;
+  }
+  rahmen->setFrameFormat(f);
+  if (auto* tabelle = qobject_cast<QTextTable*>(rahmen))
+    for (int z = 0; z < tabelle->rows(); ++z)
+      for (int s = 0; s < tabelle->columns(); ++s) {
+        QTextTableCell zelle = tabelle->cellAt(z, s);
+        if (zelle.row() == z && zelle.column() == s) zelle.setFormat(Vergroessert(zelle.format()));
+      }
+  for (QTextFrame* kind : rahmen->childFrames()) Vergroessern(kind);
+}
+
+// Makes the copy `doc` fifteen times as large (see kFaktor): every length of its text,
+// paragraphs, tables and pictures, and its default font and tab distance.
+void Vergroessern(QTextDocument* doc) {
+  QFont standard = doc->defaultFont();
+  if (standard.pointSizeF() > 0) standard.setPointSizeF(standard.pointSizeF() * kFaktor);
+  else if (standard.pixelSize() > 0) standard.setPixelSize(qRound(standard.pixelSize() * kFaktor));
+  doc->setDefaultFont(standard);
+  QTextOption option = doc->defaultTextOption();
+  option.setTabStopDistance(option.tabStopDistance() * kFaktor);
+  QList<QTextOption::Tab> standardTabs = option.tabs();
+  for (QTextOption::Tab& t : standardTabs) t.position *= kFaktor;
+  option.setTabs(standardTabs);
+  doc->setDefaultTextOption(option);
+  doc->setIndentWidth(doc->indentWidth() * kFaktor);
+  doc->setDocumentMargin(doc->documentMargin() * kFaktor);
+  QTextCursor c(doc);
+  c.beginEditBlock();
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+    QTextBlockFormat f = b.blockFormat();
+    for (const int p : {QTextFormat::BlockLeftMargin, QTextFormat::BlockRightMargin, QTextFormat::BlockTopMargin,
+                        QTextFormat::BlockBottomMargin, QTextFormat::TextIndent})
+      if (f.hasProperty(p)) f.setProperty(p, f.doubleProperty(p) * kFaktor);
+    if (f.hasProperty(QTextFormat::LineHeight) && f.lineHeightType() != QTextBlockFormat::ProportionalHeight)
+      f.setLineHeight(f.lineHeight() * kFaktor, f.lineHeightType());
+    if (f.hasProperty(QTextFormat::TabPositions)) {
+      QList<QTextOption::Tab> tabs = f.tabPositions();
+      for (QTextOption::Tab& t : tabs) t.position *= kFaktor;
+      f.setTabPositions(tabs);
+    }
+    QTextCursor(b).setBlockFormat(f);
+    // the first block of a table cell keeps its character format in the cell's, made larger below
+    const QTextTable* tabelle = QTextCursor(b).currentTable();
+    if (!tabelle || tabelle->cellAt(b.position()).firstPosition() != b.position())
+      QTextCursor(b).setBlockCharFormat(Vergroessert(b.charFormat()));
+    struct Lauf {
+      int anfang, laenge;
+      QTextCharFormat format;
+    };
+    std::vector<Lauf> laeufe;
+    for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().isValid())
+        laeufe.push_back({it.fragment().position(), it.fragment().length(), it.fragment().charFormat()});
+    for (const Lauf& l : laeufe) {
+      QTextCursor lauf(doc);
+      lauf.setPosition(l.anfang);
+      lauf.setPosition(l.anfang + l.laenge, QTextCursor::KeepAnchor);
+      lauf.setCharFormat(Vergroessert(l.format));
+    }
+  }
+  for (QTextFrame* kind : doc->rootFrame()->childFrames()) Vergroessern(kind);
+  c.endEditBlock();
+}
+
+// A copy of the header, footer or text ready for the layout: the decimal stops for its text,
+// no margin around it, fifteen times as large, laid out on the layout device.
+void Vorbereiten(QTextDocument* doc) {
+  DezimalstoppsAnpassen(doc);
+  doc->setDocumentMargin(0);
+  Vergroessern(doc);
+  doc->documentLayout()->setPaintDevice(&Layoutgeraet());
 }
 
 // A copy of a header or footer whose page fields show page `seite` (from 0) of `seiten`;
@@ -60,18 +182,19 @@ std::unique_ptr<QTextDocument> MitSeitenzahlen(const QTextDocument& teil, int se
 Seiten::Seiten(const QTextDocument& doc, int papierBreite, int papierHoehe)
     : doc_(doc.clone()), kz_(std::make_unique<Kopfzeilen>(KopfzeilenVon(doc))) {
   const Seite s = SeiteVon(doc);
-  papierHoehe_ = TwipsZuPixel(papierHoehe);
-  kopfAbstand_ = TwipsZuPixel(kz_->kopfAbstand);
-  fussAbstand_ = TwipsZuPixel(kz_->fussAbstand);
-  links_ = TwipsZuPixel(s.randLinks);
-  breite_ = std::max(72.0, TwipsZuPixel(papierBreite - s.randLinks - s.randRechts));
-  papierBreite_ = std::max(links_ + breite_, TwipsZuPixel(papierBreite));
+  // lengths of the copies, in twips (kFaktor)
+  constexpr double kZoll = 1440;
+  papierHoehe_ = papierHoehe;
+  kopfAbstand_ = kz_->kopfAbstand;
+  fussAbstand_ = kz_->fussAbstand;
+  links_ = s.randLinks;
+  breite_ = std::max(kZoll * 0.75, double(papierBreite - s.randLinks - s.randRechts));
+  papierBreite_ = std::max(links_ + breite_, double(papierBreite));
   for (const QByteArray& rtf : kz_->rtf) {
     if (rtf.isEmpty() || kopfzeilen_.count(rtf)) continue;
     auto teil = std::make_unique<QTextDocument>();
     if (!Lesen(rtf, teil.get())) continue;
-    teil->setDocumentMargin(0);
-    teil->documentLayout()->setPaintDevice(&Layoutgeraet());
+    Vorbereiten(teil.get());
     teil->setTextWidth(breite_);
     kopfzeilen_.emplace(rtf, std::move(teil));
   }
@@ -83,8 +206,8 @@ Seiten::Seiten(const QTextDocument& doc, int papierBreite, int papierHoehe)
   // bottom, and a first header taller than the others pushes its text down by space before
   // the document's first table or, when it begins with a paragraph, by an empty line of that
   // height before it (the layout ignores the space above a document's first paragraph).
-  const double randOben = TwipsZuPixel(s.randOben);
-  const double randUnten = papierHoehe_ - TwipsZuPixel(s.randUnten);
+  const double randOben = s.randOben;
+  const double randUnten = papierHoehe_ - s.randUnten;
   auto oben = [&](int seite) {
     const QTextDocument* kopf = kopfzeile(true, seite);
     return std::max(randOben, kopf ? kopfAbstand_ + kopf->documentLayout()->documentSize().height() : 0.0);
@@ -95,10 +218,10 @@ Seiten::Seiten(const QTextDocument& doc, int papierBreite, int papierHoehe)
                                     : papierHoehe_);
   };
   oben_ = std::max(oben(1), oben(2));
-  hoehe_ = std::max(72.0, std::min(unten(1), unten(2)) - oben_);
+  hoehe_ = std::max(kZoll * 0.75, std::min(unten(1), unten(2)) - oben_);
   obenErste_ = std::min(oben(0), unten(0) - hoehe_);
-  const double vorlauf = std::clamp(oben(0) - obenErste_, 0.0, hoehe_ - 72.0);
-  doc_->setDocumentMargin(0);
+  const double vorlauf = std::clamp(oben(0) - obenErste_, 0.0, hoehe_ - kZoll * 0.75);
+  Vorbereiten(doc_);
   if (vorlauf > 0) {
     // the first block's or, when the document begins with a table, the table's space above
     QTextCursor c(doc_);
@@ -116,7 +239,6 @@ Seiten::Seiten(const QTextDocument& doc, int papierBreite, int papierHoehe)
       c.setBlockFormat(leer);
     }
   }
-  doc_->documentLayout()->setPaintDevice(&Layoutgeraet());
   doc_->setPageSize(QSizeF(breite_, hoehe_));
 }
 
@@ -130,7 +252,7 @@ Seiten::~Seiten() { delete doc_; }
 int Seiten::Anzahl() const { return std::max(1, doc_->pageCount()); }
 
 void Seiten::Zeichnen(QPainter& maler, int seite, double pixelProZoll) const {
-  const double faktor = pixelProZoll / 96.0;
+  const double faktor = pixelProZoll / (96.0 * kFaktor);
   maler.save();
   maler.scale(faktor, faktor);
   maler.translate(links_, (seite == 0 ? obenErste_ : oben_) - seite * hoehe_);
@@ -141,7 +263,7 @@ void Seiten::Zeichnen(QPainter& maler, int seite, double pixelProZoll) const {
   // drawn and clipped, they would still be text of this page in a PDF.
   const QRectF ausschnitt(-links_, seite * hoehe_, papierBreite_, hoehe_);
   maler.setClipRect(ausschnitt);
-  constexpr double haar = 0.5;
+  constexpr double haar = 0.5 * kFaktor;
   QAbstractTextDocumentLayout::PaintContext ctx;
   ctx.clip = ausschnitt.adjusted(0, haar, 0, -haar);
   ctx.palette.setColor(QPalette::Text, Qt::black);
@@ -152,6 +274,7 @@ void Seiten::Zeichnen(QPainter& maler, int seite, double pixelProZoll) const {
     if (!teil) continue;
     const std::unique_ptr<QTextDocument> nummeriert = MitSeitenzahlen(*teil, seite, Anzahl());
     if (nummeriert) {
+      // a copy of a copy already made larger
       nummeriert->setDocumentMargin(0);
       nummeriert->documentLayout()->setPaintDevice(&Layoutgeraet());
       nummeriert->setTextWidth(breite_);

@@ -4,7 +4,8 @@
 // for it (Kopfzeilen): the header from its distance below the paper's top edge, the footer
 // ending at its distance above the bottom edge, both across the text's width. A header that
 // reaches below the top margin (a tall letterhead) moves the text of its page down below it,
-// a footer that reaches above the bottom margin ends the text above it.
+// a footer that reaches above the bottom margin ends the text above it. The text runs as wide as
+// the fonts' own widths make it, as word processors lay it out, whatever the screen.
 #pragma once
 
 #include <QByteArray>
@@ -56,8 +57,8 @@ class Seiten {
   const QTextDocument* kopfzeile(bool kopf, int seite) const;
 
   QTextDocument* doc_;
-  // 96-dpi pixels: the text's left edge and width, the top of the pages from the second and
-  // of the first, and the height of the text of a page
+  // twips, the pixels of the copies laid out: the text's left edge and width, the top of the
+  // pages from the second and of the first, and the height of the text of a page
   double links_, breite_, oben_, obenErste_, hoehe_;
   double papierBreite_, papierHoehe_;
   double kopfAbstand_, fussAbstand_;

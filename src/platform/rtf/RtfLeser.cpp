@@ -388,8 +388,8 @@ class Codepages {
 // bullet and its tab begins there. The default stops stand every `standardTab` twips from the
 // margin after the paragraph's own; where the first line does not begin on one of them, Qt would
 // count them from the line's start, so they are set as stops after the paragraph's own, whose
-// number `eigene` gets. A decimal stop aligns the first "." after the tab at it, as LibreOffice
-// reads one (a number without one begins at the stop, where LibreOffice ends it). The lines
+// number `eigene` gets. A decimal stop is marked by its delimiter; Dezimalstopps makes it align
+// the decimal sign of the text it takes once the paragraph's text is read. The lines
 // after the first count from the left indent in Qt: where a paragraph's first line hangs out or
 // is indented, a tab in a later line stands that much off (word processors put tabs after the
 // first line rarely).
@@ -404,7 +404,7 @@ QList<QTextOption::Tab> Tabstopps(const Absatz& a, int standardTab, int* eigene)
   QList<QTextOption::Tab> tabs;
   for (const Tab& t : stopps)
     tabs.append(QTextOption::Tab(TwipsZuPixel(t.position - anfang), t.typ,
-                                 t.typ == QTextOption::DelimiterTab ? QChar(u'.') : QChar()));
+                                 t.typ == QTextOption::DelimiterTab ? QChar(u',') : QChar()));
   *eigene = static_cast<int>(tabs.size());
   if (anfang % standardTab != 0) {
     constexpr int kMaxTabs = 64;
@@ -414,6 +414,55 @@ QList<QTextOption::Tab> Tabstopps(const Absatz& a, int standardTab, int* eigene)
   }
   return tabs;
 }
+
+}  // namespace
+
+QList<QTextOption::Tab> Dezimalstopps(const QList<QTextOption::Tab>& tabs, const QString& text) {
+  QList<QTextOption::Tab> ergebnis = tabs;
+  qsizetype stopp = 0;
+  for (qsizetype i = text.indexOf(u'\t'); i >= 0 && stopp < ergebnis.size(); i = text.indexOf(u'\t', i + 1)) {
+    while (stopp < ergebnis.size() && ergebnis[stopp].position <= 0) ++stopp;  // none where the line begins
+    if (stopp >= ergebnis.size()) break;
+    QTextOption::Tab& t = ergebnis[stopp++];
+    if (!IstDezimalstopp(t)) continue;
+    qsizetype ende = i + 1;
+    while (ende < text.size() && text[ende] != u'\t' && text[ende] != QChar::LineSeparator) ++ende;
+    const QStringView teil = QStringView(text).sliced(i + 1, ende - i - 1);
+    const QChar zeichen = teil.contains(u',') || !teil.contains(u'.') ? QChar(u',') : QChar(u'.');
+    QChar haken;
+    bool zahl = false;
+    for (const QChar c : teil) {
+      if (c == zeichen) {
+        haken = c;
+        break;
+      }
+      const bool gruppe = zeichen == u',' ? c == u'.' : (c == u',' || c == u'\'');
+      if (c.isDigit() || (zahl && gruppe)) {
+        zahl = true;
+      } else if (zahl) {
+        haken = c;
+        break;
+      }
+    }
+    t.type = haken.isNull() ? QTextOption::RightTab : QTextOption::DelimiterTab;
+    t.delimiter = haken.isNull() ? zeichen : haken;
+  }
+  return ergebnis;
+}
+
+void DezimalstoppsAnpassen(QTextDocument* doc) {
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+    QTextBlockFormat f = b.blockFormat();
+    const QList<QTextOption::Tab> tabs = f.tabPositions();
+    if (std::none_of(tabs.begin(), tabs.end(), IstDezimalstopp)) continue;
+    const QList<QTextOption::Tab> neu = Dezimalstopps(tabs, b.text());
+    if (neu == tabs) continue;
+    f.setTabPositions(neu);
+    QTextCursor(b).setBlockFormat(f);
+  }
+}
+
+namespace {
 
 // Writes text, paragraphs, tables and pictures into the document.
 class Ausgabe {
@@ -589,7 +638,9 @@ class Ausgabe {
   }
 
   void blockAbschliessen(const Absatz& a, const Zeichen& z) {
-    cur_.setBlockFormat(blockFormat(a));
+    QTextBlockFormat f = blockFormat(a);
+    if (f.hasProperty(QTextFormat::TabPositions)) f.setTabPositions(Dezimalstopps(f.tabPositions(), cur_.block().text()));
+    cur_.setBlockFormat(f);
     cur_.setBlockCharFormat(zeichenFormat(z));
     umbruchVorBlock_ = false;
   }

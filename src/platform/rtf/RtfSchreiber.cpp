@@ -199,9 +199,12 @@ class Schreiber {
       const QTextOption::Tab& t = tabs[i];
       const int position = PixelZuTwips(t.position) + anfang;
       if (position < 0) continue;
-      if (t.type == QTextOption::RightTab) a += "\\tqr";
-      if (t.type == QTextOption::CenterTab) a += "\\tqc";
-      if (t.type == QTextOption::DelimiterTab) a += "\\tqdec";
+      if (IstDezimalstopp(t))
+        a += "\\tqdec";
+      else if (t.type == QTextOption::RightTab)
+        a += "\\tqr";
+      else if (t.type == QTextOption::CenterTab)
+        a += "\\tqc";
       a += "\\tx" + QByteArray::number(position);
     }
     if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) a += "\\pagebb";

@@ -40,13 +40,25 @@ bool ausWindows(const QString& item) {
 
 Vorlagenort VorlagenortLesen(const QString& datei, QString* meldung) {
   const QString folge = QStringLiteral("die Wahl beginnt, wo sie ohne die Datei beginnt.");
-  const std::optional<QStringList> items = vb::Einstellungsdatei::LesenFallsDa(datei, folge, meldung);
+  const std::optional<QStringList> items = vb::Einstellungsdatei::LesenFallsDa(datei, 2, folge, meldung);
   if (!items) return {};
   Vorlagenort ort;
   ort.laufwerk = items->value(0);
   ort.ordner = items->value(1);
-  if (ausWindows(ort.laufwerk)) ort.laufwerk.clear();
-  if (ausWindows(ort.ordner)) ort.ordner.clear();
+  // a place of the old Windows program is no place on this computer: it is named (the first
+  // of them) and left empty
+  QString* teile[] = {&ort.laufwerk, &ort.ordner};
+  for (int i = 0; i < 2; ++i) {
+    if (!ausWindows(*teile[i])) continue;
+    if (meldung && meldung->isEmpty())
+      *meldung = vb::MitFolge(QStringLiteral("Die Einstellungsdatei %1 nennt in Eintrag %2 den Windows-Pfad „%3“, den es "
+                                             "auf diesem Rechner nicht gibt")
+                                  .arg(datei)
+                                  .arg(i + 1)
+                                  .arg(*teile[i]),
+                              folge);
+    teile[i]->clear();
+  }
   if (!ort.ordner.isEmpty() && !QFileInfo(ort.ordner).isAbsolute()) {
     if (meldung) *meldung = vb::Einstellungsdatei::EintragFalsch(datei, 2, ort.ordner, QStringLiteral("kein Ordnerpfad"), folge);
     return {};

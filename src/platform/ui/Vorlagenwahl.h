@@ -97,10 +97,11 @@ struct Vorlagenort {
   QString ordner;
 };
 
-// Reads the settings file. A missing or short file gives empty items; an item from the old
-// Windows program ("c: [DATA]", "C:\Vorlagen") is left empty like a drive that is gone, so
-// the chooser stays where it starts. A damaged file, or a folder that is no path of a folder
-// (not absolute), gives empty items too, with `meldung` naming the file.
+// Reads the settings file. A missing file gives empty items; an item from the old Windows
+// program ("c: [DATA]", "C:\Vorlagen") is left empty like a drive that is gone, so the
+// chooser stays where it starts, and `meldung` names it. A damaged file (fewer than two items
+// among them), or a folder that is no path of a folder (not absolute), gives empty items too,
+// with `meldung` naming the file.
 Vorlagenort VorlagenortLesen(const QString& datei, QString* meldung = nullptr);
 // Writes both items anew, whole or not at all; false with the error text.
 bool VorlagenortSchreiben(const QString& datei, const Vorlagenort& ort, QString* fehler = nullptr);

@@ -4,6 +4,7 @@
 #include "platform/vb/Textdatensaetze.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace vb {
 
@@ -51,8 +52,10 @@ QString MitFolge(const QString& meldung, const QString& folge) {
   return meldung + u' ' + folge.left(1).toUpper() + folge.mid(1);
 }
 
-QStringList Einstellungsdatei::ItemsAusText(const QString& text) {
-  const QList<Textdatensatz> saetze = *TextdatensaetzeLesen(text, Format(false));
+std::optional<QStringList> Einstellungsdatei::ItemsAusText(const QString& text, QString* fehler) {
+  const std::optional<QList<Textdatensatz>> gelesen = TextdatensaetzeLesen(text, Format(false), fehler);
+  if (!gelesen) return std::nullopt;
+  const QList<Textdatensatz>& saetze = *gelesen;
   QStringList items;
   for (const Textdatensatz& s : saetze) {
     for (qsizetype k = 0; k < s.felder.size(); ++k) items << Item(s, k);
@@ -69,52 +72,73 @@ QStringList Einstellungsdatei::ItemsAusText(const QString& text) {
 
 bool Einstellungsdatei::TextLesen(const QString& pfad, QString* text, QString* fehler, bool* beschaedigt) {
   if (beschaedigt) *beschaedigt = false;
-  const QFileInfo info(pfad);
-  if (info.isFile() && info.size() > kHoechstGroesse) {
-    if (fehler)
-      *fehler = QStringLiteral("Die Einstellungsdatei %1 ist %2 MB groß und wird nicht gelesen; eine "
-                               "Einstellungsdatei ist höchstens %3 MB groß.")
-                    .arg(pfad)
-                    .arg(info.size() / (1024 * 1024))
-                    .arg(kHoechstGroesse / (1024 * 1024));
-    return false;
-  }
-  QByteArray bytes;
-  if (!DateiLesen(pfad, &bytes, fehler)) return false;
-  *text = TextDekodieren(bytes);
-  if (text->endsWith(QChar(0x1A))) text->chop(1);
-  if (const qsizetype zeile = BeschaedigteZeile(*text)) {
-    if (fehler)
-      *fehler = QStringLiteral("Die Einstellungsdatei %1 ist beschädigt: Zeile %2 enthält Zeichen, die in keinem "
-                               "Text stehen (Steuerzeichen oder Binärdaten).")
-                    .arg(pfad)
-                    .arg(zeile);
+  auto kaputt = [&](const QString& was) {
+    if (fehler) *fehler = QStringLiteral("Die Einstellungsdatei %1 ist beschädigt: %2").arg(pfad, was);
     text->clear();
     if (beschaedigt) *beschaedigt = true;
     return false;
+  };
+  const QFileInfo info(pfad);
+  // no settings file is that large: it holds nothing to keep, so it is not read at all
+  if (info.isFile() && info.size() > kHoechstGroesse)
+    return kaputt(QStringLiteral("sie ist %1 MB groß, eine Einstellungsdatei ist höchstens %2 MB groß.")
+                      .arg(info.size() / (1024 * 1024))
+                      .arg(kHoechstGroesse / (1024 * 1024)));
+  QByteArray bytes;
+  if (!DateiLesen(pfad, &bytes, fehler)) return false;
+  *text = TextDekodieren(bytes);
+  // the end mark of old DOS editors and copies, followed by nothing but line ends, ends the file
+  if (const qsizetype ende = text->indexOf(QChar(0x1A)); ende >= 0) {
+    const QStringView rest = QStringView(*text).mid(ende + 1);
+    if (std::all_of(rest.begin(), rest.end(), [](QChar c) { return c == u'\r' || c == u'\n'; })) text->truncate(ende);
   }
+  if (const qsizetype zeile = BeschaedigteZeile(*text))
+    return kaputt(QStringLiteral("Zeile %1 enthält Zeichen, die in keinem Text stehen (Steuerzeichen oder "
+                                 "Binärdaten).")
+                      .arg(zeile));
   return true;
 }
 
-std::optional<QStringList> Einstellungsdatei::LesenFallsDa(const QString& pfad, const QString& folge,
+QString Einstellungsdatei::EintraegeFehlen(const QString& pfad, qsizetype anzahl, int eintraege, const QString& folge) {
+  const QString was = anzahl == 0   ? QStringLiteral("sie ist leer.")
+                      : anzahl == 1 ? QStringLiteral("sie enthält 1 Eintrag statt %1.").arg(eintraege)
+                                    : QStringLiteral("sie enthält %1 Einträge statt %2.").arg(anzahl).arg(eintraege);
+  return MitFolge(QStringLiteral("Die Einstellungsdatei %1 ist beschädigt: %2").arg(pfad, was), folge);
+}
+
+std::optional<QStringList> Einstellungsdatei::ItemsLesen(const QString& pfad, int eintraege, QString* fehler,
+                                                         bool* beschaedigt) {
+  QString text;
+  if (!TextLesen(pfad, &text, fehler, beschaedigt)) return std::nullopt;
+  QString f;
+  std::optional<QStringList> items = ItemsAusText(text, &f);
+  if (!items) {
+    if (fehler) *fehler = QStringLiteral("Die Einstellungsdatei %1 ist beschädigt: %2").arg(pfad, f);
+  } else if (items->size() < eintraege) {
+    if (fehler) *fehler = EintraegeFehlen(pfad, items->size(), eintraege, QString());
+    items.reset();
+  }
+  if (!items && beschaedigt) *beschaedigt = true;
+  return items;
+}
+
+std::optional<QStringList> Einstellungsdatei::LesenFallsDa(const QString& pfad, int eintraege, const QString& folge,
                                                            QString* meldung, bool* beschaedigt) {
   if (beschaedigt) *beschaedigt = false;
   if (!QFileInfo::exists(pfad)) return std::nullopt;
-  QString text, fehler;
-  if (!TextLesen(pfad, &text, &fehler, beschaedigt)) {
-    if (meldung) *meldung = MitFolge(fehler, folge);
-    return std::nullopt;
-  }
-  return ItemsAusText(text);
+  QString fehler;
+  std::optional<QStringList> items = ItemsLesen(pfad, eintraege, &fehler, beschaedigt);
+  if (!items && meldung) *meldung = MitFolge(fehler, folge);
+  return items;
 }
 
-QStringList Einstellungsdatei::LesenZumBearbeiten(const QString& pfad, const QString& folge, QString* meldung,
-                                                  bool* unlesbar) {
+QStringList Einstellungsdatei::LesenZumBearbeiten(const QString& pfad, int eintraege, const QString& folge,
+                                                  QString* meldung, bool* unlesbar) {
   if (unlesbar) *unlesbar = false;
   if (!QFileInfo::exists(pfad)) return {};
-  QString text, fehler;
+  QString fehler;
   bool beschaedigt = false;
-  if (TextLesen(pfad, &text, &fehler, &beschaedigt)) return ItemsAusText(text);
+  if (std::optional<QStringList> items = ItemsLesen(pfad, eintraege, &fehler, &beschaedigt)) return *items;
   // unreadable: what it holds is not known, so it is kept
   if (unlesbar) *unlesbar = !beschaedigt;
   if (meldung) *meldung = MitFolge(fehler, beschaedigt ? folge : QStringLiteral("Die Datei wird nicht überschrieben."));
@@ -131,23 +155,11 @@ QString Einstellungsdatei::EintragFalsch(const QString& pfad, int eintrag, const
 }
 
 std::optional<QStringList> Einstellungsdatei::Lesen(const QString& pfad, QString* fehler) {
-  QString text;
-  if (!TextLesen(pfad, &text, fehler)) return std::nullopt;
-  return ItemsAusText(text);
+  return ItemsLesen(pfad, 0, fehler);
 }
 
-std::optional<QStringList> Einstellungsdatei::Lesen(const QString& pfad, int mindestens, QString* fehler) {
-  auto items = Lesen(pfad, fehler);
-  if (!items) return items;
-  if (items->size() < mindestens) {
-    if (fehler)
-      *fehler = QStringLiteral("Die Einstellungsdatei %1 enthält %2 Einträge, erwartet werden mindestens %3.")
-                    .arg(pfad)
-                    .arg(items->size())
-                    .arg(mindestens);
-    return std::nullopt;
-  }
-  return items;
+std::optional<QStringList> Einstellungsdatei::Lesen(const QString& pfad, int eintraege, QString* fehler) {
+  return ItemsLesen(pfad, eintraege, fehler);
 }
 
 std::optional<QStringList> Einstellungsdatei::LesenGenau(const QString& pfad, int anzahl, QString* fehler) {

@@ -4,18 +4,25 @@
 // Reading follows the old sequential "Input" statement: a quoted item runs to the next
 // double quote (no escapes) and whatever follows up to the comma or line end is dropped;
 // a bare item ends at a comma or the line end, with blanks around it removed; an empty line
-// is an empty item. A quoted item never runs over a line end: a quote left open ends at it.
-// Files whose item positions matter to a peer (export definitions) are read strictly with
-// `LesenGenau`. Files are read as UTF-8, or as Windows-1252 when not valid UTF-8, or as UTF-16
-// (vb::TextDekodieren). A file larger than kHoechstGroesse is refused with a message instead of
-// being read.
+// is an empty item. Files whose item positions matter to a peer (export definitions) are read
+// strictly with `LesenGenau`. Files are read as UTF-8, or as Windows-1252 when not valid UTF-8,
+// or as UTF-16 (vb::TextDekodieren).
 //
 // A damaged file is refused whole, with a message naming it, so that no reader takes its bytes
-// for a value: one that holds a character no settings file holds, that is a control character
-// other than TAB and the line ends (NUL among them), or a byte neither UTF-8 nor Windows-1252
-// reads. Every other byte is a letter in Windows-1252, so that nothing else tells binary bytes
-// from text; the readers check what an item must be (a number, a folder, a date) themselves
-// (EintragFalsch). One Ctrl-Z at the very end, the end mark of old DOS editors, is no fault.
+// for a value, nor a part of a file for the whole:
+//  - one that holds a character no settings file holds, that is a control character other
+//    than TAB and the line ends (NUL among them), or a byte neither UTF-8 nor Windows-1252
+//    reads. Every other byte is a letter in Windows-1252, so that nothing else tells binary
+//    bytes from text; the readers check what an item must be (a number, a folder, a date)
+//    themselves (EintragFalsch);
+//  - one with a quote left open: the file was cut inside that item, and its text is not the
+//    item (a quoted item never runs over a line end);
+//  - one with fewer items than its writer writes (`eintraege`, stated by each reader), an
+//    empty one among them: the file was cut, and every item after the cut would silently
+//    take its default;
+//  - one larger than kHoechstGroesse, which is no settings file (it is not read at all).
+// A Ctrl-Z followed by nothing but line ends, the end mark old DOS editors and copies leave,
+// ends the file; anywhere else it is a control character like any other.
 //
 // Whatever the writer writes reads back item for item:
 //  - a bare item that the reader would split or change (a comma, blanks at either end, a
@@ -47,28 +54,47 @@ class Einstellungsdatei {
   // Settings files hold a few lines; anything larger is not one.
   static constexpr qint64 kHoechstGroesse = 16 * 1024 * 1024;
 
-  // Splits file text into items (see above).
-  static QStringList ItemsAusText(const QString& text);
+  // Splits file text into items (see above); nullopt with the fault (naming the line) when a
+  // quote is left open.
+  static std::optional<QStringList> ItemsAusText(const QString& text, QString* fehler = nullptr);
 
   // Reads all items of the file; nullopt with an error text naming the file when it is missing,
   // unreadable or damaged.
   static std::optional<QStringList> Lesen(const QString& pfad, QString* fehler = nullptr);
 
+  // Every reader states `eintraege`, the number of items its writer writes (at least; a reader
+  // of a list states the items before it): a file with fewer is damaged. 0 only where the
+  // writer may write none.
+
   // The items of a file a reader does without, taking its defaults then: nullopt without a
   // message when the file is missing (as on a first start); nullopt with the message naming it,
   // followed by `folge`, what the program does instead ("es gelten die Vorgaben."), when it is
-  // there but damaged, unreadable or too large. `beschaedigt` (when given) tells a damaged file
-  // from one that could not be read: a damaged one holds nothing to keep, and a dialog may
-  // write it anew; one it could not read it must never write back.
+  // there but damaged (fewer than `eintraege` items too) or unreadable. `beschaedigt` (when
+  // given) tells a damaged file from one that could not be read: a damaged one holds nothing to
+  // keep, and a dialog may write it anew; one it could not read it must never write back.
+  static std::optional<QStringList> LesenFallsDa(const QString& pfad, int eintraege, const QString& folge,
+                                                 QString* meldung, bool* beschaedigt = nullptr);
   static std::optional<QStringList> LesenFallsDa(const QString& pfad, const QString& folge, QString* meldung,
-                                                 bool* beschaedigt = nullptr);
+                                                 bool* beschaedigt = nullptr) {
+    return LesenFallsDa(pfad, 0, folge, meldung, beschaedigt);
+  }
 
   // The items of a file a dialog shows and writes back (none for a missing file). A damaged file
-  // gives none and `meldung` naming it, followed by `folge` ("„OK“ schreibt die Datei neu."):
-  // it holds nothing to keep, and the dialog writes it anew. A file that is there but cannot be
-  // read gives none, `meldung` saying it is not overwritten, and *unlesbar, so that the dialog
-  // never writes it back empty.
-  static QStringList LesenZumBearbeiten(const QString& pfad, const QString& folge, QString* meldung, bool* unlesbar);
+  // (fewer than `eintraege` items too) gives none and `meldung` naming it, followed by `folge`
+  // ("„OK“ schreibt die Datei neu."): it holds nothing to keep, and the dialog writes it anew.
+  // A file that is there but cannot be read gives none, `meldung` saying it is not overwritten,
+  // and *unlesbar, so that the dialog never writes it back empty.
+  static QStringList LesenZumBearbeiten(const QString& pfad, int eintraege, const QString& folge, QString* meldung,
+                                        bool* unlesbar);
+  static QStringList LesenZumBearbeiten(const QString& pfad, const QString& folge, QString* meldung, bool* unlesbar) {
+    return LesenZumBearbeiten(pfad, 0, folge, meldung, unlesbar);
+  }
+
+  // The message for a file of `anzahl` items where its writer writes `eintraege`, followed by
+  // `folge`: "Die Einstellungsdatei …/kran.ini ist beschädigt: sie enthält 1 Eintrag statt 8.
+  // Es gelten …"; "… ist beschädigt: sie ist leer." for none. For readers that check the count
+  // of a part of the items themselves.
+  static QString EintraegeFehlen(const QString& pfad, qsizetype anzahl, int eintraege, const QString& folge);
 
   // The message for item `eintrag` (from 1) of the file that does not hold what it must
   // (`was`: "keine Zahl", "kein Datum"), quoting its text, followed by `folge`:
@@ -76,9 +102,9 @@ class Einstellungsdatei {
   static QString EintragFalsch(const QString& pfad, int eintrag, const QString& text, const QString& was,
                                const QString& folge);
 
-  // Reads and requires at least `mindestens` items; the error text names the file and says
-  // how many items it holds.
-  static std::optional<QStringList> Lesen(const QString& pfad, int mindestens, QString* fehler);
+  // Reads and requires at least `eintraege` items; the error text names the file as damaged and
+  // says how many items it holds (EintraegeFehlen).
+  static std::optional<QStringList> Lesen(const QString& pfad, int eintraege, QString* fehler);
 
   // Reads exactly `anzahl` items, one a line (empty lines at the end are passed over); nullopt
   // with the error text naming the file and the fault when a line holds more than one item, a
@@ -100,6 +126,9 @@ class Einstellungsdatei {
   // The file's text; false with the error text when it is missing, unreadable, too large or
   // damaged (then also *beschaedigt).
   static bool TextLesen(const QString& pfad, QString* text, QString* fehler, bool* beschaedigt = nullptr);
+  // The file's items, at least `eintraege`; as TextLesen otherwise.
+  static std::optional<QStringList> ItemsLesen(const QString& pfad, int eintraege, QString* fehler,
+                                               bool* beschaedigt = nullptr);
 };
 
 // A reader's message followed by what the caller does instead or left undone (`folge`,

@@ -26,16 +26,12 @@ bool ZeileLesen(QStringView zeile, const Textformat& f, Textdatensatz* satz, QSt
     if (f.anfuehrung && anfang < n && zeile[anfang] == u'"') {
       const qsizetype zu = zeile.indexOf(u'"', anfang + 1);
       if (zu < 0) {
-        if (f.streng) {
-          if (fehler)
-            *fehler = QStringLiteral("In Zeile %1 ist das Anführungszeichen von Feld %2 nicht geschlossen.")
-                          .arg(satz->zeile)
-                          .arg(feld);
-          return false;
-        }
-        satz->felder << zeile.mid(anfang + 1).toString();
-        satz->angefuehrt << true;
-        return true;
+        // the line was cut inside the value: what stands there is not the value
+        if (fehler)
+          *fehler = QStringLiteral("In Zeile %1 ist das Anführungszeichen von Feld %2 nicht geschlossen.")
+                        .arg(satz->zeile)
+                        .arg(feld);
+        return false;
       }
       satz->felder << zeile.mid(anfang + 1, zu - anfang - 1).toString();
       satz->angefuehrt << true;

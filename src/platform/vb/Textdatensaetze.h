@@ -29,13 +29,14 @@ struct Textformat {
   bool steuerzeichenTrennen = false;
   // Fields may stand in double quotes; false: a double quote is a character like any other.
   bool anfuehrung = true;
-  // False reads as the old sequential "Input" statement did: a quote left open ends at the
-  // line end and text after a closing quote is dropped. True refuses both.
+  // False reads as the old sequential "Input" statement did: text after a closing quote is
+  // dropped. True refuses it. A quote left open is refused either way: the line was cut
+  // inside its value.
   bool streng = true;
 };
 
 // Every line of `text` as a record; nullopt with a German text naming the line (and the field)
-// when `format.streng` and a line is damaged. Never fails otherwise.
+// when a quote is left open, or when `format.streng` and text follows a closing quote.
 std::optional<QList<Textdatensatz>> TextdatensaetzeLesen(const QString& text, const Textformat& format,
                                                          QString* fehler = nullptr);
 

@@ -1,6 +1,7 @@
 #include "tenants/model/Ausbuchung.h"
 
 #include "core/model/Archiv.h"
+#include "core/model/Platzname.h"
 #include "core/model/Programm.h"
 #include "core/schema/MarinaSchema.h"
 #include "db/Spalten.h"
@@ -102,11 +103,16 @@ std::optional<QString> ZielPruefen(int64_t zielId) {
 
 QString EinbuchenFrage(const Tauschzeile& zeile, int64_t zielId) {
   QString platz;
-  db::Recordset rs = core::P().dbMarina.OpenRecordset(QStringLiteral("SELECT PlatzNr, Steg FROM Liegeplatz WHERE ID = ?"),
-                                                      {Schluessel(zielId)}, db::Art::Snapshot);
-  if (!rs.Eof()) platz = QStringLiteral("Nr: ") + rs(0).toString() + QStringLiteral(" bei ") + rs(1).toString();
-  return zeile.texte.value(L::Ad1Vorname.nr) + QStringLiteral(" ") + zeile.texte.value(L::Ad1Name.nr) +
-         QStringLiteral(" wird auf Platz Nr. ") + platz + QStringLiteral(" eingebucht");
+  db::Recordset rs = core::P().dbMarina.OpenRecordset(
+      QStringLiteral("SELECT PlatzNr, Steg, RNummer FROM Liegeplatz WHERE ID = ?"), {Schluessel(zielId)}, db::Art::Snapshot);
+  // a target without a number yet named by its drawing's, as every message names a berth
+  if (!rs.Eof())
+    platz = QStringLiteral("Nr: ") + core::Platzbezeichnung(rs(0).toString(), rs(2).toString()) + QStringLiteral(" bei ") +
+            rs(1).toString();
+  // the tenant as "first name surname"; a part the row lacks leaves no blank behind
+  QStringList wer{zeile.texte.value(L::Ad1Vorname.nr).trimmed(), zeile.texte.value(L::Ad1Name.nr).trimmed()};
+  wer.removeAll(QString());
+  return wer.join(u' ') + QStringLiteral(" wird auf Platz Nr. ") + platz + QStringLiteral(" eingebucht");
 }
 
 bool Einbuchen(int64_t tauschId, int64_t zielId, QString* fehler) {

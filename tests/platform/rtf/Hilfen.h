@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -54,8 +55,17 @@ inline QByteArray DateiInhalt(const QString& pfad) {
 
 // Converts the files with the installed LibreOffice, in one run with a profile of its own, into
 // `format` ("pdf", "txt:Text (encoded):UTF8") in `ordner`; returns the converted files' paths.
-inline QStringList LibreOfficeUmwandeln(const QStringList& dateien, const QString& format, const QString& ordner) {
+// With `gebietsschema` ("de_DE.UTF-8") LibreOffice runs in that locale (its own locale data, so
+// the system need not have it): its decimal sign is the one decimal stops align.
+inline QStringList LibreOfficeUmwandeln(const QStringList& dateien, const QString& format, const QString& ordner,
+                                        const QString& gebietsschema = QString()) {
   QProcess p;
+  if (!gebietsschema.isEmpty()) {
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("LC_ALL"), gebietsschema);
+    umgebung.insert(QStringLiteral("LANG"), gebietsschema);
+    p.setProcessEnvironment(umgebung);
+  }
   p.start(QStandardPaths::findExecutable(QStringLiteral("soffice")),
           QStringList{QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(ordner + QStringLiteral("/profil")).toString(),
                       QStringLiteral("--headless"), QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"), ordner} +

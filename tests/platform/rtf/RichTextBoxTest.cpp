@@ -304,6 +304,34 @@ TEST(RtfDruck, WasUeberDenRechtenRandReichtWirdGedruckt) {
     for (int y = 0; y < seite.height(); ++y) ASSERT_GT(qGray(seite.pixel(x, y)), 200) << x << "," << y;
 }
 
+// A table's rows are as tall with their cells empty as with text in them (the font of an empty
+// cell is its mark's, the text's font as the reader gives it): a list of 40 rows fits its page.
+TEST(RtfDruck, LeereTabellenzellenSindSoHochWieBeschriebene) {
+  auto liste = [](bool leer) {
+    QByteArray r = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\margt851\\margb851\\pard\\fs18 Kopf\\par\n";
+    for (int k = 0; k < 40; ++k) {
+      r += "\\trowd\\trgaph70\\clbrdrt\\brdrs\\cellx3400\\clbrdrt\\brdrs\\cellx5600\n";
+      for (int c = 0; c < 2; ++c) r += QByteArray("\\pard\\intbl\\fs18 ") + (leer && k > 0 ? "" : "z") + "\\cell ";
+      r += "\\row\n";
+    }
+    return r + "\\pard\\par\\fs18 Ende\\par\n}";
+  };
+  QTemporaryDir tmp;
+  print::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
+  double ende[2] = {0, 0};
+  for (const bool leer : {false, true}) {
+    RichTextBox box;
+    box.TextRTF(liste(leer));
+    ASSERT_TRUE(box.SelPrint());
+    const QString pdf = drucker.LetzterAuftrag(QStringLiteral("Liste"));
+    EXPECT_EQ(testing_support::PdfInfo(pdf).seiten, 1) << leer;
+    for (const auto& w : testing_support::PdfWoerter(pdf))
+      if (w.text == QStringLiteral("Ende")) ende[leer] = w.y;
+  }
+  EXPECT_GT(ende[0], 0);
+  EXPECT_NEAR(ende[1], ende[0], 1);
+}
+
 // A PDF page holds its own text only: the text after a page break is no hidden part of the
 // page before.
 TEST(RtfDruck, EinePdfSeiteEnthaeltNurIhrenText) {

@@ -1,6 +1,8 @@
 // Tab stops and list indents as word processors put them: a letter made in Word with bulleted
 // and numbered lists and stops of every kind, printed by the program and by LibreOffice, saved
-// through the rich-text box and read again, and shown in the box on the screen.
+// through the rich-text box and read again, and shown in the box on the screen; a letter page
+// of full lines, amounts at a decimal stop and two-line items, laid out as LibreOffice does,
+// line by line and word by word, on paper and in the box.
 #include "Hilfen.h"
 #include "../grid/DruckTestHilfe.h"
 #include "platform/print/Drucker.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -96,6 +99,17 @@ QString DateiMit(const QString& pfad, const QByteArray& inhalt) {
   return pfad;
 }
 
+// Shows the box at that size on the screen, once the window system has it there.
+bool Gezeigt(RichTextBox& box, int breite, int hoehe) {
+  box.resize(breite, hoehe);
+  box.show();
+  QElapsedTimer uhr;
+  uhr.start();
+  while (!(box.windowHandle() && box.windowHandle()->isExposed()) && uhr.elapsed() < 10000) QApplication::processEvents();
+  QApplication::processEvents();
+  return box.windowHandle() && box.windowHandle()->isExposed();
+}
+
 // Where each word of the lines stands in the box, in points from the left edge of the text (the
 // start of the letter's first line, which has no indent; the box's pixels are the document's,
 // 96 to the inch), and in the box's print.
@@ -104,13 +118,7 @@ void ImTextfeldWieGedruckt() {
   print::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
   RichTextBox box;
   box.TextRTF(kBrief);
-  box.resize(1000, 900);  // wider than the text, so no line breaks
-  box.show();
-  QElapsedTimer uhr;
-  uhr.start();
-  while (!(box.windowHandle() && box.windowHandle()->isExposed()) && uhr.elapsed() < 10000) QApplication::processEvents();
-  ASSERT_TRUE(box.windowHandle()->isExposed());
-  QApplication::processEvents();
+  ASSERT_TRUE(Gezeigt(box, 1000, 900));  // wider than the text, so no line breaks
   ASSERT_TRUE(box.SelPrint());
   const auto gedruckt = testing_support::PdfWoerter(drucker.LetzterAuftrag(QStringLiteral("Liste")));
   auto x = [&](int position) {
@@ -162,8 +170,188 @@ TEST(RtfTabstopps, WordBriefStehtWieInLibreOffice) {
   WieGedruckt(pdf[1], pdf[0], "saved, by LibreOffice");
 }
 
+namespace {
+
+// A letter page as Word writes it, in fonts both renderers have (Liberation Sans and Serif):
+// full lines of 11 and 12 pt text, items with their counts at a left stop and their amounts at
+// a decimal stop (a decimal comma, a word after the amount, a number without a decimal sign),
+// and bulleted items of two lines. The first item ends just before its stop, as LibreOffice
+// lays it out.
+const QByteArray kSatz = R"({\rtf1\ansi\ansicpg1252\uc1\deff0\deflang2055{\fonttbl{\f0\fswiss\fcharset0 Liberation Sans;}{\f1\froman\fcharset0 Liberation Serif;}{\f2\froman\fcharset2 Symbol;}}
+{\*\listtable{\list\listtemplateid1\listhybrid{\listlevel\levelnfc23\levelnfcn23\leveljc0\leveljcn0\levelfollow0\levelstartat1{\leveltext\'01\u-3913 ?;}{\levelnumbers;}\f2\fi-360\li720\lin720 }{\listname ;}\listid7}}
+{\*\listoverridetable{\listoverride\listid7\listoverridecount0\ls1}}
+\paperw11906\paperh16838\margl1417\margr1417\margt1417\margb1134\deftab567
+\pard\plain\ql\sa160\f0\fs22\lang2055 Sehr geehrte Damen und Herren\par
+\pard\plain\ql\sa160\f0\fs22\lang2055 Wir freuen uns, Ihnen den Liegeplatz im Hafen f\'fcr die kommende Saison wieder anbieten zu k\'f6nnen. Die Liegeplatzmiete wird wie im Vorjahr berechnet, die Nebenkosten f\'fcr Strom und Wasser werden nach dem Verbrauch abgerechnet. Bitte beachten Sie die neue Hafenordnung, die ab dem ersten April gilt und die Benutzung der Stege, des Krans und der Slipanlage regelt.\par
+\pard\plain\ql\sa160\f1\fs24\lang2055 Die Rechnung f\'fcr die Ausr\'fcstung, die Sie bei der Hafenverwaltung bestellt haben, legen wir diesem Schreiben bei. Wir bitten Sie, den Betrag innert dreissig Tagen auf das angegebene Konto zu \'fcberweisen, und danken Ihnen f\'fcr Ihre Treue.\par
+\pard\plain\ql\tx2581\tqdec\tx6237\f0\fs22\lang2055 Schwimmweste f\'fcr Kinder\tab 2 Stk.\tab 1234,50\par
+\pard\plain\ql\tx2581\tqdec\tx6237\f0\fs22\lang2055 Fender\tab 12 Stk.\tab 1246,00 CHF\par
+\pard\plain\ql\tx2581\tqdec\tx6237\f0\fs22\lang2055 Leine\tab 4 Stk.\tab 85,00\par
+\pard\plain\ql\sa160\tx2581\tqdec\tx6237\f0\fs22\lang2055 Kran\tab 1\tab 3200\par
+{\listtext\pard\plain\f2\fs22 \'b7\tab}\pard\plain\ql\fi-360\li720\sa80\tx720\ls1\f0\fs22\lang2055 Der Steg B wird im M\'e4rz neu gebaut; w\'e4hrend der Arbeiten liegen die Boote der Mieter am Steg C, der Kran steht wie gewohnt bereit.\par
+{\listtext\pard\plain\f2\fs22 \'b7\tab}\pard\plain\ql\fi-360\li720\sa80\tx720\ls1\f0\fs22\lang2055 Schl\'fcssel f\'fcr die Duschen und die Toiletten erhalten Sie gegen ein Depot im Hafenb\'fcro, das von Montag bis Freitag ge\'f6ffnet ist.\par
+\pard\plain\ql\sa160\f0\fs22\lang2055 Freundliche Gr\'fcsse\par
+})";
+
+// The lines of a PDF from top to bottom, each with its words from left to right; a list's
+// bullet, drawn a little higher by LibreOffice (in another font), belongs to its item's line.
+std::vector<std::vector<testing_support::PdfWort>> Zeilen(std::vector<testing_support::PdfWort> woerter) {
+  std::sort(woerter.begin(), woerter.end(), [](const auto& a, const auto& b) { return std::tie(a.seite, a.y, a.x) < std::tie(b.seite, b.y, b.x); });
+  std::vector<std::vector<testing_support::PdfWort>> zeilen;
+  for (const auto& w : woerter) {
+    if (zeilen.empty() || zeilen.back().front().seite != w.seite || w.y - zeilen.back().front().y > 3) zeilen.emplace_back();
+    zeilen.back().push_back(w);
+  }
+  for (auto& z : zeilen) std::sort(z.begin(), z.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+  return zeilen;
+}
+
+// The letter page in the box with the lines of the print: every word on the line it prints on
+// and within 1 mm of its place there, from the left edge of the text (the box's pixels are the
+// document's, 96 to the inch).
+void ImTextfeldZeilenWieGedruckt() {
+  QTemporaryDir tmp;
+  print::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
+  RichTextBox box;
+  box.ZeilenWieGedruckt(true);
+  box.TextRTF(kSatz);
+  ASSERT_TRUE(Gezeigt(box, 900, 1200));
+  ASSERT_TRUE(box.SelPrint());
+  const auto zeilen = Zeilen(testing_support::PdfWoerter(drucker.LetzterAuftrag(QStringLiteral("Liste"))));
+  ASSERT_FALSE(zeilen.empty());
+  const QTextDocument& doc = *box.document();
+  const double rand = box.cursorRect(QTextCursor(box.document())).left();
+  static const QRegularExpression kWort(QStringLiteral("[^ \\t]+"));
+  size_t zeile = 0, wort = 0;
+  int letzteZeile = -1;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    for (auto it = kWort.globalMatch(b.text()); it.hasNext();) {
+      const int pos = it.next().capturedStart();
+      const int imBlock = b.layout()->lineForTextPosition(pos).lineNumber();
+      QTextCursor c(box.document());
+      c.setPosition(b.position() + pos);
+      const int linie = b.blockNumber() * 1000 + imBlock;
+      if (letzteZeile >= 0 && linie != letzteZeile) {
+        EXPECT_EQ(wort, zeilen[zeile].size()) << "line " << zeile << " ends elsewhere in the box: " << Woerter(zeilen[zeile]).toStdString();
+        ++zeile;
+        wort = 0;
+      }
+      letzteZeile = linie;
+      ASSERT_LT(zeile, zeilen.size());
+      ASSERT_LT(wort, zeilen[zeile].size()) << "line " << zeile << " goes on in the box: " << Woerter(zeilen[zeile]).toStdString();
+      EXPECT_NEAR((box.cursorRect(c).left() - rand) * 0.75, zeilen[zeile][wort].x - zeilen[0][0].x, kMillimeter)
+          << b.text().mid(pos, 20).toStdString() << ", line " << zeile << ", word " << wort;
+      ++wort;
+    }
+  }
+  EXPECT_EQ(zeile + 1, zeilen.size());
+}
+
+}  // namespace
+
+// Printed by the program, the letter page stands as LibreOffice lays it out in a German locale
+// (whose decimal sign is the comma): every line breaks at the same word, every word stands
+// within 1 mm of where LibreOffice puts it (an amount with its decimal comma at the stop, a
+// number without one ending there), and a word that fits before its stop stays there.
+TEST(RtfTabstopps, BriefseiteStehtWieInLibreOffice) {
+  if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()) GTEST_SKIP() << "LibreOffice ist nicht installiert";
+  QTemporaryDir tmp;
+  print::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
+  RichTextBox box;
+  box.TextRTF(kSatz);
+  ASSERT_TRUE(box.SelPrint());
+  const auto ist = Zeilen(testing_support::PdfWoerter(drucker.LetzterAuftrag(QStringLiteral("Liste"))));
+  const auto soll = Zeilen(testing_support::PdfWoerter(
+      LibreOfficeUmwandeln({DateiMit(tmp.filePath(QStringLiteral("brief.rtf")), kSatz)}, QStringLiteral("pdf"), tmp.path(),
+                           QStringLiteral("de_DE.UTF-8"))[0]));
+  ASSERT_EQ(ist.size(), soll.size());
+  for (size_t z = 0; z < ist.size(); ++z) {
+    SCOPED_TRACE(QStringLiteral("%1 | %2").arg(Woerter(ist[z]), Woerter(soll[z])).toStdString());
+    ASSERT_EQ(ist[z].size(), soll[z].size()) << "line " << z;
+    for (size_t i = 0; i < ist[z].size(); ++i) {
+      // the bullet is LibreOffice's symbol font's character, the program's the text font's
+      if (soll[z][i].text.size() > 1) {
+        EXPECT_EQ(ist[z][i].text, soll[z][i].text) << "line " << z;
+      }
+      EXPECT_NEAR(ist[z][i].x, soll[z][i].x, kMillimeter) << "line " << z << ", word " << i;
+    }
+  }
+}
+
+// A decimal stop aligns the decimal sign of the text its tab takes (up to the next tab): the
+// comma of a German or Swiss letter, a point where the number has one and no comma; without a
+// sign, the first character that ends a number; without a number, the text ends at the stop.
+// The n-th tab goes to the paragraph's n-th stop (none at the line's start).
+TEST(RtfTabstopps, DezimalstoppRichtetDasDezimalzeichenAus) {
+  struct Fall {
+    const char16_t* text;
+    QTextOption::TabType typ;
+    char16_t zeichen;  // the delimiter: aligned, or for a right tab the mark of a decimal stop
+  };
+  const Fall faelle[] = {
+      {u"1234,50", QTextOption::DelimiterTab, u','},     {u"1234.50", QTextOption::DelimiterTab, u'.'},
+      {u"1246,00 CHF", QTextOption::DelimiterTab, u','}, {u"1.234,50", QTextOption::DelimiterTab, u','},
+      {u"1'234.50", QTextOption::DelimiterTab, u'.'},    {u"CHF 1234,50", QTextOption::DelimiterTab, u','},
+      {u"12 Stk.", QTextOption::DelimiterTab, u' '},     {u"1234", QTextOption::RightTab, u','},
+      {u"Fender", QTextOption::RightTab, u','},          {u"", QTextOption::RightTab, u','},
+  };
+  const QList<QTextOption::Tab> stopps{QTextOption::Tab(0, QTextOption::LeftTab), QTextOption::Tab(100, QTextOption::LeftTab),
+                                       QTextOption::Tab(300, QTextOption::DelimiterTab, u',')};
+  for (const Fall& f : faelle) {
+    const QString text = QStringLiteral("Posten\t2\t") + QString::fromUtf16(f.text) + QStringLiteral("\tx.5");
+    SCOPED_TRACE(text.toStdString());
+    const QList<QTextOption::Tab> tabs = rtf::Dezimalstopps(stopps, text);
+    ASSERT_EQ(tabs.size(), 3);
+    EXPECT_EQ(tabs[1], stopps[1]);
+    EXPECT_EQ(tabs[2].type, f.typ);
+    EXPECT_EQ(tabs[2].delimiter, QChar(f.zeichen));
+    EXPECT_TRUE(rtf::IstDezimalstopp(tabs[2]));
+  }
+  // a paragraph with fewer tabs leaves the stop as it is
+  EXPECT_EQ(rtf::Dezimalstopps(stopps, QStringLiteral("Posten\t2")), stopps);
+}
+
+// Both kinds of decimal stop are written as one (\tqdec) and read back as the stop for their
+// text; the text typed at a stop is aligned in the box once the edit's events are done (one
+// undo takes it back with the text), and printed as the same text read from the file.
+TEST(RtfTabstopps, DezimalstoppNachDerEingabe) {
+  const QByteArray rtf = R"({\rtf1\ansi\deff0{\fonttbl{\f0 Liberation Sans;}}\pard\tqdec\tx4536\f0\fs22 Summe\tab 1234\par})";
+  QTemporaryDir tmp;
+  print::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
+  RichTextBox box;
+  box.TextRTF(rtf);
+  const QByteArray geschrieben = box.TextRTF();
+  EXPECT_TRUE(geschrieben.contains("\\tqdec\\tx4536")) << geschrieben.toStdString();
+  auto stopp = [&box] { return box.document()->begin().blockFormat().tabPositions().value(0); };
+  EXPECT_EQ(stopp().type, QTextOption::RightTab);
+  box.Find(QStringLiteral("1234"));
+  box.SelText(QStringLiteral("1234,50"));
+  QApplication::processEvents();
+  EXPECT_EQ(stopp().type, QTextOption::DelimiterTab);
+  EXPECT_EQ(stopp().delimiter, QChar(u','));
+  box.undo();
+  QApplication::processEvents();
+  EXPECT_EQ(box.Text(), QStringLiteral("Summe\t1234"));
+  EXPECT_EQ(stopp().type, QTextOption::RightTab);
+  box.redo();
+  QApplication::processEvents();
+  ASSERT_TRUE(box.SelPrint());
+  const auto getippt = Zeile(testing_support::PdfWoerter(drucker.LetzterAuftrag(QStringLiteral("Liste"))), QStringLiteral("Summe"));
+  RichTextBox gelesen;
+  gelesen.TextRTF(QByteArray(rtf).replace("1234", "1234,50"));
+  EXPECT_TRUE(gelesen.TextRTF().contains("\\tqdec\\tx4536"));
+  ASSERT_TRUE(gelesen.SelPrint());
+  const auto soll = Zeile(testing_support::PdfWoerter(drucker.LetzterAuftrag(QStringLiteral("Liste"))), QStringLiteral("Summe"));
+  ASSERT_EQ(getippt.size(), 2u);
+  ASSERT_EQ(soll.size(), 2u);
+  EXPECT_NEAR(getippt[1].x, soll[1].x, 0.1);
+  // the comma at the stop, 8 cm from the margin: "1234" before it
+  EXPECT_LT(soll[1].x, soll[0].x + 4536 / 20.0 - 10);
+}
+
 // The serial-letter editor's box shows the words where they print, here and on an X server.
 TEST(RtfTabstopps, ImTextfeldWieGedruckt) {
   ImTextfeldWieGedruckt();
+  ImTextfeldZeilenWieGedruckt();
   testing_support::AufDemDesktop();  // the same once more on an X server
 }

@@ -169,19 +169,32 @@ TEST(VorlagenDialog, EinstellungsdateiFehltAltOderGilt) {
   anlegen(briefe + T("/Mahnung.docx"));
   const QString heim = QDir::cleanPath(QDir::homePath());
 
-  // missing, or written by the old Windows program: the chooser starts at home, no message
-  const char* const alte[] = {nullptr, "\"c: [DATA]\"\r\n\"C:\\Vorlagen\\Briefe\"\r\n", "\"d:\"\r\n"};
-  for (const char* alt : alte) {
+  // missing, written by the old Windows program, or cut short: the chooser starts at home;
+  // all but the missing one are named with what is done instead
+  const struct {
+    const char* alt;
+    const char* meldung;
+  } alte[] = {
+      {nullptr, nullptr},
+      {"\"c: [DATA]\"\r\n\"C:\\Vorlagen\\Briefe\"\r\n",
+       "vorlage.ini nennt in Eintrag 1 den Windows-Pfad „c: [DATA]“, den es auf diesem Rechner nicht gibt; die Wahl "
+       "beginnt, wo sie ohne die Datei beginnt."},
+      {"\"\"\r\n\"C:\\Vorlagen\\Briefe\"\r\n", "vorlage.ini nennt in Eintrag 2 den Windows-Pfad „C:\\Vorlagen\\Briefe“"},
+      {"\"d:\"\r\n", "vorlage.ini ist beschädigt: sie enthält 1 Eintrag statt 2. Die Wahl beginnt"},
+  };
+  for (const auto& [alt, meldung] : alte) {
     if (alt) {
       QFile f(ini);
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
       f.write(alt);
     }
     testing_support::ScriptedResponder antworten;
+    if (meldung) antworten.ok(T(meldung));
     Brief b(ini);
     EXPECT_EQ(b.windowTitle(), T("Vorlage wählen"));
     EXPECT_EQ(b.Dir1->Path(), heim) << (alt ? alt : "(fehlt)");
-    EXPECT_TRUE(antworten.asked().empty());
+    EXPECT_EQ(antworten.asked().size(), meldung ? 1u : 0u) << antworten.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'\n').toStdString();
     const ui::Vorlagenort ort = ui::VorlagenortLesen(ini);
     EXPECT_TRUE(ort.laufwerk.isEmpty() && ort.ordner.isEmpty());
   }

@@ -21,9 +21,6 @@ TEST(Einstellungsdatei, ReadsItemsAsTheOldInputStatementDid) {
       {"\"x, y\"\r\n", {QStringLiteral("x, y")}},
       {"\"quoted\" rest\r\nnext", {QStringLiteral("quoted"), QStringLiteral("next")}},
       {"\r\n\"\"\r\n", {QString(), QString()}},
-      {"\"open\r\nnext\r\n", {QStringLiteral("open"), QStringLiteral("next")}},
-      // a quote left open never takes the next line into its item
-      {"\"open\r\n\"next\"\r\n3", {QStringLiteral("open"), QStringLiteral("next"), QStringLiteral("3")}},
       {"a,\r\n\"b\",\"\"\r\n  \r\n   ", {QStringLiteral("a"), QStringLiteral("b"), QString(), QString()}},
       {"last", {QStringLiteral("last")}},
       {"", {}},
@@ -68,7 +65,64 @@ TEST(Einstellungsdatei, MissingOrShortFileNamesItself) {
   const QString kurz = dirs.schreiben(QStringLiteral("kurz.ini"), "\"nur eins\"\r\n");
   EXPECT_FALSE(Einstellungsdatei::Lesen(kurz, 2, &fehler));
   EXPECT_TRUE(fehler.contains(QStringLiteral("kurz.ini"))) << fehler.toStdString();
-  EXPECT_TRUE(fehler.contains(QStringLiteral("1 Einträge"))) << fehler.toStdString();
+  EXPECT_EQ(fehler, QStringLiteral("Die Einstellungsdatei %1 ist beschädigt: sie enthält 1 Eintrag statt 2.").arg(kurz));
+}
+
+// A file cut short (inside a quoted item, or before the items its writer writes) is damaged:
+// a reader doing without it names it and says what it does instead, a dialog writes it anew.
+// A DOS end mark followed by line ends ends the file.
+TEST(Einstellungsdatei, AFileCutShortIsDamagedAndNamed) {
+  testing_support::TestVerzeichnisse dirs(false);
+  const QString folge = QStringLiteral("es gelten die Vorgaben.");
+  const struct {
+    const char* fall;
+    QByteArray bytes;
+    int eintraege;
+    QString fehler;  // empty: it reads, into `items`
+    QStringList items;
+  } faelle[] = {
+      {"cut inside the rate", "\"CHF\"\r\n\"2", 2,
+       QStringLiteral("In Zeile 2 ist das Anführungszeichen von Feld 1 nicht geschlossen."), {}},
+      {"the closing quote lost", "\"CHF\"\r\n\"25,50\r\n", 2,
+       QStringLiteral("In Zeile 2 ist das Anführungszeichen von Feld 1 nicht geschlossen."), {}},
+      {"a quote left open in a line with more", "1,\"a\r\n2\r\n", 0,
+       QStringLiteral("In Zeile 1 ist das Anführungszeichen von Feld 2 nicht geschlossen."), {}},
+      {"fewer items", "\"1\"\r\n", 8, QStringLiteral("sie enthält 1 Eintrag statt 8."), {}},
+      {"two of three", "1\r\n2\r\n", 3, QStringLiteral("sie enthält 2 Einträge statt 3."), {}},
+      {"empty", "", 1, QStringLiteral("sie ist leer."), {}},
+      {"only a DOS end mark", "\x1A\r\n", 1, QStringLiteral("sie ist leer."), {}},
+      {"as many as written", "1\r\n\"\"\r\n", 2, {}, {QStringLiteral("1"), QString()}},
+      {"more than written", "1\r\n2\r\n", 1, {}, {QStringLiteral("1"), QStringLiteral("2")}},
+      {"an empty file where none may be written", "", 0, {}, {}},
+      {"a DOS end mark, then CR LF", "\"a\"\r\n7\r\n\x1A\r\n", 2, {}, {QStringLiteral("a"), QStringLiteral("7")}},
+      {"a DOS end mark, then line ends", "\"a\"\r\n7\x1A\n\r\n\r", 2, {}, {QStringLiteral("a"), QStringLiteral("7")}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    const QString pfad = dirs.schreiben(QStringLiteral("satz.ini"), f.bytes);
+    QString meldung, bearbeiten;
+    bool beschaedigt = false, unlesbar = true;
+    const auto items = Einstellungsdatei::LesenFallsDa(pfad, f.eintraege, folge, &meldung, &beschaedigt);
+    const QStringList dialog = Einstellungsdatei::LesenZumBearbeiten(
+        pfad, f.eintraege, QStringLiteral("„OK“ schreibt die Datei neu."), &bearbeiten, &unlesbar);
+    EXPECT_FALSE(unlesbar);
+    if (f.fehler.isEmpty()) {
+      ASSERT_TRUE(items) << meldung.toStdString();
+      EXPECT_EQ(*items, f.items);
+      EXPECT_EQ(dialog, f.items);
+      EXPECT_TRUE(meldung.isEmpty() && bearbeiten.isEmpty() && !beschaedigt);
+      continue;
+    }
+    const QString kaputt = QStringLiteral("Die Einstellungsdatei %1 ist beschädigt: %2").arg(pfad, f.fehler);
+    EXPECT_FALSE(items);
+    EXPECT_TRUE(beschaedigt);
+    EXPECT_EQ(meldung, kaputt + QStringLiteral(" Es gelten die Vorgaben."));
+    EXPECT_TRUE(dialog.isEmpty());
+    EXPECT_EQ(bearbeiten, kaputt + QStringLiteral(" „OK“ schreibt die Datei neu."));
+    QString fehler;
+    EXPECT_FALSE(Einstellungsdatei::Lesen(pfad, f.eintraege, &fehler));
+    EXPECT_EQ(fehler, kaputt);
+  }
 }
 
 TEST(Einstellungsdatei, WhatIsWrittenReadsBackItemForItem) {
@@ -204,8 +258,17 @@ TEST(Einstellungsdatei, AFileOfAbsurdSizeIsRefusedUnread) {
   }
   QString fehler;
   EXPECT_FALSE(Einstellungsdatei::Lesen(pfad, &fehler));
-  EXPECT_TRUE(fehler.contains(pfad)) << fehler.toStdString();
-  EXPECT_TRUE(fehler.contains(QStringLiteral("300 MB"))) << fehler.toStdString();
+  EXPECT_EQ(fehler, QStringLiteral("Die Einstellungsdatei %1 ist beschädigt: sie ist 300 MB groß, eine "
+                                   "Einstellungsdatei ist höchstens 16 MB groß.")
+                        .arg(pfad));
+  // it holds nothing to keep: a dialog writes it anew
+  QString meldung;
+  bool unlesbar = true;
+  EXPECT_TRUE(Einstellungsdatei::LesenZumBearbeiten(pfad, 1, QStringLiteral("„OK“ schreibt die Datei neu."), &meldung,
+                                                    &unlesbar)
+                  .isEmpty());
+  EXPECT_FALSE(unlesbar);
+  EXPECT_EQ(meldung, fehler + QStringLiteral(" „OK“ schreibt die Datei neu."));
 }
 
 TEST(Dateien, FoundRegardlessOfLetterCaseAndNewFilesKeepTheGivenSpelling) {

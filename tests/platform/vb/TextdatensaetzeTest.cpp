@@ -52,7 +52,8 @@ TEST(Textdatensaetze, SplitsLinesAndFieldsAndNeverReadsAQuoteOverALineEnd) {
        "In Zeile 1 steht nach dem schließenden Anführungszeichen von Feld 2 noch Text: „x“."},
       {"two quoted values run together", "\"a\"\"b\"", Tab(), {},
        "In Zeile 1 steht nach dem schließenden Anführungszeichen von Feld 1 noch Text: „\"b\"“."},
-      {"lenient: an open quote ends at its line", "\"a\r\n\"b\"", Tab(true, false), {T("1:\"a\""), T("2:\"b\"")}, ""},
+      {"lenient too: a quote left open", "\"a\r\n\"b\"", Tab(true, false), {},
+       "In Zeile 1 ist das Anführungszeichen von Feld 1 nicht geschlossen."},
       {"lenient: text after a quote is dropped", "\"a\"x\t\"b\"", Tab(true, false), {T("1:\"a\"|\"b\"")}, ""},
   };
   for (const auto& f : faelle) {
