@@ -188,8 +188,15 @@ void Katalogfenster::EintragLoeschen() {
   if (ui::MsgBox(QStringLiteral("Wollen Sie den Eintrag ") + Text1->text() + QStringLiteral(" wirklich Löschen?"),
                  ui::vbYesNo, QStringLiteral("Hinweis")) != ui::vbYes)
     return;
-  // an entry deleted elsewhere meanwhile: said by the boundary; the list then shows what is stored
-  if (markiert_ != 0) core::AktionAusfuehren([&] { KatalogLoeschen(core::P().dbMarina, katalog_, markiert_); });
+  // an entry deleted elsewhere meanwhile: said by the boundary; one changed since the mark is
+  // not deleted, and said so; the list then shows what is stored
+  if (markiert_ != 0) core::AktionAusfuehren([&] {
+      try {
+        KatalogLoeschen(core::P().dbMarina, katalog_, markiert_, &stand_);
+      } catch (const db::Konflikt& k) {
+        core::GeaendertMelden(k.meldung());
+      }
+    });
   refresher();
 }
 

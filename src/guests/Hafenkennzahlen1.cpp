@@ -292,7 +292,7 @@ void HafenkennzahlEntfernen() {
     return;
   const QString schluessel = liste ? liste->Text3->text() : QString();
   QString fehler;
-  if (!schluessel.isEmpty() && !HafenkennzahlLoeschen(schluessel.toLongLong(), &fehler))
+  if (!schluessel.isEmpty() && !HafenkennzahlLoeschen(schluessel.toLongLong(), &fehler, liste ? &liste->Stand() : nullptr))
     ui::MsgBox(fehler, ui::vbExclamation);
   if (liste) liste->refresher();
 }

@@ -773,12 +773,20 @@ void JournalRegistrieren() {
     if (!Journal::Geladen()) return;
     Journal* j = Journal::Instanz();
     if (j->Text14->text().isEmpty()) return;
+    const qint64 nr = j->Text14->text().toLongLong();
+    // the entry as the list shows it while the question stands
+    core::Listenstand gezeigt;
+    if (!core::AktionAusfuehren([&] { gezeigt = EintragGezeigt(VrsgOeffnen(core::P().sDatenverzeichnis), nr); })) return;
     if (ui::MsgBox(QStringLiteral("Wollen Sie den Datendatz wirklich Löschen?"), ui::vbYesNo, QStringLiteral("Hinweis")) !=
         ui::vbYes)
       return;
-    core::AktionAusfuehren([j] {
-      const Loeschergebnis e = EintragLoeschen(VrsgOeffnen(core::P().sDatenverzeichnis), j->Text14->text().toLongLong());
-      if (e != Loeschergebnis::Geloescht) ui::MsgBox(LoeschMeldung(e), ui::vbExclamation);
+    core::AktionAusfuehren([j, nr, &gezeigt] {
+      try {
+        const Loeschergebnis e = EintragLoeschen(VrsgOeffnen(core::P().sDatenverzeichnis), nr, &gezeigt);
+        if (e != Loeschergebnis::Geloescht) ui::MsgBox(LoeschMeldung(e), ui::vbExclamation);
+      } catch (const db::Konflikt& k) {
+        core::GeaendertMelden(k.meldung());
+      }
       j->Actu1();
       j->Check20->setChecked(false);
       j->Check20->setChecked(true);

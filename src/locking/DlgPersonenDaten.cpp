@@ -362,7 +362,15 @@ void DlgPersonenDaten::PersonLoeschen() {
   auto& p = core::P();
   if (!p.Berechtigung[1]) return core::KeineBerechtigung();
   if (ui::MsgBox(T("Sind sie sicher?"), ui::vbYesNo, T("Sicherheitsabfrage")) != ui::vbYes) return;
-  switch (locking::PersonLoeschen(p.dbMarina, angezeigt_)) {
+  PersonErgebnis ergebnis = PersonErgebnis::Ok;
+  try {
+    ergebnis = locking::PersonLoeschen(p.dbMarina, angezeigt_, &stand_);
+  } catch (const db::Konflikt& k) {
+    // changed elsewhere since it was shown: nothing deleted, the window keeps what it shows
+    core::GeaendertMelden(k.meldung());
+    return;
+  }
+  switch (ergebnis) {
     case PersonErgebnis::NichtGefunden: ui::MsgBox(T("Datensatz nicht gefunden! (fehler)")); return;
     case PersonErgebnis::HatSchluessel: ui::MsgBox(T("Bitte zuerst Schlüssel entfernen!")); return;
     case PersonErgebnis::Ok: break;

@@ -373,10 +373,19 @@ void DlgSchliessplan::GruppeBearbeiten() {
   DlgKeyDef::Zeigen(GruppeIdAn(lMenueSpalte), lMenueZeile);
 }
 
-void DlgSchliessplan::ZylinderLoeschen(bool positionBehalten) { LoeschenAusfuehren(false, positionBehalten); }
-void DlgSchliessplan::GruppeLoeschen(bool positionBehalten) { LoeschenAusfuehren(true, positionBehalten); }
+core::Listenstand DlgSchliessplan::LoeschStand(bool gruppe) const {
+  const int64_t id = gruppe ? GruppeIdAn(lMenueSpalte) : ZylinderIdAn(lMenueZeile);
+  return id == 0 ? core::Listenstand() : locking::LoeschStand(core::P().dbMarina, gruppe, id);
+}
 
-void DlgSchliessplan::LoeschenAusfuehren(bool gruppe, bool positionBehalten) {
+void DlgSchliessplan::ZylinderLoeschen(bool positionBehalten, const core::Listenstand* gezeigt) {
+  LoeschenAusfuehren(false, positionBehalten, gezeigt);
+}
+void DlgSchliessplan::GruppeLoeschen(bool positionBehalten, const core::Listenstand* gezeigt) {
+  LoeschenAusfuehren(true, positionBehalten, gezeigt);
+}
+
+void DlgSchliessplan::LoeschenAusfuehren(bool gruppe, bool positionBehalten, const core::Listenstand* gezeigt) {
   const int64_t id = gruppe ? GruppeIdAn(lMenueSpalte) : ZylinderIdAn(lMenueZeile);
   if (id == 0) return;  // nothing at the clicked place
   auto& p = core::P();
@@ -390,8 +399,15 @@ void DlgSchliessplan::LoeschenAusfuehren(bool gruppe, bool positionBehalten) {
       core::WarteFensterZeigen(positionBehalten ? T("Zylinder wird gelöscht und Datenbank wird gereinigt")
                                                 : T("Zylinder wird gelöscht und Datenbank wird neu gereiht"));
     core::Progress(10);
-    ergebnis = gruppe ? locking::GruppeLoeschen(p.dbMarina, id, positionBehalten)
-                      : locking::ZylinderLoeschen(p.dbMarina, id, positionBehalten, &symbol);
+    try {
+      ergebnis = gruppe ? locking::GruppeLoeschen(p.dbMarina, id, positionBehalten, gezeigt)
+                        : locking::ZylinderLoeschen(p.dbMarina, id, positionBehalten, &symbol, gezeigt);
+    } catch (const db::Konflikt& k) {
+      // changed elsewhere since the plan showed it: nothing deleted; the plan shows what is stored
+      core::GeaendertMelden(k.meldung());
+      DBneuEinlesen();
+      return;
+    }
     if (ergebnis == LoeschErgebnis::Geloescht) {
       core::Progress(40);
       if (!gruppe) TuersymbolEntfernen(symbol);

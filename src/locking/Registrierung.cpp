@@ -88,6 +88,22 @@ void AmSchliessplan(F f) {
   if (DlgSchliessplan::Geladen()) f(DlgSchliessplan::Instanz());
 }
 
+// "löschen" of a cylinder's or key group's menu on the locking plan: the row as the plan shows
+// it while the question stands is the row deleted, or nothing.
+void SchliessplanLoeschen(bool gruppe, bool positionBehalten) {
+  core::Listenstand gezeigt;
+  AmSchliessplan([&](DlgSchliessplan* w) { gezeigt = w->LoeschStand(gruppe); });
+  if (!Sicherheitsabfrage(gruppe ? T("Wollen Sie diese Schlüsselgruppe wirklich löschen?")
+                                 : T("Wollen Sie diesen Zylinder wirklich löschen?")))
+    return;
+  AmSchliessplan([&](DlgSchliessplan* w) {
+    if (gruppe)
+      w->GruppeLoeschen(positionBehalten, &gezeigt);
+    else
+      w->ZylinderLoeschen(positionBehalten, &gezeigt);
+  });
+}
+
 // The texts of the selected objects of the current plan, in the selection's order.
 QStringList AusgewaehlteTexte() {
   QStringList texte;
@@ -245,23 +261,11 @@ void DiensteRegistrieren() {
   d.registrieren(e::DlgKeyBezEinst, [] { DlgKeyBezEinst::ModalZeigen(); });
   d.registrieren(e::SchliessplanFaerben, [](int tabelle, int32_t farbe) { locking::SchliessplanFaerben(tabelle, farbe); });
   d.registrieren(e::mousemenu_mnuGruppenSchluessel, [] { SchliessplanOeffnen(true); });
-  d.registrieren(e::mousemenu_mnuSPzylinderErase, [] {
-    if (Sicherheitsabfrage(T("Wollen Sie diesen Zylinder wirklich löschen?")))
-      AmSchliessplan([](DlgSchliessplan* w) { w->ZylinderLoeschen(false); });
-  });
-  d.registrieren(e::mousemenu_mnuSPzylinderErase2, [] {
-    if (Sicherheitsabfrage(T("Wollen Sie diesen Zylinder wirklich löschen?")))
-      AmSchliessplan([](DlgSchliessplan* w) { w->ZylinderLoeschen(true); });
-  });
+  d.registrieren(e::mousemenu_mnuSPzylinderErase, [] { SchliessplanLoeschen(false, false); });
+  d.registrieren(e::mousemenu_mnuSPzylinderErase2, [] { SchliessplanLoeschen(false, true); });
   d.registrieren(e::mousemenu_mnuSPzylinderEdit, [] { AmSchliessplan([](DlgSchliessplan* w) { w->ZylinderBearbeiten(); }); });
-  d.registrieren(e::mousemenu_mnuSPkeyErase, [] {
-    if (Sicherheitsabfrage(T("Wollen Sie diese Schlüsselgruppe wirklich löschen?")))
-      AmSchliessplan([](DlgSchliessplan* w) { w->GruppeLoeschen(false); });
-  });
-  d.registrieren(e::mousemenu_mnuSPkeyErase2, [] {
-    if (Sicherheitsabfrage(T("Wollen Sie diese Schlüsselgruppe wirklich löschen?")))
-      AmSchliessplan([](DlgSchliessplan* w) { w->GruppeLoeschen(true); });
-  });
+  d.registrieren(e::mousemenu_mnuSPkeyErase, [] { SchliessplanLoeschen(true, false); });
+  d.registrieren(e::mousemenu_mnuSPkeyErase2, [] { SchliessplanLoeschen(true, true); });
   d.registrieren(e::mousemenu_mnuSPkeyEdit, [] { AmSchliessplan([](DlgSchliessplan* w) { w->GruppeBearbeiten(); }); });
   d.registrieren(e::mousemenu_mnuProperty3, [] {
     core::P().bZylinderBearbeiten = true;

@@ -119,14 +119,17 @@ void ImDatenblatt(bool waechter) {
 // "löschen": the selected berths on "Liegeplatz" of the current plan, rows and polygons.
 void Loeschen() {
   if (Verweigert()) return;
+  // the berths as the plan and the status bar show them while the question stands
+  const core::Listenstand gezeigt = plan::AusgewaehlteLiegeplaetze();
   if (ui::MsgBox(QStringLiteral("Wollen Sie diesen Liegeplatz wirklich löschen?"), ui::vbYesNo + ui::vbQuestion,
                  QStringLiteral("Sicherheitsabfrage")) != ui::vbYes)
     return;
   auto& p = core::P();
-  const QString id = plan::LiegeplatzDatenLoeschen().trimmed();
+  bool ok = true;
+  const QString id = plan::LiegeplatzDatenLoeschen(gezeigt, &ok).trimmed();
   // a berth shown on a status layer is no object of "Liegeplatz": nothing was deleted, and
-  // nothing is taken off the plan or saved
-  if (id.isEmpty()) return;
+  // nothing is taken off the plan or saved; nor when a berth changed elsewhere since
+  if (!ok || id.isEmpty()) return;
   p.vPrimaryID = id;
   if (core::PlanFenster* f = plan::AktuellerPlan()) f->Map1->Objects().Remove(id);
   plan::PlaeneSpeichern(false);

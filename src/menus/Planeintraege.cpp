@@ -38,8 +38,12 @@ void TextZeichnenStarten() {
 
 // Deletes the selected symbols of the current plan after the question.
 void SymboleLoeschen(const QString& frage) {
+  // berths among the selected symbols are deleted only as the question found them
+  const core::Listenstand gezeigt = plan::AusgewaehlteLiegeplaetze();
   if (!Sicher(frage)) return;
-  core::P().vPrimaryID = plan::LiegeplatzDatenLoeschen();
+  bool ok = true;
+  core::P().vPrimaryID = plan::LiegeplatzDatenLoeschen(gezeigt, &ok);
+  if (!ok) return;
   Befehl(map::MapBefehl::AuswahlLoeschen);
   plan::PlaeneSpeichern(false);
 }

@@ -8,6 +8,7 @@
 #include "core/model/Programm.h"
 #include "plan/PlanHelfer.h"
 #include "plan/frmDocument.h"
+#include "plan/model/Liegeplatzloeschung.h"
 #include "platform/db/Database.h"
 #include "platform/map/Map.h"
 #include "platform/map/MapControl.h"
@@ -187,14 +188,26 @@ bool LiegeplatzOeffnen() {
   return gefunden;
 }
 
-QString LiegeplatzDatenLoeschen() {
+core::Listenstand AusgewaehlteLiegeplaetze() {
+  auto& p = core::P();
+  QStringList ids;
+  if (core::PlanFenster* f = AktuellerPlan())
+    for (const map::MapObject& o : AusgewaehlteAufLayer(f->Map1, QStringLiteral("Liegeplatz"), true, p.hLiegeplatzLayer))
+      ids << o.PrimaryID();
+  return LiegeplaetzeDerPolygone(p.dbMarina, ids);
+}
+
+QString LiegeplatzDatenLoeschen(const core::Listenstand& gezeigt, bool* ok) {
   auto& p = core::P();
   return JeAusgewaehltemObjekt(
       QStringLiteral("Liegeplatz"), p.hLiegeplatzLayer,
       [&p](const QString& id) {
         if (LiegeplatzSuchen(id)) p.rsLiegeplatz.Delete();
       },
-      QStringLiteral("Die Liegeplatzdaten konnten nicht gelöscht werden."));
+      QStringLiteral("Die Liegeplatzdaten konnten nicht gelöscht werden."), ok,
+      [&] {
+        return LoeschungPruefen(p.dbMarina, gezeigt, QStringLiteral("Die Liegeplätze bleiben auf dem Plan."));
+      });
 }
 
 int LiegeplatzDatenAnlegen() {

@@ -56,7 +56,7 @@ std::vector<map::MapObject> AusgewaehlteAufLayer(map::MapControl* karte, const Q
 
 QString JeAusgewaehltemObjekt(const QString& layer, int32_t& layerHandle,
                               const std::function<void(const QString& primaryId)>& je, const QString& fehler,
-                              bool* ok) {
+                              bool* ok, const std::function<QString()>& pruefen) {
   auto& p = core::P();
   if (ok) *ok = true;
   core::PlanFenster* f = AktuellerPlan();
@@ -64,6 +64,13 @@ QString JeAusgewaehltemObjekt(const QString& layer, int32_t& layerHandle,
   QString letzte;
   try {
     db::Transaktion t(p.dbMarina);
+    if (pruefen) {
+      if (const QString abgelehnt = pruefen(); !abgelehnt.isEmpty()) {
+        if (ok) *ok = false;
+        core::GeaendertMelden(abgelehnt);
+        return QString();
+      }
+    }
     for (const map::MapObject& o : AusgewaehlteAufLayer(f->Map1, layer, true, layerHandle)) {
       p.vPrimaryID = o.PrimaryID();
       je(o.PrimaryID());

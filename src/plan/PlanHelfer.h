@@ -19,6 +19,7 @@
 //                                     name is closed
 #pragma once
 
+#include "core/model/Listenstand.h"
 #include "platform/map/Map.h"
 
 #include <QString>
@@ -81,9 +82,15 @@ void dbLiegeplatzZeichnen();
 // shows the data sheet (unless bOhneDatenblatt) and the master data (if bStammdatenZeigen).
 // True when the last berth handled was found.
 bool LiegeplatzOeffnen();
+// The rows behind the selected berth polygons of the current plan as they stand now: what a
+// delete asks about, taken before its question.
+core::Listenstand AusgewaehlteLiegeplaetze();
 // Deletes the rows behind the selected berth polygons of the current plan; returns the
-// PrimaryID of the last polygon handled (empty when none).
-QString LiegeplatzDatenLoeschen();
+// PrimaryID of the last polygon handled (empty when none). Only while the rows are still
+// those of `gezeigt` (checked in the delete's transaction): a berth changed, deleted or added
+// elsewhere since deletes nothing, says which and what changed, and gives false in `ok`, so
+// the caller leaves the polygons on the plan.
+QString LiegeplatzDatenLoeschen(const core::Listenstand& gezeigt, bool* ok = nullptr);
 // Creates the missing rows for the berth polygons of all plans, numbering the polygons that
 // have no number (or a number without a row) with new numbers; saves the plans and tells how
 // many rows were created. Returns that number.
@@ -131,9 +138,11 @@ std::vector<map::MapObject> AusgewaehlteAufLayer(map::MapControl* karte, const Q
 // In one transaction of marina.mdb: `je` for every selected object with a PrimaryID on the
 // named layer of the current plan (vPrimaryID holds that PrimaryID). Returns the PrimaryID of
 // the last object; a database error rolls all of it back, shows `fehler` with the reason and
-// returns the empty text (and false in `ok` when given).
+// returns the empty text (and false in `ok` when given). With `pruefen`, it runs first inside
+// the transaction: a text from it refuses the whole of it (nothing done, the text shown as a
+// changed row's message, false in `ok`).
 QString JeAusgewaehltemObjekt(const QString& layer, int32_t& layerHandle,
                               const std::function<void(const QString& primaryId)>& je, const QString& fehler,
-                              bool* ok = nullptr);
+                              bool* ok = nullptr, const std::function<QString()>& pruefen = {});
 
 }  // namespace plan

@@ -6,6 +6,7 @@
 #include "core/frmMain.h"
 #include "platform/vb/Dateien.h"
 #include "core/model/Planregister.h"
+#include "plan/model/Liegeplatzloeschung.h"
 #include "db/Spalten.h"
 
 #include <QFile>
@@ -135,8 +136,9 @@ int LiegeplaetzeAufPlan(int32_t id) {
   return rs(0).toInt();  // the count, the only column
 }
 
-bool PlanLoeschen(int32_t id, int liegeplaetze, QString* meldung) {
+bool PlanLoeschen(int32_t id, const core::Listenstand& gezeigt, QString* meldung) {
   auto& p = core::P();
+  const int liegeplaetze = static_cast<int>(gezeigt.Anzahl());
   QString datei;
   try {
     const db::Value schluessel(static_cast<qint64>(id));
@@ -158,6 +160,10 @@ bool PlanLoeschen(int32_t id, int liegeplaetze, QString* meldung) {
                            .arg(jetzt)
                            .arg(liegeplaetze);
       return false;
+    }
+    if (liegeplaetze > 0) {
+      *meldung = LoeschungPruefen(p.dbMarina, gezeigt, QStringLiteral("Der Plan wurde nicht gelöscht."));
+      if (!meldung->isEmpty()) return false;
     }
     if (liegeplaetze > 0) p.dbMarina.Execute(QStringLiteral("DELETE FROM Liegeplatz WHERE BereichID = ?"), {schluessel});
     p.dbMarina.Execute(QStringLiteral("DELETE FROM \"Übersicht\" WHERE BereichID = ?"), {schluessel});

@@ -5,6 +5,8 @@
 // either does its whole work or changes nothing and says why in `meldung`.
 #pragma once
 
+#include "core/model/Listenstand.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -39,15 +41,16 @@ bool PlanUmbenennen(int32_t id, const QString& name, const QString& kuerzel, QSt
 // The number of berth rows that lie on the plan.
 int LiegeplaetzeAufPlan(int32_t id);
 
-// Deletes a plan: its row, its overview areas and the `liegeplaetze` berth rows the user was
-// told lie on it and agreed to delete with it (0: none), all in one transaction that first
-// finds the plan and counts its berth rows again: a plan deleted elsewhere meanwhile, or
-// another number of berths on it by now (added or removed at another workstation), is
-// refused with the reason and nothing is deleted. Then its window is closed, the registry
+// Deletes a plan: its row, its overview areas and the berth rows the user was told lie on it
+// and agreed to delete with it (`liegeplaetze`, LiegeplaetzeDesPlans when the question was
+// asked; none when it holds none), all in one transaction that first finds the plan and
+// reads its berth rows again: a plan deleted elsewhere meanwhile, another number of berths on
+// it by now (added or removed at another workstation), or a berth changed since (let, booked
+// out) is refused with the reason and nothing is deleted. Then its window is closed, the registry
 // closes the gap and the drawing file "PLAN<id>.MPD" of the drawings directory is removed.
 // iAktPlan becomes 0 (-1 when no plan is left). A drawing file that cannot be removed leaves
 // the plan deleted, with a note in `meldung`.
-bool PlanLoeschen(int32_t id, int liegeplaetze, QString* meldung);
+bool PlanLoeschen(int32_t id, const core::Listenstand& liegeplaetze, QString* meldung);
 
 // Gives a plan window its caption (the window and its frame in the main window).
 void PlanTitelSetzen(core::PlanFenster* fenster, const QString& titel);

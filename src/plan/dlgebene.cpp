@@ -7,6 +7,7 @@
 #include "plan/Vorschau.h"
 #include "plan/dlgebeneloschen.h"
 #include "plan/dlgneueebene.h"
+#include "plan/model/Liegeplatzloeschung.h"
 #include "platform/map/MapControl.h"
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Dateien.h"
@@ -166,23 +167,22 @@ void dlgebene::Command5_Click() {
     }
   }
   QString meldung;
-  int mitLiegeplaetzen = 0;  // the berths the user agreed to delete with the plan
+  core::Listenstand liegeplaetze;  // the berths the user agreed to delete with the plan, as they stood
   try {
-    const int n = LiegeplaetzeAufPlan(id);
-    if (n > 0) {
+    liegeplaetze = LiegeplaetzeDesPlans(core::P().dbMarina, id);
+    if (const qsizetype n = liegeplaetze.Anzahl(); n > 0) {
       const int antwort = ui::MsgBox(
           QStringLiteral("Auf dem Plan liegen noch %1 Liegeplätze in der Datenbank.\rSollen ihre Liegeplatzdaten "
                          "mit dem Plan gelöscht werden?")
               .arg(n),
           ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, QStringLiteral("Sicherheitsabfrage"));
       if (antwort != ui::vbYes) return;  // the plan stays with its berths
-      mitLiegeplaetzen = n;
     }
   } catch (const db::Fehler& f) {
     core::FehlerMelden(f.meldung());
     return;
   }
-  const bool geloescht = PlanLoeschen(id, mitLiegeplaetzen, &meldung);
+  const bool geloescht = PlanLoeschen(id, liegeplaetze, &meldung);
   if (!meldung.isEmpty()) ui::MsgBox(meldung, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Hinweis"));
   if (geloescht) {
     const QSignalBlocker sperre(lblEbene);

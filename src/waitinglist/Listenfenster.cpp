@@ -173,7 +173,8 @@ Listenfenster::Listenfenster(const Listensatz& satz, const Fensterbild& bild, in
       bild_(bild),
       liegeplatzId_(liegeplatzId),
       teile_(static_cast<size_t>(bild.listen)),
-      staende_(static_cast<size_t>(bild.listen)) {}
+      staende_(static_cast<size_t>(bild.listen)),
+      gezeigt_(static_cast<size_t>(bild.listen)) {}
 
 const db::Database& ListenDatenbank(const Listensatz& satz) {
   return satz.datenbank == QStringLiteral("wartelisteT.mdb") ? core::P().dbWartelisteT : core::P().dbWarteliste;
@@ -390,7 +391,9 @@ void Listenfenster::TabWaehlen(int n) {
 }
 
 void Listenfenster::ListeFuellen(int n) {
-  ListeInGrid(teil(n).grid, ListeLesen(datenbank(), satz_.liste(n)), bild_.koepfe(satz_.liste(n)));
+  Listeninhalt inhalt = ListeLesen(datenbank(), satz_.liste(n));
+  ListeInGrid(teil(n).grid, inhalt, bild_.koepfe(satz_.liste(n)));
+  gezeigt_[static_cast<size_t>(n - 1)] = std::move(inhalt.gezeigt);
   Breiter();
 }
 
@@ -521,8 +524,19 @@ void Listenfenster::Loeschen(int n) {
     return;
   }
   if (ui::MsgBox(QStringLiteral("Sind Sie Sicher?"), ui::vbYesNo, QStringLiteral("Hinweis")) != ui::vbYes) return;
-  // deleted elsewhere meanwhile: the boundary says so; the panel and the selection stay
-  if (!core::AktionAusfuehren([&] { waitinglist::Loeschen(datenbank(), satz_.liste(n), *id); })) return;
+  // deleted or changed elsewhere since the click: said so and nothing is deleted; the panel
+  // and the selection stay
+  bool geaendert = false;
+  if (!core::AktionAusfuehren([&] {
+        try {
+          waitinglist::Loeschen(datenbank(), satz_.liste(n), *id, &staende_[static_cast<size_t>(n - 1)]);
+        } catch (const db::Konflikt& k) {
+          geaendert = true;
+          core::GeaendertMelden(k.meldung());
+        }
+      }) ||
+      geaendert)
+    return;
   auswahl_.Vergessen(n);
   ListeFuellen(n);
 }

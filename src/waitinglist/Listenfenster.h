@@ -196,6 +196,8 @@ class Listenfenster : public QDialog, public core::MausradFenster {
   // Each list's clicked entry as the click showed it: "Daten Ändern" refuses another
   // workstation's change since.
   std::vector<core::Satzstand> staende_;
+  // Each list's waiting applicants as its last fill showed them (Listeninhalt::gezeigt).
+  std::vector<core::Listenstand> gezeigt_;
   Auswahl auswahl_;
 
  private:

@@ -3,6 +3,7 @@
 #include "core/Aktion.h"
 #include "core/Fensterhilfen.h"
 #include "core/Listenhilfen.h"
+#include "core/Meldungen.h"
 #include "core/model/Programm.h"
 #include "journal/model/Abrechnungseinstellungen.h"
 #include "platform/grid/FlexGrid.h"
@@ -193,10 +194,18 @@ void Wartelistenfenster::JournalUebertragen() {
     return;
   Uebertragungsergebnis e;
   const QDate heute = QDate::currentDate();
+  GezeigteListen gezeigt;
+  std::copy(gezeigt_.begin(), gezeigt_.end(), gezeigt.begin());
   if (!core::AktionAusfuehren([&] {
-        e = Uebertragen(datenbank(), core::P().sDatenverzeichnis, satz_, vorgaben, heute);
+        e = Uebertragen(datenbank(), core::P().sDatenverzeichnis, satz_, vorgaben, heute, gezeigt);
       }))
     return;
+  if (!e.geaendert.isEmpty()) {
+    // nothing posted: the lists keep what they show unless the user asks for the stored state
+    if (core::KonfliktMelden(e.geaendert))
+      for (int n = 1; n <= 4; ++n) ListeFuellen(n);
+    return;
+  }
   if (!e.fehler.isEmpty()) {
     ui::MsgBox(e.fehler, ui::vbOKOnly);
     return;

@@ -172,6 +172,43 @@ TEST_F(Kataloge, AendernEinesAnderswoGeloeschtenEintragsSagtEsSofort) {
   EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
 }
 
+// Another workstation changes the entry pressed for "Eintrag Löschen" while the question
+// stands, in both catalogues: nothing is deleted, and the message names the entry and what
+// changed.
+TEST_F(Kataloge, LoeschenEinesAnderswoGeaendertenEintragsLoeschtNichts) {
+  testing_support::AndererArbeitsplatz anderer(hafen.zustand.dbMarina.path());
+  const struct {
+    Katalog k;
+    const char* menue;
+    const char* eintrag;
+    const char* frage;
+    const char* sql;
+    const char* meldung;
+  } faelle[] = {
+      {Katalog::Artikel, "mnu3", "Eintrag Löschen", "Wollen Sie den Eintrag Kran wirklich Löschen?", "UPDATE Artikel SET PreisCHF = '9'",
+       "(Artikel Kran: PreisCHF); er wurde nicht gelöscht."},
+      {Katalog::Bootswerft, "mnu4", "Kunde Löschen", "Wollen Sie den Eintrag Werft Seeblick wirklich Löschen?",
+       "UPDATE Bootswerft SET Ort = 'Quelmund'", "(Kunde Werft Seeblick: Ort); er wurde nicht gelöscht."},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(Tabellenname(f.k).toStdString());
+    const bool artikel = f.k == Katalog::Artikel;
+    core::P().dienste.aufrufen(artikel ? core::einstieg::Artikel : core::einstieg::Awerft);
+    Katalogfenster* w = artikel ? static_cast<Katalogfenster*>(Artikel::Instanz()) : Awerft::Instanz();
+    const QString alle = T("SELECT * FROM ") + Tabellenname(f.k) + T(" ORDER BY ID");
+    QByteArray vorher;
+    antworten.menu(T(f.menue), T(f.eintrag)).yes(T(f.frage)).dabei([&] {
+      anderer.Ausfuehren(T(f.sql));
+      vorher = anderer.Abdruck(alle);
+    });
+    antworten.ok(T(f.meldung));
+    ZelleKlicken(*w->Tabelle1, 1, 0, Qt::RightButton);
+    EXPECT_EQ(antworten.asked().back().title, T("Datensatz geändert"));
+    EXPECT_EQ(anderer.Abdruck(alle), vorher);
+  }
+  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+}
+
 // The customers beside another workstation: its change of the marked customer is asked
 // about (Yes shows the stored place), its delete is named; nothing is written or created anew.
 TEST_F(Kataloge, KundeAnderswoGeaendertOderGeloeschtWirdNichtUeberschrieben) {

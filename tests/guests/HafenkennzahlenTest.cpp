@@ -190,6 +190,25 @@ TEST_F(Hafenkennzahlen, AenderungNachAndererBearbeitungAbgewiesen) {
   Hafenkennzahlen1::Entladen();
 }
 
+// Another workstation changes the pressed entry while "Wollen Sie den Eintrag … wirklich
+// Löschen?" stands: it is not deleted, and the message names it and what changed.
+TEST_F(Hafenkennzahlen, LoeschenNachAndererBearbeitungAbgewiesen) {
+  ASSERT_TRUE(HafenkennzahlAnlegen(QStringLiteral("7"), QStringLiteral("Ost")));
+  Hafenkennzahlen1* w = liste();
+  testing_support::AndererArbeitsplatz anderer(hafen.zustand.dbMarina.path());
+  QByteArray vorher;
+  antworten.menu(QStringLiteral("mnu1"), QStringLiteral("Eintrag Löschen"));
+  antworten.yes(QStringLiteral("Wollen Sie den Eintrag Ost wirklich Löschen?")).dabei([&] {
+    anderer.Ausfuehren(QStringLiteral("UPDATE kennzahlen SET Kennzahl = '8'"));
+    vorher = anderer.Abdruck(QStringLiteral("SELECT * FROM kennzahlen"));
+  });
+  antworten.ok(QStringLiteral("(Hafenkennzahl Ost: Kennzahl); er wurde nicht gelöscht."));
+  ZelleKlicken(*w->Tabelle1, 1, 0, Qt::RightButton);
+  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+  EXPECT_EQ(anderer.Abdruck(QStringLiteral("SELECT * FROM kennzahlen")), vorher);
+  Hafenkennzahlen1::Entladen();
+}
+
 TEST_F(Hafenkennzahlen, AenderungEinesAnderswoGeloeschtenEintragsSchreibtNichts) {
   ASSERT_TRUE(HafenkennzahlAnlegen(QStringLiteral("7"), QStringLiteral("Ost")));
   Hafenkennzahlen1* w = liste();

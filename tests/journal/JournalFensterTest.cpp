@@ -264,6 +264,34 @@ TEST(JournalFenster, LoeschenNurOffeneBuchungen) {
   j->close();
 }
 
+// Another workstation corrects the open entry pressed in the list while "Wollen Sie den
+// Datendatz wirklich Löschen?" stands: it is not deleted, and the message names what changed.
+TEST(JournalFenster, LoeschenNurDerGezeigtenBuchung) {
+  Hafen h;
+  const QString daten = h.zustand.sDatenverzeichnis;
+  ASSERT_TRUE(journal::Buchen(daten, {Zeile(u"Offen"_s, false)}).ok());
+  core::P().dienste.aufrufen(core::einstieg::Journal);
+  journal::Journal* j = journal::Journal::Instanz();
+  j->Check20->setChecked(true);  // the open entries in Grid10
+  const QString nr = j->Grid10->TextMatrix(1, 0);
+  testing_support::AndererArbeitsplatz anderer(journal::VrsgPfad(daten));
+  QByteArray vorher;
+  ScriptedResponder r;
+  r.menu(u"mousemenu2.mnu15"_s, u"markierten Datensatz Löschen"_s)
+      .yes(u"Wollen Sie den Datendatz wirklich Löschen?"_s)
+      .dabei([&] {
+        anderer.Ausfuehren(u"UPDATE Journal SET Name = 'Korrigiert' WHERE NR = ?"_s, {nr.toLongLong()});
+        vorher = anderer.Abdruck(u"SELECT * FROM Journal"_s);
+      });
+  r.ok(u"Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert (Buchung %1: Name); er wurde nicht "
+       "gelöscht."_s.arg(nr));
+  testing_support::ZelleKlicken(*j->Grid10, 1, 3, Qt::RightButton);
+  EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+  EXPECT_EQ(r.asked().back().title, u"Datensatz geändert"_s);
+  EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM Journal"_s), vorher);
+  j->close();
+}
+
 namespace {
 
 journal::Journalbuchung Rechnung(const QString& name) {

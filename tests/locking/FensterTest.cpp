@@ -17,6 +17,7 @@
 #include "platform/print/Drucker.h"
 #include "platform/rtf/RichTextBox.h"
 #include "platform/vb/Vb.h"
+#include "support/Arbeitsplatz.h"
 #include "support/Hafen.h"
 #include "support/Kalenderblick.h"
 #include "support/Maus.h"
@@ -98,6 +99,25 @@ class FensterTest : public ::testing::Test {
   core::ProgrammZustand& p = hafen.zustand;
   locking_test::Schliessdaten d;
 };
+
+// Another workstation changes the person the editor shows while "Sind sie sicher?" stands: the
+// person is not deleted, and the message names what changed.
+TEST_F(FensterTest, APersonChangedElsewhereWhileTheDeleteAsksIsNotDeleted) {
+  ScriptedResponder antworten;
+  DlgPersonenDaten* e = Editor(d.leer);
+  ASSERT_EQ(e->AngezeigtePerson(), d.leer);
+  testing_support::AndererArbeitsplatz anderer(p.dbMarina.path());
+  QByteArray vorher;
+  antworten.yes(T("Sind sie sicher?")).dabei([&] {
+    anderer.Ausfuehren(T("UPDATE Person SET Abteilung = 'Werft' WHERE ID = ?"), {QVariant(static_cast<qlonglong>(d.leer))});
+    vorher = anderer.Abdruck(T("SELECT * FROM Person ORDER BY ID"));
+  });
+  antworten.ok(T(": Abteilung); er wurde nicht gelöscht."));
+  testing_support::Klicken(*e->Command3);
+  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+  EXPECT_EQ(antworten.asked().back().title, T("Datensatz geändert"));
+  EXPECT_EQ(anderer.Abdruck(T("SELECT * FROM Person ORDER BY ID")), vorher);
+}
 
 TEST_F(FensterTest, TheEditorShowsThePersonItsKeysAndWritesTheRowItShowed) {
   ScriptedResponder antworten;

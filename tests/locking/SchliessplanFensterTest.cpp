@@ -20,6 +20,7 @@
 #include "platform/map/MapControl.h"
 #include "platform/print/CrvPrint.h"
 #include "platform/vb/Dateien.h"
+#include "support/Arbeitsplatz.h"
 #include "support/Desktop.h"
 #include "support/Gemalt.h"
 #include "support/Hafen.h"
@@ -72,6 +73,14 @@ class SchliessplanFensterTest : public ::testing::Test {
   DlgSchliessplan* Oeffnen() {
     p.dienste.aufrufen(core::einstieg::DlgSchliessplan);
     return DlgSchliessplan::Geladen() ? DlgSchliessplan::Instanz() : nullptr;
+  }
+  // The window with its cell menus popping nothing, so that their entries act on the cell of
+  // the right press that popped them.
+  DlgSchliessplan* MitZellmenues() {
+    DlgSchliessplan* w = Oeffnen();
+    p.dienste.ersetzen(core::einstieg::mousemenu_SPzylinder, [] {});
+    p.dienste.ersetzen(core::einstieg::mousemenu_SPkey, [] {});
+    return w;
   }
   void SpIni(const QByteArray& inhalt) {
     QFile f(vb::Pfad(p.sProgrammverzeichnis, T("sp.ini")));
@@ -467,14 +476,46 @@ TEST_F(SchliessplanFensterTest, OpenedFromAPlanItScrollsToTheDoorsCylinderOrSays
   EXPECT_EQ(antworten.texts(), (QStringList{T("NEUER EINTRAG! - Zylinder ist in der Datenbank nicht vorhanden!"), T("Neuer Datensatz!")}));
 }
 
-TEST_F(SchliessplanFensterTest, TheDeletesThroughTheContextMenus) {
+// Another workstation changes the cylinder or key group whose "löschen" asks, while the
+// question stands: nothing is deleted, and the message names it and what changed.
+TEST_F(SchliessplanFensterTest, ADeleteTakesTheCylinderOrGroupOnlyAsThePlanShowedIt) {
   ScriptedResponder antworten;
-  DlgSchliessplan* w = Oeffnen();
+  DlgSchliessplan* w = MitZellmenues();
   ASSERT_TRUE(w);
   namespace e = core::einstieg;
-  // the entries act on the cell of the right press that popped their menu
-  p.dienste.ersetzen(e::mousemenu_SPzylinder, [] {});
-  p.dienste.ersetzen(e::mousemenu_SPkey, [] {});
+  testing_support::AndererArbeitsplatz anderer(p.dbMarina.path());
+  auto abdruck = [&] {
+    return anderer.Abdruck(T("SELECT * FROM Zylinder ORDER BY ID")) + anderer.Abdruck(T("SELECT * FROM KeyGruppe ORDER BY ID")) +
+           anderer.Abdruck(T("SELECT * FROM KeyEinzel ORDER BY ID"));
+  };
+  // ohneName (row 1, its keys free) renamed; keller (column 1) given a key number
+  testing_support::ZelleKlicken(*w->Cell2->Raster(), 2, 1, Qt::RightButton);
+  QByteArray vorher;
+  antworten.yes(T("Zylinder wirklich löschen")).dabei([&] {
+    anderer.Ausfuehren(T("UPDATE Zylinder SET Bezeichnung = 'Werkstatt' WHERE ID = ?"), {QVariant(static_cast<qlonglong>(d.ohneName))});
+    vorher = abdruck();
+  });
+  antworten.ok(T("(Zylinder Nr. 2: Bezeichnung); er wurde nicht gelöscht."));
+  p.dienste.aufrufen(e::mousemenu_mnuSPzylinderErase);
+  EXPECT_EQ(abdruck(), vorher);
+  EXPECT_EQ(antworten.asked().back().title, T("Datensatz geändert"));
+
+  testing_support::ZelleKlicken(*w->Cell3->Raster(), 1, 2, Qt::RightButton);
+  antworten.yes(T("Schlüsselgruppe wirklich löschen")).dabei([&] {
+    anderer.Ausfuehren(T("UPDATE KeyGruppe SET SNummer = 'S-200' WHERE ID = ?"), {QVariant(static_cast<qlonglong>(d.keller))});
+    vorher = abdruck();
+  });
+  antworten.ok(T("(Schlüsselgruppe Keller: SNummer); er wurde nicht gelöscht."));
+  p.dienste.aufrufen(e::mousemenu_mnuSPkeyErase);
+  EXPECT_EQ(abdruck(), vorher);
+  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+}
+
+TEST_F(SchliessplanFensterTest, TheDeletesThroughTheContextMenus) {
+  ScriptedResponder antworten;
+  DlgSchliessplan* w = MitZellmenues();
+  ASSERT_TRUE(w);
+  namespace e = core::einstieg;
   // tor (row 0) has an issued own key: refused with the exact text and title
   testing_support::ZelleKlicken(*w->Cell2->Raster(), 1, 1, Qt::RightButton);
   antworten.yes(T("Zylinder wirklich löschen")).ok(T("Dieser Zylinder"));

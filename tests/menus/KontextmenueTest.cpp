@@ -15,11 +15,13 @@
 #include "plan/layerblatt1.h"
 #include "platform/map/Map.h"
 #include "platform/map/MapControl.h"
+#include "support/Arbeitsplatz.h"
 #include "support/Hafen.h"
 #include "support/Modal.h"
 #include "support/Responder.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -515,6 +517,64 @@ TEST(Kontextmenue, DeletingABerthOnAStatusLayerDeletesNothing) {
   EXPECT_EQ(Schluessel(h, 100003), 0);
   EXPECT_TRUE(h.objekt(0, QStringLiteral("100003")).layer().Name().isEmpty());
   EXPECT_TRUE(r.allUsed());
+}
+
+// While a delete's question stands, another workstation lets the free berth the person
+// selected, or deletes its row: "Ja" deletes no berth row and takes no polygon off the plan or
+// out of its drawing, and the message names the berth and what changed. Both entries that
+// delete berth rows: "Bearbeiten > löschen" from a right press on the berth, and "Markierte
+// Objekte Löschen" with two berths among the marked objects.
+TEST(Kontextmenue, ADeleteTakesOnlyTheBerthsAsTheQuestionFoundThem) {
+  const struct {
+    const char* fall;
+    const char* sql;
+    const char* meldung;
+  } aenderungen[] = {
+      {"vermietet", "UPDATE Liegeplatz SET Belegung = 'P-Belegt', Ad1Name = 'Neumieter' WHERE RNummer = 100001",
+       "Geändert: Liegeplatz 1 (Belegung, Ad1Name)."},
+      {"gelöscht", "DELETE FROM Liegeplatz WHERE RNummer = 100001", "Nicht mehr vorhanden: Liegeplatz 1."},
+  };
+  for (const bool symbole : {false, true}) {
+    for (const auto& a : aenderungen) {
+      SCOPED_TRACE(std::string(symbole ? "Markierte Objekte Löschen, " : "Bearbeiten > löschen, ") + a.fall);
+      Hafen h;
+      h.zustand.iAktPlan = 0;
+      testing_support::AndererArbeitsplatz anderer(h.zustand.dbMarina.path());
+      ScriptedResponder r;
+      QFile datei(h.zeichnungsdatei(0));
+      ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+      const QByteArray zeichnung = datei.readAll();
+      datei.close();
+      QByteArray danach;  // the berth table as the other workstation left it
+      const auto anderswo = [&] {
+        anderer.Ausfuehren(QString::fromUtf8(a.sql));
+        danach = anderer.Abdruck(QStringLiteral("SELECT * FROM Liegeplatz ORDER BY ID"));
+      };
+      if (symbole) {
+        h.auswaehlen(0, {QStringLiteral("100001"), QStringLiteral("100002")});
+        r.menu(QStringLiteral("mousemenu.pcmenu2"), QStringLiteral("Markierte Objekte Löschen"))
+            .yes(QStringLiteral("Wollen Sie diese Symbole wirklich löschen?"))
+            .dabei(anderswo);
+        r.ok(QString::fromUtf8(a.meldung));
+        menus::Poppen(u"mousemenu.pcmenu2");
+      } else {
+        r.menu(QStringLiteral("mousemenu.menu4"), QStringLiteral("Bearbeiten > löschen"))
+            .yes(QStringLiteral("Wollen Sie diesen Liegeplatz wirklich löschen?"))
+            .dabei(anderswo);
+        r.ok(QString::fromUtf8(a.meldung));
+        Rechts(h, 0, Mitte(100001));
+      }
+      EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+      ASSERT_FALSE(r.asked().empty());
+      EXPECT_EQ(r.asked().back().title, QStringLiteral("Datensatz geändert"));
+      EXPECT_TRUE(r.texts().last().contains(QStringLiteral("es wurde nichts gelöscht")));
+      EXPECT_EQ(anderer.Abdruck(QStringLiteral("SELECT * FROM Liegeplatz ORDER BY ID")), danach);
+      EXPECT_EQ(LayerVon(h, 0, 100001), QStringLiteral("Liegeplatz"));
+      EXPECT_EQ(LayerVon(h, 0, 100002), QStringLiteral("Liegeplatz"));
+      ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+      EXPECT_EQ(datei.readAll(), zeichnung);
+    }
+  }
 }
 
 TEST(Kontextmenue, Menu14EntriesAndTheFinderMenu) {

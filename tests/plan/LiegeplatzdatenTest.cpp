@@ -6,6 +6,7 @@
 #include "plan/frmDocument.h"
 #include "platform/map/Map.h"
 #include "platform/map/MapControl.h"
+#include "support/Arbeitsplatz.h"
 #include "support/Hafen.h"
 #include "support/Responder.h"
 #include "db/Spalten.h"
@@ -236,13 +237,37 @@ TEST(LiegeplatzDatenLoeschen, DeletesTheRowsOfTheSelectedBerths) {
                                     plan::LayerHandle(karte, QStringLiteral("Liegeplatz")));
   const qint64 vorher = Zeilen(h);
   h.auswaehlen(0, {QStringLiteral("100001"), QStringLiteral("100999"), QStringLiteral("100004")});
-  EXPECT_EQ(plan::LiegeplatzDatenLoeschen(), QStringLiteral("100999"));
+  EXPECT_EQ(plan::LiegeplatzDatenLoeschen(plan::AusgewaehlteLiegeplaetze()), QStringLiteral("100999"));
   EXPECT_EQ(Zeilen(h), vorher - 1);
   EXPECT_EQ(PlanDerZeile(h, 100001), -1);
   EXPECT_NE(PlanDerZeile(h, 100004), -1);  // a status layer is not the berth layer
 
   h.auswaehlen(0, {});
-  EXPECT_EQ(plan::LiegeplatzDatenLoeschen(), QString());
+  EXPECT_EQ(plan::LiegeplatzDatenLoeschen(plan::AusgewaehlteLiegeplaetze()), QString());
+}
+
+// A row another workstation gives a selected polygon that had none, after the delete's
+// record was taken: it is none the person saw, so nothing is deleted; the berth without a
+// number is named by its drawing's number.
+TEST(LiegeplatzDatenLoeschen, ARowAddedElsewhereUnderASelectedPolygonDeletesNothing) {
+  Hafen h;
+  PlanNullAktuell(h);
+  map::MapControl* karte = h.plan(0)->Map1;
+  karte->zeichnung().setObjektLayer(karte->Objects().AddFlaeche({QPolygonF(QRectF(40, 0, 4, 12))}, QStringLiteral("100999")),
+                                    plan::LayerHandle(karte, QStringLiteral("Liegeplatz")));
+  h.auswaehlen(0, {QStringLiteral("100002"), QStringLiteral("100999")});
+  const core::Listenstand gezeigt = plan::AusgewaehlteLiegeplaetze();
+  testing_support::AndererArbeitsplatz anderer(h.zustand.dbMarina.path());
+  anderer.Ausfuehren(QStringLiteral("INSERT INTO Liegeplatz (RNummer, Belegung, Ad1Name) VALUES (100999, 'P-Belegt', 'Neu')"));
+  const qint64 vorher = Zeilen(h);
+  ScriptedResponder r;
+  r.ok(QStringLiteral("Hinzugekommen: Liegeplatz ohne Nummer mit der ID 100999."));
+  bool ok = true;
+  EXPECT_EQ(plan::LiegeplatzDatenLoeschen(gezeigt, &ok), QString());
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+  EXPECT_EQ(Zeilen(h), vorher);
+  EXPECT_NE(PlanDerZeile(h, 100002), -1);
 }
 
 TEST(LiegeplatzDatenAnlegen, MissingRowsGetNumbersInPlanAndObjectOrder) {

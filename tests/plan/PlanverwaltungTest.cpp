@@ -9,6 +9,7 @@
 #include "plan/dlgebeneloschen.h"
 #include "plan/dlgebenenvorlage.h"
 #include "plan/dlgneueebene.h"
+#include "plan/model/Liegeplatzloeschung.h"
 #include "platform/map/MapControl.h"
 #include "platform/vb/Dateien.h"
 #include "support/Arbeitsplatz.h"
@@ -274,33 +275,50 @@ TEST(Planverwaltung, DeletingAPlanAsksForItsBerthsRemovesItsAreasAndFileAndCompa
 }
 
 // The berths the question names are the berths deleted: one added on the plan at another
-// workstation while the question stands keeps the plan, its berths, areas and drawing.
-TEST(Planverwaltung, ABerthAddedElsewhereWhileTheQuestionStandsKeepsThePlan) {
-  Hafen h;
-  auto& p = h.zustand;
-  ScriptedResponder r;
-  testing_support::AndererArbeitsplatz anderer(p.dbMarina.path());
-  const int32_t nord = h.planId(0);
-  p.dbMarina.Execute(QStringLiteral("INSERT INTO \"Übersicht\" (BereichID) VALUES (?)"), {db::Value(static_cast<qint64>(nord))});
-  dlgebene::Zeigen();
-  dlgebene* v = dlgebene::Instanz();
-  v->lblEbene->setCurrentRow(0);
-  WennModal<plan::dlgebeneloschen>([](plan::dlgebeneloschen* d) { d->OKButton->click(); });
-  r.yes(QStringLiteral("noch 6 Liegeplätze")).dabei([&] {
-    anderer.Ausfuehren(QStringLiteral("INSERT INTO Liegeplatz (RNummer, BereichID, Belegung) VALUES (777777, ?, 'P-Frei')"),
-                       {QVariant(nord)});
-  });
-  r.ok(QStringLiteral("inzwischen 7 statt 6 Liegeplätze"));
-  v->Command5->click();
-  Aufraeumen();
-  EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
-  const QList<db::Value> id{db::Value(static_cast<qint64>(nord))};
-  EXPECT_EQ(Zahl(h, "SELECT COUNT(*) FROM Bereich WHERE ID = ?", id), 1);
-  EXPECT_EQ(Zahl(h, "SELECT COUNT(*) FROM Liegeplatz WHERE BereichID = ?", id), 7);
-  EXPECT_EQ(Zahl(h, "SELECT COUNT(*) FROM \"Übersicht\" WHERE BereichID = ?", id), 1);
-  EXPECT_TRUE(QFile::exists(vb::Pfad(p.sZeichnungsverzeichnis, QStringLiteral("PLAN%1.MPD").arg(nord))));
-  EXPECT_EQ(p.iPlanAnzahl, 2);
-  EXPECT_EQ(v->lblEbene->count(), 2);
+// workstation while the question stands, or one let there meanwhile, keeps the plan, its
+// berths, areas and drawing, and the message says what changed.
+TEST(Planverwaltung, ABerthAddedOrLetElsewhereWhileTheQuestionStandsKeepsThePlan) {
+  const struct {
+    const char* fall;
+    const char* sql;
+    const char* meldung;
+    qint64 liegeplaetze;  // on the plan afterwards
+  } faelle[] = {
+      {"hinzugefügt", "INSERT INTO Liegeplatz (RNummer, BereichID, Belegung) VALUES (777777, ?, 'P-Frei')",
+       "inzwischen 7 statt 6 Liegeplätze", 7},
+      {"vermietet", "UPDATE Liegeplatz SET Belegung = 'P-Belegt', Ad1Name = 'Neumieter' WHERE RNummer = 100001 AND BereichID = ?",
+       "es wurde nichts gelöscht.\nGeändert: Liegeplatz 1 (Belegung, Ad1Name).\nDer Plan wurde nicht gelöscht.", 6},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    Hafen h;
+    auto& p = h.zustand;
+    ScriptedResponder r;
+    testing_support::AndererArbeitsplatz anderer(p.dbMarina.path());
+    const int32_t nord = h.planId(0);
+    p.dbMarina.Execute(QStringLiteral("INSERT INTO \"Übersicht\" (BereichID) VALUES (?)"), {db::Value(static_cast<qint64>(nord))});
+    dlgebene::Zeigen();
+    dlgebene* v = dlgebene::Instanz();
+    v->lblEbene->setCurrentRow(0);
+    WennModal<plan::dlgebeneloschen>([](plan::dlgebeneloschen* d) { d->OKButton->click(); });
+    QByteArray danach;  // the berths as the other workstation left them
+    r.yes(QStringLiteral("noch 6 Liegeplätze")).dabei([&] {
+      anderer.Ausfuehren(QString::fromUtf8(f.sql), {QVariant(nord)});
+      danach = anderer.Abdruck(QStringLiteral("SELECT * FROM Liegeplatz ORDER BY ID"));
+    });
+    r.ok(QString::fromUtf8(f.meldung));
+    v->Command5->click();
+    Aufraeumen();
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    const QList<db::Value> id{db::Value(static_cast<qint64>(nord))};
+    EXPECT_EQ(Zahl(h, "SELECT COUNT(*) FROM Bereich WHERE ID = ?", id), 1);
+    EXPECT_EQ(Zahl(h, "SELECT COUNT(*) FROM Liegeplatz WHERE BereichID = ?", id), f.liegeplaetze);
+    EXPECT_EQ(anderer.Abdruck(QStringLiteral("SELECT * FROM Liegeplatz ORDER BY ID")), danach);
+    EXPECT_EQ(Zahl(h, "SELECT COUNT(*) FROM \"Übersicht\" WHERE BereichID = ?", id), 1);
+    EXPECT_TRUE(QFile::exists(vb::Pfad(p.sZeichnungsverzeichnis, QStringLiteral("PLAN%1.MPD").arg(nord))));
+    EXPECT_EQ(p.iPlanAnzahl, 2);
+    EXPECT_EQ(v->lblEbene->count(), 2);
+  }
 }
 
 TEST(Planverwaltung, APlanWithoutBerthsIsDeletedWithoutTheBerthQuestion) {
@@ -311,9 +329,9 @@ TEST(Planverwaltung, APlanWithoutBerthsIsDeletedWithoutTheBerthQuestion) {
                                     vb::Pfad(p.sProgrammverzeichnis, QStringLiteral("template.mpd")), &meldung);
   ASSERT_TRUE(id) << meldung.toStdString();
   EXPECT_EQ(plan::LiegeplaetzeAufPlan(*id), 0);
-  EXPECT_FALSE(plan::PlanLoeschen(h.planId(0), 0, &meldung)) << "berths lie on it";
+  EXPECT_FALSE(plan::PlanLoeschen(h.planId(0), core::Listenstand(), &meldung)) << "berths lie on it";
   EXPECT_TRUE(meldung.contains(QStringLiteral("6 Liegeplätze")));
-  ASSERT_TRUE(plan::PlanLoeschen(*id, 0, &meldung));
+  ASSERT_TRUE(plan::PlanLoeschen(*id, plan::LiegeplaetzeDesPlans(p.dbMarina, *id), &meldung));
   EXPECT_EQ(p.iPlanAnzahl, 2);
   EXPECT_EQ(plan::PlanIndex(*id), -1);
 }

@@ -33,6 +33,12 @@ db::Value Wert(const db::Database& db, const QString& tabelle, qint64 id, const 
   return rs.Eof() ? db::Value() : rs(0);
 }
 
+waitinglist::GezeigteListen Gezeigt(const db::Database& db, const waitinglist::Listensatz& satz) {
+  waitinglist::GezeigteListen g;
+  for (size_t i = 0; i < g.size(); ++i) g[i] = waitinglist::ListeLesen(db, satz.listen[i]).gezeigt;
+  return g;
+}
+
 qint64 Anzahl(const db::Database& db, const QString& sql, const QList<db::Value>& p) {
   return db.OpenRecordset(sql, p, db::Art::Snapshot)(0).toLongLong();
 }

@@ -14,6 +14,7 @@
 #include "platform/db/Database.h"
 #include "support/Hafen.h"
 #include "waitinglist/model/Listensatz.h"
+#include "waitinglist/model/Uebertragung.h"
 #include "waitinglist/model/Warteliste.h"
 
 #include <QMap>
@@ -31,6 +32,8 @@ qint64 Anlegen(const db::Database& db, const QString& tabelle, const Zeile& wert
 // Column `spalte` of the applicant `id` of `tabelle`.
 db::Value Wert(const db::Database& db, const QString& tabelle, qint64 id, const QString& spalte);
 qint64 Anzahl(const db::Database& db, const QString& sql, const QList<db::Value>& p = {});
+// The four lists of the set as a window filled now shows them, for the journal transfer.
+waitinglist::GezeigteListen Gezeigt(const db::Database& db, const waitinglist::Listensatz& satz);
 
 class WartelisteTest : public ::testing::Test {
  protected:

@@ -5,10 +5,12 @@
 #include "journal/model/Buchen.h"
 #include "platform/vb/Dateien.h"
 #include "support/Arbeitsplatz.h"
+#include "support/Maus.h"
 #include "support/Responder.h"
 #include "waitinglist/Warteliste2.h"
 #include "waitinglist/model/Anmeldung.h"
 #include "waitinglist/model/Uebertragung.h"
+#include "waitinglist/warteliste.h"
 
 #include <QCheckBox>
 #include <functional>
@@ -197,7 +199,7 @@ TEST_F(JournalTest, TransferChargesEachWaitingApplicantOncePerYear) {
   Uebertragungsvorgaben v = UebertragungsvorgabenLesen(p().sDatenverzeichnis);
   ASSERT_EQ(v.fehler, QString());
   const QString datei = vb::Pfad(p().sDatenverzeichnis, u"vrsgexpdatW.ini"_s);
-  const Uebertragungsergebnis r = Uebertragen(wl(), p().sDatenverzeichnis, satz(), v, QDate(2020, 7, 1));
+  const Uebertragungsergebnis r = Uebertragen(wl(), p().sDatenverzeichnis, satz(), v, QDate(2020, 7, 1), Gezeigt(wl(), satz()));
   ASSERT_EQ(r.fehler, QString());
   EXPECT_EQ(r.gebucht, 5);
   EXPECT_EQ(r.ohneDatum, QStringList{u"Zweiter (Kantonale (TG): \"bald\")"_s});
@@ -215,7 +217,7 @@ TEST_F(JournalTest, TransferChargesEachWaitingApplicantOncePerYear) {
   f.close();
 
   // a second run posts nothing and says so; the date file keeps the day of the first
-  const Uebertragungsergebnis zweit = Uebertragen(wl(), p().sDatenverzeichnis, satz(), v, QDate(2020, 7, 2));
+  const Uebertragungsergebnis zweit = Uebertragen(wl(), p().sDatenverzeichnis, satz(), v, QDate(2020, 7, 2), Gezeigt(wl(), satz()));
   EXPECT_EQ(zweit.gebucht, 0);
   EXPECT_EQ(zweit.bereits, 5);
   EXPECT_TRUE(zweit.meldung.startsWith(
@@ -223,9 +225,69 @@ TEST_F(JournalTest, TransferChargesEachWaitingApplicantOncePerYear) {
   EXPECT_EQ(journal::ExportdatumLesen(p().sDatenverzeichnis, u"vrsgexpdatW.ini"_s), u"01.07.2020"_s);
   // the next year charges again, now with those who registered since
   v.stichtag = QDate(2021, 6, 1);
-  const Uebertragungsergebnis naechst = Uebertragen(wl(), p().sDatenverzeichnis, satz(), v, QDate(2021, 7, 1));
+  const Uebertragungsergebnis naechst = Uebertragen(wl(), p().sDatenverzeichnis, satz(), v, QDate(2021, 7, 1), Gezeigt(wl(), satz()));
   EXPECT_EQ(naechst.gebucht, 9);
   EXPECT_EQ(Journal(p().sDatenverzeichnis).size(), 14);
+}
+
+// While "Warteliste wird nun an VRSG Übertragen, Stichtag > …" stands, another workstation
+// registers an applicant before the cut-off date, changes one, or assigns one a berth: ">>
+// JOURNAL" then posts nothing and writes no date file, and the message names who joined,
+// changed or left. "Ja" to its offer shows the lists as stored; the next transfer then posts
+// exactly what they show.
+TEST_F(JournalTest, TheWindowPostsExactlyTheApplicantsItsListsShow) {
+  const struct {
+    const char* fall;
+    const char* sql;
+    const char* meldung;
+    int danach;  // posted by the transfer after the lists were read anew
+  } faelle[] = {
+      {"angemeldet", "INSERT INTO \"WL-Einheimische\" (Eingang, Vorname, Name) VALUES ('01.05.2020', 'Nina', 'Neu')",
+       "Einheimische:\nHinzugekommen: Neu Nina.", 5},
+      {"geändert", "UPDATE \"WL-Einheimische\" SET Ort = 'Arbon' WHERE Name = 'Muster'",
+       "Einheimische:\nGeändert: Muster Hans (Ort).", 4},
+      {"zugewiesen", "UPDATE \"WL-Auswärtige\" SET ZugewiesenPlatzNr = '9' WHERE Name = 'Kanton'",
+       "Kantonale (TG):\nNicht mehr auf der Liste (zugewiesen oder gelöscht): Kanton Karl.", 3},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    hafen.reset();
+    SetUp();
+    Einstellungen();
+    const QString dir = p().sDatenverzeichnis;
+    warteliste* w = warteliste::Instanz();
+    w->show();
+    const QString frage = u"Warteliste wird nun an VRSG Übertragen, Stichtag > 01.06.2020"_s;
+    {
+      testing_support::AndererArbeitsplatz anderer(wl().path());
+      testing_support::ScriptedResponder r;
+      r.yes(frage).dabei([&] { anderer.Ausfuehren(QString::fromUtf8(f.sql)); });
+      r.no(QString::fromUtf8(f.meldung));
+      testing_support::Klicken(*w->Command47);
+      EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+      ASSERT_FALSE(r.asked().empty());
+      EXPECT_EQ(r.asked().back().title, u"Datensatz geändert"_s);
+      EXPECT_TRUE(r.texts().last().contains(u"es wurde nichts gebucht"_s));
+    }
+    EXPECT_TRUE(Journal(dir).isEmpty());
+    EXPECT_FALSE(QFile::exists(vb::Pfad(dir, u"vrsgexpdatW.ini"_s)));
+    {
+      // the lists still show what they showed: refused again, now read anew on "Ja"
+      testing_support::ScriptedResponder r;
+      r.yes(frage).yes(QString::fromUtf8(f.meldung));
+      testing_support::Klicken(*w->Command47);
+      EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    }
+    EXPECT_TRUE(Journal(dir).isEmpty());
+    {
+      testing_support::ScriptedResponder r;
+      r.yes(frage);
+      testing_support::Klicken(*w->Command47);
+      EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    }
+    EXPECT_EQ(Journal(dir).size(), f.danach) << Journal(dir).join(u'\n').toStdString();
+    warteliste::Entladen();
+  }
 }
 
 TEST_F(JournalTest, NothingDueSaysSoAndWritesNoDateFile) {
@@ -233,7 +295,7 @@ TEST_F(JournalTest, NothingDueSaysSoAndWritesNoDateFile) {
   Uebertragungsvorgaben v = UebertragungsvorgabenLesen(p().sDatenverzeichnis);
   ASSERT_EQ(v.fehler, QString());
   v.stichtag = QDate(1990, 1, 1);  // every applicant registered later: none is due
-  const Uebertragungsergebnis r = Uebertragen(wl(), p().sDatenverzeichnis, satz(), v, QDate(2020, 7, 1));
+  const Uebertragungsergebnis r = Uebertragen(wl(), p().sDatenverzeichnis, satz(), v, QDate(2020, 7, 1), Gezeigt(wl(), satz()));
   EXPECT_EQ(r.fehler, QString());
   EXPECT_EQ(r.gebucht, 0);
   EXPECT_TRUE(r.meldung.startsWith(u"Es sind keine Gebühren zu übertragen; es wurde nichts gebucht."_s))
@@ -248,7 +310,7 @@ TEST_F(JournalTest, FailedTransferPostsNothingAndLeavesTheDateFile) {
   Einstellungen();
   const Uebertragungsvorgaben v = UebertragungsvorgabenLesen(p().sDatenverzeichnis);
   QFile::remove(vb::Pfad(p().sDatenverzeichnis, u"kont.ini"_s));
-  const Uebertragungsergebnis r = Uebertragen(wl(), p().sDatenverzeichnis, satz(), v, QDate(2020, 7, 1));
+  const Uebertragungsergebnis r = Uebertragen(wl(), p().sDatenverzeichnis, satz(), v, QDate(2020, 7, 1), Gezeigt(wl(), satz()));
   EXPECT_TRUE(r.fehler.contains(u"kont.ini, Eintrag 4"_s));
   EXPECT_TRUE(Journal(p().sDatenverzeichnis).isEmpty());
   EXPECT_FALSE(QFile::exists(vb::Pfad(p().sDatenverzeichnis, u"vrsgexpdatW.ini"_s)));
@@ -265,6 +327,7 @@ TEST_F(JournalTest, LockedFilesRefuseEveryStepAndNothingIsHalfWritten) {
   p().dbMarina.setWartezeit(100);
   const Uebertragungsvorgaben v = UebertragungsvorgabenLesen(dir);
   ASSERT_EQ(v.fehler, QString());
+  const GezeigteListen gezeigt = Gezeigt(wl(), satz());
   Angaben geaendert = AngabenAusZeile(ListeLesen(wl(), liste(1)).zeilen.at(1));  // Muster
   ASSERT_EQ(geaendert[4], u"Muster"_s);
   geaendert[7] = u"Arbon"_s;
@@ -289,8 +352,8 @@ TEST_F(JournalTest, LockedFilesRefuseEveryStepAndNothingIsHalfWritten) {
   } faelle[] = {
       {"Anmeldung", "vrsg.mdb", [&] { return Anmelden(wl(), dir, liste(1), Pflicht(), QDate(2024, 1, 1)).fehler; }},
       {"Anmeldung", "warteliste.mdb", [&] { return Anmelden(wl(), dir, liste(1), Pflicht(), QDate(2024, 1, 1)).fehler; }},
-      {"Übertragung", "vrsg.mdb", [&] { return Uebertragen(wl(), dir, satz(), v, QDate(2020, 7, 1)).fehler; }},
-      {"Übertragung", "warteliste.mdb", [&] { return Uebertragen(wl(), dir, satz(), v, QDate(2020, 7, 1)).fehler; }},
+      {"Übertragung", "vrsg.mdb", [&] { return Uebertragen(wl(), dir, satz(), v, QDate(2020, 7, 1), gezeigt).fehler; }},
+      {"Übertragung", "warteliste.mdb", [&] { return Uebertragen(wl(), dir, satz(), v, QDate(2020, 7, 1), gezeigt).fehler; }},
       {"Zuweisung", "warteliste.mdb",
        [&] { return Zuweisen(p().dbMarina, dir, satz(), liste(1), {frei, muster, geaendert, QDate(2024, 1, 1)}); }},
       {"Zuweisung", "marina.mdb",
@@ -324,7 +387,7 @@ TEST_F(JournalTest, LockedFilesRefuseEveryStepAndNothingIsHalfWritten) {
     EXPECT_EQ(zustand(), vorher);
   }
   // once the other workstation lets go, the same steps succeed
-  EXPECT_EQ(Uebertragen(wl(), dir, satz(), v, QDate(2020, 7, 1)).fehler, QString());
+  EXPECT_EQ(Uebertragen(wl(), dir, satz(), v, QDate(2020, 7, 1), Gezeigt(wl(), satz())).fehler, QString());
   EXPECT_EQ(Zuweisen(p().dbMarina, dir, satz(), liste(1), {frei, muster, geaendert, QDate(2024, 1, 1)}), QString());
 }
 

@@ -11,6 +11,7 @@
 #include "platform/print/Drucker.h"
 #include "platform/vb/Dateien.h"
 #include "support/Arbeitsplatz.h"
+#include "support/Maus.h"
 #include "support/Responder.h"
 #include "waitinglist/model/Uebertragung.h"
 #include "waitinglist/warteliste.h"
@@ -56,6 +57,18 @@ class TrockenTest : public WartelisteTest {
     }
     p().dienste.aufrufen(core::einstieg::warteliste);
     return warteliste::Instanz();
+  }
+  // A new applicant "Konflikt" of list 2 of the water or dry list, its row pressed by the mouse
+  // in the window opened from the menu (`fenster`).
+  qint64 KonfliktKlicken(bool trocken, Wartelistenfenster** fenster) {
+    const db::Database& d = trocken ? p().dbWartelisteT : wl();
+    const qint64 id =
+        Anlegen(d, u"WL-Auswärtige"_s, {{2, u"06.06.2019"_s}, {3, u"Eva"_s}, {4, u"Konflikt"_s}, {7, u"Tolm"_s}});
+    Wartelistenfenster* w = *fenster = Menue(trocken);
+    w->TabStrip1->setCurrentIndex(1);
+    testing_support::ZelleKlicken(*w->teil(2).grid, Zeile(w, 2, u"Konflikt"_s), 2);
+    EXPECT_EQ(w->teil(2).text[4]->text(), u"Konflikt"_s);
+    return id;
   }
   // Every applicant row of warteliste.mdb, to show it untouched.
   QStringList WasserAbdruck() {
@@ -268,10 +281,9 @@ TEST_F(TrockenTest, ChangeRefusedByAnotherWorkstationsChangeShowsTheStoredValues
   for (const bool trocken : {false, true}) {
     SCOPED_TRACE(trocken ? "dry" : "water");
     const db::Database& d = trocken ? p().dbWartelisteT : wl();
-    const qint64 id = Anlegen(d, tabelle, {{2, u"06.06.2019"_s}, {3, u"Eva"_s}, {4, u"Konflikt"_s}, {7, u"Tolm"_s}});
-    Wartelistenfenster* w = Menue(trocken);
+    Wartelistenfenster* w = nullptr;
+    const qint64 id = KonfliktKlicken(trocken, &w);
     const auto& t = w->teil(2);
-    t.grid->Click(Zeile(w, 2, u"Konflikt"_s), 2);
     t.text[3]->setText(u"Getippt"_s);
     testing_support::AndererArbeitsplatz anderer(d.path());
     anderer.Ausfuehren(u"UPDATE \"WL-Auswärtige\" SET Ort = 'Nerrau', Vorname = 'Eva Maria' WHERE ID = ?"_s, {id});
@@ -292,6 +304,32 @@ TEST_F(TrockenTest, ChangeRefusedByAnotherWorkstationsChangeShowsTheStoredValues
     }
     EXPECT_EQ(Wert(d, tabelle, id, u"Mobil"_s).toString(), u"079 333 33 33"_s);
     EXPECT_EQ(Wert(d, tabelle, id, u"Ort"_s).toString(), u"Nerrau"_s);
+  }
+}
+
+// Another workstation changes the clicked applicant while "Sind Sie Sicher?" stands, in the
+// water list and in the dry list: "Löschen" deletes nothing, says which columns changed, and
+// the panel keeps the entry.
+TEST_F(TrockenTest, DeleteOfAnApplicantChangedElsewhereWhileTheQuestionStandsDeletesNothing) {
+  for (const bool trocken : {false, true}) {
+    SCOPED_TRACE(trocken ? "dry" : "water");
+    const db::Database& d = trocken ? p().dbWartelisteT : wl();
+    Wartelistenfenster* w = nullptr;
+    const qint64 id = KonfliktKlicken(trocken, &w);
+    const auto& t = w->teil(2);
+    testing_support::AndererArbeitsplatz anderer(d.path());
+    QByteArray vorher;
+    ScriptedResponder r;
+    r.yes(u"Sind Sie Sicher?"_s).dabei([&] {
+      anderer.Ausfuehren(u"UPDATE \"WL-Auswärtige\" SET ZugewiesenPlatzNr = '12' WHERE ID = ?"_s, {id});
+      vorher = anderer.Abdruck(u"SELECT * FROM \"WL-Auswärtige\" ORDER BY ID"_s);
+    });
+    r.ok(u"(Gesuchsteller Konflikt Eva: ZugewiesenPlatzNr); er wurde nicht gelöscht."_s);
+    testing_support::Klicken(*t.loeschen);
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    EXPECT_EQ(r.asked().back().title, u"Datensatz geändert"_s);
+    EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM \"WL-Auswärtige\" ORDER BY ID"_s), vorher);
+    EXPECT_EQ(t.text[4]->text(), u"Konflikt"_s);
   }
 }
 
@@ -339,15 +377,17 @@ TEST_F(TrockenTest, TransferPostsOncePerYearUnderItsOwnKeysAndWritesItsOwnDateFi
   ASSERT_EQ(trocken, muster);  // same table and ID in both databases
   const Uebertragungsvorgaben v = UebertragungsvorgabenLesen(p().sDatenverzeichnis);
   ASSERT_EQ(v.fehler, QString());
-  const Uebertragungsergebnis wasser = Uebertragen(wl(), p().sDatenverzeichnis, satz(), v, QDate(2020, 7, 1));
+  const Uebertragungsergebnis wasser = Uebertragen(wl(), p().sDatenverzeichnis, satz(), v, QDate(2020, 7, 1), Gezeigt(wl(), satz()));
   ASSERT_EQ(wasser.fehler, QString());
   const Uebertragungsergebnis erst =
-      Uebertragen(p().dbWartelisteT, p().sDatenverzeichnis, Trockenliegeplaetze(), v, QDate(2020, 7, 1));
+      Uebertragen(p().dbWartelisteT, p().sDatenverzeichnis, Trockenliegeplaetze(), v, QDate(2020, 7, 1),
+                  Gezeigt(p().dbWartelisteT, Trockenliegeplaetze()));
   ASSERT_EQ(erst.fehler, QString());
   EXPECT_EQ(erst.gebucht, 4);  // one in each list
   EXPECT_EQ(Quellschluessel(Trockenliegeplaetze(), Trockenliegeplaetze().liste(1), 5, 2020), u"WLTWL-Einheimische52020"_s);
   const Uebertragungsergebnis zweit =
-      Uebertragen(p().dbWartelisteT, p().sDatenverzeichnis, Trockenliegeplaetze(), v, QDate(2020, 7, 2));
+      Uebertragen(p().dbWartelisteT, p().sDatenverzeichnis, Trockenliegeplaetze(), v, QDate(2020, 7, 2),
+                  Gezeigt(p().dbWartelisteT, Trockenliegeplaetze()));
   EXPECT_EQ(zweit.gebucht, 0);
   EXPECT_EQ(zweit.bereits, 4);
   // the second run posted nothing: its date file keeps the day of the first

@@ -12,4 +12,9 @@ QString Liegeplatzname(const QString& platzNr, const QString& rNummer) {
   return QStringLiteral("Liegeplatz ") + Platzbezeichnung(platzNr, rNummer);
 }
 
+QString Liegeplatzname(const Listenstand& stand, const db::Value& schluessel) {
+  return Liegeplatzname(stand.Wert(schluessel, QStringLiteral("PlatzNr")).toString(),
+                        stand.Wert(schluessel, QStringLiteral("RNummer")).toString());
+}
+
 }  // namespace core

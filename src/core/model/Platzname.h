@@ -4,6 +4,8 @@
 // never named "Platz " with nothing after it.
 #pragma once
 
+#include "core/model/Listenstand.h"
+
 #include <QString>
 
 namespace core {
@@ -14,5 +16,8 @@ namespace core {
 QString Platzbezeichnung(const QString& platzNr, const QString& rNummer);
 // The berth as a record of the conflict message: "Liegeplatz " and its Platzbezeichnung.
 QString Liegeplatzname(const QString& platzNr, const QString& rNummer);
+// A berth of a record of berth rows (Listenstand) so, from the columns "PlatzNr" and
+// "RNummer" the record holds.
+QString Liegeplatzname(const Listenstand& stand, const db::Value& schluessel);
 
 }  // namespace core

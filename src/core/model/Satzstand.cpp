@@ -1,5 +1,7 @@
 #include "core/model/Satzstand.h"
 
+#include "core/model/Listenstand.h"
+
 #include "platform/db/Schema.h"
 
 #include <optional>
@@ -187,10 +189,24 @@ void Satzstand::Vorhanden(const db::Database& db, const QString& tabelle, const 
 }
 
 void Satzstand::Loeschen(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
-                         const db::Value& schluessel) {
+                         const db::Value& schluessel, const Satzstand* gezeigt, const QString& bezeichnung) {
+  const bool pruefen = gezeigt && gezeigt->Gemerkt() && gezeigt->Schluessel() == schluessel &&
+                       gezeigt->Tabelle().compare(tabelle, Qt::CaseInsensitive) == 0;
+  db::Transaktion t(db);
+  if (pruefen) {
+    try {
+      gezeigt->Pruefen(db, bezeichnung);
+    } catch (const db::Konflikt&) {
+      QStringList geaendert = gezeigt->wache_.Geaendert(gezeigt->spalten_);
+      for (const QString& s : gezeigt->spalten_)
+        if (!geaendert.contains(s, Qt::CaseInsensitive) && gezeigt->schonAnders({s})) geaendert << s;
+      throw db::Konflikt(LoeschungAbgelehntText(bezeichnung, geaendert));
+    }
+  }
   if (db.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tabellenname(tabelle), db::Bezeichner(schluesselspalte)),
                  {schluessel}) == 0)
     throw db::Geloescht();
+  t.commit();
 }
 
 }  // namespace core

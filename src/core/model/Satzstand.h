@@ -90,9 +90,14 @@ class Satzstand {
   // posts from the row): throws db::Geloescht unless `tabelle` holds the row.
   static void Vorhanden(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
                         const db::Value& schluessel);
-  // Deletes the row; throws db::Geloescht when it was gone already (deleted elsewhere).
+  // Deletes the row; throws db::Geloescht when it was gone already (deleted elsewhere). With
+  // `gezeigt`, the window's copy of this very row, in one transaction (a savepoint inside the
+  // caller's) and only while the row is as shown: another workstation's change of a remembered
+  // column since throws db::Konflikt naming `bezeichnung` and the changed columns, and nothing
+  // is deleted.
   static void Loeschen(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
-                       const db::Value& schluessel);
+                       const db::Value& schluessel, const Satzstand* gezeigt = nullptr,
+                       const QString& bezeichnung = QString());
 
  private:
   // The stored values of `spalten` of the row; false when there is none.

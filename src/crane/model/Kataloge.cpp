@@ -60,20 +60,30 @@ core::Satzstand KatalogStand(const db::Database& marina, Katalog k, int64_t id) 
   return core::Satzstand::Gelesen(marina, Tabellenname(k), QStringLiteral("ID"), Katalogspalten(k), db::Value(qint64(id)));
 }
 
+namespace {
+
+// The entry as the conflict messages name it: "Artikel <text>", "Kunde <name>".
+QString Eintragsname(Katalog k, const core::Satzstand& stand) {
+  return (k == Katalog::Artikel ? QStringLiteral("Artikel ") : QStringLiteral("Kunde ")) +
+         stand.Wert(Katalogspalten(k).first()).toString();
+}
+
+}  // namespace
+
 int64_t KatalogAendern(const db::Database& marina, Katalog k, int64_t alt, const QStringList& werte,
                        const core::Satzstand* stand) {
   db::Transaktion t(marina);
   if (alt != 0 && stand && stand->Gemerkt() && stand->Schluessel() == db::Value(qint64(alt)))
-    stand->Pruefen(marina, (k == Katalog::Artikel ? QStringLiteral("Artikel ") : QStringLiteral("Kunde ")) +
-                               stand->Wert(Katalogspalten(k).first()).toString());
+    stand->Pruefen(marina, Eintragsname(k, *stand));
   const int64_t neu = KatalogAnhaengen(marina, k, werte);
   if (alt != 0) KatalogLoeschen(marina, k, alt);
   t.commit();
   return neu;
 }
 
-void KatalogLoeschen(const db::Database& marina, Katalog k, int64_t id) {
-  core::Satzstand::Loeschen(marina, Tabellenname(k), QStringLiteral("ID"), db::Value(qint64(id)));
+void KatalogLoeschen(const db::Database& marina, Katalog k, int64_t id, const core::Satzstand* stand) {
+  core::Satzstand::Loeschen(marina, Tabellenname(k), QStringLiteral("ID"), db::Value(qint64(id)), stand,
+                            stand ? Eintragsname(k, *stand) : QString());
 }
 
 QList<QStringList> Kundensuche(const db::Database& gaeste, const QString& abfrage, const QString& text) {

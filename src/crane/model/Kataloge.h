@@ -58,7 +58,9 @@ core::Satzstand KatalogStand(const db::Database& marina, Katalog k, int64_t id);
 // throws db::Konflikt naming the entry and writes nothing.
 int64_t KatalogAendern(const db::Database& marina, Katalog k, int64_t alt, const QStringList& werte,
                        const core::Satzstand* stand = nullptr);
-// Deletes the row by its key; db::Geloescht when it was gone already.
-void KatalogLoeschen(const db::Database& marina, Katalog k, int64_t id);
+// Deletes the row by its key; db::Geloescht when it was gone already. With `stand` (the copy
+// taken at the mark) another workstation's change since throws db::Konflikt naming the entry
+// and its changed columns, and nothing is deleted.
+void KatalogLoeschen(const db::Database& marina, Katalog k, int64_t id, const core::Satzstand* stand = nullptr);
 
 }  // namespace crane

@@ -263,7 +263,7 @@ JahresexportErgebnis JahresexportAusfuehren(const QString& datenverzeichnis, std
     QStringList anderswo;
     for (size_t i = 0; i < berths.size(); ++i) {
       if (r.nummern.value(static_cast<qsizetype>(i)) == 0) {
-        anderswo << (pruefung ? Platzname(pruefung->gelesen, db::Value(berths[i].id))
+        anderswo << (pruefung ? core::Liegeplatzname(pruefung->gelesen, db::Value(berths[i].id))
                               : QStringLiteral("Liegeplatz ") + berths[i].bezeichnung);
         continue;
       }

@@ -16,10 +16,6 @@ struct Listenschreibung {
 };
 
 
-// A berth of the record as the conflict message names it ("Liegeplatz A-12", "Liegeplatz ohne
-// Nummer mit der ID 100001"), from the columns "PlatzNr" and "RNummer" the record holds.
-QString Platzname(const core::Listenstand& stand, const db::Value& schluessel);
-
 // The message of a write refused because berths of the list changed since the calculation:
 // which ones, that nothing was `nichts` ("übertragen", "gespeichert"), and that the list
 // still shows the calculation's state.

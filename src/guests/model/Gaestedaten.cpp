@@ -23,6 +23,11 @@ QString Datei(const QString& verzeichnis, const char* name) {
 
 const db::Database& Marina() { return core::P().dbMarina; }
 
+// A harbour code's row as the conflict messages name it.
+QString Kennzahlname(const core::Satzstand& stand) {
+  return QStringLiteral("Hafenkennzahl ") + stand.Wert(QStringLiteral("Hafenbezeichnung")).toString();
+}
+
 }  // namespace
 
 QString TuercodeLesen(const QString& datenverzeichnis, QString* meldung) {
@@ -140,7 +145,7 @@ std::optional<int64_t> HafenkennzahlAendern(int64_t id, const QString& kennzahl,
                                             QString* fehler, const core::Satzstand* stand) {
   try {
     db::Transaktion t(Marina());
-    if (stand && stand->Gemerkt()) stand->Pruefen(Marina(), QStringLiteral("Hafenkennzahl ") + stand->Wert(QStringLiteral("Hafenbezeichnung")).toString());
+    if (stand && stand->Gemerkt()) stand->Pruefen(Marina(), Kennzahlname(*stand));
     const int64_t neu = KennzahlEinfuegen(kennzahl, bezeichnung);
     // the old row must still be there: a change never brings back a row deleted elsewhere
     if (id != 0) core::Satzstand::Loeschen(Marina(), QStringLiteral("kennzahlen"), QStringLiteral("ID"), db::Value(qint64(id)));
@@ -156,9 +161,10 @@ std::optional<int64_t> HafenkennzahlAendern(int64_t id, const QString& kennzahl,
   }
 }
 
-bool HafenkennzahlLoeschen(int64_t id, QString* fehler) {
+bool HafenkennzahlLoeschen(int64_t id, QString* fehler, const core::Satzstand* stand) {
   try {
-    core::Satzstand::Loeschen(Marina(), QStringLiteral("kennzahlen"), QStringLiteral("ID"), db::Value(qint64(id)));
+    core::Satzstand::Loeschen(Marina(), QStringLiteral("kennzahlen"), QStringLiteral("ID"), db::Value(qint64(id)), stand,
+                              stand ? Kennzahlname(*stand) : QString());
     return true;
   } catch (const db::Fehler& e) {
     return Scheitern(fehler, e.meldung());

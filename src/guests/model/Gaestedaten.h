@@ -61,8 +61,9 @@ std::optional<int64_t> HafenkennzahlAnlegen(const QString& kennzahl, const QStri
 // refused too: db::Geloescht is thrown, nothing written (`id` 0: no old row).
 std::optional<int64_t> HafenkennzahlAendern(int64_t id, const QString& kennzahl, const QString& bezeichnung,
                                             QString* fehler = nullptr, const core::Satzstand* stand = nullptr);
-// Deletes the entry; false with the message when it is gone already or the database refused.
-bool HafenkennzahlLoeschen(int64_t id, QString* fehler = nullptr);
+// Deletes the entry; false with the message when it is gone already, was changed elsewhere
+// since `stand` (the copy taken at the mark) was taken, or the database refused.
+bool HafenkennzahlLoeschen(int64_t id, QString* fehler = nullptr, const core::Satzstand* stand = nullptr);
 // A code must be a whole number ("12a" is refused).
 bool KennzahlGueltig(const QString& kennzahl);
 

@@ -75,7 +75,7 @@ PersonErgebnis PersonSpeichern(const db::Database& marina, int64_t id, const std
   return PersonErgebnis::Ok;
 }
 
-PersonErgebnis PersonLoeschen(const db::Database& marina, int64_t id) {
+PersonErgebnis PersonLoeschen(const db::Database& marina, int64_t id, const core::Satzstand* stand) {
   db::Transaktion t(marina);
   const db::Value key(static_cast<qint64>(id));
   if (marina.OpenRecordset(T("SELECT ID FROM Person WHERE ID = ?"), {key}, db::Art::Snapshot).Eof())
@@ -83,7 +83,10 @@ PersonErgebnis PersonLoeschen(const db::Database& marina, int64_t id) {
   if (marina.OpenRecordset(T("SELECT count(*) FROM \"PersonSchlüssel\" WHERE ID_Person = ?"), {key}, db::Art::Snapshot)(0)
           .toLongLong() > 0)
     return PersonErgebnis::HatSchluessel;
-  marina.Execute(T("DELETE FROM Person WHERE ID = ?"), {key});
+  const QString name = stand ? T("Person ") + stand->Wert(PersonSchreibspalten().at(0)).toString() + u' ' +
+                                   stand->Wert(PersonSchreibspalten().at(1)).toString()
+                             : QString();
+  core::Satzstand::Loeschen(marina, T("Person"), T("ID"), key, stand, name);
   t.commit();
   return PersonErgebnis::Ok;
 }

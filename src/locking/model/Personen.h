@@ -39,8 +39,10 @@ core::Satzstand PersonStand(const db::Database& marina, int64_t id);
 PersonErgebnis PersonSpeichern(const db::Database& marina, int64_t id, const std::array<QString, 13>& felder,
                                const QString& foto, core::Satzstand* stand = nullptr);
 
-// Deletes person `id` unless the person holds a key (counted inside the transaction).
-PersonErgebnis PersonLoeschen(const db::Database& marina, int64_t id);
+// Deletes person `id` unless the person holds a key (counted inside the transaction). With
+// `stand` (the copy the window shows) another workstation's change of the person since throws
+// db::Konflikt naming the person and the changed columns, and nothing is deleted.
+PersonErgebnis PersonLoeschen(const db::Database& marina, int64_t id, const core::Satzstand* stand = nullptr);
 
 // Writes every person (columns 1 to 13 in table order) to `pfad` as the text export file:
 // each value in double quotes, a TAB between two fields, CR LF after every line, Windows-1252.

@@ -12,6 +12,7 @@
 //    it off that plan after the commit.
 #pragma once
 
+#include "core/model/Listenstand.h"
 #include "core/model/Satzstand.h"
 #include "platform/db/Database.h"
 
@@ -73,13 +74,20 @@ struct Tuersymbol {
   int64_t planId = 0;
 };
 
+// The cylinder's (or the key group's) row as the plan shows it when its delete asks: every
+// column, for the delete's check.
+core::Listenstand LoeschStand(const db::Database& marina, bool gruppe, int64_t id);
 // Deletes a cylinder (positionBehalten: keeps its row with id, running number, cylinder number
 // and locking type, columns 2 to 8 Null) with its free own keys and its matrix cells; with
 // renumbering when the row goes. Refused while one of its keys is issued. `symbol` gets the
-// door symbol the cylinder had.
-LoeschErgebnis ZylinderLoeschen(const db::Database& marina, int64_t zylinderId, bool positionBehalten, Tuersymbol* symbol);
+// door symbol the cylinder had. With `gezeigt` (LoeschStand when the question was asked) a
+// row changed elsewhere since throws db::Konflikt naming it and what changed; nothing is
+// deleted then.
+LoeschErgebnis ZylinderLoeschen(const db::Database& marina, int64_t zylinderId, bool positionBehalten, Tuersymbol* symbol,
+                                const core::Listenstand* gezeigt = nullptr);
 // The same for a key group (positionBehalten: key number and designation Null).
-LoeschErgebnis GruppeLoeschen(const db::Database& marina, int64_t gruppeId, bool positionBehalten);
+LoeschErgebnis GruppeLoeschen(const db::Database& marina, int64_t gruppeId, bool positionBehalten,
+                              const core::Listenstand* gezeigt = nullptr);
 
 // The messages of a refused delete.
 QString ZylinderAusgegebenText();

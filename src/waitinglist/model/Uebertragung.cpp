@@ -33,12 +33,22 @@ Uebertragungsvorgaben UebertragungsvorgabenLesen(const QString& datenverzeichnis
   return v;
 }
 
+namespace {
+
+// An applicant as the journal entry and the messages name them: the name, then the first name.
+QString Bewerbername(const QString& name, const QString& vorname) {
+  return vorname.isEmpty() ? name : name + u' ' + vorname;
+}
+
+}  // namespace
+
 QString Quellschluessel(const Listensatz& satz, const Liste& liste, qint64 id, int jahr) {
   return satz.quellPraefix + liste.tabelle + QString::number(id) + QString::number(jahr);
 }
 
 Uebertragungsergebnis Uebertragen(const db::Database& warteliste, const QString& datenverzeichnis,
-                                  const Listensatz& satz, const Uebertragungsvorgaben& vorgaben, const QDate& heute) {
+                                  const Listensatz& satz, const Uebertragungsvorgaben& vorgaben, const QDate& heute,
+                                  const GezeigteListen& gezeigt) {
   Uebertragungsergebnis e;
   const QString nichts = QStringLiteral("es wurde nichts gebucht.");
   if (!vorgaben.fehler.isEmpty() || !vorgaben.stichtag.isValid() || vorgaben.gebuehr.isEmpty()) {
@@ -52,40 +62,66 @@ Uebertragungsergebnis Uebertragen(const db::Database& warteliste, const QString&
     return e;
   }
   const int jahr = vorgaben.stichtag.year();
-  // the applicants of the four lists in their order, only the columns an entry takes read
-  auto text = [](const std::vector<db::Value>& w, int spalte) {
-    return w[static_cast<size_t>(OrdinalVonSpalte(spalte))].toString();
-  };
+  auto text = [](const std::vector<db::Value>& w, int ordinal) { return w[static_cast<size_t>(ordinal)].toString(); };
+  auto name = [&](const std::vector<db::Value>& w) { return Bewerbername(text(w, 4), text(w, 3)); };
+  // the applicants of the four lists in their order, only the columns an entry takes read;
+  // each list's are compared with what it showed
   std::vector<int> ordinale{0};
-  for (int spalte : {1, 3, 4, 5, 6, 7}) ordinale.push_back(OrdinalVonSpalte(spalte));
+  ordinale.insert(ordinale.end(), Buchungsordinale().begin(), Buchungsordinale().end());
   QList<journal::Journalbuchung> buchungen;
-  for (const Liste& liste : satz.listen) {
-    WartendeLesen(warteliste, liste, ordinale, [&](const std::vector<db::Value>& w) {
-      const QString eingang = text(w, 1);
-      if (eingang.isEmpty()) return;
-      const QDate d = DatumLesen(eingang);
-      QString name = text(w, 4);
-      if (const QString vorname = text(w, 3); !vorname.isEmpty()) name += u' ' + vorname;
-      if (!d.isValid()) {
-        e.ohneDatum << QStringLiteral("%1 (%2: \"%3\")").arg(name, liste.tab, eingang);
-        return;
-      }
-      if (d >= vorgaben.stichtag) return;
-      journal::Journalbuchung& b = buchungen.emplace_back();
-      b.name = name;
-      b.adresse = text(w, 5);
-      b.plz = text(w, 6);
-      b.ort = text(w, 7);
-      b.datum = heute;
-      b.position(4) = {konten.nummer(4), db::Value(QStringLiteral("1")), db::Value(vorgaben.gebuehr),
-                       db::Value(vorgaben.gebuehr)};
-      b.quelle = Quellschluessel(satz, liste, w[0].toLongLong(), jahr);
-    });
-  }
+  const auto lesen = [&] {
+    buchungen.clear();
+    e.ohneDatum.clear();
+    QStringList abweichungen;
+    for (size_t i = 0; i < satz.listen.size(); ++i) {
+      const Liste& liste = satz.listen[i];
+      core::Listenstand jetzt = Buchungsstand(liste);
+      WartendeLesen(warteliste, liste, ordinale, [&](const std::vector<db::Value>& w) {
+        BuchungsstandZeile(jetzt, w);
+        const QString eingang = text(w, 2);
+        if (eingang.isEmpty()) return;
+        const QDate d = DatumLesen(eingang);
+        if (!d.isValid()) {
+          e.ohneDatum << QStringLiteral("%1 (%2: \"%3\")").arg(name(w), liste.tab, eingang);
+          return;
+        }
+        if (d >= vorgaben.stichtag) return;
+        journal::Journalbuchung& b = buchungen.emplace_back();
+        b.name = name(w);
+        b.adresse = text(w, 5);
+        b.plz = text(w, 6);
+        b.ort = text(w, 7);
+        b.datum = heute;
+        b.position(4) = {konten.nummer(4), db::Value(QStringLiteral("1")), db::Value(vorgaben.gebuehr),
+                         db::Value(vorgaben.gebuehr)};
+        b.quelle = Quellschluessel(satz, liste, w[0].toLongLong(), jahr);
+      });
+      const core::Listenabweichung a = gezeigt[i].Vergleichen(jetzt, core::Listenstand::Umfang::Genau);
+      if (a.Leer()) continue;
+      // an applicant by the name the list showed, one who joined by the name stored now
+      const auto bewerber = [&](const db::Value& id) {
+        const core::Listenstand& von = gezeigt[i].Enthaelt(id) ? gezeigt[i] : jetzt;
+        const QString n = Bewerbername(von.Wert(id, von.Spalten().at(2)).toString(),
+                                       von.Wert(id, von.Spalten().at(1)).toString());
+        return n.isEmpty() ? QStringLiteral("ID %1").arg(id.toString()) : n;
+      };
+      core::Abweichungswoerter woerter;
+      woerter.weg = QStringLiteral("Nicht mehr auf der Liste (zugewiesen oder gelöscht)");
+      abweichungen << liste.tab + QStringLiteral(":\n") + a.Text(bewerber, true, woerter);
+    }
+    if (!abweichungen.isEmpty())
+      e.geaendert = QStringLiteral("Die Wartelisten sind nicht mehr die, die das Fenster zeigt (an einem anderen "
+                                   "Arbeitsplatz geändert); es wurde nichts gebucht.\n") +
+                    abweichungen.join(u'\n');
+    return abweichungen.isEmpty();
+  };
+  if (!lesen()) return e;
   // the journal's file is opened (and made where there is none yet) only for something to post
   if (!buchungen.isEmpty()) {
     journal::VrsgAnhang vrsg(warteliste, datenverzeichnis);
     db::Transaktion t(warteliste);
+    // again inside the transaction: what another workstation did meanwhile refuses the transfer
+    if (!lesen()) return e;
     const journal::Buchungsergebnis r = journal::Buchen(warteliste, vrsg.alias(), buchungen);
     if (!r.ok()) {
       e.fehler = r.fehler;

@@ -5,9 +5,12 @@
 #include "platform/db/Database.h"
 #include "waitinglist/model/Listensatz.h"
 
+#include "core/model/Listenstand.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <array>
 
 namespace waitinglist {
 
@@ -26,13 +29,21 @@ struct Uebertragungsergebnis {
   int bereits = 0;           // charged for this fee year before
   QStringList ohneDatum;     // applicants whose registration date is no date
   QString fehler;            // nothing was posted when set
+  QString geaendert;         // the lists are no longer those shown: who joined, changed or left; nothing posted
   QString meldung;           // what the user is told afterwards ("" when nothing to say)
 };
+// The four lists' waiting applicants as the window shows them (Listeninhalt::gezeigt), in
+// list order.
+using GezeigteListen = std::array<core::Listenstand, 4>;
 // The source key of an applicant's fee of one year.
 QString Quellschluessel(const Listensatz& satz, const Liste& liste, qint64 id, int jahr);
 // Reads the waiting applicants of the four tables in list order, posts the due ones in one
-// transaction and, after the commit, writes the export-date file with `heute`.
+// transaction and, after the commit, writes the export-date file with `heute`. The applicants
+// posted are exactly those the lists showed (`gezeigt`): one registered, changed, assigned or
+// deleted at another workstation since refuses the transfer (checked again inside the
+// posting's transaction), and `geaendert` names them; nothing is posted then.
 Uebertragungsergebnis Uebertragen(const db::Database& warteliste, const QString& datenverzeichnis,
-                                  const Listensatz& satz, const Uebertragungsvorgaben& vorgaben, const QDate& heute);
+                                  const Listensatz& satz, const Uebertragungsvorgaben& vorgaben, const QDate& heute,
+                                  const GezeigteListen& gezeigt);
 
 }  // namespace waitinglist

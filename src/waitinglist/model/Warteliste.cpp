@@ -120,11 +120,30 @@ void WartendeLesen(const db::Database& warteliste, const Liste& liste, const std
   }
 }
 
+const std::vector<int>& Buchungsordinale() {
+  static const std::vector<int> o{2, 3, 4, 5, 6, 7};
+  return o;
+}
+
+core::Listenstand Buchungsstand(const Liste& liste) {
+  QStringList namen;
+  for (int o : Buchungsordinale()) namen << Spaltenname(liste, o);
+  return core::Listenstand(namen);
+}
+
+void BuchungsstandZeile(core::Listenstand& stand, const std::vector<db::Value>& w) {
+  QList<db::Value> werte;
+  for (int o : Buchungsordinale()) werte << w[static_cast<size_t>(o)];
+  stand.Zeile(w[0], werte);
+}
+
 Listeninhalt ListeLesen(const db::Database& warteliste, const Liste& liste) {
   Listeninhalt inhalt;
+  inhalt.gezeigt = Buchungsstand(liste);
   const bool mitLand = MitLand(liste);
   int nummer = 0;
   WartendeLesen(warteliste, liste, {}, [&](const std::vector<db::Value>& w) {
+    BuchungsstandZeile(inhalt.gezeigt, w);
     Listenzeile& z = inhalt.zeilen.emplace_back();
     for (int c = 1; c < kGridSpalten; ++c) {
       const int o = OrdinalVonSpalte(c);
@@ -186,7 +205,9 @@ QStringList Aenderungsspalten(const Liste& liste) {
 }
 
 core::Satzstand AenderungsStand(const db::Database& warteliste, const Liste& liste, qint64 id) {
-  return core::Satzstand::Gelesen(warteliste, liste.tabelle, QStringLiteral("ID"), Aenderungsspalten(liste), db::Value(id));
+  // with the berth an applicant was given: one assigned elsewhere since is no longer the row shown
+  return core::Satzstand::Gelesen(warteliste, liste.tabelle, QStringLiteral("ID"),
+                                  Aenderungsspalten(liste) << Spaltenname(liste, 18), db::Value(id));
 }
 
 void Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, const Angaben& angaben,
@@ -228,8 +249,11 @@ void Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, cons
   }
 }
 
-void Loeschen(const db::Database& warteliste, const Liste& liste, qint64 id) {
-  core::Satzstand::Loeschen(warteliste, liste.tabelle, QStringLiteral("ID"), db::Value(id));
+void Loeschen(const db::Database& warteliste, const Liste& liste, qint64 id, const core::Satzstand* stand) {
+  const QString name = stand ? QStringLiteral("Gesuchsteller ") + stand->Wert(Spaltenname(liste, 4)).toString() + u' ' +
+                                   stand->Wert(Spaltenname(liste, 3)).toString()
+                             : QString();
+  core::Satzstand::Loeschen(warteliste, liste.tabelle, QStringLiteral("ID"), db::Value(id), stand, name);
 }
 
 QString FreienPlatzPruefen(const db::Database& marina, int64_t id, QString* platzNr) {

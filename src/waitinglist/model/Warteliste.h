@@ -4,6 +4,7 @@
 // Uebertragung.h.
 #pragma once
 
+#include "core/model/Listenstand.h"
 #include "core/model/Satzstand.h"
 #include "platform/db/Database.h"
 #include "waitinglist/model/Listensatz.h"
@@ -40,7 +41,18 @@ struct Listenzeile {
 struct Listeninhalt {
   QList<Listenzeile> zeilen;  // the waiting applicants in the order of the source
   bool leereZeile = false;    // lists 3 and 4 without applicants show one empty row
+  // the same applicants by ID with the values the journal transfer posts from, taken from
+  // this read: what the list shows, which the transfer posts or nothing (Uebertragung.h)
+  core::Listenstand gezeigt;
 };
+
+// The applicant columns (ordinals) the journal transfer posts from: Eingang, Vorname, Name,
+// Adresse, PLZ, Ort.
+const std::vector<int>& Buchungsordinale();
+// A record of waiting applicants of the list with those columns (by the table's names), empty.
+core::Listenstand Buchungsstand(const Liste& liste);
+// Adds the applicant `w` (the table's values by ordinal, as WartendeLesen gives them) to it.
+void BuchungsstandZeile(core::Listenstand& stand, const std::vector<db::Value>& w);
 
 // Reads the list's source anew (its view, list 4 its table) and keeps the waiting
 // applicants (no berth assigned), numbered 1, 2, ...
@@ -83,7 +95,8 @@ db::Value TextOderNull(const QString& text);
 QStringList Aenderungsspalten();
 QStringList Aenderungsspalten(const Liste& liste);
 
-// The applicant's row as a row click showed it, for the conflict check of "Daten Ändern".
+// The applicant's row as a row click showed it (the columns a change writes and the berth
+// given), for the conflict check of "Daten Ändern" and "Löschen".
 core::Satzstand AenderungsStand(const db::Database& warteliste, const Liste& liste, qint64 id);
 
 // Writes the panel into the applicant's row (by ID) of the list's table, in one transaction.
@@ -94,8 +107,10 @@ core::Satzstand AenderungsStand(const db::Database& warteliste, const Liste& lis
 // copy get the export check; after the write the copy is renewed.
 void Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, const Angaben& angaben,
              core::Satzstand* stand = nullptr);
-// Deletes the applicant's row; db::Geloescht when it was gone already.
-void Loeschen(const db::Database& warteliste, const Liste& liste, qint64 id);
+// Deletes the applicant's row; db::Geloescht when it was gone already. With `stand` (the copy
+// taken at the row click) another workstation's change since throws db::Konflikt naming the
+// changed columns, and nothing is deleted.
+void Loeschen(const db::Database& warteliste, const Liste& liste, qint64 id, const core::Satzstand* stand = nullptr);
 
 // The assignment of an applicant to the berth the data sheet is bound to.
 struct Zuweisung {
