@@ -43,6 +43,7 @@ constexpr int kHoeheLaden = 5220;
 constexpr int kMinInnen = 3000;
 constexpr int kFortschrittLinks = 1680, kFortschrittBreite = 5535;  // the progress bar
 constexpr int kRand = 120;  // between the controls and the window's edge
+constexpr QStringView kMasswert = u"00,00";  // the widest measure a measure box takes
 
 
 
@@ -165,7 +166,9 @@ DlgRaumAnz::DlgRaumAnz() : QWidget(core::Hauptfenster(), Qt::Window) {
     // the operator lists give the labels at the frame's edge room for "mögl. Tiefgang"
     *m.op = box(Platzdaten, m.opn, 480, t, 1200);
     *m.wert = box(Platzdaten, m.wn, 1740, t, 800);
-    beschriftung(Platzdaten, m.text, 2600, t + 30);
+    auto* la = new QLabel(QString::fromUtf8(m.text), Platzdaten);
+    la->setGeometry(core::Pixel(2600), core::Pixel(t + 30), core::Pixel(1300), core::Pixel(255));
+    massZeilen_.push_back({*m.op, *m.wert, la});
     t += 390;
   }
   Check7 = haken(Platzdaten, "Check7", "Miete BEZAHLT", 120, 1800);
@@ -204,6 +207,7 @@ DlgRaumAnz::DlgRaumAnz() : QWidget(core::Hauptfenster(), Qt::Window) {
   Grid1->setRow(1);
   Grid1->setCol(0);
   Grid1->setColSel(2);
+  MassZeilenLegen();
   Verbinden();
   Laden();
 }
@@ -280,6 +284,33 @@ void DlgRaumAnz::Verbinden() {
 int DlgRaumAnz::BreiteTwips() const { return width() * 15; }
 int DlgRaumAnz::HoeheTwips() const { return height() * 15; }
 void DlgRaumAnz::Breite(int twips) { resize(core::Pixel(twips), height()); }
+
+void DlgRaumAnz::MassZeilenLegen() {
+  // each measure row as it was laid out, where the font lets it: the operator list as wide as
+  // its longest operator, the value box as its widest measure ("20,50"), the label after them;
+  // the frames, the tab strip, the buttons below them and the wide window grow by what the row
+  // needs beyond the frame
+  int rechts = 0;
+  for (const MassZeile& z : massZeilen_) {
+    core::Wertbreite(z.op, Operatoren());
+    core::Wertbreite(z.wert, kMasswert);
+    const int opB = std::max(z.op->minimumWidth(), core::Pixel(1200));
+    const int wertB = std::max(z.wert->minimumWidth(), core::Pixel(800));
+    z.op->setGeometry(z.op->x(), z.op->y(), opB, z.op->height());
+    z.wert->setGeometry(z.op->geometry().right() + 1 + core::Pixel(60), z.wert->y(), wertB, z.wert->height());
+    const int textB = std::max(z.beschriftung->sizeHint().width(), core::Pixel(1000));
+    z.beschriftung->setGeometry(z.wert->geometry().right() + 1 + core::Pixel(60), z.beschriftung->y(), textB,
+                                z.beschriftung->height());
+    rechts = std::max(rechts, z.beschriftung->geometry().right() + 1 + core::Pixel(kRand));
+  }
+  const int mehr = std::max(0, rechts - Platzdaten->width());
+  breitPx_ = core::Pixel(kBreit) + mehr;
+  if (mehr == 0) return;
+  for (QGroupBox* g : {allgemein, Platzdaten, Bootsdaten, Pachter}) g->resize(g->width() + mehr, g->height());
+  TabStrip1->resize(TabStrip1->width() + mehr, TabStrip1->height());
+  for (QPushButton* k : {Command3, Command4, Command2}) k->move(k->x() + mehr, k->y());
+  fortschrittMehr_ = mehr;
+}
 void DlgRaumAnz::Hoehe(int twips) { resize(width(), core::Pixel(twips)); }
 
 void DlgRaumAnz::Meldung(const QString& text) { ui::MsgBox(text, ui::vbOKOnly); }
@@ -377,7 +408,7 @@ void DlgRaumAnz::resizeEvent(QResizeEvent* e) {
   // window's right edge in the narrow one
   const int links = core::Pixel(kFortschrittLinks);
   ProgressBar1->setGeometry(links, ProgressBar1->y(),
-                            std::clamp(width() - links - core::Pixel(kRand), 0, core::Pixel(kFortschrittBreite)),
+                            std::clamp(width() - links - core::Pixel(kRand), 0, core::Pixel(kFortschrittBreite) + fortschrittMehr_),
                             ProgressBar1->height());
 }
 
@@ -411,7 +442,7 @@ void DlgRaumAnz::RahmenZeigen(QGroupBox* sichtbar) {
 
 void DlgRaumAnz::Command1_Click() {
   Command1->hide();
-  Breite(kBreit);
+  resize(breitPx_, height());
   RahmenZeigen(allgemein);
   sSuchart = QStringLiteral("1");
 }
@@ -425,7 +456,7 @@ void DlgRaumAnz::Command3_Click() { ui::MsgBox(QStringLiteral("Hilfe nicht Insta
 
 void DlgRaumAnz::ModusSchalten(QGroupBox* rahmen, int tab, const QString& art) {
   Command1->hide();
-  Breite(kBreit);
+  resize(breitPx_, height());
   RahmenZeigen(rahmen);
   sSuchart = art;
   if (TabStrip1->currentIndex() == tab) {

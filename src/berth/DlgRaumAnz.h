@@ -198,6 +198,16 @@ class DlgRaumAnz : public QWidget, public core::EinzelFenster<DlgRaumAnz>, publi
 
   bool folgtAuswahl_ = true;
   bool laedt_ = false;
+  // the measure rows of "Platzdaten", laid out from the font once the window is built
+  struct MassZeile {
+    QComboBox* op;
+    QComboBox* wert;
+    QLabel* beschriftung;
+  };
+  std::vector<MassZeile> massZeilen_;
+  void MassZeilenLegen();
+  int breitPx_ = 0;          // the wide window's width (the search panel shown)
+  int fortschrittMehr_ = 0;  // what the progress bar may grow beyond its laid-out width
   QString caption_;
 };
 

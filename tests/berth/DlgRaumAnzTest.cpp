@@ -16,9 +16,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,6 +53,12 @@ QStringList Ausgewaehlt(const Hafen& h, int i) {
 }
 
 void Sql(Hafen& h, const char* sql) { h.zustand.dbMarina.Execute(S(sql)); }
+
+// The wide window: 7350 twips, or where a font widens the search frames, as far as they reach
+// and its edge beyond them.
+int Breit(const DlgRaumAnz* w) {
+  return std::max(core::Pixel(7350), w->Platzdaten->geometry().right() + 1 + core::Pixel(255));
+}
 
 class RaumAnz : public ::testing::Test {
  protected:
@@ -111,12 +120,39 @@ TEST_F(RaumAnz, FortschrittsbalkenImFenster) {
   EXPECT_FALSE(w->ProgressBar1->isHidden());
   EXPECT_TRUE(imFenster()) << w->width() << " " << w->ProgressBar1->geometry().right();
   w->Command1->click();  // "SUCHE >>": the wide window
-  EXPECT_EQ(w->BreiteTwips(), 7350);
+  EXPECT_EQ(w->width(), Breit(w));
   EXPECT_TRUE(imFenster());
-  EXPECT_EQ(w->ProgressBar1->width(), core::Pixel(5535));  // as wide as it was laid out
+  // as wide as it was laid out: it ends with the buttons below the frames, also where a font
+  // widens them
+  EXPECT_EQ(w->ProgressBar1->geometry().right(), w->Command2->geometry().right());
   w->Command2->click();  // "<< Ausblenden"
   EXPECT_EQ(w->BreiteTwips(), 3240);
   EXPECT_TRUE(imFenster());
+  w->close();
+}
+
+// The measure rows of "Platzdaten" stand whole in their frame, each box clear of the next and of
+// its label, and the wide window shows the whole frame.
+TEST_F(RaumAnz, MasszeilenStehenGanzImRahmen) {
+  w->Command1->click();
+  w->TabStrip1->setCurrentIndex(1);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(w->Platzdaten->isVisible());
+  const QRect rahmen = w->Platzdaten->rect();
+  const QList<QLabel*> texte = w->Platzdaten->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+  const std::pair<QComboBox*, QComboBox*> zeilen[] = {{w->Combo11, w->Combo3}, {w->Combo12, w->Combo4}, {w->Combo13, w->Combo5}};
+  for (const auto& [op, wert] : zeilen) {
+    const QLabel* text = nullptr;
+    for (const QLabel* l : texte)
+      if (l->geometry().top() >= op->geometry().top() && l->geometry().top() < op->geometry().bottom()) text = l;
+    ASSERT_NE(text, nullptr) << wert->objectName().toStdString();
+    EXPECT_LT(op->geometry().right(), wert->geometry().left()) << wert->objectName().toStdString();
+    EXPECT_LT(wert->geometry().right(), text->geometry().left()) << wert->objectName().toStdString();
+    EXPECT_GE(text->width(), text->sizeHint().width()) << text->text().toStdString();
+    EXPECT_TRUE(rahmen.contains(text->geometry())) << text->text().toStdString();
+  }
+  EXPECT_LT(w->Platzdaten->geometry().right(), w->width());
+  EXPECT_LT(w->Command2->geometry().right(), w->width());
   w->close();
 }
 
@@ -214,7 +250,7 @@ TEST_F(RaumAnz, SchmalGezogenAufAussenbreite3000) {
 
 TEST_F(RaumAnz, Abfragesuchen) {
   w->platznummernsuche1();
-  EXPECT_EQ(w->BreiteTwips(), 7350);
+  EXPECT_EQ(w->width(), Breit(w));
   // typed: one search per change, kind "30"
   w->Tippen(w->Combo1, S("2"));
   EXPECT_EQ(w->sSuchart, S("30"));
@@ -408,7 +444,7 @@ TEST_F(RaumAnz, Einstiege) {
   d.aufrufen(core::einstieg::DlgRaumAnz_pachtersuche1);
   DlgRaumAnz* neu = DlgRaumAnz::Instanz();
   EXPECT_EQ(neu->sSuchart, S("4"));
-  EXPECT_EQ(neu->BreiteTwips(), 7350);
+  EXPECT_EQ(neu->width(), Breit(neu));
   h.auswaehlen(0, {S("100003")});
   d.aufrufen(core::einstieg::DlgRaumAnz_TrefferZeigen);
   EXPECT_EQ(Spalte(neu->Grid1, 2), QStringList{S("100003")});

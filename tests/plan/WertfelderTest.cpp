@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -137,6 +138,13 @@ std::vector<Fall> Faelle() {
   f.push_back({"Artikel_m", Eintrag(e::Artikel_m), {{"Text2", kBetrag}, {"Text8", kBetrag}}});
   f.push_back({"DlgKeyDef", Eintrag(e::DlgKeyDef), {{"Combo2", "100"}}});
   f.push_back({"dlgsymboleinstellung", Eintrag(e::dlgsymboleinstellung), {{"Text1", "100"}, {"Text4", "100"}}});
+  f.push_back({"DlgRaumAnz", Eintrag(e::DlgRaumAnz),
+               {{"Combo3", "20,50"}, {"Combo4", "20,50"}, {"Combo5", "20,50"}},
+               [](QWidget& w) {
+                 // "SUCHE >>", then the tab of the berth measures
+                 testing_support::Klicken(*w.findChild<QPushButton*>(QStringLiteral("Command1")));
+                 w.findChild<QTabBar*>()->setCurrentIndex(1);
+               }});
   f.push_back({"DlgHistory", Eintrag(e::mousemenu_hist),
                {{"Text1", "28. Sep. 2026   23:59 Uhr"}, {"Text4", "31. Dez. 2026   23:59 Uhr"}}});
   // windows that other windows open: the berth's master data, a journal entry, the yearly fee
