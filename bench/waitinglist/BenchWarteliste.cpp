@@ -125,12 +125,16 @@ void BM_Uebertragung(benchmark::State& st) {
   Umgebung& u = U();
   journal::VrsgOeffnen(u.Ordner());  // created complete
   const waitinglist::Uebertragungsvorgaben v = waitinglist::UebertragungsvorgabenLesen(u.Ordner());
+  // the four lists as the window shows them while its question stands
+  waitinglist::GezeigteListen gezeigt;
+  for (size_t i = 0; i < gezeigt.size(); ++i)
+    gezeigt[i] = waitinglist::ListeLesen(Datenbank(u, st), Satz(st).listen[i]).gezeigt;
   for (auto _ : st) {
     st.PauseTiming();
     JournalLeeren(u);
     st.ResumeTiming();
     const waitinglist::Uebertragungsergebnis r =
-        waitinglist::Uebertragen(Datenbank(u, st), u.Ordner(), Satz(st), v, QDate(2024, 1, 1));
+        waitinglist::Uebertragen(Datenbank(u, st), u.Ordner(), Satz(st), v, QDate(2024, 1, 1), gezeigt);
     if (r.gebucht != 4 * kJeListe) st.SkipWithError("nicht alle gebucht");
   }
 }
