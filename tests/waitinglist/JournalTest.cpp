@@ -306,6 +306,21 @@ TEST_F(JournalTest, NothingDueSaysSoAndWritesNoDateFile) {
   EXPECT_FALSE(QFile::exists(vb::Pfad(p().sDatenverzeichnis, u"vrsgexpdatW.ini"_s)));
 }
 
+// The lists showed nobody due; an applicant registered before the cut-off elsewhere meanwhile is
+// named, and nothing is posted: the journal's file is not made either.
+TEST_F(JournalTest, NothingShownDueButOneJoinedRefuses) {
+  Einstellungen();
+  Uebertragungsvorgaben v = UebertragungsvorgabenLesen(p().sDatenverzeichnis);
+  v.stichtag = QDate(1990, 1, 1);
+  const GezeigteListen gezeigt = Gezeigt(wl(), satz());
+  Anlegen(wl(), u"WL-Einheimische"_s, {{2, u"01.01.1980"_s}, {3, u"Otto"_s}, {4, u"Alt"_s}});
+  const Uebertragungsergebnis r = Uebertragen(wl(), p().sDatenverzeichnis, satz(), v, QDate(2020, 7, 1), gezeigt);
+  EXPECT_TRUE(r.geaendert.contains(u"Hinzugekommen: Alt Otto."_s)) << r.geaendert.toStdString();
+  EXPECT_EQ(r.gebucht, 0);
+  EXPECT_FALSE(QFile::exists(journal::VrsgPfad(p().sDatenverzeichnis)));
+  EXPECT_FALSE(QFile::exists(vb::Pfad(p().sDatenverzeichnis, u"vrsgexpdatW.ini"_s)));
+}
+
 TEST_F(JournalTest, FailedTransferPostsNothingAndLeavesTheDateFile) {
   Einstellungen();
   const Uebertragungsvorgaben v = UebertragungsvorgabenLesen(p().sDatenverzeichnis);

@@ -115,12 +115,22 @@ Uebertragungsergebnis Uebertragen(const db::Database& warteliste, const QString&
                     abweichungen.join(u'\n');
     return abweichungen.isEmpty();
   };
-  if (!lesen()) return e;
-  // the journal's file is opened (and made where there is none yet) only for something to post
-  if (!buchungen.isEmpty()) {
+  // whether the lists showed an applicant to post (Eingang, the record's first column, a date
+  // before the cut-off): the lists as stored now post the same, or the read refuses the transfer
+  bool faellig = false;
+  for (const core::Listenstand& stand : gezeigt)
+    for (qsizetype z = 0; z < stand.Anzahl() && !faellig; ++z) {
+      const QDate d = DatumLesen(stand.Wert(z, 0).toString());
+      faellig = d.isValid() && d < vorgaben.stichtag;
+    }
+  // nothing shown to post: the lists are read once, to name whoever joined meanwhile
+  if (!faellig && !lesen()) return e;
+  // the journal's file is opened (and made where there is none yet) only for something to post;
+  // the lists are read inside the posting's transaction, so what another workstation did up to
+  // its commit refuses the transfer
+  if (faellig) {
     journal::VrsgAnhang vrsg(warteliste, datenverzeichnis);
     db::Transaktion t(warteliste);
-    // again inside the transaction: what another workstation did meanwhile refuses the transfer
     if (!lesen()) return e;
     const journal::Buchungsergebnis r = journal::Buchen(warteliste, vrsg.alias(), buchungen);
     if (!r.ok()) {
