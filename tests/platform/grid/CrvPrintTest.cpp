@@ -267,7 +267,9 @@ TEST_F(CrvPrintTest, ColumnsAreAsWideAsTheirHeadingAndWidestWord) {
         EXPECT_LE(w.rechts - w.x, f.tagBis);
       }
       // the list's font no smaller than 6 pt ("8000" is 17.8 points wide at 8 pt)
-      if (w.text == u"8000") EXPECT_GE(w.rechts - w.x, 13.0);
+      if (w.text == u"8000") {
+        EXPECT_GE(w.rechts - w.x, 13.0);
+      }
     }
   }
 }
