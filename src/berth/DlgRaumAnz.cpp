@@ -123,6 +123,7 @@ DlgRaumAnz::DlgRaumAnz() : QWidget(core::Hauptfenster(), Qt::Window) {
   auto beschriftung = [](QWidget* eltern, const char* text, int l, int t) {
     auto* la = new QLabel(QString::fromUtf8(text), eltern);
     la->setGeometry(core::Pixel(l), core::Pixel(t), core::Pixel(1300), core::Pixel(255));
+    return la;
   };
   auto haken = [](QWidget* eltern, const char* name, const char* text, int l, int t) {
     auto* c = core::Element<QCheckBox>(eltern, name, QString::fromUtf8(text));
@@ -166,9 +167,7 @@ DlgRaumAnz::DlgRaumAnz() : QWidget(core::Hauptfenster(), Qt::Window) {
     // the operator lists give the labels at the frame's edge room for "mögl. Tiefgang"
     *m.op = box(Platzdaten, m.opn, 480, t, 1200);
     *m.wert = box(Platzdaten, m.wn, 1740, t, 800);
-    auto* la = new QLabel(QString::fromUtf8(m.text), Platzdaten);
-    la->setGeometry(core::Pixel(2600), core::Pixel(t + 30), core::Pixel(1300), core::Pixel(255));
-    massZeilen_.push_back({*m.op, *m.wert, la});
+    massZeilen_.push_back({*m.op, *m.wert, beschriftung(Platzdaten, m.text, 2600, t + 30)});
     t += 390;
   }
   Check7 = haken(Platzdaten, "Check7", "Miete BEZAHLT", 120, 1800);
@@ -294,10 +293,9 @@ void DlgRaumAnz::MassZeilenLegen() {
   for (const MassZeile& z : massZeilen_) {
     core::Wertbreite(z.op, Operatoren());
     core::Wertbreite(z.wert, kMasswert);
-    const int opB = std::max(z.op->minimumWidth(), core::Pixel(1200));
-    const int wertB = std::max(z.wert->minimumWidth(), core::Pixel(800));
-    z.op->setGeometry(z.op->x(), z.op->y(), opB, z.op->height());
-    z.wert->setGeometry(z.op->geometry().right() + 1 + core::Pixel(60), z.wert->y(), wertB, z.wert->height());
+    // a box's geometry is held to its minimum width: no narrower than laid out, or than its values need
+    z.op->setGeometry(z.op->x(), z.op->y(), core::Pixel(1200), z.op->height());
+    z.wert->setGeometry(z.op->geometry().right() + 1 + core::Pixel(60), z.wert->y(), core::Pixel(800), z.wert->height());
     const int textB = std::max(z.beschriftung->sizeHint().width(), core::Pixel(1000));
     z.beschriftung->setGeometry(z.wert->geometry().right() + 1 + core::Pixel(60), z.beschriftung->y(), textB,
                                 z.beschriftung->height());

@@ -502,7 +502,8 @@ void DlgSchliessplan::SPINIanwenden() {
   // more for the rounding of the places)
   if (sSPWerte.value(15).isEmpty()) {
     const double hoehe = vb::Val(sSPWerte.value(24));
-    lTeilungY = TeilungFuerRaum(hoehe > 0 ? hoehe : ClientTwipsHoehe(), (koepfe + 1) * 15.0);
+    lTeilungY =
+        TeilungFuerRaum(hoehe > 0 ? hoehe : ClientTwipsHoehe(), (koepfe + 1) * 1440.0 / std::max(1, logicalDpiY()));
   } else {
     lTeilungY = TeilungAusText(sSPWerte.value(15));
   }

@@ -2,6 +2,7 @@
 
 #include "platform/vb/Vb.h"
 
+#include <QtMath>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -49,7 +50,7 @@ std::string AbgeschnitteneFelder(const QWidget& fenster, const QStringList& auch
     const QRect inhalt = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins());
     const int zeile = inhalt.width() - 2 * 2;
     const QFontMetrics fm(e->font());
-    const int noetig = qRound(QFontMetricsF(e->font()).horizontalAdvance(text)) + 1 +
+    const int noetig = qCeil(QFontMetricsF(e->font()).horizontalAdvance(text)) + 1 +
                        std::max(0, -fm.minLeftBearing()) + std::max(0, -fm.minRightBearing());
     const int sichtbar = SichtbareBreite(e, e->rect());
     if (noetig > zeile || sichtbar < e->width())

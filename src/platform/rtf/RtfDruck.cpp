@@ -276,6 +276,8 @@ void Seiten::Zeichnen(QPainter& maler, int seite, double pixelProZoll) const {
     if (nummeriert) {
       // a copy of a copy already made larger
       nummeriert->setDocumentMargin(0);
+      // a page number behind a decimal stop stands as a number at it
+      DezimalstoppsAnpassen(nummeriert.get());
       nummeriert->documentLayout()->setPaintDevice(&Layoutgeraet());
       nummeriert->setTextWidth(breite_);
       teil = nummeriert.get();
