@@ -30,10 +30,6 @@ namespace core {
 
 namespace {
 
-QStringList lesenOderLeer(const QString& pfad) {
-  return vb::Einstellungsdatei::Lesen(pfad).value_or(QStringList());
-}
-
 // The items of a settings file the dialog shows and writes back with its button `knopf`, whose
 // writer writes `eintraege`: a missing file has none; a damaged one (too large, cut short, with
 // fewer items among them) none either, named in a message, and the button writes it anew; one
@@ -292,10 +288,8 @@ void dlgAusgaben::OKButton_Click() {
     FehlerMelden(fehler);
     return;
   }
-  const QStringList zurueck = lesenOderLeer(pfad);
-  QString* ziele[] = {&p.sDruckerAllgemein, &p.sDruckerPlan, &p.sDruckerKran, &p.sDruckerQuittung,
-                      &p.sDruckerSerienbrief};
-  for (int i = 0; i < 5; ++i) *ziele[i] = zurueck.value(i);
+  // the printers as the program reads them at its start, from the file just written
+  DruckernamenLesen(p);
   close();
 }
 

@@ -86,9 +86,6 @@ class Einstellungsdatei {
   // and *unlesbar, so that the dialog never writes it back empty.
   static QStringList LesenZumBearbeiten(const QString& pfad, int eintraege, const QString& folge, QString* meldung,
                                         bool* unlesbar);
-  static QStringList LesenZumBearbeiten(const QString& pfad, const QString& folge, QString* meldung, bool* unlesbar) {
-    return LesenZumBearbeiten(pfad, 0, folge, meldung, unlesbar);
-  }
 
   // The message for a file of `anzahl` items where its writer writes `eintraege`, followed by
   // `folge`: "Die Einstellungsdatei …/kran.ini ist beschädigt: sie enthält 1 Eintrag statt 8.
