@@ -120,7 +120,7 @@ void ImDatenblatt(bool waechter) {
 void Loeschen() {
   if (Verweigert()) return;
   // the berths as the plan and the status bar show them while the question stands
-  const core::Listenstand gezeigt = plan::AusgewaehlteLiegeplaetze();
+  const core::Gezeigt gezeigt = plan::AusgewaehlteLiegeplaetze();
   if (ui::MsgBox(QStringLiteral("Wollen Sie diesen Liegeplatz wirklich löschen?"), ui::vbYesNo + ui::vbQuestion,
                  QStringLiteral("Sicherheitsabfrage")) != ui::vbYes)
     return;

@@ -39,7 +39,7 @@ void TextZeichnenStarten() {
 // Deletes the selected symbols of the current plan after the question.
 void SymboleLoeschen(const QString& frage) {
   // berths among the selected symbols are deleted only as the question found them
-  const core::Listenstand gezeigt = plan::AusgewaehlteLiegeplaetze();
+  const core::Gezeigt gezeigt = plan::AusgewaehlteLiegeplaetze();
   if (!Sicher(frage)) return;
   bool ok = true;
   core::P().vPrimaryID = plan::LiegeplatzDatenLoeschen(gezeigt, &ok);

@@ -188,7 +188,7 @@ bool LiegeplatzOeffnen() {
   return gefunden;
 }
 
-core::Listenstand AusgewaehlteLiegeplaetze() {
+core::Gezeigt AusgewaehlteLiegeplaetze() {
   auto& p = core::P();
   QStringList ids;
   if (core::PlanFenster* f = AktuellerPlan())
@@ -197,7 +197,7 @@ core::Listenstand AusgewaehlteLiegeplaetze() {
   return LiegeplaetzeDerPolygone(p.dbMarina, ids);
 }
 
-QString LiegeplatzDatenLoeschen(const core::Listenstand& gezeigt, bool* ok) {
+QString LiegeplatzDatenLoeschen(const core::Gezeigt& gezeigt, bool* ok) {
   auto& p = core::P();
   return JeAusgewaehltemObjekt(
       QStringLiteral("Liegeplatz"), p.hLiegeplatzLayer,

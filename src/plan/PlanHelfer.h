@@ -19,7 +19,7 @@
 //                                     name is closed
 #pragma once
 
-#include "core/model/Listenstand.h"
+#include "core/model/Gezeigt.h"
 #include "platform/map/Map.h"
 
 #include <QString>
@@ -84,13 +84,13 @@ void dbLiegeplatzZeichnen();
 bool LiegeplatzOeffnen();
 // The rows behind the selected berth polygons of the current plan as they stand now: what a
 // delete asks about, taken before its question.
-core::Listenstand AusgewaehlteLiegeplaetze();
+core::Gezeigt AusgewaehlteLiegeplaetze();
 // Deletes the rows behind the selected berth polygons of the current plan; returns the
 // PrimaryID of the last polygon handled (empty when none). Only while the rows are still
 // those of `gezeigt` (checked in the delete's transaction): a berth changed, deleted or added
 // elsewhere since deletes nothing, says which and what changed, and gives false in `ok`, so
 // the caller leaves the polygons on the plan.
-QString LiegeplatzDatenLoeschen(const core::Listenstand& gezeigt, bool* ok = nullptr);
+QString LiegeplatzDatenLoeschen(const core::Gezeigt& gezeigt, bool* ok = nullptr);
 // Creates the missing rows for the berth polygons of all plans, numbering the polygons that
 // have no number (or a number without a row) with new numbers; saves the plans and tells how
 // many rows were created. Returns that number.

@@ -136,7 +136,7 @@ int LiegeplaetzeAufPlan(int32_t id) {
   return rs(0).toInt();  // the count, the only column
 }
 
-bool PlanLoeschen(int32_t id, const core::Listenstand& gezeigt, QString* meldung) {
+bool PlanLoeschen(int32_t id, const core::Gezeigt& gezeigt, QString* meldung) {
   auto& p = core::P();
   const int liegeplaetze = static_cast<int>(gezeigt.Anzahl());
   QString datei;

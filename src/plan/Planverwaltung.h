@@ -5,7 +5,7 @@
 // either does its whole work or changes nothing and says why in `meldung`.
 #pragma once
 
-#include "core/model/Listenstand.h"
+#include "core/model/Gezeigt.h"
 
 #include <QString>
 #include <cstdint>
@@ -50,7 +50,7 @@ int LiegeplaetzeAufPlan(int32_t id);
 // closes the gap and the drawing file "PLAN<id>.MPD" of the drawings directory is removed.
 // iAktPlan becomes 0 (-1 when no plan is left). A drawing file that cannot be removed leaves
 // the plan deleted, with a note in `meldung`.
-bool PlanLoeschen(int32_t id, const core::Listenstand& liegeplaetze, QString* meldung);
+bool PlanLoeschen(int32_t id, const core::Gezeigt& liegeplaetze, QString* meldung);
 
 // Gives a plan window its caption (the window and its frame in the main window).
 void PlanTitelSetzen(core::PlanFenster* fenster, const QString& titel);

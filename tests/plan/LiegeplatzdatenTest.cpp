@@ -256,7 +256,7 @@ TEST(LiegeplatzDatenLoeschen, ARowAddedElsewhereUnderASelectedPolygonDeletesNoth
   karte->zeichnung().setObjektLayer(karte->Objects().AddFlaeche({QPolygonF(QRectF(40, 0, 4, 12))}, QStringLiteral("100999")),
                                     plan::LayerHandle(karte, QStringLiteral("Liegeplatz")));
   h.auswaehlen(0, {QStringLiteral("100002"), QStringLiteral("100999")});
-  const core::Listenstand gezeigt = plan::AusgewaehlteLiegeplaetze();
+  const core::Gezeigt gezeigt = plan::AusgewaehlteLiegeplaetze();
   testing_support::AndererArbeitsplatz anderer(h.zustand.dbMarina.path());
   anderer.Ausfuehren(QStringLiteral("INSERT INTO Liegeplatz (RNummer, Belegung, Ad1Name) VALUES (100999, 'P-Belegt', 'Neu')"));
   const qint64 vorher = Zeilen(h);

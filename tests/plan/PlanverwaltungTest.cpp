@@ -329,7 +329,7 @@ TEST(Planverwaltung, APlanWithoutBerthsIsDeletedWithoutTheBerthQuestion) {
                                     vb::Pfad(p.sProgrammverzeichnis, QStringLiteral("template.mpd")), &meldung);
   ASSERT_TRUE(id) << meldung.toStdString();
   EXPECT_EQ(plan::LiegeplaetzeAufPlan(*id), 0);
-  EXPECT_FALSE(plan::PlanLoeschen(h.planId(0), core::Listenstand(), &meldung)) << "berths lie on it";
+  EXPECT_FALSE(plan::PlanLoeschen(h.planId(0), core::Gezeigt(), &meldung)) << "berths lie on it";
   EXPECT_TRUE(meldung.contains(QStringLiteral("6 Liegeplätze")));
   ASSERT_TRUE(plan::PlanLoeschen(*id, plan::LiegeplaetzeDesPlans(p.dbMarina, *id), &meldung));
   EXPECT_EQ(p.iPlanAnzahl, 2);

@@ -5,12 +5,12 @@
 
 namespace plan {
 
-core::Listenstand LiegeplaetzeLesen(const db::Database& marina, const QString& bedingung,
+core::Gezeigt LiegeplaetzeLesen(const db::Database& marina, const QString& bedingung,
                                     const QList<db::Value>& parameter) {
-  return core::Listenstand::AlleSpalten(marina, QStringLiteral("Liegeplatz"), QStringLiteral("ID"), bedingung, parameter);
+  return core::Gezeigt::Lesen(marina, QStringLiteral("Liegeplatz"), QStringLiteral("ID"), bedingung, parameter);
 }
 
-core::Listenstand LiegeplaetzeDerPolygone(const db::Database& marina, const QStringList& primaryIds) {
+core::Gezeigt LiegeplaetzeDerPolygone(const db::Database& marina, const QStringList& primaryIds) {
   // a polygon's number finds its row as LiegeplatzSuchen does: by its numeric value
   QStringList nummern;
   for (const QString& id : primaryIds)
@@ -19,17 +19,17 @@ core::Listenstand LiegeplaetzeDerPolygone(const db::Database& marina, const QStr
                            {db::Value(u'[' + nummern.join(u',') + u']')});
 }
 
-core::Listenstand LiegeplaetzeDesPlans(const db::Database& marina, qint64 bereichId) {
+core::Gezeigt LiegeplaetzeDesPlans(const db::Database& marina, qint64 bereichId) {
   return LiegeplaetzeLesen(marina, QStringLiteral("BereichID = ?"), {db::Value(bereichId)});
 }
 
-QString LoeschungPruefen(const db::Database& marina, const core::Listenstand& gezeigt, const QString& folge) {
+QString LoeschungPruefen(const db::Database& marina, const core::Gezeigt& gezeigt, const QString& folge) {
   core::Listenstand jetzt;
-  const core::Listenabweichung a = gezeigt.Pruefen(marina, core::Listenstand::Umfang::Genau, &jetzt);
+  const core::Listenabweichung a = gezeigt.Abweichung(marina, core::Listenstand::Umfang::Genau, {}, {}, &jetzt);
   if (a.Leer()) return QString();
   // a berth by the number it was shown with, one that joined by the number it has now
   const auto name = [&](const db::Value& id) {
-    return core::Liegeplatzname(gezeigt.Enthaelt(id) ? gezeigt : jetzt, id);
+    return core::Liegeplatzname(gezeigt.Enthaelt(id) ? gezeigt.Stand() : jetzt, id);
   };
   return QStringLiteral("Seit der Frage wurden Liegeplätze an einem anderen Arbeitsplatz geändert; es wurde nichts "
                         "gelöscht.\n%1\n%2")

@@ -2,12 +2,12 @@
 // the berths selected on a plan ("löschen"), the berths of a plan deleted with it. When the
 // question is asked, every column of each berth row the delete takes is recorded by the row's
 // key (ID); inside the delete's transaction the rows are read again the same way
-// (core::Listenstand::Pruefen with Umfang::Genau). A row changed since (let, booked out,
+// (core::Gezeigt::Pruefen with Umfang::Genau). A row changed since (let, booked out,
 // renamed), gone, or added under the same selection refuses the delete: nothing is deleted,
 // the polygons stay, and the message names each berth and what changed.
 #pragma once
 
-#include "core/model/Listenstand.h"
+#include "core/model/Gezeigt.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -17,16 +17,16 @@ namespace plan {
 
 // Every column of the berth rows `bedingung` selects (an SQL condition on Liegeplatz, with
 // `parameter` bound), keyed by ID, as stored now.
-core::Listenstand LiegeplaetzeLesen(const db::Database& marina, const QString& bedingung,
+core::Gezeigt LiegeplaetzeLesen(const db::Database& marina, const QString& bedingung,
                                     const QList<db::Value>& parameter);
 // The rows of the berth polygons with these PrimaryIDs (their numbers, RNummer).
-core::Listenstand LiegeplaetzeDerPolygone(const db::Database& marina, const QStringList& primaryIds);
+core::Gezeigt LiegeplaetzeDerPolygone(const db::Database& marina, const QStringList& primaryIds);
 // The berths of the plan with this key (BereichID).
-core::Listenstand LiegeplaetzeDesPlans(const db::Database& marina, qint64 bereichId);
+core::Gezeigt LiegeplaetzeDesPlans(const db::Database& marina, qint64 bereichId);
 
 // Inside the delete's transaction: empty when the rows of `gezeigt` are still as recorded,
 // else the message naming the berths (changed with their columns, gone, joined), that
 // nothing was deleted, and `folge` (what stays).
-QString LoeschungPruefen(const db::Database& marina, const core::Listenstand& gezeigt, const QString& folge);
+QString LoeschungPruefen(const db::Database& marina, const core::Gezeigt& gezeigt, const QString& folge);
 
 }  // namespace plan
