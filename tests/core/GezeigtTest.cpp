@@ -134,4 +134,46 @@ TEST_F(GezeigtTest, ZeilenMehrererAnzeigenUndEinTeil) {
   EXPECT_EQ(a.neu.front().toLongLong(), 3);
 }
 
+// A fill that reads every column itself takes the copy from its own read: the rows it is given
+// are the table's columns in order, and the copy checks as one read apart would.
+TEST_F(GezeigtTest, DieKopieAusDemLesenDerListe) {
+  QStringList namen;
+  const Gezeigt liste = Gezeigt::Mitlesen(d, QStringLiteral("Eintrag"), QStringLiteral("ID"), QStringLiteral("Offen IS NULL"),
+                                          {}, 3, [&](std::span<const db::Value> z) {
+                                            ASSERT_EQ(z.size(), 4u);
+                                            namen << z[1].toString();
+                                          });
+  EXPECT_EQ(namen, (QStringList{QStringLiteral("Muster"), QStringLiteral("Beispiel"), QStringLiteral("Dritter")}));
+  ASSERT_EQ(liste.Anzahl(), 3);
+  EXPECT_EQ(liste.Wert(db::Value(qint64(2)), QStringLiteral("Betrag")).toDouble(), 20.0);
+  AndererArbeitsplatz(pfad).Ausfuehren(QStringLiteral("UPDATE Eintrag SET Betrag = 80 WHERE ID = 2"));
+  EXPECT_NO_THROW(liste.Pruefen(d, db::Value(qint64(1)), QStringLiteral("Buchung 1")));
+  EXPECT_THROW(liste.Pruefen(d, db::Value(qint64(2)), QStringLiteral("Buchung 2")), db::Konflikt);
+  EXPECT_EQ(liste.Abweichung(d, core::Listenstand::Umfang::Genau).geaendert.size(), 1);
+}
+
+// Rows a list read from a file's own connection, checked inside a transaction of another
+// connection the file is attached to (one transaction over both files).
+TEST_F(GezeigtTest, UnterDemNamenEinerAngehaengtenDatei) {
+  const Gezeigt liste = Liste();
+  db::Schema leer(QStringLiteral("gezeigttest2"), 1);
+  leer.tabelle(QStringLiteral("Anderes"), {Spalte::Counter(QStringLiteral("ID"))});
+  db::Database haupt = db::Database::Open(dir.filePath(QStringLiteral("haupt.mdb")), leer);
+  haupt.Attach(pfad, QStringLiteral("eintr"));
+  const Gezeigt angehaengt = liste.Unter(QStringLiteral("eintr.Eintrag"));
+  EXPECT_EQ(angehaengt.Tabelle(), QStringLiteral("eintr.Eintrag"));
+  EXPECT_EQ(liste.Tabelle(), QStringLiteral("Eintrag"));
+  AndererArbeitsplatz(pfad).Ausfuehren(QStringLiteral("UPDATE Eintrag SET Betrag = 80 WHERE ID = 2"));
+  {
+    db::Transaktion t(haupt);
+    EXPECT_NO_THROW(angehaengt.Pruefen(haupt, db::Value(qint64(1)), QStringLiteral("Beleg 1")));
+    EXPECT_THROW(angehaengt.Pruefen(haupt, db::Value(qint64(2)), QStringLiteral("Beleg 2")), db::Konflikt);
+    angehaengt.Loeschen(haupt, db::Value(qint64(1)), QStringLiteral("Beleg 1"));
+    t.commit();
+  }
+  EXPECT_EQ(Anzahl(), 2);
+  haupt.Detach(QStringLiteral("eintr"));
+  haupt.Close();
+}
+
 }  // namespace

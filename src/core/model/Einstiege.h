@@ -25,6 +25,7 @@
 
 namespace core {
 
+class Gezeigt;
 class PlanFenster;
 
 }  // namespace core
@@ -57,7 +58,8 @@ using TextLesen = QString(QString);
 using TextSetzen = void(QString, QString);
 using ListenZeilen = QList<QStringList>(int);                 // the rows of a window's list n
 using Zeilen = QList<QStringList>();                          // the rows of a window's list, in shown order
-using AufBeleg = void(int64_t, std::function<void()>);        // a guest receipt number, the opener's refresh
+// a guest receipt number, the receipt as its list showed it, the list's refresh
+using AufBeleg = void(int64_t, const Gezeigt&, std::function<void()>);
 using MitFeldwerten = void(const QMap<QString, QString>&);    // a window's controls by name: their texts
 using Platzliste = QList<QPair<QString, int64_t>>();         // a list's berths: number as shown, key (0: none)
 }  // namespace signatur

@@ -40,6 +40,19 @@ Gezeigt Gezeigt::Lesen(const db::Database& db, const QString& tabelle, const QSt
   return g;
 }
 
+Gezeigt Gezeigt::Mitlesen(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
+                          const QString& bedingung, const QList<db::Value>& parameter, qsizetype erwartet,
+                          const std::function<void(std::span<const db::Value>)>& zeile) {
+  Gezeigt g(tabelle, schluesselspalte, bedingung, parameter, Listenstand(Spaltennamen(db, tabelle)));
+  g.stand_.Reservieren(erwartet);
+  db.Lesen(g.abfrage(bedingung), parameter, [&](const std::vector<db::Value>& z) {
+    g.stand_.Zeile(z);
+    // the row without the key the query puts before the columns
+    if (!z.empty()) zeile(std::span<const db::Value>(z).subspan(1));
+  });
+  return g;
+}
+
 void Gezeigt::Aufnehmen(const Gezeigt& weitere) {
   if (weitere.Leer()) return;
   if (tabelle_.isEmpty()) {
@@ -65,6 +78,12 @@ void Gezeigt::Aufnehmen(const Gezeigt& weitere) {
 Gezeigt Gezeigt::Teil(const QList<db::Value>& schluessel) const {
   Gezeigt t(tabelle_, schluesselspalte_, QString(), {}, stand_.Teil(schluessel));
   return t;
+}
+
+Gezeigt Gezeigt::Unter(const QString& tabelle) const {
+  Gezeigt u = *this;
+  u.tabelle_ = tabelle;
+  return u;
 }
 
 Satzstand Gezeigt::Satz(const db::Database& db, const db::Value& schluessel, const QStringList& spalten) const {

@@ -30,6 +30,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <span>
 
 namespace core {
 
@@ -42,6 +44,12 @@ class Gezeigt {
   // as stored now: read it where the rows are shown, under the same read lock as the fill.
   static Gezeigt Lesen(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
                        const QString& bedingung, const QList<db::Value>& parameter = {});
+  // The same for a fill that reads every column of its rows itself: the fill's one read, each
+  // row given to `zeile` as read (the table's columns in its order) and taken into the copy,
+  // room for `erwartet` rows taken first. A large list then reads its rows once.
+  static Gezeigt Mitlesen(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
+                          const QString& bedingung, const QList<db::Value>& parameter, qsizetype erwartet,
+                          const std::function<void(std::span<const db::Value>)>& zeile);
 
   const QString& Tabelle() const { return tabelle_; }
   const QString& Schluesselspalte() const { return schluesselspalte_; }
@@ -57,6 +65,10 @@ class Gezeigt {
   void Aufnehmen(const Gezeigt& weitere);
   // Only the rows with these keys (the part of a list a press acts on, a selection that shrank).
   Gezeigt Teil(const QList<db::Value>& schluessel) const;
+  // The same rows under the name another connection gives their table: "alias.Table" of the
+  // file attached there (a press that writes two files in one transaction checks on that
+  // connection what a list read from the file's own).
+  Gezeigt Unter(const QString& tabelle) const;
 
   // For a panel that writes the row it shows: a record state of the columns `spalten` whose
   // copy is the row as shown, so that a column changed since it was shown refuses the write
