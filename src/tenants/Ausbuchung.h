@@ -3,6 +3,8 @@
 //  - DLGPlatzbuchung "Übersicht Ausgebuchte Pächter": the swap list, booking a marked tenant
 //    in on the berth the opener passed;
 //  - DlgPachtHistorie: the earlier tenants of one berth number, deleting a marked entry.
+// Both lists act on a row only as they showed it: one changed or gone elsewhere since is
+// refused, named with what changed, and the list is filled anew.
 #pragma once
 
 #include "core/Fenster.h"
@@ -64,7 +66,8 @@ class DLGPlatzbuchung : public QDialog, public core::EinzelFenster<DLGPlatzbuchu
 
  private:
   QList<Tauschzeile> zeilen_;
-  int markiert_ = 0;  // list row of the marked tenant, 0 for none
+  core::Gezeigt gezeigt_;  // every column of the rows the list shows, from its last fill
+  int markiert_ = 0;       // list row of the marked tenant, 0 for none
   int64_t ziel_ = 0;
 };
 
@@ -86,7 +89,8 @@ class DlgPachtHistorie : public QDialog {
 
  private:
   QString platzNr_;
-  int mausZeile_ = -1;  // the list row of the last click
+  core::Gezeigt gezeigt_;  // every column of the entries the list shows, from its last fill
+  int mausZeile_ = -1;     // the list row of the last click
 };
 
 }  // namespace tenants

@@ -6,7 +6,9 @@
 #include "db/Spalten.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/vb/Dateien.h"
+#include "support/Arbeitsplatz.h"
 #include "support/Hafen.h"
+#include "support/Maus.h"
 #include "support/Responder.h"
 #include "tenants/Ausbuchung.h"
 
@@ -385,6 +387,85 @@ TEST_F(Ausbuchung, PachtHistorieListetLoeschtUndFragt) {
   r.ok(QStringLiteral("kein Eintrag zum Löschen gewählt!"));
   d.Command1->click();
   EXPECT_TRUE(r.allUsed());
+}
+
+// Another workstation changes the marked swap row after the list showed it (before the click)
+// or while "… eingebucht" stands: nobody is booked in, the row stays, the message names the
+// tenant and what changed, and the list shows the rows as stored, so the next press books in
+// the tenant as now shown.
+TEST_F(Ausbuchung, EinbuchenNurWieDieTauschlisteIhnZeigte) {
+  Mieter(100004, QStringLiteral("Zweiter"));
+  ASSERT_EQ(tenants::MieterAusbuchen(Id(100004), tenants::Ausbuchungsgrund::Umplatzierung, {}, nullptr),
+            tenants::Ausbuchungsergebnis::Ausgebucht);
+  testing_support::AndererArbeitsplatz anderer(p.dbMarina.path());
+  for (const bool vorDemKlick : {true, false}) {
+    SCOPED_TRACE(vorDemKlick ? "vor dem Klick" : "bei der Frage");
+    anderer.Ausfuehren(QStringLiteral("UPDATE PlatzTausch SET Ad1Name = 'Zweiter'"));
+    tenants::DLGPlatzbuchung::Zeigen(Id(100005));
+    auto* w = tenants::DLGPlatzbuchung::Instanz();
+    w->Fuellen();
+    const auto aendern = [&] { anderer.Ausfuehren(QStringLiteral("UPDATE PlatzTausch SET Ad1Name = 'Dritter'")); };
+    if (vorDemKlick) aendern();
+    testing_support::ZelleKlicken(*w->Grid1, 1, 88);
+    ScriptedResponder r;
+    r.yes(QStringLiteral("Hans Zweiter wird auf Platz"));
+    if (!vorDemKlick) r.dabei(aendern);
+    r.ok(QStringLiteral("(Pächter Hans Zweiter: Ad1Name); er wurde nicht eingebucht."));
+    w->Command1->click();
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    EXPECT_EQ(r.asked().back().title, QStringLiteral("Datensatz geändert"));
+    EXPECT_EQ(Lesen(100005, L::Belegung.nr).toString(), QStringLiteral("P-Frei"));
+    EXPECT_EQ(Anzahl(p.dbMarina, QStringLiteral("PlatzTausch")), 1);
+    EXPECT_EQ(w->Grid1->TextMatrix(1, 88), QStringLiteral("Dritter")) << "the list as stored";
+    EXPECT_TRUE(w->isVisible());
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  tenants::DLGPlatzbuchung::Zeigen(Id(100005));
+  auto* w = tenants::DLGPlatzbuchung::Instanz();
+  testing_support::ZelleKlicken(*w->Grid1, 1, 88);
+  ScriptedResponder r;
+  r.yes(QStringLiteral("Hans Dritter wird auf Platz"));
+  w->Command1->click();
+  EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+  EXPECT_EQ(Lesen(100005, L::Ad1Name.nr).toString(), QStringLiteral("Dritter"));
+  EXPECT_EQ(Anzahl(p.dbMarina, QStringLiteral("PlatzTausch")), 0);
+}
+
+// Another workstation changes the marked history entry after the list showed it or while the
+// question stands: it is not deleted, the message names it and what changed, the list shows the
+// entries as stored and none is marked; the next press deletes the entry as now shown.
+TEST_F(Ausbuchung, PachtHistorieLoeschtNurWieGezeigt) {
+  Historie().Execute(QStringLiteral("INSERT INTO Pachthistorie (PlatzNr, Ad1Name, Ad1Vorname, Ausbuchungsgrund) "
+                                    "VALUES ('1', 'Muster', 'Hans', 'Mietvertrag erledigt')"));
+  testing_support::AndererArbeitsplatz anderer(vb::Pfad(h.dirs.daten, QStringLiteral("PlatzHistorie.mdb")));
+  tenants::DlgPachtHistorie d(QStringLiteral("1"));
+  d.show();
+  for (const bool vorDemKlick : {true, false}) {
+    SCOPED_TRACE(vorDemKlick ? "vor dem Klick" : "bei der Frage");
+    d.doIt();
+    const QString grund = vorDemKlick ? QStringLiteral("andere") : QStringLiteral("Mieter Verstorben");
+    const auto aendern = [&] {
+      anderer.Ausfuehren(QStringLiteral("UPDATE Pachthistorie SET Ausbuchungsgrund = ?"), {QVariant(grund)});
+    };
+    if (vorDemKlick) aendern();
+    testing_support::ZelleKlicken(*d.Grid1, 1, 0);
+    ScriptedResponder r;
+    r.yes(QStringLiteral("Wollen Sie wirklich den Eintrag: Muster Hans/"));
+    if (!vorDemKlick) r.dabei(aendern);
+    r.ok(QStringLiteral("(Eintrag Muster Hans: Ausbuchungsgrund); er wurde nicht gelöscht."));
+    d.Command1->click();
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    EXPECT_EQ(Anzahl(Historie(), QStringLiteral("Pachthistorie")), 1);
+    EXPECT_EQ(d.Grid1->TextMatrix(1, 2), grund) << "the list as stored";
+    EXPECT_TRUE(d.Text1->text().isEmpty());
+  }
+  testing_support::ZelleKlicken(*d.Grid1, 1, 0);
+  ScriptedResponder r;
+  r.yes(QStringLiteral("Wollen Sie wirklich den Eintrag: Muster Hans/"));
+  d.Command1->click();
+  EXPECT_TRUE(r.allUsed());
+  EXPECT_EQ(Anzahl(Historie(), QStringLiteral("Pachthistorie")), 0);
 }
 
 }  // namespace
