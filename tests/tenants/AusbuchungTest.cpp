@@ -251,7 +251,7 @@ TEST_F(Ausbuchung, EinbuchenAusDerTauschliste) {
   EXPECT_EQ(w->Grid2->TextMatrix(0, L::Spaltenanzahl - 1), QStringLiteral("zuletzt"));
   {
     ScriptedResponder r;
-    r.no(QStringLiteral("Hans Zweiter wird auf Platz Nr. Nr: 5 bei B eingebucht"));
+    r.no(QStringLiteral("Hans Zweiter wird auf Platz Nr. 5 bei B eingebucht"));
     w->Command1->click();
     EXPECT_TRUE(r.allUsed());
     EXPECT_TRUE(w->isVisible());
@@ -294,8 +294,9 @@ TEST_F(Ausbuchung, EinbuchenAusDerTauschliste) {
   w->close();
 }
 
-// The question before booking in names a target without a number by its drawing's, as the other
-// messages do, and puts the tenant's first name and surname before it without a stray blank.
+// The question before booking in names the target with "Nr." once, one without a number by its
+// drawing's, as the other messages do, and puts the tenant's first name and surname before it
+// without a stray blank.
 TEST_F(Ausbuchung, EinbuchenFrageNenntDenPlatzAuchOhneNummer) {
   Setzen(100005, L::Steg, db::Value(QStringLiteral("B")));
   const struct {
@@ -304,12 +305,12 @@ TEST_F(Ausbuchung, EinbuchenFrageNenntDenPlatzAuchOhneNummer) {
     const char *vorname, *name, *frage;
   } faelle[] = {
       {"with a number", db::Value(QStringLiteral("5")), "Hans", "Zweiter",
-       "Hans Zweiter wird auf Platz Nr. Nr: 5 bei B eingebucht"},
+       "Hans Zweiter wird auf Platz Nr. 5 bei B eingebucht"},
       {"number Null", db::Value(), "Hans", "Zweiter",
-       "Hans Zweiter wird auf Platz Nr. Nr: ohne Nummer mit der ID 100005 bei B eingebucht"},
+       "Hans Zweiter wird auf Platz ohne Nummer mit der ID 100005 bei B eingebucht"},
       {"number empty", db::Value(QStringLiteral(" ")), "Hans", "Zweiter",
-       "Hans Zweiter wird auf Platz Nr. Nr: ohne Nummer mit der ID 100005 bei B eingebucht"},
-      {"no first name", db::Value(QStringLiteral("5")), "", "Werft AG", "Werft AG wird auf Platz Nr. Nr: 5 bei B eingebucht"},
+       "Hans Zweiter wird auf Platz ohne Nummer mit der ID 100005 bei B eingebucht"},
+      {"no first name", db::Value(QStringLiteral("5")), "", "Werft AG", "Werft AG wird auf Platz Nr. 5 bei B eingebucht"},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.was);

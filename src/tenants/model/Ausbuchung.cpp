@@ -102,17 +102,20 @@ std::optional<QString> ZielPruefen(int64_t zielId) {
 }
 
 QString EinbuchenFrage(const Tauschzeile& zeile, int64_t zielId) {
-  QString platz;
+  // "Platz Nr. 5 bei B"; a target without a number yet named by its drawing's, as every message
+  // names a berth ("Platz ohne Nummer mit der ID 100005 bei B"), with "Nr." once
+  QString platz = QStringLiteral("Platz");
   db::Recordset rs = core::P().dbMarina.OpenRecordset(
       QStringLiteral("SELECT PlatzNr, Steg, RNummer FROM Liegeplatz WHERE ID = ?"), {Schluessel(zielId)}, db::Art::Snapshot);
-  // a target without a number yet named by its drawing's, as every message names a berth
-  if (!rs.Eof())
-    platz = QStringLiteral("Nr: ") + core::Platzbezeichnung(rs(0).toString(), rs(2).toString()) + QStringLiteral(" bei ") +
-            rs(1).toString();
+  if (!rs.Eof()) {
+    const QString nr = rs(0).toString();
+    platz += (nr.trimmed().isEmpty() ? QStringLiteral(" ") : QStringLiteral(" Nr. ")) + core::Platzbezeichnung(nr, rs(2).toString()) +
+             QStringLiteral(" bei ") + rs(1).toString();
+  }
   // the tenant as "first name surname"; a part the row lacks leaves no blank behind
   QStringList wer{zeile.texte.value(L::Ad1Vorname.nr).trimmed(), zeile.texte.value(L::Ad1Name.nr).trimmed()};
   wer.removeAll(QString());
-  return wer.join(u' ') + QStringLiteral(" wird auf Platz Nr. ") + platz + QStringLiteral(" eingebucht");
+  return wer.join(u' ') + QStringLiteral(" wird auf ") + platz + QStringLiteral(" eingebucht");
 }
 
 bool Einbuchen(int64_t tauschId, int64_t zielId, QString* fehler) {

@@ -52,8 +52,8 @@ QList<Tauschzeile> TauschlisteLesen();
 std::optional<QString> ZielPruefen(int64_t zielId);
 
 // The question before booking in: first name, " ", surname (a missing one without its blank),
-// " wird auf Platz Nr. ", the target's label "Nr: " + its core::Platzbezeichnung (PlatzNr, or
-// for a berth without one yet its drawing's number) + " bei " + Steg, " eingebucht".
+// " wird auf Platz Nr. " + the target's number (a berth without one yet: " wird auf Platz " +
+// its core::Platzbezeichnung, "ohne Nummer mit der ID 100005"), " bei " + Steg, " eingebucht".
 QString EinbuchenFrage(const Tauschzeile& zeile, int64_t zielId);
 
 // Books the swap row with key `tauschId` in on the berth `zielId` in one transaction: the
