@@ -102,9 +102,6 @@ class RichTextBox : public QTextEdit {
   // margins), where they break on paper; else at the box's width.
   void ZeilenWieGedruckt(bool an);
 
- protected:
-  void resizeEvent(QResizeEvent* e) override;
-
  private:
   // The formats of every character of the selection (of the caret when nothing is selected).
   template <class F>
