@@ -50,6 +50,26 @@ bool Angehakt(const char* fenster, const char* steuerelement) {
   return false;
 }
 
+// The PrimaryIDs of the selected objects on the berth layers (the status bar shows their berths).
+QStringList AusgewaehlteLiegeplatznummern(const map::Zeichnung& z) {
+  QStringList ids;
+  const std::vector<int32_t>& auswahl = z.auswahl();
+  ids.reserve(static_cast<qsizetype>(auswahl.size()));
+  int32_t layer = 0;
+  bool liegeplatz = false;
+  for (int32_t h : auswahl) {
+    const map::Objekt* o = z.objekt(h);
+    if (!o || o->primaryId.trimmed().isEmpty()) continue;
+    if (o->layer != layer) {
+      layer = o->layer;
+      const map::Layer* l = z.layerNachHandle(layer);
+      liegeplatz = l && IstLiegeplatzLayer(l->name);
+    }
+    if (liegeplatz) ids << o->primaryId;
+  }
+  return ids;
+}
+
 core::StatusLeiste* Statusleiste() {
   core::frmMain* haupt = core::P().frmHaupt;
   return haupt ? haupt->sbStatusBar : nullptr;
@@ -296,17 +316,42 @@ void frmDocument::Map1_MouseEvent(double x, double y, int nachricht) {
   }
 }
 
-void frmDocument::Map1_SelectionChanged(int n) {
-  auto& p = core::P();
-  if (p.bPlanUmfaerben) return;
+void frmDocument::StatusleisteFuellen(int n) {
   core::StatusLeiste* sb = Statusleiste();
   if (n == 1) {
-    p.dienste.aufrufen(core::einstieg::SelektionsInfo, this);
+    core::P().dienste.aufrufen(core::einstieg::SelektionsInfo, this);
   } else if (n == 0) {
     if (sb) sb->setText(3, QString());
   } else if (sb) {
     for (int panel = 3; panel <= 5; ++panel) sb->setText(panel, QStringLiteral("Mehrfachauswahl"));
   }
+}
+
+void frmDocument::AuswahlZeigen(bool neu) {
+  auto& p = core::P();
+  const map::Zeichnung& z = Map1->zeichnung();
+  const int n = z.anzahlAusgewaehlt();
+  // a single berth is shown by the status bar as it is now; of several, each keeps the copy of
+  // when it was selected
+  if (neu || n <= 1) gezeigt_.Leeren();
+  if (!p.dbMarina.isOpen()) {
+    StatusleisteFuellen(n);
+    return;
+  }
+  // the status bar's read and the record of the berths: one state of the file
+  const db::Lesesperre sperre(p.dbMarina);
+  gezeigt_.Folgen(p.dbMarina, AusgewaehlteLiegeplatznummern(z));
+  StatusleisteFuellen(n);
+}
+
+void frmDocument::Map1_SelectionChanged(int n) {
+  auto& p = core::P();
+  if (p.bPlanUmfaerben) {
+    // the recolouring's selections show nothing: berths it deselects only drop out
+    gezeigt_.Behalten(AusgewaehlteLiegeplatznummern(Map1->zeichnung()));
+    return;
+  }
+  AuswahlZeigen(false);
 
   if (p.bSelektionMelden) {
     if (p.bAllKeyOffen && n == 1) p.dienste.aufrufen(core::einstieg::DlgAllKey_BeiSelektierung);

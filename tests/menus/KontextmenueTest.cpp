@@ -412,6 +412,7 @@ TEST(Kontextmenue, FreigabeAufhebenRefusesTrueAsksOnFalseAndKeepsTheEndDate) {
   EXPECT_EQ(r.texts().last(), QStringLiteral("Freigabe für Platz Nr: 3 bereits aufgehoben !"));
 
   p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET GastBelegt = 0 WHERE RNummer = 100003"));
+  h.auswaehlen(0, {QStringLiteral("100003")});  // selected again: the status bar shows it released
   r.menu(QStringLiteral("mousemenu.menu4"), QStringLiteral("Freigabe Aufheben"))
       .no(QStringLiteral("Wollen Sie die Freigabe für Platz Nr: 3 wirklich aufheben?"));
   menus::Poppen(u"mousemenu.menu4");
