@@ -86,7 +86,10 @@ void PlanDatenblatt(bool mitBoxxer) {
   if (p.bStammdatenZeigen) StammdatenZeigen();
 }
 
-// "Mieter Ausbuchen" (menu14) and "Mieter Ausbuchen/Freistellung" (menu4, guarded).
+// "Mieter Ausbuchen" (menu14) and "Mieter Ausbuchen/Freistellung" (menu4, guarded): the tenant
+// the status bar showed when the berth was selected. A berth changed since is named at once,
+// after the question, and the status bar shows it anew; the reason dialog takes the berth as
+// shown along, so that its booking out refuses a change made while it stands.
 void Ausbuchen(bool waechter) {
   if (waechter && Verweigert()) return;
   if (!Positionieren(g_platz)) return;
@@ -97,7 +100,17 @@ void Ausbuchen(bool waechter) {
   if (ui::MsgBox(QStringLiteral("....Sind Sie Sicher ?"), ui::vbYesNo + ui::vbQuestion,
                  QStringLiteral("Mieter Ausbuchen")) != ui::vbYes)
     return;
-  core::P().dienste.aufrufen(e::DLGAusbuchen, g_platz);
+  const int64_t id = g_platz;
+  core::WieGezeigt(
+      [id] {
+        auto& p = core::P();
+        const db::Value schluessel(static_cast<qint64>(id));
+        const core::Gezeigt gezeigt = plan::AusgewaehlteLiegeplaetze().Teil({schluessel});
+        gezeigt.Pruefen(p.dbMarina, schluessel, core::Liegeplatzname(gezeigt.Stand(), schluessel),
+                        QStringLiteral("ausgebucht"));
+        p.dienste.aufrufen(e::DLGAusbuchen, id, gezeigt);
+      },
+      plan::AuswahlNeuZeigen);
 }
 
 // "aus Platztauschliste" (menu14) and "aus Platztausch" (menu4, guarded).

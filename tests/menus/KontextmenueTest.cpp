@@ -115,7 +115,10 @@ struct Fenster {
   explicit Fenster(core::Dienste& d) {
     namespace e = core::einstieg;
     d.ersetzen(e::DlgRaumProperty, [this] { aufrufe << QStringLiteral("DlgRaumProperty"); });
-    d.ersetzen(e::DLGAusbuchen, [this](int64_t id) { aufrufe << QStringLiteral("DLGAusbuchen %1").arg(id); });
+    d.ersetzen(e::DLGAusbuchen, [this](int64_t id, const core::Gezeigt& gezeigt) {
+      aufrufe << QStringLiteral("DLGAusbuchen %1").arg(id);
+      ausbuchenGezeigt = gezeigt;
+    });
     d.ersetzen(e::DLGPlatzbuchung, [this](int64_t id) { aufrufe << QStringLiteral("DLGPlatzbuchung %1").arg(id); });
     d.ersetzen(e::dlgplatzmiete, [this](int64_t, bool, QWidget*) { aufrufe << QStringLiteral("dlgplatzmiete"); });
     d.ersetzen(e::dlgLiegeplatzeigenschaft_aufSchluessel, [this](int64_t id, bool modal, QWidget*) {
@@ -124,6 +127,7 @@ struct Fenster {
     d.ersetzen(e::dlgfreiplatzsucher_PlatzVermieten, [this] { aufrufe << QStringLiteral("PlatzVermieten"); });
   }
   QStringList aufrufe;
+  core::Gezeigt ausbuchenGezeigt;  // the berth as shown, handed to the booking out
 };
 
 }  // namespace
@@ -398,6 +402,7 @@ TEST(Kontextmenue, BerthEntriesRefuseLevelThreeAndShowTheirMessages) {
   EXPECT_EQ(f.aufrufe.last(), QStringLiteral("DLGPlatzbuchung %1").arg(Schluessel(h, 100002)));
   // a Null occupancy: two blanks in the message, the booking out asks
   p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET Belegung = NULL WHERE RNummer = 100002"));
+  h.auswaehlen(0, {QStringLiteral("100002")});  // selected again: the status bar shows it as it is now
   EXPECT_EQ(waehle(QStringLiteral("mousemenu.menu4"), QStringLiteral("Mieter Zuweisen > aus Platztausch")),
             QStringLiteral("Platz ist derzeit an  Vermietet ...Bitte zuerst Ausbuchen!"));
   r.menu(QStringLiteral("mousemenu.menu4"), QStringLiteral("Mieter Ausbuchen/Freistellung"))
@@ -688,6 +693,47 @@ TEST(Kontextmenue, BerthWritesAfterTheSelectionTakeTheBerthsAsShown) {
       EXPECT_FALSE(core::GastBelegtLesen(Wert(h, QStringLiteral("GastBelegt"), 100001)));
       EXPECT_EQ(LayerVon(h, 0, 100002), QStringLiteral("Liegeplatz_FREI"));
     }
+  }
+}
+
+// "Mieter Ausbuchen" books out the tenant the status bar showed when the berth was selected: a
+// tenant changed at another workstation after the selection or while "....Sind Sie Sicher ?"
+// stands is named, the reason dialog does not open, and the status bar shows the berth anew;
+// the next press opens it with the berth as shown then, for its booking out to check.
+TEST(Kontextmenue, BookingOutTakesTheTenantAsTheStatusBarShowedIt) {
+  for (const bool waehrendDerFrage : {false, true}) {
+    SCOPED_TRACE(waehrendDerFrage ? "während der Frage" : "nach der Auswahl");
+    Hafen h;
+    auto& p = h.zustand;
+    p.iAktPlan = 0;
+    h.haupt()->show();
+    Fenster f(p.dienste);
+    testing_support::AndererArbeitsplatz anderer(p.dbMarina.path());
+    p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET Belegung = 'P-Belegt' WHERE RNummer = 100004"));
+    ScriptedResponder r;
+    Druecken(h, 0, Mitte(100004), Qt::LeftButton);
+    EXPECT_EQ(h.haupt()->sbStatusBar->Text(2), QStringLiteral("Mieter: Muster"));
+    const auto nachmieter = [&] {
+      anderer.Ausfuehren(QStringLiteral("UPDATE Liegeplatz SET Ad1Name = 'Nachmieter' WHERE RNummer = 100004"));
+    };
+    if (!waehrendDerFrage) nachmieter();
+    const auto ausbuchen = [&](bool abgelehnt) {
+      r.menu(QStringLiteral("mousemenu.menu4"), QStringLiteral("Mieter Ausbuchen/Freistellung"))
+          .yes(QStringLiteral("....Sind Sie Sicher ?"));
+      if (abgelehnt && waehrendDerFrage) r.dabei(nachmieter);
+      if (abgelehnt) r.ok(QStringLiteral("(Liegeplatz 4: Ad1Name); er wurde nicht ausgebucht."));
+      Druecken(h, 0, Mitte(100004), Qt::RightButton);
+      EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    };
+    ausbuchen(true);
+    EXPECT_EQ(r.asked().back().title, QStringLiteral("Datensatz geändert"));
+    EXPECT_TRUE(f.aufrufe.isEmpty()) << f.aufrufe.join(u'|').toStdString();
+    EXPECT_EQ(h.haupt()->sbStatusBar->Text(2), QStringLiteral("Mieter: Nachmieter"));
+    ausbuchen(false);
+    EXPECT_EQ(f.aufrufe, QStringList{QStringLiteral("DLGAusbuchen %1").arg(Schluessel(h, 100004))});
+    EXPECT_EQ(f.ausbuchenGezeigt.Wert(db::Value(static_cast<qint64>(Schluessel(h, 100004))), QStringLiteral("Ad1Name"))
+                  .toString(),
+              QStringLiteral("Nachmieter"));
   }
 }
 
