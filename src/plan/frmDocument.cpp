@@ -1,6 +1,7 @@
 #include "plan/frmDocument.h"
 
 #include "plan/model/Schnellinfo.h"
+#include "plan/model/Umfaerben.h"
 
 #include "core/model/Programm.h"
 #include "core/frmMain.h"
@@ -327,31 +328,34 @@ void frmDocument::StatusleisteFuellen(int n) {
   }
 }
 
-void frmDocument::AuswahlZeigen(bool neu) {
-  auto& p = core::P();
+void frmDocument::AuswahlAufnehmen(bool neu) {
   const map::Zeichnung& z = Map1->zeichnung();
-  const int n = z.anzahlAusgewaehlt();
   // a single berth is shown by the status bar as it is now; of several, each keeps the copy of
   // when it was selected
-  if (neu || n <= 1) gezeigt_.Leeren();
-  if (!p.dbMarina.isOpen()) {
-    StatusleisteFuellen(n);
-    return;
-  }
+  if (neu || z.anzahlAusgewaehlt() <= 1) gezeigt_.Leeren();
+  if (const db::Database& marina = core::P().dbMarina; marina.isOpen())
+    gezeigt_.Folgen(marina, AusgewaehlteLiegeplatznummern(z));
+}
+
+void frmDocument::AuswahlZeigen(bool neu) {
+  const db::Database& marina = core::P().dbMarina;
   // the status bar's read and the record of the berths: one state of the file
-  const db::Lesesperre sperre(p.dbMarina);
-  gezeigt_.Folgen(p.dbMarina, AusgewaehlteLiegeplatznummern(z));
-  StatusleisteFuellen(n);
+  std::optional<db::Lesesperre> sperre;
+  if (marina.isOpen()) sperre.emplace(marina);
+  AuswahlAufnehmen(neu);
+  StatusleisteFuellen(Map1->zeichnung().anzahlAusgewaehlt());
 }
 
 void frmDocument::Map1_SelectionChanged(int n) {
   auto& p = core::P();
-  if (p.bPlanUmfaerben) {
-    // the recolouring's selections show nothing: berths it deselects only drop out
+  if (p.bPlanUmfaerben || UmfaerbenLaeuft()) {
+    // the recolouring's selections show no berth: berths it deselects only drop out
     gezeigt_.Behalten(AusgewaehlteLiegeplatznummern(Map1->zeichnung()));
-    return;
+    if (p.bPlanUmfaerben) return;
+    StatusleisteFuellen(n);
+  } else {
+    AuswahlZeigen(false);
   }
-  AuswahlZeigen(false);
 
   if (p.bSelektionMelden) {
     if (p.bAllKeyOffen && n == 1) p.dienste.aufrufen(core::einstieg::DlgAllKey_BeiSelektierung);

@@ -69,6 +69,8 @@ class frmDocument : public core::PlanFenster, public core::MausradFenster {
   // with `neu` every selected berth is read anew (after a press refused because a berth
   // changed since it was shown: the next press acts on what is then shown).
   void AuswahlZeigen(bool neu);
+  // The record alone, without the status bar (the marks a recolouring walk leaves).
+  void AuswahlAufnehmen(bool neu);
   // The rows of the selected berths as the selection showed them.
   const core::Gezeigt& GezeigteLiegeplaetze() const { return gezeigt_.Zeilen(); }
   void Map1_Event18();

@@ -2,6 +2,7 @@
 // middle-button pan, the context-menu choice, the selection and focus events, "C" and "P".
 #include "core/frmMain.h"
 #include "plan/PlanHelfer.h"
+#include "plan/Statusansichten.h"
 #include "plan/frmDocument.h"
 #include "plan/model/Schnellinfo.h"
 #include "platform/map/Map.h"
@@ -295,6 +296,15 @@ TEST(Auswahl, TheSelectedBerthsAreRecordedAsEachWasShown) {
   h.auswaehlen(0, {QStringLiteral("100002"), QStringLiteral("100003")});
   EXPECT_FALSE(gezeigt(100003));
   h.auswaehlen(0, {});
+  EXPECT_FALSE(gezeigt(100002));
+  p.bPlanUmfaerben = false;
+
+  // the marks a recolouring walk leaves (the berths without contract) are shown when it ends
+  p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET Belegung = 'P-Belegt' WHERE RNummer = 100002"));
+  plan::Vertragsmarkierung(false, false);
+  EXPECT_TRUE(h.objekt(0, QStringLiteral("100001")).IsSelected());
+  EXPECT_TRUE(gezeigt(100001));
+  EXPECT_TRUE(gezeigt(100003));
   EXPECT_FALSE(gezeigt(100002));
 }
 
