@@ -22,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPushButton>
+#include <optional>
 
 namespace plan {
 
