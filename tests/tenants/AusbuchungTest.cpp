@@ -1,11 +1,13 @@
 // Booking out through its dialog, booking in from the swap list, the lease history window.
 #include "berth/dlgLiegeplatzeigenschaft.h"
 #include "core/model/Archiv.h"
+#include "core/model/Gezeigt.h"
 #include "core/model/Programm.h"
 #include "core/schema/MarinaSchema.h"
 #include "db/Spalten.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/vb/Dateien.h"
+#include "support/Arbeitsplatz.h"
 #include "support/Hafen.h"
 #include "support/Responder.h"
 #include "tenants/Ausbuchung.h"
@@ -192,6 +194,36 @@ TEST_F(Ausbuchung, FreiGewordenOderArchivUnbrauchbarSchreibtNichts) {
   EXPECT_TRUE(d->isVisible());
   EXPECT_EQ(Lesen(100004, L::Ad1Name.nr).toString(), QStringLiteral("Muster"));
   EXPECT_EQ(Anzahl(p.dbMarina, QStringLiteral("PlatzTausch")), 0);
+}
+
+// Opened with the berth as the plan's status bar showed it: a tenant changed at another
+// workstation while the dialog stands is not booked out, the message names the berth and the
+// column, and nothing is written; the berth as it is then is booked out from a new showing.
+TEST_F(Ausbuchung, EinSeitDemZeigenGeaenderterPlatzWirdNichtAusgebucht) {
+  Mieter(100004, QStringLiteral("Muster"));
+  const db::Value id(static_cast<qint64>(Id(100004)));
+  const auto gezeigt = [&] { return core::Gezeigt::Lesen(p.dbMarina, QStringLiteral("Liegeplatz"), QStringLiteral("ID"),
+                                                         QStringLiteral("ID = ?"), {id}); };
+  QPointer<tenants::DLGAusbuchen> d = tenants::DLGAusbuchen::Zeigen(Id(100004), nullptr, gezeigt());
+  testing_support::AndererArbeitsplatz anderer(p.dbMarina.path());
+  anderer.Ausfuehren(QStringLiteral("UPDATE Liegeplatz SET Ad1Name = 'Nachmieter' WHERE RNummer = 100004"));
+  const QByteArray danach = anderer.Abdruck(QStringLiteral("SELECT * FROM Liegeplatz ORDER BY ID"));
+  d->Option2->click();
+  {
+    ScriptedResponder r;
+    r.ok(QStringLiteral("(Liegeplatz 4: Ad1Name); er wurde nicht ausgebucht."));
+    d->Command1->click();
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+  }
+  EXPECT_EQ(anderer.Abdruck(QStringLiteral("SELECT * FROM Liegeplatz ORDER BY ID")), danach);
+  EXPECT_EQ(Anzahl(Historie(), QStringLiteral("Pachthistorie")), 0);
+  ASSERT_FALSE(d.isNull());
+  d->close();
+  QPointer<tenants::DLGAusbuchen> neu = tenants::DLGAusbuchen::Zeigen(Id(100004), nullptr, gezeigt());
+  neu->Option2->click();
+  neu->Command1->click();
+  EXPECT_EQ(Lesen(100004, L::Belegung.nr).toString(), QStringLiteral("P-Frei"));
+  EXPECT_EQ(Anzahl(Historie(), QStringLiteral("Pachthistorie")), 1);
 }
 
 TEST_F(Ausbuchung, DatenblattAusbuchenOeffnetDenDialogAufSeinemPlatz) {

@@ -55,7 +55,7 @@ QString GrundText(Ausbuchungsgrund grund, const QString& bemerkung) {
 }
 
 Ausbuchungsergebnis MieterAusbuchen(int64_t liegeplatzId, Ausbuchungsgrund grund, const QString& bemerkung,
-                                    QString* meldung) {
+                                    QString* meldung, const core::Gezeigt& gezeigt) {
   if (grund == Ausbuchungsgrund::Keiner) return Ausbuchungsergebnis::Nichts;
   if (grund == Ausbuchungsgrund::Andere && bemerkung.isEmpty()) {
     if (meldung) *meldung = QStringLiteral("Bitte Grund angeben :");
@@ -66,6 +66,7 @@ Ausbuchungsergebnis MieterAusbuchen(int64_t liegeplatzId, Ausbuchungsgrund grund
   a.grund = GrundText(grund, bemerkung);
   a.tauschliste = grund == Ausbuchungsgrund::Umplatzierung;
   a.nurVermietet = true;
+  if (!gezeigt.Tabelle().isEmpty()) a.wieGezeigt = gezeigt;
   return core::Ausbuchen(a, meldung) ? Ausbuchungsergebnis::Ausgebucht : Ausbuchungsergebnis::Abgelehnt;
 }
 

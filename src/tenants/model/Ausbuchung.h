@@ -8,6 +8,8 @@
 // transaction of their own; a failure writes nothing and returns its reason.
 #pragma once
 
+#include "core/model/Gezeigt.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,10 +31,11 @@ enum class Ausbuchungsergebnis {
 };
 
 // "Weiter >>" of the booking-out dialog for the berth with key `liegeplatzId`: the berth row
-// is read again (gone, or "P-Frei" by now, refuses), then the history row, the swap row for a
-// relocation and the cleared berth are written in one transaction.
+// is read again (gone, or "P-Frei" by now, refuses; so does a berth changed since `gezeigt`
+// showed it, when it holds the berth as its opener showed it), then the history row, the swap
+// row for a relocation and the cleared berth are written in one transaction.
 Ausbuchungsergebnis MieterAusbuchen(int64_t liegeplatzId, Ausbuchungsgrund grund, const QString& bemerkung,
-                                    QString* meldung);
+                                    QString* meldung, const core::Gezeigt& gezeigt = {});
 
 // --- the swap list ---------------------------------------------------------------------------
 
