@@ -42,11 +42,12 @@ bool PlanUmbenennen(int32_t id, const QString& name, const QString& kuerzel, QSt
 int LiegeplaetzeAufPlan(int32_t id);
 
 // Deletes a plan: its row, its overview areas and the berth rows the user was told lie on it
-// and agreed to delete with it (`liegeplaetze`, LiegeplaetzeDesPlans when the question was
-// asked; none when it holds none), all in one transaction that first finds the plan and
-// reads its berth rows again: a plan deleted elsewhere meanwhile, another number of berths on
-// it by now (added or removed at another workstation), or a berth changed since (let, booked
-// out) is refused with the reason and nothing is deleted. Then its window is closed, the registry
+// and agreed to delete with it (`liegeplaetze`, LiegeplaetzeDesPlans when the question that
+// names their count was asked; its rows are the berths shown), all in one transaction that
+// first finds the plan and reads its berth rows again: a plan deleted elsewhere meanwhile, or
+// a berth on it changed (let, booked out), deleted or added at another workstation since is
+// refused, the message naming each such berth, and nothing is deleted. Without such a record
+// (an empty core::Gezeigt) a plan holding berths is refused with their count. Then its window is closed, the registry
 // closes the gap and the drawing file "PLAN<id>.MPD" of the drawings directory is removed.
 // iAktPlan becomes 0 (-1 when no plan is left). A drawing file that cannot be removed leaves
 // the plan deleted, with a note in `meldung`.

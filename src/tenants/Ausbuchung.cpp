@@ -39,7 +39,8 @@ void NachAusbuchung(int64_t id) {
 
 // --- DLGAusbuchen ----------------------------------------------------------------------------
 
-DLGAusbuchen::DLGAusbuchen(int64_t liegeplatzId, QWidget* besitzer) : QDialog(besitzer), schluessel_(liegeplatzId) {
+DLGAusbuchen::DLGAusbuchen(int64_t liegeplatzId, QWidget* besitzer, core::Gezeigt gezeigt)
+    : QDialog(besitzer), schluessel_(liegeplatzId), gezeigt_(std::move(gezeigt)) {
   setObjectName(QStringLiteral("DLGAusbuchen"));
   setWindowTitle(QStringLiteral("Grund für Ausbuchung"));
   Option1 = new QRadioButton(QStringLiteral("wegen Umplatzierung (Mieter kommt auf Tauschliste)"), this);
@@ -79,8 +80,8 @@ DLGAusbuchen::DLGAusbuchen(int64_t liegeplatzId, QWidget* besitzer) : QDialog(be
   Option1->setFocus();
 }
 
-DLGAusbuchen* DLGAusbuchen::Zeigen(int64_t liegeplatzId, QWidget* besitzer) {
-  auto* d = new DLGAusbuchen(liegeplatzId, besitzer);
+DLGAusbuchen* DLGAusbuchen::Zeigen(int64_t liegeplatzId, QWidget* besitzer, const core::Gezeigt& gezeigt) {
+  auto* d = new DLGAusbuchen(liegeplatzId, besitzer, gezeigt);
   d->setAttribute(Qt::WA_DeleteOnClose);
   d->setModal(false);
   d->show();
@@ -98,7 +99,7 @@ Ausbuchungsgrund DLGAusbuchen::Grund() const {
 
 void DLGAusbuchen::Command1_Click() {
   QString meldung;
-  switch (MieterAusbuchen(schluessel_, Grund(), Text1->text(), &meldung)) {
+  switch (MieterAusbuchen(schluessel_, Grund(), Text1->text(), &meldung, gezeigt_)) {
     case Ausbuchungsergebnis::Nichts:
       return;
     case Ausbuchungsergebnis::Abgelehnt:

@@ -1,5 +1,6 @@
 // Booking out and in again, and the lease history of a berth:
-//  - DLGAusbuchen "Grund für Ausbuchung": modeless, bound to the berth it was opened for;
+//  - DLGAusbuchen "Grund für Ausbuchung": modeless, bound to the berth it was opened for (and
+//    to the berth's row as its opener showed it, when it showed one);
 //  - DLGPlatzbuchung "Übersicht Ausgebuchte Pächter": the swap list, booking a marked tenant
 //    in on the berth the opener passed;
 //  - DlgPachtHistorie: the earlier tenants of one berth number, deleting a marked entry.
@@ -26,9 +27,11 @@ namespace tenants {
 class DLGAusbuchen : public QDialog {
   Q_OBJECT
  public:
-  explicit DLGAusbuchen(int64_t liegeplatzId, QWidget* besitzer = nullptr);
+  // `gezeigt`: the berth's row as the opener showed it (the plan's status bar); the booking out
+  // refuses a berth changed since. Empty: the opener showed none.
+  explicit DLGAusbuchen(int64_t liegeplatzId, QWidget* besitzer = nullptr, core::Gezeigt gezeigt = {});
   // Shows a new dialog for the berth, modeless, owned by `besitzer`.
-  static DLGAusbuchen* Zeigen(int64_t liegeplatzId, QWidget* besitzer);
+  static DLGAusbuchen* Zeigen(int64_t liegeplatzId, QWidget* besitzer, const core::Gezeigt& gezeigt = {});
 
   int64_t Schluessel() const { return schluessel_; }
   Ausbuchungsgrund Grund() const;
@@ -45,6 +48,7 @@ class DLGAusbuchen : public QDialog {
 
  private:
   int64_t schluessel_;
+  core::Gezeigt gezeigt_;
 };
 
 class DLGPlatzbuchung : public QDialog, public core::EinzelFenster<DLGPlatzbuchung> {

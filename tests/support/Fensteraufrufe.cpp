@@ -1,6 +1,7 @@
 #include "support/Fensteraufrufe.h"
 
 #include "core/model/Einstiege.h"
+#include "core/model/Gezeigt.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -30,6 +31,7 @@ struct Sammler {
   }
   void operator()(core::Einstieg<core::signatur::Fenster> e) { mit(e); }
   void operator()(core::Einstieg<core::signatur::AufSchluessel> e) { mit(e, schluessel); }
+  void operator()(core::Einstieg<core::signatur::AufSchluesselWieGezeigt> e) { mit(e, schluessel, core::Gezeigt()); }
   void operator()(core::Einstieg<core::signatur::AufSchluesselZeigen> e) {
     mit(e, schluessel, false, static_cast<QWidget*>(nullptr));
   }

@@ -1,6 +1,7 @@
 // Booking out through its dialog, booking in from the swap list, the lease history window.
 #include "berth/dlgLiegeplatzeigenschaft.h"
 #include "core/model/Archiv.h"
+#include "core/model/Gezeigt.h"
 #include "core/model/Programm.h"
 #include "core/schema/MarinaSchema.h"
 #include "db/Spalten.h"
@@ -196,6 +197,36 @@ TEST_F(Ausbuchung, FreiGewordenOderArchivUnbrauchbarSchreibtNichts) {
   EXPECT_EQ(Anzahl(p.dbMarina, QStringLiteral("PlatzTausch")), 0);
 }
 
+// Opened with the berth as the plan's status bar showed it: a tenant changed at another
+// workstation while the dialog stands is not booked out, the message names the berth and the
+// column, and nothing is written; the berth as it is then is booked out from a new showing.
+TEST_F(Ausbuchung, EinSeitDemZeigenGeaenderterPlatzWirdNichtAusgebucht) {
+  Mieter(100004, QStringLiteral("Muster"));
+  const db::Value id(static_cast<qint64>(Id(100004)));
+  const auto gezeigt = [&] { return core::Gezeigt::Lesen(p.dbMarina, QStringLiteral("Liegeplatz"), QStringLiteral("ID"),
+                                                         QStringLiteral("ID = ?"), {id}); };
+  QPointer<tenants::DLGAusbuchen> d = tenants::DLGAusbuchen::Zeigen(Id(100004), nullptr, gezeigt());
+  testing_support::AndererArbeitsplatz anderer(p.dbMarina.path());
+  anderer.Ausfuehren(QStringLiteral("UPDATE Liegeplatz SET Ad1Name = 'Nachmieter' WHERE RNummer = 100004"));
+  const QByteArray danach = anderer.Abdruck(QStringLiteral("SELECT * FROM Liegeplatz ORDER BY ID"));
+  d->Option2->click();
+  {
+    ScriptedResponder r;
+    r.ok(QStringLiteral("(Liegeplatz 4: Ad1Name); er wurde nicht ausgebucht."));
+    d->Command1->click();
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+  }
+  EXPECT_EQ(anderer.Abdruck(QStringLiteral("SELECT * FROM Liegeplatz ORDER BY ID")), danach);
+  EXPECT_EQ(Anzahl(Historie(), QStringLiteral("Pachthistorie")), 0);
+  ASSERT_FALSE(d.isNull());
+  d->close();
+  QPointer<tenants::DLGAusbuchen> neu = tenants::DLGAusbuchen::Zeigen(Id(100004), nullptr, gezeigt());
+  neu->Option2->click();
+  neu->Command1->click();
+  EXPECT_EQ(Lesen(100004, L::Belegung.nr).toString(), QStringLiteral("P-Frei"));
+  EXPECT_EQ(Anzahl(Historie(), QStringLiteral("Pachthistorie")), 1);
+}
+
 TEST_F(Ausbuchung, DatenblattAusbuchenOeffnetDenDialogAufSeinemPlatz) {
   Mieter(100004, QStringLiteral("Muster"));
   berth::dlgLiegeplatzeigenschaft::Zeigen(Id(100004), false, nullptr);
@@ -253,7 +284,7 @@ TEST_F(Ausbuchung, EinbuchenAusDerTauschliste) {
   EXPECT_EQ(w->Grid2->TextMatrix(0, L::Spaltenanzahl - 1), QStringLiteral("zuletzt"));
   {
     ScriptedResponder r;
-    r.no(QStringLiteral("Hans Zweiter wird auf Platz Nr. Nr: 5 bei B eingebucht"));
+    r.no(QStringLiteral("Hans Zweiter wird auf Platz Nr. 5 bei B eingebucht"));
     w->Command1->click();
     EXPECT_TRUE(r.allUsed());
     EXPECT_TRUE(w->isVisible());
@@ -296,8 +327,9 @@ TEST_F(Ausbuchung, EinbuchenAusDerTauschliste) {
   w->close();
 }
 
-// The question before booking in names a target without a number by its drawing's, as the other
-// messages do, and puts the tenant's first name and surname before it without a stray blank.
+// The question before booking in names the target with "Nr." once, one without a number by its
+// drawing's, as the other messages do, and puts the tenant's first name and surname before it
+// without a stray blank.
 TEST_F(Ausbuchung, EinbuchenFrageNenntDenPlatzAuchOhneNummer) {
   Setzen(100005, L::Steg, db::Value(QStringLiteral("B")));
   const struct {
@@ -306,12 +338,12 @@ TEST_F(Ausbuchung, EinbuchenFrageNenntDenPlatzAuchOhneNummer) {
     const char *vorname, *name, *frage;
   } faelle[] = {
       {"with a number", db::Value(QStringLiteral("5")), "Hans", "Zweiter",
-       "Hans Zweiter wird auf Platz Nr. Nr: 5 bei B eingebucht"},
+       "Hans Zweiter wird auf Platz Nr. 5 bei B eingebucht"},
       {"number Null", db::Value(), "Hans", "Zweiter",
-       "Hans Zweiter wird auf Platz Nr. Nr: ohne Nummer mit der ID 100005 bei B eingebucht"},
+       "Hans Zweiter wird auf Platz ohne Nummer mit der ID 100005 bei B eingebucht"},
       {"number empty", db::Value(QStringLiteral(" ")), "Hans", "Zweiter",
-       "Hans Zweiter wird auf Platz Nr. Nr: ohne Nummer mit der ID 100005 bei B eingebucht"},
-      {"no first name", db::Value(QStringLiteral("5")), "", "Werft AG", "Werft AG wird auf Platz Nr. Nr: 5 bei B eingebucht"},
+       "Hans Zweiter wird auf Platz ohne Nummer mit der ID 100005 bei B eingebucht"},
+      {"no first name", db::Value(QStringLiteral("5")), "", "Werft AG", "Werft AG wird auf Platz Nr. 5 bei B eingebucht"},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.was);

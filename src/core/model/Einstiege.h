@@ -42,6 +42,8 @@ struct Einstieg {
 namespace signatur {
 using Fenster = void();
 using AufSchluessel = void(int64_t);          // a berth's key (Liegeplatz.ID)
+// a berth's key and its row as the opener showed it (an empty record: the opener showed none)
+using AufSchluesselWieGezeigt = void(int64_t, const Gezeigt&);
 using AufSchluesselMitTitel = void(int64_t, const QString&);  // a berth's key and the window's caption
 using MitZahl = void(int);
 using MitSchalter = void(bool);
@@ -260,7 +262,7 @@ using Platzliste = QList<QPair<QString, int64_t>>();         // a list's berths:
   X(sucheStatus_Treffer, Zeilen, "sucheStatus.Treffer")           \
   X(VetragSuche, Fenster, "VetragSuche")                           \
   X(VetragSuche_starter, Fenster, "VetragSuche.starter")           \
-  X(DLGAusbuchen, AufSchluessel, "DLGAusbuchen")                   \
+  X(DLGAusbuchen, AufSchluesselWieGezeigt, "DLGAusbuchen")         \
   X(DLGPlatzbuchung, AufSchluessel, "DLGPlatzbuchung")             \
   X(DlgPachtHistorie, MitText, "DlgPachtHistorie")                 \
   X(Freistellungen, Fenster, "Freistellungen")                     \

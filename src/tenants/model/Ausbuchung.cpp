@@ -64,7 +64,7 @@ QString GrundText(Ausbuchungsgrund grund, const QString& bemerkung) {
 }
 
 Ausbuchungsergebnis MieterAusbuchen(int64_t liegeplatzId, Ausbuchungsgrund grund, const QString& bemerkung,
-                                    QString* meldung) {
+                                    QString* meldung, const core::Gezeigt& gezeigt) {
   if (grund == Ausbuchungsgrund::Keiner) return Ausbuchungsergebnis::Nichts;
   if (grund == Ausbuchungsgrund::Andere && bemerkung.isEmpty()) {
     if (meldung) *meldung = QStringLiteral("Bitte Grund angeben :");
@@ -75,6 +75,7 @@ Ausbuchungsergebnis MieterAusbuchen(int64_t liegeplatzId, Ausbuchungsgrund grund
   a.grund = GrundText(grund, bemerkung);
   a.tauschliste = grund == Ausbuchungsgrund::Umplatzierung;
   a.nurVermietet = true;
+  if (!gezeigt.Tabelle().isEmpty()) a.wieGezeigt = gezeigt;
   return core::Ausbuchen(a, meldung) ? Ausbuchungsergebnis::Ausgebucht : Ausbuchungsergebnis::Abgelehnt;
 }
 
@@ -114,16 +115,19 @@ std::optional<QString> ZielPruefen(int64_t zielId) {
 }
 
 QString EinbuchenFrage(const Tauschzeile& zeile, int64_t zielId) {
-  QString platz;
+  // "Platz Nr. 5 bei B"; a target without a number yet named by its drawing's, as every message
+  // names a berth ("Platz ohne Nummer mit der ID 100005 bei B"), with "Nr." once
+  QString platz = QStringLiteral("Platz");
   db::Recordset rs = core::P().dbMarina.OpenRecordset(
       QStringLiteral("SELECT PlatzNr, Steg, RNummer FROM Liegeplatz WHERE ID = ?"), {Schluessel(zielId)}, db::Art::Snapshot);
-  // a target without a number yet named by its drawing's, as every message names a berth
-  if (!rs.Eof())
-    platz = QStringLiteral("Nr: ") + core::Platzbezeichnung(rs(0).toString(), rs(2).toString()) + QStringLiteral(" bei ") +
-            rs(1).toString();
+  if (!rs.Eof()) {
+    const QString nr = rs(0).toString();
+    platz += (nr.trimmed().isEmpty() ? QStringLiteral(" ") : QStringLiteral(" Nr. ")) + core::Platzbezeichnung(nr, rs(2).toString()) +
+             QStringLiteral(" bei ") + rs(1).toString();
+  }
   // the tenant as "first name surname"; a part the row lacks leaves no blank behind
-  return Person(zeile.texte.value(L::Ad1Vorname.nr), zeile.texte.value(L::Ad1Name.nr)) +
-         QStringLiteral(" wird auf Platz Nr. ") + platz + QStringLiteral(" eingebucht");
+  return Person(zeile.texte.value(L::Ad1Vorname.nr), zeile.texte.value(L::Ad1Name.nr)) + QStringLiteral(" wird auf ") +
+         platz + QStringLiteral(" eingebucht");
 }
 
 bool Einbuchen(int64_t tauschId, const core::Gezeigt& gezeigt, int64_t zielId, QString* fehler) {

@@ -31,10 +31,11 @@ enum class Ausbuchungsergebnis {
 };
 
 // "Weiter >>" of the booking-out dialog for the berth with key `liegeplatzId`: the berth row
-// is read again (gone, or "P-Frei" by now, refuses), then the history row, the swap row for a
-// relocation and the cleared berth are written in one transaction.
+// is read again (gone, or "P-Frei" by now, refuses; so does a berth changed since `gezeigt`
+// showed it, when it holds the berth as its opener showed it), then the history row, the swap
+// row for a relocation and the cleared berth are written in one transaction.
 Ausbuchungsergebnis MieterAusbuchen(int64_t liegeplatzId, Ausbuchungsgrund grund, const QString& bemerkung,
-                                    QString* meldung);
+                                    QString* meldung, const core::Gezeigt& gezeigt = {});
 
 // --- the swap list ---------------------------------------------------------------------------
 
@@ -55,8 +56,8 @@ QList<Tauschzeile> TauschlisteLesen(core::Gezeigt* gezeigt = nullptr);
 std::optional<QString> ZielPruefen(int64_t zielId);
 
 // The question before booking in: first name, " ", surname (a missing one without its blank),
-// " wird auf Platz Nr. ", the target's label "Nr: " + its core::Platzbezeichnung (PlatzNr, or
-// for a berth without one yet its drawing's number) + " bei " + Steg, " eingebucht".
+// " wird auf Platz Nr. " + the target's number (a berth without one yet: " wird auf Platz " +
+// its core::Platzbezeichnung, "ohne Nummer mit der ID 100005"), " bei " + Steg, " eingebucht".
 QString EinbuchenFrage(const Tauschzeile& zeile, int64_t zielId);
 
 // Books the swap row with key `tauschId` in on the berth `zielId` in one transaction, as the
