@@ -176,4 +176,27 @@ TEST_F(GezeigtTest, UnterDemNamenEinerAngehaengtenDatei) {
   haupt.Close();
 }
 
+// A long list keeps only the columns it shows and its press depends on: a change of another
+// column is none of its business, one of a kept column refuses the press.
+TEST_F(GezeigtTest, NurDieGenanntenSpalten) {
+  Gezeigt liste;
+  {
+    db::Lesesperre sperre(d);
+    liste = Gezeigt::Lesen(d, QStringLiteral("Eintrag"), QStringLiteral("ID"), QStringLiteral("Offen IS NULL"), {},
+                           {QStringLiteral("Name"), QStringLiteral("Offen")});
+  }
+  EXPECT_EQ(liste.Stand().Spalten(), (QStringList{QStringLiteral("Name"), QStringLiteral("Offen")}));
+  AndererArbeitsplatz(pfad).Ausfuehren(QStringLiteral("UPDATE Eintrag SET Betrag = 99 WHERE ID = 1"));
+  EXPECT_NO_THROW(liste.Pruefen(d, db::Value(qint64(1)), QStringLiteral("Buchung 1")));
+  AndererArbeitsplatz(pfad).Ausfuehren(QStringLiteral("UPDATE Eintrag SET Offen = 'JA' WHERE ID = 1"));
+  try {
+    liste.Pruefen(d, db::Value(qint64(1)), QStringLiteral("Buchung 1"));
+    ADD_FAILURE() << "a kept column changed";
+  } catch (const db::Konflikt& k) {
+    EXPECT_TRUE(k.meldung().contains(QStringLiteral("(Buchung 1: Offen)"))) << k.meldung().toStdString();
+  }
+  // read again by the list's condition, the entry has left the open ones
+  EXPECT_EQ(liste.Abweichung(d, core::Listenstand::Umfang::Gelesene).weg.size(), 1);
+}
+
 }  // namespace

@@ -28,22 +28,34 @@ Gezeigt::Gezeigt(QString tabelle, QString schluesselspalte, QString bedingung, Q
       stand_(std::move(stand)) {}
 
 QString Gezeigt::abfrage(const QString& bedingung) const {
-  return QStringLiteral("SELECT %1, * FROM %2 WHERE %3")
-      .arg(db::Bezeichner(schluesselspalte_), db::Tabellenbezeichner(tabelle_), bedingung);
+  QString spalten = QStringLiteral("*");
+  if (!alle_) {
+    QStringList namen;
+    namen.reserve(stand_.Spalten().size());
+    for (const QString& s : stand_.Spalten()) namen << db::Bezeichner(s);
+    spalten = namen.join(QStringLiteral(", "));
+  }
+  return QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4")
+      .arg(db::Bezeichner(schluesselspalte_), spalten, db::Tabellenbezeichner(tabelle_), bedingung);
+}
+
+QStringList Gezeigt::spaltenliste(const db::Database& db, const QString& tabelle, const QStringList& spalten) {
+  return spalten.isEmpty() ? Spaltennamen(db, tabelle) : spalten;
 }
 
 Gezeigt Gezeigt::Lesen(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
-                       const QString& bedingung, const QList<db::Value>& parameter) {
-  Gezeigt g(tabelle, schluesselspalte, bedingung, parameter, {});
-  const QString sql = g.abfrage(bedingung);
-  g.stand_ = Listenstand::Lesen(db, Spaltennamen(db, tabelle), sql, parameter);
+                       const QString& bedingung, const QList<db::Value>& parameter, const QStringList& spalten) {
+  Gezeigt g(tabelle, schluesselspalte, bedingung, parameter, Listenstand(spaltenliste(db, tabelle, spalten)));
+  g.alle_ = spalten.isEmpty();
+  g.stand_ = Listenstand::Lesen(db, g.stand_.Spalten(), g.abfrage(bedingung), parameter);
   return g;
 }
 
 Gezeigt Gezeigt::Mitlesen(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
                           const QString& bedingung, const QList<db::Value>& parameter, qsizetype erwartet,
-                          const std::function<void(std::span<const db::Value>)>& zeile) {
-  Gezeigt g(tabelle, schluesselspalte, bedingung, parameter, Listenstand(Spaltennamen(db, tabelle)));
+                          const std::function<void(std::span<const db::Value>)>& zeile, const QStringList& spalten) {
+  Gezeigt g(tabelle, schluesselspalte, bedingung, parameter, Listenstand(spaltenliste(db, tabelle, spalten)));
+  g.alle_ = spalten.isEmpty();
   g.stand_.Reservieren(erwartet);
   db.Lesen(g.abfrage(bedingung), parameter, [&](const std::vector<db::Value>& z) {
     g.stand_.Zeile(z);
@@ -59,7 +71,7 @@ void Gezeigt::Aufnehmen(const Gezeigt& weitere) {
     *this = weitere;
     return;
   }
-  if (weitere.tabelle_.compare(tabelle_, Qt::CaseInsensitive) != 0)
+  if (weitere.tabelle_.compare(tabelle_, Qt::CaseInsensitive) != 0 || weitere.stand_.Spalten() != stand_.Spalten())
     throw db::Fehler(QStringLiteral("Gezeigte Zeilen aus %1 und %2 lassen sich nicht zusammenlegen.")
                          .arg(tabelle_, weitere.tabelle_));
   const Listenstand& w = weitere.stand_;
@@ -77,6 +89,7 @@ void Gezeigt::Aufnehmen(const Gezeigt& weitere) {
 
 Gezeigt Gezeigt::Teil(const QList<db::Value>& schluessel) const {
   Gezeigt t(tabelle_, schluesselspalte_, QString(), {}, stand_.Teil(schluessel));
+  t.alle_ = alle_;
   return t;
 }
 

@@ -42,14 +42,18 @@ class Gezeigt {
   // Every column of the rows of `tabelle` ("Journal", or "alias.Table" of an attached file)
   // that `bedingung` selects (an SQL condition, `parameter` bound to it), by `schluesselspalte`,
   // as stored now: read it where the rows are shown, under the same read lock as the fill.
+  // With `spalten`, only those: a long list whose press depends on no more than the columns it
+  // shows (and those its press tests) keeps just them.
   static Gezeigt Lesen(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
-                       const QString& bedingung, const QList<db::Value>& parameter = {});
-  // The same for a fill that reads every column of its rows itself: the fill's one read, each
-  // row given to `zeile` as read (the table's columns in its order) and taken into the copy,
-  // room for `erwartet` rows taken first. A large list then reads its rows once.
+                       const QString& bedingung, const QList<db::Value>& parameter = {},
+                       const QStringList& spalten = {});
+  // The same for a fill that reads the columns of its rows itself: the fill's one read, each
+  // row given to `zeile` as read (the table's columns in its order, or those of `spalten`) and
+  // taken into the copy, room for `erwartet` rows taken first. A large list then reads its rows once.
   static Gezeigt Mitlesen(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
                           const QString& bedingung, const QList<db::Value>& parameter, qsizetype erwartet,
-                          const std::function<void(std::span<const db::Value>)>& zeile);
+                          const std::function<void(std::span<const db::Value>)>& zeile,
+                          const QStringList& spalten = {});
 
   const QString& Tabelle() const { return tabelle_; }
   const QString& Schluesselspalte() const { return schluesselspalte_; }
@@ -94,13 +98,16 @@ class Gezeigt {
 
  private:
   Gezeigt(QString tabelle, QString schluesselspalte, QString bedingung, QList<db::Value> parameter, Listenstand stand);
-  // The query of every column of the rows `bedingung` selects, the key first.
+  // The query of the columns of the rows `bedingung` selects, the key first.
   QString abfrage(const QString& bedingung) const;
+  // The columns read: the table's own, or those the caller named.
+  static QStringList spaltenliste(const db::Database& db, const QString& tabelle, const QStringList& spalten);
 
   QString tabelle_;
   QString schluesselspalte_;
   QString bedingung_;
   QList<db::Value> parameter_;
+  bool alle_ = true;  // every column of the table (else only those of stand_)
   Listenstand stand_;
 };
 

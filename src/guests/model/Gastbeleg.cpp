@@ -98,10 +98,21 @@ Gastbeleg AusZeile(const db::Recordset& rs) {
 }
 
 // The receipt as the list showed it.
+// The name of the receipt column with this ordinal (gast::).
+QString Spaltenname(int ordinal) {
+  static const QStringList namen = [] {
+    QStringList n;
+    const db::Schema schema = GaesteSchema();
+    for (const auto& s : schema.findeTabelle(QStringLiteral("gaeste"))->spalten) n << s.name;
+    return n;
+  }();
+  return namen.value(ordinal);
+}
+
+// The receipt as a list showed it (a column the list did not keep is empty).
 Gastbeleg AusGezeigtem(const core::Gezeigt& gezeigt, int64_t beleg) {
-  const QStringList& spalten = gezeigt.Stand().Spalten();
   const db::Value schluessel{qint64(beleg)};
-  return AusWerten([&](int c) { return gezeigt.Wert(schluessel, spalten.value(c)); });
+  return AusWerten([&](int c) { return gezeigt.Wert(schluessel, Spaltenname(c)); });
 }
 
 std::optional<Gastbeleg> EinBeleg(const QString& sql, const QList<db::Value>& parameter, QString* fehler) {
@@ -324,17 +335,26 @@ std::optional<QList<Abreisezeile>> Abreiseliste(const QDate& tag, bool nurAmTag,
     const QString bedingung = QStringLiteral("(Abgereist = 0 OR Abgereist IS NULL) AND Abreise %1 vm_datum(?)")
                                   .arg(nurAmTag ? QStringLiteral("=") : QStringLiteral("<="));
     QList<Abreisezeile> zeilen;
-    // the rows and the copy of them from the one read
-    core::Gezeigt kopie = BelegeMitlesen(g, bedingung, {db::Value(tag)}, 0, [&](std::span<const db::Value> z) {
-      Abreisezeile a;
-      a.beleg = z[gast::Beleg].toLongLong();
-      a.platzNr = z[gast::PlatzNr].toString();
-      a.gast = z[gast::Vorname].toString();
-      if (!z[gast::Nachname].toString().isEmpty()) a.gast += u' ' + z[gast::Nachname].toString();
-      a.kennzeichen = z[gast::Kennzeichen].toString();
-      a.abreise = vb::FormatDatum(z[gast::Abreise].toDate());
-      zeilen << a;
-    });
+    // The rows and the copy of them from the one read: the columns the list shows and those its
+    // confirmation depends on (still open, the berth it frees); a long list keeps no more.
+    enum { kBeleg, kPlatzNr, kVorname, kNachname, kKennzeichen, kAbreise };
+    QStringList spalten;
+    for (int c : {gast::Beleg, gast::PlatzNr, gast::Vorname, gast::Nachname, gast::Kennzeichen, gast::Abreise,
+                  gast::Abgereist, gast::PlatzID})
+      spalten << Spaltenname(c);
+    core::Gezeigt kopie = core::Gezeigt::Mitlesen(
+        g, kTabelle, QStringLiteral("Beleg"), bedingung, {db::Value(tag)}, 0,
+        [&](std::span<const db::Value> z) {
+          Abreisezeile a;
+          a.beleg = z[kBeleg].toLongLong();
+          a.platzNr = z[kPlatzNr].toString();
+          a.gast = z[kVorname].toString();
+          if (!z[kNachname].toString().isEmpty()) a.gast += u' ' + z[kNachname].toString();
+          a.kennzeichen = z[kKennzeichen].toString();
+          a.abreise = vb::FormatDatum(z[kAbreise].toDate());
+          zeilen << a;
+        },
+        spalten);
     std::stable_sort(zeilen.begin(), zeilen.end(),
                      [](const Abreisezeile& a, const Abreisezeile& b) { return a.beleg < b.beleg; });
     if (gezeigt) *gezeigt = std::move(kopie);

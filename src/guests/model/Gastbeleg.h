@@ -148,7 +148,8 @@ struct Abreisezeile {
 // The rentals whose departure was not confirmed and whose departure day is on or before `tag`
 // (`nurAmTag`: exactly on `tag`), in receipt order. A row without a departure day is never
 // listed. Nullopt with the error text when gaeste.mdb cannot be read. `gezeigt` (when given)
-// gets every column of the listed receipts, from the same state of the file.
+// gets the listed receipts' columns the list shows and those the confirmation depends on
+// (Abgereist, PlatzID), from the same read.
 std::optional<QList<Abreisezeile>> Abreiseliste(const QDate& tag, bool nurAmTag, QString* fehler = nullptr,
                                                 core::Gezeigt* gezeigt = nullptr);
 
