@@ -820,6 +820,8 @@ void dlgLiegeplatzeigenschaft::CancelButton_Click() {
 void dlgLiegeplatzeigenschaft::Command18_Click() {
   const std::optional<int64_t> id = schluessel_;
   const std::optional<Liegeplatzsatz> s = id ? daten_.Lesen(*id) : std::nullopt;
+  // the tenant as the sheet showed it: the booking out checks the berth against it
+  const core::Gezeigt gezeigt = core::Gezeigt::AusSatz(stand_);
   close();
   if (!s) return;
   if (s->belegung == u"P-Frei") {
@@ -827,7 +829,7 @@ void dlgLiegeplatzeigenschaft::Command18_Click() {
     return;
   }
   if (ui::MsgBox(QStringLiteral("....Sind Sie Sicher ?"), ui::vbYesNo, QStringLiteral("Mieter Ausbuchen")) != ui::vbYes) return;
-  core::P().dienste.aufrufen(core::einstieg::DLGAusbuchen, *id, core::Gezeigt());
+  core::P().dienste.aufrufen(core::einstieg::DLGAusbuchen, *id, gezeigt);
 }
 
 // --- fee, print, card, photos, history -------------------------------------------------------

@@ -246,6 +246,42 @@ TEST_F(Ausbuchung, DatenblattAusbuchenOeffnetDenDialogAufSeinemPlatz) {
   d->close();
 }
 
+// From the berth sheet: the tenant as the sheet showed it is the one booked out. Changed at
+// another workstation after the sheet's fill or while "....Sind Sie Sicher ?" stands, nothing
+// is booked out and the message names the berth and the column.
+TEST_F(Ausbuchung, DatenblattBuchtNurDenGezeigtenMieterAus) {
+  for (const bool waehrendDerFrage : {false, true}) {
+    SCOPED_TRACE(waehrendDerFrage ? "while the question stands" : "after the fill");
+    Mieter(100004, QStringLiteral("Muster"));
+    berth::dlgLiegeplatzeigenschaft::Zeigen(Id(100004), false, nullptr);
+    auto* blatt = berth::dlgLiegeplatzeigenschaft::Instanz();
+    testing_support::AndererArbeitsplatz anderer(p.dbMarina.path());
+    const QString aendern = QStringLiteral("UPDATE Liegeplatz SET Ad1Name = 'Nachmieter' WHERE RNummer = 100004");
+    if (!waehrendDerFrage) anderer.Ausfuehren(aendern);
+    {
+      ScriptedResponder r;
+      r.yes(QStringLiteral("....Sind Sie Sicher ?"));
+      if (waehrendDerFrage) r.dabei([&] { anderer.Ausfuehren(aendern); });
+      blatt->Command18->click();
+      EXPECT_TRUE(r.allUsed());
+    }
+    tenants::DLGAusbuchen* d = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* a = qobject_cast<tenants::DLGAusbuchen*>(w); a && a->isVisible()) d = a;
+    ASSERT_NE(d, nullptr);
+    d->Option2->click();
+    {
+      ScriptedResponder r;
+      r.ok(QStringLiteral("(Liegeplatz 4: Ad1Name); er wurde nicht ausgebucht."));
+      d->Command1->click();
+      EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    }
+    EXPECT_EQ(Lesen(100004, L::Ad1Name.nr).toString(), QStringLiteral("Nachmieter"));
+    EXPECT_EQ(Anzahl(Historie(), QStringLiteral("Pachthistorie")), 0);
+    d->close();
+  }
+}
+
 TEST_F(Ausbuchung, EinbuchenAusDerTauschliste) {
   // two tenants booked out of berth 4 at different times, the second without a Bezahlt value
   Mieter(100004, QStringLiteral("Erster"));

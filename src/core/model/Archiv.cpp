@@ -192,18 +192,23 @@ bool Ausbuchen(const Ausbuchung& a, QString* fehler) {
     DateiAnhang anhang(QStringLiteral("PlatzHistorie.mdb"), QStringLiteral("ph"));
     // the checks in the transaction that writes: the berth as it is now
     db::Transaktion t(marina);
+    QString name;  // the berth by its number as stored (a window that showed it names it so)
     {
-      db::Recordset rs = marina.OpenRecordset(QStringLiteral("SELECT Belegung FROM Liegeplatz WHERE ID = ?"), {schluessel},
-                                              db::Art::Snapshot);
+      db::Recordset rs = marina.OpenRecordset(
+          QStringLiteral("SELECT Belegung, PlatzNr, RNummer FROM Liegeplatz WHERE ID = ?"), {schluessel}, db::Art::Snapshot);
       if (rs.Eof()) return Scheitern(fehler, QStringLiteral("Der Liegeplatz ist in der Datenbank nicht mehr vorhanden."));
       if (a.nurVermietet && rs(0).toString() == QStringLiteral("P-Frei"))
         return Scheitern(fehler, QStringLiteral("Platz ist derzeit nicht Vermietet!"));
+      name = Liegeplatzname(rs(1).toString(), rs(2).toString());
     }
     if (a.gezeigt && !ZeigtNoch(marina, a.liegeplatzId, a.gezeigt->first, a.gezeigt->second))
       return Scheitern(fehler, GeaendertText());
-    if (a.wieGezeigt)
-      a.wieGezeigt->Pruefen(marina, schluessel, Liegeplatzname(a.wieGezeigt->Stand(), schluessel),
-                            QStringLiteral("ausgebucht"));
+    if (a.wieGezeigt) {
+      // by the number it was shown with, where the showing held it
+      const Listenstand& stand = a.wieGezeigt->Stand();
+      if (stand.Spalten().contains(QStringLiteral("PlatzNr"))) name = Liegeplatzname(stand, schluessel);
+      a.wieGezeigt->Pruefen(marina, schluessel, name, QStringLiteral("ausgebucht"));
+    }
     AusbuchungSchreiben(marina, QStringLiteral("ph"), a);
     t.commit();
     return true;

@@ -65,6 +65,19 @@ Gezeigt Gezeigt::Mitlesen(const db::Database& db, const QString& tabelle, const 
   return g;
 }
 
+Gezeigt Gezeigt::AusSatz(const Satzstand& satz) {
+  if (!satz.Gemerkt()) return {};
+  const db::Value& k = satz.Schluessel();
+  Gezeigt g(satz.Tabelle(), satz.Schluesselspalte(),
+            QStringLiteral("%1 = ?").arg(db::Bezeichner(satz.Schluesselspalte())), {k}, Listenstand(satz.Spalten()));
+  g.alle_ = false;
+  QList<db::Value> werte;
+  werte.reserve(satz.Spalten().size());
+  for (const QString& s : satz.Spalten()) werte << satz.Wert(s);
+  g.stand_.Zeile(k, werte);
+  return g;
+}
+
 void Gezeigt::Aufnehmen(const Gezeigt& weitere) {
   if (weitere.Leer()) return;
   if (tabelle_.isEmpty()) {

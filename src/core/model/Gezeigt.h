@@ -64,6 +64,11 @@ class Gezeigt {
   // The value of a column as shown (Null for a row or column not shown).
   db::Value Wert(const db::Value& schluessel, const QString& spalte) const { return stand_.Wert(schluessel, spalte); }
 
+  // The row a record window shows, as its record state holds it (the columns it remembers): a
+  // press the window hands on checks the row as the window showed it. Empty when the state
+  // remembers nothing.
+  static Gezeigt AusSatz(const Satzstand& satz);
+
   // Takes in the rows of another showing of the same table (a selection that grew: the rows
   // shown before keep the copy of when they were shown); a row held already stays as it is.
   void Aufnehmen(const Gezeigt& weitere);

@@ -68,6 +68,7 @@ class Satzstand {
 
   bool Gemerkt() const { return gemerkt_; }
   const QString& Tabelle() const { return tabelle_; }
+  const QString& Schluesselspalte() const { return schluesselspalte_; }
   const db::Value& Schluessel() const { return schluessel_; }
   const QStringList& Spalten() const { return spalten_; }
   // The remembered value of a column (Null when not remembered).
