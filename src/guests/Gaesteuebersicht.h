@@ -113,6 +113,8 @@ class GaesteuebersichtFenster : public QDialog {
 
   const bool zweites_;
   QWidget* einstellungen_;  // the settings band
+  // the controls of the total list, of the monthly evaluation, and none (the other tabs)
+  QWidget *knoepfeGesamt_, *knoepfeMonat_, *knoepfeLeer_;
 };
 
 class Gaesteuebersicht : public GaesteuebersichtFenster, public core::EinzelFenster<Gaesteuebersicht> {

@@ -1,6 +1,7 @@
 #include "notes/Notizen.h"
 
 #include "core/Aktion.h"
+#include "core/Fensterhilfen.h"
 #include "core/Meldungen.h"
 #include "core/model/Planregister.h"
 #include "core/model/Programm.h"
@@ -147,7 +148,7 @@ Notizen::Notizen()
 Notizen::~Notizen() = default;
 
 void Notizen::PanelZeigen(QGroupBox* frame) {
-  for (QGroupBox* f : {Frame6, Frame4, Frame3, Frame1}) f->setVisible(f == frame);
+  core::Tauschen(frame, {Frame6, Frame4, Frame3, Frame1});  // the panels take turns in one place
 }
 
 void Notizen::Command29_Click() {
