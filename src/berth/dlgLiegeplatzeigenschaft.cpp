@@ -61,9 +61,7 @@ dlgLiegeplatzeigenschaft::dlgLiegeplatzeigenschaft() : daten_(core::P().dbMarina
   TabPlatz->layout()->addWidget(TabStrip1);
   // "Zurück" stands in the status row and keeps its place while hidden, so the tenant frame
   // is as high with it as without it
-  QSizePolicy platzHalten = Command22->sizePolicy();
-  platzHalten.setRetainSizeWhenHidden(true);
-  Command22->setSizePolicy(platzHalten);
+  core::PlatzHalten(Command22);
   Grid1 = new grid::FlexGrid(Grid1Platz);
   Grid1->setObjectName(QStringLiteral("Grid1"));
   Grid1Platz->layout()->addWidget(Grid1);
@@ -83,7 +81,7 @@ dlgLiegeplatzeigenschaft::dlgLiegeplatzeigenschaft() : daten_(core::P().dbMarina
   vertrag->addWidget(Command3, vertrag->rowCount(), 0, 1, vertrag->columnCount());
   // as "Zurück", "Zeige Hauptmieter" keeps its place while hidden: the contract frame (and the
   // sheet) is as high whichever shows
-  Command3->setSizePolicy(platzHalten);
+  core::PlatzHalten(Command3);
   Command3->hide();
   Command22->hide();
   // the tenant search where the user sees it: under the main tenant's boxes
@@ -98,9 +96,7 @@ dlgLiegeplatzeigenschaft::dlgLiegeplatzeigenschaft() : daten_(core::P().dbMarina
   core::Aufklappen(Grid1, Text24, core::Pixel(1935));
   core::Aufklappen(GridX, Text78, core::Pixel(1935));
   // the box of the power supply keeps its place while hidden: its row as high either way
-  QSizePolicy stromPlatz = Combo12->sizePolicy();
-  stromPlatz.setRetainSizeWhenHidden(true);
-  Combo12->setSizePolicy(stromPlatz);
+  core::PlatzHalten(Combo12);
   // the temporary tenant's own buttons, below its boxes
   auto* frame9Knoepfe = new QHBoxLayout;
   Command21 = new QPushButton(QStringLiteral("Zeige Daten vom Hauptmieter"), Frame9);

@@ -221,6 +221,12 @@ void Aufklappen(QWidget* liste, QWidget* unter, int hoehe) {
   else if (liste->parentWidget()->isVisible()) liste->show();
 }
 
+void PlatzHalten(QWidget* w) {
+  QSizePolicy regel = w->sizePolicy();
+  regel.setRetainSizeWhenHidden(true);
+  w->setSizePolicy(regel);
+}
+
 QWidget* Platz(QWidget* eltern, std::initializer_list<QWidget*> elemente) {
   auto* platz = new QWidget(eltern);
   auto* l = new QVBoxLayout(platz);

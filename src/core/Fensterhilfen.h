@@ -71,6 +71,9 @@ void FensterZeigen(QWidget* fenster);
 // built, with the frame it shows first, so it opens at that size.
 void Tauschen(QWidget* zeigen, std::initializer_list<QWidget*> statt);
 void Tauschen(QWidget* zeigen, const QList<QWidget*>& statt);
+// A control that shows at times keeps its place in the layout while hidden: its row or column
+// as large whether it shows or not, so the window keeps its size.
+void PlatzHalten(QWidget* w);
 // A place of its own in a layout: a plain widget holding these controls one below the other,
 // without margins. The frames that take turns in one place stand in one (several widgets in
 // one cell of a grid layout get the spacing of the one added last), and controls shown

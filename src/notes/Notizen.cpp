@@ -196,6 +196,7 @@ void Notizen::NotizenAufbauen(QGroupBox* f) {
   l->addWidget(Label3, 4, 0);
   l->addWidget(Text19, 4, 1);
   l->addWidget(Command43, 4, 2);
+  core::PlatzHalten(Command43);  // "<<" shows with a text to take over, in its place
   l->addWidget(Label4x, 5, 0);
   l->addWidget(Text20, 5, 1);
   l->addWidget(Check2, 5, 2);
@@ -480,10 +481,12 @@ void Notizen::PreiseLaden() {
 }
 
 void Notizen::Modus() {
+  // the customer of a bill, in places kept for it: the window as large either way
   const bool rechnung = Option2->isChecked();
-  Combo1->setVisible(rechnung);
-  Label4->setVisible(rechnung);
-  Command1->setVisible(rechnung);
+  for (QWidget* w : {static_cast<QWidget*>(Combo1), static_cast<QWidget*>(Label4), static_cast<QWidget*>(Command1)}) {
+    core::PlatzHalten(w);
+    w->setVisible(rechnung);
+  }
 }
 
 bool Notizen::GaesteOeffnen() {

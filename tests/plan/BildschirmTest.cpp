@@ -35,6 +35,7 @@
 #include <QTabWidget>
 #include <QWindow>
 #include <functional>
+#include <string_view>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -191,8 +192,10 @@ T* Element(QWidget* fenster, const char* name) {
       << (was) << ": the window is " << (fenster)->width() << " x " << (fenster)->height()
 
 // The tariff settings, tab by tab ("Ansässige", "n. Ansässige", "Ansässige" again and the
-// third), and the berth sheet from the plan with its year list, its search hits and the
-// temporary tenant's page: each keeps its size. On a screen that holds them whole.
+// third), the berth sheet from the database with its power supply's box and minimised, the
+// guest berth's letting with its searches' hits, and the
+// berth sheet from the plan with its year list, its search hits and the temporary tenant's page:
+// each keeps its size (back from minimised, the size it had). On a screen that holds them whole.
 void GroessenBleiben() {
   Hafen h;
   testing_support::Ablehnen ablehnen;
@@ -221,6 +224,46 @@ void GroessenBleiben() {
     h.zustand.dienste.aufrufen(core::einstieg::Kostenangaben);
   }
   EXPECT_TRUE(gelesen);
+
+  // the sheet from the database: the power supply's box shown and hidden, the sheet minimised
+  // and shown whole again
+  gelesen = false;
+  {
+    testing_support::ModalSchliessen waechter([&](QWidget* w) {
+      if (gelesen || w->objectName() != u"dlgLiegeplatzeigenschaft2") return;
+      gelesen = true;
+      Gezeigt(w);
+      const QSize groesse = w->size();
+      for (const char* n : {"Check1", "Check1", "Command7", "Command8"}) {
+        QWidget* k = Element(w, n);
+        ASSERT_NE(k, nullptr);
+        testing_support::Klicken(*k);
+        testing_support::Ereignisse(20);
+        if (std::string_view(n) != "Command7") {
+          GROESSE_BLEIBT(w, groesse, n);
+        }
+      }
+    });
+    h.zustand.dienste.aufrufen(core::einstieg::dlgLiegeplatzeigenschaft2);
+  }
+  EXPECT_TRUE(gelesen);
+
+  // the guest berth's letting: the hits of the name and of the plate search
+  ASSERT_TRUE(h.zustand.dienste.aufrufen(core::einstieg::dlgplatzmiete, plaetze.jaNein, false,
+                                         static_cast<QWidget*>(nullptr)));
+  if (QWidget* miete = Offen("dlgplatzmiete")) {
+    Gezeigt(miete);
+    const QSize groesse = miete->size();
+    for (const char* box : {"Text1", "Text6"}) {
+      qobject_cast<QLineEdit*>(Element(miete, box))->setText(QStringLiteral("M"));
+      testing_support::Ereignisse(20);
+      GROESSE_BLEIBT(miete, groesse, std::string("the hits of ") + box);
+    }
+    EXPECT_TRUE(Element(miete, "Kennztabelle")->isVisible());
+    miete->close();
+  } else {
+    ADD_FAILURE() << "dlgplatzmiete did not open";
+  }
 
   // the sheet of a berth without an exemption, and of one with (it opens on the temporary
   // tenant's page): as large
