@@ -11,7 +11,10 @@
 //    query with plain prepared statements into a vector of texts (goal: 2 times);
 //  - "Zeige auf Plan" of the number search with an empty term (every berth marked) against
 //    that query plus selecting the same objects through Zeichnung::objekteMitId (goal: 3 times);
-//  - "Platzdaten Drucken" of every berth against a plain query of its nine columns (goal: 2 times).
+//  - "Platzdaten Drucken" of every berth against a plain query of its nine columns (goal: 2 times);
+//  - every berth of every plan selected on the program's plan windows, which record every column
+//    of the rows of the berths a selection change selects, against the same selections on plain
+//    windows with one plain prepared query a plan of every column of those rows (goal: 2 times).
 #include "BenchPlaene.h"
 #include "../Hafen.h"
 
@@ -20,6 +23,7 @@
 #include "core/DlgRVPrint.h"
 #include "core/PlanFenster.h"
 #include "plan/Markierung.h"
+#include "plan/frmDocument.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/map/MapControl.h"
 #include "platform/print/Drucker.h"
@@ -53,6 +57,8 @@ class Antworten : public ui::Responder {
 struct Hafen : BenchHafen {
   int plaetze;
   std::vector<std::unique_ptr<core::PlanFenster>> fenster;
+  // the same drawings in the program's plan windows (not registered as the plans)
+  std::vector<std::unique_ptr<plan::frmDocument>> programmfenster;
   std::unique_ptr<print::PdfDrucker> drucker;
 
   explicit Hafen(int anzahl) : plaetze(anzahl) {
@@ -79,9 +85,7 @@ struct Hafen : BenchHafen {
     zustand.RecordsetsOeffnen();
     zustand.Berechtigung.fill(true);
     zustand.bAngemeldet = true;
-    for (int p = 0; p < kPlaene; ++p) {
-      auto f = std::make_unique<core::PlanFenster>();
-      map::Zeichnung& z = f->Map1->zeichnung();
+    const auto zeichnen = [this](map::Zeichnung& z, int p) {
       map::Layer l;
       l.name = QStringLiteral("Liegeplatz");
       l.aktiv = true;
@@ -94,6 +98,13 @@ struct Hafen : BenchHafen {
         o.primaryId = QString::number(100001 + i);
         z.objektHinzufuegen(std::move(o));
       }
+    };
+    for (int p = 0; p < kPlaene; ++p) {
+      auto f = std::make_unique<core::PlanFenster>();
+      zeichnen(f->Map1->zeichnung(), p);
+      auto d = std::make_unique<plan::frmDocument>();
+      zeichnen(d->Map1->zeichnung(), p);
+      programmfenster.push_back(std::move(d));
       zustand.frmPlan[static_cast<size_t>(p)] = f.get();
       zustand.lPlanTabelle[static_cast<size_t>(p)][0] = p + 1;
       fenster.push_back(std::move(f));
@@ -312,6 +323,63 @@ void BM_PlatzdatendruckRoh(benchmark::State& st) {
                                  "ON B.ID = L.BereichID ORDER BY L.ID"));
 }
 
+void BM_AlleAuswaehlen(benchmark::State& st) {
+  Hafen& h = H(st);
+  for (auto _ : st) {
+    for (auto& f : h.programmfenster) {
+      map::Zeichnung& z = f->Map1->zeichnung();
+      {
+        map::Zeichnung::Buendel b(z);  // one selection change a plan, as a "select all"
+        z.auswaehlenWenn([](const map::Objekt&) { return true; });
+      }
+      z.auswahlLeeren();
+    }
+  }
+}
+
+db::Value Spaltenwert(sqlite3_stmt* s, int c) {
+  switch (sqlite3_column_type(s, c)) {
+    case SQLITE_INTEGER: return db::Value(static_cast<qint64>(sqlite3_column_int64(s, c)));
+    case SQLITE_FLOAT: return db::Value(sqlite3_column_double(s, c));
+    case SQLITE_TEXT: return db::Value(Zelle(s, c));
+    case SQLITE_BLOB:
+      return db::Value(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, c)), sqlite3_column_bytes(s, c)));
+    default: return db::Value();
+  }
+}
+
+void BM_AlleAuswaehlenRoh(benchmark::State& st) {
+  Hafen& h = H(st);
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(h.Pfad("marina.mdb").constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, "SELECT * FROM Liegeplatz WHERE RNummer IN (SELECT value FROM json_each(?))", -1, &s, nullptr);
+  const int spalten = sqlite3_column_count(s);
+  for (auto _ : st) {
+    for (auto& f : h.fenster) {
+      map::Zeichnung& z = f->Map1->zeichnung();
+      QStringList nummern;
+      {
+        map::Zeichnung::Buendel b(z);
+        z.auswaehlenWenn([&nummern](const map::Objekt& o) {
+          nummern << o.primaryId;
+          return true;
+        });
+      }
+      const QByteArray json = '[' + nummern.join(u',').toUtf8() + ']';
+      sqlite3_bind_text(s, 1, json.constData(), static_cast<int>(json.size()), SQLITE_STATIC);
+      std::vector<db::Value> werte;
+      while (sqlite3_step(s) == SQLITE_ROW)
+        for (int c = 0; c < spalten; ++c) werte.push_back(Spaltenwert(s, c));
+      sqlite3_reset(s);
+      benchmark::DoNotOptimize(werte.data());
+      z.auswahlLeeren();
+    }
+  }
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+}
+
 }  // namespace
 
 void PlanbenchmarksAnmelden() {
@@ -330,7 +398,9 @@ void PlanbenchmarksAnmelden() {
                   benchmark::RegisterBenchmark("BM_ZeigeAufPlan30", BM_ZeigeAufPlan30),
                   benchmark::RegisterBenchmark("BM_ZeigeAufPlanRoh", BM_ZeigeAufPlanRoh),
                   benchmark::RegisterBenchmark("BM_Platzdatendruck", BM_Platzdatendruck),
-                  benchmark::RegisterBenchmark("BM_PlatzdatendruckRoh", BM_PlatzdatendruckRoh)})
+                  benchmark::RegisterBenchmark("BM_PlatzdatendruckRoh", BM_PlatzdatendruckRoh),
+                  benchmark::RegisterBenchmark("BM_AlleAuswaehlen", BM_AlleAuswaehlen),
+                  benchmark::RegisterBenchmark("BM_AlleAuswaehlenRoh", BM_AlleAuswaehlenRoh)})
     BeiZweiGroessen(b, kN);
 }
 
@@ -343,7 +413,9 @@ std::vector<Paar> Planpaare() {
       PaarBei(zn, "berth list refill, all plans / plain query", "BM_ListeAllePlaene", "BM_ListeRoh", 2.0),
       PaarBei(zn, "show on plan, kind 30, empty term / query + objekteMitId", "BM_ZeigeAufPlan30", "BM_ZeigeAufPlanRoh",
               3.0),
-      PaarBei(zn, "berth data print, 5,000 rows / plain query", "BM_Platzdatendruck", "BM_PlatzdatendruckRoh", 2.0)};
+      PaarBei(zn, "berth data print, 5,000 rows / plain query", "BM_Platzdatendruck", "BM_PlatzdatendruckRoh", 2.0),
+      PaarBei(zn, "selecting every berth, with its record / selection + plain query", "BM_AlleAuswaehlen",
+              "BM_AlleAuswaehlenRoh", 2.0)};
 }
 
 std::vector<Paar> Planwachstum() {
@@ -352,7 +424,8 @@ std::vector<Paar> Planwachstum() {
           Wachstum("marking the finder hits", "BM_TrefferMarkieren", kN, "BM_TrefferRoh"),
           Wachstum("the berth list refill", "BM_ListeAllePlaene", kN, "BM_ListeRoh"),
           Wachstum("show on plan, kind 30", "BM_ZeigeAufPlan30", kN, "BM_ZeigeAufPlanRoh"),
-          Wachstum("the berth data print", "BM_Platzdatendruck", kN, "BM_PlatzdatendruckRoh")};
+          Wachstum("the berth data print", "BM_Platzdatendruck", kN, "BM_PlatzdatendruckRoh"),
+          Wachstum("selecting every berth", "BM_AlleAuswaehlen", kN, "BM_AlleAuswaehlenRoh")};
 }
 
 void PlaeneSchliessen() {

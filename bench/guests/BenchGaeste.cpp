@@ -3,12 +3,13 @@
 // (goal: at most 1.25 times the growth of its plain work):
 //  - a keystroke of the surname search ("Name12") against a plain indexed prepared SELECT of
 //    the twelve columns into a vector (goal: 2 times);
-//  - the departure list (the 2,000 unconfirmed rentals due) against a plain query of its
-//    columns (goal: 2 times);
+//  - the departure list (the 2,000 unconfirmed rentals due, with the copy of every column of
+//    them that a confirmation acts on) against a plain query of its columns (goal: 2 times);
 //  - "DB Optimieren" (both lookup tables emptied and refilled) against a plain GROUP BY of the
 //    keys plus inserting the groups in one transaction (goal: 3 times);
 //  - opening a guest overview (the total list and the hidden copy of the table read into the
-//    grids' cells) against a plain prepared query of the 28 columns into vectors (goal: 2 times);
+//    grids' cells, and the copy of every receipt that the row menu acts on) against a plain
+//    prepared query of the 28 columns into vectors (goal: 2 times);
 //  - one choice of the year statistics on the total list against one plain pass over the
 //    list's issue-date cells (goal: 2 times).
 // The ratios are printed for 10 n.
@@ -128,8 +129,11 @@ void BM_SucheRoh(benchmark::State& st) {
 void BM_Abreiseliste(benchmark::State& st) {
   const Umgebung& u = U(st);
   for (auto _ : st) {
-    const auto zeilen = guests::Abreiseliste(kStichtag, false);
-    if (!zeilen || zeilen->size() != u.belege / 10) st.SkipWithError("falsche Zeilenzahl");
+    // as the window fills it: the rows and the copy of them a confirmation acts on
+    core::Gezeigt gezeigt;
+    const auto zeilen = guests::Abreiseliste(kStichtag, false, nullptr, &gezeigt);
+    if (!zeilen || zeilen->size() != u.belege / 10 || gezeigt.Anzahl() != u.belege / 10)
+      st.SkipWithError("falsche Zeilenzahl");
     benchmark::DoNotOptimize(zeilen);
   }
 }
@@ -212,7 +216,8 @@ void BM_Uebersicht(benchmark::State& st) {
   const Umgebung& u = U(st);
   for (auto _ : st) {
     const guests::Gaesteliste l = Gesamtliste(true);
-    if (l.liste.Rows() != u.belege + 1 || l.roh.Rows() != u.belege) st.SkipWithError("falsche Zeilenzahl");
+    if (l.liste.Rows() != u.belege + 1 || l.roh.Rows() != u.belege || l.gezeigt.Anzahl() != u.belege)
+      st.SkipWithError("falsche Zeilenzahl");
     benchmark::DoNotOptimize(l);
   }
 }

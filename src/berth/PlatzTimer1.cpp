@@ -91,7 +91,7 @@ void PlatzTimer1::Dater() {
   if (!tag.isValid()) return;  // typing: the list stays until the box holds a date again
   core::AktionAusfuehren([&] {
     QString fehler;
-    const auto zeilen = guests::Abreiseliste(tag, Option2->isChecked(), &fehler);
+    const auto zeilen = guests::Abreiseliste(tag, Option2->isChecked(), &fehler, &gezeigt_);
     if (!zeilen) {
       ui::MsgBox(fehler, ui::vbExclamation);
       return;
@@ -176,17 +176,17 @@ void PlatzTimer1::Command1_Click() {
     ui::MsgBox(QStringLiteral("Keine Zeile markiert"), ui::vbOKOnly);
     return;
   }
+  const int64_t nummer = gewaehlt_[4].toLongLong();
+  std::optional<guests::Gastbeleg> beleg;
+  if (!core::WieGezeigt([&] { beleg = guests::AbreiseBestaetigen(nummer, gezeigt_); },
+                        [&] {
+                          // the list as it is now: a departure confirmed or a receipt cancelled
+                          // elsewhere leaves it, a row it no longer shows is picked no more
+                          Dater();
+                          if (!gezeigt_.Enthaelt(db::Value(qint64(nummer)))) gewaehlt_.clear();
+                        }))
+    return;
   core::AktionAusfuehren([&] {
-    const int64_t nummer = gewaehlt_[4].toLongLong();
-    QString fehler;
-    const auto beleg = guests::BelegLesen(nummer, &fehler);
-    if (!beleg || !guests::AbreiseBestaetigen(nummer, &fehler)) {
-      ui::MsgBox(fehler.isEmpty() ? QStringLiteral("Der Beleg %1 ist nicht (mehr) vorhanden.").arg(nummer) : fehler,
-                 ui::vbExclamation);
-      // the list as it is now: a departure confirmed or a receipt cancelled elsewhere leaves it
-      Dater();
-      return;
-    }
     gewaehlt_.clear();
     auto& p = core::P();
     plan::MarkierungAufheben();

@@ -1,11 +1,13 @@
 // "Übersicht der Plätze die Frei werden": the guest rentals whose departure day has come and
 // whose departure is not confirmed yet. A row picked in the list is marked on the plans; the
 // confirmation marks the rental departed, gives its berth back to guest letting (both in one
-// transaction) and removes a provisional rental's point from the plans. The list can be
-// narrowed to another day and printed.
+// transaction) and removes a provisional rental's point from the plans; it acts on the rental
+// only as the list showed it (one changed elsewhere since is refused, named with what changed,
+// and the list filled anew). The list can be narrowed to another day and printed.
 #pragma once
 
 #include "core/Fenster.h"
+#include "core/model/Gezeigt.h"
 
 #include <QDate>
 #include <QDialog>
@@ -47,6 +49,7 @@ class PlatzTimer1 : public QDialog, public core::EinzelFenster<PlatzTimer1> {
  private:
   void DatumSetzen(const QDate& d);
   QStringList gewaehlt_;
+  core::Gezeigt gezeigt_;  // every column of the rentals the list shows, from its last fill
 };
 
 }  // namespace berth

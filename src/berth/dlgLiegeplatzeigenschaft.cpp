@@ -11,6 +11,7 @@
 #include "core/Fensterhilfen.h"
 #include "core/PlanFenster.h"
 #include "core/frmMain.h"
+#include "core/model/Gezeigt.h"
 #include "core/model/Programm.h"
 #include "db/Spalten.h"
 #include "platform/db/Value.h"
@@ -832,7 +833,7 @@ void dlgLiegeplatzeigenschaft::Command18_Click() {
     return;
   }
   if (ui::MsgBox(QStringLiteral("....Sind Sie Sicher ?"), ui::vbYesNo, QStringLiteral("Mieter Ausbuchen")) != ui::vbYes) return;
-  core::P().dienste.aufrufen(core::einstieg::DLGAusbuchen, *id);
+  core::P().dienste.aufrufen(core::einstieg::DLGAusbuchen, *id, core::Gezeigt());
 }
 
 // --- fee, print, card, photos, history -------------------------------------------------------

@@ -1,7 +1,9 @@
 #include "berth/dlgPlatzfreigabe.h"
 
+#include "core/Aktion.h"
 #include "core/frmMain.h"
 #include "core/model/Gastfreigabe.h"
+#include "core/model/Platzname.h"
 #include "core/model/Programm.h"
 #include "db/Spalten.h"
 #include "plan/Markierung.h"
@@ -140,6 +142,7 @@ dlgPlatzfreigabe::dlgPlatzfreigabe(QWidget* parent) : QDialog(parent ? parent : 
       id_ = 0;  // no current row (deleted meanwhile)
     }
   }
+  if (id_ != 0) core::AktionAusfuehren([this] { Zeigen(); });
   if (p.frmHaupt) {
     Text1->setText(p.frmHaupt->sbStatusBar->Text(1));
     Text2->setText(p.frmHaupt->sbStatusBar->Text(3));
@@ -167,22 +170,39 @@ void dlgPlatzfreigabe::MonthView1_DateClick(const QDate& datum) {
   OKButton->setFocus();
 }
 
+void dlgPlatzfreigabe::Zeigen() {
+  gezeigt_ = core::Gezeigt::Lesen(core::P().dbMarina, QStringLiteral("Liegeplatz"), L::ID.name.toString(),
+                                  QStringLiteral("ID = ?"), {db::Value(static_cast<qint64>(id_))});
+  const db::Value schluessel{static_cast<qint64>(id_)};
+  if (gezeigt_.Enthaelt(schluessel)) Text3->setText(gezeigt_.Wert(schluessel, L::Belegung.name.toString()).toString());
+}
+
 void dlgPlatzfreigabe::OKButton_Click() {
   if (id_ == 0) {
     ui::MsgBox(QStringLiteral("Kein Liegeplatz ausgewählt."));
     return;
   }
-  QString fehler;
-  bool ok;
-  if (Check1->isChecked()) {
-    ok = core::FreigabeStaendig(id_, &fehler);
-  } else {
-    if (Text4->text().isEmpty()) {
-      ui::MsgBox(QStringLiteral("kein Zeitraum angegeben !"));
-      return;
-    }
-    ok = core::FreigabeBisDatum(id_, Text4->text().trimmed(), &fehler);
+  if (!Check1->isChecked() && Text4->text().isEmpty()) {
+    ui::MsgBox(QStringLiteral("kein Zeitraum angegeben !"));
+    return;
   }
+  QString fehler;
+  bool ok = false;
+  // the berth as the dialog showed it, or nothing: one let or changed elsewhere since is not
+  // released, and the dialog shows it as it is now
+  const bool wieGezeigt = core::WieGezeigt(
+      [&] {
+        const db::Database& marina = core::P().dbMarina;
+        const db::Value schluessel{static_cast<qint64>(id_)};
+        db::Transaktion t(marina);
+        gezeigt_.Pruefen(marina, schluessel, core::Liegeplatzname(gezeigt_.Stand(), schluessel),
+                         QStringLiteral("freigegeben"));
+        ok = Check1->isChecked() ? core::FreigabeStaendig(id_, &fehler)
+                                 : core::FreigabeBisDatum(id_, Text4->text().trimmed(), &fehler);
+        if (ok) t.commit();
+      },
+      [this] { Zeigen(); });
+  if (!wieGezeigt) return;
   if (!ok) {
     ui::MsgBox(fehler, ui::vbExclamation);
     return;

@@ -1,8 +1,11 @@
 // "Liegeplatz Freigabe": releases the berth that was current when the dialog opened for
 // guests, until a date or for good, and moves its objects on the plans to "Liegeplatz_FREI".
+// It releases the berth only as the dialog showed it: one changed at another workstation since
+// (let, booked out, let to a guest) is refused, named with what changed, and shown anew.
 #pragma once
 
 #include "core/Fenster.h"
+#include "core/model/Gezeigt.h"
 
 #include <QDialog>
 #include <cstdint>
@@ -46,7 +49,10 @@ class dlgPlatzfreigabe : public QDialog, public core::EinzelFenster<dlgPlatzfrei
   static void GrafikUPDATE2(int64_t id);
 
  private:
+  // The berth's row as the dialog shows it, and its occupancy in "Name:".
+  void Zeigen();
   int64_t id_ = 0;
+  core::Gezeigt gezeigt_;  // every column of the berth's row, from the dialog's fill
 };
 
 }  // namespace berth

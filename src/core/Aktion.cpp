@@ -88,4 +88,22 @@ std::function<void()> Abgesichert(std::function<void()> aktion) {
   return [aktion = std::move(aktion)] { AktionAusfuehren(aktion); };
 }
 
+bool WieGezeigt(const std::function<void()>& tun, const std::function<void()>& neuFuellen) {
+  bool abgelehnt = false;
+  const bool ok = AktionAusfuehren([&] {
+    // the press's own transaction has rolled back by the time its refusal arrives here
+    try {
+      tun();
+    } catch (const db::Konflikt& k) {
+      abgelehnt = true;
+      GeaendertMelden(k.meldung());
+    } catch (const db::Geloescht& g) {
+      abgelehnt = true;
+      GeloeschtMelden(g.meldung());
+    }
+  });
+  if (abgelehnt && neuFuellen) AktionAusfuehren(neuFuellen);
+  return ok && !abgelehnt;
+}
+
 }  // namespace core

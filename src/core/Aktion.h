@@ -27,4 +27,12 @@ std::function<void(bool wartet)> Wartecursoranzeige();
 // The same as a handler to connect to a signal.
 std::function<void()> Abgesichert(std::function<void()> aktion);
 
+// A press that deletes, cancels or writes rows as a list, a panel or a plan's selection showed
+// them (core::Gezeigt), run as one action: true when it was done. Refused because a row
+// changed (db::Konflikt) or went (db::Geloescht) elsewhere since it was shown: the refusal's
+// message ("Datensatz geändert", "Datensatz gelöscht"), then `neuFuellen` (the rows shown
+// anew, so that the next press acts on what is then shown), and false. Another error: the
+// action's message, and false.
+bool WieGezeigt(const std::function<void()>& tun, const std::function<void()>& neuFuellen);
+
 }  // namespace core

@@ -93,7 +93,7 @@ Katalogfenster::Katalogfenster(Katalog k, const char* name, const QString& titel
 
 void Katalogfenster::refresher() {
   const int n = Spaltenzahl(katalog_);
-  const QList<Katalogzeile> zeilen = KatalogLesen(core::P().dbMarina, katalog_);
+  const QList<Katalogzeile> zeilen = KatalogLesen(core::P().dbMarina, katalog_, &gezeigt_);
   Tabelle1->setFixedCols(0);
   Tabelle1->setFixedRows(1);
   Tabelle1->setRows(1 + static_cast<int>(zeilen.size()));
@@ -124,26 +124,20 @@ void Katalogfenster::AuswahlLeeren() {
   stand_.Vergessen();
 }
 
-void Katalogfenster::Markieren(int64_t id, const QStringList& gezeigt) {
-  // the selection shows the row as stored now, the very values the change will compare with
-  const core::Satzstand stand = KatalogStand(core::P().dbMarina, katalog_, id);
-  if (!stand.Gemerkt()) {
-    AuswahlLeeren();
-    if (gezeigt.isEmpty() || id == 0) return;
-    // deleted elsewhere since the list was filled: the row pressed stays the marked one, so
-    // that its change or delete says it is gone instead of acting on nothing
-    Text1->setText(gezeigt.value(0));
-    Text2->setText(gezeigt.value(1));
-    if (Text4) Text4->setText(gezeigt.value(2));
-    markiert_ = id;
-    return;
-  }
+bool Katalogfenster::Markieren(int64_t id) {
+  // the selection shows the row as the list showed it, the very values its change and its
+  // delete compare with; one deleted or changed elsewhere since the fill stays the marked
+  // one, so that its change or delete says so instead of acting on what the list did not show
+  AuswahlLeeren();
+  const core::Satzstand stand = KatalogStand(core::P().dbMarina, katalog_, gezeigt_, id);
+  if (id == 0 || !stand.Gemerkt()) return false;
   const QStringList spalten = Katalogspalten(katalog_);
   Text1->setText(stand.Wert(spalten[0]).toString());
   Text2->setText(stand.Wert(spalten[1]).toString());
   if (Text4) Text4->setText(stand.Wert(spalten[2]).toString());
   markiert_ = id;
   stand_ = stand;
+  return true;
 }
 
 void Katalogfenster::NeuMarkieren() {
@@ -166,11 +160,7 @@ void Katalogfenster::Tabelle1_MouseDown(int knopf, int zeile) {
   Tabelle1->setFillStyle(grid::flexFillRepeat);
   core::EintragGedrueckt(
       Tabelle1, knopf, zeile,
-      [this](int z) {
-        QStringList gezeigt;
-        for (int c = 0; c < Tabelle1->Cols(); ++c) gezeigt << Tabelle1->TextMatrix(z, c);
-        Markieren(ids_.value(z - 1), gezeigt);
-      },
+      [this](int z) { Markieren(ids_.value(z - 1)); },
       [this] { AuswahlLeeren(); },
       [this] {
         core::P().dienste.aufrufen(katalog_ == Katalog::Artikel ? core::einstieg::mousemenu2_mnu3
@@ -189,16 +179,12 @@ void Katalogfenster::EintragLoeschen() {
   if (ui::MsgBox(QStringLiteral("Wollen Sie den Eintrag ") + Text1->text() + QStringLiteral(" wirklich Löschen?"),
                  ui::vbYesNo, QStringLiteral("Hinweis")) != ui::vbYes)
     return;
-  // an entry deleted elsewhere meanwhile: said by the boundary; one changed since the mark is
-  // not deleted, and said so; the list then shows what is stored
-  if (markiert_ != 0) core::AktionAusfuehren([&] {
-      try {
-        KatalogLoeschen(core::P().dbMarina, katalog_, markiert_, &stand_);
-      } catch (const db::Konflikt& k) {
-        core::GeaendertMelden(k.meldung());
-      }
-    });
+  // an entry changed or deleted elsewhere since the list showed it is not deleted, and said
+  // so; the list then shows what is stored, nothing marked, so the next press acts on that
+  if (markiert_ != 0)
+    core::WieGezeigt([&] { KatalogLoeschen(core::P().dbMarina, katalog_, markiert_, gezeigt_); }, nullptr);
   refresher();
+  AuswahlLeeren();
 }
 
 Artikel::Artikel()

@@ -4,7 +4,9 @@
 // design (Katalogfenster, Katalogeintrag) on their table of marina.mdb: a click marks a row
 // (its texts under "Aktuelle Auswahl:" and its row key), a right click pops the catalogue's
 // menu of mousemenu2, whose entries change, add or delete the marked row by its key (a right
-// click below the rows empties the mark first). Two
+// click below the rows empties the mark first), as the list showed it: a row another
+// workstation changed since the fill is neither changed nor deleted, the refusal names it
+// with what changed and the list is filled anew. Two
 // list prints: the table print through the list print, the simple print on one printer.
 #pragma once
 
@@ -45,13 +47,13 @@ class Katalogfenster : public QDialog {
   Katalog katalog() const { return katalog_; }
   // The row key of the marked entry, 0 when nothing is marked.
   int64_t Markiert() const { return markiert_; }
-  // The marked entry as stored at the mark: what the change compares the stored row with.
+  // The marked entry as the list showed it: what the change compares the stored row with.
   const core::Satzstand& Stand() const { return stand_; }
 
   void refresher();
   void AuswahlLeeren();
-  // The marked entry read anew (after a refused change, to show the stored values); the
-  // selection is emptied when the entry is gone.
+  // The marked entry marked again as the list, filled anew, shows it (after a refused change,
+  // to show the stored values); the selection is emptied when the entry is gone.
   void NeuMarkieren();
   // True when nothing is marked or the marked entry is still stored; else false after the
   // message of an entry deleted elsewhere, the list refilled and the selection emptied.
@@ -59,16 +61,18 @@ class Katalogfenster : public QDialog {
   void Tabelle1_MouseDown(int knopf, int zeile);
   void Command6_Click();
   void Command5_Click();
-  // "Eintrag Löschen" / "Kunde Löschen" of the menu: asks, deletes the marked row, refills.
+  // "Eintrag Löschen" / "Kunde Löschen" of the menu: asks, deletes the marked row as the list
+  // showed it, refills.
   void EintragLoeschen();
 
  private:
   Katalog katalog_;
   QString druckTitel_;
-  // Marks the row of key `id`; `gezeigt`: the texts the list shows for it, kept as the
-  // selection when the row is gone meanwhile.
-  void Markieren(int64_t id, const QStringList& gezeigt = {});
+  // Marks the row of key `id` as the list showed it; false (nothing marked) when the list
+  // does not show it.
+  bool Markieren(int64_t id);
   QList<int64_t> ids_;  // row key of grid row r at r - 1
+  core::Gezeigt gezeigt_;  // every column of the rows the list shows, from its last fill
   int64_t markiert_ = 0;
   core::Satzstand stand_;
 };

@@ -9,6 +9,7 @@
 #include "guests/model/Gastbeleg.h"
 #include "guests/model/Quittung.h"
 #include "plan/model/Schnellinfo.h"
+#include "platform/db/Fehler.h"
 #include "platform/print/Drucker.h"
 #include "platform/rtf/RichTextBox.h"
 #include "platform/ui/Dialoge.h"
@@ -73,16 +74,25 @@ bool Quittungsdruck::Fuellen(const QString& vorlage, const Gastbeleg& b, bool mi
   return true;
 }
 
-bool Quittungsdruck::Drucken() {
-  const QString name = print::AktuellerDrucker();
-  std::unique_ptr<QPrinter> drucker = print::DruckerOeffnen(name);
-  if (!drucker) return false;
-  bool nurAuswahl = false;
-  if (!ui::DruckDialog(drucker.get(), QStringLiteral("Drucken"), RTB->textCursor().hasSelection(), &nurAuswahl))
-    return false;
+std::unique_ptr<QPrinter> Quittungsdruck::DruckerFragen(bool* nurAuswahl) {
+  std::unique_ptr<QPrinter> drucker = print::DruckerOeffnen(print::AktuellerDrucker());
+  if (!drucker) return nullptr;
+  if (!ui::DruckDialog(drucker.get(), QStringLiteral("Drucken"), RTB->textCursor().hasSelection(), nurAuswahl))
+    return nullptr;
   if (Check1->isChecked()) drucker->setCopyCount(2);
+  if (!print::ZielSichern(*drucker)) return nullptr;  // no printer, and no PDF file chosen
+  return drucker;
+}
+
+bool Quittungsdruck::Ausdrucken(QPrinter& drucker, bool nurAuswahl, QString* fehler) {
+  return RTB->SelPrint(drucker, print::AktuellerDrucker(), nurAuswahl, fehler);
+}
+
+bool Quittungsdruck::Drucken() {
+  bool nurAuswahl = false;
+  const std::unique_ptr<QPrinter> drucker = DruckerFragen(&nurAuswahl);
   QString fehler;
-  return RTB->SelPrint(*drucker, name, nurAuswahl, &fehler);
+  return drucker && Ausdrucken(*drucker, nurAuswahl, &fehler);
 }
 
 void Quittungsdruck::Command2_Click() { close(); }
@@ -130,10 +140,31 @@ DlgPrintConf4::DlgPrintConf4()
                      QStringLiteral("ACHTUNG: Stornierung wird nur durchgeführt wenn Storno gedruckt wird!!")) {}
 
 void DlgPrintConf4::Command1_Click() {
-  if (Drucken()) {
-    QString fehler;
-    if (!BelegStornieren(beleg, &fehler)) ui::MsgBox(fehler, ui::vbExclamation, QStringLiteral("Hinweis"));
+  // where to print is asked first, while nothing is held: a question left standing keeps no
+  // file from the other workstations, and cancelled it cancels nothing
+  bool nurAuswahl = false;
+  const std::unique_ptr<QPrinter> drucker = DruckerFragen(&nurAuswahl);
+  if (drucker) {
+    bool gedruckt = false;
+    QString druckfehler;
+    core::WieGezeigt(
+        [&] {
+          try {
+            const auto drucken = [&] { return gedruckt = Ausdrucken(*drucker, nurAuswahl, &druckfehler); };
+            if (BelegStornieren(beleg, gezeigt, drucken)) return;
+          } catch (const db::Fehler& e) {
+            // a refusal comes before the slip; a file that fails once the slip is out is said as such
+            if (!gedruckt) throw;
+            throw db::Fehler(QStringLiteral("Die Stornierung wurde gedruckt, aber der %1 wurde nicht storniert: %2")
+                                 .arg(Belegname(beleg), e.meldung()));
+          }
+          ui::MsgBox((druckfehler.isEmpty() ? QStringLiteral("Die Stornierung wurde nicht gedruckt.") : druckfehler) +
+                         QStringLiteral(" Der %1 wurde nicht storniert.").arg(Belegname(beleg)),
+                     ui::vbExclamation, QStringLiteral("Hinweis"));
+        },
+        nullptr);
   }
+  // the list as it is now: without the receipt, or showing what changed it
   if (aktualisieren) aktualisieren();
   close();
 }
@@ -161,9 +192,11 @@ void BuchungEinsehen(int64_t beleg) {
   DlgPrintConf3::ModalZeigen();
 }
 
-void BuchungStornieren(int64_t beleg, std::function<void()> aktualisieren) {
-  const std::optional<Gastbeleg> b = Lesen(beleg);
-  if (!b) return;
+void BuchungStornieren(int64_t beleg, const core::Gezeigt& gezeigt, std::function<void()> aktualisieren) {
+  // the slip shows the receipt as the list showed it, and only while it is stored so
+  std::optional<Gastbeleg> b;
+  if (!core::WieGezeigt([&] { b = BelegWieGezeigt(gezeigt, beleg, QStringLiteral("storniert")); }, aktualisieren) || !b)
+    return;
   QString fehler;
   if (!StornoErlaubt(*b, &fehler)) {
     ui::MsgBox(fehler, ui::vbExclamation, QStringLiteral("Hinweis"));
@@ -175,6 +208,7 @@ void BuchungStornieren(int64_t beleg, std::function<void()> aktualisieren) {
     return;
   }
   d->beleg = beleg;
+  d->gezeigt = gezeigt;
   d->aktualisieren = std::move(aktualisieren);
   DlgPrintConf4::ModalZeigen();
 }

@@ -3,18 +3,24 @@
 //   DlgPrintConf2 "Bestätigung Drucken": the rental's receipt; "Drucken" stores the rental
 //     (dlgplatzmiete::Speichern), then prints; "Abbrechen" asks first.
 //   DlgPrintConf3 "Bestätigung Drucken": a stored receipt again.
-//   DlgPrintConf4 "Stornierung Drucken": the cancellation receipt; once printed, the receipt
-//     whose number its opener passed is deleted and the opener's list refreshed.
+//   DlgPrintConf4 "Stornierung Drucken": the cancellation receipt of a receipt as its list
+//     showed it; "Drucken" asks where to print first, then in one transaction checks that the
+//     receipt is still as shown, cancels it and prints the slip, so that a slip is printed only
+//     for a cancellation that holds and a receipt is cancelled only with its slip printed; the
+//     opener's list is filled anew.
 #pragma once
 
 #include "core/Fenster.h"
+#include "core/model/Gezeigt.h"
 
 #include <QDialog>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QLabel;
+class QPrinter;
 class QPushButton;
 class RichTextBox;
 
@@ -41,6 +47,12 @@ class Quittungsdruck : public QDialog {
   // The print step: the print dialog (cancelling counts as not printed), two copies when
   // ticked, the selection or the whole page. True when the page was printed.
   bool Drucken();
+  // Its two halves. Where to print: the print dialog, two copies when ticked, and without a
+  // printer the question for a PDF file; none when one of them was cancelled. `nurAuswahl`
+  // gets whether only the selection is to be printed.
+  std::unique_ptr<QPrinter> DruckerFragen(bool* nurAuswahl);
+  // The page (or its selection) printed there; false with the error text when it was not.
+  bool Ausdrucken(QPrinter& drucker, bool nurAuswahl, QString* fehler);
   void Command3_Click();  // "Speichern unter"
 
  protected:
@@ -67,15 +79,20 @@ class DlgPrintConf4 : public Quittungsdruck, public core::EinzelFenster<DlgPrint
   Q_OBJECT
  public:
   DlgPrintConf4();
-  // The receipt to cancel and what refreshes its opener's list afterwards.
+  // The receipt to cancel, as its list showed it, and what fills its opener's list anew
+  // afterwards.
   int64_t beleg = 0;
+  core::Gezeigt gezeigt;
   std::function<void()> aktualisieren;
   void Command1_Click() override;
 };
 
 // The context entries on a stored receipt: the reprint (DlgPrintConf3) and the cancellation
-// (DlgPrintConf4, refused for a receipt transferred to the journal), shown modal.
+// (DlgPrintConf4), shown modal. The cancellation's slip shows the receipt as its list showed
+// it (`gezeigt`); one changed or deleted elsewhere since is refused before the slip is shown,
+// naming it and its changed columns, and the list filled anew (`aktualisieren`); one
+// transferred to the journal is refused too.
 void BuchungEinsehen(int64_t beleg);
-void BuchungStornieren(int64_t beleg, std::function<void()> aktualisieren);
+void BuchungStornieren(int64_t beleg, const core::Gezeigt& gezeigt, std::function<void()> aktualisieren);
 
 }  // namespace guests

@@ -27,9 +27,12 @@ void DiensteRegistrieren() {
   d.registrieren(e::mousemenu2_newentry, [] { HafenkennzahlNeu(); });
   d.registrieren(e::mousemenu2_haflosch, [] { HafenkennzahlEntfernen(); });
   // the receipt entries of the overviews' menu mnu2, on the pressed row's receipt
-  d.registrieren(e::mousemenu2_busehen, [](int64_t beleg, std::function<void()>) { BuchungEinsehen(beleg); });
+  d.registrieren(e::mousemenu2_busehen,
+                 [](int64_t beleg, const core::Gezeigt&, std::function<void()>) { BuchungEinsehen(beleg); });
   d.registrieren(e::mousemenu2_bustorno,
-                 [](int64_t beleg, std::function<void()> auffrischen) { BuchungStornieren(beleg, std::move(auffrischen)); });
+                 [](int64_t beleg, const core::Gezeigt& gezeigt, std::function<void()> auffrischen) {
+                   BuchungStornieren(beleg, gezeigt, std::move(auffrischen));
+                 });
   d.registrieren(e::Gaesteuebersicht, [] { Gaesteuebersicht::ModalZeigen(); });
   d.registrieren(e::Gaesteuebersicht2, [] { Gaesteuebersicht2::ModalZeigen(); });
   // opened in the month view, tab 1 still chosen

@@ -404,6 +404,7 @@ void GaesteuebersichtFenster::gesamtlisteFuellen(bool mitRoh) {
   Breiten(Grid1, GesamtlisteBreiten(Grid1->Width()));
   Grid1->ZellenSetzen(std::move(l->liste));
   Grid1->setRedraw(true);
+  belege_ = std::move(l->gezeigt);
   if (mitRoh) {
     GridH->setRedraw(false);
     GridH->setCols(spalten::gaeste::gaeste::Spaltenanzahl);
@@ -416,6 +417,7 @@ void GaesteuebersichtFenster::gesamtliste() { gesamtlisteFuellen(zweites_); }
 
 void GaesteuebersichtFenster::aktualisierung10() {
   Grid1->Clear();
+  belege_ = {};
   core::AktionAusfuehren([this] { gesamtlisteFuellen(false); });
 }
 
@@ -437,6 +439,7 @@ void GaesteuebersichtFenster::Command2_Click() {
   Grid1->setColAlignment(-1, grid::flexAlignLeftCenter);
   for (int c = 0; c < 9; ++c) Grid1->setColWidth(c, Anteil(Grid1->Width(), kProzent[static_cast<size_t>(c)]));
   Grid1->ZellenSetzen(std::move(zellen));
+  belege_ = std::move(l->gezeigt);
 }
 
 void GaesteuebersichtFenster::Grid1_MouseDown(int knopf, int zeile) {
@@ -448,8 +451,10 @@ void GaesteuebersichtFenster::Grid1_MouseDown(int knopf, int zeile) {
   core::ProgrammZustand& p = core::P();
   p.sGastZeile = QString::number(zeile);
   if (knopf != 2) return;
-  // the entries act on this row's receipt and refresh this window after a cancellation
+  // the entries act on this row's receipt as the list shows it and refresh this window after
+  // a cancellation or its refusal
   p.lGastBeleg = Grid1->TextMatrix(zeile, gesamtspalte::Beleg).toLongLong();
+  p.gastBelegGezeigt = belege_.Teil({db::Value(qint64(p.lGastBeleg))});
   QPointer<GaesteuebersichtFenster> fenster(this);
   p.gastUebersichtAuffrischen = [fenster] {
     if (fenster) fenster->aktualisierung10();

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "core/Fenster.h"
+#include "core/model/Gezeigt.h"
 #include "guests/model/Uebersicht.h"
 
 #include <QDialog>
@@ -51,7 +52,7 @@ class GaesteuebersichtFenster : public QDialog {
   void schaltersetzen20();  // the check boxes from sSchalter
   void monatsfrage();       // the month list from the query "Monatsauswertung" (nothing calls it)
   void monatsfrage2();      // its step-by-step variant with messages (nothing calls it)
-  void aktualisierung10();  // the total list emptied and filled again (after a cancellation)
+  void aktualisierung10();  // the total list emptied and filled again (after a cancellation or its refusal)
   void monatsfrage3();      // the month list from the total list
   void zeiger();            // the month controls shown, the tab left as it is
   void anzgri20();          // the annual overview's headings
@@ -115,6 +116,9 @@ class GaesteuebersichtFenster : public QDialog {
   QWidget* einstellungen_;  // the settings band
   // the controls of the total list, of the monthly evaluation, and none (the other tabs)
   QWidget *knoepfeGesamt_, *knoepfeMonat_, *knoepfeLeer_;
+  // every column of the receipts the total list shows, from its last fill: what the row
+  // menu's entries act on
+  core::Gezeigt belege_;
 };
 
 class Gaesteuebersicht : public GaesteuebersichtFenster, public core::EinzelFenster<Gaesteuebersicht> {

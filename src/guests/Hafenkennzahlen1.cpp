@@ -106,7 +106,7 @@ void Hafenkennzahlen1::Command4_Click() {
 // The list from the table; the code column takes `kennzahlAnteil` of the list's width.
 void Hafenkennzahlen1::fuellen(double kennzahlAnteil) {
   core::AktionAusfuehren([&] {
-    const QList<Hafenkennzahl> liste = HafenkennzahlenLesen();
+    const QList<Hafenkennzahl> liste = HafenkennzahlenLesen(&gezeigt_);
     grid::FlexGrid& g = *Tabelle1;
     g.setRedraw(false);
     g.Clear();
@@ -143,11 +143,12 @@ void Hafenkennzahlen1::Tabelle1_MouseDown(int knopf, int zeile) {
 }
 
 void Hafenkennzahlen1::NeuMarkieren() {
-  stand_ = core::Satzstand(QStringLiteral("kennzahlen"), QStringLiteral("ID"),
-                            {QStringLiteral("Kennzahl"), QStringLiteral("Hafenbezeichnung")});
+  stand_.Vergessen();
   if (Text3->text().isEmpty()) return;
+  // the entry as the list shows it, not as stored at the click: its change compares with that
   core::AktionAusfuehren([&] {
-    if (!stand_.Merken(core::P().dbMarina, db::Value(qint64(Text3->text().toLongLong())))) return;
+    stand_ = HafenkennzahlStand(gezeigt_, Text3->text().toLongLong());
+    if (!stand_.Gemerkt()) return;
     Text1->setText(stand_.Wert(QStringLiteral("Hafenbezeichnung")).toString());
     Text2->setText(stand_.Wert(QStringLiteral("Kennzahl")).toString());
   });
@@ -290,10 +291,14 @@ void HafenkennzahlEntfernen() {
                  QStringLiteral("Hinweis")) != ui::vbYes)
     return;
   const QString schluessel = liste ? liste->Text3->text() : QString();
-  QString fehler;
-  if (!schluessel.isEmpty() && !HafenkennzahlLoeschen(schluessel.toLongLong(), &fehler, liste ? &liste->Stand() : nullptr))
-    ui::MsgBox(fehler, ui::vbExclamation);
-  if (liste) liste->refresher();
+  // an entry changed or deleted elsewhere since the list showed it is not deleted, and said so;
+  // the list then shows what is stored, nothing marked, so the next press acts on that
+  if (!schluessel.isEmpty())
+    core::WieGezeigt([&] { HafenkennzahlLoeschen(schluessel.toLongLong(), liste->Gezeigte()); }, nullptr);
+  if (liste) {
+    liste->refresher();
+    liste->AuswahlLeeren();
+  }
 }
 
 }  // namespace guests

@@ -1,10 +1,13 @@
 // "Hafenkennzahl Definition": the harbour codes (kennzahlen of marina.mdb) in a list, printed
 // on request; "Bezeichnung Ändern" (hbezaendern) types a new or a changed entry. The list's
-// menu mnu1 acts on the entry marked by the last click on a row (Text1 to Text3).
+// menu mnu1 acts on the entry marked by the last click on a row (Text1 to Text3), as the list
+// showed it: an entry another workstation changed since the fill is neither changed nor
+// deleted, the refusal names it with what changed and the list is filled anew.
 #pragma once
 
-#include "core/model/Satzstand.h"
 #include "core/Fenster.h"
+#include "core/model/Gezeigt.h"
+#include "core/model/Satzstand.h"
 
 #include <QDialog>
 
@@ -37,9 +40,13 @@ class Hafenkennzahlen1 : public QDialog, public core::EinzelFenster<Hafenkennzah
   void Command2_Click();
   // The marked entry empty again (after an entry was stored).
   void AuswahlLeeren();
-  // The marked entry's row as it was marked; the change refuses another workstation's edit since.
+  // The marked entry's row as the list showed it; the change refuses another workstation's
+  // edit since.
   const core::Satzstand& Stand() const { return stand_; }
-  // Marks the entry with that key afresh from the stored row (after a refused change).
+  // Every column of the entries the list shows, from its last fill.
+  const core::Gezeigt& Gezeigte() const { return gezeigt_; }
+  // Marks the entry whose key Text3 holds afresh as the list shows it (after a refill: a
+  // refused change shows the stored values).
   void NeuMarkieren();
 
   grid::FlexGrid* Tabelle1;
@@ -50,6 +57,7 @@ class Hafenkennzahlen1 : public QDialog, public core::EinzelFenster<Hafenkennzah
 
  private:
   void fuellen(double kennzahlAnteil);
+  core::Gezeigt gezeigt_;
   core::Satzstand stand_;
 };
 

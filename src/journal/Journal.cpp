@@ -775,7 +775,7 @@ void JournalRegistrieren() {
     if (j->Text14->text().isEmpty()) return;
     const qint64 nr = j->Text14->text().toLongLong();
     // the entry as the list shows it while the question stands
-    core::Listenstand gezeigt;
+    core::Gezeigt gezeigt;
     if (!core::AktionAusfuehren([&] { gezeigt = EintragGezeigt(VrsgOeffnen(core::P().sDatenverzeichnis), nr); })) return;
     if (ui::MsgBox(QStringLiteral("Wollen Sie den Datendatz wirklich Löschen?"), ui::vbYesNo, QStringLiteral("Hinweis")) !=
         ui::vbYes)

@@ -375,19 +375,19 @@ void DlgSchliessplan::GruppeBearbeiten() {
   DlgKeyDef::Zeigen(GruppeIdAn(lMenueSpalte), lMenueZeile);
 }
 
-core::Listenstand DlgSchliessplan::LoeschStand(bool gruppe) const {
+core::Gezeigt DlgSchliessplan::LoeschStand(bool gruppe) const {
   const int64_t id = gruppe ? GruppeIdAn(lMenueSpalte) : ZylinderIdAn(lMenueZeile);
-  return id == 0 ? core::Listenstand() : locking::LoeschStand(core::P().dbMarina, gruppe, id);
+  return id == 0 ? core::Gezeigt() : locking::LoeschStand(core::P().dbMarina, gruppe, id);
 }
 
-void DlgSchliessplan::ZylinderLoeschen(bool positionBehalten, const core::Listenstand* gezeigt) {
+void DlgSchliessplan::ZylinderLoeschen(bool positionBehalten, const core::Gezeigt* gezeigt) {
   LoeschenAusfuehren(false, positionBehalten, gezeigt);
 }
-void DlgSchliessplan::GruppeLoeschen(bool positionBehalten, const core::Listenstand* gezeigt) {
+void DlgSchliessplan::GruppeLoeschen(bool positionBehalten, const core::Gezeigt* gezeigt) {
   LoeschenAusfuehren(true, positionBehalten, gezeigt);
 }
 
-void DlgSchliessplan::LoeschenAusfuehren(bool gruppe, bool positionBehalten, const core::Listenstand* gezeigt) {
+void DlgSchliessplan::LoeschenAusfuehren(bool gruppe, bool positionBehalten, const core::Gezeigt* gezeigt) {
   const int64_t id = gruppe ? GruppeIdAn(lMenueSpalte) : ZylinderIdAn(lMenueZeile);
   if (id == 0) return;  // nothing at the clicked place
   auto& p = core::P();

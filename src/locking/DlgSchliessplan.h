@@ -79,9 +79,9 @@ class DlgSchliessplan : public QDialog, public core::EinzelFenster<DlgSchliesspl
   void GruppeBearbeiten();
   // The cylinder (gruppe: the key group) at the cell of the menu as the plan shows it, taken
   // before the delete's question; the delete then takes it only as it was.
-  core::Listenstand LoeschStand(bool gruppe) const;
-  void ZylinderLoeschen(bool positionBehalten, const core::Listenstand* gezeigt = nullptr);
-  void GruppeLoeschen(bool positionBehalten, const core::Listenstand* gezeigt = nullptr);
+  core::Gezeigt LoeschStand(bool gruppe) const;
+  void ZylinderLoeschen(bool positionBehalten, const core::Gezeigt* gezeigt = nullptr);
+  void GruppeLoeschen(bool positionBehalten, const core::Gezeigt* gezeigt = nullptr);
   // The cell the last context menu was opened on (-1, -1 after load).
   void MenueZelleSetzen(int spalte, int zeile) {
     lMenueSpalte = spalte;
@@ -124,7 +124,7 @@ class DlgSchliessplan : public QDialog, public core::EinzelFenster<DlgSchliesspl
   void Fokus(grid::CellGrid* g);
   double ClientTwipsBreite() const;
   double ClientTwipsHoehe() const;
-  void LoeschenAusfuehren(bool gruppe, bool positionBehalten, const core::Listenstand* gezeigt);
+  void LoeschenAusfuehren(bool gruppe, bool positionBehalten, const core::Gezeigt* gezeigt);
 
   SchliessplanDaten daten_;
   std::vector<int64_t> iZylinderID;  // row -> cylinder id

@@ -91,7 +91,7 @@ void AmSchliessplan(F f) {
 // "löschen" of a cylinder's or key group's menu on the locking plan: the row as the plan shows
 // it while the question stands is the row deleted, or nothing.
 void SchliessplanLoeschen(bool gruppe, bool positionBehalten) {
-  core::Listenstand gezeigt;
+  core::Gezeigt gezeigt;
   AmSchliessplan([&](DlgSchliessplan* w) { gezeigt = w->LoeschStand(gruppe); });
   if (!Sicherheitsabfrage(gruppe ? T("Wollen Sie diese Schlüsselgruppe wirklich löschen?")
                                  : T("Wollen Sie diesen Zylinder wirklich löschen?")))

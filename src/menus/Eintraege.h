@@ -22,7 +22,8 @@ void LiegeplatzEintraege(Aktionen& a);
 // The layer menu of the layer browser.
 void LayerEintraege(Aktionen& a);
 // The receipt entries of mnu2 ("Buchung Einsehen", "Buchung Stornieren"): they act on the row
-// the guest overview recorded before it popped the menu (lGastBeleg, its refresh).
+// the guest overview recorded before it popped the menu (lGastBeleg, the receipt as shown
+// gastBelegGezeigt, its refresh).
 void GastEintraege(Aktionen& a);
 
 // Called by the popping step for menu4 and menu14: remembers the berth of the selected

@@ -10,7 +10,8 @@ void GastEintraege(Aktionen& a) {
     a.insert(eintrag.name.toString(), Aktion{[eintrag] {
                                                auto& p = core::P();
                                                if (p.lGastBeleg == 0) return;
-                                               p.dienste.aufrufen(eintrag, p.lGastBeleg, p.gastUebersichtAuffrischen);
+                                               p.dienste.aufrufen(eintrag, p.lGastBeleg, p.gastBelegGezeigt,
+                                                                 p.gastUebersichtAuffrischen);
                                              },
                                              eintrag.name.toString()});
   }

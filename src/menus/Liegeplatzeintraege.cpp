@@ -5,6 +5,7 @@
 // Liegeplatz.ID, found by the object's PrimaryID); each of their entries positions
 // rsLiegeplatz on that berth before it reads the row or opens a dialog, so a cursor moved in
 // between (a list, another selection) does not change the berth acted on.
+#include "core/Aktion.h"
 #include "core/PlanFenster.h"
 #include "core/frmMain.h"
 #include "core/model/Dienste.h"
@@ -14,6 +15,7 @@
 #include "db/Spalten.h"
 #include "menus/Eintraege.h"
 #include "plan/PlanHelfer.h"
+#include "plan/model/Liegeplatzloeschung.h"
 #include "plan/model/Umfaerben.h"
 #include "platform/map/Map.h"
 #include "platform/map/MapControl.h"
@@ -84,7 +86,10 @@ void PlanDatenblatt(bool mitBoxxer) {
   if (p.bStammdatenZeigen) StammdatenZeigen();
 }
 
-// "Mieter Ausbuchen" (menu14) and "Mieter Ausbuchen/Freistellung" (menu4, guarded).
+// "Mieter Ausbuchen" (menu14) and "Mieter Ausbuchen/Freistellung" (menu4, guarded): the tenant
+// the status bar showed when the berth was selected. A berth changed since is named at once,
+// after the question, and the status bar shows it anew; the reason dialog takes the berth as
+// shown along, so that its booking out refuses a change made while it stands.
 void Ausbuchen(bool waechter) {
   if (waechter && Verweigert()) return;
   if (!Positionieren(g_platz)) return;
@@ -95,7 +100,17 @@ void Ausbuchen(bool waechter) {
   if (ui::MsgBox(QStringLiteral("....Sind Sie Sicher ?"), ui::vbYesNo + ui::vbQuestion,
                  QStringLiteral("Mieter Ausbuchen")) != ui::vbYes)
     return;
-  core::P().dienste.aufrufen(e::DLGAusbuchen, g_platz);
+  const int64_t id = g_platz;
+  core::WieGezeigt(
+      [id] {
+        auto& p = core::P();
+        const db::Value schluessel(static_cast<qint64>(id));
+        const core::Gezeigt gezeigt = plan::AusgewaehlteLiegeplaetze().Teil({schluessel});
+        gezeigt.Pruefen(p.dbMarina, schluessel, core::Liegeplatzname(gezeigt.Stand(), schluessel),
+                        QStringLiteral("ausgebucht"));
+        p.dienste.aufrufen(e::DLGAusbuchen, id, gezeigt);
+      },
+      plan::AuswahlNeuZeigen);
 }
 
 // "aus Platztauschliste" (menu14) and "aus Platztausch" (menu4, guarded).
@@ -116,26 +131,31 @@ void ImDatenblatt(bool waechter) {
   ui::MsgBox(QStringLiteral("Bitte Funktion im Datenblatt ausführen!"));
 }
 
-// "löschen": the selected berths on "Liegeplatz" of the current plan, rows and polygons.
+// "löschen": the selected berths on "Liegeplatz" of the current plan, rows and polygons, only
+// as the selection showed them when they were selected (the status bar's fill); a berth changed
+// since is named, nothing is deleted, and the status bar shows the selection anew.
 void Loeschen() {
   if (Verweigert()) return;
-  // the berths as the plan and the status bar show them while the question stands
-  const core::Listenstand gezeigt = plan::AusgewaehlteLiegeplaetze();
   if (ui::MsgBox(QStringLiteral("Wollen Sie diesen Liegeplatz wirklich löschen?"), ui::vbYesNo + ui::vbQuestion,
                  QStringLiteral("Sicherheitsabfrage")) != ui::vbYes)
     return;
-  auto& p = core::P();
-  bool ok = true;
-  const QString id = plan::LiegeplatzDatenLoeschen(gezeigt, &ok).trimmed();
-  // a berth shown on a status layer is no object of "Liegeplatz": nothing was deleted, and
-  // nothing is taken off the plan or saved; nor when a berth changed elsewhere since
-  if (!ok || id.isEmpty()) return;
-  p.vPrimaryID = id;
-  if (core::PlanFenster* f = plan::AktuellerPlan()) f->Map1->Objects().Remove(id);
-  plan::PlaeneSpeichern(false);
+  core::WieGezeigt(
+      [] {
+        auto& p = core::P();
+        bool ok = true;
+        const QString id = plan::LiegeplatzDatenLoeschen(plan::AusgewaehlteLiegeplaetze(), &ok).trimmed();
+        // a berth shown on a status layer is no object of "Liegeplatz": nothing was deleted, and
+        // nothing is taken off the plan or saved
+        if (!ok || id.isEmpty()) return;
+        p.vPrimaryID = id;
+        if (core::PlanFenster* f = plan::AktuellerPlan()) f->Map1->Objects().Remove(id);
+        plan::PlaeneSpeichern(false);
+      },
+      plan::AuswahlNeuZeigen);
 }
 
-// "Freigabe Aufheben": the berth is no longer released for guests.
+// "Freigabe Aufheben": the berth is no longer released for guests, only as the status bar
+// showed it when it was selected.
 void FreigabeAufheben() {
   if (Verweigert()) return;
   if (!Positionieren(g_platz)) return;
@@ -150,12 +170,22 @@ void FreigabeAufheben() {
                      QStringLiteral(" wirklich aufheben?"),
                  ui::vbYesNo + ui::vbQuestion, QStringLiteral("Hinweis")) != ui::vbYes)
     return;
-  QString fehler;
-  if (!core::FreigabeAufheben(g_platz, &fehler)) {
-    ui::MsgBox(fehler, ui::vbExclamation);
-    return;
-  }
-  core::P().dienste.aufrufen(e::dlgPlatzfreigabe_GrafikUPDATE2, g_platz);
+  const int64_t id = g_platz;
+  core::WieGezeigt(
+      [id, platz] {
+        auto& p = core::P();
+        db::Transaktion t(p.dbMarina);
+        plan::AusgewaehlteLiegeplaetze().Pruefen(p.dbMarina, db::Value(static_cast<qint64>(id)),
+                                                 QStringLiteral("Liegeplatz ") + platz, QStringLiteral("geändert"));
+        QString fehler;
+        if (!core::FreigabeAufheben(id, &fehler)) {
+          ui::MsgBox(fehler, ui::vbExclamation);
+          return;
+        }
+        t.commit();
+        p.dienste.aufrufen(e::dlgPlatzfreigabe_GrafikUPDATE2, id);
+      },
+      plan::AuswahlNeuZeigen);
 }
 
 // "Platz Vermieten" of menu4: the guest rental for a berth that is free for guests.
@@ -172,30 +202,45 @@ void PlatzVermieten() {
 }
 
 // "Liegeplätze Belegen" / "Freigeben": GastBelegt of every berth whose number a selected object of a plan carries, in one
-// transaction; then the selections move onto the status layer and "Liegeplatz" is active again.
+// transaction, only as each plan's selection showed the berths (a berth changed since writes nothing and is named, the
+// selections are shown anew); then the selections move onto the status layer and "Liegeplatz" is active again.
 void PlaetzeSetzen(bool belegen) {
   if (Verweigert()) return;
   auto& p = core::P();
-  QList<int64_t> ids;
-  for (int i = 0; i < p.iPlanAnzahl; ++i) {
-    core::PlanFenster* f = p.frmPlan[static_cast<size_t>(i)];
-    if (!f) continue;
-    for (map::MapObject o : f->Map1->Objects()) {
-      if (!o.IsSelected()) continue;
-      const QString pid = o.PrimaryID();
-      p.vPrimaryID = pid;
-      if (pid.trimmed().isEmpty()) continue;
-      db::Recordset rs = p.dbMarina.OpenRecordset(QStringLiteral("SELECT ID FROM Liegeplatz WHERE RNummer = ?"),
-                                                  {db::Value(vb::Val(pid))}, db::Art::Snapshot);
-      for (; !rs.Eof(); rs.MoveNext()) ids << rs(0).toLongLong();
-    }
-  }
-  QString fehler;
-  const bool ok = ids.isEmpty() || (belegen ? core::PlaetzeBelegen(ids, &fehler) : core::PlaetzeFreigeben(ids, &fehler));
-  if (!ok) {
-    ui::MsgBox(fehler, ui::vbExclamation);
-    return;
-  }
+  bool geschrieben = false;
+  core::WieGezeigt(
+      [&p, belegen, &geschrieben] {
+        db::Transaktion t(p.dbMarina);
+        QList<int64_t> ids;
+        for (int i = 0; i < p.iPlanAnzahl; ++i) {
+          core::PlanFenster* f = p.frmPlan[static_cast<size_t>(i)];
+          if (!f) continue;
+          QStringList nummern;
+          for (map::MapObject o : f->Map1->Objects()) {
+            if (!o.IsSelected()) continue;
+            const QString pid = o.PrimaryID();
+            p.vPrimaryID = pid;
+            if (!pid.trimmed().isEmpty()) nummern << pid;
+          }
+          if (nummern.isEmpty()) continue;
+          const core::Gezeigt gezeigt = plan::AusgewaehlteLiegeplaetze(f);
+          if (const QString abgelehnt = plan::AuswahlPruefen(p.dbMarina, gezeigt, nummern, QStringLiteral("geändert"),
+                                                             QStringLiteral("Die Liegeplätze bleiben, wie sie sind."));
+              !abgelehnt.isEmpty())
+            throw db::Konflikt(abgelehnt);
+          const core::Gezeigt zeilen = plan::ZeilenDerPolygone(gezeigt, nummern);
+          for (const db::Value& k : zeilen.Stand().Schluesselliste()) ids << k.toLongLong();
+        }
+        QString fehler;
+        if (!ids.isEmpty() && !(belegen ? core::PlaetzeBelegen(ids, &fehler) : core::PlaetzeFreigeben(ids, &fehler))) {
+          ui::MsgBox(fehler, ui::vbExclamation);
+          return;
+        }
+        t.commit();
+        geschrieben = true;
+      },
+      plan::AuswahlNeuZeigen);
+  if (!geschrieben) return;
   const plan::Karten k = plan::FensterKarten();
   const QString ziel = belegen ? QStringLiteral("Liegeplatz_BELEGT") : QStringLiteral("Liegeplatz_FREI");
   for (int i = 0; i < k.anzahl; ++i) {

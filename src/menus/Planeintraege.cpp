@@ -1,5 +1,6 @@
 // The entries acting on the plan drawing itself: drawing tools, paths, texts, PC and camera
 // symbols, the plan list of the plan management, provisional berth points and the marking.
+#include "core/Aktion.h"
 #include "core/PlanFenster.h"
 #include "core/model/Programm.h"
 #include "menus/Eintraege.h"
@@ -36,16 +37,19 @@ void TextZeichnenStarten() {
   plan::WerkzeugSchalten(20, true);
 }
 
-// Deletes the selected symbols of the current plan after the question.
+// Deletes the selected symbols of the current plan after the question; berths among them only
+// as the selection showed them when they were selected.
 void SymboleLoeschen(const QString& frage) {
-  // berths among the selected symbols are deleted only as the question found them
-  const core::Listenstand gezeigt = plan::AusgewaehlteLiegeplaetze();
   if (!Sicher(frage)) return;
-  bool ok = true;
-  core::P().vPrimaryID = plan::LiegeplatzDatenLoeschen(gezeigt, &ok);
-  if (!ok) return;
-  Befehl(map::MapBefehl::AuswahlLoeschen);
-  plan::PlaeneSpeichern(false);
+  core::WieGezeigt(
+      [] {
+        bool ok = true;
+        core::P().vPrimaryID = plan::LiegeplatzDatenLoeschen(plan::AusgewaehlteLiegeplaetze(), &ok);
+        if (!ok) return;
+        Befehl(map::MapBefehl::AuswahlLoeschen);
+        plan::PlaeneSpeichern(false);
+      },
+      plan::AuswahlNeuZeigen);
 }
 
 }  // namespace

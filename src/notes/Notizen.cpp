@@ -225,7 +225,7 @@ bool Notizen::NotizenOeffnen(db::Database& d) {
 void Notizen::datenbanklesen() {
   QList<QStringList> liste;
   db::Database d;
-  if (NotizenOeffnen(d)) core::AktionAusfuehren([&] { liste = Notizliste(d); });
+  if (NotizenOeffnen(d)) core::AktionAusfuehren([&] { liste = Notizliste(d, &gezeigt_); });
   Fuellen(grid100, Notizkoepfe(), liste);
   Spaltenanteile::anwenden(grid100, {7, 15, 12, 5, 6, 70});
   grid100->setColWidth(6, 0);
@@ -248,9 +248,16 @@ void Notizen::grid100_Click(int zeile) {
 bool Notizen::NotizZeigen(int64_t nr) {
   db::Database d;
   if (!NotizenOeffnen(d)) return true;  // named already
-  // the boxes show the note as stored now, the very values its save is checked against
-  core::Satzstand s = NotizStand(d, nr);
+  // the boxes show the note as the list shows it, the very values its save and its delete are
+  // checked against; one deleted elsewhere since is said at once
+  core::Satzstand s = NotizStand(d, gezeigt_, nr);
   if (!s.Gemerkt()) return false;
+  try {
+    core::Satzstand::Vorhanden(d, QStringLiteral("Protokoll"), QStringLiteral("Nr"),
+                               db::Value(static_cast<qint64>(nr)));
+  } catch (const db::Geloescht&) {
+    return false;
+  }
   stand_ = s;
   namespace P = spalten::notizen::Protokoll;
   const db::Value erledigt = s.Wert(P::Erledigt.name.toString());
@@ -276,10 +283,11 @@ void Notizen::Command38_Click() {
   try {
     s = NotizSpeichern(d, nr, Text19->text(), text, Check2->isChecked(), QDate::currentDate(), &stand_);
   } catch (const db::Konflikt& k) {
-    // changed at another workstation since it was loaded: nothing written; the boxes keep the
-    // user's entries unless the user asks for the stored values
-    if (core::KonfliktMelden(k.meldung()) && !NotizZeigen(*nr)) core::GeloeschtMelden(db::Geloescht::Text());
+    // changed at another workstation since the list showed it: nothing written; the boxes keep
+    // the user's entries unless the user asks for the stored values
+    const bool zeigen = core::KonfliktMelden(k.meldung());
     datenbanklesen();
+    if (zeigen && !NotizZeigen(*nr)) core::GeloeschtMelden(db::Geloescht::Text());
     return;
   }
   switch (s) {
@@ -309,12 +317,14 @@ void Notizen::Command39_Click() {
     ui::MsgBox(QStringLiteral("keine Notiz zum Löschen gewählt!"), ui::vbOKOnly);
     return;
   }
-  if (!NotizLoeschen(d, *nr)) {
-    // deleted at another workstation meanwhile: said so; the boxes keep what they show
-    core::GeloeschtMelden(db::Geloescht::Text());
-    datenbanklesen();
+  // changed or deleted at another workstation since the list showed it: said so, nothing
+  // deleted; the list shows what is stored, and the boxes the note as it now is
+  if (!core::WieGezeigt([&] { NotizLoeschen(d, *nr, gezeigt_); },
+                        [&] {
+                          datenbanklesen();
+                          NotizZeigen(*nr);
+                        }))
     return;
-  }
   stand_.Vergessen();
   Text17->clear();
   Text18->clear();

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "core/Fenster.h"
+#include "core/model/Gezeigt.h"
 #include "core/model/Satzstand.h"
 #include "crane/Preiszeilen.h"
 #include "notes/model/Grundriss.h"
@@ -132,11 +133,12 @@ class Notizen : public QDialog, public crane::Kundenfelder, public core::EinzelF
   // notizen.mdb; false after a message naming it. The file is opened on first use and kept
   // while the window is open, so that a loaded note is watched until its save.
   bool NotizenOeffnen(db::Database& d);
-  // The boxes from the stored note `nr` and its kept state; false when it is gone.
+  // The boxes from the note `nr` as the list shows it and its kept state; false when it is gone.
   bool NotizZeigen(int64_t nr);
 
   db::Database gaeste_;
   db::Database notizen_;
+  core::Gezeigt gezeigt_;  // every column of the notes the list shows, from its last fill
   core::Satzstand stand_;  // the loaded note as the boxes show it
   int gedrueckt1_ = 0;
   int gedrueckt2_ = 0;

@@ -188,16 +188,20 @@ bool LiegeplatzOeffnen() {
   return gefunden;
 }
 
-core::Listenstand AusgewaehlteLiegeplaetze() {
-  auto& p = core::P();
-  QStringList ids;
-  if (core::PlanFenster* f = AktuellerPlan())
-    for (const map::MapObject& o : AusgewaehlteAufLayer(f->Map1, QStringLiteral("Liegeplatz"), true, p.hLiegeplatzLayer))
-      ids << o.PrimaryID();
-  return LiegeplaetzeDerPolygone(p.dbMarina, ids);
+core::Gezeigt AusgewaehlteLiegeplaetze(core::PlanFenster* f) {
+  const auto* d = dynamic_cast<const frmDocument*>(f ? f : AktuellerPlan());
+  return d ? d->GezeigteLiegeplaetze() : core::Gezeigt();
 }
 
-QString LiegeplatzDatenLoeschen(const core::Listenstand& gezeigt, bool* ok) {
+void AuswahlNeuZeigen() {
+  core::PlanFenster* aktuell = AktuellerPlan();
+  for (const core::PlanEintrag& eintrag : core::Plaene())
+    if (auto* d = dynamic_cast<frmDocument*>(eintrag.fenster); d && eintrag.fenster != aktuell) d->AuswahlZeigen(true);
+  // the current plan last: its selection is the one the status bar shows
+  if (auto* d = dynamic_cast<frmDocument*>(aktuell)) d->AuswahlZeigen(true);
+}
+
+QString LiegeplatzDatenLoeschen(const core::Gezeigt& gezeigt, bool* ok) {
   auto& p = core::P();
   return JeAusgewaehltemObjekt(
       QStringLiteral("Liegeplatz"), p.hLiegeplatzLayer,
@@ -206,7 +210,14 @@ QString LiegeplatzDatenLoeschen(const core::Listenstand& gezeigt, bool* ok) {
       },
       QStringLiteral("Die Liegeplatzdaten konnten nicht gelöscht werden."), ok,
       [&] {
-        return LoeschungPruefen(p.dbMarina, gezeigt, QStringLiteral("Die Liegeplätze bleiben auf dem Plan."));
+        // the polygons the delete takes, their rows as the selection showed them
+        QStringList ids;
+        int32_t layer = 0;
+        if (core::PlanFenster* f = AktuellerPlan())
+          for (const map::MapObject& o : AusgewaehlteAufLayer(f->Map1, QStringLiteral("Liegeplatz"), true, layer))
+            ids << o.PrimaryID();
+        return AuswahlPruefen(p.dbMarina, gezeigt, ids, QStringLiteral("gelöscht"),
+                              QStringLiteral("Die Liegeplätze bleiben auf dem Plan."));
       });
 }
 

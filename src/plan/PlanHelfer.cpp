@@ -62,25 +62,26 @@ QString JeAusgewaehltemObjekt(const QString& layer, int32_t& layerHandle,
   core::PlanFenster* f = AktuellerPlan();
   if (!f) return QString();
   QString letzte;
+  QString abgelehnt;
   try {
     db::Transaktion t(p.dbMarina);
-    if (pruefen) {
-      if (const QString abgelehnt = pruefen(); !abgelehnt.isEmpty()) {
-        if (ok) *ok = false;
-        core::GeaendertMelden(abgelehnt);
-        return QString();
+    if (pruefen) abgelehnt = pruefen();
+    if (abgelehnt.isEmpty()) {
+      for (const map::MapObject& o : AusgewaehlteAufLayer(f->Map1, layer, true, layerHandle)) {
+        p.vPrimaryID = o.PrimaryID();
+        je(o.PrimaryID());
+        letzte = o.PrimaryID();
       }
+      t.commit();
     }
-    for (const map::MapObject& o : AusgewaehlteAufLayer(f->Map1, layer, true, layerHandle)) {
-      p.vPrimaryID = o.PrimaryID();
-      je(o.PrimaryID());
-      letzte = o.PrimaryID();
-    }
-    t.commit();
   } catch (const db::Fehler& e) {
     if (ok) *ok = false;
     core::FehlerMelden(fehler + QStringLiteral("\n") + e.meldung());
     return QString();
+  }
+  if (!abgelehnt.isEmpty()) {
+    if (ok) *ok = false;
+    throw db::Konflikt(abgelehnt);  // the transaction has rolled back
   }
   return letzte;
 }

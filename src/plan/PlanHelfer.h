@@ -19,7 +19,7 @@
 //                                     name is closed
 #pragma once
 
-#include "core/model/Listenstand.h"
+#include "core/model/Gezeigt.h"
 #include "platform/map/Map.h"
 
 #include <QString>
@@ -82,15 +82,22 @@ void dbLiegeplatzZeichnen();
 // shows the data sheet (unless bOhneDatenblatt) and the master data (if bStammdatenZeigen).
 // True when the last berth handled was found.
 bool LiegeplatzOeffnen();
-// The rows behind the selected berth polygons of the current plan as they stand now: what a
-// delete asks about, taken before its question.
-core::Listenstand AusgewaehlteLiegeplaetze();
+// The rows behind the selected berth polygons of the plan window `f` (the current plan when
+// none is given) as its selection showed them: each taken when its polygon was selected, with
+// the status bar's read, and kept with the window's selection. None for a window that keeps
+// no record of its selection.
+core::Gezeigt AusgewaehlteLiegeplaetze(core::PlanFenster* f = nullptr);
+// Every plan window's record of its selected berths taken anew, and the status bar filled
+// for the current plan's selection: after a press refused because a berth changed since it
+// was shown, so that the next press acts on what is then shown.
+void AuswahlNeuZeigen();
 // Deletes the rows behind the selected berth polygons of the current plan; returns the
-// PrimaryID of the last polygon handled (empty when none). Only while the rows are still
-// those of `gezeigt` (checked in the delete's transaction): a berth changed, deleted or added
-// elsewhere since deletes nothing, says which and what changed, and gives false in `ok`, so
-// the caller leaves the polygons on the plan.
-QString LiegeplatzDatenLoeschen(const core::Listenstand& gezeigt, bool* ok = nullptr);
+// PrimaryID of the last polygon handled (empty when none). Only while the rows behind them are
+// still those of `gezeigt` (AusgewaehlteLiegeplaetze, checked in the delete's transaction): a
+// berth changed, deleted or added under a polygon elsewhere since deletes nothing and throws
+// db::Konflikt naming each berth and what changed (for core::WieGezeigt), so the caller leaves
+// the polygons on the plan. A database error is shown and gives false in `ok`.
+QString LiegeplatzDatenLoeschen(const core::Gezeigt& gezeigt, bool* ok = nullptr);
 // Creates the missing rows for the berth polygons of all plans, numbering the polygons that
 // have no number (or a number without a row) with new numbers; saves the plans and tells how
 // many rows were created. Returns that number.
@@ -139,8 +146,8 @@ std::vector<map::MapObject> AusgewaehlteAufLayer(map::MapControl* karte, const Q
 // named layer of the current plan (vPrimaryID holds that PrimaryID). Returns the PrimaryID of
 // the last object; a database error rolls all of it back, shows `fehler` with the reason and
 // returns the empty text (and false in `ok` when given). With `pruefen`, it runs first inside
-// the transaction: a text from it refuses the whole of it (nothing done, the text shown as a
-// changed row's message, false in `ok`).
+// the transaction: a text from it refuses the whole of it (nothing done, false in `ok`, the
+// text thrown as db::Konflikt once the transaction has rolled back).
 QString JeAusgewaehltemObjekt(const QString& layer, int32_t& layerHandle,
                               const std::function<void(const QString& primaryId)>& je, const QString& fehler,
                               bool* ok = nullptr, const std::function<QString()>& pruefen = {});

@@ -136,9 +136,8 @@ int LiegeplaetzeAufPlan(int32_t id) {
   return rs(0).toInt();  // the count, the only column
 }
 
-bool PlanLoeschen(int32_t id, const core::Listenstand& gezeigt, QString* meldung) {
+bool PlanLoeschen(int32_t id, const core::Gezeigt& gezeigt, QString* meldung) {
   auto& p = core::P();
-  const int liegeplaetze = static_cast<int>(gezeigt.Anzahl());
   QString datei;
   try {
     const db::Value schluessel(static_cast<qint64>(id));
@@ -149,23 +148,19 @@ bool PlanLoeschen(int32_t id, const core::Listenstand& gezeigt, QString* meldung
       return false;
     }
     datei = p.rsBereich(spalten::marina::Bereich::PlanDatei).toString();
-    const int jetzt = LiegeplaetzeAufPlan(id);
-    if (jetzt != liegeplaetze) {
-      *meldung = liegeplaetze == 0
-                     ? QStringLiteral("Auf dem Plan liegen noch %1 Liegeplätze in der Datenbank. Der Plan wurde nicht "
-                                      "gelöscht.")
-                           .arg(jetzt)
-                     : QStringLiteral("Auf dem Plan liegen inzwischen %1 statt %2 Liegeplätze in der Datenbank (an "
-                                      "einem anderen Arbeitsplatz geändert). Der Plan wurde nicht gelöscht.")
-                           .arg(jetzt)
-                           .arg(liegeplaetze);
-      return false;
-    }
-    if (liegeplaetze > 0) {
+    if (!gezeigt.Tabelle().isEmpty()) {
+      // the berths the question named, each as it stood then: one changed, gone or added on
+      // the plan since is named
       *meldung = LoeschungPruefen(p.dbMarina, gezeigt, QStringLiteral("Der Plan wurde nicht gelöscht."));
       if (!meldung->isEmpty()) return false;
+    } else if (const int jetzt = LiegeplaetzeAufPlan(id); jetzt > 0) {
+      // no berths were named: a plan that holds some stays
+      *meldung = QStringLiteral("Auf dem Plan liegen noch %1 Liegeplätze in der Datenbank. Der Plan wurde nicht "
+                                "gelöscht.")
+                     .arg(jetzt);
+      return false;
     }
-    if (liegeplaetze > 0) p.dbMarina.Execute(QStringLiteral("DELETE FROM Liegeplatz WHERE BereichID = ?"), {schluessel});
+    if (!gezeigt.Leer()) p.dbMarina.Execute(QStringLiteral("DELETE FROM Liegeplatz WHERE BereichID = ?"), {schluessel});
     p.dbMarina.Execute(QStringLiteral("DELETE FROM \"Übersicht\" WHERE BereichID = ?"), {schluessel});
     p.dbMarina.Execute(QStringLiteral("DELETE FROM Bereich WHERE ID = ?"), {schluessel});
     t.commit();

@@ -5,7 +5,7 @@
 // either does its whole work or changes nothing and says why in `meldung`.
 #pragma once
 
-#include "core/model/Listenstand.h"
+#include "core/model/Gezeigt.h"
 
 #include <QString>
 #include <cstdint>
@@ -42,15 +42,16 @@ bool PlanUmbenennen(int32_t id, const QString& name, const QString& kuerzel, QSt
 int LiegeplaetzeAufPlan(int32_t id);
 
 // Deletes a plan: its row, its overview areas and the berth rows the user was told lie on it
-// and agreed to delete with it (`liegeplaetze`, LiegeplaetzeDesPlans when the question was
-// asked; none when it holds none), all in one transaction that first finds the plan and
-// reads its berth rows again: a plan deleted elsewhere meanwhile, another number of berths on
-// it by now (added or removed at another workstation), or a berth changed since (let, booked
-// out) is refused with the reason and nothing is deleted. Then its window is closed, the registry
+// and agreed to delete with it (`liegeplaetze`, LiegeplaetzeDesPlans when the question that
+// names their count was asked; its rows are the berths shown), all in one transaction that
+// first finds the plan and reads its berth rows again: a plan deleted elsewhere meanwhile, or
+// a berth on it changed (let, booked out), deleted or added at another workstation since is
+// refused, the message naming each such berth, and nothing is deleted. Without such a record
+// (an empty core::Gezeigt) a plan holding berths is refused with their count. Then its window is closed, the registry
 // closes the gap and the drawing file "PLAN<id>.MPD" of the drawings directory is removed.
 // iAktPlan becomes 0 (-1 when no plan is left). A drawing file that cannot be removed leaves
 // the plan deleted, with a note in `meldung`.
-bool PlanLoeschen(int32_t id, const core::Listenstand& liegeplaetze, QString* meldung);
+bool PlanLoeschen(int32_t id, const core::Gezeigt& liegeplaetze, QString* meldung);
 
 // Gives a plan window its caption (the window and its frame in the main window).
 void PlanTitelSetzen(core::PlanFenster* fenster, const QString& titel);

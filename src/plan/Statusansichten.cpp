@@ -8,6 +8,7 @@
 #include "db/Spalten.h"
 #include "plan/Form12.h"
 #include "plan/PlanHelfer.h"
+#include "plan/frmDocument.h"
 #include "plan/model/Schnellinfo.h"
 #include "platform/map/Map.h"
 #include "platform/map/MapControl.h"
@@ -65,6 +66,9 @@ Karten RegistrierteKarten() {
     if (core::PlanFenster* f = Plan(i)) f->MapCommand(befehl);
   };
   k.statustext = [](const QString& t) { Text(1, t); };
+  k.auswahlGezeigt = [](int i) {
+    if (auto* f = dynamic_cast<frmDocument*>(Plan(i))) f->AuswahlAufnehmen(false);
+  };
   return k;
 }
 

@@ -167,7 +167,7 @@ void dlgebene::Command5_Click() {
     }
   }
   QString meldung;
-  core::Listenstand liegeplaetze;  // the berths the user agreed to delete with the plan, as they stood
+  core::Gezeigt liegeplaetze;  // the berths the user agreed to delete with the plan, as they stood
   try {
     liegeplaetze = LiegeplaetzeDesPlans(core::P().dbMarina, id);
     if (const qsizetype n = liegeplaetze.Anzahl(); n > 0) {

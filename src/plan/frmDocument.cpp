@@ -1,6 +1,7 @@
 #include "plan/frmDocument.h"
 
 #include "plan/model/Schnellinfo.h"
+#include "plan/model/Umfaerben.h"
 
 #include "core/model/Programm.h"
 #include "core/frmMain.h"
@@ -21,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPushButton>
+#include <optional>
 
 namespace plan {
 
@@ -48,6 +50,26 @@ bool Angehakt(const char* fenster, const char* steuerelement) {
     if (auto* b = w->findChild<QAbstractButton*>(QString::fromUtf8(steuerelement))) return b->isChecked();
   }
   return false;
+}
+
+// The PrimaryIDs of the selected objects on the berth layers (the status bar shows their berths).
+QStringList AusgewaehlteLiegeplatznummern(const map::Zeichnung& z) {
+  QStringList ids;
+  const std::vector<int32_t>& auswahl = z.auswahl();
+  ids.reserve(static_cast<qsizetype>(auswahl.size()));
+  int32_t layer = 0;
+  bool liegeplatz = false;
+  for (int32_t h : auswahl) {
+    const map::Objekt* o = z.objekt(h);
+    if (!o || o->primaryId.trimmed().isEmpty()) continue;
+    if (o->layer != layer) {
+      layer = o->layer;
+      const map::Layer* l = z.layerNachHandle(layer);
+      liegeplatz = l && IstLiegeplatzLayer(l->name);
+    }
+    if (liegeplatz) ids << o->primaryId;
+  }
+  return ids;
 }
 
 core::StatusLeiste* Statusleiste() {
@@ -296,16 +318,44 @@ void frmDocument::Map1_MouseEvent(double x, double y, int nachricht) {
   }
 }
 
-void frmDocument::Map1_SelectionChanged(int n) {
-  auto& p = core::P();
-  if (p.bPlanUmfaerben) return;
+void frmDocument::StatusleisteFuellen(int n) {
   core::StatusLeiste* sb = Statusleiste();
   if (n == 1) {
-    p.dienste.aufrufen(core::einstieg::SelektionsInfo, this);
+    core::P().dienste.aufrufen(core::einstieg::SelektionsInfo, this);
   } else if (n == 0) {
     if (sb) sb->setText(3, QString());
   } else if (sb) {
     for (int panel = 3; panel <= 5; ++panel) sb->setText(panel, QStringLiteral("Mehrfachauswahl"));
+  }
+}
+
+void frmDocument::AuswahlAufnehmen(bool neu) {
+  const map::Zeichnung& z = Map1->zeichnung();
+  // a single berth is shown by the status bar as it is now; of several, each keeps the copy of
+  // when it was selected
+  if (neu || z.anzahlAusgewaehlt() <= 1) gezeigt_.Leeren();
+  if (const db::Database& marina = core::P().dbMarina; marina.isOpen())
+    gezeigt_.Folgen(marina, AusgewaehlteLiegeplatznummern(z));
+}
+
+void frmDocument::AuswahlZeigen(bool neu) {
+  const db::Database& marina = core::P().dbMarina;
+  // the status bar's read and the record of the berths: one state of the file
+  std::optional<db::Lesesperre> sperre;
+  if (marina.isOpen()) sperre.emplace(marina);
+  AuswahlAufnehmen(neu);
+  StatusleisteFuellen(Map1->zeichnung().anzahlAusgewaehlt());
+}
+
+void frmDocument::Map1_SelectionChanged(int n) {
+  auto& p = core::P();
+  if (p.bPlanUmfaerben || UmfaerbenLaeuft()) {
+    // the recolouring's selections show no berth: berths it deselects only drop out
+    gezeigt_.Behalten(AusgewaehlteLiegeplatznummern(Map1->zeichnung()));
+    if (p.bPlanUmfaerben) return;
+    StatusleisteFuellen(n);
+  } else {
+    AuswahlZeigen(false);
   }
 
   if (p.bSelektionMelden) {

@@ -7,8 +7,15 @@
 // The map's events: mouse (the current plan under a drawing tool, symbol placing with the
 // left button, the layer list of the layer browser, a double click on the door layer, panning
 // with the middle button, the context menu of the right button), selection changed (status
-// bar panels, the open key, cylinder and berth lists, finishing a drawing tool), objects
-// changed and focus.
+// bar panels, the record of the selected berths, the open key, cylinder and berth lists,
+// finishing a drawing tool), objects changed and focus.
+//
+// The selection's berths are recorded as the selection shows them: each change of the
+// selection, by the mouse or by code (a search's marking, a drawing tool's new berth), reads
+// the rows of the berth polygons it newly selects, under one read lock with the status bar's
+// read, and drops those of polygons no longer selected; a single berth selected is read anew
+// with the status bar that shows it. A delete or write of the selected berths compares with
+// this record inside its transaction (AusgewaehlteLiegeplaetze, plan::AuswahlPruefen).
 //
 // The context menus belong to another part; the window chooses them (KontextMenues) and pops
 // each chosen menu through P().dienste by its name, "mousemenu.menu1" or "mousemenu2.menu14".
@@ -21,6 +28,7 @@
 #include "core/Mausrad.h"
 #include "core/PlanFenster.h"
 #include "plan/Vorschau.h"
+#include "plan/model/Liegeplatzloeschung.h"
 
 #include <QImage>
 #include <QStringList>
@@ -56,6 +64,15 @@ class frmDocument : public core::PlanFenster, public core::MausradFenster {
   // The map's events (connected to Map1's signals; public so the program can raise them).
   void Map1_MouseEvent(double x, double y, int nachricht);
   void Map1_SelectionChanged(int n);
+
+  // The status bar and the record of the selected berths, as the selection shows them now;
+  // with `neu` every selected berth is read anew (after a press refused because a berth
+  // changed since it was shown: the next press acts on what is then shown).
+  void AuswahlZeigen(bool neu);
+  // The record alone, without the status bar (the marks a recolouring walk leaves).
+  void AuswahlAufnehmen(bool neu);
+  // The rows of the selected berths as the selection showed them.
+  const core::Gezeigt& GezeigteLiegeplaetze() const { return gezeigt_.Zeilen(); }
   void Map1_Event18();
   void Map1_GotFocus();
 
@@ -94,6 +111,8 @@ class frmDocument : public core::PlanFenster, public core::MausradFenster {
  private:
   void Form_Load();
   void RahmenVerbinden();
+  // The status bar's panels for a selection of n objects.
+  void StatusleisteFuellen(int n);
 
   // the middle-button drag pans the drawing as in the previews
   VorschauMaus mitteltaste_{Map1};
@@ -101,6 +120,7 @@ class frmDocument : public core::PlanFenster, public core::MausradFenster {
   bool nachAktivierungAktualisieren_ = false;
   bool fokusLaeuft_ = false;
   int32_t neuAb_ = 0;
+  GezeigteAuswahl gezeigt_;
   QObject* verbundenerRahmen_ = nullptr;
 };
 

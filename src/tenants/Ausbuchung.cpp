@@ -1,5 +1,6 @@
 #include "tenants/Ausbuchung.h"
 
+#include "core/Aktion.h"
 #include "core/Fensterhilfen.h"
 #include "core/model/Programm.h"
 #include "db/Spalten.h"
@@ -39,7 +40,8 @@ void NachAusbuchung(int64_t id) {
 
 // --- DLGAusbuchen ----------------------------------------------------------------------------
 
-DLGAusbuchen::DLGAusbuchen(int64_t liegeplatzId, QWidget* besitzer) : QDialog(besitzer), schluessel_(liegeplatzId) {
+DLGAusbuchen::DLGAusbuchen(int64_t liegeplatzId, QWidget* besitzer, core::Gezeigt gezeigt)
+    : QDialog(besitzer), schluessel_(liegeplatzId), gezeigt_(std::move(gezeigt)) {
   setObjectName(QStringLiteral("DLGAusbuchen"));
   setWindowTitle(QStringLiteral("Grund für Ausbuchung"));
   Option1 = new QRadioButton(QStringLiteral("wegen Umplatzierung (Mieter kommt auf Tauschliste)"), this);
@@ -80,8 +82,8 @@ DLGAusbuchen::DLGAusbuchen(int64_t liegeplatzId, QWidget* besitzer) : QDialog(be
   Option1->setFocus();
 }
 
-DLGAusbuchen* DLGAusbuchen::Zeigen(int64_t liegeplatzId, QWidget* besitzer) {
-  auto* d = new DLGAusbuchen(liegeplatzId, besitzer);
+DLGAusbuchen* DLGAusbuchen::Zeigen(int64_t liegeplatzId, QWidget* besitzer, const core::Gezeigt& gezeigt) {
+  auto* d = new DLGAusbuchen(liegeplatzId, besitzer, gezeigt);
   d->setAttribute(Qt::WA_DeleteOnClose);
   d->setModal(false);
   d->show();
@@ -99,7 +101,7 @@ Ausbuchungsgrund DLGAusbuchen::Grund() const {
 
 void DLGAusbuchen::Command1_Click() {
   QString meldung;
-  switch (MieterAusbuchen(schluessel_, Grund(), Text1->text(), &meldung)) {
+  switch (MieterAusbuchen(schluessel_, Grund(), Text1->text(), &meldung, gezeigt_)) {
     case Ausbuchungsergebnis::Nichts:
       return;
     case Ausbuchungsergebnis::Abgelehnt:
@@ -145,7 +147,7 @@ void DLGPlatzbuchung::Zeigen(int64_t zielId) {
 
 void DLGPlatzbuchung::Fuellen() {
   Command1->hide();
-  zeilen_ = TauschlisteLesen();
+  zeilen_ = TauschlisteLesen(&gezeigt_);
   markiert_ = 0;
   Grid1->Clear();
   Grid1->setCols(L::Spaltenanzahl);
@@ -202,7 +204,14 @@ void DLGPlatzbuchung::Command1_Click() {
     return;
   }
   QString fehler;
-  if (!Einbuchen(zeile.schluessel, ziel_, &fehler)) {
+  bool ok = false;
+  // a tenant whose row changed or went elsewhere since the list showed it is not booked in;
+  // the list then shows the rows as stored
+  if (!core::WieGezeigt([&] { ok = Einbuchen(zeile.schluessel, gezeigt_, ziel_, &fehler); }, [this] { Fuellen(); })) {
+    show();
+    return;
+  }
+  if (!ok) {
     ui::MsgBox(fehler);
     show();
     return;
@@ -244,7 +253,7 @@ void DlgPachtHistorie::doIt() {
   setWindowTitle(QStringLiteral("Übersicht der vorigen Mieter auf PlatzNr. ") + platzNr_);
   QList<Historienzeile> zeilen;
   QString fehler;
-  const bool gelesen = PachtHistorieLesen(platzNr_, zeilen, &fehler);
+  const bool gelesen = PachtHistorieLesen(platzNr_, zeilen, &fehler, &gezeigt_);
   Grid1->Clear();
   Grid1->setCols(4);
   Grid1->setRows(static_cast<int>(zeilen.size()) + 1);
@@ -287,11 +296,16 @@ void DlgPachtHistorie::Command1_Click() {
                  ui::vbYesNo, QStringLiteral("Hinweis")) != ui::vbYes)
     return;
   QString fehler;
-  if (!PachtHistorieLoeschen(Text1->text(), &fehler)) {
+  bool ok = false;
+  // an entry changed or deleted elsewhere since the list showed it is not deleted; the list
+  // then shows the entries as stored, none marked
+  const bool wieGezeigt = core::WieGezeigt([&] { ok = PachtHistorieLoeschen(Text1->text(), gezeigt_, &fehler); },
+                                           [this] { doIt(); });
+  if (wieGezeigt && !ok) {
     ui::MsgBox(QStringLiteral("Der Eintrag konnte nicht gelöscht werden: ") + fehler);
     return;
   }
-  doIt();
+  if (wieGezeigt) doIt();
   Text1->clear();
 }
 

@@ -1,8 +1,11 @@
 // Booking out and in again, and the lease history of a berth:
-//  - DLGAusbuchen "Grund für Ausbuchung": modeless, bound to the berth it was opened for;
+//  - DLGAusbuchen "Grund für Ausbuchung": modeless, bound to the berth it was opened for (and
+//    to the berth's row as its opener showed it, when it showed one);
 //  - DLGPlatzbuchung "Übersicht Ausgebuchte Pächter": the swap list, booking a marked tenant
 //    in on the berth the opener passed;
 //  - DlgPachtHistorie: the earlier tenants of one berth number, deleting a marked entry.
+// Both lists act on a row only as they showed it: one changed or gone elsewhere since is
+// refused, named with what changed, and the list is filled anew.
 #pragma once
 
 #include "core/Fenster.h"
@@ -24,9 +27,11 @@ namespace tenants {
 class DLGAusbuchen : public QDialog {
   Q_OBJECT
  public:
-  explicit DLGAusbuchen(int64_t liegeplatzId, QWidget* besitzer = nullptr);
+  // `gezeigt`: the berth's row as the opener showed it (the plan's status bar); the booking out
+  // refuses a berth changed since. Empty: the opener showed none.
+  explicit DLGAusbuchen(int64_t liegeplatzId, QWidget* besitzer = nullptr, core::Gezeigt gezeigt = {});
   // Shows a new dialog for the berth, modeless, owned by `besitzer`.
-  static DLGAusbuchen* Zeigen(int64_t liegeplatzId, QWidget* besitzer);
+  static DLGAusbuchen* Zeigen(int64_t liegeplatzId, QWidget* besitzer, const core::Gezeigt& gezeigt = {});
 
   int64_t Schluessel() const { return schluessel_; }
   Ausbuchungsgrund Grund() const;
@@ -43,6 +48,7 @@ class DLGAusbuchen : public QDialog {
 
  private:
   int64_t schluessel_;
+  core::Gezeigt gezeigt_;
 };
 
 class DLGPlatzbuchung : public QDialog, public core::EinzelFenster<DLGPlatzbuchung> {
@@ -64,7 +70,8 @@ class DLGPlatzbuchung : public QDialog, public core::EinzelFenster<DLGPlatzbuchu
 
  private:
   QList<Tauschzeile> zeilen_;
-  int markiert_ = 0;  // list row of the marked tenant, 0 for none
+  core::Gezeigt gezeigt_;  // every column of the rows the list shows, from its last fill
+  int markiert_ = 0;       // list row of the marked tenant, 0 for none
   int64_t ziel_ = 0;
 };
 
@@ -86,7 +93,8 @@ class DlgPachtHistorie : public QDialog {
 
  private:
   QString platzNr_;
-  int mausZeile_ = -1;  // the list row of the last click
+  core::Gezeigt gezeigt_;  // every column of the entries the list shows, from its last fill
+  int mausZeile_ = -1;     // the list row of the last click
 };
 
 }  // namespace tenants

@@ -8,8 +8,9 @@ namespace tenants {
 void AusbuchungRegistrieren() {
   core::Dienste& d = core::P().dienste;
   // owned by the window that opens it: the sheet has closed itself, so the main window
-  d.registrieren(core::einstieg::DLGAusbuchen,
-                 [](int64_t id) { DLGAusbuchen::Zeigen(id, core::Hauptfenster()); });
+  d.registrieren(core::einstieg::DLGAusbuchen, [](int64_t id, const core::Gezeigt& gezeigt) {
+    DLGAusbuchen::Zeigen(id, core::Hauptfenster(), gezeigt);
+  });
   d.registrieren(core::einstieg::DLGPlatzbuchung, [](int64_t zielId) { DLGPlatzbuchung::Zeigen(zielId); });
   d.registrieren(core::einstieg::DlgPachtHistorie, [](QString platzNr) { DlgPachtHistorie::Zeigen(platzNr); });
 }

@@ -206,7 +206,7 @@ TEST_F(Abreisekontrolle, EineAnderswoBestaetigteAbreiseGibtDenPlatzNichtNochmals
   marina.Ausfuehren(QStringLiteral("UPDATE Liegeplatz SET GastBelegt = -1 WHERE RNummer = 100001"));  // let again there
   const QByteArray vorher = gaeste.Abdruck(QStringLiteral("SELECT * FROM gaeste ORDER BY Beleg")) +
                             marina.Abdruck(QStringLiteral("SELECT ID, GastBelegt, FreigabeBis FROM Liegeplatz ORDER BY ID"));
-  antworten.ok(QStringLiteral("wurde inzwischen an einem anderen Arbeitsplatz bestätigt"));
+  antworten.ok(QStringLiteral("(Beleg %1: Abgereist); er wurde nicht als abgereist bestätigt.").arg(beleg));
   w->Command1->click();
   EXPECT_TRUE(antworten.allUsed()) << antworten.texts().join(u'|').toStdString();
   EXPECT_EQ(gaeste.Abdruck(QStringLiteral("SELECT * FROM gaeste ORDER BY Beleg")) +
@@ -215,6 +215,50 @@ TEST_F(Abreisekontrolle, EineAnderswoBestaetigteAbreiseGibtDenPlatzNichtNochmals
   EXPECT_TRUE(belegt(100001));
   EXPECT_EQ(liste(w), QStringList{}) << "the list as stored now";
   PlatzTimer1::Entladen();
+}
+
+// The list shows ZH 1 leaving today; another workstation changes the rental after the list
+// showed it (the stay extended, the berth text changed): the confirmation names the receipt
+// and what changed, confirms nothing, leaves the berth let and shows the list as stored; a
+// rental the list still shows is then confirmed by the next press, one it no longer shows is
+// picked no more.
+TEST_F(Abreisekontrolle, EineAnderswoGeaenderteVermietungWirdNichtBestaetigt) {
+  const struct {
+    const char* fall;
+    const char* sql;
+    const char* spalte;
+    bool bleibt;  // still listed once changed
+  } faelle[] = {
+      {"verlängert",
+       "UPDATE gaeste SET Abreise = (SELECT Abreise FROM gaeste WHERE Kennzeichen = 'ZH 2') WHERE Beleg = ?", "Abreise",
+       false},
+      {"anderer Platztext", "UPDATE gaeste SET PlatzNr = 'Nr: 9' WHERE Beleg = ?", "PlatzNr", true},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    sql(QStringLiteral("DELETE FROM gaeste"));
+    const int64_t beleg = vermieten(QStringLiteral("ZH 1"), QDate::currentDate(), 100001);
+    vermieten(QStringLiteral("ZH 2"), QDate::currentDate().addDays(1), 100002);
+    PlatzTimer1* w = oeffnen();
+    w->show();
+    testing_support::ZelleKlicken(*w->Grid1, zeile(w, QStringLiteral("ZH 1")), 1);
+    testing_support::AndererArbeitsplatz(guests::GaesteOeffnen().path())
+        .Ausfuehren(QString::fromUtf8(f.sql), {QVariant(qlonglong(beleg))});
+    antworten.ok(QStringLiteral("(Beleg %1: %2); er wurde nicht als abgereist bestätigt.")
+                     .arg(beleg)
+                     .arg(QString::fromUtf8(f.spalte)));
+    w->Command1->click();
+    EXPECT_TRUE(antworten.allUsed()) << antworten.texts().join(u'|').toStdString();
+    EXPECT_FALSE(guests::BelegLesen(beleg)->abgereist);
+    EXPECT_TRUE(belegt(100001));
+    EXPECT_EQ(liste(w), f.bleibt ? QStringList{QStringLiteral("ZH 1")} : QStringList{}) << "the list as stored now";
+    if (!f.bleibt) antworten.ok(QStringLiteral("Keine Zeile markiert"));
+    w->Command1->click();
+    EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+    EXPECT_EQ(guests::BelegLesen(beleg)->abgereist, f.bleibt);
+    EXPECT_EQ(belegt(100001), !f.bleibt);
+    PlatzTimer1::Entladen();
+  }
 }
 
 TEST_F(Abreisekontrolle, ProvisorischeVermietungEntferntNurIhrenPunkt) {

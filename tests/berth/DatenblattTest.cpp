@@ -850,7 +850,8 @@ TEST_F(VollesDatenblatt, KleineHandler) {
 
 TEST_F(VollesDatenblatt, AusbuchenBisZurFrage) {
   std::vector<int64_t> ausgebucht;
-  p.dienste.ersetzen(core::einstieg::DLGAusbuchen, [&ausgebucht](int64_t id) { ausgebucht.push_back(id); });
+  p.dienste.ersetzen(core::einstieg::DLGAusbuchen,
+                     [&ausgebucht](int64_t id, const core::Gezeigt&) { ausgebucht.push_back(id); });
   {
     auto* w = Oeffnen(Id(QStringLiteral("2")));  // free: the sheet closes first, then the message
     ScriptedResponder r;

@@ -14,6 +14,7 @@
 #include "platform/print/Drucker.h"
 #include "platform/vb/Einstellungsdatei.h"
 #include "platform/vb/Vb.h"
+#include "support/Arbeitsplatz.h"
 #include "support/Desktop.h"
 #include "support/Hafen.h"
 #include "support/Kalenderblick.h"
@@ -250,6 +251,37 @@ TEST_F(FreiplatzTest, ReleaseDialogWritesTheBerthItOpenedOn) {
   ASSERT_TRUE(core::FreigabeAufheben(id(100001)));
   berth::dlgPlatzfreigabe::GrafikUPDATE2(id(100001));
   EXPECT_EQ(layer(0, QStringLiteral("100001")), QStringLiteral("Liegeplatz"));
+}
+
+// Another workstation lets the berth while the release dialog shows it: OK releases nothing,
+// names the berth and what changed, and the dialog shows the berth as it is now; the next OK
+// releases it as then shown.
+TEST_F(FreiplatzTest, ReleaseDialogReleasesTheBerthOnlyAsItShowedIt) {
+  setzen(100001, db::Value(-1), db::Value());
+  auto& rs = hafen.zustand.rsLiegeplatz;
+  rs.setIndex(QStringLiteral("RNummer"));
+  rs.Seek(QStringLiteral("="), {db::Value(100001)});
+  auto* dlg = berth::dlgPlatzfreigabe::Vorholen();
+  dlg->show();
+  const QString vorher = dlg->Text3->text();
+  testing_support::AndererArbeitsplatz(marina().path())
+      .Ausfuehren(
+          QStringLiteral("UPDATE Liegeplatz SET Belegung = 'P-Belegt', Ad1Name = 'Neu' WHERE RNummer = 100001"));
+  dlg->Check1->setChecked(true);
+  {
+    ScriptedResponder r;
+    r.ok(QStringLiteral("(Liegeplatz 1: Belegung, Ad1Name); er wurde nicht freigegeben."));
+    testing_support::Klicken(*dlg->OKButton);
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+  }
+  EXPECT_NE(vorher, QStringLiteral("P-Belegt"));
+  EXPECT_EQ(dlg->Text3->text(), QStringLiteral("P-Belegt")) << "the berth as it is now";
+  EXPECT_EQ(zustand(100001).gast.toInt(), -1);
+  EXPECT_TRUE(berth::dlgPlatzfreigabe::Geladen());
+  testing_support::Klicken(*dlg->OKButton);
+  aufraeumen();
+  EXPECT_EQ(zustand(100001).gast.toInt(), 0);
+  EXPECT_FALSE(berth::dlgPlatzfreigabe::Geladen());
 }
 
 TEST_F(FreiplatzTest, ReleaseDialogWithoutCurrentBerthWritesNothing) {

@@ -172,40 +172,90 @@ TEST_F(Kataloge, AendernEinesAnderswoGeloeschtenEintragsSagtEsSofort) {
   EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
 }
 
-// Another workstation changes the entry pressed for "Eintrag Löschen" while the question
-// stands, in both catalogues: nothing is deleted, and the message names the entry and what
-// changed.
+// Another workstation changes the entry pressed for "Eintrag Löschen" after the list showed
+// it (before the press) or while the question stands, in both catalogues: nothing is deleted,
+// the message names the entry as shown and what changed, and the list is filled anew, so the
+// next press deletes the entry as it is now shown.
 TEST_F(Kataloge, LoeschenEinesAnderswoGeaendertenEintragsLoeschtNichts) {
   testing_support::AndererArbeitsplatz anderer(hafen.zustand.dbMarina.path());
   const struct {
     Katalog k;
+    bool vorDemKlick;
     const char* menue;
     const char* eintrag;
     const char* frage;
     const char* sql;
     const char* meldung;
+    const char* danach;  // the list's row once filled anew
   } faelle[] = {
-      {Katalog::Artikel, "mnu3", "Eintrag Löschen", "Wollen Sie den Eintrag Kran wirklich Löschen?", "UPDATE Artikel SET PreisCHF = '9'",
-       "(Artikel Kran: PreisCHF); er wurde nicht gelöscht."},
-      {Katalog::Bootswerft, "mnu4", "Kunde Löschen", "Wollen Sie den Eintrag Werft Seeblick wirklich Löschen?",
-       "UPDATE Bootswerft SET Ort = 'Quelmund'", "(Kunde Werft Seeblick: Ort); er wurde nicht gelöscht."},
+      {Katalog::Artikel, true, "mnu3", "Eintrag Löschen", "Wollen Sie den Eintrag Kran wirklich Löschen?",
+       "UPDATE Artikel SET PreisCHF = '9'", "(Artikel Kran: PreisCHF); er wurde nicht gelöscht.", "Kran|9|7"},
+      {Katalog::Artikel, false, "mnu3", "Eintrag Löschen", "Wollen Sie den Eintrag Kran wirklich Löschen?",
+       "UPDATE Artikel SET PreisCHF = '9'", "(Artikel Kran: PreisCHF); er wurde nicht gelöscht.", "Kran|9|7"},
+      {Katalog::Bootswerft, true, "mnu4", "Kunde Löschen", "Wollen Sie den Eintrag Werft Seeblick wirklich Löschen?",
+       "UPDATE Bootswerft SET Kunde = 'Werft Ried'", "(Kunde Werft Seeblick: Kunde); er wurde nicht gelöscht.",
+       "Werft Ried|Valmsee"},
+      {Katalog::Bootswerft, false, "mnu4", "Kunde Löschen", "Wollen Sie den Eintrag Werft Seeblick wirklich Löschen?",
+       "UPDATE Bootswerft SET Ort = 'Quelmund'", "(Kunde Werft Seeblick: Ort); er wurde nicht gelöscht.",
+       "Werft Seeblick|Quelmund"},
   };
   for (const auto& f : faelle) {
-    SCOPED_TRACE(Tabellenname(f.k).toStdString());
+    SCOPED_TRACE(Tabellenname(f.k).toStdString() + (f.vorDemKlick ? " vor dem Klick" : " bei der Frage"));
     const bool artikel = f.k == Katalog::Artikel;
+    const db::Database& m = hafen.zustand.dbMarina;
+    m.Execute(T("DELETE FROM ") + Tabellenname(f.k));
+    KatalogAnhaengen(m, f.k,
+                     artikel ? QStringList{T("Kran"), T("8"), T("7")} : QStringList{T("Werft Seeblick"), T("Valmsee")});
     core::P().dienste.aufrufen(artikel ? core::einstieg::Artikel : core::einstieg::Awerft);
     Katalogfenster* w = artikel ? static_cast<Katalogfenster*>(Artikel::Instanz()) : Awerft::Instanz();
+    w->show();
+    w->refresher();  // the list shows the entry as stored
     const QString alle = T("SELECT * FROM ") + Tabellenname(f.k) + T(" ORDER BY ID");
     QByteArray vorher;
-    antworten.menu(T(f.menue), T(f.eintrag)).yes(T(f.frage)).dabei([&] {
+    const auto aendern = [&] {
       anderer.Ausfuehren(T(f.sql));
       vorher = anderer.Abdruck(alle);
-    });
+    };
+    antworten.menu(T(f.menue), T(f.eintrag)).yes(T(f.frage));
+    if (f.vorDemKlick)
+      aendern();
+    else
+      antworten.dabei(aendern);
     antworten.ok(T(f.meldung));
     ZelleKlicken(*w->Tabelle1, 1, 0, Qt::RightButton);
     EXPECT_EQ(antworten.asked().back().title, T("Datensatz geändert"));
     EXPECT_EQ(anderer.Abdruck(alle), vorher);
+    EXPECT_EQ(raster(w).value(1), T(f.danach)) << "the list as stored";
+    EXPECT_EQ(w->Markiert(), 0);
+    // the next press deletes the entry as the list now shows it
+    antworten.menu(T(f.menue), T(f.eintrag)).yes(T("wirklich Löschen?"));
+    ZelleKlicken(*w->Tabelle1, 1, 0, Qt::RightButton);
+    EXPECT_TRUE(tabelle(f.k).isEmpty());
+    EXPECT_EQ(w->Tabelle1->Rows(), 1);
   }
+  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+}
+
+// A change opened on an entry another workstation changed after the list showed it (before the
+// click that marked it) is refused: the entry as shown is what the change compares with.
+TEST_F(Kataloge, AenderungNachAndererBearbeitungVorDemKlickAbgewiesen) {
+  core::P().dienste.aufrufen(core::einstieg::Artikel);
+  Artikel* w = Artikel::Instanz();
+  w->show();
+  testing_support::AndererArbeitsplatz anderer(hafen.zustand.dbMarina.path());
+  const QString alle = T("SELECT * FROM Artikel ORDER BY ID");
+  anderer.Ausfuehren(T("UPDATE Artikel SET PreisEUR = '6' WHERE Artikelbezeichnung = 'Slip'"));
+  const QByteArray vorher = anderer.Abdruck(alle);
+  ZelleKlicken(*w->Tabelle1, 2, 0);
+  EXPECT_EQ(w->Text4->text(), T("4")) << "the entry as the list shows it";
+  antworten.menu(T("mnu3"), T("Eintrag Ändern"));
+  WennModal<Artikelaendern>([&](Artikelaendern* d) {
+    d->Text2->setText(T("5,5"));
+    testing_support::KonfliktBeantworten(T("(Artikel Slip)"), false, [&] { d->OKButton->click(); });
+    d->CancelButton->click();
+  });
+  ZelleKlicken(*w->Tabelle1, 2, 0, Qt::RightButton);
+  EXPECT_EQ(anderer.Abdruck(alle), vorher);
   EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
 }
 

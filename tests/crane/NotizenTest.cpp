@@ -200,6 +200,37 @@ TEST_F(NotizModul, AChangeElsewhereIsAskedAboutAndANoteGoneIsSaidAtItsClick) {
   EXPECT_EQ(w->grid100->Rows(), zeilen - 1);
 }
 
+// Another workstation changes a note after the list showed it (before the click on its row) or
+// while the panel shows it: "Löschen" deletes nothing, names the note and what changed, and the
+// list and the panel show the note as stored, so the next press deletes it.
+TEST_F(NotizModul, ANoteChangedElsewhereSinceTheListShowedItIsNotDeleted) {
+  for (const bool vorDemKlick : {true, false}) {
+    SCOPED_TRACE(vorDemKlick ? "vor dem Klick" : "im Panel");
+    notizen().Execute(T("DELETE FROM Protokoll"));
+    hmZeile(T("12"), T("alt"));
+    Notizen* w = oeffnen();
+    w->show();
+    w->datenbanklesen();
+    testing_support::AndererArbeitsplatz anderer(hafen.dirs.daten + T("/notizen.mdb"));
+    const auto aendern = [&] { anderer.Ausfuehren(T("UPDATE Protokoll SET Erledigt = 1")); };
+    if (vorDemKlick) aendern();
+    testing_support::ZelleKlicken(*w->grid100, 1, 5);
+    EXPECT_EQ(w->Text17->toPlainText(), T("alt"));
+    EXPECT_FALSE(w->Check2->isChecked()) << "the note as the list shows it";
+    if (!vorDemKlick) aendern();
+    const QByteArray vorher = anderer.Abdruck(T("SELECT * FROM Protokoll"));
+    antworten.ok(T("(Notiz zu Platz 12: Erledigt); er wurde nicht gelöscht."));
+    w->Command39->click();
+    EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+    EXPECT_EQ(anderer.Abdruck(T("SELECT * FROM Protokoll")), vorher);
+    EXPECT_EQ(w->grid100->TextMatrix(1, 3), T("X")) << "the list as stored";
+    EXPECT_TRUE(w->Check2->isChecked()) << "the panel as stored";
+    w->Command39->click();
+    EXPECT_EQ(notizen().OpenRecordset(T("SELECT COUNT(*) FROM Protokoll"), {}, db::Art::Snapshot)(0).toInt(), 0);
+    Notizen::Entladen();
+  }
+}
+
 TEST_F(NotizModul, MessagesOfSaveAndDelete) {
   hmZeile(T("12"), T("bleibt"));
   Notizen* w = oeffnen();

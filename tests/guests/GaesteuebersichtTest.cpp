@@ -11,6 +11,7 @@
 #include "journal/model/Buchen.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/office/Zip.h"
+#include "platform/print/Drucker.h"
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Einstellungsdatei.h"
 #include "platform/vb/Vb.h"
@@ -19,6 +20,7 @@
 #include "support/Maus.h"
 #include "support/Modal.h"
 #include "support/Responder.h"
+#include "Gaestehilfe.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -315,6 +317,91 @@ TEST_F(Gaesteuebersichten, DruckPressenUndStorno) {
   EXPECT_EQ(w->Grid1->Cols(), 15);
   EXPECT_EQ(Spalte(w->Grid1, 0), (QStringList{u"9"_s, u"100"_s}));
   EXPECT_EQ(w->Grid1->TextMatrix(0, 3), u"Name"_s);
+}
+
+// A cancellation acts on the receipt as the overview showed it. Another workstation changes it
+// (its fee 50,00 to 80,00, its departure confirmed) after the overview showed it and before
+// the menu press, while the slip stands, or while the print dialog stands: nothing is
+// cancelled or printed, the berth stays let, the message names the receipt and what changed,
+// and the overview is filled anew; the next press cancels the receipt as it is now shown, its
+// slip printed into the PDF file asked for (no printer installed) with what is now stored.
+TEST_F(Gaesteuebersichten, StornoNurWieDieUebersichtDenBelegZeigte) {
+  print::PdfDrucker keinDrucker(exporte.path(), {});
+  testing_support::AndererArbeitsplatz anderer(GaesteOeffnen().path());
+  enum class Wann { VorDemMenue, WaehrendDasStornoSteht, WaehrendDerDruckdialogSteht };
+  const struct {
+    const char* fall;
+    Wann wann;
+    const char* sql;
+    const char* spalte;
+    const char* gebuehr;  // on the slip of the cancellation that follows
+  } faelle[] = {
+      {"Gebühr vor dem Menü", Wann::VorDemMenue, "UPDATE gaeste SET GebuehrCHF = '80,00' WHERE Beleg = ?",
+       "GebuehrCHF", "80,00"},
+      {"Abreise vor dem Menü", Wann::VorDemMenue, "UPDATE gaeste SET Abgereist = -1 WHERE Beleg = ?", "Abgereist",
+       "50,00"},
+      {"Gebühr beim Storno", Wann::WaehrendDasStornoSteht, "UPDATE gaeste SET GebuehrCHF = '80,00' WHERE Beleg = ?",
+       "GebuehrCHF", "80,00"},
+      {"Abreise beim Druckdialog", Wann::WaehrendDerDruckdialogSteht,
+       "UPDATE gaeste SET Abgereist = -1 WHERE Beleg = ?", "Abgereist", "50,00"},
+  };
+  Gaesteuebersicht* w = Gaesteuebersicht::Instanz();
+  w->show();
+  int n = 0;
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    GaesteOeffnen().Execute(u"DELETE FROM gaeste"_s);
+    Gastbeleg b;
+    b[gast::Kennzeichen] = u"ZH 50"_s;
+    b.anreise = b.abreise = QDate(2026, 7, 1);
+    b.gebuehrCHF = u"50,00"_s;
+    const auto beleg = VermietungSpeichern({b, std::nullopt, gaeste_test::Id(hafen, 100001)}, QDate(2026, 7, 1));
+    ASSERT_TRUE(beleg);
+    ASSERT_TRUE(gaeste_test::Belegt(hafen, 100001));
+    w->aktualisierung10();  // the overview shows the receipt at 50,00
+    ASSERT_EQ(Spalte(w->Grid1, 0), QStringList{QString::number(*beleg)});
+    const QString pdf = vb::Pfad(exporte.path(), u"storno%1.pdf"_s.arg(++n));
+    const auto aendern = [&] { anderer.Ausfuehren(QString::fromUtf8(f.sql), {QVariant(qlonglong(*beleg))}); };
+
+    antworten.menu(u"mnu2"_s, u"Buchung Stornieren"_s);
+    if (f.wann == Wann::VorDemMenue) {
+      aendern();
+    } else {
+      antworten.print(u"Drucken"_s);
+      if (f.wann == Wann::WaehrendDerDruckdialogSteht) antworten.dabei(aendern);
+      antworten.file(u"In PDF-Datei drucken"_s, pdf);
+    }
+    antworten.ok(u"(Beleg %1: %2); er wurde nicht storniert."_s.arg(*beleg).arg(QString::fromUtf8(f.spalte)));
+    const bool stornoGezeigt = testing_support::ModalGezeigt(
+        [&] { testing_support::ZelleKlicken(*w->Grid1, 1, 3, Qt::RightButton); },
+        [&](QWidget* d) {
+          auto* storno = qobject_cast<DlgPrintConf4*>(d);
+          if (!storno) return;
+          if (f.wann == Wann::WaehrendDasStornoSteht) aendern();
+          storno->Command1->click();
+        });
+    Ereignisse();
+    EXPECT_EQ(stornoGezeigt, f.wann != Wann::VorDemMenue) << "a receipt changed before the press shows no slip";
+    EXPECT_EQ(antworten.asked().back().title, u"Datensatz geändert"_s);
+    EXPECT_TRUE(BelegLesen(*beleg)) << "cancelled";
+    EXPECT_TRUE(gaeste_test::Belegt(hafen, 100001)) << "the berth freed";
+    EXPECT_FALSE(QFile::exists(pdf)) << "a slip printed";
+    EXPECT_EQ(Spalte(w->Grid1, gesamtspalte::CHF), QStringList{QString::fromUtf8(f.gebuehr)})
+        << "the overview as stored";
+
+    // the next press acts on the receipt as the overview now shows it
+    antworten.menu(u"mnu2"_s, u"Buchung Stornieren"_s);
+    antworten.print(u"Drucken"_s);
+    antworten.file(u"In PDF-Datei drucken"_s, pdf);
+    WennModal<DlgPrintConf4>([](DlgPrintConf4* d) { d->Command1->click(); });
+    testing_support::ZelleKlicken(*w->Grid1, 1, 3, Qt::RightButton);
+    Ereignisse();
+    EXPECT_FALSE(BelegLesen(*beleg));
+    EXPECT_TRUE(Spalte(w->Grid1, 0).isEmpty());
+    const QString storno = testing_support::PdfText(pdf);
+    EXPECT_TRUE(storno.contains(QString::fromUtf8(f.gebuehr))) << storno.toStdString();
+    EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+  }
 }
 
 // --- the transfer to the journal -------------------------------------------------------------

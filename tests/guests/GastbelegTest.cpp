@@ -6,6 +6,7 @@
 #include "guests/model/Gastbeleg.h"
 #include "guests/model/Quittung.h"
 #include "platform/vb/Dateien.h"
+#include "support/Arbeitsplatz.h"
 #include "support/Hafen.h"
 #include "Gaestehilfe.h"
 
@@ -60,6 +61,7 @@ class Gastbelege : public ::testing::Test {
     EXPECT_TRUE(nr) << fehler.toStdString();
     return nr.value_or(0);
   }
+  static core::Gezeigt gezeigt() { return gaeste_test::Gezeigt(); }
 };
 
 
@@ -154,7 +156,7 @@ TEST_F(Gastbelege, ProvisorischeNummerBleibtDerBeleg) {
   ASSERT_EQ(BelegnummerVergeben(), 3);
   EXPECT_EQ(speichern({Beispiel(), std::nullopt, 0}), 4);
   // the counter is not fooled by a deleted last row
-  ASSERT_TRUE(BelegStornieren(4));
+  ASSERT_TRUE(BelegStornieren(4, gezeigt()));
   EXPECT_EQ(speichern({Beispiel(), std::nullopt, 0}), 5);
 }
 
@@ -191,25 +193,70 @@ TEST_F(Gastbelege, StornoUndAbreise) {
   const int64_t c = speichern({Beispiel(), std::nullopt, id(100002)});
   // transferred to the journal: refused, nothing changed
   GaesteOeffnen().Execute(QStringLiteral("UPDATE gaeste SET Uebertragen = 'JA' WHERE Beleg = ?"), {db::Value(qint64(c))});
-  QString fehler;
-  EXPECT_FALSE(BelegStornieren(c, &fehler));
-  EXPECT_EQ(fehler, QStringLiteral("Der Beleg %1 wurde bereits ins Journal übertragen und kann nicht storniert werden.").arg(c));
+  try {
+    BelegStornieren(c, gezeigt());
+    ADD_FAILURE() << "a transferred receipt is cancelled";
+  } catch (const db::Fehler& e) {
+    EXPECT_EQ(e.meldung(), QStringLiteral("Der Beleg %1 wurde bereits ins Journal übertragen und kann nicht storniert "
+                                          "werden.")
+                               .arg(c));
+  }
   EXPECT_FALSE(zeile(c).Eof());
   EXPECT_TRUE(belegt(100002));
   // cancelling one of two unconfirmed rentals of a berth keeps it let
-  ASSERT_TRUE(BelegStornieren(a, &fehler)) << fehler.toStdString();
+  ASSERT_TRUE(BelegStornieren(a, gezeigt()));
   EXPECT_TRUE(zeile(a).Eof());
   EXPECT_TRUE(belegt(100001));
   // the departure of the other releases it
-  ASSERT_TRUE(AbreiseBestaetigen(b, &fehler)) << fehler.toStdString();
+  EXPECT_TRUE(AbreiseBestaetigen(b, gezeigt()).beleg == b);
   EXPECT_TRUE(zeile(b)(gast::Abgereist).toBool());
   EXPECT_FALSE(belegt(100001));
   // a cancelled rental whose guest has gone releases nothing (the berth may be let again)
   ASSERT_TRUE(core::GastVermietet({id(100001)}));
-  ASSERT_TRUE(BelegStornieren(b, &fehler));
+  ASSERT_TRUE(BelegStornieren(b, gezeigt()));
   EXPECT_TRUE(belegt(100001));
   // a number no row holds
-  EXPECT_FALSE(BelegStornieren(999, &fehler));
+  EXPECT_THROW(BelegStornieren(999, gezeigt()), db::Geloescht);
+}
+
+// A cancellation acts on the receipt as the list showed it: changed since (its fee, its
+// departure confirmed) it is refused, naming it and what changed, and nothing is deleted, freed
+// or printed; the slip is printed inside the cancellation, which stands only once it is printed.
+TEST_F(Gastbelege, StornoNurWieGezeigtUndNurGedruckt) {
+  const int64_t a = speichern({Beispiel(), std::nullopt, id(100001)});
+  const struct {
+    const char* fall;
+    const char* sql;
+    const char* spalten;
+  } faelle[] = {
+      {"Gebühr", "UPDATE gaeste SET GebuehrCHF = '80,00'", "GebuehrCHF"},
+      {"Abreise bestätigt", "UPDATE gaeste SET Abgereist = -1", "Abgereist"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    const core::Gezeigt liste = gezeigt();
+    testing_support::AndererArbeitsplatz(GaesteOeffnen().path()).Ausfuehren(QString::fromUtf8(f.sql));
+    int gedruckt = 0;
+    try {
+      BelegStornieren(a, liste, [&] { return ++gedruckt > 0; });
+      ADD_FAILURE() << "a changed receipt is cancelled";
+    } catch (const db::Konflikt& k) {
+      const QString text =
+          QStringLiteral("(Beleg %1: %2); er wurde nicht storniert.").arg(a).arg(QString::fromUtf8(f.spalten));
+      EXPECT_TRUE(k.meldung().endsWith(text)) << k.meldung().toStdString();
+    }
+    EXPECT_EQ(gedruckt, 0);
+    EXPECT_FALSE(zeile(a).Eof());
+    EXPECT_TRUE(belegt(100001));
+    GaesteOeffnen().Execute(QStringLiteral("UPDATE gaeste SET GebuehrCHF = '70,00', Abgereist = 0"));
+  }
+  // the slip not printed: nothing cancelled; printed: the receipt goes and the berth is free
+  EXPECT_FALSE(BelegStornieren(a, gezeigt(), [] { return false; }));
+  EXPECT_FALSE(zeile(a).Eof());
+  EXPECT_TRUE(belegt(100001));
+  EXPECT_TRUE(BelegStornieren(a, gezeigt(), [] { return true; }));
+  EXPECT_TRUE(zeile(a).Eof());
+  EXPECT_FALSE(belegt(100001));
 }
 
 TEST_F(Gastbelege, SuchenUndSchluesselabfragen) {

@@ -190,22 +190,55 @@ TEST_F(Hafenkennzahlen, AenderungNachAndererBearbeitungAbgewiesen) {
   Hafenkennzahlen1::Entladen();
 }
 
-// Another workstation changes the pressed entry while "Wollen Sie den Eintrag … wirklich
-// Löschen?" stands: it is not deleted, and the message names it and what changed.
+// Another workstation changes the pressed entry after the list showed it (before the press)
+// or while "Wollen Sie den Eintrag … wirklich Löschen?" stands: it is not deleted, the message
+// names it as shown and what changed, and the list is filled anew, so the next press deletes
+// the entry as it is now shown.
 TEST_F(Hafenkennzahlen, LoeschenNachAndererBearbeitungAbgewiesen) {
-  ASSERT_TRUE(HafenkennzahlAnlegen(QStringLiteral("7"), QStringLiteral("Ost")));
-  Hafenkennzahlen1* w = liste();
   testing_support::AndererArbeitsplatz anderer(hafen.zustand.dbMarina.path());
-  QByteArray vorher;
-  antworten.menu(QStringLiteral("mnu1"), QStringLiteral("Eintrag Löschen"));
-  antworten.yes(QStringLiteral("Wollen Sie den Eintrag Ost wirklich Löschen?")).dabei([&] {
-    anderer.Ausfuehren(QStringLiteral("UPDATE kennzahlen SET Kennzahl = '8'"));
-    vorher = anderer.Abdruck(QStringLiteral("SELECT * FROM kennzahlen"));
-  });
-  antworten.ok(QStringLiteral("(Hafenkennzahl Ost: Kennzahl); er wurde nicht gelöscht."));
-  ZelleKlicken(*w->Tabelle1, 1, 0, Qt::RightButton);
-  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
-  EXPECT_EQ(anderer.Abdruck(QStringLiteral("SELECT * FROM kennzahlen")), vorher);
+  const struct {
+    bool vorDemKlick;
+    const char* sql;
+    const char* meldung;
+    const char* danach;
+  } faelle[] = {
+      {true, "UPDATE kennzahlen SET Hafenbezeichnung = 'Osthafen'",
+       "(Hafenkennzahl Ost: Hafenbezeichnung); er wurde nicht gelöscht.", "Osthafen|7"},
+      {false, "UPDATE kennzahlen SET Kennzahl = '8'", "(Hafenkennzahl Ost: Kennzahl); er wurde nicht gelöscht.",
+       "Ost|8"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.vorDemKlick ? "vor dem Klick" : "bei der Frage");
+    hafen.zustand.dbMarina.Execute(QStringLiteral("DELETE FROM kennzahlen"));
+    ASSERT_TRUE(HafenkennzahlAnlegen(QStringLiteral("7"), QStringLiteral("Ost")));
+    Hafenkennzahlen1* w = liste();
+    w->show();
+    w->refresher();
+    QByteArray vorher;
+    const auto aendern = [&] {
+      anderer.Ausfuehren(QString::fromUtf8(f.sql));
+      vorher = anderer.Abdruck(QStringLiteral("SELECT * FROM kennzahlen"));
+    };
+    antworten.menu(QStringLiteral("mnu1"), QStringLiteral("Eintrag Löschen"));
+    antworten.yes(QStringLiteral("Wollen Sie den Eintrag Ost wirklich Löschen?"));
+    if (f.vorDemKlick)
+      aendern();
+    else
+      antworten.dabei(aendern);
+    antworten.ok(QString::fromUtf8(f.meldung));
+    ZelleKlicken(*w->Tabelle1, 1, 0, Qt::RightButton);
+    EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+    EXPECT_EQ(antworten.asked().back().title, QStringLiteral("Datensatz geändert"));
+    EXPECT_EQ(anderer.Abdruck(QStringLiteral("SELECT * FROM kennzahlen")), vorher);
+    EXPECT_EQ(zeilen(w), QStringList{QString::fromUtf8(f.danach)}) << "the list as stored";
+    EXPECT_TRUE(w->Text3->text().isEmpty());
+    // the next press deletes the entry as the list now shows it
+    antworten.menu(QStringLiteral("mnu1"), QStringLiteral("Eintrag Löschen"));
+    antworten.yes(QStringLiteral("wirklich Löschen?"));
+    ZelleKlicken(*w->Tabelle1, 1, 0, Qt::RightButton);
+    EXPECT_TRUE(HafenkennzahlenLesen().isEmpty());
+    EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+  }
   Hafenkennzahlen1::Entladen();
 }
 

@@ -488,7 +488,7 @@ TEST_F(Platzmiete, StornoDesUebergebenenBelegs) {
   antworten.print(QStringLiteral("Drucken"), [&](QPrinter& q) { q.setOutputFileName(pdf); });
   int aufgefrischt = 0;
   WennModal<DlgPrintConf4>([](DlgPrintConf4* w) { w->Command1->click(); });
-  BuchungStornieren(2, [&] { ++aufgefrischt; });
+  BuchungStornieren(2, gaeste_test::Gezeigt(), [&] { ++aufgefrischt; });
   Ereignisse();
   EXPECT_EQ(aufgefrischt, 1);
   EXPECT_FALSE(BelegLesen(2));
@@ -499,7 +499,7 @@ TEST_F(Platzmiete, StornoDesUebergebenenBelegs) {
   // transferred to the journal: refused before any page
   GaesteOeffnen().Execute(QStringLiteral("UPDATE gaeste SET Uebertragen = 'JA' WHERE Beleg = 3"));
   antworten.ok(QStringLiteral("Der Beleg 3 wurde bereits ins Journal übertragen"));
-  BuchungStornieren(3, [&] { ++aufgefrischt; });
+  BuchungStornieren(3, gaeste_test::Gezeigt(), [&] { ++aufgefrischt; });
   EXPECT_FALSE(DlgPrintConf4::Geladen());
   EXPECT_TRUE(BelegLesen(3));
   EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
@@ -520,6 +520,7 @@ TEST_F(Platzmiete, Mnu2AufDerGedruecktenZeile) {
   auto& p = core::P();
   int aufgefrischt = 0;
   p.lGastBeleg = liste.TextMatrix(2, 0).toLongLong();  // recorded by the right press on row 2
+  p.gastBelegGezeigt = gaeste_test::Gezeigt();
   p.gastUebersichtAuffrischen = [&] { ++aufgefrischt; };
 
   antworten.menu(QStringLiteral("mnu2"), QStringLiteral("Buchung Einsehen"));
@@ -544,5 +545,6 @@ TEST_F(Platzmiete, Mnu2AufDerGedruecktenZeile) {
   EXPECT_EQ(aufgefrischt, 1);
   EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
   p.lGastBeleg = 0;
+  p.gastBelegGezeigt = {};
   p.gastUebersichtAuffrischen = nullptr;
 }

@@ -2,6 +2,7 @@
 // the check marks of the "Layer" submenus, greyed entries, and the entries of the drawing,
 // berth, layer and provisional-berth menus chosen through the dialog seam.
 #include "core/PlanFenster.h"
+#include "core/frmMain.h"
 #include "core/model/Dienste.h"
 #include "core/model/Gastfreigabe.h"
 #include "db/Spalten.h"
@@ -12,11 +13,13 @@
 #include "plan/dlgebene.h"
 #include "plan/dlgebeneloschen.h"
 #include "plan/frmDocument.h"
+#include "plan/Markierung.h"
 #include "plan/layerblatt1.h"
 #include "platform/map/Map.h"
 #include "platform/map/MapControl.h"
 #include "support/Arbeitsplatz.h"
 #include "support/Hafen.h"
+#include "support/Maus.h"
 #include "support/Modal.h"
 #include "support/Responder.h"
 
@@ -66,6 +69,12 @@ QString waehleText(ScriptedResponder& r, QStringView menue, const QString& pfad)
   return r.texts().last();
 }
 
+// A click of `taste` on plan i's map at a point in map units, with the mouse as the user's.
+void Druecken(const Hafen& h, int i, const QPointF& punkt, Qt::MouseButton taste) {
+  map::MapControl* karte = h.plan(i)->Map1;
+  testing_support::Klicken(*karte->viewport(), karte->ansicht().zuGeraet(punkt).toPoint(), taste);
+}
+
 void Rechts(const Hafen& h, int i, const QPointF& punkt) {
   h.maus(i, QEvent::MouseButtonPress, Qt::RightButton, punkt);
   h.maus(i, QEvent::MouseButtonRelease, Qt::RightButton, punkt);
@@ -106,7 +115,10 @@ struct Fenster {
   explicit Fenster(core::Dienste& d) {
     namespace e = core::einstieg;
     d.ersetzen(e::DlgRaumProperty, [this] { aufrufe << QStringLiteral("DlgRaumProperty"); });
-    d.ersetzen(e::DLGAusbuchen, [this](int64_t id) { aufrufe << QStringLiteral("DLGAusbuchen %1").arg(id); });
+    d.ersetzen(e::DLGAusbuchen, [this](int64_t id, const core::Gezeigt& gezeigt) {
+      aufrufe << QStringLiteral("DLGAusbuchen %1").arg(id);
+      ausbuchenGezeigt = gezeigt;
+    });
     d.ersetzen(e::DLGPlatzbuchung, [this](int64_t id) { aufrufe << QStringLiteral("DLGPlatzbuchung %1").arg(id); });
     d.ersetzen(e::dlgplatzmiete, [this](int64_t, bool, QWidget*) { aufrufe << QStringLiteral("dlgplatzmiete"); });
     d.ersetzen(e::dlgLiegeplatzeigenschaft_aufSchluessel, [this](int64_t id, bool modal, QWidget*) {
@@ -115,6 +127,7 @@ struct Fenster {
     d.ersetzen(e::dlgfreiplatzsucher_PlatzVermieten, [this] { aufrufe << QStringLiteral("PlatzVermieten"); });
   }
   QStringList aufrufe;
+  core::Gezeigt ausbuchenGezeigt;  // the berth as shown, handed to the booking out
 };
 
 }  // namespace
@@ -389,6 +402,7 @@ TEST(Kontextmenue, BerthEntriesRefuseLevelThreeAndShowTheirMessages) {
   EXPECT_EQ(f.aufrufe.last(), QStringLiteral("DLGPlatzbuchung %1").arg(Schluessel(h, 100002)));
   // a Null occupancy: two blanks in the message, the booking out asks
   p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET Belegung = NULL WHERE RNummer = 100002"));
+  h.auswaehlen(0, {QStringLiteral("100002")});  // selected again: the status bar shows it as it is now
   EXPECT_EQ(waehle(QStringLiteral("mousemenu.menu4"), QStringLiteral("Mieter Zuweisen > aus Platztausch")),
             QStringLiteral("Platz ist derzeit an  Vermietet ...Bitte zuerst Ausbuchen!"));
   r.menu(QStringLiteral("mousemenu.menu4"), QStringLiteral("Mieter Ausbuchen/Freistellung"))
@@ -412,6 +426,7 @@ TEST(Kontextmenue, FreigabeAufhebenRefusesTrueAsksOnFalseAndKeepsTheEndDate) {
   EXPECT_EQ(r.texts().last(), QStringLiteral("Freigabe für Platz Nr: 3 bereits aufgehoben !"));
 
   p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET GastBelegt = 0 WHERE RNummer = 100003"));
+  h.auswaehlen(0, {QStringLiteral("100003")});  // selected again: the status bar shows it released
   r.menu(QStringLiteral("mousemenu.menu4"), QStringLiteral("Freigabe Aufheben"))
       .no(QStringLiteral("Wollen Sie die Freigabe für Platz Nr: 3 wirklich aufheben?"));
   menus::Poppen(u"mousemenu.menu4");
@@ -519,61 +534,206 @@ TEST(Kontextmenue, DeletingABerthOnAStatusLayerDeletesNothing) {
   EXPECT_TRUE(r.allUsed());
 }
 
-// While a delete's question stands, another workstation lets the free berth the person
-// selected, or deletes its row: "Ja" deletes no berth row and takes no polygon off the plan or
-// out of its drawing, and the message names the berth and what changed. Both entries that
-// delete berth rows: "Bearbeiten > löschen" from a right press on the berth, and "Markierte
-// Objekte Löschen" with two berths among the marked objects.
-TEST(Kontextmenue, ADeleteTakesOnlyTheBerthsAsTheQuestionFoundThem) {
+// What a delete takes is what the selection showed: another workstation lets the free berth
+// the person selected, or deletes its row, after the selection and before the right press, or
+// while the delete's question stands. "Ja" deletes no berth row and takes no polygon off the
+// plan or out of its drawing, the message names the berth and what changed, and the selection
+// is shown anew, so that the next "Ja" deletes the berths as they are shown then. Both entries
+// that delete berth rows: "Bearbeiten > löschen" on a berth selected by a click, and "Markierte
+// Objekte Löschen" with two berths marked by a search among the marked objects.
+TEST(Kontextmenue, ADeleteTakesOnlyTheBerthsAsTheSelectionShowedThem) {
   const struct {
     const char* fall;
     const char* sql;
     const char* meldung;
+    const char* mieter;  // panel 2 once the berth is shown anew
   } aenderungen[] = {
       {"vermietet", "UPDATE Liegeplatz SET Belegung = 'P-Belegt', Ad1Name = 'Neumieter' WHERE RNummer = 100001",
-       "Geändert: Liegeplatz 1 (Belegung, Ad1Name)."},
-      {"gelöscht", "DELETE FROM Liegeplatz WHERE RNummer = 100001", "Nicht mehr vorhanden: Liegeplatz 1."},
+       "Geändert: Liegeplatz 1 (Belegung, Ad1Name).", "Mieter: Neumieter"},
+      {"gelöscht", "DELETE FROM Liegeplatz WHERE RNummer = 100001", "Nicht mehr vorhanden: Liegeplatz 1.", nullptr},
   };
   for (const bool symbole : {false, true}) {
-    for (const auto& a : aenderungen) {
-      SCOPED_TRACE(std::string(symbole ? "Markierte Objekte Löschen, " : "Bearbeiten > löschen, ") + a.fall);
-      Hafen h;
-      h.zustand.iAktPlan = 0;
-      testing_support::AndererArbeitsplatz anderer(h.zustand.dbMarina.path());
-      ScriptedResponder r;
-      QFile datei(h.zeichnungsdatei(0));
-      ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-      const QByteArray zeichnung = datei.readAll();
-      datei.close();
-      QByteArray danach;  // the berth table as the other workstation left it
-      const auto anderswo = [&] {
-        anderer.Ausfuehren(QString::fromUtf8(a.sql));
-        danach = anderer.Abdruck(QStringLiteral("SELECT * FROM Liegeplatz ORDER BY ID"));
-      };
-      if (symbole) {
-        h.auswaehlen(0, {QStringLiteral("100001"), QStringLiteral("100002")});
-        r.menu(QStringLiteral("mousemenu.pcmenu2"), QStringLiteral("Markierte Objekte Löschen"))
-            .yes(QStringLiteral("Wollen Sie diese Symbole wirklich löschen?"))
-            .dabei(anderswo);
-        r.ok(QString::fromUtf8(a.meldung));
-        menus::Poppen(u"mousemenu.pcmenu2");
-      } else {
-        r.menu(QStringLiteral("mousemenu.menu4"), QStringLiteral("Bearbeiten > löschen"))
-            .yes(QStringLiteral("Wollen Sie diesen Liegeplatz wirklich löschen?"))
-            .dabei(anderswo);
-        r.ok(QString::fromUtf8(a.meldung));
-        Rechts(h, 0, Mitte(100001));
+    for (const bool waehrendDerFrage : {false, true}) {
+      for (const auto& a : aenderungen) {
+        SCOPED_TRACE(std::string(symbole ? "Markierte Objekte Löschen, " : "Bearbeiten > löschen, ") +
+                     (waehrendDerFrage ? "während der Frage, " : "nach der Auswahl, ") + a.fall);
+        Hafen h;
+        h.zustand.iAktPlan = 0;
+        h.haupt()->show();
+        testing_support::AndererArbeitsplatz anderer(h.zustand.dbMarina.path());
+        ScriptedResponder r;
+        QFile datei(h.zeichnungsdatei(0));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        const QByteArray zeichnung = datei.readAll();
+        datei.close();
+        QByteArray danach;  // the berth table as the other workstation left it
+        const auto anderswo = [&] {
+          anderer.Ausfuehren(QString::fromUtf8(a.sql));
+          danach = anderer.Abdruck(QStringLiteral("SELECT * FROM Liegeplatz ORDER BY ID"));
+        };
+        // the berths shown: one selected by a click, or two marked by a search
+        if (symbole) {
+          plan::NummernMarkieren({QStringLiteral("100001"), QStringLiteral("100002")}, plan::Markierlauf{});
+        } else {
+          Druecken(h, 0, Mitte(100001), Qt::LeftButton);
+          EXPECT_EQ(h.haupt()->sbStatusBar->Text(3), QStringLiteral("Nr: 1 bei "));
+        }
+        ASSERT_EQ(h.plan(0)->Map1->Selection().Count(), symbole ? 2 : 1);
+        if (!waehrendDerFrage) anderswo();
+        const auto loeschen = [&](bool abgelehnt) {
+          if (symbole) {
+            r.menu(QStringLiteral("mousemenu.pcmenu2"), QStringLiteral("Markierte Objekte Löschen"))
+                .yes(QStringLiteral("Wollen Sie diese Symbole wirklich löschen?"));
+          } else {
+            r.menu(QStringLiteral("mousemenu.menu4"), QStringLiteral("Bearbeiten > löschen"))
+                .yes(QStringLiteral("Wollen Sie diesen Liegeplatz wirklich löschen?"));
+          }
+          if (abgelehnt && waehrendDerFrage) r.dabei(anderswo);
+          if (abgelehnt) r.ok(QString::fromUtf8(a.meldung));
+          if (symbole) menus::Poppen(u"mousemenu.pcmenu2");
+          else Druecken(h, 0, Mitte(100001), Qt::RightButton);  // the selected berth keeps the selection
+          EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+        };
+        loeschen(true);
+        ASSERT_FALSE(r.asked().empty());
+        EXPECT_EQ(r.asked().back().title, QStringLiteral("Datensatz geändert"));
+        EXPECT_TRUE(r.texts().last().contains(QStringLiteral("es wurde nichts gelöscht")));
+        EXPECT_EQ(anderer.Abdruck(QStringLiteral("SELECT * FROM Liegeplatz ORDER BY ID")), danach);
+        EXPECT_EQ(LayerVon(h, 0, 100001), QStringLiteral("Liegeplatz"));
+        EXPECT_EQ(LayerVon(h, 0, 100002), QStringLiteral("Liegeplatz"));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        EXPECT_EQ(datei.readAll(), zeichnung);
+        datei.close();
+        // shown anew: the status bar names the new tenant, and the next "Ja" deletes what it shows
+        if (!symbole && a.mieter) {
+          EXPECT_EQ(h.haupt()->sbStatusBar->Text(2), QString::fromUtf8(a.mieter));
+        }
+        const size_t gefragt = r.asked().size();
+        loeschen(false);
+        EXPECT_NE(r.asked()[r.asked().size() - 1].title, QStringLiteral("Datensatz geändert"));
+        EXPECT_GT(r.asked().size(), gefragt);
+        EXPECT_EQ(Schluessel(h, 100001), 0);
+        EXPECT_FALSE(h.objekt(0, QStringLiteral("100001")).gueltig());
+        EXPECT_EQ(Schluessel(h, 100002) == 0, symbole);
+        EXPECT_EQ(h.objekt(0, QStringLiteral("100002")).gueltig(), !symbole);
       }
-      EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
-      ASSERT_FALSE(r.asked().empty());
-      EXPECT_EQ(r.asked().back().title, QStringLiteral("Datensatz geändert"));
-      EXPECT_TRUE(r.texts().last().contains(QStringLiteral("es wurde nichts gelöscht")));
-      EXPECT_EQ(anderer.Abdruck(QStringLiteral("SELECT * FROM Liegeplatz ORDER BY ID")), danach);
-      EXPECT_EQ(LayerVon(h, 0, 100001), QStringLiteral("Liegeplatz"));
-      EXPECT_EQ(LayerVon(h, 0, 100002), QStringLiteral("Liegeplatz"));
-      ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-      EXPECT_EQ(datei.readAll(), zeichnung);
     }
+  }
+}
+
+// "Freigabe Aufheben" and "Liegeplätze Belegen"/"Freigeben" write the berths only as the
+// selection showed them: a berth let at another workstation after it was selected (or, for
+// "Freigabe Aufheben", while its question stands) is named, nothing is written, the layers stay,
+// and the selection is shown anew, so that the next press writes what is shown then.
+TEST(Kontextmenue, BerthWritesAfterTheSelectionTakeTheBerthsAsShown) {
+  const char* const vermieten =
+      "UPDATE Liegeplatz SET Belegung = 'P-Belegt', Ad1Name = 'Neumieter' WHERE RNummer = 100002";
+  const struct {
+    const char* fall;
+    bool freigabe;  // "Freigabe Aufheben" on one berth; else "Liegeplätze Freigeben" on two
+    bool waehrendDerFrage;
+    const char* meldung;
+  } faelle[] = {
+      {"Freigabe Aufheben nach der Auswahl", true, false, "(Liegeplatz 2: Belegung, Ad1Name); er wurde nicht geändert."},
+      {"Freigabe Aufheben während der Frage", true, true, "(Liegeplatz 2: Belegung, Ad1Name); er wurde nicht geändert."},
+      {"Liegeplätze Freigeben", false, false, "es wurde nichts geändert.\nGeändert: Liegeplatz 2 (Belegung, Ad1Name)."},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    Hafen h;
+    auto& p = h.zustand;
+    h.zustand.iAktPlan = 0;
+    h.haupt()->show();
+    p.dienste.ersetzen(core::einstieg::dlgPlatzfreigabe_GrafikUPDATE2, [](int64_t) {});
+    p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET GastBelegt = -1 WHERE RNummer IN (100001, 100002)"));
+    testing_support::AndererArbeitsplatz anderer(p.dbMarina.path());
+    ScriptedResponder r;
+    if (f.freigabe) {
+      p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET GastBelegt = 0 WHERE RNummer = 100002"));
+      Druecken(h, 0, Mitte(100002), Qt::LeftButton);
+    } else {
+      h.auswaehlen(0, {QStringLiteral("100001"), QStringLiteral("100002")});
+    }
+    const auto druecken = [&](bool abgelehnt) {
+      if (f.freigabe) {
+        r.menu(QStringLiteral("mousemenu.menu4"), QStringLiteral("Freigabe Aufheben"))
+            .yes(QStringLiteral("Wollen Sie die Freigabe für Platz Nr: 2 wirklich aufheben?"));
+        if (abgelehnt && f.waehrendDerFrage)
+          r.dabei([&] { anderer.Ausfuehren(QString::fromUtf8(vermieten)); });
+      } else {
+        r.menu(QStringLiteral("mousemenu.menu6"), QStringLiteral("Platzbelegung > Liegeplätze Freigeben"));
+      }
+      if (abgelehnt) r.ok(QString::fromUtf8(f.meldung));
+      Druecken(h, 0, Mitte(100002), Qt::RightButton);
+      EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    };
+    if (!f.waehrendDerFrage) anderer.Ausfuehren(QString::fromUtf8(vermieten));
+    const QByteArray danach = [&] {
+      if (f.waehrendDerFrage) return QByteArray();
+      return anderer.Abdruck(QStringLiteral("SELECT * FROM Liegeplatz ORDER BY ID"));
+    }();
+    druecken(true);
+    EXPECT_EQ(r.asked().back().title, QStringLiteral("Datensatz geändert"));
+    if (!f.waehrendDerFrage) {
+      EXPECT_EQ(anderer.Abdruck(QStringLiteral("SELECT * FROM Liegeplatz ORDER BY ID")), danach);
+    }
+    EXPECT_EQ(core::GastBelegtLesen(Wert(h, QStringLiteral("GastBelegt"), 100002)), !f.freigabe);
+    EXPECT_TRUE(core::GastBelegtLesen(Wert(h, QStringLiteral("GastBelegt"), 100001)));
+    EXPECT_EQ(LayerVon(h, 0, 100002), QStringLiteral("Liegeplatz"));
+    if (f.freigabe) {
+      EXPECT_EQ(h.haupt()->sbStatusBar->Text(2), QStringLiteral("Mieter: Neumieter"));
+    } else {
+      EXPECT_EQ(h.haupt()->sbStatusBar->Text(3), QStringLiteral("Mehrfachauswahl"));
+    }
+    // the next press writes the berths as they are shown now
+    druecken(false);
+    EXPECT_NE(r.asked().back().title, QStringLiteral("Datensatz geändert"));
+    EXPECT_EQ(core::GastBelegtLesen(Wert(h, QStringLiteral("GastBelegt"), 100002)), f.freigabe);
+    if (!f.freigabe) {
+      EXPECT_FALSE(core::GastBelegtLesen(Wert(h, QStringLiteral("GastBelegt"), 100001)));
+      EXPECT_EQ(LayerVon(h, 0, 100002), QStringLiteral("Liegeplatz_FREI"));
+    }
+  }
+}
+
+// "Mieter Ausbuchen" books out the tenant the status bar showed when the berth was selected: a
+// tenant changed at another workstation after the selection or while "....Sind Sie Sicher ?"
+// stands is named, the reason dialog does not open, and the status bar shows the berth anew;
+// the next press opens it with the berth as shown then, for its booking out to check.
+TEST(Kontextmenue, BookingOutTakesTheTenantAsTheStatusBarShowedIt) {
+  for (const bool waehrendDerFrage : {false, true}) {
+    SCOPED_TRACE(waehrendDerFrage ? "während der Frage" : "nach der Auswahl");
+    Hafen h;
+    auto& p = h.zustand;
+    p.iAktPlan = 0;
+    h.haupt()->show();
+    Fenster f(p.dienste);
+    testing_support::AndererArbeitsplatz anderer(p.dbMarina.path());
+    p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET Belegung = 'P-Belegt' WHERE RNummer = 100004"));
+    ScriptedResponder r;
+    Druecken(h, 0, Mitte(100004), Qt::LeftButton);
+    EXPECT_EQ(h.haupt()->sbStatusBar->Text(2), QStringLiteral("Mieter: Muster"));
+    const auto nachmieter = [&] {
+      anderer.Ausfuehren(QStringLiteral("UPDATE Liegeplatz SET Ad1Name = 'Nachmieter' WHERE RNummer = 100004"));
+    };
+    if (!waehrendDerFrage) nachmieter();
+    const auto ausbuchen = [&](bool abgelehnt) {
+      r.menu(QStringLiteral("mousemenu.menu4"), QStringLiteral("Mieter Ausbuchen/Freistellung"))
+          .yes(QStringLiteral("....Sind Sie Sicher ?"));
+      if (abgelehnt && waehrendDerFrage) r.dabei(nachmieter);
+      if (abgelehnt) r.ok(QStringLiteral("(Liegeplatz 4: Ad1Name); er wurde nicht ausgebucht."));
+      Druecken(h, 0, Mitte(100004), Qt::RightButton);
+      EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    };
+    ausbuchen(true);
+    EXPECT_EQ(r.asked().back().title, QStringLiteral("Datensatz geändert"));
+    EXPECT_TRUE(f.aufrufe.isEmpty()) << f.aufrufe.join(u'|').toStdString();
+    EXPECT_EQ(h.haupt()->sbStatusBar->Text(2), QStringLiteral("Mieter: Nachmieter"));
+    ausbuchen(false);
+    EXPECT_EQ(f.aufrufe, QStringList{QStringLiteral("DLGAusbuchen %1").arg(Schluessel(h, 100004))});
+    EXPECT_EQ(f.ausbuchenGezeigt.Wert(db::Value(static_cast<qint64>(Schluessel(h, 100004))), QStringLiteral("Ad1Name"))
+                  .toString(),
+              QStringLiteral("Nachmieter"));
   }
 }
 

@@ -246,9 +246,9 @@ TEST(LiegeplatzDatenLoeschen, DeletesTheRowsOfTheSelectedBerths) {
   EXPECT_EQ(plan::LiegeplatzDatenLoeschen(plan::AusgewaehlteLiegeplaetze()), QString());
 }
 
-// A row another workstation gives a selected polygon that had none, after the delete's
-// record was taken: it is none the person saw, so nothing is deleted; the berth without a
-// number is named by its drawing's number.
+// A row another workstation gives a selected polygon that had none, after the selection was
+// shown: it is none the person saw, so nothing is deleted; the berth without a number is named
+// by its drawing's number.
 TEST(LiegeplatzDatenLoeschen, ARowAddedElsewhereUnderASelectedPolygonDeletesNothing) {
   Hafen h;
   PlanNullAktuell(h);
@@ -256,16 +256,19 @@ TEST(LiegeplatzDatenLoeschen, ARowAddedElsewhereUnderASelectedPolygonDeletesNoth
   karte->zeichnung().setObjektLayer(karte->Objects().AddFlaeche({QPolygonF(QRectF(40, 0, 4, 12))}, QStringLiteral("100999")),
                                     plan::LayerHandle(karte, QStringLiteral("Liegeplatz")));
   h.auswaehlen(0, {QStringLiteral("100002"), QStringLiteral("100999")});
-  const core::Listenstand gezeigt = plan::AusgewaehlteLiegeplaetze();
+  const core::Gezeigt gezeigt = plan::AusgewaehlteLiegeplaetze();
   testing_support::AndererArbeitsplatz anderer(h.zustand.dbMarina.path());
   anderer.Ausfuehren(QStringLiteral("INSERT INTO Liegeplatz (RNummer, Belegung, Ad1Name) VALUES (100999, 'P-Belegt', 'Neu')"));
   const qint64 vorher = Zeilen(h);
-  ScriptedResponder r;
-  r.ok(QStringLiteral("Hinzugekommen: Liegeplatz ohne Nummer mit der ID 100999."));
   bool ok = true;
-  EXPECT_EQ(plan::LiegeplatzDatenLoeschen(gezeigt, &ok), QString());
+  try {
+    plan::LiegeplatzDatenLoeschen(gezeigt, &ok);
+    ADD_FAILURE() << "deleted";
+  } catch (const db::Konflikt& k) {
+    EXPECT_TRUE(k.meldung().contains(QStringLiteral("Hinzugekommen: Liegeplatz ohne Nummer mit der ID 100999.")))
+        << k.meldung().toStdString();
+  }
   EXPECT_FALSE(ok);
-  EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
   EXPECT_EQ(Zeilen(h), vorher);
   EXPECT_NE(PlanDerZeile(h, 100002), -1);
 }

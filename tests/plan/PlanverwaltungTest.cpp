@@ -275,9 +275,9 @@ TEST(Planverwaltung, DeletingAPlanAsksForItsBerthsRemovesItsAreasAndFileAndCompa
 }
 
 // The berths the question names are the berths deleted: one added on the plan at another
-// workstation while the question stands, or one let there meanwhile, keeps the plan, its
-// berths, areas and drawing, and the message says what changed.
-TEST(Planverwaltung, ABerthAddedOrLetElsewhereWhileTheQuestionStandsKeepsThePlan) {
+// workstation while the question stands, one deleted there or one let there meanwhile, keeps
+// the plan, its berths, areas and drawing, and the message names the berth and what changed.
+TEST(Planverwaltung, ABerthAddedDeletedOrLetElsewhereWhileTheQuestionStandsKeepsThePlan) {
   const struct {
     const char* fall;
     const char* sql;
@@ -285,7 +285,11 @@ TEST(Planverwaltung, ABerthAddedOrLetElsewhereWhileTheQuestionStandsKeepsThePlan
     qint64 liegeplaetze;  // on the plan afterwards
   } faelle[] = {
       {"hinzugefügt", "INSERT INTO Liegeplatz (RNummer, BereichID, Belegung) VALUES (777777, ?, 'P-Frei')",
-       "inzwischen 7 statt 6 Liegeplätze", 7},
+       "es wurde nichts gelöscht.\nHinzugekommen: Liegeplatz ohne Nummer mit der ID 777777.\nDer Plan wurde nicht "
+       "gelöscht.",
+       7},
+      {"gelöscht", "DELETE FROM Liegeplatz WHERE RNummer = 100003 AND BereichID = ?",
+       "es wurde nichts gelöscht.\nNicht mehr vorhanden: Liegeplatz 3.\nDer Plan wurde nicht gelöscht.", 5},
       {"vermietet", "UPDATE Liegeplatz SET Belegung = 'P-Belegt', Ad1Name = 'Neumieter' WHERE RNummer = 100001 AND BereichID = ?",
        "es wurde nichts gelöscht.\nGeändert: Liegeplatz 1 (Belegung, Ad1Name).\nDer Plan wurde nicht gelöscht.", 6},
   };
@@ -329,7 +333,7 @@ TEST(Planverwaltung, APlanWithoutBerthsIsDeletedWithoutTheBerthQuestion) {
                                     vb::Pfad(p.sProgrammverzeichnis, QStringLiteral("template.mpd")), &meldung);
   ASSERT_TRUE(id) << meldung.toStdString();
   EXPECT_EQ(plan::LiegeplaetzeAufPlan(*id), 0);
-  EXPECT_FALSE(plan::PlanLoeschen(h.planId(0), core::Listenstand(), &meldung)) << "berths lie on it";
+  EXPECT_FALSE(plan::PlanLoeschen(h.planId(0), core::Gezeigt(), &meldung)) << "berths lie on it";
   EXPECT_TRUE(meldung.contains(QStringLiteral("6 Liegeplätze")));
   ASSERT_TRUE(plan::PlanLoeschen(*id, plan::LiegeplaetzeDesPlans(p.dbMarina, *id), &meldung));
   EXPECT_EQ(p.iPlanAnzahl, 2);

@@ -2,11 +2,13 @@
 // middle-button pan, the context-menu choice, the selection and focus events, "C" and "P".
 #include "core/frmMain.h"
 #include "plan/PlanHelfer.h"
+#include "plan/Statusansichten.h"
 #include "plan/frmDocument.h"
 #include "plan/model/Schnellinfo.h"
 #include "platform/map/Map.h"
 #include "platform/map/MapControl.h"
 #include "platform/print/Drucker.h"
+#include "support/Arbeitsplatz.h"
 #include "support/Hafen.h"
 #include "support/Modal.h"
 #include "support/Responder.h"
@@ -246,6 +248,64 @@ TEST(Auswahl, StatusPanelsAndTheOpenListsFollowTheSelection) {
   EXPECT_TRUE(listen.liste.isEmpty());
   EXPECT_EQ(Panel(h, 3), QString());
   EXPECT_TRUE(p.bTextZeichnen);
+}
+
+// The berths the selection shows are recorded as each was shown: a berth selected earlier
+// keeps the copy of when it was selected while the selection grows (by code, as a search's
+// marking), one deselected drops out, a single berth is read anew with the status bar that
+// shows it, and the recolouring's selections read nothing.
+TEST(Auswahl, TheSelectedBerthsAreRecordedAsEachWasShown) {
+  Hafen h;
+  auto& p = h.zustand;
+  testing_support::AndererArbeitsplatz anderer(p.dbMarina.path());
+  auto schluessel = [&](int32_t nummer) {
+    return p.dbMarina.OpenRecordset(QStringLiteral("SELECT ID FROM Liegeplatz WHERE RNummer = ?"),
+                                    {db::Value(static_cast<double>(nummer))})(0);
+  };
+  auto mieter = [&](int32_t nummer) {
+    const db::Value v = Dok(h, 0)->GezeigteLiegeplaetze().Wert(schluessel(nummer), QStringLiteral("Ad1Name"));
+    return v.isNull() ? QStringLiteral("-") : v.toString();
+  };
+  auto gezeigt = [&](int32_t nummer) { return Dok(h, 0)->GezeigteLiegeplaetze().Enthaelt(schluessel(nummer)); };
+
+  h.auswaehlen(0, {QStringLiteral("100001"), QStringLiteral("100002")});
+  anderer.Ausfuehren(QStringLiteral("UPDATE Liegeplatz SET Ad1Name = 'Neu' WHERE RNummer IN (100001, 100002, 100003)"));
+  h.objekt(0, QStringLiteral("100003")).setIsSelected(true);
+  EXPECT_EQ(mieter(100001), QStringLiteral("-"));
+  EXPECT_EQ(mieter(100002), QStringLiteral("-"));
+  EXPECT_EQ(mieter(100003), QStringLiteral("Neu"));
+  const QString abgelehnt =
+      plan::AuswahlPruefen(p.dbMarina, Dok(h, 0)->GezeigteLiegeplaetze(),
+                           {QStringLiteral("100001"), QStringLiteral("100002"), QStringLiteral("100003")},
+                           QStringLiteral("gelöscht"), QString());
+  EXPECT_TRUE(abgelehnt.contains(QStringLiteral("Geändert: Liegeplatz 1 (Ad1Name), Liegeplatz 2 (Ad1Name).")))
+      << abgelehnt.toStdString();
+
+  h.objekt(0, QStringLiteral("100001")).setIsSelected(false);
+  EXPECT_FALSE(gezeigt(100001));
+  EXPECT_EQ(mieter(100002), QStringLiteral("-"));
+  EXPECT_TRUE(plan::AuswahlPruefen(p.dbMarina, Dok(h, 0)->GezeigteLiegeplaetze(), {QStringLiteral("100003")},
+                                   QStringLiteral("gelöscht"), QString())
+                  .isEmpty());
+
+  h.auswaehlen(0, {QStringLiteral("100002")});
+  EXPECT_EQ(mieter(100002), QStringLiteral("Neu"));
+  EXPECT_FALSE(gezeigt(100003));
+
+  p.bPlanUmfaerben = true;
+  h.auswaehlen(0, {QStringLiteral("100002"), QStringLiteral("100003")});
+  EXPECT_FALSE(gezeigt(100003));
+  h.auswaehlen(0, {});
+  EXPECT_FALSE(gezeigt(100002));
+  p.bPlanUmfaerben = false;
+
+  // the marks a recolouring walk leaves (the berths without contract) are shown when it ends
+  p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET Belegung = 'P-Belegt' WHERE RNummer = 100002"));
+  plan::Vertragsmarkierung(false, false);
+  EXPECT_TRUE(h.objekt(0, QStringLiteral("100001")).IsSelected());
+  EXPECT_TRUE(gezeigt(100001));
+  EXPECT_TRUE(gezeigt(100003));
+  EXPECT_FALSE(gezeigt(100002));
 }
 
 TEST(Auswahl, FinishingATextSavesTheCurrentPlanFinishingAPathDoesNot) {

@@ -1,7 +1,8 @@
 #include "support/Fensteraufrufe.h"
 
-#include "core/model/Einstiege.h"
 #include "core/frmMain.h"
+#include "core/model/Einstiege.h"
+#include "core/model/Gezeigt.h"
 #include "support/Hafen.h"
 #include "support/Modal.h"
 
@@ -34,6 +35,7 @@ struct Sammler {
   }
   void operator()(core::Einstieg<core::signatur::Fenster> e) { mit(e); }
   void operator()(core::Einstieg<core::signatur::AufSchluessel> e) { mit(e, schluessel); }
+  void operator()(core::Einstieg<core::signatur::AufSchluesselWieGezeigt> e) { mit(e, schluessel, core::Gezeigt()); }
   void operator()(core::Einstieg<core::signatur::AufSchluesselZeigen> e) {
     mit(e, schluessel, false, static_cast<QWidget*>(nullptr));
   }

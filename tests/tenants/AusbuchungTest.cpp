@@ -1,12 +1,15 @@
 // Booking out through its dialog, booking in from the swap list, the lease history window.
 #include "berth/dlgLiegeplatzeigenschaft.h"
 #include "core/model/Archiv.h"
+#include "core/model/Gezeigt.h"
 #include "core/model/Programm.h"
 #include "core/schema/MarinaSchema.h"
 #include "db/Spalten.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/vb/Dateien.h"
+#include "support/Arbeitsplatz.h"
 #include "support/Hafen.h"
+#include "support/Maus.h"
 #include "support/Responder.h"
 #include "tenants/Ausbuchung.h"
 
@@ -194,6 +197,36 @@ TEST_F(Ausbuchung, FreiGewordenOderArchivUnbrauchbarSchreibtNichts) {
   EXPECT_EQ(Anzahl(p.dbMarina, QStringLiteral("PlatzTausch")), 0);
 }
 
+// Opened with the berth as the plan's status bar showed it: a tenant changed at another
+// workstation while the dialog stands is not booked out, the message names the berth and the
+// column, and nothing is written; the berth as it is then is booked out from a new showing.
+TEST_F(Ausbuchung, EinSeitDemZeigenGeaenderterPlatzWirdNichtAusgebucht) {
+  Mieter(100004, QStringLiteral("Muster"));
+  const db::Value id(static_cast<qint64>(Id(100004)));
+  const auto gezeigt = [&] { return core::Gezeigt::Lesen(p.dbMarina, QStringLiteral("Liegeplatz"), QStringLiteral("ID"),
+                                                         QStringLiteral("ID = ?"), {id}); };
+  QPointer<tenants::DLGAusbuchen> d = tenants::DLGAusbuchen::Zeigen(Id(100004), nullptr, gezeigt());
+  testing_support::AndererArbeitsplatz anderer(p.dbMarina.path());
+  anderer.Ausfuehren(QStringLiteral("UPDATE Liegeplatz SET Ad1Name = 'Nachmieter' WHERE RNummer = 100004"));
+  const QByteArray danach = anderer.Abdruck(QStringLiteral("SELECT * FROM Liegeplatz ORDER BY ID"));
+  d->Option2->click();
+  {
+    ScriptedResponder r;
+    r.ok(QStringLiteral("(Liegeplatz 4: Ad1Name); er wurde nicht ausgebucht."));
+    d->Command1->click();
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+  }
+  EXPECT_EQ(anderer.Abdruck(QStringLiteral("SELECT * FROM Liegeplatz ORDER BY ID")), danach);
+  EXPECT_EQ(Anzahl(Historie(), QStringLiteral("Pachthistorie")), 0);
+  ASSERT_FALSE(d.isNull());
+  d->close();
+  QPointer<tenants::DLGAusbuchen> neu = tenants::DLGAusbuchen::Zeigen(Id(100004), nullptr, gezeigt());
+  neu->Option2->click();
+  neu->Command1->click();
+  EXPECT_EQ(Lesen(100004, L::Belegung.nr).toString(), QStringLiteral("P-Frei"));
+  EXPECT_EQ(Anzahl(Historie(), QStringLiteral("Pachthistorie")), 1);
+}
+
 TEST_F(Ausbuchung, DatenblattAusbuchenOeffnetDenDialogAufSeinemPlatz) {
   Mieter(100004, QStringLiteral("Muster"));
   berth::dlgLiegeplatzeigenschaft::Zeigen(Id(100004), false, nullptr);
@@ -251,7 +284,7 @@ TEST_F(Ausbuchung, EinbuchenAusDerTauschliste) {
   EXPECT_EQ(w->Grid2->TextMatrix(0, L::Spaltenanzahl - 1), QStringLiteral("zuletzt"));
   {
     ScriptedResponder r;
-    r.no(QStringLiteral("Hans Zweiter wird auf Platz Nr. Nr: 5 bei B eingebucht"));
+    r.no(QStringLiteral("Hans Zweiter wird auf Platz Nr. 5 bei B eingebucht"));
     w->Command1->click();
     EXPECT_TRUE(r.allUsed());
     EXPECT_TRUE(w->isVisible());
@@ -294,8 +327,9 @@ TEST_F(Ausbuchung, EinbuchenAusDerTauschliste) {
   w->close();
 }
 
-// The question before booking in names a target without a number by its drawing's, as the other
-// messages do, and puts the tenant's first name and surname before it without a stray blank.
+// The question before booking in names the target with "Nr." once, one without a number by its
+// drawing's, as the other messages do, and puts the tenant's first name and surname before it
+// without a stray blank.
 TEST_F(Ausbuchung, EinbuchenFrageNenntDenPlatzAuchOhneNummer) {
   Setzen(100005, L::Steg, db::Value(QStringLiteral("B")));
   const struct {
@@ -304,12 +338,12 @@ TEST_F(Ausbuchung, EinbuchenFrageNenntDenPlatzAuchOhneNummer) {
     const char *vorname, *name, *frage;
   } faelle[] = {
       {"with a number", db::Value(QStringLiteral("5")), "Hans", "Zweiter",
-       "Hans Zweiter wird auf Platz Nr. Nr: 5 bei B eingebucht"},
+       "Hans Zweiter wird auf Platz Nr. 5 bei B eingebucht"},
       {"number Null", db::Value(), "Hans", "Zweiter",
-       "Hans Zweiter wird auf Platz Nr. Nr: ohne Nummer mit der ID 100005 bei B eingebucht"},
+       "Hans Zweiter wird auf Platz ohne Nummer mit der ID 100005 bei B eingebucht"},
       {"number empty", db::Value(QStringLiteral(" ")), "Hans", "Zweiter",
-       "Hans Zweiter wird auf Platz Nr. Nr: ohne Nummer mit der ID 100005 bei B eingebucht"},
-      {"no first name", db::Value(QStringLiteral("5")), "", "Werft AG", "Werft AG wird auf Platz Nr. Nr: 5 bei B eingebucht"},
+       "Hans Zweiter wird auf Platz ohne Nummer mit der ID 100005 bei B eingebucht"},
+      {"no first name", db::Value(QStringLiteral("5")), "", "Werft AG", "Werft AG wird auf Platz Nr. 5 bei B eingebucht"},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -385,6 +419,85 @@ TEST_F(Ausbuchung, PachtHistorieListetLoeschtUndFragt) {
   r.ok(QStringLiteral("kein Eintrag zum Löschen gewählt!"));
   d.Command1->click();
   EXPECT_TRUE(r.allUsed());
+}
+
+// Another workstation changes the marked swap row after the list showed it (before the click)
+// or while "… eingebucht" stands: nobody is booked in, the row stays, the message names the
+// tenant and what changed, and the list shows the rows as stored, so the next press books in
+// the tenant as now shown.
+TEST_F(Ausbuchung, EinbuchenNurWieDieTauschlisteIhnZeigte) {
+  Mieter(100004, QStringLiteral("Zweiter"));
+  ASSERT_EQ(tenants::MieterAusbuchen(Id(100004), tenants::Ausbuchungsgrund::Umplatzierung, {}, nullptr),
+            tenants::Ausbuchungsergebnis::Ausgebucht);
+  testing_support::AndererArbeitsplatz anderer(p.dbMarina.path());
+  for (const bool vorDemKlick : {true, false}) {
+    SCOPED_TRACE(vorDemKlick ? "vor dem Klick" : "bei der Frage");
+    anderer.Ausfuehren(QStringLiteral("UPDATE PlatzTausch SET Ad1Name = 'Zweiter'"));
+    tenants::DLGPlatzbuchung::Zeigen(Id(100005));
+    auto* w = tenants::DLGPlatzbuchung::Instanz();
+    w->Fuellen();
+    const auto aendern = [&] { anderer.Ausfuehren(QStringLiteral("UPDATE PlatzTausch SET Ad1Name = 'Dritter'")); };
+    if (vorDemKlick) aendern();
+    testing_support::ZelleKlicken(*w->Grid1, 1, 88);
+    ScriptedResponder r;
+    r.yes(QStringLiteral("Hans Zweiter wird auf Platz"));
+    if (!vorDemKlick) r.dabei(aendern);
+    r.ok(QStringLiteral("(Pächter Hans Zweiter: Ad1Name); er wurde nicht eingebucht."));
+    w->Command1->click();
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    EXPECT_EQ(r.asked().back().title, QStringLiteral("Datensatz geändert"));
+    EXPECT_EQ(Lesen(100005, L::Belegung.nr).toString(), QStringLiteral("P-Frei"));
+    EXPECT_EQ(Anzahl(p.dbMarina, QStringLiteral("PlatzTausch")), 1);
+    EXPECT_EQ(w->Grid1->TextMatrix(1, 88), QStringLiteral("Dritter")) << "the list as stored";
+    EXPECT_TRUE(w->isVisible());
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  tenants::DLGPlatzbuchung::Zeigen(Id(100005));
+  auto* w = tenants::DLGPlatzbuchung::Instanz();
+  testing_support::ZelleKlicken(*w->Grid1, 1, 88);
+  ScriptedResponder r;
+  r.yes(QStringLiteral("Hans Dritter wird auf Platz"));
+  w->Command1->click();
+  EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+  EXPECT_EQ(Lesen(100005, L::Ad1Name.nr).toString(), QStringLiteral("Dritter"));
+  EXPECT_EQ(Anzahl(p.dbMarina, QStringLiteral("PlatzTausch")), 0);
+}
+
+// Another workstation changes the marked history entry after the list showed it or while the
+// question stands: it is not deleted, the message names it and what changed, the list shows the
+// entries as stored and none is marked; the next press deletes the entry as now shown.
+TEST_F(Ausbuchung, PachtHistorieLoeschtNurWieGezeigt) {
+  Historie().Execute(QStringLiteral("INSERT INTO Pachthistorie (PlatzNr, Ad1Name, Ad1Vorname, Ausbuchungsgrund) "
+                                    "VALUES ('1', 'Muster', 'Hans', 'Mietvertrag erledigt')"));
+  testing_support::AndererArbeitsplatz anderer(vb::Pfad(h.dirs.daten, QStringLiteral("PlatzHistorie.mdb")));
+  tenants::DlgPachtHistorie d(QStringLiteral("1"));
+  d.show();
+  for (const bool vorDemKlick : {true, false}) {
+    SCOPED_TRACE(vorDemKlick ? "vor dem Klick" : "bei der Frage");
+    d.doIt();
+    const QString grund = vorDemKlick ? QStringLiteral("andere") : QStringLiteral("Mieter Verstorben");
+    const auto aendern = [&] {
+      anderer.Ausfuehren(QStringLiteral("UPDATE Pachthistorie SET Ausbuchungsgrund = ?"), {QVariant(grund)});
+    };
+    if (vorDemKlick) aendern();
+    testing_support::ZelleKlicken(*d.Grid1, 1, 0);
+    ScriptedResponder r;
+    r.yes(QStringLiteral("Wollen Sie wirklich den Eintrag: Muster Hans/"));
+    if (!vorDemKlick) r.dabei(aendern);
+    r.ok(QStringLiteral("(Eintrag Muster Hans: Ausbuchungsgrund); er wurde nicht gelöscht."));
+    d.Command1->click();
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    EXPECT_EQ(Anzahl(Historie(), QStringLiteral("Pachthistorie")), 1);
+    EXPECT_EQ(d.Grid1->TextMatrix(1, 2), grund) << "the list as stored";
+    EXPECT_TRUE(d.Text1->text().isEmpty());
+  }
+  testing_support::ZelleKlicken(*d.Grid1, 1, 0);
+  ScriptedResponder r;
+  r.yes(QStringLiteral("Wollen Sie wirklich den Eintrag: Muster Hans/"));
+  d.Command1->click();
+  EXPECT_TRUE(r.allUsed());
+  EXPECT_EQ(Anzahl(Historie(), QStringLiteral("Pachthistorie")), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/model/Archiv.h"
 
 #include "core/model/Anhang.h"
+#include "core/model/Platzname.h"
 #include "core/model/Programm.h"
 #include "core/schema/MarinaSchema.h"
 #include "db/Spalten.h"
@@ -200,6 +201,9 @@ bool Ausbuchen(const Ausbuchung& a, QString* fehler) {
     }
     if (a.gezeigt && !ZeigtNoch(marina, a.liegeplatzId, a.gezeigt->first, a.gezeigt->second))
       return Scheitern(fehler, GeaendertText());
+    if (a.wieGezeigt)
+      a.wieGezeigt->Pruefen(marina, schluessel, Liegeplatzname(a.wieGezeigt->Stand(), schluessel),
+                            QStringLiteral("ausgebucht"));
     AusbuchungSchreiben(marina, QStringLiteral("ph"), a);
     t.commit();
     return true;

@@ -8,6 +8,7 @@
 // changed berth are written in one transaction: a failure writes nothing anywhere.
 #pragma once
 
+#include "core/model/Gezeigt.h"
 #include "platform/db/Database.h"
 
 #include <QDate>
@@ -70,6 +71,9 @@ struct Ausbuchung {
   // a booking out a person confirmed on a question about this column's value (the notice
   // date): refused when the berth holds another value by now (changed at another workstation)
   std::optional<std::pair<db::Spaltenname, db::Value>> gezeigt;
+  // the berth's row as the person saw it where the booking out was chosen (the plan's status
+  // bar): refused when the berth changed since, naming what changed
+  std::optional<Gezeigt> wieGezeigt = std::nullopt;
 };
 
 // Books the berth out (see above) in one transaction over marina.mdb and PlatzHistorie.mdb:

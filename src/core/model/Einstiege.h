@@ -25,6 +25,7 @@
 
 namespace core {
 
+class Gezeigt;
 class PlanFenster;
 
 }  // namespace core
@@ -41,6 +42,8 @@ struct Einstieg {
 namespace signatur {
 using Fenster = void();
 using AufSchluessel = void(int64_t);          // a berth's key (Liegeplatz.ID)
+// a berth's key and its row as the opener showed it (an empty record: the opener showed none)
+using AufSchluesselWieGezeigt = void(int64_t, const Gezeigt&);
 using AufSchluesselMitTitel = void(int64_t, const QString&);  // a berth's key and the window's caption
 using MitZahl = void(int);
 using MitSchalter = void(bool);
@@ -57,7 +60,8 @@ using TextLesen = QString(QString);
 using TextSetzen = void(QString, QString);
 using ListenZeilen = QList<QStringList>(int);                 // the rows of a window's list n
 using Zeilen = QList<QStringList>();                          // the rows of a window's list, in shown order
-using AufBeleg = void(int64_t, std::function<void()>);        // a guest receipt number, the opener's refresh
+// a guest receipt number, the receipt as its list showed it, the list's refresh
+using AufBeleg = void(int64_t, const Gezeigt&, std::function<void()>);
 using MitFeldwerten = void(const QMap<QString, QString>&);    // a window's controls by name: their texts
 using Platzliste = QList<QPair<QString, int64_t>>();         // a list's berths: number as shown, key (0: none)
 }  // namespace signatur
@@ -258,7 +262,7 @@ using Platzliste = QList<QPair<QString, int64_t>>();         // a list's berths:
   X(sucheStatus_Treffer, Zeilen, "sucheStatus.Treffer")           \
   X(VetragSuche, Fenster, "VetragSuche")                           \
   X(VetragSuche_starter, Fenster, "VetragSuche.starter")           \
-  X(DLGAusbuchen, AufSchluessel, "DLGAusbuchen")                   \
+  X(DLGAusbuchen, AufSchluesselWieGezeigt, "DLGAusbuchen")         \
   X(DLGPlatzbuchung, AufSchluessel, "DLGPlatzbuchung")             \
   X(DlgPachtHistorie, MitText, "DlgPachtHistorie")                 \
   X(Freistellungen, Fenster, "Freistellungen")                     \

@@ -78,16 +78,10 @@ QString UebertragungAbgelehnt(const Listenabweichung& a, const QString& was,
       .arg(was, a.Text(name, true, w), offen);
 }
 
-QString LoeschungAbgelehntText(const QString& name, const QStringList& spalten) {
-  return QStringLiteral("Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert (%1: %2); er wurde nicht "
-                        "gelöscht.")
-      .arg(name, spalten.join(QStringLiteral(", ")));
-}
-
-void GezeigteZeilePruefen(const db::Database& db, const Listenstand& gezeigt, const QString& name) {
-  const Listenabweichung a = gezeigt.Pruefen(db, Listenstand::Umfang::Genau);
-  if (!a.weg.isEmpty() || gezeigt.Leer()) throw db::Geloescht();
-  if (!a.geaendert.isEmpty()) throw db::Konflikt(LoeschungAbgelehntText(name, a.geaendert.front().spalten));
+QString LoeschungAbgelehntText(const QString& name, const QStringList& spalten, const QString& tat) {
+  const QString was = spalten.isEmpty() ? name : QStringLiteral("%1: %2").arg(name, spalten.join(QStringLiteral(", ")));
+  return QStringLiteral("Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert (%1); er wurde nicht %2.")
+      .arg(was, tat);
 }
 
 void Listenabweichung::Hinzufuegen(const Listenabweichung& weitere) {
@@ -142,17 +136,6 @@ void Listenstand::Zeile(const std::vector<db::Value>& zeile) {
 void Listenstand::Zeile(const db::Value& schluessel, const QList<db::Value>& werte) {
   if (!neuerSchluessel(schluessel)) return;
   for (qsizetype i = 0; i < spalten_.size(); ++i) werte_ << werte.value(i);
-}
-
-Listenstand Listenstand::AlleSpalten(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
-                                     const QString& bedingung, const QList<db::Value>& parameter) {
-  const QString quelle = db::Bezeichner(tabelle);
-  QStringList spalten;
-  const db::Recordset leer = db.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE 0").arg(quelle), db::Art::Snapshot);
-  for (int i = 0; i < leer.FieldCount(); ++i) spalten << leer.Fields(i).Name();
-  const QString schluessel = db::Bezeichner(schluesselspalte);
-  return Lesen(db, spalten,
-               QStringLiteral("SELECT %1, * FROM %2 WHERE %3 ORDER BY %1").arg(schluessel, quelle, bedingung), parameter);
 }
 
 Listenstand Listenstand::Lesen(const db::Database& db, QStringList spalten, const QString& abfrage,

@@ -72,15 +72,11 @@ QString UebertragungAbgelehnt(const Listenabweichung& a, const QString& was,
                               const std::function<QString(const db::Value&)>& name, const QString& weg,
                               const QString& offen);
 
-// The message of a delete refused because its row changed at another workstation since the
-// question: the row by `name` ("Buchung 17") and its changed columns, and that nothing was deleted.
-QString LoeschungAbgelehntText(const QString& name, const QStringList& spalten);
-
-class Listenstand;
-// Inside a delete's transaction, before anything is deleted: db::Geloescht when the one row of
-// `gezeigt` (AlleSpalten by its key when the question was asked) is gone, db::Konflikt with
-// LoeschungAbgelehntText when another workstation changed it since.
-void GezeigteZeilePruefen(const db::Database& db, const Listenstand& gezeigt, const QString& name);
+// The message of a delete (a cancellation: `tat` "storniert") refused because its row changed
+// at another workstation since it was shown: the row by `name` ("Buchung 17") and its changed
+// columns, and that nothing was deleted.
+QString LoeschungAbgelehntText(const QString& name, const QStringList& spalten,
+                               const QString& tat = QStringLiteral("gelöscht"));
 
 class Listenstand {
  public:
@@ -108,11 +104,6 @@ class Listenstand {
   // The rows of the query (see the constructor), read now.
   static Listenstand Lesen(const db::Database& db, QStringList spalten, const QString& abfrage,
                            const QList<db::Value>& parameter = {});
-  // Every column of the rows of `tabelle` that `bedingung` selects (an SQL condition with
-  // `parameter` bound), keyed by `schluesselspalte`, as stored now: the rows a delete after a
-  // question names, recorded when the question is asked (the table's columns as it has them).
-  static Listenstand AlleSpalten(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
-                                 const QString& bedingung, const QList<db::Value>& parameter);
   // A computation's read of the rows of `abfrage` (without parameters): each row goes to
   // `zeile`; with `stand`, the record of them is made from the same read, room for `erwartet`
   // rows taken first.

@@ -13,6 +13,7 @@
 
 #include "core/model/Datenbankzustand.h"
 #include "core/model/Dienste.h"
+#include "core/model/Gezeigt.h"
 
 namespace core {
 
@@ -120,8 +121,10 @@ struct ProgrammZustand : Datenbankzustand {
   QString sFoto1, sFoto2, sFoto3, sFoto4, sFoto5;
   QString sGastZeile;
   // the row a guest overview's right press recorded before it popped its menu mnu2: the
-  // receipt number (0: none) and the overview's refresh after a cancellation
+  // receipt number (0: none), the receipt as the overview showed it, and the overview's
+  // refresh after a cancellation or its refusal
   int64_t lGastBeleg = 0;
+  Gezeigt gastBelegGezeigt;
   std::function<void()> gastUebersichtAuffrischen;
   QVariant vKlickX;
   QVariant vKlickY;

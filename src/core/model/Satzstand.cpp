@@ -10,13 +10,6 @@ namespace core {
 
 namespace {
 
-// "Liegeplatz" -> "\"Liegeplatz\"", "notizen.Protokoll" -> "\"notizen\".\"Protokoll\"".
-QString tabellenname(const QString& tabelle) {
-  const qsizetype punkt = tabelle.indexOf(u'.');
-  if (punkt < 0) return db::Bezeichner(tabelle);
-  return db::Bezeichner(tabelle.left(punkt)) + u'.' + db::Bezeichner(tabelle.mid(punkt + 1));
-}
-
 // The stored values of `spalten` of the row with this key; false when there is none.
 bool zeileLesen(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
                 const db::Value& schluessel, const QStringList& spalten, QList<db::Value>* werte) {
@@ -25,7 +18,7 @@ bool zeileLesen(const db::Database& db, const QString& tabelle, const QString& s
   for (const QString& s : spalten) namen << db::Bezeichner(s);
   const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1 LIMIT 1")
                           .arg(namen.isEmpty() ? QStringLiteral("1") : namen.join(QStringLiteral(", ")),
-                               tabellenname(tabelle), db::Bezeichner(schluesselspalte));
+                               db::Tabellenbezeichner(tabelle), db::Bezeichner(schluesselspalte));
   db::Recordset r = db.OpenRecordset(sql, {schluessel}, db::Art::Snapshot);
   if (r.Eof()) return false;
   werte->clear();
@@ -82,13 +75,25 @@ Satzstand Satzstand::Gelesen(const db::Database& db, QString tabelle, QString sc
 }
 
 void Satzstand::Merken(const db::Database& db, const db::Recordset& zeile, const db::Value& schluessel) {
+  QList<db::Value> werte;
+  werte.reserve(spalten_.size());
+  for (const QString& s : spalten_) werte << zeile(s);
+  Merken(db, schluessel, std::move(werte));
+}
+
+void Satzstand::Merken(const db::Database& db, const db::Value& schluessel, QList<db::Value> gezeigt) {
   Vergessen();
-  werte_.reserve(spalten_.size());
-  for (const QString& s : spalten_) werte_ << zeile(s);
+  if (gezeigt.size() != spalten_.size())
+    throw db::Fehler(QStringLiteral("Der gezeigte Stand von %1 hat %2 statt %3 Werte.")
+                         .arg(tabelle_)
+                         .arg(gezeigt.size())
+                         .arg(spalten_.size()));
+  werte_ = std::move(gezeigt);
   schluessel_ = schluessel;
   wache_ = db::Zeilenwache::Beginnen(db, tabelle_, schluesselspalte_, schluessel, spalten_);
-  // What differs between the window's row and the stored one now came from another
-  // workstation in between (nothing of this program ran meanwhile). The watch read the stored
+  // What differs between the row as shown and the stored one now was changed after the person
+  // saw it: by another workstation, or by another window of this one since a list showed it;
+  // either way the write would overwrite what the person never saw. The watch read the stored
   // row as it began; only when it could not (begun inside a transaction) is it read here.
   QList<db::Value> jetzt = wache_.Werte();
   if (wache_.Laeuft() && (jetzt.size() == spalten_.size() || lesen(db, spalten_, &jetzt))) {
@@ -203,7 +208,7 @@ void Satzstand::Loeschen(const db::Database& db, const QString& tabelle, const Q
       throw db::Konflikt(LoeschungAbgelehntText(bezeichnung, geaendert));
     }
   }
-  if (db.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tabellenname(tabelle), db::Bezeichner(schluesselspalte)),
+  if (db.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(db::Tabellenbezeichner(tabelle), db::Bezeichner(schluesselspalte)),
                  {schluessel}) == 0)
     throw db::Geloescht();
   t.commit();

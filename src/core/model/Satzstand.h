@@ -56,6 +56,10 @@ class Satzstand {
   // The same with the values of the row `zeile` (a recordset of `db`) stands on: the row the
   // window was filled from.
   void Merken(const db::Database& db, const db::Recordset& zeile, const db::Value& schluessel);
+  // The same with the values a list or panel showed of the row (`gezeigt`, in the order of the
+  // columns): a column stored otherwise by now was changed by another workstation since it was
+  // shown, and the next write of it is refused.
+  void Merken(const db::Database& db, const db::Value& schluessel, QList<db::Value> gezeigt);
   void Vergessen();
   // A copy of the row with this key, filled with the first Merken(): the copy a record window
   // keeps from its fill; one that remembers nothing (Gemerkt() false) when there is no such row.

@@ -18,9 +18,12 @@ QStringList Katalogspalten(Katalog k) {
   return {W::Kunde.name.toString(), W::Ort.name.toString()};
 }
 
-QList<Katalogzeile> KatalogLesen(const db::Database& marina, Katalog k) {
+QList<Katalogzeile> KatalogLesen(const db::Database& marina, Katalog k, core::Gezeigt* gezeigt) {
   QList<Katalogzeile> zeilen;
   const int n = Spaltenzahl(k);
+  // the rows and the copy of them from one state of the file
+  db::Lesesperre sperre(marina);
+  if (gezeigt) *gezeigt = core::Gezeigt::Lesen(marina, Tabellenname(k), QStringLiteral("ID"), QStringLiteral("1"));
   db::Recordset rs = marina.OpenRecordset(Tabellenname(k), db::Art::Snapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
     Katalogzeile z;
@@ -56,16 +59,15 @@ int64_t KatalogAnhaengen(const db::Database& marina, Katalog k, const QStringLis
   return rs.LastModifiedId();
 }
 
-core::Satzstand KatalogStand(const db::Database& marina, Katalog k, int64_t id) {
-  return core::Satzstand::Gelesen(marina, Tabellenname(k), QStringLiteral("ID"), Katalogspalten(k), db::Value(qint64(id)));
+core::Satzstand KatalogStand(const db::Database& marina, Katalog k, const core::Gezeigt& gezeigt, int64_t id) {
+  return gezeigt.Satz(marina, db::Value(qint64(id)), Katalogspalten(k));
 }
 
 namespace {
 
 // The entry as the conflict messages name it: "Artikel <text>", "Kunde <name>".
-QString Eintragsname(Katalog k, const core::Satzstand& stand) {
-  return (k == Katalog::Artikel ? QStringLiteral("Artikel ") : QStringLiteral("Kunde ")) +
-         stand.Wert(Katalogspalten(k).first()).toString();
+QString Eintragsname(Katalog k, const QString& name) {
+  return (k == Katalog::Artikel ? QStringLiteral("Artikel ") : QStringLiteral("Kunde ")) + name;
 }
 
 }  // namespace
@@ -74,16 +76,17 @@ int64_t KatalogAendern(const db::Database& marina, Katalog k, int64_t alt, const
                        const core::Satzstand* stand) {
   db::Transaktion t(marina);
   if (alt != 0 && stand && stand->Gemerkt() && stand->Schluessel() == db::Value(qint64(alt)))
-    stand->Pruefen(marina, Eintragsname(k, *stand));
+    stand->Pruefen(marina, Eintragsname(k, stand->Wert(Katalogspalten(k).first()).toString()));
   const int64_t neu = KatalogAnhaengen(marina, k, werte);
-  if (alt != 0) KatalogLoeschen(marina, k, alt);
+  // the old row must still be there: a change never brings back a row deleted elsewhere
+  if (alt != 0) core::Satzstand::Loeschen(marina, Tabellenname(k), QStringLiteral("ID"), db::Value(qint64(alt)));
   t.commit();
   return neu;
 }
 
-void KatalogLoeschen(const db::Database& marina, Katalog k, int64_t id, const core::Satzstand* stand) {
-  core::Satzstand::Loeschen(marina, Tabellenname(k), QStringLiteral("ID"), db::Value(qint64(id)), stand,
-                            stand ? Eintragsname(k, *stand) : QString());
+void KatalogLoeschen(const db::Database& marina, Katalog k, int64_t id, const core::Gezeigt& gezeigt) {
+  const db::Value schluessel{qint64(id)};
+  gezeigt.Loeschen(marina, schluessel, Eintragsname(k, gezeigt.Wert(schluessel, Katalogspalten(k).first()).toString()));
 }
 
 QList<QStringList> Kundensuche(const db::Database& gaeste, const QString& abfrage, const QString& text) {

@@ -1,7 +1,8 @@
 #include "guests/model/Gaestedaten.h"
 
-#include "core/model/Satzstand.h"
+#include "core/model/Gezeigt.h"
 #include "core/model/Programm.h"
+#include "core/model/Satzstand.h"
 #include "guests/model/Gastbeleg.h"
 #include "platform/db/Database.h"
 #include "platform/vb/Dateien.h"
@@ -23,10 +24,11 @@ QString Datei(const QString& verzeichnis, const char* name) {
 
 const db::Database& Marina() { return core::P().dbMarina; }
 
-// A harbour code's row as the conflict messages name it.
-QString Kennzahlname(const core::Satzstand& stand) {
-  return QStringLiteral("Hafenkennzahl ") + stand.Wert(QStringLiteral("Hafenbezeichnung")).toString();
-}
+const QString kKennzahlen = QStringLiteral("kennzahlen");
+const QStringList kKennzahlspalten{QStringLiteral("Kennzahl"), QStringLiteral("Hafenbezeichnung")};
+
+// A harbour code's row as the conflict messages name it, by its name.
+QString Kennzahlname(const db::Value& bezeichnung) { return QStringLiteral("Hafenkennzahl ") + bezeichnung.toString(); }
 
 }  // namespace
 
@@ -103,12 +105,19 @@ bool SatzSchreiben(const QString& datenverzeichnis, const QString& waehrung, con
   return vb::Einstellungsdatei::SchreibenTexte(Datei(datenverzeichnis, "satz.ini"), {waehrung, tagessatz}, fehler);
 }
 
-QList<Hafenkennzahl> HafenkennzahlenLesen() {
+QList<Hafenkennzahl> HafenkennzahlenLesen(core::Gezeigt* gezeigt) {
   QList<Hafenkennzahl> liste;
+  // the rows and the copy of them from one state of the file
+  db::Lesesperre sperre(Marina());
+  if (gezeigt) *gezeigt = core::Gezeigt::Lesen(Marina(), kKennzahlen, QStringLiteral("ID"), QStringLiteral("1"));
   db::Recordset rs = Marina().OpenRecordset(QStringLiteral("SELECT Kennzahl, Hafenbezeichnung, ID FROM kennzahlen ORDER BY ID"),
                                             {}, db::Art::Snapshot);
   for (; !rs.Eof(); rs.MoveNext()) liste.append({rs(0).toString(), rs(1).toString(), rs(2).toLongLong()});
   return liste;
+}
+
+core::Satzstand HafenkennzahlStand(const core::Gezeigt& gezeigt, int64_t id) {
+  return gezeigt.Satz(Marina(), db::Value(qint64(id)), kKennzahlspalten);
 }
 
 QStringList Hafennamen() {
@@ -145,10 +154,11 @@ std::optional<int64_t> HafenkennzahlAendern(int64_t id, const QString& kennzahl,
                                             QString* fehler, const core::Satzstand* stand) {
   try {
     db::Transaktion t(Marina());
-    if (stand && stand->Gemerkt()) stand->Pruefen(Marina(), Kennzahlname(*stand));
+    if (stand && stand->Gemerkt())
+      stand->Pruefen(Marina(), Kennzahlname(stand->Wert(QStringLiteral("Hafenbezeichnung"))));
     const int64_t neu = KennzahlEinfuegen(kennzahl, bezeichnung);
     // the old row must still be there: a change never brings back a row deleted elsewhere
-    if (id != 0) core::Satzstand::Loeschen(Marina(), QStringLiteral("kennzahlen"), QStringLiteral("ID"), db::Value(qint64(id)));
+    if (id != 0) core::Satzstand::Loeschen(Marina(), kKennzahlen, QStringLiteral("ID"), db::Value(qint64(id)));
     t.commit();
     return neu;
   } catch (const db::Konflikt&) {
@@ -161,14 +171,9 @@ std::optional<int64_t> HafenkennzahlAendern(int64_t id, const QString& kennzahl,
   }
 }
 
-bool HafenkennzahlLoeschen(int64_t id, QString* fehler, const core::Satzstand* stand) {
-  try {
-    core::Satzstand::Loeschen(Marina(), QStringLiteral("kennzahlen"), QStringLiteral("ID"), db::Value(qint64(id)), stand,
-                              stand ? Kennzahlname(*stand) : QString());
-    return true;
-  } catch (const db::Fehler& e) {
-    return Scheitern(fehler, e.meldung());
-  }
+void HafenkennzahlLoeschen(int64_t id, const core::Gezeigt& gezeigt) {
+  const db::Value schluessel{qint64(id)};
+  gezeigt.Loeschen(Marina(), schluessel, Kennzahlname(gezeigt.Wert(schluessel, QStringLiteral("Hafenbezeichnung"))));
 }
 
 bool KennzahlGueltig(const QString& kennzahl) { return vb::IsNumeric(kennzahl); }

@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace core {
+class Gezeigt;
 class Satzstand;
 }
 
@@ -49,21 +50,27 @@ struct Hafenkennzahl {
   QString kennzahl, bezeichnung;
   int64_t id = 0;
 };
-QList<Hafenkennzahl> HafenkennzahlenLesen();
+// `gezeigt` (when given) gets every column of the rows read, by their ID, from the same state of
+// the file: what the list showing them keeps.
+QList<Hafenkennzahl> HafenkennzahlenLesen(core::Gezeigt* gezeigt = nullptr);
+// The row `id` as the list showed it (`gezeigt`), for the check of its change: its code and its
+// name; not remembered (Gemerkt() false) when the list did not show it.
+core::Satzstand HafenkennzahlStand(const core::Gezeigt& gezeigt, int64_t id);
 // The harbour names for a harbour box: every non-empty name in table order.
 QStringList Hafennamen();
 // A new entry; its new ID, or nullopt with the error text.
 std::optional<int64_t> HafenkennzahlAnlegen(const QString& kennzahl, const QString& bezeichnung,
                                             QString* fehler = nullptr);
 // A change: a new row with the values, then the old row deleted, in one transaction. With
-// `stand` (the row as the list showed it) another workstation's change of that row since is
-// refused: db::Konflikt is thrown and nothing is written. A row `id` that is gone meanwhile is
-// refused too: db::Geloescht is thrown, nothing written (`id` 0: no old row).
+// `stand` (the row as the list showed it, HafenkennzahlStand) another workstation's change of
+// that row since is refused: db::Konflikt is thrown and nothing is written. A row `id` that is
+// gone meanwhile is refused too: db::Geloescht is thrown, nothing written (`id` 0: no old row).
 std::optional<int64_t> HafenkennzahlAendern(int64_t id, const QString& kennzahl, const QString& bezeichnung,
                                             QString* fehler = nullptr, const core::Satzstand* stand = nullptr);
-// Deletes the entry; false with the message when it is gone already, was changed elsewhere
-// since `stand` (the copy taken at the mark) was taken, or the database refused.
-bool HafenkennzahlLoeschen(int64_t id, QString* fehler = nullptr, const core::Satzstand* stand = nullptr);
+// Deletes the entry `id` as the list showed it (`gezeigt`): one changed elsewhere since throws
+// db::Konflikt naming it ("Hafenkennzahl Ost") and its changed columns, one gone db::Geloescht
+// naming it; nothing is deleted then. Throws db::Fehler when the database refused.
+void HafenkennzahlLoeschen(int64_t id, const core::Gezeigt& gezeigt);
 // A code must be a whole number ("12a" is refused).
 bool KennzahlGueltig(const QString& kennzahl);
 

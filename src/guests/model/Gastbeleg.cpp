@@ -2,12 +2,14 @@
 
 #include "core/model/Anhang.h"
 #include "core/model/Gastfreigabe.h"
+#include "core/model/Gezeigt.h"
 #include "core/model/Programm.h"
 #include "guests/model/Gastgebuehr.h"
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Vb.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -17,6 +19,7 @@ namespace {
 
 // gaeste.mdb's name inside a transaction of marina.mdb
 const QString kAlias = QStringLiteral("gaestedb");
+const QString kTabelle = QStringLiteral("gaeste");
 
 bool Scheitern(QString* fehler, const QString& text) {
   if (fehler) *fehler = text;
@@ -69,22 +72,47 @@ bool BerthFreigeben(const db::Database& m, int64_t beleg, const QString& platzId
   return core::AbreiseBestaetigt(ids, fehler);
 }
 
-Gastbeleg AusZeile(const db::Recordset& rs) {
+// The receipt from its stored values, `wert` giving the value of a column by its ordinal.
+Gastbeleg AusWerten(const std::function<db::Value(int)>& wert) {
   Gastbeleg b;
-  b.beleg = rs(gast::Beleg).toLongLong();
-  for (int c = gast::Vorname; c <= gast::PlatzNr; ++c) b[c] = rs(c).toString();
-  b.anreise = rs(gast::Anreise).toDate();
-  b.abreise = rs(gast::Abreise).toDate();
-  b.ausgestellt = rs(gast::Ausgestellt).toDate();
-  b.euro = rs(gast::TarifCHF).isNull();
-  b.gebuehrCHF = rs(gast::GebuehrCHF).toString();
-  b.tarifCHF = rs(gast::TarifCHF).toString();
-  b.tarifEUR = rs(gast::TarifEUR).toString();
-  b.gebuehrEUR = rs(gast::GebuehrEUR).isNull() ? 0 : rs(gast::GebuehrEUR).toDouble();
-  b.abgereist = !rs(gast::Abgereist).isNull() && rs(gast::Abgereist).toBool();
-  b.platzID = rs(gast::PlatzID).toString();
-  b.uebertragen = rs(gast::Uebertragen).toString();
+  b.beleg = wert(gast::Beleg).toLongLong();
+  for (int c = gast::Vorname; c <= gast::PlatzNr; ++c) b[c] = wert(c).toString();
+  b.anreise = wert(gast::Anreise).toDate();
+  b.abreise = wert(gast::Abreise).toDate();
+  b.ausgestellt = wert(gast::Ausgestellt).toDate();
+  b.euro = wert(gast::TarifCHF).isNull();
+  b.gebuehrCHF = wert(gast::GebuehrCHF).toString();
+  b.tarifCHF = wert(gast::TarifCHF).toString();
+  b.tarifEUR = wert(gast::TarifEUR).toString();
+  const db::Value eur = wert(gast::GebuehrEUR);
+  b.gebuehrEUR = eur.isNull() ? 0 : eur.toDouble();
+  const db::Value abgereist = wert(gast::Abgereist);
+  b.abgereist = !abgereist.isNull() && abgereist.toBool();
+  b.platzID = wert(gast::PlatzID).toString();
+  b.uebertragen = wert(gast::Uebertragen).toString();
   return b;
+}
+
+Gastbeleg AusZeile(const db::Recordset& rs) {
+  return AusWerten([&rs](int c) { return rs(c); });
+}
+
+// The receipt as the list showed it.
+// The name of the receipt column with this ordinal (gast::).
+QString Spaltenname(int ordinal) {
+  static const QStringList namen = [] {
+    QStringList n;
+    const db::Schema schema = GaesteSchema();
+    for (const auto& s : schema.findeTabelle(QStringLiteral("gaeste"))->spalten) n << s.name;
+    return n;
+  }();
+  return namen.value(ordinal);
+}
+
+// The receipt as a list showed it (a column the list did not keep is empty).
+Gastbeleg AusGezeigtem(const core::Gezeigt& gezeigt, int64_t beleg) {
+  const db::Value schluessel{qint64(beleg)};
+  return AusWerten([&](int c) { return gezeigt.Wert(schluessel, Spaltenname(c)); });
 }
 
 std::optional<Gastbeleg> EinBeleg(const QString& sql, const QList<db::Value>& parameter, QString* fehler) {
@@ -99,30 +127,32 @@ std::optional<Gastbeleg> EinBeleg(const QString& sql, const QList<db::Value>& pa
   }
 }
 
-// The receipt `beleg` of the attached gaeste.mdb; nullopt with the error text when no row holds it.
-std::optional<Gastbeleg> Angehaengt(const db::Database& m, int64_t beleg, QString* fehler) {
-  db::Recordset rs = m.OpenRecordset(QStringLiteral("SELECT * FROM %1.gaeste WHERE Beleg = ?").arg(kAlias),
-                                     {db::Value(qint64(beleg))}, db::Art::Snapshot);
-  if (rs.Eof()) {
-    Scheitern(fehler, QStringLiteral("Der Beleg %1 ist nicht (mehr) vorhanden.").arg(beleg));
-    return std::nullopt;
-  }
-  return AusZeile(rs);
+// Runs `schreiben` in one transaction of marina.mdb with gaeste.mdb attached, committed when
+// it returns true; throws db::Fehler (nothing written) when a file cannot be opened or written.
+bool Verbund(const std::function<bool(const db::Database&)>& schreiben) {
+  const db::Database& m = core::P().dbMarina;
+  if (!m.isOpen()) throw db::Fehler(QStringLiteral("Die Datenbank marina.mdb ist nicht geöffnet."));
+  core::Anhang anhang(QStringLiteral("gaeste.mdb"), kAlias);
+  db::Transaktion t(m);
+  if (!schreiben(m)) return false;
+  t.commit();
+  return true;
 }
 
-// Runs `schreiben` in one transaction of marina.mdb with gaeste.mdb attached.
+// The same with the error text instead of the exception.
 bool ImVerbund(const std::function<bool(const db::Database&, QString*)>& schreiben, QString* fehler) {
-  const db::Database& m = core::P().dbMarina;
-  if (!m.isOpen()) return Scheitern(fehler, QStringLiteral("Die Datenbank marina.mdb ist nicht geöffnet."));
   try {
-    core::Anhang anhang(QStringLiteral("gaeste.mdb"), kAlias);
-    db::Transaktion t(m);
-    if (!schreiben(m, fehler)) return false;
-    t.commit();
-    return true;
+    return Verbund([&](const db::Database& m) { return schreiben(m, fehler); });
   } catch (const db::Fehler& e) {
     return Scheitern(fehler, e.meldung());
   }
+}
+
+// Inside a transaction of Verbund: the receipt `beleg` of the attached gaeste.mdb checked
+// against the list's copy (`tat`: what is refused), and returned as shown.
+Gastbeleg AngehaengtWieGezeigt(const db::Database& m, const core::Gezeigt& gezeigt, int64_t beleg, const QString& tat) {
+  gezeigt.Unter(kAlias + u'.' + kTabelle).Pruefen(m, db::Value(qint64(beleg)), Belegname(beleg), tat);
+  return AusGezeigtem(gezeigt, beleg);
 }
 
 }  // namespace
@@ -234,35 +264,49 @@ bool StornoErlaubt(const Gastbeleg& b, QString* fehler) {
                                .arg(b.beleg));
 }
 
-bool BelegStornieren(int64_t beleg, QString* fehler) {
-  return ImVerbund(
-      [&](const db::Database& m, QString* f) {
-        const std::optional<Gastbeleg> gefunden = Angehaengt(m, beleg, f);
-        if (!gefunden) return false;
-        const Gastbeleg& b = *gefunden;
-        if (!StornoErlaubt(b, f)) return false;
-        m.Execute(QStringLiteral("DELETE FROM %1.gaeste WHERE Beleg = ?").arg(kAlias), {db::Value(qint64(beleg))});
-        if (b.abgereist) return true;
-        return BerthFreigeben(m, beleg, b.platzID, b[gast::PlatzNr], true, f);
-      },
-      fehler);
+core::Gezeigt BelegeMitlesen(const db::Database& g, const QString& bedingung, const QList<db::Value>& parameter,
+                             qsizetype erwartet, const std::function<void(std::span<const db::Value>)>& zeile) {
+  return core::Gezeigt::Mitlesen(g, kTabelle, QStringLiteral("Beleg"), bedingung, parameter, erwartet, zeile);
 }
 
-bool AbreiseBestaetigen(int64_t beleg, QString* fehler) {
-  return ImVerbund(
-      [&](const db::Database& m, QString* f) {
-        const std::optional<Gastbeleg> gefunden = Angehaengt(m, beleg, f);
-        if (!gefunden) return false;
-        const Gastbeleg& b = *gefunden;
-        // only a departure still open: one confirmed meanwhile may have let the berth again
-        if (m.Execute(QStringLiteral("UPDATE %1.gaeste SET Abgereist = ? WHERE Beleg = ? AND IFNULL(Abgereist, 0) = 0").arg(kAlias),
-                      {db::Value(true), db::Value(qint64(beleg))}) != 1)
-          return Scheitern(f, QStringLiteral("Die Abreise zum Beleg %1 wurde inzwischen an einem anderen Arbeitsplatz "
-                                             "bestätigt; es wurde nichts geändert.")
-                                  .arg(beleg));
-        return BerthFreigeben(m, beleg, b.platzID, b[gast::PlatzNr], false, f);
-      },
-      fehler);
+QString Belegname(int64_t beleg) { return QStringLiteral("Beleg %1").arg(beleg); }
+
+Gastbeleg BelegWieGezeigt(const core::Gezeigt& gezeigt, int64_t beleg, const QString& tat) {
+  db::Database g = GaesteOeffnen();
+  gezeigt.Pruefen(g, db::Value(qint64(beleg)), Belegname(beleg), tat);
+  return AusGezeigtem(gezeigt, beleg);
+}
+
+bool BelegStornieren(int64_t beleg, const core::Gezeigt& gezeigt, const std::function<bool()>& drucken) {
+  return Verbund([&](const db::Database& m) {
+    const Gastbeleg b = AngehaengtWieGezeigt(m, gezeigt, beleg, QStringLiteral("storniert"));
+    QString fehler;
+    if (!StornoErlaubt(b, &fehler)) throw db::Fehler(fehler);
+    if (m.Execute(QStringLiteral("DELETE FROM %1.%2 WHERE Beleg = ?").arg(kAlias, kTabelle),
+                  {db::Value(qint64(beleg))}) != 1)
+      throw db::Geloescht(core::GezeigtGeloeschtText(Belegname(beleg)));
+    if (!b.abgereist && !BerthFreigeben(m, beleg, b.platzID, b[gast::PlatzNr], true, &fehler)) throw db::Fehler(fehler);
+    // everything written and both files held: the slip is printed only for a cancellation
+    // that holds, and the cancellation stands only once its slip is printed
+    return !drucken || drucken();
+  });
+}
+
+Gastbeleg AbreiseBestaetigen(int64_t beleg, const core::Gezeigt& gezeigt) {
+  Gastbeleg b;
+  Verbund([&](const db::Database& m) {
+    b = AngehaengtWieGezeigt(m, gezeigt, beleg, QStringLiteral("als abgereist bestätigt"));
+    // only a departure still open: one confirmed meanwhile may have let the berth again
+    if (m.Execute(QStringLiteral("UPDATE %1.%2 SET Abgereist = ? WHERE Beleg = ? AND IFNULL(Abgereist, 0) = 0")
+                      .arg(kAlias, kTabelle),
+                  {db::Value(true), db::Value(qint64(beleg))}) != 1)
+      throw db::Konflikt(core::LoeschungAbgelehntText(Belegname(beleg), {QStringLiteral("Abgereist")},
+                                                      QStringLiteral("als abgereist bestätigt")));
+    QString fehler;
+    if (!BerthFreigeben(m, beleg, b.platzID, b[gast::PlatzNr], false, &fehler)) throw db::Fehler(fehler);
+    return true;
+  });
+  return b;
 }
 
 std::optional<Punktinfo> ProvPunktInfo(const QString& nummer, QString* fehler) {
@@ -284,25 +328,36 @@ std::optional<Punktinfo> ProvPunktInfo(const QString& nummer, QString* fehler) {
   }
 }
 
-std::optional<QList<Abreisezeile>> Abreiseliste(const QDate& tag, bool nurAmTag, QString* fehler) {
+std::optional<QList<Abreisezeile>> Abreiseliste(const QDate& tag, bool nurAmTag, QString* fehler,
+                                                core::Gezeigt* gezeigt) {
   try {
     db::Database g = GaesteOeffnen();
-    db::Recordset rs = g.OpenRecordset(
-        QStringLiteral("SELECT Beleg, PlatzNr, Vorname, Nachname, Kennzeichen, Abreise FROM gaeste "
-                       "WHERE (Abgereist = 0 OR Abgereist IS NULL) AND Abreise %1 vm_datum(?) ORDER BY Beleg")
-            .arg(nurAmTag ? QStringLiteral("=") : QStringLiteral("<=")),
-        {db::Value(tag)}, db::Art::Snapshot);
+    const QString bedingung = QStringLiteral("(Abgereist = 0 OR Abgereist IS NULL) AND Abreise %1 vm_datum(?)")
+                                  .arg(nurAmTag ? QStringLiteral("=") : QStringLiteral("<="));
     QList<Abreisezeile> zeilen;
-    for (; !rs.Eof(); rs.MoveNext()) {
-      Abreisezeile z;
-      z.beleg = rs(0).toLongLong();
-      z.platzNr = rs(1).toString();
-      z.gast = rs(2).toString();
-      if (!rs(3).toString().isEmpty()) z.gast += u' ' + rs(3).toString();
-      z.kennzeichen = rs(4).toString();
-      z.abreise = vb::FormatDatum(rs(5).toDate());
-      zeilen << z;
-    }
+    // The rows and the copy of them from the one read: the columns the list shows and those its
+    // confirmation depends on (still open, the berth it frees); a long list keeps no more.
+    enum { kBeleg, kPlatzNr, kVorname, kNachname, kKennzeichen, kAbreise };
+    QStringList spalten;
+    for (int c : {gast::Beleg, gast::PlatzNr, gast::Vorname, gast::Nachname, gast::Kennzeichen, gast::Abreise,
+                  gast::Abgereist, gast::PlatzID})
+      spalten << Spaltenname(c);
+    core::Gezeigt kopie = core::Gezeigt::Mitlesen(
+        g, kTabelle, QStringLiteral("Beleg"), bedingung, {db::Value(tag)}, 0,
+        [&](std::span<const db::Value> z) {
+          Abreisezeile a;
+          a.beleg = z[kBeleg].toLongLong();
+          a.platzNr = z[kPlatzNr].toString();
+          a.gast = z[kVorname].toString();
+          if (!z[kNachname].toString().isEmpty()) a.gast += u' ' + z[kNachname].toString();
+          a.kennzeichen = z[kKennzeichen].toString();
+          a.abreise = vb::FormatDatum(z[kAbreise].toDate());
+          zeilen << a;
+        },
+        spalten);
+    std::stable_sort(zeilen.begin(), zeilen.end(),
+                     [](const Abreisezeile& a, const Abreisezeile& b) { return a.beleg < b.beleg; });
+    if (gezeigt) *gezeigt = std::move(kopie);
     return zeilen;
   } catch (const db::Fehler& e) {
     Scheitern(fehler, e.meldung());

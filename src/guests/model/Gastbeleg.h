@@ -24,7 +24,13 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
+
+namespace core {
+class Gezeigt;
+}
 
 namespace guests {
 
@@ -85,18 +91,43 @@ std::optional<Gastbeleg> BelegLesen(int64_t beleg, QString* fehler = nullptr);
 // The last receipt (highest number) whose PlatzID is `platzId`.
 std::optional<Gastbeleg> LetzterBelegZuPlatz(const QString& platzId, QString* fehler = nullptr);
 
+// --- what a list of receipts showed ----------------------------------------------------------
+// A list of receipts keeps every column of the receipts it shows (core::Gezeigt, by receipt
+// number), made from the list's own read on gaeste.mdb's connection `g`: the receipts
+// `bedingung` selects, each row given to `zeile` as read (every column by its ordinal, gast::),
+// room for `erwartet` taken first. The list keeps it until it is filled again; a press on one
+// of its receipts acts on the receipt only as the list showed it.
+core::Gezeigt BelegeMitlesen(const db::Database& g, const QString& bedingung, const QList<db::Value>& parameter,
+                             qsizetype erwartet, const std::function<void(std::span<const db::Value>)>& zeile);
+// How a message names a receipt: "Beleg 17".
+QString Belegname(int64_t beleg);
+// The receipt `beleg` as the list showed it, while it is stored so still (read now from
+// gaeste.mdb): throws db::Konflikt naming it and its changed columns (`tat`: what was not done
+// to it, "storniert"), db::Geloescht when it is gone, and db::Konflikt when the list never
+// showed it.
+Gastbeleg BelegWieGezeigt(const core::Gezeigt& gezeigt, int64_t beleg, const QString& tat);
+
 // Refuses receipts already transferred to the journal, with the message the user sees.
 bool StornoErlaubt(const Gastbeleg& b, QString* fehler);
-// Deletes the receipt; when its departure was not confirmed its berth is released for guests
-// again unless another unconfirmed rental holds the same berth. False with the error text
-// when nothing changed (also for a transferred receipt and a number no row holds).
-bool BelegStornieren(int64_t beleg, QString* fehler = nullptr);
+// Cancels the receipt `beleg` as the list showed it (`gezeigt`), in one transaction of
+// marina.mdb with gaeste.mdb attached: the receipt checked against the copy shown (db::Konflikt
+// naming "Beleg N" and its changed columns, "er wurde nicht storniert"; db::Geloescht when it is
+// gone), deleted, and when its departure was not confirmed its berth released for guests again
+// unless another unconfirmed rental holds the same berth; then `drucken` (the cancellation
+// slip, printed while the transaction holds both files), and the transaction commits only
+// when it returns true. False when `drucken` returned false: nothing changed. A transferred
+// receipt, a locked file or a berth that cannot be written throws db::Fehler with the message:
+// nothing changed and nothing printed.
+bool BelegStornieren(int64_t beleg, const core::Gezeigt& gezeigt, const std::function<bool()>& drucken = {});
 
-// The departure confirmed: Abgereist True and the berth(s) with the receipt's PlatzID released
-// for guests (not for a provisional point). False with the error text when nothing changed,
-// also when the departure was confirmed already (at another workstation since the list showed
-// it): the berth may be let to the next guest by then and stays as it is.
-bool AbreiseBestaetigen(int64_t beleg, QString* fehler = nullptr);
+// The departure confirmed of the receipt `beleg` as the departure list showed it (`gezeigt`):
+// Abgereist True and the berth(s) with the receipt's PlatzID released for guests (not for a
+// provisional point), in one transaction of marina.mdb with gaeste.mdb attached. A receipt
+// changed since it was shown (its departure confirmed, its day or berth changed, elsewhere)
+// throws db::Konflikt naming it and its changed columns, one gone db::Geloescht: nothing is
+// changed, the berth may be let to the next guest by then and stays as it is. Returns the
+// receipt as confirmed. Throws db::Fehler for a locked file.
+Gastbeleg AbreiseBestaetigen(int64_t beleg, const core::Gezeigt& gezeigt);
 
 // --- the selection information of a provisional berth point ---------------------------------------
 // The guest ("Vorname Nachname", a Null left out) of the last receipt (in receipt order) whose
@@ -116,7 +147,10 @@ struct Abreisezeile {
 };
 // The rentals whose departure was not confirmed and whose departure day is on or before `tag`
 // (`nurAmTag`: exactly on `tag`), in receipt order. A row without a departure day is never
-// listed. Nullopt with the error text when gaeste.mdb cannot be read.
-std::optional<QList<Abreisezeile>> Abreiseliste(const QDate& tag, bool nurAmTag, QString* fehler = nullptr);
+// listed. Nullopt with the error text when gaeste.mdb cannot be read. `gezeigt` (when given)
+// gets the listed receipts' columns the list shows and those the confirmation depends on
+// (Abgereist, PlatzID), from the same read.
+std::optional<QList<Abreisezeile>> Abreiseliste(const QDate& tag, bool nurAmTag, QString* fehler = nullptr,
+                                                core::Gezeigt* gezeigt = nullptr);
 
 }  // namespace guests

@@ -92,13 +92,16 @@ std::optional<Gaesteliste> GaestelisteLesen(bool mitRoh, QString* fehler) {
   if (mitRoh) l.roh.setCols(spalten::gaeste::gaeste::Spaltenanzahl);
   try {
     db::Database g = GaesteOeffnen();
+    // the count and the rows from one state of the file
+    db::Lesesperre sperre(g);
     // the receipts counted first: the grids take room for all of them at once
     qint64 anzahl = 0;
     g.Lesen(QStringLiteral("SELECT count(*) FROM gaeste"), {},
             [&](const std::vector<db::Value>& z) { anzahl = z[0].toLongLong(); });
     const int zeilen = static_cast<int>(std::min<qint64>(anzahl, 1 << 24));
     grid::GridDaten::Fuellung liste(l.liste, zeilen), roh(l.roh, mitRoh ? zeilen : 0);
-    g.Lesen(QStringLiteral("SELECT * FROM gaeste"), {}, [&](const std::vector<db::Value>& z) {
+    // every column of every receipt, read once: the cells, and the copy a press on a row acts on
+    l.gezeigt = BelegeMitlesen(g, QStringLiteral("1"), {}, zeilen, [&](std::span<const db::Value> z) {
       liste.neueZeile();
       for (int c = 0; c < gesamtspalte::Anzahl; ++c) {
         if (c == gesamtspalte::Name) {
@@ -109,7 +112,7 @@ std::optional<Gaesteliste> GaestelisteLesen(bool mitRoh, QString* fehler) {
           liste.setzen(c, z[static_cast<size_t>(kQuelle[static_cast<size_t>(c)])]);
         }
       }
-      if (mitRoh) roh.zeile(z);
+      if (mitRoh) roh.zeile({z.begin(), z.end()});
       ++l.zeilen;
     });
   } catch (const db::Fehler& e) {

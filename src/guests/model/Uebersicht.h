@@ -12,6 +12,7 @@
 // (month totals, revenues, their differences) to the cent first (vb::AufCent).
 #pragma once
 
+#include "core/model/Gezeigt.h"
 #include "platform/grid/GridDaten.h"
 
 #include <QDate>
@@ -54,11 +55,13 @@ QStringList MonatslisteKoepfe();
 // the headings, then a row of fifteen cells per receipt (a Null column shows the empty text;
 // the name is the first name, then a blank and the surname when there is one), `roh` (when
 // asked for) a row of all 28 columns per receipt. The cells keep the table's values; their
-// texts are made when they are read.
+// texts are made when they are read. `gezeigt`: every column of those receipts from the same
+// state of the file, what a press on a row of the list acts on (guests/model/Gastbeleg.h).
 struct Gaesteliste {
   int zeilen = 0;
   grid::GridDaten liste;
   grid::GridDaten roh;
+  core::Gezeigt gezeigt;
 };
 // Nullopt with the error text when gaeste.mdb cannot be read.
 std::optional<Gaesteliste> GaestelisteLesen(bool mitRoh, QString* fehler = nullptr);

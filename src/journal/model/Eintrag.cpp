@@ -161,19 +161,19 @@ std::optional<qint64> Stornieren(const db::Database& vrsg, qint64 nr, const Eint
   return r.nummern.value(0);
 }
 
-core::Listenstand EintragGezeigt(const db::Database& vrsg, qint64 nr) {
-  return core::Listenstand::AlleSpalten(vrsg, QStringLiteral("Journal"), QStringLiteral("NR"), QStringLiteral("NR = ?"),
-                                        {db::Value(nr)});
+core::Gezeigt EintragGezeigt(const db::Database& vrsg, qint64 nr) {
+  return core::Gezeigt::Lesen(vrsg, QStringLiteral("Journal"), QStringLiteral("NR"), QStringLiteral("NR = ?"),
+                              {db::Value(nr)});
 }
 
-Loeschergebnis EintragLoeschen(const db::Database& vrsg, qint64 nr, const core::Listenstand* gezeigt) {
+Loeschergebnis EintragLoeschen(const db::Database& vrsg, qint64 nr, const core::Gezeigt* gezeigt) {
   db::Transaktion t(vrsg);
   db::Recordset rs = vrsg.OpenRecordset(QStringLiteral("SELECT NR, VRSGExport FROM Journal WHERE NR = ?"), {db::Value(nr)},
                                         db::Art::Snapshot);
   if (rs.Eof()) return Loeschergebnis::NichtGefunden;
   if (!rs(1).toString().isEmpty()) return Loeschergebnis::BereitsUebertragen;
   rs.Close();
-  if (gezeigt) core::GezeigteZeilePruefen(vrsg, *gezeigt, QStringLiteral("Buchung %1").arg(nr));
+  if (gezeigt) gezeigt->Pruefen(vrsg, db::Value(nr), QStringLiteral("Buchung %1").arg(nr));
   vrsg.Execute(QStringLiteral("DELETE FROM Journal WHERE NR = ? AND VRSGExport IS NULL"), {db::Value(nr)});
   vrsg.Execute(QStringLiteral("DELETE FROM Buchungsquelle WHERE NR = ?"), {db::Value(nr)});
   t.commit();

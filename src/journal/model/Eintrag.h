@@ -2,7 +2,7 @@
 // do with it: read by NR, correct in place, cancel by a reversal entry, delete.
 #pragma once
 
-#include "core/model/Listenstand.h"
+#include "core/model/Gezeigt.h"
 #include "core/model/Satzstand.h"
 #include "db/Spalten.h"
 #include "journal/model/Buchen.h"
@@ -57,13 +57,13 @@ std::optional<qint64> Stornieren(const db::Database& vrsg, qint64 nr, const Eint
                                  const Eintragstexte& gezeigt, const QDate& heute, QString* fehler);
 
 // The entry with this NR as the list shows it when its delete asks: every column of its row.
-core::Listenstand EintragGezeigt(const db::Database& vrsg, qint64 nr);
+core::Gezeigt EintragGezeigt(const db::Database& vrsg, qint64 nr);
 // Deletes the entry with this NR if it is still open, and frees its source key; checked by key
 // inside the transaction. An exported entry is refused with the message naming why; with
 // `gezeigt` (EintragGezeigt when the question was asked) an entry changed elsewhere since
 // throws db::Konflikt naming "Buchung <NR>" and its changed columns. Nothing is deleted then.
 enum class Loeschergebnis { Geloescht, NichtGefunden, BereitsUebertragen };
-Loeschergebnis EintragLoeschen(const db::Database& vrsg, qint64 nr, const core::Listenstand* gezeigt = nullptr);
+Loeschergebnis EintragLoeschen(const db::Database& vrsg, qint64 nr, const core::Gezeigt* gezeigt = nullptr);
 QString LoeschMeldung(Loeschergebnis e);
 
 }  // namespace journal

@@ -161,7 +161,7 @@ namespace {
 
 // A cylinder or key group of a record as the messages name it: by its designation, else by
 // its running number.
-QString Eintragsname(const core::Listenstand& stand, int64_t id, const QString& art) {
+QString Eintragsname(const core::Gezeigt& stand, int64_t id, const QString& art) {
   const db::Value k(static_cast<qint64>(id));
   const QString bezeichnung = stand.Wert(k, T("Bezeichnung")).toString();
   return art + u' ' + (bezeichnung.isEmpty() ? T("Nr. ") + stand.Wert(k, T("FortlNr")).toString() : bezeichnung);
@@ -169,16 +169,16 @@ QString Eintragsname(const core::Listenstand& stand, int64_t id, const QString& 
 
 }  // namespace
 
-core::Listenstand LoeschStand(const db::Database& marina, bool gruppe, int64_t id) {
-  return core::Listenstand::AlleSpalten(marina, gruppe ? T("KeyGruppe") : T("Zylinder"), T("ID"), T("ID = ?"), {Id(id)});
+core::Gezeigt LoeschStand(const db::Database& marina, bool gruppe, int64_t id) {
+  return core::Gezeigt::Lesen(marina, gruppe ? T("KeyGruppe") : T("Zylinder"), T("ID"), T("ID = ?"), {Id(id)});
 }
 
 LoeschErgebnis ZylinderLoeschen(const db::Database& marina, int64_t zylinderId, bool positionBehalten, Tuersymbol* symbol,
-                                const core::Listenstand* gezeigt) {
+                                const core::Gezeigt* gezeigt) {
   db::Transaktion t(marina);
   db::Recordset z = marina.OpenRecordset(T("SELECT TNummer, Ebene FROM Zylinder WHERE ID = ?"), {Id(zylinderId)}, db::Art::Snapshot);
   if (z.Eof()) return LoeschErgebnis::Fehlt;
-  if (gezeigt) core::GezeigteZeilePruefen(marina, *gezeigt, Eintragsname(*gezeigt, zylinderId, T("Zylinder")));
+  if (gezeigt) gezeigt->Pruefen(marina, Id(zylinderId), Eintragsname(*gezeigt, zylinderId, T("Zylinder")));
   if (Zahl(marina, T("SELECT count(*) FROM KeyEinzel WHERE ZylinderID = ? AND IFNULL(Ausgegeben, 0) <> 0"), zylinderId) > 0)
     return LoeschErgebnis::Ausgegeben;
   Tuersymbol s{TuerNummerText(z(0)), z(1).isNull() ? 0 : z(1).toLongLong()};
@@ -198,10 +198,10 @@ LoeschErgebnis ZylinderLoeschen(const db::Database& marina, int64_t zylinderId, 
 }
 
 LoeschErgebnis GruppeLoeschen(const db::Database& marina, int64_t gruppeId, bool positionBehalten,
-                              const core::Listenstand* gezeigt) {
+                              const core::Gezeigt* gezeigt) {
   db::Transaktion t(marina);
   if (!Vorhanden(marina, T("KeyGruppe"), gruppeId)) return LoeschErgebnis::Fehlt;
-  if (gezeigt) core::GezeigteZeilePruefen(marina, *gezeigt, Eintragsname(*gezeigt, gruppeId, T("Schlüsselgruppe")));
+  if (gezeigt) gezeigt->Pruefen(marina, Id(gruppeId), Eintragsname(*gezeigt, gruppeId, T("Schlüsselgruppe")));
   if (Zahl(marina, T("SELECT count(*) FROM KeyEinzel WHERE GruppenID = ? AND IFNULL(Ausgegeben, 0) <> 0"), gruppeId) > 0)
     return LoeschErgebnis::Ausgegeben;
   marina.Execute(T("DELETE FROM KeyEinzel WHERE GruppenID = ?"), {Id(gruppeId)});

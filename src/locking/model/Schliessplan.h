@@ -12,7 +12,7 @@
 //    it off that plan after the commit.
 #pragma once
 
-#include "core/model/Listenstand.h"
+#include "core/model/Gezeigt.h"
 #include "core/model/Satzstand.h"
 #include "platform/db/Database.h"
 
@@ -76,7 +76,7 @@ struct Tuersymbol {
 
 // The cylinder's (or the key group's) row as the plan shows it when its delete asks: every
 // column, for the delete's check.
-core::Listenstand LoeschStand(const db::Database& marina, bool gruppe, int64_t id);
+core::Gezeigt LoeschStand(const db::Database& marina, bool gruppe, int64_t id);
 // Deletes a cylinder (positionBehalten: keeps its row with id, running number, cylinder number
 // and locking type, columns 2 to 8 Null) with its free own keys and its matrix cells; with
 // renumbering when the row goes. Refused while one of its keys is issued. `symbol` gets the
@@ -84,10 +84,10 @@ core::Listenstand LoeschStand(const db::Database& marina, bool gruppe, int64_t i
 // row changed elsewhere since throws db::Konflikt naming it and what changed; nothing is
 // deleted then.
 LoeschErgebnis ZylinderLoeschen(const db::Database& marina, int64_t zylinderId, bool positionBehalten, Tuersymbol* symbol,
-                                const core::Listenstand* gezeigt = nullptr);
+                                const core::Gezeigt* gezeigt = nullptr);
 // The same for a key group (positionBehalten: key number and designation Null).
 LoeschErgebnis GruppeLoeschen(const db::Database& marina, int64_t gruppeId, bool positionBehalten,
-                              const core::Listenstand* gezeigt = nullptr);
+                              const core::Gezeigt* gezeigt = nullptr);
 
 // The messages of a refused delete.
 QString ZylinderAusgegebenText();

@@ -18,8 +18,12 @@ QStringList Notizkoepfe() {
           QStringLiteral("Wer"), QStringLiteral("Notiz"), QString()};
 }
 
-QList<QStringList> Notizliste(const db::Database& notizen) {
+QList<QStringList> Notizliste(const db::Database& notizen, core::Gezeigt* gezeigt) {
   QList<QStringList> zeilen;
+  // the rows and the copy of them from one state of the file
+  db::Lesesperre sperre(notizen);
+  if (gezeigt)
+    *gezeigt = core::Gezeigt::Lesen(notizen, QStringLiteral("Protokoll"), QStringLiteral("Nr"), QStringLiteral("1"));
   notizen.Lesen(QStringLiteral("SELECT Nr, PlatzNr, Wer, Notiz, Datum, Erledigt FROM Protokoll ORDER BY Nr"), {},
                 [&](const std::vector<db::Value>& v) {
                   QStringList z(7);
@@ -42,12 +46,15 @@ QList<QStringList> Notizliste(const db::Database& notizen) {
 namespace {
 namespace P = spalten::notizen::Protokoll;
 QStringList Geschrieben() { return {P::Notiz.name.toString(), P::Datum.name.toString(), P::Erledigt.name.toString()}; }
+// A note as the messages name it, by its berth number.
+QString Notizname(const QString& platz) {
+  return platz.isEmpty() ? QStringLiteral("Notiz") : QStringLiteral("Notiz zu Platz ") + platz;
+}
 }  // namespace
 
-core::Satzstand NotizStand(const db::Database& notizen, int64_t nr) {
-  return core::Satzstand::Gelesen(notizen, QStringLiteral("Protokoll"), P::Nr.name.toString(),
-                                  Geschrieben() << P::PlatzNr.name.toString() << P::Wer.name.toString(),
-                                  db::Value(static_cast<qint64>(nr)));
+core::Satzstand NotizStand(const db::Database& notizen, const core::Gezeigt& gezeigt, int64_t nr) {
+  return gezeigt.Satz(notizen, db::Value(static_cast<qint64>(nr)),
+                      Geschrieben() << P::PlatzNr.name.toString() << P::Wer.name.toString());
 }
 
 Speicherung NotizSpeichern(const db::Database& notizen, std::optional<int64_t> nr, const QString& platzNr,
@@ -59,8 +66,7 @@ Speicherung NotizSpeichern(const db::Database& notizen, std::optional<int64_t> n
     if (stand && stand->Gemerkt() && stand->Schluessel() == schluessel) {
       const QString platz = stand->Wert(P::PlatzNr.name.toString()).toString();
       try {
-        stand->Pruefen(notizen, platz.isEmpty() ? QStringLiteral("Notiz") : QStringLiteral("Notiz zu Platz ") + platz,
-                       Geschrieben());
+        stand->Pruefen(notizen, Notizname(platz), Geschrieben());
       } catch (const db::Geloescht&) {
         return Speicherung::Geloescht;
       }
@@ -75,8 +81,9 @@ Speicherung NotizSpeichern(const db::Database& notizen, std::optional<int64_t> n
   return Speicherung::Neu;
 }
 
-bool NotizLoeschen(const db::Database& notizen, int64_t nr) {
-  return notizen.Execute(QStringLiteral("DELETE FROM Protokoll WHERE Nr = ?"), {db::Value(static_cast<qint64>(nr))}) > 0;
+void NotizLoeschen(const db::Database& notizen, int64_t nr, const core::Gezeigt& gezeigt) {
+  const db::Value schluessel{static_cast<qint64>(nr)};
+  gezeigt.Loeschen(notizen, schluessel, Notizname(gezeigt.Wert(schluessel, P::PlatzNr.name.toString()).toString()));
 }
 
 std::optional<int64_t> Notiznummer(const QString& text) {

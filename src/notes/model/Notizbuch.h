@@ -3,6 +3,7 @@
 // nothing itself: the caller hands in the open database (NotizenOeffnen) for one action.
 #pragma once
 
+#include "core/model/Gezeigt.h"
 #include "core/model/Satzstand.h"
 
 #include <QDate>
@@ -29,8 +30,10 @@ QStringList Notizkoepfe();
 // The notes as the list shows them, below the header: 0 the position number (1 to n in the
 // stored order; empty when there is a single note), 1 Datum "dd.mm.yyyy", 2 PlatzNr, 3 "X"
 // when done, 4 Wer, 5 Notiz, 6 Nr. Sorted by the position number, highest first, so the
-// note stored last stands at the top. A Null field gives an empty cell.
-QList<QStringList> Notizliste(const db::Database& notizen);
+// note stored last stands at the top. A Null field gives an empty cell. `gezeigt` (when given)
+// gets every column of the notes listed, by their Nr, from the same state of the file: what
+// the panel's save and delete of a listed note compare with.
+QList<QStringList> Notizliste(const db::Database& notizen, core::Gezeigt* gezeigt = nullptr);
 
 enum class Speicherung {
   Neu,        // a new row was added
@@ -38,10 +41,10 @@ enum class Speicherung {
   Geloescht,  // the loaded note is gone (deleted elsewhere): nothing was written
 };
 
-// A note as stored, for the panel's boxes and the check of its save: the columns the panel
-// writes (Notiz, Datum, Erledigt) and shows (PlatzNr, Wer) of the note `nr`; not remembered
-// (Gemerkt() false) when there is no such note.
-core::Satzstand NotizStand(const db::Database& notizen, int64_t nr);
+// A note as the list showed it (`gezeigt`), for the panel's boxes and the check of its save:
+// the columns the panel writes (Notiz, Datum, Erledigt) and shows (PlatzNr, Wer) of the note
+// `nr`; not remembered (Gemerkt() false) when the list did not show it.
+core::Satzstand NotizStand(const db::Database& notizen, const core::Gezeigt& gezeigt, int64_t nr);
 
 // "Speichern": with `nr` the note of that number gets text, today's date and the done flag
 // (PlatzNr and Wer stay); without it a new row is added with the berth number (when not
@@ -51,8 +54,10 @@ core::Satzstand NotizStand(const db::Database& notizen, int64_t nr);
 Speicherung NotizSpeichern(const db::Database& notizen, std::optional<int64_t> nr, const QString& platzNr,
                            const QString& text, bool erledigt, const QDate& heute, const core::Satzstand* stand = nullptr);
 
-// "Löschen": deletes the note of that number; false when there was none.
-bool NotizLoeschen(const db::Database& notizen, int64_t nr);
+// "Löschen": deletes the note of that number as the list showed it (`gezeigt`): changed at
+// another workstation since, db::Konflikt naming it ("Notiz zu Platz 12") and what changed;
+// gone, db::Geloescht naming it; nothing is deleted then.
+void NotizLoeschen(const db::Database& notizen, int64_t nr, const core::Gezeigt& gezeigt);
 
 // The note number a box holds ("17"), none for an empty box or a text that is no number.
 std::optional<int64_t> Notiznummer(const QString& text);

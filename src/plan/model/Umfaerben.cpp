@@ -18,14 +18,19 @@ std::function<Karten()>& Quelle() {
   return quelle;
 }
 
-// Restores the two flags of the plan windows on every way out of a walk.
+int g_laeufe = 0;  // walks running (one may start another's walk)
+
+// Restores the two flags of the plan windows on every way out of a walk, and counts the walk.
 class FlagWaechter {
  public:
   explicit FlagWaechter(bool amEndeLoeschen)
-      : umfaerben_(core::P().bPlanUmfaerben), melden_(core::P().bSelektionMelden), loeschen_(amEndeLoeschen) {}
+      : umfaerben_(core::P().bPlanUmfaerben), melden_(core::P().bSelektionMelden), loeschen_(amEndeLoeschen) {
+    ++g_laeufe;
+  }
   ~FlagWaechter() {
     core::P().bPlanUmfaerben = loeschen_ ? false : umfaerben_;
     core::P().bSelektionMelden = melden_;
+    --g_laeufe;
   }
   FlagWaechter(const FlagWaechter&) = delete;
   FlagWaechter& operator=(const FlagWaechter&) = delete;
@@ -55,6 +60,8 @@ QString Q(const QString& spalte) { return QStringLiteral("\"%1\"").arg(spalte); 
 }  // namespace
 
 Karten FensterKarten() { return Quelle() ? Quelle()() : Karten{}; }
+
+bool UmfaerbenLaeuft() { return g_laeufe > 0; }
 void SetzeFensterKarten(std::function<Karten()> quelle) { Quelle() = std::move(quelle); }
 
 QList<int> PlanReihenfolge(const Karten& k) {
@@ -184,6 +191,9 @@ void Umfaerben(const Karten& karten, const Umfaerbung& u) {
     }
   }
   if (u.wiederherstellen) LiegeplatzLayerAktivieren(karten, false);
+  // the marks the outermost walk leaves are the person's to see
+  if (g_laeufe == 1 && karten.auswahlGezeigt)
+    for (int i = 0; i < karten.anzahl; ++i) karten.auswahlGezeigt(i);
   if (u.flagAmEndeLoeschen) p.bPlanUmfaerben = false;
   if (u.fertig) Status(karten, QStringLiteral("Fertig !!"));
 }

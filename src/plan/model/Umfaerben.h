@@ -32,6 +32,8 @@ struct Karten {
   std::function<map::Zeichnung*(int)> zeichnung;        // the drawing of plan i (nullptr: none)
   std::function<void(int, int)> befehl;                 // map command on plan i
   std::function<void(const QString&)> statustext;       // panel 1 of the main window
+  // plan i's selection as a walk leaves it is shown: its window records the berths it holds
+  std::function<void(int)> auswahlGezeigt;
 };
 
 // The plan windows of the registry (empty while the plan windows have not registered).
@@ -85,6 +87,9 @@ struct Umfaerbung {
 // Runs the walk on all plans. bPlanUmfaerben and bSelektionMelden are restored on every way
 // out (a database or map failure propagates as db::Fehler after the flags are back).
 void Umfaerben(const Karten& karten, const Umfaerbung& u);
+// True while a walk runs, whether or not it sets bPlanUmfaerben: the selections it makes are
+// its own passes, which show the person no berth.
+bool UmfaerbenLaeuft();
 
 // The single steps, for the procedures that combine them differently.
 // Selection pass: plan by plan in the order of the plan rows (rsBereich), 400, the marks,

@@ -49,6 +49,8 @@ class Konflikt : public Fehler {
 class Geloescht : public Fehler {
  public:
   Geloescht() : Fehler(Text()) {}
+  // The same with a message naming the row.
+  explicit Geloescht(const QString& meldung) : Fehler(meldung) {}
   static QString Text() {
     return QStringLiteral("Der Eintrag wurde inzwischen an einem anderen Arbeitsplatz gelöscht; es wurde nichts gespeichert.");
   }

@@ -117,4 +117,10 @@ QString Bezeichner(const QString& name) {
   return u'"' + s + u'"';
 }
 
+QString Tabellenbezeichner(const QString& tabelle) {
+  const qsizetype punkt = tabelle.indexOf(u'.');
+  if (punkt < 0) return Bezeichner(tabelle);
+  return Bezeichner(tabelle.left(punkt)) + u'.' + Bezeichner(tabelle.mid(punkt + 1));
+}
+
 }  // namespace db

@@ -148,5 +148,8 @@ Typ TypAusDeklaration(const QString& deklariert, bool primaerschluessel);
 
 // A name quoted for SQL ("WL-Auswärtige" -> "\"WL-Auswärtige\"").
 QString Bezeichner(const QString& name);
+// A table's name quoted for SQL, one of an attached file by its alias too ("Liegeplatz" ->
+// "\"Liegeplatz\"", "notizen.Protokoll" -> "\"notizen\".\"Protokoll\"").
+QString Tabellenbezeichner(const QString& tabelle);
 
 }  // namespace db

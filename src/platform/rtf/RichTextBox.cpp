@@ -80,10 +80,17 @@ void RichTextBox::Umbruchbreite() {
     setLineWrapMode(WidgetWidth);
     return;
   }
+  // The box gives the text a whole number of pixels, the page's text is rarely as wide: the
+  // document gets the page's width itself, after the box has set its own (and again after the
+  // box lays the text out anew, as it does for an alignment), so the lines break exactly where
+  // they break on paper. The layout counts in 64ths of a pixel: one of them more keeps a word
+  // that ends at the margin on its line.
   const rtf::Seite s = rtf::SeiteVon(*document());
   const double text = rtf::TwipsZuPixel(std::max(1080, s.papierBreite - s.randLinks - s.randRechts));
+  const double breite = text + 2 * document()->documentMargin() + 1.0 / 64;
   setLineWrapMode(FixedPixelWidth);
-  setLineWrapColumnOrWidth(qRound(text + 2 * document()->documentMargin()));
+  setLineWrapColumnOrWidth(static_cast<int>(std::ceil(breite)));
+  document()->setPageSize(QSizeF(breite, -1));
 }
 
 bool RichTextBox::LoadFile(const QString& pfad, int typ, QString* fehler) {
@@ -308,6 +315,7 @@ void RichTextBox::SelAlignment(int ausrichtung) {
     case rtfCenter: setAlignment(Qt::AlignHCenter); break;
     default: setAlignment(Qt::AlignLeft | Qt::AlignAbsolute); break;
   }
+  if (wieGedruckt_) Umbruchbreite();  // the box has laid the text out at its own width
 }
 
 std::unique_ptr<QTextDocument> RichTextBox::AuswahlDokument() const {

@@ -4,8 +4,10 @@
 // and colour tables, font, size, bold, italic, underline, strike-out, super- and subscript,
 // text and background colour, paragraph alignment, indents, spacing, line spacing, tab
 // stops (left, right, centred, decimal; not their leaders) and the default tab distance, tabs,
-// line and page breaks, simple tables (\trowd, \cellx, \cell, \row), PNG, JPEG
-// and bitmap pictures, the page size and margins, "\'xx" escapes in the document's or the font's
+// line and page breaks, simple tables (\trowd, \cellx, \cell, \row) with their rows' left edge,
+// the space around a cell's text (\trgaph, \trpadd..., \clpad...), rows of a given height (\trrh),
+// cells' border lines and backgrounds, PNG, JPEG and bitmap pictures, the page size and margins
+// (the document's, or those its first section gives), "\'xx" escapes in the document's or the font's
 // code page (the double-byte ones of Japanese, Chinese and Korean too) and "\u" Unicode escapes.
 // Characters of the Symbol and Wingdings fonts that lists use as bullets become their Unicode
 // characters (by the font's name or the symbol character set), shown in the document's text
@@ -61,7 +63,9 @@ class QTextCursor;
 namespace rtf {
 
 // Paper and margins of a document, in twips. RTF keeps them per document (\paperw,
-// \paperh, \margl, \margr, \margt, \margb); printing uses them. Defaults: A4, 2 cm margins.
+// \paperh, \margl, \margr, \margt, \margb) and per section (\pgwsxn ... \margbsxn, where a
+// section gives its own); a document has one page, its first section's. Printing uses it.
+// Defaults: A4, 2 cm margins.
 struct Seite {
   int papierBreite = 11906;
   int papierHoehe = 16838;
@@ -141,6 +145,9 @@ constexpr int kSymbolzeichensatz = QTextFormat::UserProperty + 0x7204;
 // format holds the number of its own, the stops the writer writes (\tx). The positions are
 // Qt's, counted from where the paragraph's first line begins; RTF counts them from the margin.
 constexpr int kEigeneTabs = QTextFormat::UserProperty + 0x7205;
+// The height of a table cell's row (\trrh) in pixels: at least this high, or exactly the amount
+// of a height below 0; the print lays the row out so. Every cell of the row has it.
+constexpr int kZeilenhoehe = QTextFormat::UserProperty + 0x7206;
 // A decimal stop (\tqdec) stands among a paragraph's tab positions as a tab with a delimiter:
 // a DelimiterTab that aligns that character at the stop, or a RightTab (its text has no decimal
 // sign: it ends at the stop) whose delimiter only marks it. Dezimalstopps gives a paragraph's

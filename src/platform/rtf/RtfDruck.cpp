@@ -13,6 +13,8 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace rtf {
 
@@ -51,9 +53,11 @@ QTextCharFormat Vergroessert(QTextCharFormat f) {
   }
   if (f.isTableCellFormat()) {
     QTextTableCellFormat zelle = f.toTableCellFormat();
-    for (const int p : {QTextFormat::TableCellTopPadding, QTextFormat::TableCellBottomPadding, QTextFormat::TableCellLeftPadding,
-                        QTextFormat::TableCellRightPadding, QTextFormat::TableCellTopBorder, QTextFormat::TableCellBottomBorder,
-                        QTextFormat::TableCellLeftBorder, QTextFormat::TableCellRightBorder})
+    for (const int p : std::initializer_list<int>{QTextFormat::TableCellTopPadding, QTextFormat::TableCellBottomPadding,
+                                                  QTextFormat::TableCellLeftPadding, QTextFormat::TableCellRightPadding,
+                                                  QTextFormat::TableCellTopBorder, QTextFormat::TableCellBottomBorder,
+                                                  QTextFormat::TableCellLeftBorder, QTextFormat::TableCellRightBorder,
+                                                  kZeilenhoehe})
       if (zelle.hasProperty(p)) zelle.setProperty(p, zelle.doubleProperty(p) * kFaktor);
     return zelle;
   }
@@ -142,10 +146,107 @@ void Vergroessern(QTextDocument* doc) {
   c.endEditBlock();
 }
 
+// The layout gives a paragraph the space above it only after another paragraph, and the space
+// below it only before another: the space after the paragraph before a table and before the one
+// after it, and the space above a cell's first and below its last paragraph, would be lost. Word
+// processors keep them. An empty paragraph between the table and the paragraph beside it, which
+// the layout hides, makes the layout keep that paragraph's space; a cell's padding takes the
+// space of its paragraphs.
+void AbstaendeUmTabellen(QTextFrame* rahmen) {
+  for (QTextFrame* kind : rahmen->childFrames()) {
+    AbstaendeUmTabellen(kind);
+    auto* tabelle = qobject_cast<QTextTable*>(kind);
+    if (!tabelle) continue;
+    QTextDocument* doc = tabelle->document();
+    for (int z = 0; z < tabelle->rows(); ++z)
+      for (int s = 0; s < tabelle->columns(); ++s) {
+        QTextTableCell zelle = tabelle->cellAt(z, s);
+        if (zelle.row() != z || zelle.column() != s) continue;
+        const double oben = doc->findBlock(zelle.firstPosition()).blockFormat().topMargin();
+        const double unten = doc->findBlock(zelle.lastPosition()).blockFormat().bottomMargin();
+        if (oben <= 0 && unten <= 0) continue;
+        QTextTableCellFormat f = zelle.format().toTableCellFormat();
+        f.setTopPadding(f.topPadding() + oben);
+        f.setBottomPadding(f.bottomPadding() + unten);
+        zelle.setFormat(f);
+      }
+    const QTextBlock davor = doc->findBlock(tabelle->firstPosition() - 1);
+    const bool amAnfang = davor.position() == rahmen->firstPosition();
+    if (davor.isValid() && QTextCursor(davor).currentFrame() == rahmen && (davor.length() > 1 || !amAnfang)) {
+      QTextCursor c(davor);
+      c.movePosition(QTextCursor::EndOfBlock);
+      c.insertBlock(QTextBlockFormat(), davor.charFormat());
+    }
+    const QTextBlock danach = doc->findBlock(tabelle->lastPosition() + 1);
+    if (danach.isValid() && QTextCursor(danach).currentFrame() == rahmen && danach.blockFormat().topMargin() > 0) {
+      QTextCursor c(danach);
+      c.insertBlock();
+      c.movePosition(QTextCursor::PreviousBlock);
+      c.setBlockFormat(QTextBlockFormat());
+    }
+  }
+}
+
+// The tables of the frame and the frames inside it, in document order.
+void TabellenIn(QTextFrame* rahmen, std::vector<QTextTable*>* tabellen) {
+  for (QTextFrame* kind : rahmen->childFrames()) {
+    if (auto* t = qobject_cast<QTextTable*>(kind)) tabellen->push_back(t);
+    TabellenIn(kind, tabellen);
+  }
+}
+
+// A row of a given height (kZeilenhoehe) gets it once the document is laid out: its cells'
+// padding below the text grows by what the text leaves of the height, or, for an exact height,
+// shrinks by what the text needs more (the text then runs into the next row, where word
+// processors cut it off). A row across a page end keeps what its text needs.
+void Zeilenhoehen(QTextDocument* doc) {
+  std::vector<QTextTable*> tabellen;
+  TabellenIn(doc->rootFrame(), &tabellen);
+  struct Zugabe {
+    QTextTable* tabelle;
+    int zeile;
+    double hoehe;
+  };
+  std::vector<Zugabe> zugaben;
+  QAbstractTextDocumentLayout* layout = doc->documentLayout();
+  const double seite = doc->pageSize().height();
+  auto seiteVon = [&](double y) { return seite > 0 ? std::floor(y / seite) : 0.0; };
+  for (QTextTable* t : tabellen)
+    for (int z = 0; z < t->rows(); ++z) {
+      const double soll = t->cellAt(z, 0).format().doubleProperty(kZeilenhoehe);
+      if (soll == 0) continue;
+      double ist = 0;
+      bool geteilt = false;
+      for (int s = 0; s < t->columns(); ++s) {
+        const QTextTableCell zelle = t->cellAt(z, s);
+        if (zelle.row() != z || zelle.column() != s || zelle.rowSpan() > 1) continue;
+        const QRectF oben = layout->blockBoundingRect(doc->findBlock(zelle.firstPosition()));
+        const QRectF unten = layout->blockBoundingRect(doc->findBlock(zelle.lastPosition()));
+        const QTextTableCellFormat f = zelle.format().toTableCellFormat();
+        ist = std::max(ist, unten.bottom() - oben.top() + f.topPadding() + f.bottomPadding() +
+                                (f.topBorder() + f.bottomBorder()) / 2);
+        geteilt = geteilt || seiteVon(oben.top()) != seiteVon(unten.bottom() - 1);
+      }
+      double hoehe = std::abs(soll) - ist;
+      if (soll > 0) hoehe = std::max(0.0, hoehe);
+      if (std::abs(hoehe) > 0.01 && !(geteilt && hoehe < 0)) zugaben.push_back({t, z, hoehe});
+    }
+  for (const Zugabe& z : zugaben)
+    for (int s = 0; s < z.tabelle->columns(); ++s) {
+      QTextTableCell zelle = z.tabelle->cellAt(z.zeile, s);
+      if (zelle.row() != z.zeile || zelle.column() != s) continue;
+      QTextTableCellFormat f = zelle.format().toTableCellFormat();
+      f.setBottomPadding(f.bottomPadding() + z.hoehe);
+      zelle.setFormat(f);
+    }
+}
+
 // A copy of the header, footer or text ready for the layout: the decimal stops for its text,
-// no margin around it, fifteen times as large, laid out on the layout device.
+// the space around its tables, no margin around it, fifteen times as large, laid out on the
+// layout device.
 void Vorbereiten(QTextDocument* doc) {
   DezimalstoppsAnpassen(doc);
+  AbstaendeUmTabellen(doc->rootFrame());
   doc->setDocumentMargin(0);
   Vergroessern(doc);
   doc->documentLayout()->setPaintDevice(&Layoutgeraet());
@@ -196,6 +297,7 @@ Seiten::Seiten(const QTextDocument& doc, int papierBreite, int papierHoehe)
     if (!Lesen(rtf, teil.get())) continue;
     Vorbereiten(teil.get());
     teil->setTextWidth(breite_);
+    Zeilenhoehen(teil.get());
     kopfzeilen_.emplace(rtf, std::move(teil));
   }
   // The text of a page lies between the margins and, as word processors place it, below a
@@ -240,6 +342,7 @@ Seiten::Seiten(const QTextDocument& doc, int papierBreite, int papierHoehe)
     }
   }
   doc_->setPageSize(QSizeF(breite_, hoehe_));
+  Zeilenhoehen(doc_);
 }
 
 const QTextDocument* Seiten::kopfzeile(bool kopf, int seite) const {

@@ -5,7 +5,9 @@
 // ending at its distance above the bottom edge, both across the text's width. A header that
 // reaches below the top margin (a tall letterhead) moves the text of its page down below it,
 // a footer that reaches above the bottom margin ends the text above it. The text runs as wide as
-// the fonts' own widths make it, as word processors lay it out, whatever the screen.
+// the fonts' own widths make it, as word processors lay it out, whatever the screen; a table
+// keeps the space of the paragraphs around it and of its cells' paragraphs, and a row the height
+// its definition gives it.
 #pragma once
 
 #include <QByteArray>

@@ -21,6 +21,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 namespace rtf {
@@ -207,10 +208,36 @@ struct Feld {
   qint64 textStand = 0;  // characters of text read before the field
 };
 
+// The space between a table cell's edges and its text, in twips, by side (kLinks, kOben, kRechts,
+// kUnten); -1 where the row definition does not give it.
+using Polster = std::array<int, 4>;
+constexpr int kLinks = 0, kOben = 1, kRechts = 2, kUnten = 3;
+// The width of a cell's border line that gives none (\brdrw), twips: half a point.
+constexpr int kRahmenbreite = 10;
+
 struct Zelle {
   int rechts = 0;  // \cellx, twips
-  bool rahmen = false;
+  std::array<int, 4> rahmen{};  // the widths of its border lines by side, twips; 0: none
   int hintergrund = 0;
+  Polster polster{-1, -1, -1, -1};  // \clpad...
+};
+
+// A table row as \trowd defines it.
+struct Zeilendefinition {
+  QList<Zelle> zellen;
+  int links = 0;    // \trleft: the left edge of the first cell from the margin
+  int abstand = 0;  // \trgaph: half the space between two cells' texts
+  Polster polster{-1, -1, -1, -1};  // \trpadd...: the row's cells' own
+  int hoehe = 0;    // \trrh: at least (above 0) or exactly (below 0) this high; 0: as its text
+  bool zentriert = false;
+  // The space around the text of cell `c` on `seite`: the cell's own, else the row's, else beside
+  // the text half the space between cells and none above and below it; for `c` below 0 the row's.
+  int PolsterVon(int c, int seite) const {
+    const int eigen = c >= 0 && c < zellen.size() ? zellen[c].polster[seite] : -1;
+    if (eigen >= 0) return eigen;
+    if (polster[seite] >= 0) return polster[seite];
+    return seite == kLinks || seite == kRechts ? std::max(0, abstand) : 0;
+  }
 };
 
 struct Bild {
@@ -533,16 +560,14 @@ class Ausgabe {
 
   // \trowd starts a new row definition.
   void zeilenDefinition() {
-    zellen_.clear();
-    zeilenLinks_ = 0;
-    zeileZentriert_ = false;
+    definition_ = Zeilendefinition();
+    naechsteZelle_ = Zelle();
   }
-  void zeilenLinks(int v) { zeilenLinks_ = v; }
-  void zeileZentrieren() { zeileZentriert_ = true; }
+  Zeilendefinition& zeile() { return definition_; }
   Zelle& neueZelle() { return naechsteZelle_; }
   void zelleDefiniert(int rechts) {
     naechsteZelle_.rechts = rechts;
-    if (zellen_.size() < kMaxSpalten) zellen_.append(naechsteZelle_);
+    if (definition_.zellen.size() < kMaxSpalten) definition_.zellen.append(naechsteZelle_);
     naechsteZelle_ = Zelle();
   }
 
@@ -641,7 +666,19 @@ class Ausgabe {
     QTextBlockFormat f = blockFormat(a);
     if (f.hasProperty(QTextFormat::TabPositions)) f.setTabPositions(Dezimalstopps(f.tabPositions(), cur_.block().text()));
     cur_.setBlockFormat(f);
-    cur_.setBlockCharFormat(zeichenFormat(z));
+    QTextCharFormat zeichen = zeichenFormat(z);
+    // The character format of a cell's first paragraph is the cell's: it keeps the cell's padding,
+    // borders and background.
+    const QTextTable* tabelle = cur_.currentTable();
+    if (tabelle && tabelle->cellAt(cur_.block().position()).firstPosition() == cur_.block().position()) {
+      const QTextCharFormat zelle = tabelle->cellAt(cur_.block().position()).format();
+      const auto eigenschaften = zelle.properties();
+      for (auto it = eigenschaften.begin(); it != eigenschaften.end(); ++it)
+        if ((it.key() >= QTextFormat::TableCellRowSpan && it.key() <= QTextFormat::TableCellRightBorderBrush) ||
+            it.key() == QTextFormat::BackgroundBrush || it.key() == QTextFormat::ObjectType || it.key() == kZeilenhoehe)
+          zeichen.setProperty(it.key(), it.value());
+    }
+    cur_.setBlockCharFormat(zeichen);
     umbruchVorBlock_ = false;
   }
 
@@ -672,8 +709,8 @@ class Ausgabe {
       spalte_ = 0;
       zeileOffen_ = true;
       zelleBereit_ = false;
-      if (zellen_.size() > tabelle_->columns())
-        tabelle_->appendColumns(static_cast<int>(zellen_.size()) - tabelle_->columns());
+      if (definition_.zellen.size() > tabelle_->columns())
+        tabelle_->appendColumns(static_cast<int>(definition_.zellen.size()) - tabelle_->columns());
       zellenFormatieren();
     }
     if (zelleBereit_) return;
@@ -694,27 +731,32 @@ class Ausgabe {
 
   void tabelleOeffnen() {
     leeren();
-    const int spalten = std::max<int>(1, static_cast<int>(zellen_.size()));
+    const QList<Zelle>& zellen = definition_.zellen;
+    const int spalten = std::max<int>(1, static_cast<int>(zellen.size()));
     QTextTableFormat f;
     f.setCellSpacing(0);
-    f.setCellPadding(3);
+    f.setCellPadding(0);  // each cell has its own (zellenFormatieren)
+    // Each cell draws its own border lines (zellenFormatieren), centred on the cell's edges.
     f.setBorderCollapse(true);
-    const bool rahmen = std::any_of(zellen_.begin(), zellen_.end(), [](const Zelle& z) { return z.rahmen; });
-    f.setBorder(rahmen ? 1 : 0);
-    f.setBorderStyle(rahmen ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
-    f.setBorderBrush(QBrush(Qt::black));
-    if (zeileZentriert_) f.setAlignment(Qt::AlignHCenter);
-    if (!zellen_.isEmpty()) {
+    f.setBorder(0);
+    f.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+    if (definition_.zentriert) f.setAlignment(Qt::AlignHCenter);
+    if (!zellen.isEmpty()) {
       QList<QTextLength> breiten;
-      int links = zeilenLinks_;
-      for (const Zelle& z : zellen_) {
+      int links = definition_.links;
+      for (const Zelle& z : zellen) {
         breiten.append(QTextLength(QTextLength::FixedLength, TwipsZuPixel(std::max(z.rechts - links, 15))));
         links = std::max(links, z.rechts);
       }
       f.setColumnWidthConstraints(breiten);
-      // Word and LibreOffice put the row's left edge before the margin (\trleft-108), so that
-      // the cell text lines up with the text around the table.
-      if (zeilenLinks_ != 0) f.setLeftMargin(TwipsZuPixel(zeilenLinks_));
+      // The first cell's text starts at the row's left edge (\trleft), as LibreOffice lays out a
+      // table of Word: the table stands the row's left padding further left. Word writes
+      // \trleft-108 with a padding of 108, so the text lines up with the text around the table.
+      // The layout puts half the first cell's left border before its edge, which the table's
+      // place takes back.
+      if (!definition_.zentriert)
+        f.setLeftMargin(
+            TwipsZuPixel(definition_.links - definition_.PolsterVon(-1, kLinks) - zellen[0].rahmen[kLinks] / 2.0));
     }
     // Qt keeps a block before every table. When the paragraph before the table has just
     // ended, the table goes right after it instead of after the new empty block, and the
@@ -745,13 +787,36 @@ class Ausgabe {
     zellenFormatieren();
   }
 
+  // The cells of the current row get the padding, borders and background of its definition. A
+  // border line stands centred on the cell's edge and, as word processors lay it out, takes room
+  // above and below the text (half of it from each of the two cells it parts) but none beside it:
+  // the layout adds half of it to the padding on every side, which the padding beside the text
+  // gives back.
   void zellenFormatieren() {
-    for (int c = 0; c < zellen_.size() && c < tabelle_->columns(); ++c) {
-      const int farbe = zellen_[c].hintergrund;
-      if (farbe <= 0 || farbe >= farben.size() || !farben[farbe].isValid()) continue;
+    for (int c = 0; c < tabelle_->columns(); ++c) {
       QTextTableCell zelle = tabelle_->cellAt(zeile_, c);
-      QTextCharFormat f = zelle.format();
-      f.setBackground(farben[farbe]);
+      if (zelle.row() != zeile_ || zelle.column() != c) continue;
+      const Zelle z = c < definition_.zellen.size() ? definition_.zellen[c] : Zelle();
+      QTextTableCellFormat f = zelle.format().toTableCellFormat();
+      const double breit = TwipsZuPixel(std::max(z.rahmen[kLinks], z.rahmen[kRechts]) / 2.0);
+      f.setLeftPadding(std::max(0.0, TwipsZuPixel(definition_.PolsterVon(c, kLinks)) - breit));
+      f.setRightPadding(std::max(0.0, TwipsZuPixel(definition_.PolsterVon(c, kRechts)) - breit));
+      f.setTopPadding(TwipsZuPixel(definition_.PolsterVon(c, kOben)));
+      f.setBottomPadding(TwipsZuPixel(definition_.PolsterVon(c, kUnten)));
+      const std::pair<int, int> seiten[] = {{kLinks, QTextFormat::TableCellLeftBorder},
+                                            {kOben, QTextFormat::TableCellTopBorder},
+                                            {kRechts, QTextFormat::TableCellRightBorder},
+                                            {kUnten, QTextFormat::TableCellBottomBorder}};
+      for (const auto& [seite, eigenschaft] : seiten) {
+        const int breite = z.rahmen[seite];
+        f.setProperty(eigenschaft, TwipsZuPixel(breite));
+        f.setProperty(eigenschaft + (QTextFormat::TableCellTopBorderStyle - QTextFormat::TableCellTopBorder),
+                      breite > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
+        f.setProperty(eigenschaft + (QTextFormat::TableCellTopBorderBrush - QTextFormat::TableCellTopBorder), QBrush(Qt::black));
+      }
+      if (z.hintergrund > 0 && z.hintergrund < farben.size() && farben[z.hintergrund].isValid())
+        f.setBackground(farben[z.hintergrund]);
+      if (definition_.hoehe != 0) f.setProperty(kZeilenhoehe, TwipsZuPixel(definition_.hoehe));
       zelle.setFormat(f);
     }
   }
@@ -776,10 +841,8 @@ class Ausgabe {
   int zeile_ = 0, spalte_ = 0;
   bool zeileOffen_ = false;
   bool zelleBereit_ = false;
-  QList<Zelle> zellen_;
+  Zeilendefinition definition_;
   Zelle naechsteZelle_;
-  int zeilenLinks_ = 0;
-  bool zeileZentriert_ = false;
 };
 
 class Leser {
@@ -836,7 +899,11 @@ class Leser {
     while (stapel_.size() > 1) gruppeZu(true);
     absatzTextAbschliessen();
     aus_.ende(endeAbsatz_, endeZeichen_);
-    SeiteSetzen(doc_, seite_);
+    Seite seite = seite_;
+    for (int Seite::*feld : {&Seite::papierBreite, &Seite::papierHoehe, &Seite::randLinks, &Seite::randRechts,
+                             &Seite::randOben, &Seite::randUnten})
+      if (abschnittSeite_.*feld >= 0) seite.*feld = abschnittSeite_.*feld;
+    SeiteSetzen(doc_, seite);
     KopfzeilenSetzen(doc_, kopfzeilen_);
     QFont standard = doc_->defaultFont();
     auto s = aus_.schriften.find(aus_.standardSchrift);
@@ -1208,12 +1275,20 @@ class Leser {
     if (w == "deff") return void(aus_.standardSchrift = zahl);
     if (w == "deftab") return void(aus_.standardTab = zahl > 0 ? std::clamp(zahl, 15, kMaxLaenge) : kStandardTab);
     if (w == "uc") return void(s.uc = std::clamp(zahl, 0, 10));
-    if (w == "paperw") return void(seite_.papierBreite = std::clamp(zahl, 1440, 31680 * 2));
-    if (w == "paperh") return void(seite_.papierHoehe = std::clamp(zahl, 1440, 31680 * 2));
-    if (w == "margl") return void(seite_.randLinks = std::clamp(zahl, 0, 14400));
-    if (w == "margr") return void(seite_.randRechts = std::clamp(zahl, 0, 14400));
-    if (w == "margt") return void(seite_.randOben = std::clamp(zahl, 0, 14400));
-    if (w == "margb") return void(seite_.randUnten = std::clamp(zahl, 0, 14400));
+    // The page: the document's (\paperw ... \margb), which a section may give its own
+    // (\pgwsxn ... \margbsxn). The document has one page, the first section's.
+    static const std::tuple<const char*, const char*, int Seite::*, int> kSeite[] = {
+        {"paperw", "pgwsxn", &Seite::papierBreite, 1440}, {"paperh", "pghsxn", &Seite::papierHoehe, 1440},
+        {"margl", "marglsxn", &Seite::randLinks, 0},      {"margr", "margrsxn", &Seite::randRechts, 0},
+        {"margt", "margtsxn", &Seite::randOben, 0},       {"margb", "margbsxn", &Seite::randUnten, 0}};
+    for (const auto& [dokument, abschnitt, feld, kleinste] : kSeite) {
+      const int wert = std::clamp(zahl, kleinste, kleinste > 0 ? 31680 * 2 : 14400);
+      if (w == dokument) return void(seite_.*feld = wert);
+      if (w == abschnitt) {
+        if (abschnitte_ == 0) abschnittSeite_.*feld = wert;
+        return;
+      }
+    }
 
     // Characters.
     Zeichen& ch = s.zeichen;
@@ -1273,25 +1348,53 @@ class Leser {
 
     // Tables.
     if (s.verschachtelteZeile) {
-      static const char* const kZeilenwoerter[] = {"trowd", "trleft", "trqc", "cellx", "clcbpat", "cell", "row"};
+      static const char* const kZeilenwoerter[] = {"trowd", "trleft", "trqc", "trgaph", "trrh",
+                                                   "cellx", "clcbpat", "cell", "row"};
       for (const char* u : kZeilenwoerter)
         if (w == u) return;
-      if (w.startsWith("clbrdr") || w.startsWith("brdr")) return;
+      if (w.startsWith("clbrdr") || w.startsWith("brdr") || w.startsWith("trpadd") || w.startsWith("clpad")) return;
     }
-    if (w == "trowd") return void(aus_.zeilenDefinition());
-    if (w == "trleft") return void(aus_.zeilenLinks(Laenge(zahl)));
-    if (w == "trqc") return void(aus_.zeileZentrieren());
-    if (w == "cellx") return void(aus_.zelleDefiniert(Laenge(zahl)));
+    if (w == "trowd") {
+      randBreite_ = randSeite_ = -1;
+      return void(aus_.zeilenDefinition());
+    }
+    Zeilendefinition& zeile = aus_.zeile();
+    if (w == "trleft") return void(zeile.links = Laenge(zahl));
+    if (w == "trqc") return void(zeile.zentriert = true);
+    if (w == "trgaph") return void(zeile.abstand = std::max(0, Laenge(zahl)));
+    if (w == "trrh") return void(zeile.hoehe = Laenge(zahl));
+    // The paddings in twips; their units (\trpaddf..., \clpadf...) are read as twips whatever
+    // they say, as LibreOffice reads them. Word writes a cell's left padding as \clpadt and its
+    // top padding as \clpadl, and reads them so.
+    static const std::pair<const char*, int> kPolster[] = {{"trpaddl", kLinks}, {"trpaddt", kOben}, {"trpaddr", kRechts},
+                                                           {"trpaddb", kUnten}, {"clpadt", kLinks}, {"clpadl", kOben},
+                                                           {"clpadr", kRechts}, {"clpadb", kUnten}};
+    for (const auto& [wort, seite] : kPolster)
+      if (w == wort) {
+        Polster& polster = w.startsWith("tr") ? zeile.polster : aus_.neueZelle().polster;
+        return void(polster[seite] = std::max(0, Laenge(zahl)));
+      }
+    if (w == "cellx") {
+      zellenrandAbschliessen();
+      return void(aus_.zelleDefiniert(Laenge(zahl)));
+    }
     if (w == "clcbpat") return void(aus_.neueZelle().hintergrund = zahl);
-    if (w == "clbrdrt" || w == "clbrdrl" || w == "clbrdrb" || w == "clbrdrr") {
-      randArt_ = true;
-      return;
-    }
+    static const std::pair<const char*, int> kRaender[] = {
+        {"clbrdrl", kLinks}, {"clbrdrt", kOben}, {"clbrdrr", kRechts}, {"clbrdrb", kUnten}};
+    for (const auto& [wort, seite] : kRaender)
+      if (w == wort) {
+        zellenrandAbschliessen();
+        randSeite_ = seite;
+        randArt_ = true;
+        return;
+      }
     if (randArt_ && w.startsWith("brdr") && w != "brdrw" && w != "brdrcf" && w != "brdrsp") {
-      if (w != "brdrnone" && w != "brdrnil") aus_.neueZelle().rahmen = true;
+      // a line without a width of its own is as wide as Word draws it
+      if (w != "brdrnone" && w != "brdrnil") randBreite_ = kRahmenbreite;
       randArt_ = false;
       return;
     }
+    if (w == "brdrw" && randBreite_ >= 0) return void(randBreite_ = std::clamp(zahl, 1, 1440));
     if (w == "cell") {
       absatzTextAbschliessen();
       aus_.zelleEnde(a, ch);
@@ -1316,9 +1419,14 @@ class Leser {
       absatzTextAbschliessen();
       aus_.absatzEnde(a, ch);
       abschnittNeu_ = true;
+      ++abschnitte_;
       return;
     }
-    if (w == "sectd") return void(abschnittUmbruch_ = true);
+    if (w == "sectd") {
+      // the section's page is the document's again
+      if (abschnitte_ == 0) abschnittSeite_ = Seite{-1, -1, -1, -1, -1, -1};
+      return void(abschnittUmbruch_ = true);
+    }
     if (w == "sbknone" || w == "sbkcol") return void(abschnittUmbruch_ = false);
     if (w == "sbkpage" || w == "sbkodd" || w == "sbkeven") return void(abschnittUmbruch_ = true);
     if (w == "page") {
@@ -1574,6 +1682,13 @@ class Leser {
   void format(F aendern) {
     textLeeren();
     aendern();
+  }
+
+  // The border line being defined belongs to the next cell.
+  void zellenrandAbschliessen() {
+    if (randBreite_ > 0 && randSeite_ >= 0) aus_.neueZelle().rahmen[randSeite_] = randBreite_;
+    randBreite_ = -1;
+    randSeite_ = -1;
   }
 
   // A section break that starts a new page puts the next paragraph on a new page.
@@ -1898,6 +2013,9 @@ class Leser {
   QColor farbe_{0, 0, 0};
   bool farbeAngefangen_ = false;
   bool randArt_ = false;
+  // The width of the cell's border line being defined (its \brdrw may follow), twips; -1: none.
+  int randBreite_ = -1;
+  int randSeite_ = -1;  // ... and its side (kLinks, kOben, kRechts, kUnten)
   bool abschnittNeu_ = false;
   bool abschnittUmbruch_ = true;
   std::unique_ptr<Bild> bild_;
@@ -1918,6 +2036,8 @@ class Leser {
   int fuehrByte_ = -1;      // the lead byte of a double-byte character
   bool ueberspringenFuehr_ = false;  // the copy of a "\u" being skipped ended on a lead byte
   Seite seite_;
+  Seite abschnittSeite_{-1, -1, -1, -1, -1, -1};  // the first section's own, -1: the document's
+  int abschnitte_ = 0;  // the sections ended (\sect)
   Absatz endeAbsatz_;
   Zeichen endeZeichen_;
   qsizetype pos_ = 0;       // the input position after the last control word or "}"

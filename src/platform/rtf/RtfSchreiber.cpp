@@ -15,6 +15,7 @@
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -23,6 +24,17 @@ namespace rtf {
 namespace {
 
 int Runden(double v) { return static_cast<int>(std::lround(v)); }
+
+// A table cell's padding in twips by side (left, top, right, bottom) as the reader reads it:
+// beside the text the cell's format holds it less half the cell's border. A cell without its own
+// has the table's.
+using Zellpolster = std::array<int, 4>;
+Zellpolster Polster(const QTextTableCellFormat& f, const QTextTableFormat& tabelle) {
+  auto wert = [&](int eigenschaft) { return f.hasProperty(eigenschaft) ? f.doubleProperty(eigenschaft) : tabelle.cellPadding(); };
+  const double rand = std::max(f.leftBorder(), f.rightBorder()) / 2;
+  return {PixelZuTwips(wert(QTextFormat::TableCellLeftPadding) + rand), PixelZuTwips(wert(QTextFormat::TableCellTopPadding)),
+          PixelZuTwips(wert(QTextFormat::TableCellRightPadding) + rand), PixelZuTwips(wert(QTextFormat::TableCellBottomPadding))};
+}
 
 class Schreiber {
  public:
@@ -118,21 +130,47 @@ class Schreiber {
       }
       breiten.append(std::max(b, 30));
     }
-    const bool rahmenLinien = tf.border() > 0 && tf.borderStyle() != QTextFrameFormat::BorderStyle_None;
+    const double tabellenLinien = tf.borderStyle() != QTextFrameFormat::BorderStyle_None ? tf.border() : 0;
     const int links = PixelZuTwips(tf.leftMargin());
     for (int r = 0; r < t->rows(); ++r) {
-      QByteArray zeile = "\\trowd\\trgaph" + QByteArray::number(PixelZuTwips(tf.cellPadding())) + "\\trleft" +
-                         QByteArray::number(links);
+      // The paddings as the reader reads them: the row's are its first cell's, a cell whose own
+      // differ gives them (Word's \clpadt is the left, \clpadl the top padding). Beside the
+      // text the cell's format holds the padding less half the border, and the first cell's
+      // text stands where the row's left edge (\trleft) is.
+      const QTextTableCellFormat erste = t->cellAt(r, 0).format().toTableCellFormat();
+      const Zellpolster zeilenPolster = Polster(erste, tf);
+      const int zeilenLinks = links + zeilenPolster[0] + PixelZuTwips(erste.leftBorder() / 2);
+      QByteArray zeile = "\\trowd\\trgaph" + QByteArray::number(zeilenPolster[0]) + "\\trleft" + QByteArray::number(zeilenLinks);
       if (tf.alignment() & Qt::AlignHCenter) zeile += "\\trqc";
+      static const char* const kZeilenPolster[] = {"\\trpaddl", "\\trpaddt", "\\trpaddr", "\\trpaddb"};
+      static const char* const kZellPolster[] = {"\\clpadt", "\\clpadl", "\\clpadr", "\\clpadb"};
+      static const char* const kEinheit[] = {"\\trpaddfl3", "\\trpaddft3", "\\trpaddfr3", "\\trpaddfb3"};
+      static const char* const kZellEinheit[] = {"\\clpadft3", "\\clpadfl3", "\\clpadfr3", "\\clpadfb3"};
+      for (size_t i = 0; i < zeilenPolster.size(); ++i)
+        zeile += kZeilenPolster[i] + QByteArray::number(zeilenPolster[i]) + kEinheit[i];
+      if (erste.hasProperty(kZeilenhoehe))
+        zeile += "\\trrh" + QByteArray::number(PixelZuTwips(erste.doubleProperty(kZeilenhoehe)));
       QList<QTextTableCell> zellen;
-      int rechts = links;
+      int rechts = zeilenLinks;
       for (int c = 0; c < t->columns(); ++c) {
         const QTextTableCell zelle = t->cellAt(r, c);
         rechts += breiten[c];
         if (zelle.column() + zelle.columnSpan() - 1 > c) continue;  // the spanning cell ends further right
         if (zelle.row() != r) zeile += "\\clvmrg";
         else if (zelle.rowSpan() > 1) zeile += "\\clvmgf";
-        if (rahmenLinien) zeile += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";
+        const QTextTableCellFormat zf = zelle.format().toTableCellFormat();
+        const Zellpolster polster = Polster(zf, tf);
+        for (size_t i = 0; i < polster.size(); ++i)
+          if (polster[i] != zeilenPolster[i]) zeile += kZellPolster[i] + QByteArray::number(polster[i]) + kZellEinheit[i];
+        // a cell's own border lines, else those of a table with lines
+        const std::pair<const char*, int> raender[] = {{"\\clbrdrt", QTextFormat::TableCellTopBorder},
+                                                       {"\\clbrdrl", QTextFormat::TableCellLeftBorder},
+                                                       {"\\clbrdrb", QTextFormat::TableCellBottomBorder},
+                                                       {"\\clbrdrr", QTextFormat::TableCellRightBorder}};
+        for (const auto& [wort, eigenschaft] : raender) {
+          const double breite = zf.hasProperty(eigenschaft) ? zf.doubleProperty(eigenschaft) : tabellenLinien;
+          if (breite > 0) zeile += wort + QByteArray("\\brdrs\\brdrw") + QByteArray::number(std::max(1, PixelZuTwips(breite)));
+        }
         const QBrush hg = zelle.format().background();
         if (hg.style() != Qt::NoBrush) zeile += "\\clcbpat" + QByteArray::number(farbe(hg.color()));
         zeile += "\\cellx" + QByteArray::number(rechts);

@@ -16,6 +16,8 @@ namespace {
 namespace L = spalten::marina::Liegeplatz;
 
 const QString kHistorie = QStringLiteral("PlatzHistorie.mdb");
+const QString kTausch = QStringLiteral("PlatzTausch");
+const QString kPachthistorie = QStringLiteral("Pachthistorie");
 const QString kGone = QStringLiteral("Der Liegeplatz ist in der Datenbank nicht mehr vorhanden.");
 
 bool Scheitern(QString* fehler, const QString& text) {
@@ -41,6 +43,13 @@ db::Database Historie() {
   return db::Database::Open(vb::DateiFinden(core::P().sDatenverzeichnis, kHistorie));
 }
 
+// A person's two names as the messages name them, a missing one without its blank.
+QString Person(const QString& erster, const QString& zweiter) {
+  QStringList wer{erster.trimmed(), zweiter.trimmed()};
+  wer.removeAll(QString());
+  return wer.join(u' ');
+}
+
 }  // namespace
 
 QString GrundText(Ausbuchungsgrund grund, const QString& bemerkung) {
@@ -55,7 +64,7 @@ QString GrundText(Ausbuchungsgrund grund, const QString& bemerkung) {
 }
 
 Ausbuchungsergebnis MieterAusbuchen(int64_t liegeplatzId, Ausbuchungsgrund grund, const QString& bemerkung,
-                                    QString* meldung) {
+                                    QString* meldung, const core::Gezeigt& gezeigt) {
   if (grund == Ausbuchungsgrund::Keiner) return Ausbuchungsergebnis::Nichts;
   if (grund == Ausbuchungsgrund::Andere && bemerkung.isEmpty()) {
     if (meldung) *meldung = QStringLiteral("Bitte Grund angeben :");
@@ -66,12 +75,16 @@ Ausbuchungsergebnis MieterAusbuchen(int64_t liegeplatzId, Ausbuchungsgrund grund
   a.grund = GrundText(grund, bemerkung);
   a.tauschliste = grund == Ausbuchungsgrund::Umplatzierung;
   a.nurVermietet = true;
+  if (!gezeigt.Tabelle().isEmpty()) a.wieGezeigt = gezeigt;
   return core::Ausbuchen(a, meldung) ? Ausbuchungsergebnis::Ausgebucht : Ausbuchungsergebnis::Abgelehnt;
 }
 
-QList<Tauschzeile> TauschlisteLesen() {
+QList<Tauschzeile> TauschlisteLesen(core::Gezeigt* gezeigt) {
   QList<Tauschzeile> zeilen;
   static const QList<db::Spalte> spalten = core::LiegeplatzSpalten();  // built once
+  // the rows and the copy of them from one state of the file
+  db::Lesesperre sperre(core::P().dbMarina);
+  if (gezeigt) *gezeigt = core::Gezeigt::Lesen(core::P().dbMarina, kTausch, L::ID.name.toString(), QStringLiteral("1"));
   db::Recordset rs = core::P().dbMarina.OpenRecordset(QStringLiteral("SELECT * FROM PlatzTausch ORDER BY ID"),
                                                       db::Art::Snapshot);
   // each declared column found by its name once: the file may hold them in another order
@@ -102,23 +115,29 @@ std::optional<QString> ZielPruefen(int64_t zielId) {
 }
 
 QString EinbuchenFrage(const Tauschzeile& zeile, int64_t zielId) {
-  QString platz;
+  // "Platz Nr. 5 bei B"; a target without a number yet named by its drawing's, as every message
+  // names a berth ("Platz ohne Nummer mit der ID 100005 bei B"), with "Nr." once
+  QString platz = QStringLiteral("Platz");
   db::Recordset rs = core::P().dbMarina.OpenRecordset(
       QStringLiteral("SELECT PlatzNr, Steg, RNummer FROM Liegeplatz WHERE ID = ?"), {Schluessel(zielId)}, db::Art::Snapshot);
-  // a target without a number yet named by its drawing's, as every message names a berth
-  if (!rs.Eof())
-    platz = QStringLiteral("Nr: ") + core::Platzbezeichnung(rs(0).toString(), rs(2).toString()) + QStringLiteral(" bei ") +
-            rs(1).toString();
+  if (!rs.Eof()) {
+    const QString nr = rs(0).toString();
+    platz += (nr.trimmed().isEmpty() ? QStringLiteral(" ") : QStringLiteral(" Nr. ")) + core::Platzbezeichnung(nr, rs(2).toString()) +
+             QStringLiteral(" bei ") + rs(1).toString();
+  }
   // the tenant as "first name surname"; a part the row lacks leaves no blank behind
-  QStringList wer{zeile.texte.value(L::Ad1Vorname.nr).trimmed(), zeile.texte.value(L::Ad1Name.nr).trimmed()};
-  wer.removeAll(QString());
-  return wer.join(u' ') + QStringLiteral(" wird auf Platz Nr. ") + platz + QStringLiteral(" eingebucht");
+  return Person(zeile.texte.value(L::Ad1Vorname.nr), zeile.texte.value(L::Ad1Name.nr)) + QStringLiteral(" wird auf ") +
+         platz + QStringLiteral(" eingebucht");
 }
 
-bool Einbuchen(int64_t tauschId, int64_t zielId, QString* fehler) {
+bool Einbuchen(int64_t tauschId, const core::Gezeigt& gezeigt, int64_t zielId, QString* fehler) {
   try {
     const db::Database& marina = core::P().dbMarina;
     db::Transaktion t(marina);
+    const db::Value schluessel = Schluessel(tauschId);
+    const QString wer = Person(gezeigt.Wert(schluessel, L::Ad1Vorname.name.toString()).toString(),
+                               gezeigt.Wert(schluessel, L::Ad1Name.name.toString()).toString());
+    gezeigt.Pruefen(marina, schluessel, QStringLiteral("Pächter ") + wer, QStringLiteral("eingebucht"));
     if (const std::optional<QString> nein = ZielPruefen(zielId)) return Scheitern(fehler, *nein);
     db::Recordset rs = marina.OpenRecordset(QStringLiteral("SELECT * FROM PlatzTausch WHERE ID = ?"),
                                             {Schluessel(tauschId)}, db::Art::Snapshot);
@@ -139,15 +158,25 @@ bool Einbuchen(int64_t tauschId, int64_t zielId, QString* fehler) {
     marina.Execute(QStringLiteral("DELETE FROM PlatzTausch WHERE ID = ?"), {Schluessel(tauschId)});
     t.commit();
     return true;
+  } catch (const db::Konflikt&) {
+    throw;
+  } catch (const db::Geloescht&) {
+    throw;
   } catch (const db::Fehler& e) {
     return Scheitern(fehler, e.meldung());
   }
 }
 
-bool PachtHistorieLesen(const QString& platzNr, QList<Historienzeile>& zeilen, QString* fehler) {
+bool PachtHistorieLesen(const QString& platzNr, QList<Historienzeile>& zeilen, QString* fehler,
+                        core::Gezeigt* gezeigt) {
   zeilen.clear();
   try {
     const db::Database ph = Historie();
+    // the rows and the copy of them from one state of the file
+    db::Lesesperre sperre(ph);
+    if (gezeigt)
+      *gezeigt = core::Gezeigt::Lesen(ph, kPachthistorie, L::ID.name.toString(), QStringLiteral("PlatzNr = ?"),
+                                      {db::Value(platzNr)});
     db::Recordset rs = ph.OpenRecordset(
         // a read-only list of computed columns: the file's table catalogue is not read for it
         QStringLiteral("SELECT CAST(ID AS TEXT), Ad1Name || '', Ad1Vorname || '', AusgebuchtAm || '', "
@@ -171,10 +200,20 @@ bool PachtHistorieLesen(const QString& platzNr, QList<Historienzeile>& zeilen, Q
   }
 }
 
-bool PachtHistorieLoeschen(const QString& schluessel, QString* fehler) {
+bool PachtHistorieLoeschen(const QString& schluessel, const core::Gezeigt& gezeigt, QString* fehler) {
+  // the key as the list read it (the list shows it as text)
+  db::Value wert{schluessel};
+  for (const db::Value& k : gezeigt.Stand().Schluesselliste())
+    if (k.toString() == schluessel) wert = k;
   try {
-    Historie().Execute(QStringLiteral("DELETE FROM Pachthistorie WHERE CAST(ID AS TEXT) = ?"), {db::Value(schluessel)});
+    gezeigt.Loeschen(Historie(), wert,
+                     QStringLiteral("Eintrag ") + Person(gezeigt.Wert(wert, L::Ad1Name.name.toString()).toString(),
+                                                         gezeigt.Wert(wert, L::Ad1Vorname.name.toString()).toString()));
     return true;
+  } catch (const db::Konflikt&) {
+    throw;
+  } catch (const db::Geloescht&) {
+    throw;
   } catch (const db::Fehler& e) {
     return Scheitern(fehler, e.meldung());
   }

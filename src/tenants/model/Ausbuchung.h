@@ -8,6 +8,8 @@
 // transaction of their own; a failure writes nothing and returns its reason.
 #pragma once
 
+#include "core/model/Gezeigt.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,10 +31,11 @@ enum class Ausbuchungsergebnis {
 };
 
 // "Weiter >>" of the booking-out dialog for the berth with key `liegeplatzId`: the berth row
-// is read again (gone, or "P-Frei" by now, refuses), then the history row, the swap row for a
-// relocation and the cleared berth are written in one transaction.
+// is read again (gone, or "P-Frei" by now, refuses; so does a berth changed since `gezeigt`
+// showed it, when it holds the berth as its opener showed it), then the history row, the swap
+// row for a relocation and the cleared berth are written in one transaction.
 Ausbuchungsergebnis MieterAusbuchen(int64_t liegeplatzId, Ausbuchungsgrund grund, const QString& bemerkung,
-                                    QString* meldung);
+                                    QString* meldung, const core::Gezeigt& gezeigt = {});
 
 // --- the swap list ---------------------------------------------------------------------------
 
@@ -43,8 +46,9 @@ struct Tauschzeile {
   QStringList texte;
 };
 
-// Every row of the swap list in stored order.
-QList<Tauschzeile> TauschlisteLesen();
+// Every row of the swap list in stored order; `gezeigt` (when given) gets every column of them,
+// by their key, from the same state of the file: what booking one of them in compares with.
+QList<Tauschzeile> TauschlisteLesen(core::Gezeigt* gezeigt = nullptr);
 
 // The openers' test of a target berth: nullopt when it is "Gastliegeplatz" or "P-Frei", else
 // the message "Platz ist derzeit an " + value + " Vermietet ...Bitte zuerst Ausbuchen!" (a
@@ -52,16 +56,19 @@ QList<Tauschzeile> TauschlisteLesen();
 std::optional<QString> ZielPruefen(int64_t zielId);
 
 // The question before booking in: first name, " ", surname (a missing one without its blank),
-// " wird auf Platz Nr. ", the target's label "Nr: " + its core::Platzbezeichnung (PlatzNr, or
-// for a berth without one yet its drawing's number) + " bei " + Steg, " eingebucht".
+// " wird auf Platz Nr. " + the target's number (a berth without one yet: " wird auf Platz " +
+// its core::Platzbezeichnung, "ohne Nummer mit der ID 100005"), " bei " + Steg, " eingebucht".
 QString EinbuchenFrage(const Tauschzeile& zeile, int64_t zielId);
 
-// Books the swap row with key `tauschId` in on the berth `zielId` in one transaction: the
-// target is tested again (ZielPruefen), the row's tenant columns (those a booking out clears,
-// but for the yearly fee) are written where they hold a value (a Yes/No column only when the
-// row's column is set), Belegung "P-Belegt", EinbuchDatum today; then that swap row is removed. False with the reason when anything refuses; nothing
-// is written then.
-bool Einbuchen(int64_t tauschId, int64_t zielId, QString* fehler);
+// Books the swap row with key `tauschId` in on the berth `zielId` in one transaction, as the
+// list showed the row (`gezeigt`): a row changed at another workstation since throws
+// db::Konflikt naming the tenant ("Pächter Hans Muster") and what changed, a row gone
+// db::Geloescht naming him; the target is tested again (ZielPruefen), the row's tenant columns
+// (those a booking out clears, but for the yearly fee) are written where they hold a value (a
+// Yes/No column only when the row's column is set), Belegung "P-Belegt", EinbuchDatum today;
+// then that swap row is removed. False with the reason when anything else refuses; nothing is
+// written then.
+bool Einbuchen(int64_t tauschId, const core::Gezeigt& gezeigt, int64_t zielId, QString* fehler);
 
 // --- the lease history ----------------------------------------------------------------------
 
@@ -75,10 +82,15 @@ struct Historienzeile {
 
 // The entries whose berth number equals `platzNr` exactly, in stored order. The name is
 // surname + " " + first name; a Null surname gives " " + first name, a Null first name the
-// surname alone. False with the reason when PlatzHistorie.mdb cannot be read.
-bool PachtHistorieLesen(const QString& platzNr, QList<Historienzeile>& zeilen, QString* fehler);
+// surname alone. False with the reason when PlatzHistorie.mdb cannot be read. `gezeigt` (when
+// given) gets every column of those entries from the same state of the file.
+bool PachtHistorieLesen(const QString& platzNr, QList<Historienzeile>& zeilen, QString* fehler,
+                        core::Gezeigt* gezeigt = nullptr);
 
-// Deletes the entries whose key equals `schluessel`; true also when none is left to delete.
-bool PachtHistorieLoeschen(const QString& schluessel, QString* fehler);
+// Deletes the entry whose key is `schluessel` as the list showed it (`gezeigt`): one changed at
+// another workstation since throws db::Konflikt naming it ("Eintrag Muster Hans") and what
+// changed, one gone db::Geloescht naming it; nothing is deleted then. False with the reason
+// when PlatzHistorie.mdb cannot be written.
+bool PachtHistorieLoeschen(const QString& schluessel, const core::Gezeigt& gezeigt, QString* fehler);
 
 }  // namespace tenants

@@ -1,6 +1,7 @@
 // Helpers of the rtf and office tests.
 #pragma once
 
+#include "../grid/DruckTestHilfe.h"
 #include "platform/rtf/Rtf.h"
 #include "platform/rtf/Suchen.h"
 #include "support/TestVerzeichnisse.h"
@@ -21,7 +22,10 @@
 #include <QTextTable>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <ostream>
+#include <tuple>
+#include <vector>
 
 // gtest shows texts readably.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -45,6 +49,14 @@ inline QString Fixture(const QString& name) {
     EXPECT_TRUE(QFile::copy(quelle, ziel)) << ziel.toStdString();
   }
   return ziel;
+}
+
+// Writes the file and gives its path.
+inline QString DateiMit(const QString& pfad, const QByteArray& inhalt) {
+  QFile f(pfad);
+  EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << pfad.toStdString();
+  f.write(inhalt);
+  return pfad;
 }
 
 inline QByteArray DateiInhalt(const QString& pfad) {
@@ -115,4 +127,28 @@ inline QStringList Beschreibung(const QTextDocument& doc) {
     out << zeile;
   }
   return out;
+}
+
+// 1 mm in points.
+constexpr double kMillimeter = 72 / 25.4;
+
+// The lines of a PDF from top to bottom, each with its words from left to right; a list's
+// bullet, drawn a little higher by LibreOffice (in another font), belongs to its item's line.
+inline std::vector<std::vector<testing_support::PdfWort>> Zeilen(std::vector<testing_support::PdfWort> woerter) {
+  std::sort(woerter.begin(), woerter.end(),
+            [](const auto& a, const auto& b) { return std::tie(a.seite, a.y, a.x) < std::tie(b.seite, b.y, b.x); });
+  std::vector<std::vector<testing_support::PdfWort>> zeilen;
+  for (const auto& w : woerter) {
+    if (zeilen.empty() || zeilen.back().front().seite != w.seite || w.y - zeilen.back().front().y > 3) zeilen.emplace_back();
+    zeilen.back().push_back(w);
+  }
+  for (auto& z : zeilen) std::sort(z.begin(), z.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+  return zeilen;
+}
+
+// The words of a line with their places, for messages.
+inline QString Woerter(const std::vector<testing_support::PdfWort>& zeile) {
+  QStringList texte;
+  for (const auto& w : zeile) texte << QStringLiteral("%1@%2").arg(w.text).arg(w.x, 0, 'f', 1);
+  return texte.join(u' ');
 }

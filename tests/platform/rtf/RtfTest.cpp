@@ -96,7 +96,7 @@ TEST(RtfLesen, TabelleAusLibreOffice) {
   EXPECT_EQ(zelle(2, 0), QStringLiteral("B"));
   EXPECT_EQ(zelle(2, 2), QStringLiteral("9,00"));
   EXPECT_GE(FormatVon(doc, QStringLiteral("Platz Nr.")).fontWeight(), QFont::Bold);
-  EXPECT_GT(t->format().border(), 0);
+  EXPECT_GT(t->cellAt(0, 0).format().toTableCellFormat().topBorder(), 0);
   // Column widths from \cellx: 2999, 5987, 9000 twips.
   const auto breiten = t->format().columnWidthConstraints();
   ASSERT_EQ(breiten.size(), 3);
@@ -421,7 +421,8 @@ TEST(RtfFremd, TextrahmenStehtImText) {
 }
 
 TEST(RtfFremd, TabellenEinzugUndVerschachtelt) {
-  // Word and LibreOffice put the table's edge 108 twips left of the margin.
+  // The first cell's text starts at the row's left edge (\trleft), as LibreOffice lays out a
+  // table of Word: the table stands its padding (\trgaph) further left.
   auto tabelle = [](QTextDocument* doc, const QByteArray& links) {
     EXPECT_TRUE(rtf::Lesen("{\\rtf1 vor\\par\\trowd\\trgaph108\\trleft" + links +
                                "\\cellx2000\\cellx4000\\pard\\intbl a\\cell b\\cell\\row\\pard nach\\par}",
@@ -435,7 +436,8 @@ TEST(RtfFremd, TabellenEinzugUndVerschachtelt) {
   QTextTable* t = tabelle(&doc, "-108");
   QTextTable* ohneEinzug = tabelle(&ohne, "0");
   ASSERT_TRUE(t && ohneEinzug);
-  EXPECT_EQ(rtf::PixelZuTwips(t->format().leftMargin()), -108);
+  EXPECT_EQ(rtf::PixelZuTwips(t->format().leftMargin()), -216);
+  EXPECT_EQ(rtf::PixelZuTwips(t->cellAt(0, 0).format().toTableCellFormat().leftPadding()), 108);
   EXPECT_EQ(rtf::PixelZuTwips(t->format().columnWidthConstraints().value(0).rawValue()), 2108);
   EXPECT_NEAR(doc.documentLayout()->frameBoundingRect(t).left(),
               ohne.documentLayout()->frameBoundingRect(ohneEinzug).left() - rtf::TwipsZuPixel(108), 1.0);

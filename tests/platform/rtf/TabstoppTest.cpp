@@ -4,7 +4,6 @@
 // of full lines, amounts at a decimal stop and two-line items, laid out as LibreOffice does,
 // line by line and word by word, on paper and in the box.
 #include "Hilfen.h"
-#include "../grid/DruckTestHilfe.h"
 #include "platform/print/Drucker.h"
 #include "platform/rtf/RichTextBox.h"
 #include "support/Desktop.h"
@@ -59,9 +58,6 @@ const QByteArray kBrief = R"({\rtf1\adeflang1025\ansi\ansicpg1252\uc1\adeff0\def
 const char* const kZeilen[] = {"Mietvertrag", "Hafenordnung", "Anhang", "Liegeplatzmiete", "Nebenkosten", "Kranordnung",
                                "Platznummer", "Links", "Summe", "Einzug", "Betreff:"};
 
-// 1 mm in points.
-constexpr double kMillimeter = 72 / 25.4;
-
 // The words of the line of `wort` (its first one), from left to right.
 std::vector<testing_support::PdfWort> Zeile(const std::vector<testing_support::PdfWort>& woerter, const QString& wort) {
   const auto it = std::find_if(woerter.begin(), woerter.end(), [&](const auto& w) { return w.text == wort; });
@@ -71,12 +67,6 @@ std::vector<testing_support::PdfWort> Zeile(const std::vector<testing_support::P
     if (w.seite == it->seite && std::abs(w.y - it->y) < 1) zeile.push_back(w);
   std::sort(zeile.begin(), zeile.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
   return zeile;
-}
-
-QString Woerter(const std::vector<testing_support::PdfWort>& zeile) {
-  QStringList texte;
-  for (const auto& w : zeile) texte << QStringLiteral("%1@%2").arg(w.text).arg(w.x, 0, 'f', 1);
-  return texte.join(u' ');
 }
 
 // Every word of every compared line stands within 1 mm of where `soll` has it.
@@ -90,13 +80,6 @@ void WieGedruckt(const QString& ist, const QString& soll, const char* was) {
     ASSERT_FALSE(a.empty()) << wort;
     for (size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i].x, b[i].x, kMillimeter) << wort << ", word " << i;
   }
-}
-
-QString DateiMit(const QString& pfad, const QByteArray& inhalt) {
-  QFile f(pfad);
-  EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << pfad.toStdString();
-  f.write(inhalt);
-  return pfad;
 }
 
 // Shows the box at that size on the screen, once the window system has it there.
@@ -193,28 +176,26 @@ const QByteArray kSatz = R"({\rtf1\ansi\ansicpg1252\uc1\deff0\deflang2055{\fontt
 \pard\plain\ql\sa160\f0\fs22\lang2055 Freundliche Gr\'fcsse\par
 })";
 
-// The lines of a PDF from top to bottom, each with its words from left to right; a list's
-// bullet, drawn a little higher by LibreOffice (in another font), belongs to its item's line.
-std::vector<std::vector<testing_support::PdfWort>> Zeilen(std::vector<testing_support::PdfWort> woerter) {
-  std::sort(woerter.begin(), woerter.end(), [](const auto& a, const auto& b) { return std::tie(a.seite, a.y, a.x) < std::tie(b.seite, b.y, b.x); });
-  std::vector<std::vector<testing_support::PdfWort>> zeilen;
-  for (const auto& w : woerter) {
-    if (zeilen.empty() || zeilen.back().front().seite != w.seite || w.y - zeilen.back().front().y > 3) zeilen.emplace_back();
-    zeilen.back().push_back(w);
-  }
-  for (auto& z : zeilen) std::sort(z.begin(), z.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
-  return zeilen;
-}
+// A letter with a text as wide as no whole number of pixels (2.5 cm left, 1.75 cm right): the
+// place and date and a berth's state stand at a right stop at the margin, where their last word
+// ends; a closing line stands at the margin.
+const QByteArray kZeilenende = R"({\rtf1\ansi\ansicpg1252\uc1\deff0\deflang2055{\fonttbl{\f0\fswiss\fcharset0 Liberation Sans;}}
+\paperw11906\paperh16838\margl1417\margr992\margt1417\margb1134\deftab708
+\pard\plain\ql\sa160\tqr\tx9497\f0\fs22\lang2055 Hafenverwaltung Seewinkel\tab Walenstadt, 12. M\'e4rz 2024\par
+\pard\plain\ql\sa160\tx2268\tqr\tx9497\f0\fs22\lang2055 Liegeplatz 117\tab Steg B\tab frei\par
+\pard\plain\ql\sa160\f0\fs22\lang2055 Der Liegeplatz ist ab dem ersten April frei. Bitte teilen Sie uns bis Ende M\'e4rz mit, ob Sie ihn f\'fcr die kommende Saison mieten m\'f6chten.\par
+\pard\plain\qr\sa160\f0\fs22\lang2055 Freundliche Gr\'fcsse\par
+})";
 
 // The letter page in the box with the lines of the print: every word on the line it prints on
 // and within 1 mm of its place there, from the left edge of the text (the box's pixels are the
 // document's, 96 to the inch).
-void ImTextfeldZeilenWieGedruckt() {
+void ImTextfeldZeilenWieGedruckt(const QByteArray& rtf) {
   QTemporaryDir tmp;
   print::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
   RichTextBox box;
   box.ZeilenWieGedruckt(true);
-  box.TextRTF(kSatz);
+  box.TextRTF(rtf);
   ASSERT_TRUE(Gezeigt(box, 900, 1200));
   ASSERT_TRUE(box.SelPrint());
   const auto zeilen = Zeilen(testing_support::PdfWoerter(drucker.LetzterAuftrag(QStringLiteral("Liste"))));
@@ -349,9 +330,12 @@ TEST(RtfTabstopps, DezimalstoppNachDerEingabe) {
   EXPECT_LT(soll[1].x, soll[0].x + 4536 / 20.0 - 10);
 }
 
-// The serial-letter editor's box shows the words where they print, here and on an X server.
+// The serial-letter editor's box shows the words where they print, here and on an X server,
+// and breaks its lines where the print breaks them: a word that ends at the margin stays on its
+// line.
 TEST(RtfTabstopps, ImTextfeldWieGedruckt) {
   ImTextfeldWieGedruckt();
-  ImTextfeldZeilenWieGedruckt();
+  ImTextfeldZeilenWieGedruckt(kSatz);
+  ImTextfeldZeilenWieGedruckt(kZeilenende);
   testing_support::AufDemDesktop();  // the same once more on an X server
 }

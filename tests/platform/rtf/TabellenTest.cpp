@@ -1,0 +1,263 @@
+// Letters with tables as Word writes them, and a page that a section gives, printed by the
+// program as LibreOffice prints them: every word on its page and within 1 mm of LibreOffice's
+// place, across and down.
+#include "Hilfen.h"
+#include "platform/print/Drucker.h"
+#include "platform/rtf/RtfDruck.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// The beginning of a letter as German Word writes it, in Liberation Sans (which both renderers
+// have), with its page; its normal style has no space after a paragraph or between lines, as in
+// the Word of many an office's templates.
+QByteArray WordKopf(const QByteArray& seite) {
+  return R"({\rtf1\adeflang1025\ansi\ansicpg1252\uc1\adeff0\deff0\deflang2055\deflangfe2055{\fonttbl{\f0\fbidi \fswiss\fcharset0\fprq2 Liberation Sans;}}
+{\colortbl;\red0\green0\blue0;}
+{\stylesheet{\ql \li0\ri0\widctlpar\aspalpha\aspnum\faauto\adjustright\rin0\lin0\itap0 \rtlch\fcs1 \af0\afs24\alang1025 \ltrch\fcs0 \fs24\lang2055\langfe2055\cgrid\langnp2055\langfenp2055 \snext0 Normal;}}
+)" + seite + R"(\gutter0\ltrsect
+\deftab708\widowctrl\ftnbj\aenddoc\hyphhotz425\trackmoves0\trackformatting1\donotembedsysfont1\relyonvml0\donotembedlingdata0\grfdocevents0\validatexml1\showplaceholdtext0\ignoremixedcontent0\saveinvalidxml0\showxmlerrors1\noxlattoyen
+\sectd \ltrsect\linex0\headery708\footery708\colsx708\endnhere\sectlinegrid360\sectdefaultcl\sftnbj
+)";
+}
+
+const QByteArray kA4 = "\\paperw11906\\paperh16838\\margl1417\\margr1417\\margt1417\\margb1134";
+
+// A paragraph of 11 pt text; `woerter` gives its spacing (\sa120 and the like).
+QByteArray WordAbsatz(const QByteArray& text, const QByteArray& woerter = "\\sa120") {
+  return "\\pard\\plain \\ltrpar\\ql \\li0\\ri0" + woerter +
+         "\\widctlpar\\wrapdefault\\aspalpha\\aspnum\\faauto\\adjustright\\rin0\\lin0\\itap0 \\rtlch\\fcs1 \\af0\\afs22\\alang1025 "
+         "\\ltrch\\fcs0 \\f0\\fs22\\lang2055\\langfe2055\\cgrid\\langnp2055\\langfenp2055 {\\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 "
+         "\\insrsid1 " +
+         text + "\\par }\n";
+}
+
+// What a row has beside Word's own words.
+struct Zeilenart {
+  QByteArray zeile;   // of the row (\trrh, \trpaddt ...)
+  QByteArray zelle;   // of each cell (\clpadt ...)
+  QByteArray absatz;  // of each cell's paragraph (\sb, \sa)
+  bool fett = false;
+  int rechtsbuendig = -1;  // the column whose text stands at the cell's right edge
+  bool polster = true;     // the row gives its padding (\trpaddl ...), as Word since 2000 does
+};
+
+// A table row as Word writes it: its definition before its cells and once more at its end
+// (\row), half the space between cells 108 twips (\trgaph108) with the row's edge that much
+// before the margin (\trleft-108) and the padding in twips as well (\trpaddl108), lines of half
+// a point round every cell, 10 pt text.
+QByteArray WordZeile(int nummer, const std::vector<int>& rechts, const std::vector<QByteArray>& zellen, const Zeilenart& art = {}) {
+  QByteArray definition = "\\trowd \\irow" + QByteArray::number(nummer) + "\\irowband" + QByteArray::number(nummer) +
+                          "\\ltrrow\\trgaph108\\trleft-108\\trbrdrt\\brdrs\\brdrw10 \\trbrdrl\\brdrs\\brdrw10 \\trbrdrb\\brdrs\\brdrw10 "
+                          "\\trbrdrr\\brdrs\\brdrw10 \\trbrdrh\\brdrs\\brdrw10 \\trbrdrv\\brdrs\\brdrw10 \n"
+                          "\\trftsWidth1\\trftsWidthB3\\trftsWidthA3\\trautofit1" +
+                          QByteArray(art.polster ? "\\trpaddl108\\trpaddr108\\trpaddfl3\\trpaddft3\\trpaddfb3\\trpaddfr3" : "") +
+                          art.zeile + "\\tblrsid1\\tbllkhdrrows\\tbllkhdrcols\\tbllknocolband\\tblind0\\tblindtype3 ";
+  int links = -108;
+  for (const int r : rechts) {
+    definition += "\\clvertalt\\clbrdrt\\brdrs\\brdrw10 \\clbrdrl\\brdrs\\brdrw10 \\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrs\\brdrw10 " +
+                  art.zelle + "\\cltxlrtb\\clftsWidth3\\clwWidth" + QByteArray::number(r - links) + "\\clshdrawnil \\cellx" +
+                  QByteArray::number(r) + "\n";
+    links = r;
+  }
+  const QByteArray fett = art.fett ? "\\b" : "";
+  QByteArray zeile = definition;
+  for (size_t i = 0; i < zellen.size(); ++i)
+    zeile += "\\pard\\plain \\ltrpar\\" + QByteArray(int(i) == art.rechtsbuendig ? "qr" : "ql") + " \\li0\\ri0" + art.absatz +
+             "\\widctlpar\\intbl\\wrapdefault\\aspalpha\\aspnum\\faauto\\adjustright\\rin0\\lin0 \\rtlch\\fcs1 \\af0\\afs20\\alang1025 "
+             "\\ltrch\\fcs0 \\f0\\fs20\\lang2055\\langfe2055\\cgrid\\langnp2055\\langfenp2055 {\\rtlch\\fcs1 " +
+             fett + "\\af0 \\ltrch\\fcs0 " + fett + "\\insrsid1 " + zellen[i] + "}{\\rtlch\\fcs1 " + fett +
+             "\\af0 \\ltrch\\fcs0 " + fett + "\\insrsid1 \\cell }\n";
+  return zeile +
+         "\\pard\\plain \\ltrpar\\ql \\li0\\ri0\\sa120\\widctlpar\\intbl\\wrapdefault\\aspalpha\\aspnum\\faauto\\adjustright\\rin0\\lin0 "
+         "\\rtlch\\fcs1 \\af0\\afs22\\alang1025 \\ltrch\\fcs0 \\f0\\fs22\\lang2055\\langfe2055\\cgrid\\langnp2055\\langfenp2055 "
+         "{\\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\insrsid1 " +
+         definition + "\\row }\n";
+}
+
+// A bill: a table of four columns and ten rows, its heading row bold, the amounts at the cells'
+// right edge.
+QByteArray Rechnung() {
+  QByteArray rtf = WordKopf(kA4);
+  for (const char* text : {"Hafenverwaltung Seewinkel", "Herrn Peter Muster, Uferweg 12, 8880 Walenstadt", "Rechnung 2024-117",
+                           "Sehr geehrter Herr Muster", "Wir stellen Ihnen die folgenden Leistungen der Saison in Rechnung:"})
+    rtf += WordAbsatz(text);
+  const std::vector<int> rechts{1905, 3607, 7371, 9072};
+  Zeilenart kopf;
+  kopf.fett = true;
+  kopf.rechtsbuendig = 3;
+  rtf += WordZeile(0, rechts, {"Datum", "Platz", "Leistung", "Betrag"}, kopf);
+  const char* const posten[][4] = {
+      {"02.04.2024", "A-12", "Liegeplatzmiete Sommer", "1'250,00"}, {"15.04.2024", "A-12", "Kran einwassern", "180,50"},
+      {"30.04.2024", "A-12", "Strom April", "23,40"},                {"31.05.2024", "A-12", "Strom Mai", "31,85"},
+      {"12.06.2024", "B-03", "Gastliegeplatz", "45,00"},             {"30.06.2024", "A-12", "Wasser", "12,10"},
+      {"01.07.2024", "A-12", "Winterlager Anzahlung", "400,00"},     {"15.08.2024", "A-12", "Slipanlage", "60,00"},
+      {"30.09.2024", "A-12", "Kran auswassern", "180,50"}};
+  Zeilenart zeile;
+  zeile.rechtsbuendig = 3;
+  int nummer = 1;
+  for (const auto& p : posten) rtf += WordZeile(nummer++, rechts, {p[0], p[1], p[2], p[3]}, zeile);
+  rtf += WordAbsatz("Bitte begleichen Sie den Betrag innert dreissig Tagen.");
+  rtf += WordAbsatz("Freundliche Gr\\'fcsse");
+  return rtf + "}";
+}
+
+// A data sheet: a table of two columns and 36 rows after eight paragraphs, so the page ends in
+// the middle of its 26th row.
+QByteArray Datenblatt() {
+  QByteArray rtf = WordKopf(kA4) + WordAbsatz("Hafenverwaltung Seewinkel") + WordAbsatz("Datenblatt Liegeplatz A-12", "\\sa240");
+  for (int i = 0; i < 8; ++i)
+    rtf += WordAbsatz("Die folgenden Angaben zum Liegeplatz und zum Boot wurden aus der Liegeplatzkartei der Hafenverwaltung "
+                      "zusammengestellt. Bitte pr\\'fcfen Sie die Angaben und melden Sie uns \\'c4nderungen bis Ende Monat.");
+  const std::vector<int> rechts{3402, 9072};
+  Zeilenart kopf;
+  kopf.fett = true;
+  rtf += WordZeile(0, rechts, {"Angabe", "Wert"}, kopf);
+  for (int i = 1; i < 36; ++i)
+    rtf += WordZeile(i, rechts, {"Merkmal " + QByteArray::number(i), "Wert " + QByteArray::number(i) + " der Liste"});
+  return rtf + WordAbsatz("Freundliche Gr\\'fcsse") + "}";
+}
+
+// What the program prints of the RTF, as a PDF file.
+QString Gedruckt(const QByteArray& rtf, const QString& ordner) {
+  print::PdfDrucker drucker(ordner, {QStringLiteral("Liste")});
+  QTextDocument doc;
+  EXPECT_TRUE(rtf::Lesen(rtf, &doc));
+  QString fehler;
+  EXPECT_TRUE(rtf::Drucken(doc, QString(), &fehler)) << fehler.toStdString();
+  return drucker.LetzterAuftrag(QStringLiteral("Liste"));
+}
+
+// Every word of the PDF `ist` stands on the page of `soll`'s, line for line, and within 1 mm of
+// its place there, across and down.
+void WieLibreOffice(const QString& ist, const QString& soll, const char* was) {
+  SCOPED_TRACE(was);
+  const auto a = Zeilen(testing_support::PdfWoerter(ist)), b = Zeilen(testing_support::PdfWoerter(soll));
+  ASSERT_FALSE(b.empty());
+  for (size_t z = 0; z < std::min(a.size(), b.size()); ++z) {
+    SCOPED_TRACE(QStringLiteral("%1 | %2").arg(Woerter(a[z]), Woerter(b[z])).toStdString());
+    ASSERT_EQ(a[z].size(), b[z].size()) << "line " << z;
+    for (size_t i = 0; i < a[z].size(); ++i) {
+      EXPECT_EQ(a[z][i].text, b[z][i].text) << "line " << z;
+      ASSERT_EQ(a[z][i].seite, b[z][i].seite) << "line " << z << ", word " << i;
+      EXPECT_NEAR(a[z][i].x, b[z][i].x, kMillimeter) << "line " << z << ", word " << i;
+      EXPECT_NEAR(a[z][i].y, b[z][i].y, kMillimeter) << "line " << z << ", word " << i;
+    }
+  }
+  EXPECT_EQ(a.size(), b.size());
+}
+
+}  // namespace
+
+// A bill with a Word table of four columns (a bold heading, the amounts at the right) and a data
+// sheet whose table of 36 rows runs onto a second page print as LibreOffice prints them: the
+// cells' text at the row's edges less the padding Word gives them, the rows as high as their
+// text and lines, the page ending after the same row. Saved and read again they print the
+// same, and LibreOffice reads what was saved as it read the letters.
+TEST(RtfTabellen, WordTabellenStehenWieInLibreOffice) {
+  if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()) GTEST_SKIP() << "LibreOffice ist nicht installiert";
+  QTemporaryDir tmp;
+  const QByteArray briefe[] = {Rechnung(), Datenblatt()};
+  QStringList dateien, gedruckt, gespeichertGedruckt;
+  for (int i = 0; i < 2; ++i) {
+    QTextDocument doc;
+    ASSERT_TRUE(rtf::Lesen(briefe[i], &doc));
+    const QByteArray gespeichert = rtf::Schreiben(doc);
+    dateien << DateiMit(tmp.filePath(QStringLiteral("brief%1.rtf").arg(i)), briefe[i])
+            << DateiMit(tmp.filePath(QStringLiteral("gespeichert%1.rtf").arg(i)), gespeichert);
+    gedruckt << Gedruckt(briefe[i], tmp.filePath(QStringLiteral("druck%1").arg(i)));
+    gespeichertGedruckt << Gedruckt(gespeichert, tmp.filePath(QStringLiteral("gespeichert%1").arg(i)));
+  }
+  const QStringList pdf = LibreOfficeUmwandeln(dateien, QStringLiteral("pdf"), tmp.path(), QStringLiteral("de_DE.UTF-8"));
+  std::vector<testing_support::PdfSeite> seiten;
+  testing_support::PdfWoerter(pdf[2], &seiten);
+  ASSERT_EQ(seiten.size(), 2u) << "the data sheet runs onto a second page";
+  for (int i = 0; i < 2; ++i) {
+    WieLibreOffice(gedruckt[i], pdf[2 * i], i == 0 ? "the bill" : "the data sheet");
+    WieLibreOffice(gespeichertGedruckt[i], gedruckt[i], "saved and read again");
+    WieLibreOffice(pdf[2 * i + 1], pdf[2 * i], "saved, by LibreOffice");
+  }
+}
+
+// The row and cell words Word writes, each in a table of its own, print as LibreOffice prints
+// them: half the space between cells without a padding of its own (\trgaph), the padding above
+// and below the text (\trpaddt, \trpaddb), a row at least (\trrh) and exactly (\trrh-) so high,
+// a cell's own padding (Word writes the left one as \clpadt, the top one as \clpadl), the space
+// above and below a cell's paragraph and around the table, a row centred between the margins.
+TEST(RtfTabellen, ZeilenUndZellenWieInLibreOffice) {
+  if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()) GTEST_SKIP() << "LibreOffice ist nicht installiert";
+  struct Fall {
+    const char* name;
+    Zeilenart art;
+  };
+  auto art = [](const char* zeile, const char* zelle, const char* absatz, bool polster = true) {
+    Zeilenart a;
+    a.zeile = zeile;
+    a.zelle = zelle;
+    a.absatz = absatz;
+    a.rechtsbuendig = 1;
+    a.polster = polster;
+    return a;
+  };
+  const Fall faelle[] = {
+      {"Abstand", art("\\trgaph200\\trleft0", "", "", false)},
+      {"Mindestens", art("\\trrh600", "", "")},
+      {"Genau", art("\\trrh-160", "", "")},
+      {"Zelle", art("", "\\clpadt300\\clpadft3\\clpadl120\\clpadfl3", "")},
+      {"Absatz", art("", "", "\\sb100\\sa140")},
+      {"Mitte", art("\\trqc", "", "")},
+      // last: LibreOffice gives the first row of the table after it this padding too
+      {"Oben", art("\\trpaddt100\\trpaddb60", "", "")},
+  };
+  QByteArray rtf = WordKopf(kA4) + WordAbsatz("Tabellen", "\\sa200");
+  int nummer = 0;
+  for (const Fall& f : faelle) {
+    const std::vector<int> rechts{2835, 5670};
+    for (int z = 0; z < 2; ++z)
+      rtf += WordZeile(nummer++, rechts,
+                       {f.name + (" " + QByteArray::number(z)) + " links", f.name + (" " + QByteArray::number(z)) + " rechts"}, f.art);
+    rtf += WordAbsatz(QByteArray("Nach ") + f.name, "\\sb160\\sa100");
+  }
+  rtf += "}";
+  QTemporaryDir tmp;
+  const QString gedruckt = Gedruckt(rtf, tmp.filePath(QStringLiteral("druck")));
+  WieLibreOffice(gedruckt,
+                 LibreOfficeUmwandeln({DateiMit(tmp.filePath(QStringLiteral("faelle.rtf")), rtf)}, QStringLiteral("pdf"),
+                                      tmp.path(), QStringLiteral("de_DE.UTF-8"))[0],
+                 "row and cell words");
+}
+
+// A section gives the page its own size and margins (\pgwsxn ... \margbsxn); the document's
+// (\paperw ... \margb) hold where it gives none. The document has one page, its first section's:
+// the text prints at that section's margins, as LibreOffice prints it.
+TEST(RtfSeite, AbschnittGibtDieSeite) {
+  const QByteArray text = WordAbsatz("Sehr geehrte Damen und Herren") +
+                          WordAbsatz("Wir freuen uns, Ihnen den Liegeplatz im Hafen f\\'fcr die kommende Saison wieder anbieten zu "
+                                     "k\\'f6nnen. Die Liegeplatzmiete wird wie im Vorjahr berechnet.") +
+                          WordAbsatz("Freundliche Gr\\'fcsse");
+  const QByteArray abschnitt = "\\sectd\\marglsxn2268\\margrsxn1134\\margtsxn1985\\margbsxn1134\\pgwsxn11906\\pghsxn16838\n";
+  // the document's page, then the section's own after \sectd; a later section's page is not the document's
+  const QByteArray rtf = WordKopf("\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134\\marglsxn500") +
+                         abschnitt + text + "\\sect\\sectd\\sbkpage\\marglsxn3000\\margtsxn500\n" + WordAbsatz("Zweiter Abschnitt") + "}";
+  QTextDocument doc;
+  ASSERT_TRUE(rtf::Lesen(rtf, &doc));
+  EXPECT_EQ(rtf::SeiteVon(doc), (rtf::Seite{11906, 16838, 2268, 1134, 1985, 1134}));
+  QTextDocument ohne;
+  ASSERT_TRUE(rtf::Lesen(WordKopf("\\paperw12240\\paperh15840\\margl1440\\margr1800\\margt1000\\margb900") + text + "}", &ohne));
+  EXPECT_EQ(rtf::SeiteVon(ohne), (rtf::Seite{12240, 15840, 1440, 1800, 1000, 900}));
+
+  if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()) GTEST_SKIP() << "LibreOffice ist nicht installiert";
+  QTemporaryDir tmp;
+  // the first section alone: LibreOffice gives the second its own page
+  const QByteArray erster = WordKopf("\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134") + abschnitt + text + "}";
+  WieLibreOffice(Gedruckt(erster, tmp.filePath(QStringLiteral("druck"))),
+                 LibreOfficeUmwandeln({DateiMit(tmp.filePath(QStringLiteral("abschnitt.rtf")), erster)}, QStringLiteral("pdf"),
+                                      tmp.path(), QStringLiteral("de_DE.UTF-8"))[0],
+                 "a section's margins");
+}
