@@ -62,9 +62,7 @@ dlgLiegeplatzeigenschaft::dlgLiegeplatzeigenschaft() : daten_(core::P().dbMarina
   TabPlatz->layout()->addWidget(TabStrip1);
   // "Zurück" stands in the status row and keeps its place while hidden, so the tenant frame
   // is as high with it as without it
-  QSizePolicy platzHalten = Command22->sizePolicy();
-  platzHalten.setRetainSizeWhenHidden(true);
-  Command22->setSizePolicy(platzHalten);
+  core::PlatzHalten(Command22);
   Grid1 = new grid::FlexGrid(Grid1Platz);
   Grid1->setObjectName(QStringLiteral("Grid1"));
   Grid1Platz->layout()->addWidget(Grid1);
@@ -82,6 +80,9 @@ dlgLiegeplatzeigenschaft::dlgLiegeplatzeigenschaft() : daten_(core::P().dbMarina
   // frame (and the sheet) whenever the button shows
   auto* vertrag = qobject_cast<QGridLayout*>(Frame8->layout());
   vertrag->addWidget(Command3, vertrag->rowCount(), 0, 1, vertrag->columnCount());
+  // as "Zurück", "Zeige Hauptmieter" keeps its place while hidden: the contract frame (and the
+  // sheet) is as high whichever shows
+  core::PlatzHalten(Command3);
   Command3->hide();
   Command22->hide();
   // the tenant search where the user sees it: under the main tenant's boxes
@@ -90,6 +91,13 @@ dlgLiegeplatzeigenschaft::dlgLiegeplatzeigenschaft() : daten_(core::P().dbMarina
   Frame2->layout()->addWidget(Text24);
   Frame2->layout()->addWidget(Grid1Platz);
   Text24->setPlaceholderText(QStringLiteral("Pächter suchen"));
+  // the year list and the hits of both searches open over the controls below their boxes, as
+  // a combo box's list does: the sheet keeps its size whether they show or not
+  core::Aufklappen(List2, Text57, core::Pixel(1500));
+  core::Aufklappen(Grid1, Text24, core::Pixel(1935));
+  core::Aufklappen(GridX, Text78, core::Pixel(1935));
+  // the box of the power supply keeps its place while hidden: its row as high either way
+  core::PlatzHalten(Combo12);
   // the temporary tenant's own buttons, below its boxes
   auto* frame9Knoepfe = new QHBoxLayout;
   Command21 = new QPushButton(QStringLiteral("Zeige Daten vom Hauptmieter"), Frame9);
@@ -475,12 +483,10 @@ void dlgLiegeplatzeigenschaft::Fuellen(const Liegeplatzsatz& s, bool waechter) {
 
 void dlgLiegeplatzeigenschaft::Schlussschritte(const Liegeplatzsatz& s, bool mitRahmen) {
   if (s.platzArt == u"1") {
-    Image4->hide();
-    Image5->show();
+    core::Tauschen(Image5, {Image4});
     Label26->setText(QStringLiteral("Trocken- Liegeplatz"));
   } else if (s.platzArt == u"0" || s.platzArt == u"2") {
-    Image4->show();
-    Image5->hide();
+    core::Tauschen(Image4, {Image5});
     Label26->setText(s.platzArt == u"0" ? QStringLiteral("Wasser- Liegeplatz") : QStringLiteral("Katamaranplatz"));
   }
   Text2->setEnabled(false);

@@ -191,7 +191,9 @@ void dlgLiegeplatzeigenschaft2::Aufbauen() {
   g3->addWidget(Zeile(Frame3, "Text13"), r++, 1);
   QCheckBox* check1 = Haken(Frame3, "Check1", "Stromanschluß");
   g3->addWidget(check1, r, 0);
-  g3->addWidget(Auswahl(Frame3, "Combo12"), r++, 1);
+  QComboBox* strom = Auswahl(Frame3, "Combo12");
+  core::PlatzHalten(strom);  // its row as high whether the box of the power supply shows or not
+  g3->addWidget(strom, r++, 1);
   connect(check1, &QCheckBox::clicked, this, [this, check1] { Steuerelement(QStringLiteral("Combo12"))->setVisible(check1->isChecked()); });
   g3->addWidget(Haken(Frame3, "Check6", "Wasseranschluß"), r, 0);
   g3->addWidget(Haken(Frame3, "Check7", "TV-Anschluss"), r++, 1);

@@ -147,8 +147,7 @@ dlgPlatzfreigabe::dlgPlatzfreigabe(QWidget* parent) : QDialog(parent ? parent : 
     Text1->setText(p.frmHaupt->sbStatusBar->Text(1));
     Text2->setText(p.frmHaupt->sbStatusBar->Text(3));
   }
-  Image1->hide();
-  Image2->show();
+  core::Tauschen(Image2, {Image1});  // the lights take turns in one place
 
   connect(MonthView1, &QCalendarWidget::clicked, this, [this](QDate d) { MonthView1_DateClick(d); });
   connect(Command2, &QPushButton::clicked, this, [this] { Text5->setText(Label4->text()); });
@@ -158,8 +157,7 @@ dlgPlatzfreigabe::dlgPlatzfreigabe(QWidget* parent) : QDialog(parent ? parent : 
 }
 
 void dlgPlatzfreigabe::MonthView1_DateClick(const QDate& datum) {
-  Image2->hide();
-  Image1->show();
+  core::Tauschen(Image1, {Image2});
   Text4->setText(QStringLiteral("%1.%2.%3").arg(datum.day()).arg(datum.month()).arg(datum.year()));
   if (Text5->text().isEmpty()) Text5->setText(Label4->text());
   const QDate bis = core::FreigabeDatum(Text4->text());

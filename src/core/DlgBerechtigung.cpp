@@ -114,7 +114,11 @@ DlgBerechtigung::DlgBerechtigung(QWidget* parent) : QDialog(parent ? parent : Ha
 int DlgBerechtigung::gewaehlt() const { return List1->currentRow(); }
 
 void DlgBerechtigung::PasswortfelderZeigen(bool an) {
-  for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, Label1, Label2}) w->setVisible(an);
+  // in places kept for them: the dialog as large with them as without
+  for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, Label1, Label2}) {
+    core::PlatzHalten(w);
+    w->setVisible(an);
+  }
 }
 
 void DlgBerechtigung::AlleRechteMarkieren() {

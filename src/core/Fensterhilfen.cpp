@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -19,6 +20,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOption>
+#include <QVBoxLayout>
 #include <QtMath>
 #include <algorithm>
 
@@ -79,9 +81,10 @@ void FensterZeigen(QWidget* fenster) {
 
 namespace {
 
-// The frames that take turns in one place: each as wide as the widest needs. It watches each
-// frame's layout requests (a box grew, a button showed), hidden frames included, and belongs to
-// the widget that holds the place, so it outlives the frames.
+// The frames that take turns in one place: each as wide as the widest needs and as high as the
+// highest, a frame's content at its top where the frame is higher than it needs (its rows do not
+// spread apart). It watches each frame's layout requests (a box grew, a button showed), hidden
+// frames included, and belongs to the widget that holds the place, so it outlives the frames.
 class Tauschgruppe final : public QObject {
  public:
   explicit Tauschgruppe(const QList<QWidget*>& rahmen)
@@ -100,11 +103,25 @@ class Tauschgruppe final : public QObject {
     return std::all_of(rahmen.begin(), rahmen.end(), [this](QWidget* r) { return rahmen_.contains(r); });
   }
   void Angleichen() {
-    int breite = 0;
-    for (const QPointer<QWidget>& r : rahmen_)
-      if (r) breite = std::max(breite, r->minimumSizeHint().width());
-    for (const QPointer<QWidget>& r : rahmen_)
-      if (r && r->minimumWidth() != breite) r->setMinimumWidth(breite);
+    // in a window whose size follows its content (a fixed-size layout), each frame as large as
+    // the largest would be; else as large as the largest needs at least
+    const QWidget* fenster = rahmen_.isEmpty() || !rahmen_.front() ? nullptr : rahmen_.front()->window();
+    const bool folgt = fenster && fenster->layout() && fenster->layout()->sizeConstraint() == QLayout::SetFixedSize;
+    // a frame never shown yet is measured in the style and font it will show in
+    QSize groesse;
+    for (const QPointer<QWidget>& r : rahmen_) {
+      if (!r) continue;
+      r->ensurePolished();
+      groesse = groesse.expandedTo(folgt ? r->sizeHint() : r->minimumSizeHint());
+    }
+    for (const QPointer<QWidget>& r : rahmen_) {
+      if (!r) continue;
+      if (r->minimumSize() != groesse) r->setMinimumSize(groesse);
+      // the room a lower frame gets below its rows (a layout whose content grows in height,
+      // a list, takes it all the same)
+      if (QLayout* l = r->layout(); l && !(l->alignment() & Qt::AlignVertical_Mask))
+        l->setAlignment(l->alignment() | Qt::AlignTop);
+    }
   }
 
  protected:
@@ -120,7 +137,9 @@ class Tauschgruppe final : public QObject {
 
 }  // namespace
 
-void Tauschen(QWidget* zeigen, std::initializer_list<QWidget*> statt) {
+void Tauschen(QWidget* zeigen, std::initializer_list<QWidget*> statt) { Tauschen(zeigen, QList<QWidget*>(statt)); }
+
+void Tauschen(QWidget* zeigen, const QList<QWidget*>& statt) {
   QList<QWidget*> gruppe{zeigen};
   for (QWidget* w : statt)
     if (w != zeigen) gruppe << w;
@@ -129,6 +148,91 @@ void Tauschen(QWidget* zeigen, std::initializer_list<QWidget*> statt) {
   for (QWidget* w : statt)
     if (w != zeigen) w->hide();
   zeigen->show();
+}
+
+namespace {
+
+// The layout of `l`'s tree that holds `w` itself.
+QLayout* HaltendesLayout(QLayout* l, const QWidget* w) {
+  for (int i = 0; l && i < l->count(); ++i) {
+    QLayoutItem* e = l->itemAt(i);
+    if (e->widget() == w) return l;
+    if (QLayout* innen = HaltendesLayout(e->layout(), w)) return innen;
+  }
+  return nullptr;
+}
+
+// Places an opening list beneath its box each time it shows, and again as the box moves.
+class Aufklappliste final : public QObject {
+ public:
+  Aufklappliste(QWidget* liste, QWidget* unter, int hoehe)
+      : QObject(liste), liste_(liste), unter_(unter), hoehe_(hoehe) {
+    liste->installEventFilter(this);
+    unter->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    const QEvent::Type t = e->type();
+    const bool boxBewegt = o == unter_ && (t == QEvent::Move || t == QEvent::Resize);
+    if ((o == liste_ && t == QEvent::Show) || (boxBewegt && liste_->isVisible())) Platzieren();
+    // while it shows, a press anywhere but on the list and its box closes it, as a combo box's
+    // list closes
+    if (o == liste_ && t == QEvent::Show) qApp->installEventFilter(this);
+    if (o == liste_ && t == QEvent::Hide) qApp->removeEventFilter(this);
+    if (t == QEvent::MouseButtonPress && o->isWidgetType() && liste_->isVisible()) {
+      auto* w = static_cast<QWidget*>(o);
+      const bool dabei = w == liste_ || liste_->isAncestorOf(w) || w == unter_ || (unter_ && unter_->isAncestorOf(w));
+      if (!dabei) liste_->hide();
+    }
+    // closed with its box (the frame of the box gives way to another)
+    if (o == unter_ && t == QEvent::Hide) liste_->hide();
+    return QObject::eventFilter(o, e);
+  }
+
+ private:
+  void Platzieren() {
+    QWidget* eltern = liste_->parentWidget();
+    if (!eltern || !unter_) return;
+    const QPoint oben = unter_->mapTo(eltern, QPoint(0, 0));
+    const int breite = std::min(std::max(unter_->width(), liste_->minimumWidth()), eltern->width());
+    const int hoehe = std::min(hoehe_, eltern->height());
+    int y = oben.y() + unter_->height();
+    if (y + hoehe > eltern->height() && oben.y() - hoehe >= 0) y = oben.y() - hoehe;  // no room below
+    const int x = std::clamp(oben.x(), 0, std::max(0, eltern->width() - breite));
+    liste_->setGeometry(x, std::clamp(y, 0, std::max(0, eltern->height() - hoehe)), breite, hoehe);
+    liste_->raise();
+  }
+  QWidget* liste_;
+  QPointer<QWidget> unter_;
+  int hoehe_;
+};
+
+}  // namespace
+
+void Aufklappen(QWidget* liste, QWidget* unter, int hoehe) {
+  if (QWidget* eltern = liste->parentWidget())
+    if (QLayout* l = HaltendesLayout(eltern->layout(), liste)) l->removeWidget(liste);
+  const bool verborgen =
+      liste->testAttribute(Qt::WA_WState_ExplicitShowHide) && liste->testAttribute(Qt::WA_WState_Hidden);
+  if (QWidget* fenster = unter->window(); liste->parentWidget() != fenster) liste->setParent(fenster);
+  new Aufklappliste(liste, unter, hoehe);
+  if (verborgen) liste->hide();
+  else if (liste->parentWidget()->isVisible()) liste->show();
+}
+
+void PlatzHalten(QWidget* w) {
+  QSizePolicy regel = w->sizePolicy();
+  regel.setRetainSizeWhenHidden(true);
+  w->setSizePolicy(regel);
+}
+
+QWidget* Platz(QWidget* eltern, std::initializer_list<QWidget*> elemente) {
+  auto* platz = new QWidget(eltern);
+  auto* l = new QVBoxLayout(platz);
+  l->setContentsMargins(0, 0, 0, 0);
+  for (QWidget* w : elemente) l->addWidget(w);
+  return platz;
 }
 
 QString MitBreitesterZiffer(const QFontMetrics& fm, QStringView muster) {

@@ -1,6 +1,7 @@
 // Small helpers the windows of every part share.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -64,10 +65,29 @@ void FensterZeigen(QWidget* fenster);
 // Shows `zeigen` in the place of the controls `statt` (frames that take turns in one place):
 // those are hidden first. Shown first, the layout would need room for both at once, and the
 // window grows to that height and never shrinks back. The frames of one call take turns from
-// then on: each is at least as wide as the widest of them needs, kept so as their contents
-// change, so the window keeps its width whichever of them shows. A window calls it once as it
-// is built, with the frame it shows first, so it opens at that width.
+// then on: each is at least as wide as the widest of them needs and as high as the highest,
+// kept so as their contents change, so the window keeps its size whichever of them shows; a
+// frame higher than its content needs shows it at its top. A window calls it once as it is
+// built, with the frame it shows first, so it opens at that size.
 void Tauschen(QWidget* zeigen, std::initializer_list<QWidget*> statt);
+void Tauschen(QWidget* zeigen, const QList<QWidget*>& statt);
+// A control that shows at times keeps its place in the layout while hidden: its row or column
+// as large whether it shows or not, so the window keeps its size.
+void PlatzHalten(QWidget* w);
+// A place of its own in a layout: a plain widget holding these controls one below the other,
+// without margins. The frames that take turns in one place stand in one (several widgets in
+// one cell of a grid layout get the spacing of the one added last), and controls shown
+// together stand in one as the group that takes turns with another.
+QWidget* Platz(QWidget* eltern, std::initializer_list<QWidget*> elemente);
+
+// A list that opens beneath a box (a year list, the hits of a search) lies over the controls
+// below the box while it shows, as a combo box's list does, instead of taking room in the
+// window's layout: the window keeps its size whether the list shows or not. The list is taken
+// out of its layout and belongs to the window; whenever it shows (and while it shows, as the
+// box moves) it stands beneath `unter`, as wide as the box and `hoehe` pixels high, above the
+// box where the window has no room below it. A press anywhere but on the list or its box
+// closes it, and it closes with its box.
+void Aufklappen(QWidget* liste, QWidget* unter, int hoehe);
 
 // The widest values a box shows: each digit stands for the widest digit of the box's font, so
 // every date, amount or number of the form fits in whatever font the desktop gives.

@@ -1,6 +1,7 @@
 #include "crane/Kataloge.h"
 
 #include "core/Aktion.h"
+#include "core/Fensterhilfen.h"
 #include "core/Listendruck.h"
 #include "core/Listenhilfen.h"
 #include "core/Meldungen.h"
@@ -238,8 +239,7 @@ void Katalogeintrag::newentry() {
   Text2->clear();
   if (Text3) Text3->clear();
   eurGetippt_ = false;
-  OKButton->hide();
-  Command1->show();
+  core::Tauschen(Command1, {OKButton});  // the entry's "OK" and the new one's take turns
 }
 
 void Katalogeintrag::refresh2() {
@@ -247,8 +247,7 @@ void Katalogeintrag::refresh2() {
   Text2->setText(liste_ ? liste_->Text2->text() : QString());
   if (Text3) Text3->setText(liste_ && liste_->Text4 ? liste_->Text4->text() : QString());
   eurGetippt_ = false;
-  Command1->hide();
-  OKButton->show();
+  core::Tauschen(OKButton, {Command1});
 }
 
 bool Katalogeintrag::Pruefen(bool neu) {

@@ -1,6 +1,7 @@
 #include "crane/Kranabrechnung.h"
 
 #include "core/Aktion.h"
+#include "core/Fensterhilfen.h"
 #include "core/model/Programm.h"
 #include "crane/model/Kataloge.h"
 #include "crane/model/Monatsabrechnung.h"
@@ -58,7 +59,11 @@ Kranabrechnung::Kranabrechnung() : QDialog(core::Hauptfenster()) {
   Combo2->setCurrentIndex(-1);
   core::AktionAusfuehren([this] { Combo1->addItems(Kundenliste(core::P().dbMarina)); });
   Combo1->setCurrentIndex(-1);
-  for (QWidget* w : std::initializer_list<QWidget*>{Label2, Combo2, Label3, Combo3}) w->hide();
+  // the month and the year show once a customer is chosen, in places kept for them
+  for (QWidget* w : std::initializer_list<QWidget*>{Label2, Combo2, Label3, Combo3}) {
+    core::PlatzHalten(w);
+    w->hide();
+  }
 
   connect(Combo1, &QComboBox::activated, this, [this] {
     for (QWidget* w : std::initializer_list<QWidget*>{Label2, Combo2, Label3, Combo3}) w->show();

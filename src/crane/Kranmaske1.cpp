@@ -1,6 +1,7 @@
 #include "crane/Kranmaske1.h"
 
 #include "core/Aktion.h"
+#include "core/Fensterhilfen.h"
 #include "core/model/Programm.h"
 #include "crane/DlgPrintConf5.h"
 #include "crane/model/Kataloge.h"
@@ -105,9 +106,12 @@ void Kranmaske1::ListenFuellen() {
 }
 
 void Kranmaske1::Modus() {
+  // the customer of a bill, in a place kept for it: the window as large either way
   const bool rechnung = Option2->isChecked();
-  Combo1->setVisible(rechnung);
-  Label4->setVisible(rechnung);
+  for (QWidget* w : {static_cast<QWidget*>(Combo1), static_cast<QWidget*>(Label4)}) {
+    core::PlatzHalten(w);
+    w->setVisible(rechnung);
+  }
 }
 
 void Kranmaske1::Breite(int twips) {

@@ -1,6 +1,7 @@
 #include "crane/Kranuebersicht.h"
 
 #include "core/Aktion.h"
+#include "core/Fensterhilfen.h"
 #include "core/Listendruck.h"
 #include "core/Meldungen.h"
 #include "core/model/Einstiege.h"
@@ -161,17 +162,23 @@ Kranuebersicht::Kranuebersicht() : QDialog(core::Hauptfenster()) {
   f1->addWidget(Command5, 0, 5);
   Frame1->hide();
 
+  // the controls of the total list and those of the article list take turns below
+  // "Abbrechen", each group in a frame of its own (an empty one on the third tab)
+  auto gruppe = [this](std::initializer_list<QWidget*> elemente) { return core::Platz(this, elemente); };
+  knoepfeEins_ = gruppe({Command1, Command2, Text4, Text5});
+  knoepfeZwei_ = gruppe({Command4, Combo1, Combo2, Command3, Label1, Text1, Label2, Text2});
+  knoepfeLeer_ = gruppe({});
   auto* rechts = new QVBoxLayout;
-  for (QWidget* w : std::initializer_list<QWidget*>{CancelButton, Command1, Command4, Combo1, Combo2, Command2, Command3,
-                                                     Label1, Text1, Text4, Label2, Text2, Text5, Command15, Label3,
-                                                     Text6, Command12, OKButton})
+  for (QWidget* w : std::initializer_list<QWidget*>{CancelButton, knoepfeEins_, knoepfeZwei_, knoepfeLeer_, Command15,
+                                                     Label3, Text6, Command12, OKButton})
     rechts->addWidget(w);
   rechts->addStretch();
   auto* lay = new QGridLayout(this);
   lay->addWidget(TabStrip1, 0, 0);
-  lay->addWidget(Grid1, 1, 0);
-  lay->addWidget(Grid3, 1, 0);
-  lay->addWidget(Frame2, 1, 0);
+  // the lists take turns in one place of their own (in one cell of the grid the spacing above
+  // them would follow the list added last)
+  auto* listen = gruppe({Grid1, Grid3, Frame2});
+  lay->addWidget(listen, 1, 0);
   lay->addLayout(rechts, 0, 1, 2, 1);
   lay->addWidget(Frame1, 2, 0, 1, 2);
   lay->setColumnStretch(0, 1);
@@ -310,12 +317,12 @@ void Kranuebersicht::BuchungenLaden() {
 
 void Kranuebersicht::TabWaehlen(int tab) {
   if (tab < 1 || tab > 3) return;
-  const std::initializer_list<QWidget*> eins{Grid1, Command1, Command2, Text4, Text5};
-  const std::initializer_list<QWidget*> zwei{Grid3, Command4, Command3, Combo1, Combo2, Label1, Label2, Text1, Text2};
   if (tab != 1) Leeren(Grid3, 2);
-  for (QWidget* w : eins) w->setVisible(tab == 1);
-  for (QWidget* w : zwei) w->setVisible(tab == 2);
-  Frame2->setVisible(tab == 3);
+  // the lists take turns in one place, and their controls in another
+  core::Tauschen(tab == 1 ? static_cast<QWidget*>(Grid1) : tab == 2 ? static_cast<QWidget*>(Grid3) : Frame2,
+                 {Grid1, Grid3, Frame2});
+  core::Tauschen(tab == 1 ? knoepfeEins_ : tab == 2 ? knoepfeZwei_ : knoepfeLeer_,
+                 {knoepfeEins_, knoepfeZwei_, knoepfeLeer_});
 }
 
 QList<QStringList> Kranuebersicht::Zeilen(const grid::FlexGrid& g) const {

@@ -96,6 +96,8 @@ class Kranuebersicht : public QDialog, public core::EinzelFenster<Kranuebersicht
   void Exportieren(const QString& blatt, office::Exportliste liste);
   void KopfSortieren(grid::FlexGrid* g, int zeile, int spalte);
   QList<int> spaltenbreiten_;
+  // the controls of the total list, of the article list, and none (the third tab)
+  QWidget *knoepfeEins_ = nullptr, *knoepfeZwei_ = nullptr, *knoepfeLeer_ = nullptr;
 };
 
 }  // namespace crane

@@ -203,12 +203,11 @@ Kostenangaben::Kostenangaben() : QDialog(nullptr) {
 
 void Kostenangaben::TabStrip1_Click(int index) {
   if (index < 1 || index > 3) return;
+  // the frames of the tabs, and their pictures, take turns in one place
   QGroupBox* frames[3] = {Frame1, Frame2, Frame3};
   QLabel* bilder[3] = {Image2, Image3, Image4};
-  for (int i = 0; i < 3; ++i) {
-    frames[i]->setVisible(i == index - 1);
-    bilder[i]->setVisible(i == index - 1);
-  }
+  core::Tauschen(frames[index - 1], {Frame1, Frame2, Frame3});
+  core::Tauschen(bilder[index - 1], {Image2, Image3, Image4});
   if (TabStrip1->currentIndex() != index - 1) TabStrip1->setCurrentIndex(index - 1);
 }
 

@@ -17,8 +17,10 @@ namespace fees {
 dlgabrechnung_ch::dlgabrechnung_ch() : QDialog(core::Hauptfenster()) {
   core::DialogEinrichten(this, "dlgabrechnung_ch", QStringLiteral("Jahresgebührenberechnung"));
   setModal(false);
-  setFixedSize(core::Pixel(16200), core::Pixel(9450));
+  // opens at its design's size where the screen holds it; the list scrolls in a smaller window
+  resize(core::Pixel(16200), core::Pixel(9450));
   Grid1 = core::Element<grid::FlexGrid>(this, "Grid1");
+  Grid1->setMinimumSize(core::Pixel(4500), core::Pixel(2250));
   Command1 = core::Knopf(this, "Command1", "Beenden");
   Command2 = core::Knopf(this, "Command2", "Voreinstellungen");
   Command3 = core::Knopf(this, "Command3", "Daten an Excel übergeben");

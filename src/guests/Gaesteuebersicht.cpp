@@ -223,22 +223,17 @@ GaesteuebersichtFenster::GaesteuebersichtFenster(const char* name, const QString
   Cell1 = core::Element<grid::CellGrid>(this, "Cell1");
   Cell1->hide();  // the print engine only
 
+  // the controls of the total list and those of the monthly evaluation take turns below "OK",
+  // each group in a frame of its own (an empty one on the other tabs)
+  auto gruppe = [this](std::initializer_list<QWidget*> elemente) { return core::Platz(this, elemente); };
+  knoepfeGesamt_ = gruppe({Command5, Command4});
+  knoepfeMonat_ = zweites_ ? gruppe({Command1, Combo1, Combo2, Command3, Label1, Label2, Text1, Label3, Text2})
+                           : gruppe({Command1, Combo1, Combo2, Command3, Label1, Label3, Text2});
+  knoepfeLeer_ = gruppe({});
   auto* rechts = new QVBoxLayout;
   rechts->addWidget(OKButton);
-  rechts->addWidget(Command5);
-  rechts->addWidget(Command1);
-  rechts->addWidget(Combo1);
-  rechts->addWidget(Combo2);
-  rechts->addWidget(Command4);
-  rechts->addWidget(Command3);
+  for (QWidget* g : {knoepfeGesamt_, knoepfeMonat_, knoepfeLeer_}) rechts->addWidget(g);
   rechts->addWidget(Image1, 0, Qt::AlignHCenter);
-  rechts->addWidget(Label1);
-  if (zweites_) {
-    rechts->addWidget(Label2);
-    rechts->addWidget(Text1);
-  }
-  rechts->addWidget(Label3);
-  rechts->addWidget(Text2);
   rechts->addStretch();
   if (zweites_) {
     rechts->addWidget(Command14);
@@ -277,10 +272,9 @@ GaesteuebersichtFenster::GaesteuebersichtFenster(const char* name, const QString
 
   auto* lay = new QGridLayout(this);
   lay->addWidget(TabStrip1, 0, 0);
-  lay->addWidget(Grid1, 1, 0);
-  lay->addWidget(Grid2, 1, 0);
-  lay->addWidget(Frame3, 1, 0);
-  lay->addWidget(Frame4, 1, 0);
+  // the lists take turns in one place of their own (in one cell of the grid the spacing above
+  // them would follow the list added last)
+  lay->addWidget(gruppe({Grid1, Grid2, Frame3, Frame4}), 1, 0);
   lay->addLayout(rechts, 0, 1, 2, 1);
   lay->addWidget(einstellungen_, 2, 0, 1, 2);
   lay->setSizeConstraint(QLayout::SetFixedSize);
@@ -346,23 +340,17 @@ bool GaesteuebersichtFenster::EinstellungenOffen() const { return !einstellungen
 
 void GaesteuebersichtFenster::TabStrip1_Click(int index) {
   if (index < 1 || index > 4) return;
-  const bool gesamt = index == 1, monat = index == 2;
-  for (QWidget* w : std::initializer_list<QWidget*>{Grid1, Command4, Command5}) w->setVisible(gesamt);
-  for (QWidget* w : std::initializer_list<QWidget*>{Grid2, Combo1, Combo2, Command1, Command3, Label1, Label3, Text2})
-    w->setVisible(monat);
-  if (zweites_)
-    for (QWidget* w : std::initializer_list<QWidget*>{Label2, Text1}) w->setVisible(monat);
-  Frame3->setVisible(index == 3);
-  Frame4->setVisible(index == 4);
+  // the lists take turns in one place, and their controls in another
+  QWidget* listen[4] = {Grid1, Grid2, Frame3, Frame4};
+  core::Tauschen(listen[index - 1], {Grid1, Grid2, Frame3, Frame4});
+  core::Tauschen(index == 1 ? knoepfeGesamt_ : index == 2 ? knoepfeMonat_ : knoepfeLeer_,
+                 {knoepfeGesamt_, knoepfeMonat_, knoepfeLeer_});
   TabStrip1->setCurrentIndex(index - 1);
 }
 
 void GaesteuebersichtFenster::zeiger() {
-  for (QWidget* w : std::initializer_list<QWidget*>{Grid1, Command4, Command5}) w->hide();
-  for (QWidget* w : std::initializer_list<QWidget*>{Grid2, Combo1, Combo2, Command1, Command3, Label1, Label3, Text2})
-    w->show();
-  if (zweites_)
-    for (QWidget* w : std::initializer_list<QWidget*>{Label2, Text1}) w->show();
+  core::Tauschen(Grid2, {Grid1, Frame3, Frame4});
+  core::Tauschen(knoepfeMonat_, {knoepfeGesamt_, knoepfeLeer_});
 }
 
 void GaesteuebersichtFenster::schaltersetzen20() {

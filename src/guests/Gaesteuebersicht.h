@@ -114,6 +114,8 @@ class GaesteuebersichtFenster : public QDialog {
 
   const bool zweites_;
   QWidget* einstellungen_;  // the settings band
+  // the controls of the total list, of the monthly evaluation, and none (the other tabs)
+  QWidget *knoepfeGesamt_, *knoepfeMonat_, *knoepfeLeer_;
   // every column of the receipts the total list shows, from its last fill: what the row
   // menu's entries act on
   core::Gezeigt belege_;

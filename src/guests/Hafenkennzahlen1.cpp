@@ -1,6 +1,7 @@
 #include "guests/Hafenkennzahlen1.h"
 
 #include "core/Aktion.h"
+#include "core/Fensterhilfen.h"
 #include "core/Listendruck.h"
 #include "core/Listenhilfen.h"
 #include "core/Meldungen.h"
@@ -199,16 +200,14 @@ hbezaendern::hbezaendern() : QDialog(Hafenkennzahlen1::Geladen() ? Hafenkennzahl
 void hbezaendern::newentry() {
   Text1->clear();
   Text2->clear();
-  OKButton->hide();
-  Command1->show();
+  core::Tauschen(Command1, {OKButton});  // the entry's "OK" and the new one's take turns
 }
 
 void hbezaendern::refresh2() {
   Hafenkennzahlen1* liste = Hafenkennzahlen1::Geladen() ? Hafenkennzahlen1::Instanz() : nullptr;
   Text1->setText(liste ? liste->Text1->text() : QString());
   Text2->setText(liste ? liste->Text2->text() : QString());
-  Command1->hide();
-  OKButton->show();
+  core::Tauschen(OKButton, {Command1});
 }
 
 bool hbezaendern::Pruefen() {

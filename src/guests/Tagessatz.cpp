@@ -84,7 +84,7 @@ Tagessatz::Tagessatz() : QDialog(core::Hauptfenster()) {
   auto* lay = new QGridLayout(this);
   lay->addWidget(TabStrip1, 0, 0);
   lay->addWidget(Frame2, 1, 0);
-  lay->addWidget(Frame4, 2, 0);
+  lay->addWidget(Frame4, 1, 0);  // the pages take turns in one place
   lay->addWidget(OKButton, 0, 1, Qt::AlignTop);
   lay->addWidget(CancelButton, 1, 1, Qt::AlignTop);
 

@@ -270,6 +270,8 @@ void dlgplatzmiete::Aufbauen() {
     g->setRows(2);
     g->setFixedRows(1);
     g->setFixedCols(1);
+    // the hits of a search keep their place while hidden: the window as large whichever shows
+    core::PlatzHalten(g);
     g->hide();
   }
 
@@ -572,9 +574,12 @@ void dlgplatzmiete::SaisonBestimmen() {
 void dlgplatzmiete::SaisonSchritt(bool mitGebuehr) {
   const bool haupt = Check5->isChecked();
   GesamtSetzen(haupt ? Text34->text() : Text32->text());
-  Combo5->setVisible(haupt);
-  Label36->setVisible(haupt);
-  Check2->setVisible(!haupt);
+  // the extra metres of the main season and the length tick of the off-season take turns in
+  // their row: the one leaving is hidden first, so the row never needs room for both
+  const std::initializer_list<QWidget*> meter{Combo5, Label36};
+  if (haupt) Check2->hide();
+  for (QWidget* w : meter) w->setVisible(haupt);
+  if (!haupt) Check2->show();
   if (!haupt) {
     // off-season: no extra metres
     setzt_ = true;

@@ -8,6 +8,7 @@
 #include "platform/ui/Dialoge.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
@@ -83,8 +84,26 @@ JournalBE::JournalBE() : QDialog(core::Hauptfenster()) {
     }
   }
 
-  // the amounts whole: a box of the column grows to the right, into the frame's margin
-  for (int box = 36; box <= 45; ++box) core::Wertbreite(Text[static_cast<size_t>(box)], core::kBetragswert);
+  // the quantities, unit prices and amounts whole: each of their columns as wide as an amount of
+  // seven places needs, side by side after the account numbers, the frame as wide as they need
+  int x = Text[6]->geometry().right() + 1;
+  for (int art = 1; art < 4; ++art) {
+    x += core::Pixel(art == 1 ? 105 : 225);
+    int breite = 0;
+    for (int k = 0; k < 10; ++k) {
+      QLineEdit* e = Text[static_cast<size_t>(6 + 10 * art + k)];
+      core::Wertbreite(e, core::kBetragswert);
+      breite = std::max(breite, e->width());
+    }
+    for (int k = 0; k < 10; ++k) {
+      QLineEdit* e = Text[static_cast<size_t>(6 + 10 * art + k)];
+      e->setGeometry(x, e->y(), breite, e->height());
+    }
+    if (auto* kopf = frame2->findChild<QLabel*>(QString::fromLatin1(spalten[art].label))) kopf->move(x, kopf->y());
+    x += breite;
+  }
+  frame2->resize(std::max(frame2->width(), x + core::Pixel(120)), frame2->height());
+  const int knoepfe = frame2->geometry().right() + 1 + core::Pixel(225);
 
   OKButton = core::Platziert(core::Knopf(this, "OKButton", "OK"), "OKButton", 10440, 240, 1215, 375);
   OKButton->setStyleSheet(QStringLiteral("background-color: #FFFFC0"));
@@ -103,6 +122,9 @@ JournalBE::JournalBE() : QDialog(core::Hauptfenster()) {
   Text[47] = Feld(this, 47, 7320, 5880, 1575);
   Text[48] = Feld(this, 48, 9000, 5880, 1215, 375);
   core::TwipsSetzen(this, 2760, 3750, 11850, 6360);
+  // the buttons right of the frame, the dialog as wide as they need
+  for (QPushButton* k : {OKButton, CancelButton, Command1}) k->move(std::max(k->x(), knoepfe), k->y());
+  resize(std::max(width(), OKButton->geometry().right() + 1 + core::Pixel(195)), height());
   setFixedSize(size());
 
   // tab order: the buttons, the address, the positions column by column, then the rest

@@ -2,6 +2,7 @@
 
 #include "core/Listenhilfen.h"
 #include "core/Aktion.h"
+#include "core/Fensterhilfen.h"
 #include "core/DlgRVPrint.h"
 #include "core/PlanFenster.h"
 #include "core/model/Planregister.h"
@@ -297,9 +298,11 @@ void DlgAllKey::SucheWaehlen(Schluesselsuche art) {
     c->clear();
     c->setEditText(QString());
   }
-  Combo1->setVisible(art == Schluesselsuche::Nummer);
-  Combo2->setVisible(art == Schluesselsuche::Fortlaufend);
-  Combo3->setVisible(art == Schluesselsuche::Bezeichnung);
+  // the search boxes take turns in one place
+  core::Tauschen(art == Schluesselsuche::Nummer        ? Combo1
+                 : art == Schluesselsuche::Fortlaufend ? Combo2
+                                                       : Combo3,
+                 {Combo1, Combo2, Combo3});
   QAction* a = art == Schluesselsuche::Nummer ? suchschluesselnummer : art == Schluesselsuche::Fortlaufend ? suchefort : suchschluessel;
   setWindowTitle(a->text());
 }

@@ -1,6 +1,7 @@
 #include "locking/DlgKeyZuweisung.h"
 
 #include "core/Aktion.h"
+#include "core/Fensterhilfen.h"
 #include "core/model/Programm.h"
 #include "locking/DlgKeyErinnerung.h"
 #include "locking/DlgPersonenDaten.h"
@@ -64,6 +65,10 @@ DlgKeyZuweisung::DlgKeyZuweisung() : QDialog(core::Hauptfenster()) {
   txtRemark = core::Element<QLineEdit>(this, "txtRemark");
   txtProtocol = core::Element<QLineEdit>(this, "txtProtocol");
   txtProtocol->setReadOnly(true);
+  // the due time whole in any month: the box as wide as the widest of them needs
+  QStringList termine;
+  for (int monat = 1; monat <= 12; ++monat) termine << TerminText(QDate(2000, monat, 10), 10, 10, QDate(), false);
+  core::Wertbreite(txtProtocol, termine);
   OKButton = core::Knopf(this, "OKButton", "Bestätigen");
   CancelButton = core::Knopf(this, "CancelButton", "Abbrechen");
 

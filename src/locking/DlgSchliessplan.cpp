@@ -6,6 +6,7 @@
 #include "core/Aktion.h"
 #include "core/DlgDBStatus.h"
 #include "core/DlgRVPrint.h"
+#include "core/Fensterhilfen.h"
 #include "core/Meldungen.h"
 #include "core/PlanFenster.h"
 #include "core/model/Planregister.h"
@@ -264,6 +265,7 @@ void DlgSchliessplan::SchliessplanFuellen() {
   for (const PlanZylinder& z : daten_.zylinder) iZylinderID.push_back(z.id);
   for (const PlanGruppe& g : daten_.gruppen) lGruppenID.push_back(g.id);
   SchliessplanGitterFuellen(Cell1, Cell2, Cell3, daten_, p.lSPZeilenMax, p.lSPSpaltenMax);
+  ZahlenGanz();
   HScroll2->setRange(0, Cell1->Cols());
   VScroll2->setRange(0, Cell1->Rows());
 }
@@ -485,13 +487,14 @@ void DlgSchliessplan::SPINIanwenden() {
   // a row sp.ini gives no height (no file, a short one, an empty line): a heading's row as high
   // as its turned text needs in the grid's font, the fifth row (no heading) the grid's own; the
   // heights stand in sSPWerte too, where the print takes them from
+  // heights, and a row is never lower than its widest number needs (ZahlenGanz)
   int koepfe = 0;
   for (int r = 0; r < 5; ++r) {
     const QString wert = sSPWerte.value(10 + r);
     if (!wert.isEmpty())
-      Cell3->SetRowHeight(r, vb::CLng(vb::Val(wert)));
+      Cell3->SetRowHeight(r, std::max(vb::CLng(vb::Val(wert)), Zahlenhoehe(r)));
     else if (r < 4)
-      Cell3->SetRowHeight(r, Cell3->Raster()->LaengeGedreht(T(kGruppenKoepfe[r])));
+      Cell3->SetRowHeight(r, std::max(Cell3->Raster()->LaengeGedreht(T(kGruppenKoepfe[r])), Zahlenhoehe(r)));
     int px = 0;
     if (!Cell3->GetRowHeight(r, px)) continue;
     if (wert.isEmpty()) sSPWerte[10 + r] = QString::number(px);
@@ -510,6 +513,34 @@ void DlgSchliessplan::SPINIanwenden() {
   const std::pair<int, int> farben[] = {{1, 17}, {2, 19}, {3, 21}};
   for (const auto& [tabelle, index] : farben)
     if (const auto f = vb::FarbzahlAusText(sSPWerte.value(index))) Faerben(tabelle, *f);
+}
+
+// The height a row of the key-group table needs to show its widest number whole, standing
+// turned (the count, the running number of three digits and more): each digit as the font's
+// widest; 0 for a row without numbers.
+int DlgSchliessplan::Zahlenhoehe(int zeile) const {
+  if (zeile < 0 || zeile >= 4) return 0;
+  const grid::FlexGrid* raster = Cell3->Raster();
+  const QFontMetrics fm = raster->fontMetrics();
+  int noetig = 0;
+  for (const PlanGruppe& g : daten_.gruppen) {
+    const QString& wert = g.felder[static_cast<size_t>(zeile)];
+    if (!wert.isEmpty() && vb::IstZahltext(wert))
+      noetig = std::max(noetig, raster->LaengeGedreht(core::MitBreitesterZiffer(fm, wert)));
+  }
+  return noetig;
+}
+
+// After a fill: a row lower than its widest number needs is made as high; the height stands in
+// sSPWerte too, where the print takes it from.
+void DlgSchliessplan::ZahlenGanz() {
+  for (int r = 0; r < 4; ++r) {
+    int px = 0;
+    const int noetig = Zahlenhoehe(r);
+    if (!Cell3->GetRowHeight(r, px) || px >= noetig) continue;
+    Cell3->SetRowHeight(r, noetig);
+    sSPWerte[10 + r] = QString::number(noetig);
+  }
 }
 
 void DlgSchliessplan::SPINIschreiben() {

@@ -117,6 +117,8 @@ class DlgSchliessplan : public QDialog, public core::EinzelFenster<DlgSchliesspl
   void SchliessplanFuellen();
   void SPINIlesen();
   void SPINIanwenden();
+  int Zahlenhoehe(int zeile) const;
+  void ZahlenGanz();
   void SPINIschreiben();
   void ScrollVerbinden();
   void Fokus(grid::CellGrid* g);

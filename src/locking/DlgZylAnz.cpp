@@ -1,6 +1,7 @@
 #include "locking/DlgZylAnz.h"
 
 #include "core/Aktion.h"
+#include "core/Fensterhilfen.h"
 #include "core/DlgRVPrint.h"
 #include "core/PlanFenster.h"
 #include "core/model/Planregister.h"
@@ -111,13 +112,11 @@ DlgZylAnz::DlgZylAnz() : QDialog(core::Hauptfenster()) {
   connect(Check2, &QCheckBox::clicked, this, haken_("Zeige nur Markierte"));
   connect(Zylsuche, &QAction::triggered, this, [this] {
     setWindowTitle(T("Suche nach Bezeichnung"));
-    Combo1->show();
-    Combo2->hide();
+    core::Tauschen(Combo1, {Combo2});  // the search boxes take turns
   });
   connect(zylbez, &QAction::triggered, this, [this] {
     setWindowTitle(T("Suche nach Nummer"));
-    Combo1->hide();
-    Combo2->show();
+    core::Tauschen(Combo2, {Combo1});
   });
   connect(Combo1, &QComboBox::editTextChanged, this,
           [this](const QString& text) { core::AktionAusfuehren([&] { Suchen(false, text); }); });

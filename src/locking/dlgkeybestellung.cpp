@@ -60,6 +60,7 @@ dlgkeybestellung::dlgkeybestellung() : QDialog(core::Hauptfenster()) {
   lay->addWidget(schluessel);
   lay->addLayout(f);
   lay->addWidget(Label1);
+  core::PlatzHalten(Label1);  // the warning shows once the count is changed, in its place
   lay->addLayout(core::KnopfZeile({Command1, Command2, Command3, OKButton}));
   connect(Combo2, &QComboBox::editTextChanged, this, [this] { Label1->show(); });
   connect(Combo2, &QComboBox::activated, this, [this] { Label1->show(); });

@@ -1,6 +1,7 @@
 #include "notes/Notizen.h"
 
 #include "core/Aktion.h"
+#include "core/Fensterhilfen.h"
 #include "core/Meldungen.h"
 #include "core/model/Planregister.h"
 #include "core/model/Programm.h"
@@ -147,7 +148,7 @@ Notizen::Notizen()
 Notizen::~Notizen() = default;
 
 void Notizen::PanelZeigen(QGroupBox* frame) {
-  for (QGroupBox* f : {Frame6, Frame4, Frame3, Frame1}) f->setVisible(f == frame);
+  core::Tauschen(frame, {Frame6, Frame4, Frame3, Frame1});  // the panels take turns in one place
 }
 
 void Notizen::Command29_Click() {
@@ -195,6 +196,7 @@ void Notizen::NotizenAufbauen(QGroupBox* f) {
   l->addWidget(Label3, 4, 0);
   l->addWidget(Text19, 4, 1);
   l->addWidget(Command43, 4, 2);
+  core::PlatzHalten(Command43);  // "<<" shows with a text to take over, in its place
   l->addWidget(Label4x, 5, 0);
   l->addWidget(Text20, 5, 1);
   l->addWidget(Check2, 5, 2);
@@ -489,10 +491,12 @@ void Notizen::PreiseLaden() {
 }
 
 void Notizen::Modus() {
+  // the customer of a bill, in places kept for it: the window as large either way
   const bool rechnung = Option2->isChecked();
-  Combo1->setVisible(rechnung);
-  Label4->setVisible(rechnung);
-  Command1->setVisible(rechnung);
+  for (QWidget* w : {static_cast<QWidget*>(Combo1), static_cast<QWidget*>(Label4), static_cast<QWidget*>(Command1)}) {
+    core::PlatzHalten(w);
+    w->setVisible(rechnung);
+  }
 }
 
 bool Notizen::GaesteOeffnen() {

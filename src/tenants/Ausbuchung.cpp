@@ -1,6 +1,7 @@
 #include "tenants/Ausbuchung.h"
 
 #include "core/Aktion.h"
+#include "core/Fensterhilfen.h"
 #include "core/model/Programm.h"
 #include "db/Spalten.h"
 #include "platform/grid/FlexGrid.h"
@@ -68,6 +69,7 @@ DLGAusbuchen::DLGAusbuchen(int64_t liegeplatzId, QWidget* besitzer, core::Gezeig
   lay->addWidget(Text1, 3, 1, 1, 2);
   lay->addWidget(Command2, 4, 1);
   lay->addWidget(Command1, 4, 2);
+  core::PlatzHalten(Text1);  // the other remark shows in a place kept for it
   Text1->hide();
   setTabOrder(Option1, Option2);
   setTabOrder(Option2, Option3);

@@ -387,7 +387,10 @@ bool Listenfenster::eventFilter(QObject* o, QEvent* e) {
 
 void Listenfenster::TabWaehlen(int n) {
   if (TabStrip1->currentIndex() != n - 1) TabStrip1->setCurrentIndex(n - 1);
-  for (int i = 1; i <= bild_.listen; ++i) teil(i).rahmen->setVisible(i == n);
+  // the lists' frames take turns in one place
+  QList<QWidget*> rahmen;
+  for (int i = 1; i <= bild_.listen; ++i) rahmen << teil(i).rahmen;
+  core::Tauschen(teil(n).rahmen, rahmen);
 }
 
 void Listenfenster::ListeFuellen(int n) {

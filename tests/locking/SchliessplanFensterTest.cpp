@@ -25,6 +25,7 @@
 #include "support/Gemalt.h"
 #include "support/Hafen.h"
 #include "support/Maus.h"
+#include "support/Rasterblick.h"
 #include "support/Responder.h"
 
 #include <QApplication>
@@ -87,6 +88,15 @@ class SchliessplanFensterTest : public ::testing::Test {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(inhalt);
   }
+  // sp.ini with columns of 70 px, rows of `hoehe` px and the split, colours and size of the
+  // window's last close.
+  void SpIniMitHoehen(int hoehe) {
+    QByteArray ini;
+    for (int i = 0; i < 10; ++i) ini += "70\r\n";
+    for (int i = 0; i < 5; ++i) ini += QByteArray::number(hoehe) + "\r\n";
+    ini += "5\r\n40\r\n255\r\n0\r\n65280\r\n0\r\n16711680\r\n0\r\n9000\r\n7000\r\n0\r\n";
+    SpIni(ini);
+  }
   QStringList SpIniZeilen() {
     QFile f(vb::Pfad(p.sProgrammverzeichnis, T("sp.ini")));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
@@ -125,6 +135,26 @@ TEST_F(SchliessplanFensterTest, TheLoadFillsTheThreeGridsWithRoomForOneMore) {
   EXPECT_EQ(w->ZylinderIdAn(3), 0);
   w->close();
   EXPECT_FALSE(p.bSchliessplanOffen);
+}
+
+// The key groups' running numbers of three digits (from the hundredth group on) stand whole in
+// their turned row, also where sp.ini gives the rows a lower height.
+TEST_F(SchliessplanFensterTest, DieNummernDerGruppenStehenGanz) {
+  {
+    db::Transaktion t(p.dbMarina);
+    for (int i = Zahl(T("SELECT count(*) FROM KeyGruppe")); i < 120; ++i)
+      p.dbMarina.Execute(T("INSERT INTO KeyGruppe (FortlNr, Bezeichnung) VALUES (?, ?)"),
+                         {V(i + 1), db::Value(QStringLiteral("Gruppe %1").arg(i))});
+    t.commit();
+  }
+  for (const bool niedrig : {false, true}) {
+    if (niedrig) SpIniMitHoehen(12);
+    DlgSchliessplan* w = Oeffnen();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->Cell3->CellText(118, 3), T("119"));
+    EXPECT_EQ(testing_support::AbgeschnitteneWerte(*w->Cell3->Raster()), "") << (niedrig ? "rows of 12 px" : "");
+    DlgSchliessplan::Entladen();
+  }
 }
 
 // Where each row (or column) of a grid in view starts and ends on the screen, by its index.
@@ -566,11 +596,7 @@ TEST_F(SchliessplanFensterTest, TheDeletesThroughTheContextMenus) {
 
 TEST_F(SchliessplanFensterTest, SpIniSplitSizeStateAndColoursSurviveAClose) {
   ScriptedResponder antworten;
-  QByteArray ini;
-  for (int i = 0; i < 10; ++i) ini += "70\r\n";
-  for (int i = 0; i < 5; ++i) ini += "50\r\n";
-  ini += "5\r\n40\r\n255\r\n0\r\n65280\r\n0\r\n16711680\r\n0\r\n9000\r\n7000\r\n0\r\n";
-  SpIni(ini);
+  SpIniMitHoehen(50);
   DlgSchliessplan* w = Oeffnen();
   ASSERT_TRUE(w);
   EXPECT_EQ(w->TeilungY(), 10);

@@ -9,6 +9,7 @@
 #include "core/model/Einstiege.h"
 #include "platform/ui/Anwendung.h"
 #include "platform/ui/Dialoge.h"
+#include "support/Feldblick.h"
 #include "support/Fensteraufrufe.h"
 #include "support/Hafen.h"
 #include "support/Kalenderblick.h"
@@ -42,18 +43,8 @@ QString Name(const QWidget* w) {
   return w->objectName().isEmpty() ? QString::fromUtf8(w->metaObject()->className()) : w->objectName();
 }
 
-// The part of `r` (in w's coordinates) that is on screen: clipped by w's parents up to its window.
-QRect Sichtbar(const QWidget* w, QRect r) {
-  r &= w->rect();
-  QPoint versatz;
-  for (const QWidget* p = w; p && !p->isWindow(); p = p->parentWidget()) {
-    versatz += p->pos();
-    const QWidget* eltern = p->parentWidget();
-    if (!eltern) break;
-    r &= eltern->rect().translated(-versatz);
-  }
-  return r;
-}
+// The part of `r` (in w's coordinates) that is on screen or a scroll area brings into view.
+QRect Sichtbar(const QWidget* w, QRect r) { return testing_support::Erreichbar(*w, r); }
 
 int TextBreite(const QWidget* w, const QString& text) {
   return w->fontMetrics().size(Qt::TextShowMnemonic, text).width();
@@ -209,18 +200,6 @@ class Pruefer {
   }
 };
 
-void OffeneFensterPruefen(Pruefer& p) {
-  testing_support::Ereignisse(30);
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible()) p.Fenster(w);
-}
-
-void OffeneFensterSchliessen(QWidget* haupt) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w != haupt) w->close();
-  testing_support::Ereignisse(10);
-}
-
 TEST(Beschriftungen, DasProgrammZeigtSeineFensterInDerSchriftIhrerMasse) {
   // the font the forms were designed for; both the program and the tests get it from their
   // application object
@@ -232,29 +211,9 @@ TEST(Beschriftungen, DasProgrammZeigtSeineFensterInDerSchriftIhrerMasse) {
 
 TEST(Beschriftungen, JedeBeschriftungPasstInIhrElement) {
   Hafen h;
-  const int64_t platz = h.VolleLiegeplaetze().jaNein;
-  testing_support::Ablehnen ablehnen;
-  h.haupt()->show();
-  h.auswaehlen(0, {QStringLiteral("100001")});
   Pruefer pruefer;
-  OffeneFensterPruefen(pruefer);
-
-  int gerufen = 0;
-  for (const testing_support::Aufruf& a : testing_support::FensterEinstiege(platz, QStringLiteral("1"))) {
-    if (!h.zustand.dienste.vorhanden(QStringView(a.name))) {
-      ADD_FAILURE() << a.name.toStdString() << " is not registered";
-      continue;
-    }
-    {
-      // each modal window is checked, then closed (it blocks the call)
-      testing_support::ModalSchliessen waechter([&](QWidget* m) { pruefer.Fenster(m); });
-      a.rufen(h.zustand.dienste);
-      OffeneFensterPruefen(pruefer);
-    }
-    OffeneFensterSchliessen(h.haupt());
-    ++gerufen;
-  }
-  EXPECT_GT(gerufen, 0);
+  testing_support::JedesFensterLesen(h, [&](QWidget* w) { pruefer.Fenster(w); });
+  EXPECT_GT(pruefer.gepruefteFenster.size(), 1);
 
   QStringList zeilen;
   for (const Befund& b : pruefer.befunde)

@@ -12,7 +12,9 @@
 #include "fees/Gebuehrenberechnung.h"
 #include "fees/dlgabrechnungvoreinstellung.h"
 #include "journal/JournalBE.h"
+#include "locking/DlgKeyZuweisung.h"
 #include "locking/dlgkeybestellung.h"
+#include "platform/ui/Bildschirm.h"
 #include "support/Desktop.h"
 #include "support/Feldblick.h"
 #include "support/Fensteraufrufe.h"
@@ -83,7 +85,9 @@ void Lesen(QWidget& fenster, const QString& wo, QStringList& fehler, const std::
   testing_support::Ereignisse(5);
   if (const std::string cut = testing_support::AbgeschnitteneFelder(fenster, gefuellt); !cut.empty())
     fehler << wo + QStringLiteral(" at %1 px:\n").arg(fenster.width()) + QString::fromStdString(cut);
-  if (!fenster.layout()) return;
+  // a window that places its controls itself, or one whose content scrolls (the screen is
+  // smaller than it: the content keeps its size), is not made smaller than its content
+  if (!fenster.layout() || ui::Eingerollt(&fenster)) return;
   const QSize vorher = fenster.size();
   Groesse(fenster, fenster.minimumSizeHint());
   if (const std::string cut = testing_support::AbgeschnitteneFelder(fenster, gefuellt); !cut.empty())
@@ -152,7 +156,11 @@ std::vector<Fall> Faelle() {
   f.push_back({"DlgRaumProperty", [](const core::Dienste&, int64_t) { berth::DlgRaumProperty::Instanz()->show(); },
                {{"Combo2", "100001"}, {"Combo3", "12,50"}, {"Text1", "12,50"}, {"Combo5", "12,50"}}});
   f.push_back({"JournalBE", [](const core::Dienste&, int64_t) { journal::JournalBE::Instanz()->show(); },
-               {{"Text36", kBetrag}, {"Text45", kBetrag}}});
+               {{"Text16", kBetrag}, {"Text25", kBetrag}, {"Text26", kBetrag}, {"Text35", kBetrag}, {"Text36", kBetrag},
+                {"Text45", kBetrag}}});
+  // the key issue: the due time in the longest month
+  f.push_back({"DlgKeyZuweisung", [](const core::Dienste&, int64_t) { locking::DlgKeyZuweisung::Instanz()->show(); },
+               {{"txtProtocol", "Rückgabe-Termin: 31. Dezember 2026  23:59 Uhr"}}});
   f.push_back({"dlgabrechnungvoreinstellung",
                [](const core::Dienste&, int64_t) { core::FensterZeigen(fees::dlgabrechnungvoreinstellung::Instanz()); },
                {{"Text1", kBetrag}, {"Text2", "100,00"}, {"Text17", kBetrag}, {"Text18", "12345"}}});
@@ -184,7 +192,10 @@ void FensterLesen() {
       // a modal window is read while it shows, then closed (it blocks the call)
       testing_support::ModalSchliessen waechter(lesen);
       f.oeffnen(h.zustand.dienste, platz);
-      if (QWidget* w = Offen(f.fenster)) lesen(w);
+      QWidget* w = Offen(f.fenster);
+      if (w && !w->isModal()) lesen(w);
+      // a modal window shown without blocking is read as the guard finds it
+      for (int i = 0; i < 100 && w && w->isModal() && !gelesen; ++i) testing_support::Ereignisse(10);
     }
     EXPECT_TRUE(gelesen) << f.fenster << " did not open";
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -3,11 +3,12 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace testing_support {
 
-bool AufDemDesktop() {
+bool AufDemDesktop(QSize bildschirm) {
   if (qEnvironmentVariableIsSet("VELMARO_TEST_X11")) return true;
   const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
   if (xvfb.isEmpty()) {
@@ -22,7 +23,12 @@ bool AufDemDesktop() {
   env.insert(QStringLiteral("VELMARO_TEST_X11"), QStringLiteral("1"));
   kind.setProcessEnvironment(env);
   kind.setProcessChannelMode(QProcess::MergedChannels);
-  kind.start(xvfb, {QStringLiteral("-a"), QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=") + name});
+  QStringList argumente{QStringLiteral("-a")};
+  if (bildschirm.isValid())
+    argumente << QStringLiteral("-s")
+              << QStringLiteral("-screen 0 %1x%2x24").arg(bildschirm.width()).arg(bildschirm.height());
+  argumente << QCoreApplication::applicationFilePath() << QStringLiteral("--gtest_filter=") + name;
+  kind.start(xvfb, argumente);
   const bool fertig = kind.waitForFinished(120000);
   const QByteArray ausgabe = kind.readAll();
   EXPECT_TRUE(fertig) << "the run under xvfb-run did not end\n" << ausgabe.toStdString();

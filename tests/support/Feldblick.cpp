@@ -3,6 +3,7 @@
 #include "platform/vb/Vb.h"
 
 #include <QtMath>
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -14,17 +15,32 @@
 
 namespace testing_support {
 
-namespace {
-
-// The width of `r` (in w's coordinates) that lies within w's parents up to its window.
-int SichtbareBreite(const QWidget* w, QRect r) {
-  QPoint versatz;
-  for (const QWidget* p = w; p && !p->isWindow(); p = p->parentWidget()) {
+QRect Erreichbar(const QWidget& w, QRect r, QRect* imFenster) {
+  r &= w.rect();
+  QPoint versatz;  // from w's coordinates to those of the parent reached
+  for (const QWidget* p = &w; p && !p->isWindow() && p->parentWidget(); p = p->parentWidget()) {
+    const QWidget* eltern = p->parentWidget();
+    r.translate(p->pos());
     versatz += p->pos();
-    if (const QWidget* eltern = p->parentWidget()) r &= eltern->rect().translated(-versatz);
+    const auto* bereich = qobject_cast<const QAbstractScrollArea*>(eltern->parentWidget());
+    if (bereich && bereich->viewport() == eltern) {
+      // scrolled so that r lies in the viewport, its top left first where it is larger
+      const QRect sicht = eltern->rect();
+      QPoint schieben;
+      if (r.right() > sicht.right()) schieben.rx() = sicht.right() - r.right();
+      if (r.left() + schieben.x() < sicht.left()) schieben.rx() = sicht.left() - r.left();
+      if (r.bottom() > sicht.bottom()) schieben.ry() = sicht.bottom() - r.bottom();
+      if (r.top() + schieben.y() < sicht.top()) schieben.ry() = sicht.top() - r.top();
+      r.translate(schieben);
+      versatz += schieben;
+    }
+    r &= eltern->rect();
   }
-  return std::max(0, r.width());
+  if (imFenster) *imFenster = r;
+  return r.translated(-versatz);
 }
+
+namespace {
 
 QString Name(const QLineEdit* e) {
   if (auto* c = qobject_cast<const QComboBox*>(e->parentWidget())) return c->objectName();
@@ -52,7 +68,7 @@ std::string AbgeschnitteneFelder(const QWidget& fenster, const QStringList& auch
     const QFontMetrics fm(e->font());
     const int noetig = qCeil(QFontMetricsF(e->font()).horizontalAdvance(text)) + 1 +
                        std::max(0, -fm.minLeftBearing()) + std::max(0, -fm.minRightBearing());
-    const int sichtbar = SichtbareBreite(e, e->rect());
+    const int sichtbar = Erreichbar(*e, e->rect()).width();
     if (noetig > zeile || sichtbar < e->width())
       fehler << QStringLiteral("%1: „%2“ needs %3 px, has %4 px (%5 of %6 px of the box on screen)")
                     .arg(Name(e), text)

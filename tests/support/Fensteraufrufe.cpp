@@ -1,11 +1,15 @@
 #include "support/Fensteraufrufe.h"
 
+#include "core/frmMain.h"
 #include "core/model/Einstiege.h"
 #include "core/model/Gezeigt.h"
+#include "support/Hafen.h"
+#include "support/Modal.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 namespace testing_support {
 
@@ -52,6 +56,44 @@ std::vector<Aufruf> FensterEinstiege(int64_t schluessel, const QString& platzNr)
   VELMARO_EINSTIEGE(VELMARO_SAMMELN)
 #undef VELMARO_SAMMELN
   return out;
+}
+
+namespace {
+
+void OffeneFensterLesen(const std::function<void(QWidget*)>& lesen) {
+  Ereignisse(30);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip) lesen(w);
+}
+
+}  // namespace
+
+void JedesFensterLesen(Hafen& hafen, const std::function<void(QWidget*)>& lesen,
+                       const std::vector<std::function<void()>>& weitere) {
+  const int64_t schluessel = hafen.VolleLiegeplaetze().jaNein;
+  const core::Dienste& dienste = hafen.zustand.dienste;
+  Ablehnen ablehnen;
+  hafen.haupt()->show();
+  hafen.auswaehlen(0, {QStringLiteral("100001")});
+  OffeneFensterLesen(lesen);
+  std::vector<std::function<void()>> oeffnen;
+  for (const Aufruf& a : FensterEinstiege(schluessel, QStringLiteral("1")))
+    oeffnen.push_back([&dienste, a] {
+      if (!dienste.vorhanden(QStringView(a.name))) ADD_FAILURE() << a.name.toStdString() << " is not registered";
+      else a.rufen(dienste);
+    });
+  oeffnen.insert(oeffnen.end(), weitere.begin(), weitere.end());
+  for (const std::function<void()>& f : oeffnen) {
+    {
+      // each modal window is read, then closed (it blocks the call)
+      ModalSchliessen waechter(lesen);
+      f();
+      OffeneFensterLesen(lesen);
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w != hafen.haupt()) w->close();
+    Ereignisse(10);
+  }
 }
 
 ModalSchliessen::ModalSchliessen(std::function<void(QWidget*)> zuvor) : zuvor_(std::move(zuvor)) {

@@ -16,6 +16,8 @@ class QWidget;
 
 namespace testing_support {
 
+class Hafen;
+
 // Answers every question with No / Cancel and cancels every file, print and input dialog,
 // every pop-up menu and every drag, so that opening a window changes nothing and asks nobody.
 class Ablehnen final : public ui::Responder {
@@ -39,6 +41,15 @@ struct Aufruf {
 // Every entry that opens something: those without arguments, on a berth's key (`schluessel`)
 // or on a berth's number (`platzNr`); the plan services and value readers are left out.
 std::vector<Aufruf> FensterEinstiege(int64_t schluessel, const QString& platzNr);
+
+// On the fixture harbour with its full berth rows (Hafen::VolleLiegeplaetze), its main window
+// shown, berth 100001 selected on plan 0 and every question refused (Ablehnen): opens each entry
+// of FensterEinstiege (on berth "1"'s key and number "1"), then each of `weitere`, one after the
+// other. `lesen` sees the main window first, then each window that shows (a modal one while it
+// shows, before it is closed); then every window but the main window is closed. An entry that
+// is not registered fails the test.
+void JedesFensterLesen(Hafen& hafen, const std::function<void(QWidget*)>& lesen,
+                       const std::vector<std::function<void()>>& weitere = {});
 
 // While it lives, every modal window is closed once it shows (rejected when it is a dialog);
 // `zuvor` sees it first.

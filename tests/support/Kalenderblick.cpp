@@ -1,5 +1,6 @@
 #include "support/Kalenderblick.h"
 
+#include "support/Feldblick.h"
 #include "support/Gemalt.h"
 
 #include <QCalendarWidget>
@@ -11,21 +12,6 @@
 #include <map>
 
 namespace testing_support {
-
-namespace {
-
-// The part of w's rectangle its window shows: clipped by every parent up to the window.
-QRect Sichtbar(const QWidget& w) {
-  QRect r = w.rect();
-  QPoint versatz;
-  for (const QWidget* p = &w; p && !p->isWindow() && p->parentWidget(); p = p->parentWidget()) {
-    versatz += p->pos();
-    r &= p->parentWidget()->rect().translated(-versatz);
-  }
-  return r;
-}
-
-}  // namespace
 
 std::vector<Wochentagskopf> Wochentagskoepfe(QCalendarWidget& k) {
   std::vector<Wochentagskopf> koepfe;
@@ -56,7 +42,7 @@ std::vector<Wochentagskopf> Wochentagskoepfe(QCalendarWidget& k) {
 
 std::string AbgeschnitteneWochentage(QCalendarWidget& k) {
   QStringList fehler;
-  const QRect sichtbar = Sichtbar(k);
+  const QRect sichtbar = Erreichbar(k, k.rect());
   if (sichtbar != k.rect())
     fehler << QStringLiteral("the calendar shows %1 x %2 of its %3 x %4 px")
                   .arg(sichtbar.width())

@@ -1,6 +1,7 @@
 #include "platform/print/Printer.h"
 
 #include "platform/print/Drucker.h"
+#include "platform/ui/Bildschirm.h"
 #include "platform/vb/Vb.h"
 
 #include <QFontMetricsF>
@@ -298,7 +299,8 @@ bool Printer::EndDoc() {
           p.save();
           p.translate(e.a * d);
           p.scale(s, s);
-          e.fenster->render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+          // the whole form, also where a small screen scrolls it
+          ui::Inhalt(e.fenster)->render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
           p.restore();
           break;
         }

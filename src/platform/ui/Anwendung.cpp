@@ -1,6 +1,7 @@
 #include "platform/ui/Anwendung.h"
 
 #include "platform/db/Sperrwarten.h"
+#include "platform/ui/Bildschirm.h"
 #include "platform/ui/Dialoge.h"
 
 #include <QPainter>
@@ -92,6 +93,7 @@ bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {
   QString text;
   try {
     abbau_.Ereignis(empfaenger, ereignis);
+    BildschirmEreignis(empfaenger, ereignis);
     if (IstEingabe(ereignis)) {
       const db::Sperraktion eingabe;
       return QApplication::notify(empfaenger, ereignis);

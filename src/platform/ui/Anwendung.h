@@ -6,6 +6,7 @@
 // of the lock wait (db::Sperraktion), so every press, in whichever window and however the
 // window was opened, waits for a file another workstation holds once at most, with a wait of
 // its own. No event reaches a handler of a widget whose destruction has begun (Abbauwache).
+// Every window that shows is fitted to the screen's available area (Bildschirm.h).
 #pragma once
 
 #include "platform/ui/Abbau.h"
