@@ -67,6 +67,12 @@ Gezeigt Gezeigt::Teil(const QList<db::Value>& schluessel) const {
   return t;
 }
 
+Gezeigt Gezeigt::Angehaengt(const QString& alias) const {
+  Gezeigt a = *this;
+  a.tabelle_ = alias + u'.' + tabelle_.mid(tabelle_.indexOf(u'.') + 1);
+  return a;
+}
+
 Satzstand Gezeigt::Satz(const db::Database& db, const db::Value& schluessel, const QStringList& spalten) const {
   if (!stand_.Enthaelt(schluessel)) return {};
   Satzstand s(tabelle_, schluesselspalte_, spalten);

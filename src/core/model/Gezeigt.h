@@ -57,6 +57,9 @@ class Gezeigt {
   void Aufnehmen(const Gezeigt& weitere);
   // Only the rows with these keys (the part of a list a press acts on, a selection that shrank).
   Gezeigt Teil(const QList<db::Value>& schluessel) const;
+  // The same rows as read through a connection that has their file attached as `alias` (a
+  // write whose transaction spans several files): its checks read "alias.Table".
+  Gezeigt Angehaengt(const QString& alias) const;
 
   // For a panel that writes the row it shows: a record state of the columns `spalten` whose
   // copy is the row as shown, so that a column changed since it was shown refuses the write

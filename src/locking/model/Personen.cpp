@@ -43,9 +43,26 @@ int64_t PersonNeu(const db::Database& marina) {
 
 QStringList PersonSchreibspalten() { return PersonSpalten() + QStringList{T("Foto")}; }
 
-core::Satzstand PersonStand(const db::Database& marina, int64_t id) {
-  return core::Satzstand::Gelesen(marina, T("Person"), T("ID"), PersonSchreibspalten(), db::Value(static_cast<qint64>(id)));
+core::Gezeigt PersonenGezeigt(const db::Database& marina, const QString& suche) {
+  // the rows of the list's own query, by its condition
+  const db::QueryDef q = marina.QueryDefs(T("AbfPersNachName"));
+  QList<db::Value> parameter;
+  for (int i = 0; i < q.ParameterCount(); ++i) parameter << db::Value(suche);
+  return core::Gezeigt::Lesen(marina, T("Person"), T("ID"), T("ID IN (SELECT ID FROM (%1))").arg(q.SQL()), parameter);
 }
+
+core::Satzstand PersonStand(const core::Gezeigt& gezeigt, const db::Database& marina, int64_t id) {
+  return gezeigt.Satz(marina, db::Value(static_cast<qint64>(id)), PersonSchreibspalten());
+}
+
+namespace {
+// "Person Muster Hans" as the list showed it.
+QString Personname(const core::Gezeigt& gezeigt, const db::Value& id) {
+  return (T("Person ") + gezeigt.Wert(id, PersonSchreibspalten().at(0)).toString() + u' ' +
+          gezeigt.Wert(id, PersonSchreibspalten().at(1)).toString())
+      .trimmed();
+}
+}  // namespace
 
 PersonErgebnis PersonSpeichern(const db::Database& marina, int64_t id, const std::array<QString, 13>& felder,
                                const QString& foto, core::Satzstand* stand) {
@@ -75,7 +92,7 @@ PersonErgebnis PersonSpeichern(const db::Database& marina, int64_t id, const std
   return PersonErgebnis::Ok;
 }
 
-PersonErgebnis PersonLoeschen(const db::Database& marina, int64_t id, const core::Satzstand* stand) {
+PersonErgebnis PersonLoeschen(const db::Database& marina, int64_t id, const core::Gezeigt& gezeigt) {
   db::Transaktion t(marina);
   const db::Value key(static_cast<qint64>(id));
   if (marina.OpenRecordset(T("SELECT ID FROM Person WHERE ID = ?"), {key}, db::Art::Snapshot).Eof())
@@ -83,10 +100,7 @@ PersonErgebnis PersonLoeschen(const db::Database& marina, int64_t id, const core
   if (marina.OpenRecordset(T("SELECT count(*) FROM \"PersonSchlüssel\" WHERE ID_Person = ?"), {key}, db::Art::Snapshot)(0)
           .toLongLong() > 0)
     return PersonErgebnis::HatSchluessel;
-  const QString name = stand ? T("Person ") + stand->Wert(PersonSchreibspalten().at(0)).toString() + u' ' +
-                                   stand->Wert(PersonSchreibspalten().at(1)).toString()
-                             : QString();
-  core::Satzstand::Loeschen(marina, T("Person"), T("ID"), key, stand, name);
+  gezeigt.Loeschen(marina, key, Personname(gezeigt, key));
   t.commit();
   return PersonErgebnis::Ok;
 }

@@ -3,6 +3,7 @@
 // hs.ini of the person and history grids.
 #pragma once
 
+#include "core/model/Gezeigt.h"
 #include "core/model/Satzstand.h"
 #include "platform/db/Database.h"
 
@@ -29,8 +30,12 @@ enum class PersonErgebnis { Ok, NichtGefunden, HatSchluessel };
 
 // The columns the editor writes back: the 13 texts and Foto.
 QStringList PersonSchreibspalten();
-// The copy of a person's row as the editor showed it, for the conflict check of its save.
-core::Satzstand PersonStand(const db::Database& marina, int64_t id);
+// Every column of the persons the editor's list shows for the search text `suche` (the rows of
+// AbfPersNachName), read where the list is filled, under its read lock.
+core::Gezeigt PersonenGezeigt(const db::Database& marina, const QString& suche);
+// The copy of a person's row as the list showed it (`gezeigt`), for the conflict check of the
+// editor's save; one that remembers nothing for a person the list did not show.
+core::Satzstand PersonStand(const core::Gezeigt& gezeigt, const db::Database& marina, int64_t id);
 
 // Writes the 13 texts (an empty text as Null) and the photo path (empty: Null) into the row of
 // person `id`, in one transaction; NichtGefunden when the row is gone (nothing written). With
@@ -39,10 +44,11 @@ core::Satzstand PersonStand(const db::Database& marina, int64_t id);
 PersonErgebnis PersonSpeichern(const db::Database& marina, int64_t id, const std::array<QString, 13>& felder,
                                const QString& foto, core::Satzstand* stand = nullptr);
 
-// Deletes person `id` unless the person holds a key (counted inside the transaction). With
-// `stand` (the copy the window shows) another workstation's change of the person since throws
-// db::Konflikt naming the person and the changed columns, and nothing is deleted.
-PersonErgebnis PersonLoeschen(const db::Database& marina, int64_t id, const core::Satzstand* stand = nullptr);
+// Deletes person `id` unless the person holds a key (counted inside the transaction), and only
+// as the list showed it (`gezeigt`, PersonenGezeigt of its fill): another workstation's change
+// of the person since throws db::Konflikt naming the person and the changed columns, a person
+// gone db::Geloescht naming it; nothing is deleted then.
+PersonErgebnis PersonLoeschen(const db::Database& marina, int64_t id, const core::Gezeigt& gezeigt);
 
 // Writes every person (columns 1 to 13 in table order) to `pfad` as the text export file:
 // each value in double quotes, a TAB between two fields, CR LF after every line, Windows-1252.
