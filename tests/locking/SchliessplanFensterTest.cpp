@@ -1000,6 +1000,19 @@ TEST_F(SchliessplanFensterTest, CataloguesAddDuplicatesAndDeleteTheFirstExactRow
     int n = 0;
     for (f.rs->MoveFirst(); !f.rs->Eof(); f.rs->MoveNext()) ++n;
     EXPECT_EQ(n, 3);
+    // "ost" renamed elsewhere since the list showed it: nothing deleted, said so, the list read anew
+    testing_support::AndererArbeitsplatz(p.dbMarina.path())
+        .Ausfuehren(T("UPDATE \"") + tabelle + T("\" SET Bezeichnung = 'West' WHERE Bezeichnung = 'ost' COLLATE BINARY"));
+    liste->setCurrentItem(liste->findItems(T("ost"), Qt::MatchCaseSensitive).value(0));
+    {
+      ScriptedResponder r;
+      r.ok(T("Der Eintrag „ost“ wurde inzwischen an einem anderen Arbeitsplatz geändert oder gelöscht"));
+      minus->click();
+      EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    }
+    EXPECT_EQ(Zahl(T("SELECT count(*) FROM \"") + tabelle + T("\"")), 3);
+    EXPECT_EQ(liste->count(), 3);
+    EXPECT_EQ(liste->findItems(T("West"), Qt::MatchExactly).size(), 1);
     DlgTuerBezEinst::Entladen();
     DlgKeyBezEinst::Entladen();
     DlgZylEinst::Entladen();
