@@ -134,4 +134,28 @@ TEST_F(GezeigtTest, ZeilenMehrererAnzeigenUndEinTeil) {
   EXPECT_EQ(a.neu.front().toLongLong(), 3);
 }
 
+// The copy taken from the fill's own read is the one a read of its own gives; a read whose rows
+// are not the table's is refused. Through another connection that has the file attached, the
+// check of a row reads it there.
+TEST_F(GezeigtTest, AusDerEigenenLesungUndUeberEineAngehaengteDatei) {
+  Gezeigt mit = Gezeigt::Mitlesen(d, QStringLiteral("Eintrag"), QStringLiteral("ID"), QStringLiteral("Offen IS NULL"));
+  d.Lesen(QStringLiteral("SELECT * FROM Eintrag ORDER BY Name"), {}, [&](const std::vector<db::Value>& z) { mit.Zeile(z); });
+  const Gezeigt liste = Liste();
+  ASSERT_EQ(mit.Anzahl(), liste.Anzahl());
+  for (const db::Value& k : liste.Stand().Schluesselliste())
+    for (const QString& spalte : liste.Stand().Spalten()) EXPECT_EQ(mit.Wert(k, spalte), liste.Wert(k, spalte)) << spalte.toStdString();
+  EXPECT_TRUE(mit.Abweichung(d, core::Listenstand::Umfang::Genau).Leer());
+  EXPECT_THROW(mit.Zeile({db::Value(qint64(4)), db::Value(QStringLiteral("Kurz"))}), db::Fehler);
+
+  QTemporaryDir anderer;
+  db::Database haupt = db::Database::Open(anderer.filePath(QStringLiteral("haupt.mdb")), KleinesSchema());
+  haupt.Attach(pfad, QStringLiteral("liste"));
+  const Gezeigt dort = mit.Angehaengt(QStringLiteral("liste"));
+  EXPECT_NO_THROW(dort.Pruefen(haupt, db::Value(qint64(2)), QStringLiteral("Buchung 2")));
+  AndererArbeitsplatz(pfad).Ausfuehren(QStringLiteral("UPDATE Eintrag SET Name = 'Neu' WHERE ID = 2"));
+  EXPECT_THROW(dort.Pruefen(haupt, db::Value(qint64(2)), QStringLiteral("Buchung 2")), db::Konflikt);
+  haupt.Detach(QStringLiteral("liste"));
+  haupt.Close();
+}
+
 }  // namespace

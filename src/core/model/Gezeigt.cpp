@@ -40,6 +40,29 @@ Gezeigt Gezeigt::Lesen(const db::Database& db, const QString& tabelle, const QSt
   return g;
 }
 
+Gezeigt Gezeigt::Mitlesen(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
+                          const QString& bedingung, const QList<db::Value>& parameter) {
+  const QStringList spalten = Spaltennamen(db, tabelle);
+  Gezeigt g(tabelle, schluesselspalte, bedingung, parameter, Listenstand(spalten));
+  for (qsizetype i = 0; i < spalten.size() && g.mitgelesenerSchluessel_ < 0; ++i)
+    if (spalten[i].compare(schluesselspalte, Qt::CaseInsensitive) == 0) g.mitgelesenerSchluessel_ = i;
+  if (g.mitgelesenerSchluessel_ < 0)
+    throw db::Fehler(QStringLiteral("Das Feld %1 gibt es in %2 nicht.").arg(schluesselspalte, tabelle));
+  return g;
+}
+
+void Gezeigt::Zeile(const std::vector<db::Value>& werte) {
+  const qsizetype k = stand_.Spalten().size();
+  if (mitgelesenerSchluessel_ < 0 || static_cast<qsizetype>(werte.size()) != k)
+    throw db::Fehler(QStringLiteral("Die Zeilen von %1 haben nicht die Felder der Tabelle.").arg(tabelle_));
+  // as Lesen reads them: the key first, then every column
+  std::vector<db::Value> zeile;
+  zeile.reserve(werte.size() + 1);
+  zeile.push_back(werte[static_cast<size_t>(mitgelesenerSchluessel_)]);
+  zeile.insert(zeile.end(), werte.begin(), werte.end());
+  stand_.Zeile(zeile);
+}
+
 void Gezeigt::Aufnehmen(const Gezeigt& weitere) {
   if (weitere.Leer()) return;
   if (tabelle_.isEmpty()) {

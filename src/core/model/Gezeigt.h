@@ -30,6 +30,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace core {
 
@@ -42,6 +43,13 @@ class Gezeigt {
   // as stored now: read it where the rows are shown, under the same read lock as the fill.
   static Gezeigt Lesen(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
                        const QString& bedingung, const QList<db::Value>& parameter = {});
+  // The same taken from the fill's own read, where that read gives every column of the rows
+  // (the table's columns in the table's order, as SELECT * of it or of a view of all of them
+  // gives them): no second read. Begin it before the read; give it each row the fill keeps,
+  // the rows `bedingung` selects, with Zeile(). Throws db::Fehler for a row of another width.
+  static Gezeigt Mitlesen(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
+                          const QString& bedingung, const QList<db::Value>& parameter = {});
+  void Zeile(const std::vector<db::Value>& werte);
 
   const QString& Tabelle() const { return tabelle_; }
   const QString& Schluesselspalte() const { return schluesselspalte_; }
@@ -93,6 +101,7 @@ class Gezeigt {
   QString bedingung_;
   QList<db::Value> parameter_;
   Listenstand stand_;
+  qsizetype mitgelesenerSchluessel_ = -1;  // Mitlesen: where the key stands in a row of the read
 };
 
 // The message of a press refused because the row it acts on was deleted at another

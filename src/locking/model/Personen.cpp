@@ -1,6 +1,7 @@
 #include "locking/model/Personen.h"
 
 #include "core/model/Breitendatei.h"
+#include "core/schema/MarinaSchema.h"
 #include "db/Spalten.h"
 #include "locking/model/Import.h"
 #include "platform/vb/Dateien.h"
@@ -44,11 +45,10 @@ int64_t PersonNeu(const db::Database& marina) {
 QStringList PersonSchreibspalten() { return PersonSpalten() + QStringList{T("Foto")}; }
 
 core::Gezeigt PersonenGezeigt(const db::Database& marina, const QString& suche) {
-  // the rows of the list's own query, by its condition
-  const db::QueryDef q = marina.QueryDefs(T("AbfPersNachName"));
-  QList<db::Value> parameter;
-  for (int i = 0; i < q.ParameterCount(); ++i) parameter << db::Value(suche);
-  return core::Gezeigt::Lesen(marina, T("Person"), T("ID"), T("ID IN (SELECT ID FROM (%1))").arg(q.SQL()), parameter);
+  // the rows of the list's query AbfPersNachName, by its condition (a subquery of the query
+  // itself would sort the persons once more)
+  return core::Gezeigt::Lesen(marina, T("Person"), T("ID"),
+                              T("(IFNULL(?1, '') = '' OR %1)").arg(core::SuchtextBedingung(T("naMe"))), {db::Value(suche)});
 }
 
 core::Satzstand PersonStand(const core::Gezeigt& gezeigt, const db::Database& marina, int64_t id) {

@@ -141,12 +141,15 @@ void BuchungsstandZeile(core::Listenstand& stand, const std::vector<db::Value>& 
 Listeninhalt ListeLesen(const db::Database& warteliste, const Liste& liste) {
   Listeninhalt inhalt;
   inhalt.gezeigt = Buchungsstand(liste);
-  // the rows and the copy of them from one state of the file
-  db::Lesesperre sperre(warteliste);
+  // the views show every column of their table in its order, and every row; the list keeps the
+  // waiting ones: the copy of them comes from the same read
+  inhalt.angezeigt = core::Gezeigt::Mitlesen(warteliste, liste.tabelle, QStringLiteral("ID"),
+                                             db::Bezeichner(Spaltenname(liste, 18)) + QStringLiteral(" IS NULL"));
   const bool mitLand = MitLand(liste);
   int nummer = 0;
   WartendeLesen(warteliste, liste, {}, [&](const std::vector<db::Value>& w) {
     BuchungsstandZeile(inhalt.gezeigt, w);
+    inhalt.angezeigt.Zeile(w);
     Listenzeile& z = inhalt.zeilen.emplace_back();
     for (int c = 1; c < kGridSpalten; ++c) {
       const int o = OrdinalVonSpalte(c);
@@ -161,9 +164,6 @@ Listeninhalt ListeLesen(const db::Database& warteliste, const Liste& liste) {
     z.zellen[0] = QString::number(++nummer);
   });
   inhalt.leereZeile = inhalt.zeilen.isEmpty() && liste.leereZeile;
-  // the views show every row of their table; the list keeps the waiting ones
-  inhalt.angezeigt = core::Gezeigt::Lesen(warteliste, liste.tabelle, QStringLiteral("ID"),
-                                          db::Bezeichner(Spaltenname(liste, 18)) + QStringLiteral(" IS NULL"));
   return inhalt;
 }
 

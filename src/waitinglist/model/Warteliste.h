@@ -45,8 +45,8 @@ struct Listeninhalt {
   // the same applicants by ID with the values the journal transfer posts from, taken from
   // this read: what the list shows, which the transfer posts or nothing (Uebertragung.h)
   core::Listenstand gezeigt;
-  // every column of the same applicants, read under the same read lock: what a change, a
-  // delete, an assignment or a move of one of them compares with
+  // every column of the same applicants, from the same read: what a change, a delete, an
+  // assignment or a move of one of them compares with
   core::Gezeigt angezeigt;
 };
 
@@ -60,7 +60,7 @@ void BuchungsstandZeile(core::Listenstand& stand, const std::vector<db::Value>& 
 
 // Reads the list's source anew (its view, list 4 its table) and keeps the waiting
 // applicants (no berth assigned), numbered 1, 2, ...; with every column of their rows as
-// read from the same state of the file.
+// that read gave them.
 Listeninhalt ListeLesen(const db::Database& warteliste, const Liste& liste);
 // The same rows as they come from the source, each as the table's values by ordinal, for
 // work that needs a few of their columns only: those in `ordinale` are read, the others are
