@@ -228,25 +228,19 @@ void DlgPersonenDaten::PersonenlisteLaden() {
   KopfzeileSetzen(Tabelle1, PersonKoepfe());
   zeilenPerson_.clear();
   zeilenFoto_.clear();
-  db::QueryDef q = core::P().dbMarina.QueryDefs(T("AbfPersNachName"));
-  for (int i = 0; i < q.ParameterCount(); ++i) q.setParameter(i, db::Value(Combo1->currentText()));
   int gefunden = 1;
   std::vector<PersonZeile> zeilen;
-  {
-    // the list and the copy of its persons from one state of the file
-    db::Lesesperre sperre(core::P().dbMarina);
-    gezeigt_ = core::Gezeigt();
-    for (db::Recordset rs = q.OpenRecordset(db::Art::Snapshot); !rs.Eof(); rs.MoveNext()) {
-      PersonZeile z;
-      z.id = rs(14).toLongLong();
-      for (int c = 0; c < 13; ++c) z.felder[static_cast<size_t>(c)] = Wert(rs(c));
-      if (lMerkPersonNr > 0 && z.id == lMerkPersonNr) gefunden = static_cast<int>(zeilen.size()) + 1;
-      zeilenPerson_.push_back(z.id);
-      zeilenFoto_.push_back(Wert(rs(13)));
-      zeilen.push_back(std::move(z));
-    }
-    gezeigt_ = PersonenGezeigt(core::P().dbMarina, Combo1->currentText());
-  }
+  // the list, and the copy of its persons from the same read
+  gezeigt_ = core::Gezeigt();
+  gezeigt_ = PersonenLesen(core::P().dbMarina, Combo1->currentText(), [&](const std::vector<db::Value>& rs) {
+    PersonZeile z;
+    z.id = rs[14].toLongLong();
+    for (size_t c = 0; c < 13; ++c) z.felder[c] = Wert(rs[c]);
+    if (lMerkPersonNr > 0 && z.id == lMerkPersonNr) gefunden = static_cast<int>(zeilen.size()) + 1;
+    zeilenPerson_.push_back(z.id);
+    zeilenFoto_.push_back(Wert(rs[13]));
+    zeilen.push_back(std::move(z));
+  });
   PersonenEintragen(Tabelle1, zeilen);
   if (lMerkPersonNr > 0) {
     ZeileMarkieren(Tabelle1, gefunden, 12);

@@ -44,11 +44,33 @@ int64_t PersonNeu(const db::Database& marina) {
 
 QStringList PersonSchreibspalten() { return PersonSpalten() + QStringList{T("Foto")}; }
 
-core::Gezeigt PersonenGezeigt(const db::Database& marina, const QString& suche) {
-  // the rows of the list's query AbfPersNachName, by its condition (a subquery of the query
-  // itself would sort the persons once more)
-  return core::Gezeigt::Lesen(marina, T("Person"), T("ID"),
-                              T("(IFNULL(?1, '') = '' OR %1)").arg(core::SuchtextBedingung(T("naMe"))), {db::Value(suche)});
+core::Gezeigt PersonenLesen(const db::Database& marina, const QString& suche,
+                            const std::function<void(const std::vector<db::Value>&)>& zeile) {
+  db::QueryDef q = marina.QueryDefs(T("AbfPersNachName"));
+  for (int i = 0; i < q.ParameterCount(); ++i) q.setParameter(i, db::Value(suche));
+  // the copy from the list's own read, which gives every column of the persons; the condition
+  // is the query's
+  core::Gezeigt g = core::Gezeigt::Mitlesen(marina, T("Person"), T("ID"),
+                                            T("(IFNULL(?1, '') = '' OR %1)").arg(core::SuchtextBedingung(T("naMe"))),
+                                            {db::Value(suche)});
+  db::Recordset rs = q.OpenRecordset(db::Art::Snapshot);
+  // where each column of the table stands in a row of the query
+  std::vector<int> stelle;
+  for (const QString& spalte : g.Stand().Spalten()) {
+    int i = 0;
+    while (i < rs.FieldCount() && rs.Fields(i).Name().compare(spalte, Qt::CaseInsensitive) != 0) ++i;
+    if (i == rs.FieldCount())
+      throw db::Fehler(QStringLiteral("Die Abfrage AbfPersNachName liefert das Feld %1 der Personen nicht.").arg(spalte));
+    stelle.push_back(i);
+  }
+  std::vector<db::Value> gelesen(static_cast<size_t>(rs.FieldCount())), werte(stelle.size());
+  for (; !rs.Eof(); rs.MoveNext()) {
+    for (int c = 0; c < rs.FieldCount(); ++c) gelesen[static_cast<size_t>(c)] = rs(c);
+    for (size_t c = 0; c < stelle.size(); ++c) werte[c] = gelesen[static_cast<size_t>(stelle[c])];
+    g.Zeile(werte);
+    if (zeile) zeile(gelesen);
+  }
+  return g;
 }
 
 core::Satzstand PersonStand(const core::Gezeigt& gezeigt, const db::Database& marina, int64_t id) {

@@ -30,9 +30,11 @@ enum class PersonErgebnis { Ok, NichtGefunden, HatSchluessel };
 
 // The columns the editor writes back: the 13 texts and Foto.
 QStringList PersonSchreibspalten();
-// Every column of the persons the editor's list shows for the search text `suche` (the rows of
-// AbfPersNachName), read where the list is filled, under its read lock.
-core::Gezeigt PersonenGezeigt(const db::Database& marina, const QString& suche);
+// The persons of the editor's list for the search text `suche` (the query AbfPersNachName: 0-12
+// the texts, 13 the photo, 14 the id), each row to `zeile`; returns every column of them as
+// this read gave them, which the list's delete and save compare with.
+core::Gezeigt PersonenLesen(const db::Database& marina, const QString& suche,
+                            const std::function<void(const std::vector<db::Value>&)>& zeile = {});
 // The copy of a person's row as the list showed it (`gezeigt`), for the conflict check of the
 // editor's save; one that remembers nothing for a person the list did not show.
 core::Satzstand PersonStand(const core::Gezeigt& gezeigt, const db::Database& marina, int64_t id);
@@ -45,7 +47,7 @@ PersonErgebnis PersonSpeichern(const db::Database& marina, int64_t id, const std
                                const QString& foto, core::Satzstand* stand = nullptr);
 
 // Deletes person `id` unless the person holds a key (counted inside the transaction), and only
-// as the list showed it (`gezeigt`, PersonenGezeigt of its fill): another workstation's change
+// as the list showed it (`gezeigt`, PersonenLesen of its fill): another workstation's change
 // of the person since throws db::Konflikt naming the person and the changed columns, a person
 // gone db::Geloescht naming it; nothing is deleted then.
 PersonErgebnis PersonLoeschen(const db::Database& marina, int64_t id, const core::Gezeigt& gezeigt);
