@@ -8,12 +8,16 @@
 //  - "Aktualisieren" of the cylinder-to-persons query with 50 selected door symbols and n = 200
 //    and 10 n = 2,000 persons (the walk over the drawing and the intersection), against one SQL
 //    intersection of the same persons into a vector (goal: 2 times);
+//  - the person editor's list of every person, n = 200 and 10 n = 2,000 (the list, the copy of
+//    its rows its delete and save compare with, the first person shown with its keys), against
+//    one plain query of the list's 15 columns into a vector (goal: 2 times);
 //  - the locking plan of n = 50 and 10 n = 500 cylinders and 256 key groups: its load
 //    (renumbering, the reads, the texts of the three grids) against plain reads and a plain
 //    array (goal: 3 times), the print's fill against the grids' fill and the colouring against
 //    filling a plain array; one mark set and cleared (one step, on the plan of 500 cylinders)
 //    against its plain statements (goal: 2 times).
 #include "core/model/Programm.h"
+#include "locking/DlgPersonenDaten.h"
 #include "locking/DlgSchliessplan.h"
 #include "locking/model/Schliessplan.h"
 #include "locking/model/Zylinderwahl.h"
@@ -180,11 +184,38 @@ void BM_AbfrageRoh(benchmark::State& state) {
   }
 }
 
+void BM_Personenliste(benchmark::State& state) {
+  const Umgebung& u = U(state);
+  locking::DlgPersonenDaten* e = locking::DlgPersonenDaten::Vorholen();
+  for (auto _ : state) {
+    e->PersonenlisteLaden();
+    benchmark::DoNotOptimize(e->Tabelle1->Rows());
+  }
+  const int zeilen = e->Tabelle1->Rows() - 1;
+  locking::DlgPersonenDaten::Entladen();
+  if (zeilen != u.personen) state.SkipWithError("wrong number of persons");
+}
+
+void BM_PersonenlisteRoh(benchmark::State& state) {
+  const Umgebung& u = U(state);
+  Roh roh(u);
+  for (auto _ : state) {
+    auto zeilen = roh.lesen(
+        "SELECT naMe, Vorname, \"Straße\", HNr, plZ, oRt, Tel_gesch, Tel_privat, FAX, Email, Firma, Abteilung, Bemerkungen, "
+        "Foto, ID FROM Person ORDER BY naMe, Vorname, ID",
+        {}, 15);
+    benchmark::DoNotOptimize(zeilen.data());
+    if (zeilen.size() != static_cast<size_t>(u.personen)) state.SkipWithError("wrong number of persons");
+  }
+}
+
 void Groessen(benchmark::internal::Benchmark* b) { BeiZweiGroessen(b, kN); }
 BENCHMARK(BM_History)->Apply(Groessen);
 BENCHMARK(BM_HistoryRoh)->Apply(Groessen);
 BENCHMARK(BM_Abfrage)->Apply(Groessen);
 BENCHMARK(BM_AbfrageRoh)->Apply(Groessen);
+BENCHMARK(BM_Personenliste)->Apply(Groessen);
+BENCHMARK(BM_PersonenlisteRoh)->Apply(Groessen);
 
 }  // namespace
 
@@ -393,6 +424,8 @@ int main(int argc, char** argv) {
       {PaarBei(zn, "history of 100 keys over 20,000 protocol rows / one SQL join", "BM_History", "BM_HistoryRoh", 2.0),
        PaarBei(zn, "cylinder query, 50 doors, 2,000 persons / one SQL intersection", "BM_Abfrage", "BM_AbfrageRoh",
                2.0),
+       PaarBei(zn, "person editor's list, 2,000 persons / one plain query", "BM_Personenliste", "BM_PersonenlisteRoh",
+               2.0),
        PaarBei(zp, "locking plan load 500 x 256 / plain reads and array", "BM_SchliessplanLaden", "BM_SchliessplanRoh",
                3.0),
        {"one toggle there and back / its plain statements", "BM_Umschalten", "BM_UmschaltenRoh", 2.0},
@@ -400,6 +433,7 @@ int main(int argc, char** argv) {
        PaarBei(zp, "colouring the matrix / filling a vector<int32_t>", "BM_Faerben", "BM_FaerbenRoh", 5.0),
        Wachstum("the history of 100 keys", "BM_History", kN, "BM_HistoryRoh"),
        Wachstum("the cylinder query", "BM_Abfrage", kN, "BM_AbfrageRoh"),
+       Wachstum("the person editor's list", "BM_Personenliste", kN, "BM_PersonenlisteRoh"),
        Wachstum("the locking plan load", "BM_SchliessplanLaden", kPlanN, "BM_SchliessplanRoh"),
        Wachstum("the load's fill of the grids", "BM_GitterFuellen", kPlanN),
        Wachstum("the matrix print's fill", "BM_DruckFuellen", kPlanN, "BM_GitterFuellen"),

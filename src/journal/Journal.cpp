@@ -355,7 +355,15 @@ int Journal::Fuellen(bool nachLaden) {
   Grid10->SpeicherLoesen();
   Grid1->Clear();
   gefaerbt_ = false;
-  grid::GridDaten zellen = JournalZellen(vrsg, Spaltentitel(nachLaden));
+  grid::GridDaten zellen;
+  {
+    // the list and the copy of its open entries, which their deletes compare with, from one
+    // state of the file
+    db::Lesesperre sperre(vrsg);
+    offen_ = core::Gezeigt();
+    zellen = JournalZellen(vrsg, Spaltentitel(nachLaden));
+    offen_ = OffeneEintraegeGezeigt(vrsg);
+  }
   const int anzahl = zellen.Rows() - 1;
   Grid1->setRedraw(false);
   Grid1->setCols(kGridSpalten);
@@ -732,6 +740,23 @@ void Journal::Command2_Click() {
   Actu1();
 }
 
+void Journal::OffenenEintragLoeschen(qint64 nr) {
+  if (ui::MsgBox(QStringLiteral("Wollen Sie den Datendatz wirklich Löschen?"), ui::vbYesNo, QStringLiteral("Hinweis")) !=
+      ui::vbYes)
+    return;
+  auto neuFuellen = [this] {
+    Actu1();
+    Check20->setChecked(false);
+    Check20->setChecked(true);
+  };
+  // the entry as the list's fill showed it, or nothing
+  Loeschergebnis e = Loeschergebnis::Geloescht;
+  if (!core::WieGezeigt([&] { e = EintragLoeschen(VrsgOeffnen(core::P().sDatenverzeichnis), nr, offen_); }, neuFuellen))
+    return;
+  if (e != Loeschergebnis::Geloescht) ui::MsgBox(LoeschMeldung(e), ui::vbExclamation);
+  core::AktionAusfuehren(neuFuellen);
+}
+
 void JournalRegistrieren() {
   auto& d = core::P().dienste;
   d.registrieren(core::einstieg::Journal, [] { Journal::Vorholen(); });
@@ -773,24 +798,7 @@ void JournalRegistrieren() {
     if (!Journal::Geladen()) return;
     Journal* j = Journal::Instanz();
     if (j->Text14->text().isEmpty()) return;
-    const qint64 nr = j->Text14->text().toLongLong();
-    // the entry as the list shows it while the question stands
-    core::Gezeigt gezeigt;
-    if (!core::AktionAusfuehren([&] { gezeigt = EintragGezeigt(VrsgOeffnen(core::P().sDatenverzeichnis), nr); })) return;
-    if (ui::MsgBox(QStringLiteral("Wollen Sie den Datendatz wirklich Löschen?"), ui::vbYesNo, QStringLiteral("Hinweis")) !=
-        ui::vbYes)
-      return;
-    core::AktionAusfuehren([j, nr, &gezeigt] {
-      try {
-        const Loeschergebnis e = EintragLoeschen(VrsgOeffnen(core::P().sDatenverzeichnis), nr, &gezeigt);
-        if (e != Loeschergebnis::Geloescht) ui::MsgBox(LoeschMeldung(e), ui::vbExclamation);
-      } catch (const db::Konflikt& k) {
-        core::GeaendertMelden(k.meldung());
-      }
-      j->Actu1();
-      j->Check20->setChecked(false);
-      j->Check20->setChecked(true);
-    });
+    j->OffenenEintragLoeschen(j->Text14->text().toLongLong());
   });
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/Fenster.h"
 #include "core/Mausrad.h"
+#include "core/model/Gezeigt.h"
 #include "journal/model/Abrechnungseinstellungen.h"
 
 #include <QDialog>
@@ -62,6 +63,9 @@ class Journal : public QDialog, public core::EinzelFenster<Journal>, public core
   void Grid10_MouseDown(int button, int zeile);
   // Makes the pressed row the entry a right-button menu acts on; false outside the rows.
   bool MenueZeile(grid::FlexGrid* g, int zeile);
+  // "markierten Datensatz Löschen": the entry `nr` of the open entries, asked first; one
+  // changed or deleted elsewhere since the fill is refused and the lists filled anew.
+  void OffenenEintragLoeschen(qint64 nr);
   void Grid6_Click(int zeile, int spalte);
   void NeueRechnungOeffnen();  // "Neue Rechnung Erstellen"
 
@@ -119,6 +123,8 @@ class Journal : public QDialog, public core::EinzelFenster<Journal>, public core
   void Zusammenstellung(const std::array<double, 10>& summen, double gesamt);
 
   Kontonummern konten_;
+  // every column of the open entries, read with Grid1's fill from the same state of the file
+  core::Gezeigt offen_;
   // Grid1's open entries are red since its last fill (sorts move the colours with the rows).
   bool gefaerbt_ = false;
 };

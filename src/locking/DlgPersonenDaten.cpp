@@ -228,19 +228,19 @@ void DlgPersonenDaten::PersonenlisteLaden() {
   KopfzeileSetzen(Tabelle1, PersonKoepfe());
   zeilenPerson_.clear();
   zeilenFoto_.clear();
-  db::QueryDef q = core::P().dbMarina.QueryDefs(T("AbfPersNachName"));
-  for (int i = 0; i < q.ParameterCount(); ++i) q.setParameter(i, db::Value(Combo1->currentText()));
   int gefunden = 1;
   std::vector<PersonZeile> zeilen;
-  for (db::Recordset rs = q.OpenRecordset(db::Art::Snapshot); !rs.Eof(); rs.MoveNext()) {
+  // the list, and the copy of its persons from the same read
+  gezeigt_ = core::Gezeigt();
+  gezeigt_ = PersonenLesen(core::P().dbMarina, Combo1->currentText(), [&](const std::vector<db::Value>& rs) {
     PersonZeile z;
-    z.id = rs(14).toLongLong();
-    for (int c = 0; c < 13; ++c) z.felder[static_cast<size_t>(c)] = Wert(rs(c));
+    z.id = rs[14].toLongLong();
+    for (size_t c = 0; c < 13; ++c) z.felder[c] = Wert(rs[c]);
     if (lMerkPersonNr > 0 && z.id == lMerkPersonNr) gefunden = static_cast<int>(zeilen.size()) + 1;
     zeilenPerson_.push_back(z.id);
-    zeilenFoto_.push_back(Wert(rs(13)));
+    zeilenFoto_.push_back(Wert(rs[13]));
     zeilen.push_back(std::move(z));
-  }
+  });
   PersonenEintragen(Tabelle1, zeilen);
   if (lMerkPersonNr > 0) {
     ZeileMarkieren(Tabelle1, gefunden, 12);
@@ -266,7 +266,8 @@ void DlgPersonenDaten::PersonAnzeigen() {
   }
   for (int c = 0; c < 13; ++c) Text[static_cast<size_t>(c)]->setText(Tabelle1->TextMatrix(r, c));
   angezeigt_ = zeilenPerson_[i];
-  stand_ = PersonStand(core::P().dbMarina, angezeigt_);
+  // the person as the list's fill showed it, not as stored at the click
+  stand_ = PersonStand(gezeigt_, core::P().dbMarina, angezeigt_);
   sFotoPfad = zeilenFoto_[i];
   FotoZeigen(sFotoPfad);
   core::P().lPersonNr = static_cast<int32_t>(angezeigt_);
@@ -362,16 +363,20 @@ void DlgPersonenDaten::PersonLoeschen() {
   auto& p = core::P();
   if (!p.Berechtigung[1]) return core::KeineBerechtigung();
   if (ui::MsgBox(T("Sind sie sicher?"), ui::vbYesNo, T("Sicherheitsabfrage")) != ui::vbYes) return;
+  // the person as the list's fill showed it, or nothing: changed or deleted elsewhere since,
+  // it is said so and the list shows what is stored now
+  auto neuFuellen = [this] {
+    lMerkPersonNr = angezeigt_;
+    PersonenlisteLaden();
+  };
   PersonErgebnis ergebnis = PersonErgebnis::Ok;
-  try {
-    ergebnis = locking::PersonLoeschen(p.dbMarina, angezeigt_, &stand_);
-  } catch (const db::Konflikt& k) {
-    // changed elsewhere since it was shown: nothing deleted, the window keeps what it shows
-    core::GeaendertMelden(k.meldung());
+  if (!core::WieGezeigt([&] { ergebnis = locking::PersonLoeschen(p.dbMarina, angezeigt_, gezeigt_); }, neuFuellen))
     return;
-  }
   switch (ergebnis) {
-    case PersonErgebnis::NichtGefunden: ui::MsgBox(T("Datensatz nicht gefunden! (fehler)")); return;
+    case PersonErgebnis::NichtGefunden:
+      ui::MsgBox(T("Datensatz nicht gefunden! (fehler)"));
+      neuFuellen();
+      return;
     case PersonErgebnis::HatSchluessel: ui::MsgBox(T("Bitte zuerst Schlüssel entfernen!")); return;
     case PersonErgebnis::Ok: break;
   }

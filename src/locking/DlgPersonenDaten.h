@@ -6,6 +6,7 @@
 // the key ids held with the key grid's rows, never on where a shared cursor stands.
 #pragma once
 
+#include "core/model/Gezeigt.h"
 #include "core/model/Satzstand.h"
 #include "core/Fenster.h"
 #include "locking/model/Schluessel.h"
@@ -94,7 +95,10 @@ class DlgPersonenDaten : public QDialog, public core::EinzelFenster<DlgPersonenD
   std::vector<GehaltenerSchluessel> schluessel_;
   int64_t lMerkPersonNr = 0;
   int64_t angezeigt_ = 0;
-  // The shown person's row as it was shown: the save refuses another workstation's change since.
+  // Every column of the persons of the list's last fill: what the delete compares with.
+  core::Gezeigt gezeigt_;
+  // The shown person's row as the list showed it: the save refuses another workstation's change
+  // since the fill.
   core::Satzstand stand_;
   QString sFotoPfad;
   bool laedt_ = false;

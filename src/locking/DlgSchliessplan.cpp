@@ -287,6 +287,7 @@ void DlgSchliessplan::DBneuEinlesen() {
 }
 
 void DlgSchliessplan::SPZylAktualisieren(int64_t zylinderId) {
+  SchliessplanDaten vorher = std::move(daten_);
   daten_ = SchliessplanLesen(core::P().dbMarina);
   const auto it = std::find_if(daten_.zylinder.begin(), daten_.zylinder.end(), [&](const PlanZylinder& z) { return z.id == zylinderId; });
   // a new cylinder or another order: the whole plan
@@ -295,9 +296,14 @@ void DlgSchliessplan::SPZylAktualisieren(int64_t zylinderId) {
     return DBneuEinlesen();
   const int r = static_cast<int>(it - daten_.zylinder.begin());
   for (int c = 0; c < 9; ++c) Cell2->SetCellText(c, r, it->felder[static_cast<size_t>(c)]);
+  // shown anew: this cylinder's row; every other row and group as before
+  daten_.zylinderGezeigt = daten_.zylinderGezeigt.Teil({db::Value(static_cast<qint64>(zylinderId))});
+  daten_.zylinderGezeigt.Aufnehmen(vorher.zylinderGezeigt);
+  daten_.gruppenGezeigt = std::move(vorher.gruppenGezeigt);
 }
 
 void DlgSchliessplan::SPKeyAktualisieren(int64_t gruppeId) {
+  SchliessplanDaten vorher = std::move(daten_);
   daten_ = SchliessplanLesen(core::P().dbMarina);
   const auto it = std::find_if(daten_.gruppen.begin(), daten_.gruppen.end(), [&](const PlanGruppe& g) { return g.id == gruppeId; });
   if (it == daten_.gruppen.end() || daten_.gruppen.size() != lGruppenID.size() ||
@@ -305,6 +311,10 @@ void DlgSchliessplan::SPKeyAktualisieren(int64_t gruppeId) {
     return DBneuEinlesen();
   const int c = static_cast<int>(it - daten_.gruppen.begin());
   for (int r = 0; r < 4; ++r) Cell3->SetCellText(c, r, it->felder[static_cast<size_t>(r)]);
+  // shown anew: this group's column; every other group and cylinder as before
+  daten_.gruppenGezeigt = daten_.gruppenGezeigt.Teil({db::Value(static_cast<qint64>(gruppeId))});
+  daten_.gruppenGezeigt.Aufnehmen(vorher.gruppenGezeigt);
+  daten_.zylinderGezeigt = std::move(vorher.zylinderGezeigt);
 }
 
 void DlgSchliessplan::ZelleUmschalten(int spalte, int zeile) {
@@ -375,23 +385,14 @@ void DlgSchliessplan::GruppeBearbeiten() {
   DlgKeyDef::Zeigen(GruppeIdAn(lMenueSpalte), lMenueZeile);
 }
 
-core::Gezeigt DlgSchliessplan::LoeschStand(bool gruppe) const {
-  const int64_t id = gruppe ? GruppeIdAn(lMenueSpalte) : ZylinderIdAn(lMenueZeile);
-  return id == 0 ? core::Gezeigt() : locking::LoeschStand(core::P().dbMarina, gruppe, id);
-}
+void DlgSchliessplan::ZylinderLoeschen(bool positionBehalten) { LoeschenAusfuehren(false, positionBehalten); }
+void DlgSchliessplan::GruppeLoeschen(bool positionBehalten) { LoeschenAusfuehren(true, positionBehalten); }
 
-void DlgSchliessplan::ZylinderLoeschen(bool positionBehalten, const core::Gezeigt* gezeigt) {
-  LoeschenAusfuehren(false, positionBehalten, gezeigt);
-}
-void DlgSchliessplan::GruppeLoeschen(bool positionBehalten, const core::Gezeigt* gezeigt) {
-  LoeschenAusfuehren(true, positionBehalten, gezeigt);
-}
-
-void DlgSchliessplan::LoeschenAusfuehren(bool gruppe, bool positionBehalten, const core::Gezeigt* gezeigt) {
+void DlgSchliessplan::LoeschenAusfuehren(bool gruppe, bool positionBehalten) {
   const int64_t id = gruppe ? GruppeIdAn(lMenueSpalte) : ZylinderIdAn(lMenueZeile);
   if (id == 0) return;  // nothing at the clicked place
   auto& p = core::P();
-  LoeschErgebnis ergebnis;
+  LoeschErgebnis ergebnis = LoeschErgebnis::Fehlt;
   Tuersymbol symbol;
   {
     WarteFensterSchliessen warte;
@@ -401,15 +402,16 @@ void DlgSchliessplan::LoeschenAusfuehren(bool gruppe, bool positionBehalten, con
       core::WarteFensterZeigen(positionBehalten ? T("Zylinder wird gelöscht und Datenbank wird gereinigt")
                                                 : T("Zylinder wird gelöscht und Datenbank wird neu gereiht"));
     core::Progress(10);
-    try {
-      ergebnis = gruppe ? locking::GruppeLoeschen(p.dbMarina, id, positionBehalten, gezeigt)
-                        : locking::ZylinderLoeschen(p.dbMarina, id, positionBehalten, &symbol, gezeigt);
-    } catch (const db::Konflikt& k) {
-      // changed elsewhere since the plan showed it: nothing deleted; the plan shows what is stored
-      core::GeaendertMelden(k.meldung());
-      DBneuEinlesen();
+    // the row as the plan's fill showed it, or nothing: changed elsewhere since, it is said so
+    // and the plan shows what is stored
+    if (!core::WieGezeigt(
+            [&] {
+              ergebnis = gruppe ? locking::GruppeLoeschen(p.dbMarina, id, positionBehalten, daten_.gruppenGezeigt)
+                                : locking::ZylinderLoeschen(p.dbMarina, id, positionBehalten, &symbol,
+                                                            daten_.zylinderGezeigt);
+            },
+            [this] { DBneuEinlesen(); }))
       return;
-    }
     if (ergebnis == LoeschErgebnis::Geloescht) {
       core::Progress(40);
       if (!gruppe) TuersymbolEntfernen(symbol);

@@ -77,11 +77,10 @@ class DlgSchliessplan : public QDialog, public core::EinzelFenster<DlgSchliesspl
   // The context menus' actions on the cell noted at the last right click.
   void ZylinderBearbeiten();
   void GruppeBearbeiten();
-  // The cylinder (gruppe: the key group) at the cell of the menu as the plan shows it, taken
-  // before the delete's question; the delete then takes it only as it was.
-  core::Gezeigt LoeschStand(bool gruppe) const;
-  void ZylinderLoeschen(bool positionBehalten, const core::Gezeigt* gezeigt = nullptr);
-  void GruppeLoeschen(bool positionBehalten, const core::Gezeigt* gezeigt = nullptr);
+  // The cylinder (the key group) at the cell of the menu, deleted only as the plan's last fill
+  // showed it; one changed or deleted elsewhere since is refused and the plan read anew.
+  void ZylinderLoeschen(bool positionBehalten);
+  void GruppeLoeschen(bool positionBehalten);
   // The cell the last context menu was opened on (-1, -1 after load).
   void MenueZelleSetzen(int spalte, int zeile) {
     lMenueSpalte = spalte;
@@ -124,7 +123,7 @@ class DlgSchliessplan : public QDialog, public core::EinzelFenster<DlgSchliesspl
   void Fokus(grid::CellGrid* g);
   double ClientTwipsBreite() const;
   double ClientTwipsHoehe() const;
-  void LoeschenAusfuehren(bool gruppe, bool positionBehalten, const core::Gezeigt* gezeigt);
+  void LoeschenAusfuehren(bool gruppe, bool positionBehalten);
 
   SchliessplanDaten daten_;
   std::vector<int64_t> iZylinderID;  // row -> cylinder id

@@ -2,6 +2,7 @@
 
 #include "berth/model/Stammdaten.h"
 #include "core/Aktion.h"
+#include "core/Meldungen.h"
 #include "core/model/Programm.h"
 
 #include <QGridLayout>
@@ -48,7 +49,15 @@ void Katalogspalte::Hinzufuegen() {
 void Katalogspalte::Loeschen() {
   QListWidgetItem* e = liste_->currentItem();
   if (!e || !e->isSelected()) return;
-  berth::RaumbezeichnungLoeschen(*rs_, e->text());
+  // the entry as the list shows it, or nothing: one changed or deleted elsewhere since is said
+  // so, and the list shows what is stored now
+  if (!berth::RaumbezeichnungLoeschen(*rs_, e->text())) {
+    core::GeaendertMelden(T("Der Eintrag „%1“ wurde inzwischen an einem anderen Arbeitsplatz geändert oder gelöscht; "
+                            "es wurde nichts gelöscht.")
+                              .arg(e->text()));
+    Laden();
+    return;
+  }
   delete e;
 }
 

@@ -88,19 +88,17 @@ void AmSchliessplan(F f) {
   if (DlgSchliessplan::Geladen()) f(DlgSchliessplan::Instanz());
 }
 
-// "löschen" of a cylinder's or key group's menu on the locking plan: the row as the plan shows
-// it while the question stands is the row deleted, or nothing.
+// "löschen" of a cylinder's or key group's menu on the locking plan: the row as the plan's fill
+// showed it is the row deleted, or nothing.
 void SchliessplanLoeschen(bool gruppe, bool positionBehalten) {
-  core::Gezeigt gezeigt;
-  AmSchliessplan([&](DlgSchliessplan* w) { gezeigt = w->LoeschStand(gruppe); });
   if (!Sicherheitsabfrage(gruppe ? T("Wollen Sie diese Schlüsselgruppe wirklich löschen?")
                                  : T("Wollen Sie diesen Zylinder wirklich löschen?")))
     return;
   AmSchliessplan([&](DlgSchliessplan* w) {
     if (gruppe)
-      w->GruppeLoeschen(positionBehalten, &gezeigt);
+      w->GruppeLoeschen(positionBehalten);
     else
-      w->ZylinderLoeschen(positionBehalten, &gezeigt);
+      w->ZylinderLoeschen(positionBehalten);
   });
 }
 

@@ -174,7 +174,8 @@ Listenfenster::Listenfenster(const Listensatz& satz, const Fensterbild& bild, in
       liegeplatzId_(liegeplatzId),
       teile_(static_cast<size_t>(bild.listen)),
       staende_(static_cast<size_t>(bild.listen)),
-      gezeigt_(static_cast<size_t>(bild.listen)) {}
+      gezeigt_(static_cast<size_t>(bild.listen)),
+      angezeigt_(static_cast<size_t>(bild.listen)) {}
 
 const db::Database& ListenDatenbank(const Listensatz& satz) {
   return satz.datenbank == QStringLiteral("wartelisteT.mdb") ? core::P().dbWartelisteT : core::P().dbWarteliste;
@@ -397,6 +398,7 @@ void Listenfenster::ListeFuellen(int n) {
   Listeninhalt inhalt = ListeLesen(datenbank(), satz_.liste(n));
   ListeInGrid(teil(n).grid, inhalt, bild_.koepfe(satz_.liste(n)));
   gezeigt_[static_cast<size_t>(n - 1)] = std::move(inhalt.gezeigt);
+  angezeigt_[static_cast<size_t>(n - 1)] = std::move(inhalt.angezeigt);
   Breiter();
 }
 
@@ -463,7 +465,8 @@ void Listenfenster::ZeileUebernehmen(int n, int zeile) {
   t.nameKopie->setText(zelle(4));
   if (zelle(kSpalteAchtung) == QStringLiteral("X")) t.achtung->setChecked(true);
   const qint64 id = zelle(kSpalteId).toLongLong();
-  staende_[static_cast<size_t>(n - 1)] = id ? AenderungsStand(datenbank(), satz_.liste(n), id) : core::Satzstand();
+  // the row as the fill showed it, not as stored at the click
+  staende_[static_cast<size_t>(n - 1)] = AenderungsStand(angezeigt(n), datenbank(), satz_.liste(n), id);
   // the empty row of a list takes the shared remembered row too, with no entry
   auswahl_.Klick(n, id, zelle(1), zelle(4));
 }
@@ -497,6 +500,16 @@ Angaben Listenfenster::PanelAngaben(int n) const {
   return a;
 }
 
+bool Listenfenster::PanelSchreiben(int n, qint64 id, const std::function<void()>& schreiben) {
+  try {
+    schreiben();
+  } catch (const db::Konflikt& k) {
+    if (core::KonfliktMelden(k.meldung())) GespeichertZeigen(n, id);
+    return false;
+  }
+  return true;
+}
+
 void Listenfenster::DatenAendern(int n) {
   const std::optional<qint64> id = auswahl_.FuerAenderung(n);
   if (!id || *id == 0) {
@@ -504,20 +517,15 @@ void Listenfenster::DatenAendern(int n) {
     return;
   }
   // a row deleted elsewhere meanwhile: the boundary says so, nothing is written and the panel
-  // keeps the entries (no refill)
-  bool konflikt = false;
+  // keeps the entries (no refill); one changed or given a berth since the list's fill: the
+  // panel keeps the entries unless the user asks for the stored values
+  bool geschrieben = false;
   const bool ok = core::AktionAusfuehren([&] {
-    try {
+    geschrieben = PanelSchreiben(n, *id, [&] {
       Aendern(datenbank(), satz_.liste(n), *id, PanelAngaben(n), &staende_[static_cast<size_t>(n - 1)]);
-    } catch (const db::Konflikt& k) {
-      // another workstation changed the entry since the click: nothing written; the panel
-      // keeps the entries unless the user asks for the stored values: the list refilled and
-      // the entry's row shown in the panel as a click shows it
-      konflikt = true;
-      if (core::KonfliktMelden(k.meldung())) GespeichertZeigen(n, *id);
-    }
+    });
   });
-  if (ok && !konflikt) ListeFuellen(n);
+  if (ok && geschrieben) ListeFuellen(n);
 }
 
 void Listenfenster::Loeschen(int n) {
@@ -527,18 +535,10 @@ void Listenfenster::Loeschen(int n) {
     return;
   }
   if (ui::MsgBox(QStringLiteral("Sind Sie Sicher?"), ui::vbYesNo, QStringLiteral("Hinweis")) != ui::vbYes) return;
-  // deleted or changed elsewhere since the click: said so and nothing is deleted; the panel
-  // and the selection stay
-  bool geaendert = false;
-  if (!core::AktionAusfuehren([&] {
-        try {
-          waitinglist::Loeschen(datenbank(), satz_.liste(n), *id, &staende_[static_cast<size_t>(n - 1)]);
-        } catch (const db::Konflikt& k) {
-          geaendert = true;
-          core::GeaendertMelden(k.meldung());
-        }
-      }) ||
-      geaendert)
+  // the applicant as the list's fill showed him, or nothing: deleted, changed or given a berth
+  // elsewhere since, it is said so and the list shows what is stored now
+  if (!core::WieGezeigt([&] { waitinglist::Loeschen(datenbank(), satz_.liste(n), *id, angezeigt(n)); },
+                        [&] { GespeichertZeigen(n, *id); }))
     return;
   auswahl_.Vergessen(n);
   ListeFuellen(n);

@@ -6,6 +6,7 @@
 // are two such descriptions on their list sets.
 #pragma once
 
+#include "core/model/Gezeigt.h"
 #include "core/model/Satzstand.h"
 #include "core/Mausrad.h"
 #include "waitinglist/model/Auswahl.h"
@@ -182,8 +183,15 @@ class Listenfenster : public QDialog, public core::MausradFenster {
   // key, the state the change check compares with and the remembered row.
   void ZeileUebernehmen(int n, int zeile);
   // List n refilled and the entry `id` shown in its panel as stored now (after a conflict,
-  // when the user asks for the stored values).
+  // when the user asks for the stored values, and after a refused delete).
   void GespeichertZeigen(int n, qint64 id);
+  // A write of the panel's entry `id` of list n (a change, an assignment, a move) that
+  // another workstation's change since the list's fill refused: nothing written; the panel
+  // keeps the entries unless the user asks for the stored values (GespeichertZeigen). False
+  // when it was refused.
+  bool PanelSchreiben(int n, qint64 id, const std::function<void()>& schreiben);
+  // Each list's applicants as its last fill showed them (Listeninhalt::angezeigt).
+  const core::Gezeigt& angezeigt(int n) const { return angezeigt_.at(static_cast<size_t>(n - 1)); }
   // Row `zeile`'s mark switched (column 0 in the list's mark colour or back).
   void MarkeUmschalten(int n, int zeile);
   const db::Database& datenbank() const { return ListenDatenbank(satz_); }
@@ -193,11 +201,12 @@ class Listenfenster : public QDialog, public core::MausradFenster {
   const Fensterbild& bild_;
   int64_t liegeplatzId_ = 0;
   std::vector<Listenteil> teile_;
-  // Each list's clicked entry as the click showed it: "Daten Ändern" refuses another
+  // Each list's clicked entry as the list's fill showed it: "Daten Ändern" refuses another
   // workstation's change since.
   std::vector<core::Satzstand> staende_;
   // Each list's waiting applicants as its last fill showed them (Listeninhalt::gezeigt).
   std::vector<core::Listenstand> gezeigt_;
+  std::vector<core::Gezeigt> angezeigt_;
   Auswahl auswahl_;
 
  private:

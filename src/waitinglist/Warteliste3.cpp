@@ -174,7 +174,7 @@ void Warteliste3::Pruefen(int n) {
 
 void Warteliste3::Zuweisen(int n) {
   const std::optional<GewaehlteZeile> z = auswahl_.FuerZuweisung(n);
-  const Umzug u{liegeplatzId_, z ? z->id : 0, PanelAngaben(n)};
+  const Umzug u{liegeplatzId_, z ? z->id : 0, PanelAngaben(n), &angezeigt(n)};
   Umzugspruefung pr;
   if (!core::AktionAusfuehren([&] { pr = UmzugPruefen(core::P().dbMarina, core::P().dbWarteliste, satz_.liste(n), u); }))
     return;
@@ -184,7 +184,14 @@ void Warteliste3::Zuweisen(int n) {
   }
   if (ui::MsgBox(pr.frage, ui::vbYesNo, QStringLiteral("Hinweis")) != ui::vbYes) return;
   const QDate heute = QDate::currentDate();
-  const QString fehler = Umziehen(satz_.liste(n), u, pr, heute);
+  QString fehler;
+  // the entry as the list showed it: one changed elsewhere since (its present berth above all)
+  // moves nobody
+  bool geschrieben = false;
+  if (!core::AktionAusfuehren(
+          [&] { geschrieben = PanelSchreiben(n, u.eintragId, [&] { fehler = Umziehen(satz_.liste(n), u, pr, heute); }); }) ||
+      !geschrieben)
+    return;
   if (!fehler.isEmpty()) {
     ui::MsgBox(fehler, ui::vbOKOnly);
     return;

@@ -168,11 +168,15 @@ void Wartelistenfenster::Zuweisen(int n) {
     return;
   }
   QString meldung;
+  bool geschrieben = false;
+  // the applicant as the list showed him: one changed elsewhere since gets no berth
   const bool ok = core::AktionAusfuehren([&] {
-    meldung = waitinglist::Zuweisen(core::P().dbMarina, core::P().sDatenverzeichnis, satz_, satz_.liste(n),
-                                    {liegeplatzId_, z->id, PanelAngaben(n), QDate::currentDate()});
+    geschrieben = PanelSchreiben(n, z->id, [&] {
+      meldung = waitinglist::Zuweisen(core::P().dbMarina, core::P().sDatenverzeichnis, satz_, satz_.liste(n),
+                                      {liegeplatzId_, z->id, PanelAngaben(n), QDate::currentDate(), &angezeigt(n)});
+    });
   });
-  if (!ok) return;
+  if (!ok || !geschrieben) return;
   if (!meldung.isEmpty()) {
     ui::MsgBox(meldung, ui::vbOKOnly);
     return;

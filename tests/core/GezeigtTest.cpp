@@ -134,33 +134,39 @@ TEST_F(GezeigtTest, ZeilenMehrererAnzeigenUndEinTeil) {
   EXPECT_EQ(a.neu.front().toLongLong(), 3);
 }
 
-// A fill that reads every column itself takes the copy from its own read: the rows it is given
-// are the table's columns in order, and the copy checks as one read apart would.
-TEST_F(GezeigtTest, DieKopieAusDemLesenDerListe) {
-  QStringList namen;
-  const Gezeigt liste = Gezeigt::Mitlesen(d, QStringLiteral("Eintrag"), QStringLiteral("ID"), QStringLiteral("Offen IS NULL"),
-                                          {}, 3, [&](std::span<const db::Value> z) {
-                                            ASSERT_EQ(z.size(), 4u);
-                                            namen << z[1].toString();
-                                          });
-  EXPECT_EQ(namen, (QStringList{QStringLiteral("Muster"), QStringLiteral("Beispiel"), QStringLiteral("Dritter")}));
-  ASSERT_EQ(liste.Anzahl(), 3);
-  EXPECT_EQ(liste.Wert(db::Value(qint64(2)), QStringLiteral("Betrag")).toDouble(), 20.0);
-  AndererArbeitsplatz(pfad).Ausfuehren(QStringLiteral("UPDATE Eintrag SET Betrag = 80 WHERE ID = 2"));
-  EXPECT_NO_THROW(liste.Pruefen(d, db::Value(qint64(1)), QStringLiteral("Buchung 1")));
-  EXPECT_THROW(liste.Pruefen(d, db::Value(qint64(2)), QStringLiteral("Buchung 2")), db::Konflikt);
-  EXPECT_EQ(liste.Abweichung(d, core::Listenstand::Umfang::Genau).geaendert.size(), 1);
+// The copy taken from the fill's own read is the one a read of its own gives; a read whose rows
+// are not the table's is refused. Through another connection that has the file attached, the
+// check of a row reads it there.
+TEST_F(GezeigtTest, AusDerEigenenLesungUndUeberEineAngehaengteDatei) {
+  Gezeigt mit = Gezeigt::Mitlesen(d, QStringLiteral("Eintrag"), QStringLiteral("ID"), QStringLiteral("Offen IS NULL"));
+  d.Lesen(QStringLiteral("SELECT * FROM Eintrag ORDER BY Name"), {}, [&](const std::vector<db::Value>& z) { mit.Zeile(z); });
+  const Gezeigt liste = Liste();
+  ASSERT_EQ(mit.Anzahl(), liste.Anzahl());
+  for (const db::Value& k : liste.Stand().Schluesselliste())
+    for (const QString& spalte : liste.Stand().Spalten()) EXPECT_EQ(mit.Wert(k, spalte), liste.Wert(k, spalte)) << spalte.toStdString();
+  EXPECT_TRUE(mit.Abweichung(d, core::Listenstand::Umfang::Genau).Leer());
+  EXPECT_THROW(mit.Zeile(std::vector<db::Value>{db::Value(qint64(4)), db::Value(QStringLiteral("Kurz"))}), db::Fehler);
+
+  QTemporaryDir anderer;
+  db::Database haupt = db::Database::Open(anderer.filePath(QStringLiteral("haupt.mdb")), KleinesSchema());
+  haupt.Attach(pfad, QStringLiteral("liste"));
+  const Gezeigt dort = mit.Angehaengt(QStringLiteral("liste"));
+  EXPECT_NO_THROW(dort.Pruefen(haupt, db::Value(qint64(2)), QStringLiteral("Buchung 2")));
+  AndererArbeitsplatz(pfad).Ausfuehren(QStringLiteral("UPDATE Eintrag SET Name = 'Neu' WHERE ID = 2"));
+  EXPECT_THROW(dort.Pruefen(haupt, db::Value(qint64(2)), QStringLiteral("Buchung 2")), db::Konflikt);
+  haupt.Detach(QStringLiteral("liste"));
+  haupt.Close();
 }
 
 // Rows a list read from a file's own connection, checked inside a transaction of another
 // connection the file is attached to (one transaction over both files).
-TEST_F(GezeigtTest, UnterDemNamenEinerAngehaengtenDatei) {
+TEST_F(GezeigtTest, LoeschenUeberEineAngehaengteDatei) {
   const Gezeigt liste = Liste();
   db::Schema leer(QStringLiteral("gezeigttest2"), 1);
   leer.tabelle(QStringLiteral("Anderes"), {Spalte::Counter(QStringLiteral("ID"))});
   db::Database haupt = db::Database::Open(dir.filePath(QStringLiteral("haupt.mdb")), leer);
   haupt.Attach(pfad, QStringLiteral("eintr"));
-  const Gezeigt angehaengt = liste.Unter(QStringLiteral("eintr.Eintrag"));
+  const Gezeigt angehaengt = liste.Angehaengt(QStringLiteral("eintr"));
   EXPECT_EQ(angehaengt.Tabelle(), QStringLiteral("eintr.Eintrag"));
   EXPECT_EQ(liste.Tabelle(), QStringLiteral("Eintrag"));
   AndererArbeitsplatz(pfad).Ausfuehren(QStringLiteral("UPDATE Eintrag SET Betrag = 80 WHERE ID = 2"));

@@ -250,11 +250,18 @@ TEST(Eintrag, LoeschenNurOffenUndGibtDieQuelleFrei) {
   exportiert.exportiert = true;
   exportiert.quelle = u"Test:2"_s;
   const qint64 fertig = j.buchen(exportiert);
-  EXPECT_EQ(journal::EintragLoeschen(j.vrsg, fertig), journal::Loeschergebnis::BereitsUebertragen);
+  const core::Gezeigt gezeigt = journal::OffeneEintraegeGezeigt(j.vrsg);
+  EXPECT_EQ(journal::EintragLoeschen(j.vrsg, fertig, gezeigt), journal::Loeschergebnis::BereitsUebertragen);
   EXPECT_EQ(journal::LoeschMeldung(journal::Loeschergebnis::BereitsUebertragen),
             u"Die Buchung wurde bereits an VRSG übertragen und kann nicht gelöscht werden."_s);
-  EXPECT_EQ(journal::EintragLoeschen(j.vrsg, offen), journal::Loeschergebnis::Geloescht);
-  EXPECT_EQ(journal::EintragLoeschen(j.vrsg, offen), journal::Loeschergebnis::NichtGefunden);
+  EXPECT_EQ(journal::EintragLoeschen(j.vrsg, offen, gezeigt), journal::Loeschergebnis::Geloescht);
+  // gone by now: said so, naming it
+  try {
+    journal::EintragLoeschen(j.vrsg, offen, gezeigt);
+    ADD_FAILURE() << "deleted twice";
+  } catch (const db::Geloescht& g) {
+    EXPECT_EQ(g.meldung(), core::GezeigtGeloeschtText(u"Buchung %1"_s.arg(offen)));
+  }
   EXPECT_EQ(j.zeilen(), 1);
   // its source may be posted again, the exported one's not
   auto r = journal::Buchen(j.vrsg, QString(), {Rechnung(), exportiert});

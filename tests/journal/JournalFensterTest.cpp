@@ -264,32 +264,49 @@ TEST(JournalFenster, LoeschenNurOffeneBuchungen) {
   j->close();
 }
 
-// Another workstation corrects the open entry pressed in the list while "Wollen Sie den
-// Datendatz wirklich Löschen?" stands: it is not deleted, and the message names what changed.
+// Another workstation corrects an open entry the list shows, after the list was filled and
+// before the delete's question, or while the question stands: it is not deleted, the message
+// names it and what changed, and the lists are filled anew, so that a second press deletes the
+// entry as now shown.
 TEST(JournalFenster, LoeschenNurDerGezeigtenBuchung) {
-  Hafen h;
-  const QString daten = h.zustand.sDatenverzeichnis;
-  ASSERT_TRUE(journal::Buchen(daten, {Zeile(u"Offen"_s, false)}).ok());
-  core::P().dienste.aufrufen(core::einstieg::Journal);
-  journal::Journal* j = journal::Journal::Instanz();
-  j->Check20->setChecked(true);  // the open entries in Grid10
-  const QString nr = j->Grid10->TextMatrix(1, 0);
-  testing_support::AndererArbeitsplatz anderer(journal::VrsgPfad(daten));
-  QByteArray vorher;
-  ScriptedResponder r;
-  r.menu(u"mousemenu2.mnu15"_s, u"markierten Datensatz Löschen"_s)
-      .yes(u"Wollen Sie den Datendatz wirklich Löschen?"_s)
-      .dabei([&] {
-        anderer.Ausfuehren(u"UPDATE Journal SET Name = 'Korrigiert' WHERE NR = ?"_s, {nr.toLongLong()});
+  for (const bool waehrendDerFrage : {false, true}) {
+    SCOPED_TRACE(waehrendDerFrage ? "while the question stands" : "before the question");
+    Hafen h;
+    const QString daten = h.zustand.sDatenverzeichnis;
+    ASSERT_TRUE(journal::Buchen(daten, {Zeile(u"Offen"_s, false), Zeile(u"Andere"_s, false)}).ok());
+    core::P().dienste.aufrufen(core::einstieg::Journal);
+    journal::Journal* j = journal::Journal::Instanz();
+    j->Check20->setChecked(true);  // the open entries in Grid10
+    const QString nr = j->Grid10->TextMatrix(1, 0);
+    testing_support::AndererArbeitsplatz anderer(journal::VrsgPfad(daten));
+    const QString korrektur = u"UPDATE Journal SET Name = 'Korrigiert' WHERE NR = ?"_s;
+    if (!waehrendDerFrage) anderer.Ausfuehren(korrektur, {nr.toLongLong()});
+    QByteArray vorher = anderer.Abdruck(u"SELECT * FROM Journal"_s);
+    ScriptedResponder r;
+    r.menu(u"mousemenu2.mnu15"_s, u"markierten Datensatz Löschen"_s).yes(u"Wollen Sie den Datendatz wirklich Löschen?"_s);
+    if (waehrendDerFrage)
+      r.dabei([&] {
+        anderer.Ausfuehren(korrektur, {nr.toLongLong()});
         vorher = anderer.Abdruck(u"SELECT * FROM Journal"_s);
       });
-  r.ok(u"Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert (Buchung %1: Name); er wurde nicht "
-       "gelöscht."_s.arg(nr));
-  testing_support::ZelleKlicken(*j->Grid10, 1, 3, Qt::RightButton);
-  EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
-  EXPECT_EQ(r.asked().back().title, u"Datensatz geändert"_s);
-  EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM Journal"_s), vorher);
-  j->close();
+    r.ok(u"Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert (Buchung %1: Name); er wurde nicht "
+         "gelöscht."_s.arg(nr));
+    testing_support::ZelleKlicken(*j->Grid10, 1, 3, Qt::RightButton);
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    EXPECT_EQ(r.asked().back().title, u"Datensatz geändert"_s);
+    EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM Journal"_s), vorher);
+    // the open entries as stored now, the corrected one among them
+    ASSERT_EQ(j->Grid10->Rows(), 3);
+    EXPECT_TRUE(j->Grid10->isVisible());
+    EXPECT_EQ(j->Grid10->TextMatrix(1, 3), u"Korrigiert"_s);
+    // a second press acts on the entry as now shown
+    r.menu(u"mousemenu2.mnu15"_s, u"markierten Datensatz Löschen"_s).yes(u"Wollen Sie den Datendatz wirklich Löschen?"_s);
+    testing_support::ZelleKlicken(*j->Grid10, 1, 3, Qt::RightButton);
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    ASSERT_EQ(j->Grid10->Rows(), 2);
+    EXPECT_EQ(j->Grid10->TextMatrix(1, 3), u"Andere"_s);
+    j->close();
+  }
 }
 
 namespace {

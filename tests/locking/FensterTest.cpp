@@ -100,23 +100,79 @@ class FensterTest : public ::testing::Test {
   locking_test::Schliessdaten d;
 };
 
-// Another workstation changes the person the editor shows while "Sind sie sicher?" stands: the
-// person is not deleted, and the message names what changed.
-TEST_F(FensterTest, APersonChangedElsewhereWhileTheDeleteAsksIsNotDeleted) {
-  ScriptedResponder antworten;
-  DlgPersonenDaten* e = Editor(d.leer);
-  ASSERT_EQ(e->AngezeigtePerson(), d.leer);
+// Another workstation changes or deletes a person the editor's list shows, after the list was
+// filled: before the person's row is pressed or while "Sind sie sicher?" stands. The person is
+// not deleted, the message names what changed, and the list is filled anew, so that a second
+// press deletes the person as now shown; a person gone has left the list.
+TEST_F(FensterTest, ADeleteTakesThePersonOnlyAsTheListShowedIt) {
+  const struct {
+    const char* fall;
+    bool waehrendDerFrage;
+    const char* sql;
+    QString meldung;
+    bool bleibt;
+  } faelle[] = {
+      {"changed before the press", false, "UPDATE Person SET Abteilung = 'Werft' WHERE ID = ?",
+       T("(Person Leer: Abteilung); er wurde nicht gelöscht."), true},
+      {"changed while the question stands", true, "UPDATE Person SET Abteilung = 'Werft' WHERE ID = ?",
+       T("(Person Leer: Abteilung); er wurde nicht gelöscht."), true},
+      {"deleted while the question stands", true, "DELETE FROM Person WHERE ID = ?", T("Datensatz nicht gefunden! (fehler)"),
+       false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    DlgPersonenDaten* e = Editor(d.muster);
+    testing_support::AndererArbeitsplatz anderer(p.dbMarina.path());
+    QByteArray vorher;
+    auto aendern = [&] {
+      anderer.Ausfuehren(QString::fromUtf8(f.sql), {QVariant(static_cast<qlonglong>(d.leer))});
+      vorher = anderer.Abdruck(T("SELECT * FROM Person ORDER BY ID"));
+    };
+    if (!f.waehrendDerFrage) aendern();
+    ZelleKlicken(*e->Tabelle1, ZeileMit(e->Tabelle1, T("Leer")), 0);
+    ASSERT_EQ(e->AngezeigtePerson(), d.leer);
+    ASSERT_EQ(e->Text[11]->text(), QString());  // as the list showed it
+    ScriptedResponder antworten;
+    antworten.yes(T("Sind sie sicher?"));
+    if (f.waehrendDerFrage) antworten.dabei(aendern);
+    antworten.ok(f.meldung);
+    testing_support::Klicken(*e->Command3);
+    EXPECT_TRUE(antworten.allUsed()) << antworten.texts().join(u'|').toStdString();
+    EXPECT_EQ(anderer.Abdruck(T("SELECT * FROM Person ORDER BY ID")), vorher);
+    EXPECT_EQ(ZeileMit(e->Tabelle1, T("Leer")) > 0, f.bleibt);
+    if (f.bleibt) {
+      EXPECT_EQ(antworten.asked().back().title, T("Datensatz geändert"));
+      // the person as stored now, and a second press deletes it
+      EXPECT_EQ(e->AngezeigtePerson(), d.leer);
+      EXPECT_EQ(e->Text[11]->text(), T("Werft"));
+      antworten.yes(T("Sind sie sicher?"));
+      testing_support::Klicken(*e->Command3);
+      EXPECT_TRUE(antworten.allUsed()) << antworten.texts().join(u'|').toStdString();
+      EXPECT_EQ(ZeileMit(e->Tabelle1, T("Leer")), -1);
+    }
+    EXPECT_EQ(Zahl(T("SELECT count(*) FROM Person WHERE ID = ?"), {V(d.leer)}), 0);
+    DlgPersonenDaten::Entladen();
+    p.dbMarina.Execute(T("INSERT INTO Person (naMe) VALUES ('Leer')"));  // for the next case
+    d.leer = p.dbMarina.ZuletztEingefuegt();
+  }
+}
+
+// Another workstation changes a person after the editor's list was filled and before the
+// person's row is pressed: the save writes nothing over it, and Yes shows the person as stored.
+TEST_F(FensterTest, TheSaveRefusesAChangeMadeElsewhereBetweenTheFillAndThePress) {
+  DlgPersonenDaten* e = Editor(d.muster);
   testing_support::AndererArbeitsplatz anderer(p.dbMarina.path());
-  QByteArray vorher;
-  antworten.yes(T("Sind sie sicher?")).dabei([&] {
-    anderer.Ausfuehren(T("UPDATE Person SET Abteilung = 'Werft' WHERE ID = ?"), {QVariant(static_cast<qlonglong>(d.leer))});
-    vorher = anderer.Abdruck(T("SELECT * FROM Person ORDER BY ID"));
-  });
-  antworten.ok(T(": Abteilung); er wurde nicht gelöscht."));
-  testing_support::Klicken(*e->Command3);
-  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
-  EXPECT_EQ(antworten.asked().back().title, T("Datensatz geändert"));
+  anderer.Ausfuehren(T("UPDATE Person SET Tel_privat = '0123' WHERE ID = ?"), {QVariant(static_cast<qlonglong>(d.zweiter))});
+  const QByteArray vorher = anderer.Abdruck(T("SELECT * FROM Person ORDER BY ID"));
+  ZelleKlicken(*e->Tabelle1, ZeileMit(e->Tabelle1, T("Zweiter")), 0);
+  ASSERT_EQ(e->AngezeigtePerson(), d.zweiter);
+  ASSERT_EQ(e->Text[7]->text(), QString());  // as the list showed it
+  e->Text[2]->setText(T("Hafenweg"));
+  testing_support::KonfliktBeantworten(T("Person Zweiter Eva"), true, [&] { testing_support::Klicken(*e->Command2); });
   EXPECT_EQ(anderer.Abdruck(T("SELECT * FROM Person ORDER BY ID")), vorher);
+  EXPECT_EQ(e->AngezeigtePerson(), d.zweiter);
+  EXPECT_EQ(e->Text[7]->text(), T("0123"));
+  EXPECT_EQ(e->Text[2]->text(), QString());
 }
 
 TEST_F(FensterTest, TheEditorShowsThePersonItsKeysAndWritesTheRowItShowed) {

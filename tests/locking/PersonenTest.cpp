@@ -90,7 +90,7 @@ TEST_F(PersonenTest, SaveRefusesAnotherWorkstationsChangeSinceThePersonWasShown)
   std::array<QString, 13> felder;
   felder[0] = T("Muster");
   felder[1] = T("Erika");
-  core::Satzstand stand = PersonStand(p.dbMarina, d.muster);
+  core::Satzstand stand = PersonStand(PersonenLesen(p.dbMarina, QString()), p.dbMarina, d.muster);
   ASSERT_TRUE(stand.Gemerkt());
   ASSERT_EQ(PersonSpeichern(p.dbMarina, d.muster, felder, QString(), &stand), PersonErgebnis::Ok);
   felder[2] = T("Hafenweg");
@@ -109,7 +109,7 @@ TEST_F(PersonenTest, SaveRefusesAnotherWorkstationsChangeSinceThePersonWasShown)
   EXPECT_EQ(anderer.Abdruck(T("SELECT * FROM Person WHERE ID = ?"), {QVariant::fromValue<qlonglong>(d.muster)}), vorher);
 
   // shown anew: the save goes through and keeps the other's number
-  stand = PersonStand(p.dbMarina, d.muster);
+  stand = PersonStand(PersonenLesen(p.dbMarina, QString()), p.dbMarina, d.muster);
   felder[7] = T("0123");
   EXPECT_EQ(PersonSpeichern(p.dbMarina, d.muster, felder, QString(), &stand), PersonErgebnis::Ok);
   EXPECT_EQ(Person(d.muster)(T("HNr")).toString(), T("7"));
@@ -117,9 +117,9 @@ TEST_F(PersonenTest, SaveRefusesAnotherWorkstationsChangeSinceThePersonWasShown)
 }
 
 TEST_F(PersonenTest, DeleteIsRefusedWhileThePersonHoldsKeysAndNewGivesTheNewId) {
-  EXPECT_EQ(PersonLoeschen(p.dbMarina, d.muster), PersonErgebnis::HatSchluessel);
-  EXPECT_EQ(PersonLoeschen(p.dbMarina, d.leer), PersonErgebnis::Ok);
-  EXPECT_EQ(PersonLoeschen(p.dbMarina, d.leer), PersonErgebnis::NichtGefunden);
+  EXPECT_EQ(PersonLoeschen(p.dbMarina, d.muster, PersonenLesen(p.dbMarina, QString())), PersonErgebnis::HatSchluessel);
+  EXPECT_EQ(PersonLoeschen(p.dbMarina, d.leer, PersonenLesen(p.dbMarina, QString())), PersonErgebnis::Ok);
+  EXPECT_EQ(PersonLoeschen(p.dbMarina, d.leer, PersonenLesen(p.dbMarina, QString())), PersonErgebnis::NichtGefunden);
   EXPECT_EQ(Zahl(T("SELECT count(*) FROM Person")), 2);
   const int64_t neu = PersonNeu(p.dbMarina);
   EXPECT_GT(neu, d.zweiter);

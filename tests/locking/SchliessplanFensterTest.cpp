@@ -506,10 +506,10 @@ TEST_F(SchliessplanFensterTest, OpenedFromAPlanItScrollsToTheDoorsCylinderOrSays
   EXPECT_EQ(antworten.texts(), (QStringList{T("NEUER EINTRAG! - Zylinder ist in der Datenbank nicht vorhanden!"), T("Neuer Datensatz!")}));
 }
 
-// Another workstation changes the cylinder or key group whose "löschen" asks, while the
-// question stands: nothing is deleted, and the message names it and what changed.
+// Another workstation changes a cylinder or key group after the plan was filled: before the
+// right press on it or while "löschen" asks. Nothing is deleted, the message names it and what
+// changed, and the plan is read anew, so that a second press acts on it as now shown.
 TEST_F(SchliessplanFensterTest, ADeleteTakesTheCylinderOrGroupOnlyAsThePlanShowedIt) {
-  ScriptedResponder antworten;
   DlgSchliessplan* w = MitZellmenues();
   ASSERT_TRUE(w);
   namespace e = core::einstieg;
@@ -518,27 +518,70 @@ TEST_F(SchliessplanFensterTest, ADeleteTakesTheCylinderOrGroupOnlyAsThePlanShowe
     return anderer.Abdruck(T("SELECT * FROM Zylinder ORDER BY ID")) + anderer.Abdruck(T("SELECT * FROM KeyGruppe ORDER BY ID")) +
            anderer.Abdruck(T("SELECT * FROM KeyEinzel ORDER BY ID"));
   };
-  // ohneName (row 1, its keys free) renamed; keller (column 1) given a key number
-  testing_support::ZelleKlicken(*w->Cell2->Raster(), 2, 1, Qt::RightButton);
-  QByteArray vorher;
-  antworten.yes(T("Zylinder wirklich löschen")).dabei([&] {
-    anderer.Ausfuehren(T("UPDATE Zylinder SET Bezeichnung = 'Werkstatt' WHERE ID = ?"), {QVariant(static_cast<qlonglong>(d.ohneName))});
-    vorher = abdruck();
-  });
-  antworten.ok(T("(Zylinder Nr. 2: Bezeichnung); er wurde nicht gelöscht."));
-  p.dienste.aufrufen(e::mousemenu_mnuSPzylinderErase);
-  EXPECT_EQ(abdruck(), vorher);
-  EXPECT_EQ(antworten.asked().back().title, T("Datensatz geändert"));
-
-  testing_support::ZelleKlicken(*w->Cell3->Raster(), 1, 2, Qt::RightButton);
-  antworten.yes(T("Schlüsselgruppe wirklich löschen")).dabei([&] {
-    anderer.Ausfuehren(T("UPDATE KeyGruppe SET SNummer = 'S-200' WHERE ID = ?"), {QVariant(static_cast<qlonglong>(d.keller))});
-    vorher = abdruck();
-  });
-  antworten.ok(T("(Schlüsselgruppe Keller: SNummer); er wurde nicht gelöscht."));
-  p.dienste.aufrufen(e::mousemenu_mnuSPkeyErase);
-  EXPECT_EQ(abdruck(), vorher);
-  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+  const struct {
+    const char* fall;
+    bool gruppe;
+    bool waehrendDerFrage;
+    int64_t id;
+    const char* sql;
+    QString meldung;
+    int zeile;       // the grid row (group table) of the value changed, as the plan shows it again
+    QString gezeigt;  // that value
+    bool geloescht;  // the second press deletes it (else: its keys are issued)
+  } faelle[] = {
+      {"cylinder, before the press", false, false, d.ohneName, "UPDATE Zylinder SET Bezeichnung = 'Werkstatt' WHERE ID = ?",
+       T("(Zylinder Nr. 2: Bezeichnung); er wurde nicht gelöscht."), 0, T("Werkstatt"), true},
+      {"cylinder, while the question stands", false, true, d.nebentuer, "UPDATE Zylinder SET Farbe = 'rot' WHERE ID = ?",
+       T("(Zylinder Nebentür: Farbe); er wurde nicht gelöscht."), 4, T("rot"), true},
+      {"group, before the press", true, false, d.keller, "UPDATE KeyGruppe SET SNummer = 'S-200' WHERE ID = ?",
+       T("(Schlüsselgruppe Keller: SNummer); er wurde nicht gelöscht."), 1, T("S-200"), true},
+      {"group, while the question stands", true, true, d.haupt,
+       "UPDATE KeyGruppe SET Bezeichnung = 'Hauptportal' WHERE ID = ?",
+       T("(Schlüsselgruppe Haupteingang: Bezeichnung); er wurde nicht gelöscht."), 0, T("Hauptportal"), false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    QByteArray vorher;
+    auto aendern = [&] {
+      anderer.Ausfuehren(QString::fromUtf8(f.sql), {QVariant(static_cast<qlonglong>(f.id))});
+      vorher = abdruck();
+    };
+    // where the plan shows it, and its right press
+    auto stelle = [&] {
+      int i = 0;
+      while (i < 50 && (f.gruppe ? w->GruppeIdAn(i) : w->ZylinderIdAn(i)) != f.id) ++i;
+      return i;
+    };
+    auto druecken = [&] {
+      if (f.gruppe)
+        testing_support::ZelleKlicken(*w->Cell3->Raster(), 1, stelle() + 1, Qt::RightButton);
+      else
+        testing_support::ZelleKlicken(*w->Cell2->Raster(), stelle() + 1, 1, Qt::RightButton);
+    };
+    const auto loeschen = f.gruppe ? e::mousemenu_mnuSPkeyErase : e::mousemenu_mnuSPzylinderErase;
+    const QString frage = f.gruppe ? T("Schlüsselgruppe wirklich löschen") : T("Zylinder wirklich löschen");
+    if (!f.waehrendDerFrage) aendern();
+    druecken();
+    ScriptedResponder antworten;
+    antworten.yes(frage);
+    if (f.waehrendDerFrage) antworten.dabei(aendern);
+    antworten.ok(f.meldung);
+    p.dienste.aufrufen(loeschen);
+    EXPECT_TRUE(antworten.allUsed()) << antworten.texts().join(u'|').toStdString();
+    EXPECT_EQ(antworten.asked().back().title, T("Datensatz geändert"));
+    EXPECT_EQ(abdruck(), vorher);
+    // the plan as stored now
+    EXPECT_EQ(f.gruppe ? w->Cell3->CellText(stelle(), f.zeile) : w->Cell2->CellText(f.zeile, stelle()), f.gezeigt);
+    // a second press acts on it as now shown
+    druecken();
+    antworten.yes(frage);
+    if (!f.geloescht) antworten.ok(GruppeAusgegebenText());
+    p.dienste.aufrufen(loeschen);
+    EXPECT_TRUE(antworten.allUsed()) << antworten.texts().join(u'|').toStdString();
+    EXPECT_EQ(Zahl(f.gruppe ? T("SELECT count(*) FROM KeyGruppe WHERE ID = ?") : T("SELECT count(*) FROM Zylinder WHERE ID = ?"),
+                   {V(f.id)}),
+              f.geloescht ? 0 : 1);
+  }
 }
 
 TEST_F(SchliessplanFensterTest, TheDeletesThroughTheContextMenus) {
@@ -983,6 +1026,19 @@ TEST_F(SchliessplanFensterTest, CataloguesAddDuplicatesAndDeleteTheFirstExactRow
     int n = 0;
     for (f.rs->MoveFirst(); !f.rs->Eof(); f.rs->MoveNext()) ++n;
     EXPECT_EQ(n, 3);
+    // "ost" renamed elsewhere since the list showed it: nothing deleted, said so, the list read anew
+    testing_support::AndererArbeitsplatz(p.dbMarina.path())
+        .Ausfuehren(T("UPDATE \"") + tabelle + T("\" SET Bezeichnung = 'West' WHERE Bezeichnung = 'ost' COLLATE BINARY"));
+    liste->setCurrentItem(liste->findItems(T("ost"), Qt::MatchCaseSensitive).value(0));
+    {
+      ScriptedResponder r;
+      r.ok(T("Der Eintrag „ost“ wurde inzwischen an einem anderen Arbeitsplatz geändert oder gelöscht"));
+      minus->click();
+      EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    }
+    EXPECT_EQ(Zahl(T("SELECT count(*) FROM \"") + tabelle + T("\"")), 3);
+    EXPECT_EQ(liste->count(), 3);
+    EXPECT_EQ(liste->findItems(T("West"), Qt::MatchExactly).size(), 1);
     DlgTuerBezEinst::Entladen();
     DlgKeyBezEinst::Entladen();
     DlgZylEinst::Entladen();

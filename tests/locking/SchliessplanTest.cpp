@@ -119,11 +119,11 @@ TEST_F(SchliessplanTest, TheFourDeletes) {
     d = SchliessdatenAnlegen(p, d.planA, d.planB);
     if (!f.gruppe) {
       // tor has an issued own key: refused, nothing changes
-      EXPECT_EQ(locking::ZylinderLoeschen(p.dbMarina, d.tor, f.behalten, nullptr), locking::LoeschErgebnis::Ausgegeben);
+      EXPECT_EQ(locking::ZylinderLoeschen(p.dbMarina, d.tor, f.behalten, nullptr, locking::SchliessplanLesen(p.dbMarina).zylinderGezeigt), locking::LoeschErgebnis::Ausgegeben);
       EXPECT_EQ(Zahl(T("SELECT count(*) FROM KeyEinzel WHERE ZylinderID = ?"), {Id(d.tor)}), 2);
       EXPECT_EQ(Marken(d.tor, d.haupt), 1);
       locking::Tuersymbol s;
-      EXPECT_EQ(locking::ZylinderLoeschen(p.dbMarina, d.ohneName, f.behalten, &s), locking::LoeschErgebnis::Geloescht);
+      EXPECT_EQ(locking::ZylinderLoeschen(p.dbMarina, d.ohneName, f.behalten, &s, locking::SchliessplanLesen(p.dbMarina).zylinderGezeigt), locking::LoeschErgebnis::Geloescht);
       EXPECT_EQ(s.nummer, T("40"));
       EXPECT_EQ(s.planId, d.planB);
       EXPECT_EQ(Zahl(T("SELECT count(*) FROM \"SchlüsselZylinder\" WHERE ID_Zylinder = ?"), {Id(d.ohneName)}), 0);
@@ -133,13 +133,13 @@ TEST_F(SchliessplanTest, TheFourDeletes) {
       } else {
         EXPECT_EQ(Nummern("Zylinder"), (QList<qint64>{1, 2}));  // nebentuer 3 -> 2
       }
-      EXPECT_EQ(locking::ZylinderLoeschen(p.dbMarina, 9999, f.behalten, &s), locking::LoeschErgebnis::Fehlt);
+      EXPECT_EQ(locking::ZylinderLoeschen(p.dbMarina, 9999, f.behalten, &s, locking::SchliessplanLesen(p.dbMarina).zylinderGezeigt), locking::LoeschErgebnis::Fehlt);
     } else {
-      EXPECT_EQ(locking::GruppeLoeschen(p.dbMarina, d.haupt, f.behalten), locking::LoeschErgebnis::Ausgegeben);
+      EXPECT_EQ(locking::GruppeLoeschen(p.dbMarina, d.haupt, f.behalten, locking::SchliessplanLesen(p.dbMarina).gruppenGezeigt), locking::LoeschErgebnis::Ausgegeben);
       EXPECT_EQ(Zahl(T("SELECT count(*) FROM KeyEinzel WHERE GruppenID = ?"), {Id(d.haupt)}), 5);
       p.dbMarina.Execute(T("UPDATE KeyGruppe SET FortlNr = 1 WHERE ID = ?"), {Id(d.keller)});
       p.dbMarina.Execute(T("UPDATE KeyGruppe SET FortlNr = 2 WHERE ID = ?"), {Id(d.haupt)});
-      EXPECT_EQ(locking::GruppeLoeschen(p.dbMarina, d.keller, f.behalten), locking::LoeschErgebnis::Geloescht);
+      EXPECT_EQ(locking::GruppeLoeschen(p.dbMarina, d.keller, f.behalten, locking::SchliessplanLesen(p.dbMarina).gruppenGezeigt), locking::LoeschErgebnis::Geloescht);
       EXPECT_EQ(Zahl(T("SELECT count(*) FROM KeyEinzel WHERE GruppenID = ?"), {Id(d.keller)}), 0);
       EXPECT_EQ(Zahl(T("SELECT count(*) FROM \"SchlüsselZylinder\" WHERE ID_Gruppe = ?"), {Id(d.keller)}), 0);
       if (f.behalten)
@@ -153,7 +153,7 @@ TEST_F(SchliessplanTest, TheFourDeletes) {
 TEST_F(SchliessplanTest, AFailedDeleteLeavesEverything) {
   // a trigger makes the final delete fail: the keys and marks deleted before come back
   p.dbMarina.Execute(T("CREATE TRIGGER nein BEFORE DELETE ON Zylinder BEGIN SELECT RAISE(ABORT, 'nein'); END"));
-  EXPECT_ANY_THROW(locking::ZylinderLoeschen(p.dbMarina, d.ohneName, false, nullptr));
+  EXPECT_ANY_THROW(locking::ZylinderLoeschen(p.dbMarina, d.ohneName, false, nullptr, locking::SchliessplanLesen(p.dbMarina).zylinderGezeigt));
   EXPECT_EQ(Zahl(T("SELECT count(*) FROM \"SchlüsselZylinder\" WHERE ID_Zylinder = ?"), {Id(d.ohneName)}), 2);
   EXPECT_EQ(Zahl(T("SELECT count(*) FROM Zylinder")), 3);
 }

@@ -360,7 +360,7 @@ TEST_F(Exportschreiber, JederSchreiberJederSpalteVerweigert) {
       {"Warteliste: Daten Ändern", Exportquelle::Gesuchsteller,
        {u"Vorname"_s, u"Name"_s, u"Adresse"_s, u"PLZ"_s, u"Ort"_s, u"Land"_s}, Meldung::Listenfeld,
        [&](const QString& spalte, const QString& wert) {
-         core::Satzstand stand = AenderungsStand(wl(), liste(1), muster);
+         core::Satzstand stand = AenderungsStand(ListeLesen(wl(), liste(1)).angezeigt, wl(), liste(1), muster);
          Angaben a = Panel(liste(1), muster);
          a[ordinal(liste(1), spalte)] = wert;
          try {
@@ -382,7 +382,7 @@ TEST_F(Exportschreiber, JederSchreiberJederSpalteVerweigert) {
       {"Umplatzierung: Daten Ändern", Exportquelle::Umplatzierung,
        {u"Vorname"_s, u"Name"_s, u"Adresse"_s, u"PLZ"_s, u"Ort"_s}, Meldung::Listenfeld,
        [&](const QString& spalte, const QString& wert) {
-         core::Satzstand stand = AenderungsStand(wl(), ump(), umzug);
+         core::Satzstand stand = AenderungsStand(ListeLesen(wl(), ump()).angezeigt, wl(), ump(), umzug);
          Angaben a = Panel(ump(), umzug);
          a[ordinal(ump(), spalte)] = wert;
          try {

@@ -8,6 +8,8 @@
 #include "platform/office/Zip.h"
 #include "platform/print/Drucker.h"
 #include "platform/vb/Dateien.h"
+#include "support/Arbeitsplatz.h"
+#include "support/Maus.h"
 #include "support/Modal.h"
 #include "support/Responder.h"
 #include "waitinglist/Warteliste2.h"
@@ -206,6 +208,35 @@ TEST_F(FensterTest, AssignFromTheSheetWritesBerthAndClosesRefusalKeepsItOpen) {
             u"Ausland"_s);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(offen.isNull() || !offen->isVisible());
+}
+
+// Another workstation corrects the applicant's address after the list was filled and before his
+// row is pressed: the assignment gives the berth nothing and leaves him waiting, Yes shows him
+// as stored, and pressed again the berth takes the stored address.
+TEST_F(FensterTest, AssignTakesTheApplicantOnlyAsTheListShowedIt) {
+  const qint64 platz = freierPlatz();
+  warteliste* w = Oeffnen(platz);
+  w->show();
+  testing_support::AndererArbeitsplatz anderer(wl().path());
+  anderer.Ausfuehren(u"UPDATE WLAK SET Ort = 'Nerrau' WHERE ID = ?"_s, {ausland});
+  auto berth = [&] {
+    return testing_support::AndererArbeitsplatz(vb::Pfad(p().sDatenverzeichnis, u"marina.mdb"_s))
+        .Abdruck(u"SELECT * FROM Liegeplatz WHERE ID = ?"_s, {platz});
+  };
+  const QByteArray platzVorher = berth(), wlVorher = anderer.Abdruck(u"SELECT * FROM WLAK"_s);
+  w->TabStrip1->setCurrentIndex(3);
+  testing_support::ZelleKlicken(*G(w, 4), Zeile(w, 4, u"Ausland"_s), 2);
+  ASSERT_NE(w->teil(4).text[7]->text(), u"Nerrau"_s);  // as the list showed it
+  testing_support::KonfliktBeantworten(u"(Gesuchsteller Ausland Hugo: Ort); er wurde nicht zugewiesen."_s, true,
+                                       [&] { testing_support::Klicken(*w->teil(4).zuweisen); });
+  EXPECT_EQ(berth(), platzVorher);
+  EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM WLAK"_s), wlVorher);
+  EXPECT_EQ(w->teil(4).text[7]->text(), u"Nerrau"_s);
+  testing_support::Klicken(*w->teil(4).zuweisen);
+  EXPECT_EQ(Wert(wl(), u"WLAK"_s, ausland, u"ZugewiesenAm"_s).toDate(), QDate::currentDate());
+  EXPECT_EQ(p().dbMarina.OpenRecordset(u"SELECT Ad1Ort FROM Liegeplatz WHERE ID = ?"_s, {db::Value(platz)},
+                                       db::Art::Snapshot)(0).toString(),
+            u"Nerrau"_s);
 }
 
 // A fresh office: "Neu Anmeldung" names every settings file the registration needs and

@@ -380,7 +380,7 @@ TEST_F(JournalTest, LockedFilesRefuseEveryStepAndNothingIsHalfWritten) {
        }},
       {"Löschen", "warteliste.mdb",
        [&] {
-         waitinglist::Loeschen(wl(), liste(1), muster);
+         waitinglist::Loeschen(wl(), liste(1), muster, ListeLesen(wl(), liste(1)).angezeigt);
          return QString();
        }},
   };

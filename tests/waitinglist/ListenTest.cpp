@@ -172,8 +172,9 @@ TEST_F(WartelisteTest, ChangeWritesPanelWithEmptyBoxesAsNullAndDeleteRemovesOneR
   // list 2's row with the same key stays as it is
   EXPECT_EQ(Wert(wl(), u"WL-Auswärtige"_s, kanton, u"Name"_s).toString(), u"Kanton"_s);
 
-  Loeschen(wl(), liste(1), rot);
-  EXPECT_THROW(Loeschen(wl(), liste(1), rot), db::Geloescht);
+  const core::Gezeigt gezeigt = ListeLesen(wl(), liste(1)).angezeigt;
+  Loeschen(wl(), liste(1), rot, gezeigt);
+  EXPECT_THROW(Loeschen(wl(), liste(1), rot, gezeigt), db::Geloescht);
   EXPECT_THROW(Aendern(wl(), liste(1), rot, a), db::Geloescht);  // gone: nothing written, never re-created
   EXPECT_EQ(Anzahl(wl(), u"SELECT COUNT(*) FROM \"WL-Einheimische\""_s), 6);
 }
@@ -199,7 +200,7 @@ TEST_F(WartelisteTest, RegistrationAndChangeRefuseWhatTheExportCannotHold) {
                                 .arg(QString::fromUtf8(f.feld));
     EXPECT_EQ(PflichtfelderPruefen(a), meldung);
     for (const bool mitStand : {false, true}) {
-      core::Satzstand stand = AenderungsStand(wl(), liste(1), muster);
+      core::Satzstand stand = AenderungsStand(ListeLesen(wl(), liste(1)).angezeigt, wl(), liste(1), muster);
       try {
         Aendern(wl(), liste(1), muster, a, mitStand ? &stand : nullptr);
         ADD_FAILURE() << "written";
@@ -213,7 +214,7 @@ TEST_F(WartelisteTest, RegistrationAndChangeRefuseWhatTheExportCannotHold) {
   // a name stored before the check was there blocks no change of another box once the row
   // click's copy is given; a box changed to such a text is refused all the same
   wl().Execute(u"UPDATE \"WL-Einheimische\" SET Name = 'Alt;Muster' WHERE ID = ?"_s, {db::Value(muster)});
-  core::Satzstand stand = AenderungsStand(wl(), liste(1), muster);
+  core::Satzstand stand = AenderungsStand(ListeLesen(wl(), liste(1)).angezeigt, wl(), liste(1), muster);
   Angaben a;
   for (const Listenzeile& z : ListeLesen(wl(), liste(1)).zeilen)
     if (z.id == muster) a = AngabenAusZeile(z);
@@ -230,7 +231,7 @@ TEST_F(WartelisteTest, RegistrationAndChangeRefuseWhatTheExportCannotHold) {
 // user's own earlier change is no conflict.
 TEST_F(WartelisteTest, ChangeRefusesAnotherWorkstationsChangeSinceTheClick) {
   const QString e = u"WL-Einheimische"_s;
-  core::Satzstand stand = AenderungsStand(wl(), liste(1), muster);
+  core::Satzstand stand = AenderungsStand(ListeLesen(wl(), liste(1)).angezeigt, wl(), liste(1), muster);
   ASSERT_TRUE(stand.Gemerkt());
   Angaben a = AngabenAusZeile(ListeLesen(wl(), liste(1)).zeilen.at(1));
   a[8] = u"Tolm"_s;
@@ -317,7 +318,7 @@ TEST_F(Zuweisen_, RefusalsWriteNothing) {
       {"bereits zugewiesen",
        [&] { p().dbMarina.Execute(u"UPDATE Liegeplatz SET PlatzNr = '77' WHERE ID = ?"_s, {db::Value(frei)}); },
        frei, vergeben, nichtMehr},
-      {"gelöscht", [&] { Loeschen(wl(), liste(1), rot); }, frei, rot, nichtMehr},
+      {"gelöscht", [&] { Loeschen(wl(), liste(1), rot, ListeLesen(wl(), liste(1)).angezeigt); }, frei, rot, nichtMehr},
       {"Schlüssel einer anderen Liste", [] {}, frei, kanton + 100, nichtMehr},
       // the panel's name and address go into the berth and from there into the yearly export
       {"Semikolon im Namen", [] {}, frei, muster, export_("Name", "„;“"), [](Angaben& x) { x[4] = u"Muster; Hans"_s; }},

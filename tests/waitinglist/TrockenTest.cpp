@@ -26,6 +26,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 
 namespace wl_test {
 namespace {
@@ -59,13 +60,16 @@ class TrockenTest : public WartelisteTest {
     return warteliste::Instanz();
   }
   // A new applicant "Konflikt" of list 2 of the water or dry list, its row pressed by the mouse
-  // in the window opened from the menu (`fenster`).
-  qint64 KonfliktKlicken(bool trocken, Wartelistenfenster** fenster) {
+  // in the window opened from the menu (`fenster`); `vorDemKlick` runs (with its key) between
+  // the list's fill and the press.
+  qint64 KonfliktKlicken(bool trocken, Wartelistenfenster** fenster,
+                         const std::function<void(qint64)>& vorDemKlick = {}) {
     const db::Database& d = trocken ? p().dbWartelisteT : wl();
     const qint64 id =
         Anlegen(d, u"WL-Auswärtige"_s, {{2, u"06.06.2019"_s}, {3, u"Eva"_s}, {4, u"Konflikt"_s}, {7, u"Tolm"_s}});
     Wartelistenfenster* w = *fenster = Menue(trocken);
     w->TabStrip1->setCurrentIndex(1);
+    if (vorDemKlick) vorDemKlick(id);
     testing_support::ZelleKlicken(*w->teil(2).grid, Zeile(w, 2, u"Konflikt"_s), 2);
     EXPECT_EQ(w->teil(2).text[4]->text(), u"Konflikt"_s);
     return id;
@@ -239,37 +243,26 @@ TEST_F(TrockenTest, ChangeDeleteAndSettledClicksActOnTheDryDatabaseOnly) {
   EXPECT_EQ(WasserAbdruck(), wasser);
 }
 
-// Another workstation deletes the clicked applicant before "Daten Ändern" or "Löschen", in the
-// water list and in the dry list: each says so, writes nothing, re-creates nothing, and the
-// panel keeps what the user typed.
-TEST_F(TrockenTest, ChangeAndDeleteOfAnApplicantDeletedElsewhereSayItAndKeepThePanel) {
+// Another workstation deletes the clicked applicant before "Daten Ändern", in the water list
+// and in the dry list: it says so, writes nothing, re-creates nothing, and the panel keeps what
+// the user typed.
+TEST_F(TrockenTest, ChangeOfAnApplicantDeletedElsewhereSaysItAndKeepsThePanel) {
   const QString tabelle = u"WL-Auswärtige"_s;
   for (const bool trocken : {false, true}) {
+    SCOPED_TRACE(trocken ? "dry" : "water");
     const db::Database& d = trocken ? p().dbWartelisteT : wl();
-    const qint64 fuerAendern = Anlegen(d, tabelle, {{2, u"06.06.2019"_s}, {3, u"Eva"_s}, {4, u"Weg1"_s}});
-    const qint64 fuerLoeschen = Anlegen(d, tabelle, {{2, u"07.06.2019"_s}, {3, u"Max"_s}, {4, u"Weg2"_s}});
+    const qint64 id = Anlegen(d, tabelle, {{2, u"06.06.2019"_s}, {3, u"Eva"_s}, {4, u"Weg1"_s}});
     Wartelistenfenster* w = Menue(trocken);
     testing_support::AndererArbeitsplatz anderer(d.path());
-    const struct {
-      const char* name;
-      qint64 id;
-      QPushButton* knopf;
-      QString frage;
-    } faelle[] = {{"Daten Ändern", fuerAendern, w->teil(2).aendern, QString()},
-                  {"Löschen", fuerLoeschen, w->teil(2).loeschen, u"Sind Sie Sicher?"_s}};
-    for (const auto& f : faelle) {
-      SCOPED_TRACE(std::string(trocken ? "dry, " : "water, ") + f.name);
-      const QString name = Wert(d, tabelle, f.id, u"Name"_s).toString();
-      w->teil(2).grid->Click(Zeile(w, 2, name), 2);
-      ASSERT_EQ(w->teil(2).text[4]->text(), name);
-      w->teil(2).text[3]->setText(u"Getippt"_s);
-      anderer.Ausfuehren(u"DELETE FROM \"WL-Auswärtige\" WHERE ID = ?"_s, {f.id});
-      const QByteArray vorher = anderer.Abdruck(u"SELECT * FROM \"WL-Auswärtige\" ORDER BY ID"_s);
-      testing_support::GeloeschtErwarten([&] { f.knopf->click(); }, f.frage);
-      EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM \"WL-Auswärtige\" ORDER BY ID"_s), vorher);
-      EXPECT_EQ(w->teil(2).text[3]->text(), u"Getippt"_s);
-      EXPECT_EQ(w->teil(2).text[4]->text(), name);
-    }
+    w->teil(2).grid->Click(Zeile(w, 2, u"Weg1"_s), 2);
+    ASSERT_EQ(w->teil(2).text[4]->text(), u"Weg1"_s);
+    w->teil(2).text[3]->setText(u"Getippt"_s);
+    anderer.Ausfuehren(u"DELETE FROM \"WL-Auswärtige\" WHERE ID = ?"_s, {id});
+    const QByteArray vorher = anderer.Abdruck(u"SELECT * FROM \"WL-Auswärtige\" ORDER BY ID"_s);
+    testing_support::GeloeschtErwarten([&] { w->teil(2).aendern->click(); });
+    EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM \"WL-Auswärtige\" ORDER BY ID"_s), vorher);
+    EXPECT_EQ(w->teil(2).text[3]->text(), u"Getippt"_s);
+    EXPECT_EQ(w->teil(2).text[4]->text(), u"Weg1"_s);
   }
 }
 
@@ -307,29 +300,107 @@ TEST_F(TrockenTest, ChangeRefusedByAnotherWorkstationsChangeShowsTheStoredValues
   }
 }
 
-// Another workstation changes the clicked applicant while "Sind Sie Sicher?" stands, in the
-// water list and in the dry list: "Löschen" deletes nothing, says which columns changed, and
-// the panel keeps the entry.
-TEST_F(TrockenTest, DeleteOfAnApplicantChangedElsewhereWhileTheQuestionStandsDeletesNothing) {
-  for (const bool trocken : {false, true}) {
-    SCOPED_TRACE(trocken ? "dry" : "water");
-    const db::Database& d = trocken ? p().dbWartelisteT : wl();
-    Wartelistenfenster* w = nullptr;
-    const qint64 id = KonfliktKlicken(trocken, &w);
-    const auto& t = w->teil(2);
+// Another workstation changes the applicant, gives him a berth or deletes him after the list
+// was filled: before the row is pressed or while "Sind Sie Sicher?" stands, in the water list and
+// in the dry list. "Löschen" deletes nothing and names the applicant and what changed, the list
+// is filled anew, and a second press acts on what it then shows: the applicant as stored now,
+// or nothing when he left the list.
+TEST_F(TrockenTest, ADeleteTakesTheApplicantOnlyAsTheListShowedIt) {
+  const QString tabelle = u"WL-Auswärtige"_s;
+  const struct {
+    const char* fall;
+    bool trocken;
+    bool waehrendDerFrage;
+    const char* sql;
+    QString meldung, titel;
+    bool bleibt;  // still waiting: listed after the refusal
+  } faelle[] = {
+      {"changed before the press", false, false, "UPDATE \"WL-Auswärtige\" SET Vorname = 'Eva Maria', Ort = 'Nerrau'",
+       u"(Gesuchsteller Konflikt Eva: Vorname, Ort); er wurde nicht gelöscht."_s, u"Datensatz geändert"_s, true},
+      {"given a berth before the press", true, false, "UPDATE \"WL-Auswärtige\" SET ZugewiesenPlatzNr = '12'",
+       u"(Gesuchsteller Konflikt Eva: ZugewiesenPlatzNr); er wurde nicht gelöscht."_s, u"Datensatz geändert"_s, false},
+      {"changed while the question stands", true, true, "UPDATE \"WL-Auswärtige\" SET Ort = 'Nerrau'",
+       u"(Gesuchsteller Konflikt Eva: Ort); er wurde nicht gelöscht."_s, u"Datensatz geändert"_s, true},
+      {"given a berth while the question stands", false, true, "UPDATE \"WL-Auswärtige\" SET ZugewiesenPlatzNr = '12'",
+       u"(Gesuchsteller Konflikt Eva: ZugewiesenPlatzNr); er wurde nicht gelöscht."_s, u"Datensatz geändert"_s, false},
+      {"deleted while the question stands", false, true, "DELETE FROM \"WL-Auswärtige\"",
+       u"gelöscht (Gesuchsteller Konflikt Eva)."_s, u"Datensatz gelöscht"_s, false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::string(f.fall) + (f.trocken ? ", dry" : ", water"));
+    const db::Database& d = f.trocken ? p().dbWartelisteT : wl();
     testing_support::AndererArbeitsplatz anderer(d.path());
+    const QString abfrage = u"SELECT * FROM \"WL-Auswärtige\" ORDER BY ID"_s;
     QByteArray vorher;
-    ScriptedResponder r;
-    r.yes(u"Sind Sie Sicher?"_s).dabei([&] {
-      anderer.Ausfuehren(u"UPDATE \"WL-Auswärtige\" SET ZugewiesenPlatzNr = '12' WHERE ID = ?"_s, {id});
-      vorher = anderer.Abdruck(u"SELECT * FROM \"WL-Auswärtige\" ORDER BY ID"_s);
+    auto aendern = [&](qint64 id) {
+      anderer.Ausfuehren(QString::fromUtf8(f.sql) + u" WHERE ID = ?"_s, {id});
+      vorher = anderer.Abdruck(abfrage);
+    };
+    Wartelistenfenster* w = nullptr;
+    qint64 id = 0;
+    id = KonfliktKlicken(f.trocken, &w, [&](qint64 neu) {
+      if (!f.waehrendDerFrage) aendern(neu);
     });
-    r.ok(u"(Gesuchsteller Konflikt Eva: ZugewiesenPlatzNr); er wurde nicht gelöscht."_s);
-    testing_support::Klicken(*t.loeschen);
+    const auto& t = w->teil(2);
+    {
+      ScriptedResponder r;
+      r.yes(u"Sind Sie Sicher?"_s);
+      if (f.waehrendDerFrage) r.dabei([&] { aendern(id); });
+      r.ok(f.meldung);
+      testing_support::Klicken(*t.loeschen);
+      EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+      EXPECT_EQ(r.asked().back().title, f.titel);
+    }
+    EXPECT_EQ(anderer.Abdruck(abfrage), vorher);
+    // the list as stored now; the panel shows the applicant as stored, or nobody
+    EXPECT_EQ(Zeile(w, 2, u"Konflikt"_s) > 0, f.bleibt);
+    ScriptedResponder r;
+    if (f.bleibt) {
+      EXPECT_EQ(t.text[7]->text(), u"Nerrau"_s);
+      r.yes(u"Sind Sie Sicher?"_s);
+      testing_support::Klicken(*t.loeschen);
+      EXPECT_TRUE(Wert(d, tabelle, id, u"Name"_s).isNull());
+      EXPECT_EQ(Zeile(w, 2, u"Konflikt"_s), -1);
+    } else {
+      EXPECT_EQ(t.text[4]->text(), QString());
+      r.ok(u"nichts zum Löschen gewählt!"_s);
+      testing_support::Klicken(*t.loeschen);
+      EXPECT_EQ(anderer.Abdruck(abfrage), vorher);
+    }
     EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
-    EXPECT_EQ(r.asked().back().title, u"Datensatz geändert"_s);
-    EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM \"WL-Auswärtige\" ORDER BY ID"_s), vorher);
-    EXPECT_EQ(t.text[4]->text(), u"Konflikt"_s);
+    TearDown();  // the next case opens the window anew
+  }
+}
+
+// Another workstation changes the applicant, or gives him a berth, after the list was filled and
+// before his row is pressed: "Daten Ändern" writes nothing over it, and Yes shows the stored
+// values in the panel.
+TEST_F(TrockenTest, ChangeRefusesAChangeMadeElsewhereBetweenTheFillAndThePress) {
+  const struct {
+    bool trocken;
+    const char* sql;
+    bool bleibt;
+  } faelle[] = {{false, "UPDATE \"WL-Auswärtige\" SET Ort = 'Nerrau' WHERE ID = ?", true},
+                {true, "UPDATE \"WL-Auswärtige\" SET ZugewiesenPlatzNr = '12' WHERE ID = ?", false}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.sql);
+    const db::Database& d = f.trocken ? p().dbWartelisteT : wl();
+    testing_support::AndererArbeitsplatz anderer(d.path());
+    const QString abfrage = u"SELECT * FROM \"WL-Auswärtige\" ORDER BY ID"_s;
+    QByteArray vorher;
+    Wartelistenfenster* w = nullptr;
+    KonfliktKlicken(f.trocken, &w, [&](qint64 id) {
+      anderer.Ausfuehren(QString::fromUtf8(f.sql), {id});
+      vorher = anderer.Abdruck(abfrage);
+    });
+    const auto& t = w->teil(2);
+    EXPECT_EQ(t.text[7]->text(), u"Tolm"_s);  // as the list showed it
+    t.text[9]->setText(u"079 333 33 33"_s);
+    testing_support::KonfliktBeantworten(u"anderen Arbeitsplatz"_s, true, [&] { t.aendern->click(); });
+    EXPECT_EQ(anderer.Abdruck(abfrage), vorher);
+    EXPECT_EQ(Zeile(w, 2, u"Konflikt"_s) > 0, f.bleibt);
+    EXPECT_EQ(t.text[7]->text(), f.bleibt ? u"Nerrau"_s : QString());
+    TearDown();
   }
 }
 

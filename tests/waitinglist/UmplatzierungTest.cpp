@@ -2,6 +2,7 @@
 // the berth check and the move of a tenant to the free berth of the data sheet.
 #include "Fixtur.h"
 #include "support/Arbeitsplatz.h"
+#include "support/Maus.h"
 
 #include "berth/dlgLiegeplatzeigenschaft.h"
 #include "db/Spalten.h"
@@ -221,14 +222,15 @@ TEST_F(Umplatzierung, ChangeAndDeleteActOnTheirOwnTableByKey) {
   EXPECT_TRUE(eintragWert(1, e1, 18).isNull());
 
   // the conflict check covers the country too
-  core::Satzstand stand = AenderungsStand(wl(), U().liste(1), e1);
+  core::Satzstand stand = AenderungsStand(ListeLesen(wl(), U().liste(1)).angezeigt, wl(), U().liste(1), e1);
   testing_support::AndererArbeitsplatz(vb::Pfad(p().sDatenverzeichnis, u"warteliste.mdb"_s))
       .Ausfuehren(u"UPDATE \"UMP-Einheimische\" SET Land = 'AT' WHERE ID = ?"_s, {QVariant(e1)});
   EXPECT_THROW(Aendern(wl(), U().liste(1), e1, b, &stand), db::Konflikt);
   EXPECT_EQ(eintragWert(1, e1, 21).toString(), u"AT"_s);
 
-  Loeschen(wl(), U().liste(3), e3);
-  EXPECT_THROW(Loeschen(wl(), U().liste(3), e3), db::Geloescht);  // the second time finds nothing
+  const core::Gezeigt liste3 = ListeLesen(wl(), U().liste(3)).angezeigt;
+  Loeschen(wl(), U().liste(3), e3, liste3);
+  EXPECT_THROW(Loeschen(wl(), U().liste(3), e3, liste3), db::Geloescht);  // the second time finds nothing
   EXPECT_EQ(eintragWert(1, e1, 4).toString(), u"Seeger"_s);
   EXPECT_EQ(eintragWert(2, e2, 4).toString(), u"Kantonal"_s);
 }
@@ -709,36 +711,77 @@ TEST_F(Fenster3, ChangeAndDeleteOnlyForTheirOwnListsClick) {
 
 // Another workstation deletes the clicked entry before "Daten Ändern" or "Löschen": each says
 // so, writes nothing, re-creates nothing, and the panel keeps what the user typed.
-TEST_F(Fenster3, ChangeAndDeleteOfAnEntryDeletedElsewhereSayItAndKeepThePanel) {
-  const qint64 fuerLoeschen = eintrag(1, {{2, u"04.04.2021"_s}, {3, u"Max"_s}, {4, u"Weg"_s}, {16, u"1"_s}, {21, u"CH"_s}});
+TEST_F(Fenster3, ChangeOfAnEntryDeletedElsewhereSaysItAndKeepsThePanel) {
   Warteliste3* w = Oeffnen();
   testing_support::AndererArbeitsplatz anderer(wl().path());
   const QString abfrage = u"SELECT * FROM \"%1\" ORDER BY ID"_s.arg(U().liste(1).tabelle);
+  G(w, 1)->Click(Zeile(w, 1, u"Seeger"_s), 2);
+  ASSERT_EQ(w->teil(1).text[4]->text(), u"Seeger"_s);
+  // a press into the panel shows list 1's "Daten Ändern" again
+  QMouseEvent druck(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w->teil(1).text[3], &druck);
+  EXPECT_FALSE(w->teil(1).aendern->isHidden());
+  w->teil(1).text[3]->setText(u"Getippt"_s);
+  w->teil(1).land->setText(u"FL"_s);
+  anderer.Ausfuehren(u"DELETE FROM \"%1\" WHERE ID = ?"_s.arg(U().liste(1).tabelle), {e1});
+  const QByteArray vorher = anderer.Abdruck(abfrage);
+  testing_support::GeloeschtErwarten([&] { w->teil(1).aendern->click(); });
+  EXPECT_EQ(anderer.Abdruck(abfrage), vorher);
+  EXPECT_EQ(w->teil(1).text[3]->text(), u"Getippt"_s);
+  EXPECT_EQ(w->teil(1).land->text(), u"FL"_s);
+  EXPECT_EQ(w->teil(1).text[4]->text(), u"Seeger"_s);
+}
+
+// Another workstation changes the entry's present berth after the list was filled (before the
+// row is pressed) or deletes it while "Sind Sie Sicher?" stands: "Löschen" deletes nothing and
+// names the entry, the list is filled anew, and a second press acts on what it then shows.
+TEST_F(Fenster3, ADeleteTakesTheEntryOnlyAsTheListShowedIt) {
+  const QString tabelle = U().liste(1).tabelle, standort = U().liste(1).spalten.at(16);
+  const QString abfrage = u"SELECT * FROM \"%1\" ORDER BY ID"_s.arg(tabelle);
   const struct {
-    const char* name;
-    qint64 id;
-    QPushButton* knopf;
-    QString frage;
-  } faelle[] = {{"Daten Ändern", e1, w->teil(1).aendern, QString()},
-                {"Löschen", fuerLoeschen, w->teil(1).loeschen, u"Sind Sie Sicher?"_s}};
+    bool waehrendDerFrage;
+    QString sql, meldung;
+    bool bleibt;
+  } faelle[] = {
+      {false, u"UPDATE \"%1\" SET \"%2\" = '7' WHERE ID = ?"_s.arg(tabelle, standort),
+       u"(Gesuchsteller Seeger Hans: StandortJetzt); er wurde nicht gelöscht."_s, true},
+      {true, u"DELETE FROM \"%1\" WHERE ID = ?"_s.arg(tabelle), u"gelöscht (Gesuchsteller Seeger Hans)."_s, false},
+  };
   for (const auto& f : faelle) {
-    SCOPED_TRACE(f.name);
-    const QString name = eintragWert(1, f.id, 4).toString();
-    G(w, 1)->Click(Zeile(w, 1, name), 2);
-    ASSERT_EQ(w->teil(1).text[4]->text(), name);
-    // a press into the panel shows list 1's "Daten Ändern" again
-    QMouseEvent druck(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w->teil(1).text[3], &druck);
-    EXPECT_FALSE(w->teil(1).aendern->isHidden());
-    w->teil(1).text[3]->setText(u"Getippt"_s);
-    w->teil(1).land->setText(u"FL"_s);
-    anderer.Ausfuehren(u"DELETE FROM \"%1\" WHERE ID = ?"_s.arg(U().liste(1).tabelle), {f.id});
-    const QByteArray vorher = anderer.Abdruck(abfrage);
-    testing_support::GeloeschtErwarten([&] { f.knopf->click(); }, f.frage);
+    SCOPED_TRACE(f.waehrendDerFrage ? "while the question stands" : "before the press");
+    Warteliste3* w = Oeffnen();
+    w->show();
+    testing_support::AndererArbeitsplatz anderer(wl().path());
+    QByteArray vorher;
+    auto aendern = [&] {
+      anderer.Ausfuehren(f.sql, {e1});
+      vorher = anderer.Abdruck(abfrage);
+    };
+    if (!f.waehrendDerFrage) aendern();
+    testing_support::ZelleKlicken(*G(w, 1), Zeile(w, 1, u"Seeger"_s), 2);
+    ASSERT_EQ(w->teil(1).text[16]->text(), u"1"_s);  // as the list showed it
+    ScriptedResponder r;
+    r.yes(u"Sind Sie Sicher?"_s);
+    if (f.waehrendDerFrage) r.dabei(aendern);
+    r.ok(f.meldung);
+    testing_support::Klicken(*w->teil(1).loeschen);
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
     EXPECT_EQ(anderer.Abdruck(abfrage), vorher);
-    EXPECT_EQ(w->teil(1).text[3]->text(), u"Getippt"_s);
-    EXPECT_EQ(w->teil(1).land->text(), u"FL"_s);
-    EXPECT_EQ(w->teil(1).text[4]->text(), name);
+    EXPECT_EQ(Zeile(w, 1, u"Seeger"_s) > 0, f.bleibt);
+    if (f.bleibt) {
+      EXPECT_EQ(w->teil(1).text[16]->text(), u"7"_s);
+      r.yes(u"Sind Sie Sicher?"_s);
+      testing_support::Klicken(*w->teil(1).loeschen);
+      EXPECT_TRUE(eintragWert(1, e1, 4).isNull());
+    } else {
+      EXPECT_EQ(w->teil(1).text[4]->text(), QString());
+      r.ok(u"nichts zum Löschen gewählt!"_s);
+      testing_support::Klicken(*w->teil(1).loeschen);
+    }
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    EXPECT_EQ(Zeile(w, 1, u"Seeger"_s), -1);
+    Warteliste3::Entladen();
+    if (f.bleibt) e1 = eintrag(1, {{2, u"01.03.2021"_s}, {3, u"Hans"_s}, {4, u"Seeger"_s}, {16, u"1"_s}});
   }
 }
 
@@ -845,6 +888,40 @@ TEST_F(Fenster3, MoveFromTheSheetAsksStoresAndTakesOverOnYes) {
   EXPECT_EQ(platz(plaetze.doppelt, L::Status).toString(), u"Einkäufer"_s);
   EXPECT_EQ(platz(plaetze.doppelt, L::Ad1Natel).toString(), u"077 a"_s);
   EXPECT_EQ(platz(plaetze.textFlags, L::Belegung).toString(), u"P-Belegt"_s);  // untouched
+}
+
+// Another workstation corrects the entry's present berth after the list was filled and before
+// its row is pressed: the move asks on what the list showed, then books nobody out or in, and
+// Yes shows the entry as stored; pressed again, the move takes the tenant from the berth stored.
+TEST_F(Fenster3, AMoveTakesTheEntryOnlyAsTheListShowedIt) {
+  Warteliste3* w = Oeffnen(neu);
+  w->show();
+  testing_support::AndererArbeitsplatz(wl().path())
+      .Ausfuehren(u"UPDATE \"%1\" SET \"%2\" = '4' WHERE ID = ?"_s.arg(U().liste(2).tabelle, U().liste(2).spalten.at(16)),
+                  {e2});
+  const QByteArray vorher = abdruck();
+  w->TabStrip1->setCurrentIndex(1);
+  testing_support::ZelleKlicken(*G(w, 2), Zeile(w, 2, u"Kantonal"_s), 2);
+  ASSERT_EQ(w->teil(2).text[16]->text(), u"1"_s);  // as the list showed it
+  {
+    ScriptedResponder r;
+    r.yes(u"Karl Kantonal wird auf Platz Nr. 5 eingebucht !"_s);
+    r.yes(u"(Gesuchsteller Kantonal Karl: StandortJetzt); er wurde nicht umgebucht."_s);
+    testing_support::Klicken(*w->teil(2).zuweisen);
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+  }
+  EXPECT_EQ(abdruck(), vorher);
+  EXPECT_EQ(w->teil(2).text[16]->text(), u"4"_s);  // the entry as stored, in the panel
+  {
+    ScriptedResponder r;
+    r.yes(u"Karl Kantonal wird auf Platz Nr. 5 eingebucht !"_s);
+    r.no(u"Daten von Umbuchungstabelle übernehmen ?"_s);
+    testing_support::Klicken(*w->teil(2).zuweisen);
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+  }
+  EXPECT_EQ(platz(plaetze.textFlags, L::Belegung).toString(), u"P-Frei"_s);
+  EXPECT_EQ(platz(alt, L::Belegung).toString(), u"P-Belegt"_s);
+  EXPECT_EQ(eintragWert(2, e2, 18).toString(), u"5"_s);
 }
 
 TEST_F(Fenster3, PrintsEachListWithItsTitleAndExportsTheWorkbook) {

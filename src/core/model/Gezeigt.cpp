@@ -52,17 +52,24 @@ Gezeigt Gezeigt::Lesen(const db::Database& db, const QString& tabelle, const QSt
 }
 
 Gezeigt Gezeigt::Mitlesen(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
-                          const QString& bedingung, const QList<db::Value>& parameter, qsizetype erwartet,
-                          const std::function<void(std::span<const db::Value>)>& zeile, const QStringList& spalten) {
+                          const QString& bedingung, const QList<db::Value>& parameter, const QStringList& spalten,
+                          qsizetype erwartet) {
   Gezeigt g(tabelle, schluesselspalte, bedingung, parameter, Listenstand(spaltenliste(db, tabelle, spalten)));
   g.alle_ = spalten.isEmpty();
+  const QStringList& namen = g.stand_.Spalten();
+  for (qsizetype i = 0; i < namen.size() && g.mitgelesenerSchluessel_ < 0; ++i)
+    if (namen[i].compare(schluesselspalte, Qt::CaseInsensitive) == 0) g.mitgelesenerSchluessel_ = i;
+  if (g.mitgelesenerSchluessel_ < 0)
+    throw db::Fehler(QStringLiteral("Das Feld %1 gibt es in %2 nicht.").arg(schluesselspalte, tabelle));
   g.stand_.Reservieren(erwartet);
-  db.Lesen(g.abfrage(bedingung), parameter, [&](const std::vector<db::Value>& z) {
-    g.stand_.Zeile(z);
-    // the row without the key the query puts before the columns
-    if (!z.empty()) zeile(std::span<const db::Value>(z).subspan(1));
-  });
   return g;
+}
+
+void Gezeigt::Zeile(std::span<const db::Value> werte) {
+  const qsizetype k = stand_.Spalten().size();
+  if (mitgelesenerSchluessel_ < 0 || static_cast<qsizetype>(werte.size()) != k)
+    throw db::Fehler(QStringLiteral("Die Zeilen von %1 haben nicht die Felder der Tabelle.").arg(tabelle_));
+  stand_.Zeile(werte[static_cast<size_t>(mitgelesenerSchluessel_)], werte);
 }
 
 Gezeigt Gezeigt::AusSatz(const Satzstand& satz) {
@@ -106,10 +113,10 @@ Gezeigt Gezeigt::Teil(const QList<db::Value>& schluessel) const {
   return t;
 }
 
-Gezeigt Gezeigt::Unter(const QString& tabelle) const {
-  Gezeigt u = *this;
-  u.tabelle_ = tabelle;
-  return u;
+Gezeigt Gezeigt::Angehaengt(const QString& alias) const {
+  Gezeigt a = *this;
+  a.tabelle_ = alias + u'.' + tabelle_.mid(tabelle_.indexOf(u'.') + 1);
+  return a;
 }
 
 Satzstand Gezeigt::Satz(const db::Database& db, const db::Value& schluessel, const QStringList& spalten) const {

@@ -30,8 +30,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <span>
+#include <vector>
 
 namespace core {
 
@@ -47,13 +47,15 @@ class Gezeigt {
   static Gezeigt Lesen(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
                        const QString& bedingung, const QList<db::Value>& parameter = {},
                        const QStringList& spalten = {});
-  // The same for a fill that reads the columns of its rows itself: the fill's one read, each
-  // row given to `zeile` as read (the table's columns in its order, or those of `spalten`) and
-  // taken into the copy, room for `erwartet` rows taken first. A large list then reads its rows once.
+  // The same taken from the fill's own read, where that read gives every column of the rows
+  // (the table's columns in the table's order, as SELECT * of it or of a view of all of them
+  // gives them), or those of `spalten` in their order: no second read. Begin it before the
+  // read, room for `erwartet` rows taken; give it each row the fill keeps, the rows `bedingung`
+  // selects, with Zeile(). Throws db::Fehler for a row of another width.
   static Gezeigt Mitlesen(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
-                          const QString& bedingung, const QList<db::Value>& parameter, qsizetype erwartet,
-                          const std::function<void(std::span<const db::Value>)>& zeile,
-                          const QStringList& spalten = {});
+                          const QString& bedingung, const QList<db::Value>& parameter = {},
+                          const QStringList& spalten = {}, qsizetype erwartet = 0);
+  void Zeile(std::span<const db::Value> werte);
 
   const QString& Tabelle() const { return tabelle_; }
   const QString& Schluesselspalte() const { return schluesselspalte_; }
@@ -74,10 +76,9 @@ class Gezeigt {
   void Aufnehmen(const Gezeigt& weitere);
   // Only the rows with these keys (the part of a list a press acts on, a selection that shrank).
   Gezeigt Teil(const QList<db::Value>& schluessel) const;
-  // The same rows under the name another connection gives their table: "alias.Table" of the
-  // file attached there (a press that writes two files in one transaction checks on that
-  // connection what a list read from the file's own).
-  Gezeigt Unter(const QString& tabelle) const;
+  // The same rows as read through a connection that has their file attached as `alias` (a
+  // write whose transaction spans several files): its checks read "alias.Table".
+  Gezeigt Angehaengt(const QString& alias) const;
 
   // For a panel that writes the row it shows: a record state of the columns `spalten` whose
   // copy is the row as shown, so that a column changed since it was shown refuses the write
@@ -114,6 +115,7 @@ class Gezeigt {
   QList<db::Value> parameter_;
   bool alle_ = true;  // every column of the table (else only those of stand_)
   Listenstand stand_;
+  qsizetype mitgelesenerSchluessel_ = -1;  // Mitlesen: where the key stands in a row of the read
 };
 
 // The message of a press refused because the row it acts on was deleted at another

@@ -138,6 +138,12 @@ void Listenstand::Zeile(const db::Value& schluessel, const QList<db::Value>& wer
   for (qsizetype i = 0; i < spalten_.size(); ++i) werte_ << werte.value(i);
 }
 
+void Listenstand::Zeile(const db::Value& schluessel, std::span<const db::Value> werte) {
+  if (!neuerSchluessel(schluessel)) return;
+  const size_t k = static_cast<size_t>(spalten_.size());
+  for (size_t i = 0; i < k; ++i) werte_ << (i < werte.size() ? werte[i] : db::Value());
+}
+
 Listenstand Listenstand::Lesen(const db::Database& db, QStringList spalten, const QString& abfrage,
                                const QList<db::Value>& parameter) {
   Listenstand s(std::move(spalten), abfrage, parameter);

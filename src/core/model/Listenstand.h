@@ -30,6 +30,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace core {
@@ -98,6 +99,7 @@ class Listenstand {
   // names (a longer row gives only as many). A key given twice keeps its first row.
   void Zeile(const std::vector<db::Value>& zeile);
   void Zeile(const db::Value& schluessel, const QList<db::Value>& werte);
+  void Zeile(const db::Value& schluessel, std::span<const db::Value> werte);
   // Room for `zeilen` rows, when their number is known before the read.
   void Reservieren(qsizetype zeilen);
 

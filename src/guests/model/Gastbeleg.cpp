@@ -151,7 +151,7 @@ bool ImVerbund(const std::function<bool(const db::Database&, QString*)>& schreib
 // Inside a transaction of Verbund: the receipt `beleg` of the attached gaeste.mdb checked
 // against the list's copy (`tat`: what is refused), and returned as shown.
 Gastbeleg AngehaengtWieGezeigt(const db::Database& m, const core::Gezeigt& gezeigt, int64_t beleg, const QString& tat) {
-  gezeigt.Unter(kAlias + u'.' + kTabelle).Pruefen(m, db::Value(qint64(beleg)), Belegname(beleg), tat);
+  gezeigt.Angehaengt(kAlias).Pruefen(m, db::Value(qint64(beleg)), Belegname(beleg), tat);
   return AusGezeigtem(gezeigt, beleg);
 }
 
@@ -265,8 +265,19 @@ bool StornoErlaubt(const Gastbeleg& b, QString* fehler) {
 }
 
 core::Gezeigt BelegeMitlesen(const db::Database& g, const QString& bedingung, const QList<db::Value>& parameter,
-                             qsizetype erwartet, const std::function<void(std::span<const db::Value>)>& zeile) {
-  return core::Gezeigt::Mitlesen(g, kTabelle, QStringLiteral("Beleg"), bedingung, parameter, erwartet, zeile);
+                             qsizetype erwartet, const std::function<void(std::span<const db::Value>)>& zeile,
+                             const QStringList& spalten) {
+  core::Gezeigt kopie =
+      core::Gezeigt::Mitlesen(g, kTabelle, QStringLiteral("Beleg"), bedingung, parameter, spalten, erwartet);
+  QStringList namen;
+  for (const QString& s : spalten) namen << db::Bezeichner(s);
+  g.Lesen(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+              .arg(namen.isEmpty() ? QStringLiteral("*") : namen.join(QStringLiteral(", ")), kTabelle, bedingung),
+          parameter, [&](const std::vector<db::Value>& z) {
+            kopie.Zeile(z);
+            zeile(z);
+          });
+  return kopie;
 }
 
 QString Belegname(int64_t beleg) { return QStringLiteral("Beleg %1").arg(beleg); }
@@ -342,8 +353,8 @@ std::optional<QList<Abreisezeile>> Abreiseliste(const QDate& tag, bool nurAmTag,
     for (int c : {gast::Beleg, gast::PlatzNr, gast::Vorname, gast::Nachname, gast::Kennzeichen, gast::Abreise,
                   gast::Abgereist, gast::PlatzID})
       spalten << Spaltenname(c);
-    core::Gezeigt kopie = core::Gezeigt::Mitlesen(
-        g, kTabelle, QStringLiteral("Beleg"), bedingung, {db::Value(tag)}, 0,
+    core::Gezeigt kopie = BelegeMitlesen(
+        g, bedingung, {db::Value(tag)}, 0,
         [&](std::span<const db::Value> z) {
           Abreisezeile a;
           a.beleg = z[kBeleg].toLongLong();

@@ -96,9 +96,11 @@ std::optional<Gastbeleg> LetzterBelegZuPlatz(const QString& platzId, QString* fe
 // number), made from the list's own read on gaeste.mdb's connection `g`: the receipts
 // `bedingung` selects, each row given to `zeile` as read (every column by its ordinal, gast::),
 // room for `erwartet` taken first. The list keeps it until it is filled again; a press on one
-// of its receipts acts on the receipt only as the list showed it.
+// of its receipts acts on the receipt only as the list showed it. With `spalten` only those
+// columns are read and kept, each row given to `zeile` in their order.
 core::Gezeigt BelegeMitlesen(const db::Database& g, const QString& bedingung, const QList<db::Value>& parameter,
-                             qsizetype erwartet, const std::function<void(std::span<const db::Value>)>& zeile);
+                             qsizetype erwartet, const std::function<void(std::span<const db::Value>)>& zeile,
+                             const QStringList& spalten = {});
 // How a message names a receipt: "Beleg 17".
 QString Belegname(int64_t beleg);
 // The receipt `beleg` as the list showed it, while it is stored so still (read now from

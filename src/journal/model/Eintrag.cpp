@@ -161,19 +161,18 @@ std::optional<qint64> Stornieren(const db::Database& vrsg, qint64 nr, const Eint
   return r.nummern.value(0);
 }
 
-core::Gezeigt EintragGezeigt(const db::Database& vrsg, qint64 nr) {
-  return core::Gezeigt::Lesen(vrsg, QStringLiteral("Journal"), QStringLiteral("NR"), QStringLiteral("NR = ?"),
-                              {db::Value(nr)});
+core::Gezeigt OffeneEintraegeGezeigt(const db::Database& vrsg) {
+  return core::Gezeigt::Lesen(vrsg, QStringLiteral("Journal"), QStringLiteral("NR"), QStringLiteral("VRSGExport IS NULL"));
 }
 
-Loeschergebnis EintragLoeschen(const db::Database& vrsg, qint64 nr, const core::Gezeigt* gezeigt) {
+Loeschergebnis EintragLoeschen(const db::Database& vrsg, qint64 nr, const core::Gezeigt& gezeigt) {
   db::Transaktion t(vrsg);
-  db::Recordset rs = vrsg.OpenRecordset(QStringLiteral("SELECT NR, VRSGExport FROM Journal WHERE NR = ?"), {db::Value(nr)},
+  db::Recordset rs = vrsg.OpenRecordset(QStringLiteral("SELECT VRSGExport FROM Journal WHERE NR = ?"), {db::Value(nr)},
                                         db::Art::Snapshot);
-  if (rs.Eof()) return Loeschergebnis::NichtGefunden;
-  if (!rs(1).toString().isEmpty()) return Loeschergebnis::BereitsUebertragen;
+  if (!rs.Eof() && !rs(0).toString().isEmpty()) return Loeschergebnis::BereitsUebertragen;
   rs.Close();
-  if (gezeigt) gezeigt->Pruefen(vrsg, db::Value(nr), QStringLiteral("Buchung %1").arg(nr));
+  // deleted or changed elsewhere since the list showed it: refused, naming it
+  gezeigt.Pruefen(vrsg, db::Value(nr), QStringLiteral("Buchung %1").arg(nr));
   vrsg.Execute(QStringLiteral("DELETE FROM Journal WHERE NR = ? AND VRSGExport IS NULL"), {db::Value(nr)});
   vrsg.Execute(QStringLiteral("DELETE FROM Buchungsquelle WHERE NR = ?"), {db::Value(nr)});
   t.commit();
@@ -184,7 +183,6 @@ QString LoeschMeldung(Loeschergebnis e) {
   switch (e) {
     case Loeschergebnis::BereitsUebertragen:
       return QStringLiteral("Die Buchung wurde bereits an VRSG übertragen und kann nicht gelöscht werden.");
-    case Loeschergebnis::NichtGefunden: return QStringLiteral("Die Buchung gibt es nicht mehr.");
     case Loeschergebnis::Geloescht: break;
   }
   return {};

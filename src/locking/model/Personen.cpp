@@ -1,6 +1,7 @@
 #include "locking/model/Personen.h"
 
 #include "core/model/Breitendatei.h"
+#include "core/schema/MarinaSchema.h"
 #include "db/Spalten.h"
 #include "locking/model/Import.h"
 #include "platform/vb/Dateien.h"
@@ -43,9 +44,47 @@ int64_t PersonNeu(const db::Database& marina) {
 
 QStringList PersonSchreibspalten() { return PersonSpalten() + QStringList{T("Foto")}; }
 
-core::Satzstand PersonStand(const db::Database& marina, int64_t id) {
-  return core::Satzstand::Gelesen(marina, T("Person"), T("ID"), PersonSchreibspalten(), db::Value(static_cast<qint64>(id)));
+core::Gezeigt PersonenLesen(const db::Database& marina, const QString& suche,
+                            const std::function<void(const std::vector<db::Value>&)>& zeile) {
+  db::QueryDef q = marina.QueryDefs(T("AbfPersNachName"));
+  for (int i = 0; i < q.ParameterCount(); ++i) q.setParameter(i, db::Value(suche));
+  // the copy from the list's own read, which gives every column of the persons; the condition
+  // is the query's
+  core::Gezeigt g = core::Gezeigt::Mitlesen(marina, T("Person"), T("ID"),
+                                            T("(IFNULL(?1, '') = '' OR %1)").arg(core::SuchtextBedingung(T("naMe"))),
+                                            {db::Value(suche)});
+  db::Recordset rs = q.OpenRecordset(db::Art::Snapshot);
+  // where each column of the table stands in a row of the query
+  std::vector<int> stelle;
+  for (const QString& spalte : g.Stand().Spalten()) {
+    int i = 0;
+    while (i < rs.FieldCount() && rs.Fields(i).Name().compare(spalte, Qt::CaseInsensitive) != 0) ++i;
+    if (i == rs.FieldCount())
+      throw db::Fehler(QStringLiteral("Die Abfrage AbfPersNachName liefert das Feld %1 der Personen nicht.").arg(spalte));
+    stelle.push_back(i);
+  }
+  std::vector<db::Value> gelesen(static_cast<size_t>(rs.FieldCount())), werte(stelle.size());
+  for (; !rs.Eof(); rs.MoveNext()) {
+    for (int c = 0; c < rs.FieldCount(); ++c) gelesen[static_cast<size_t>(c)] = rs(c);
+    for (size_t c = 0; c < stelle.size(); ++c) werte[c] = gelesen[static_cast<size_t>(stelle[c])];
+    g.Zeile(werte);
+    if (zeile) zeile(gelesen);
+  }
+  return g;
 }
+
+core::Satzstand PersonStand(const core::Gezeigt& gezeigt, const db::Database& marina, int64_t id) {
+  return gezeigt.Satz(marina, db::Value(static_cast<qint64>(id)), PersonSchreibspalten());
+}
+
+namespace {
+// "Person Muster Hans" as the list showed it.
+QString Personname(const core::Gezeigt& gezeigt, const db::Value& id) {
+  return (T("Person ") + gezeigt.Wert(id, PersonSchreibspalten().at(0)).toString() + u' ' +
+          gezeigt.Wert(id, PersonSchreibspalten().at(1)).toString())
+      .trimmed();
+}
+}  // namespace
 
 PersonErgebnis PersonSpeichern(const db::Database& marina, int64_t id, const std::array<QString, 13>& felder,
                                const QString& foto, core::Satzstand* stand) {
@@ -75,7 +114,7 @@ PersonErgebnis PersonSpeichern(const db::Database& marina, int64_t id, const std
   return PersonErgebnis::Ok;
 }
 
-PersonErgebnis PersonLoeschen(const db::Database& marina, int64_t id, const core::Satzstand* stand) {
+PersonErgebnis PersonLoeschen(const db::Database& marina, int64_t id, const core::Gezeigt& gezeigt) {
   db::Transaktion t(marina);
   const db::Value key(static_cast<qint64>(id));
   if (marina.OpenRecordset(T("SELECT ID FROM Person WHERE ID = ?"), {key}, db::Art::Snapshot).Eof())
@@ -83,10 +122,7 @@ PersonErgebnis PersonLoeschen(const db::Database& marina, int64_t id, const core
   if (marina.OpenRecordset(T("SELECT count(*) FROM \"PersonSchlüssel\" WHERE ID_Person = ?"), {key}, db::Art::Snapshot)(0)
           .toLongLong() > 0)
     return PersonErgebnis::HatSchluessel;
-  const QString name = stand ? T("Person ") + stand->Wert(PersonSchreibspalten().at(0)).toString() + u' ' +
-                                   stand->Wert(PersonSchreibspalten().at(1)).toString()
-                             : QString();
-  core::Satzstand::Loeschen(marina, T("Person"), T("ID"), key, stand, name);
+  gezeigt.Loeschen(marina, key, Personname(gezeigt, key));
   t.commit();
   return PersonErgebnis::Ok;
 }

@@ -3,6 +3,7 @@
 // hs.ini of the person and history grids.
 #pragma once
 
+#include "core/model/Gezeigt.h"
 #include "core/model/Satzstand.h"
 #include "platform/db/Database.h"
 
@@ -29,8 +30,14 @@ enum class PersonErgebnis { Ok, NichtGefunden, HatSchluessel };
 
 // The columns the editor writes back: the 13 texts and Foto.
 QStringList PersonSchreibspalten();
-// The copy of a person's row as the editor showed it, for the conflict check of its save.
-core::Satzstand PersonStand(const db::Database& marina, int64_t id);
+// The persons of the editor's list for the search text `suche` (the query AbfPersNachName: 0-12
+// the texts, 13 the photo, 14 the id), each row to `zeile`; returns every column of them as
+// this read gave them, which the list's delete and save compare with.
+core::Gezeigt PersonenLesen(const db::Database& marina, const QString& suche,
+                            const std::function<void(const std::vector<db::Value>&)>& zeile = {});
+// The copy of a person's row as the list showed it (`gezeigt`), for the conflict check of the
+// editor's save; one that remembers nothing for a person the list did not show.
+core::Satzstand PersonStand(const core::Gezeigt& gezeigt, const db::Database& marina, int64_t id);
 
 // Writes the 13 texts (an empty text as Null) and the photo path (empty: Null) into the row of
 // person `id`, in one transaction; NichtGefunden when the row is gone (nothing written). With
@@ -39,10 +46,11 @@ core::Satzstand PersonStand(const db::Database& marina, int64_t id);
 PersonErgebnis PersonSpeichern(const db::Database& marina, int64_t id, const std::array<QString, 13>& felder,
                                const QString& foto, core::Satzstand* stand = nullptr);
 
-// Deletes person `id` unless the person holds a key (counted inside the transaction). With
-// `stand` (the copy the window shows) another workstation's change of the person since throws
-// db::Konflikt naming the person and the changed columns, and nothing is deleted.
-PersonErgebnis PersonLoeschen(const db::Database& marina, int64_t id, const core::Satzstand* stand = nullptr);
+// Deletes person `id` unless the person holds a key (counted inside the transaction), and only
+// as the list showed it (`gezeigt`, PersonenLesen of its fill): another workstation's change
+// of the person since throws db::Konflikt naming the person and the changed columns, a person
+// gone db::Geloescht naming it; nothing is deleted then.
+PersonErgebnis PersonLoeschen(const db::Database& marina, int64_t id, const core::Gezeigt& gezeigt);
 
 // Writes every person (columns 1 to 13 in table order) to `pfad` as the text export file:
 // each value in double quotes, a TAB between two fields, CR LF after every line, Windows-1252.

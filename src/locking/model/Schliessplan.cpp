@@ -98,6 +98,10 @@ int GruppenNeuReihen(const db::Database& marina) { return NeuReihen(marina, T("A
 SchliessplanDaten SchliessplanLesen(const db::Database& marina) {
   SchliessplanDaten d;
   QHash<qint64, size_t> zeileVon, spalteVon;
+  // the plan and the copy of its rows from one state of the file
+  db::Lesesperre sperre(marina);
+  d.zylinderGezeigt = core::Gezeigt::Lesen(marina, T("Zylinder"), T("ID"), T("1"));
+  d.gruppenGezeigt = core::Gezeigt::Lesen(marina, T("KeyGruppe"), T("ID"), T("1"));
   marina.Lesen(marina.QueryDefs(T("AbfSpZyl")).SQL(), {}, [&](const std::vector<db::Value>& z) {
     PlanZylinder c;
     for (size_t i = 0; i < 9; ++i) c.felder[i] = Text(z[i]);
@@ -169,16 +173,12 @@ QString Eintragsname(const core::Gezeigt& stand, int64_t id, const QString& art)
 
 }  // namespace
 
-core::Gezeigt LoeschStand(const db::Database& marina, bool gruppe, int64_t id) {
-  return core::Gezeigt::Lesen(marina, gruppe ? T("KeyGruppe") : T("Zylinder"), T("ID"), T("ID = ?"), {Id(id)});
-}
-
 LoeschErgebnis ZylinderLoeschen(const db::Database& marina, int64_t zylinderId, bool positionBehalten, Tuersymbol* symbol,
-                                const core::Gezeigt* gezeigt) {
+                                const core::Gezeigt& gezeigt) {
   db::Transaktion t(marina);
   db::Recordset z = marina.OpenRecordset(T("SELECT TNummer, Ebene FROM Zylinder WHERE ID = ?"), {Id(zylinderId)}, db::Art::Snapshot);
   if (z.Eof()) return LoeschErgebnis::Fehlt;
-  if (gezeigt) gezeigt->Pruefen(marina, Id(zylinderId), Eintragsname(*gezeigt, zylinderId, T("Zylinder")));
+  gezeigt.Pruefen(marina, Id(zylinderId), Eintragsname(gezeigt, zylinderId, T("Zylinder")));
   if (Zahl(marina, T("SELECT count(*) FROM KeyEinzel WHERE ZylinderID = ? AND IFNULL(Ausgegeben, 0) <> 0"), zylinderId) > 0)
     return LoeschErgebnis::Ausgegeben;
   Tuersymbol s{TuerNummerText(z(0)), z(1).isNull() ? 0 : z(1).toLongLong()};
@@ -198,10 +198,10 @@ LoeschErgebnis ZylinderLoeschen(const db::Database& marina, int64_t zylinderId, 
 }
 
 LoeschErgebnis GruppeLoeschen(const db::Database& marina, int64_t gruppeId, bool positionBehalten,
-                              const core::Gezeigt* gezeigt) {
+                              const core::Gezeigt& gezeigt) {
   db::Transaktion t(marina);
   if (!Vorhanden(marina, T("KeyGruppe"), gruppeId)) return LoeschErgebnis::Fehlt;
-  if (gezeigt) gezeigt->Pruefen(marina, Id(gruppeId), Eintragsname(*gezeigt, gruppeId, T("Schlüsselgruppe")));
+  gezeigt.Pruefen(marina, Id(gruppeId), Eintragsname(gezeigt, gruppeId, T("Schlüsselgruppe")));
   if (Zahl(marina, T("SELECT count(*) FROM KeyEinzel WHERE GruppenID = ? AND IFNULL(Ausgegeben, 0) <> 0"), gruppeId) > 0)
     return LoeschErgebnis::Ausgegeben;
   marina.Execute(T("DELETE FROM KeyEinzel WHERE GruppenID = ?"), {Id(gruppeId)});

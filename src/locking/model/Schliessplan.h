@@ -51,9 +51,12 @@ struct SchliessplanDaten {
   std::vector<PlanGruppe> gruppen;
   std::vector<uint8_t> marken;  // zylinder.size() x gruppen.size(), row by row; 1 = the group opens it
   bool markiert(size_t zeile, size_t spalte) const { return marken[zeile * gruppen.size() + spalte] != 0; }
+  // every column of the Zylinder and KeyGruppe rows, read from the same state of the file:
+  // what a delete of one of them compares with
+  core::Gezeigt zylinderGezeigt, gruppenGezeigt;
 };
 
-// Reads the three tables (no renumbering).
+// Reads the three tables (no renumbering), under one read lock.
 SchliessplanDaten SchliessplanLesen(const db::Database& marina);
 // The window's load: both renumberings in one transaction, then the read.
 SchliessplanDaten SchliessplanLaden(const db::Database& marina);
@@ -74,20 +77,18 @@ struct Tuersymbol {
   int64_t planId = 0;
 };
 
-// The cylinder's (or the key group's) row as the plan shows it when its delete asks: every
-// column, for the delete's check.
-core::Gezeigt LoeschStand(const db::Database& marina, bool gruppe, int64_t id);
 // Deletes a cylinder (positionBehalten: keeps its row with id, running number, cylinder number
 // and locking type, columns 2 to 8 Null) with its free own keys and its matrix cells; with
 // renumbering when the row goes. Refused while one of its keys is issued. `symbol` gets the
-// door symbol the cylinder had. With `gezeigt` (LoeschStand when the question was asked) a
-// row changed elsewhere since throws db::Konflikt naming it and what changed; nothing is
-// deleted then.
+// door symbol the cylinder had. Only as the plan's fill showed it (`gezeigt`:
+// SchliessplanDaten::zylinderGezeigt): a row changed elsewhere since throws db::Konflikt naming
+// it and what changed; nothing is deleted then.
 LoeschErgebnis ZylinderLoeschen(const db::Database& marina, int64_t zylinderId, bool positionBehalten, Tuersymbol* symbol,
-                                const core::Gezeigt* gezeigt = nullptr);
-// The same for a key group (positionBehalten: key number and designation Null).
+                                const core::Gezeigt& gezeigt);
+// The same for a key group (positionBehalten: key number and designation Null; `gezeigt`:
+// SchliessplanDaten::gruppenGezeigt).
 LoeschErgebnis GruppeLoeschen(const db::Database& marina, int64_t gruppeId, bool positionBehalten,
-                              const core::Gezeigt* gezeigt = nullptr);
+                              const core::Gezeigt& gezeigt);
 
 // The messages of a refused delete.
 QString ZylinderAusgegebenText();

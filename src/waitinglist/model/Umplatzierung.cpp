@@ -32,6 +32,12 @@ const QString kNichtGefunden = QStringLiteral("konnte derzeitigen Liegeplatz nic
 const QString kGrund = QStringLiteral("wegen Umplazierung Ausgebucht");
 const QString kVergeben = QStringLiteral("Dieser Eintrag ist bereits zugewiesen oder gelöscht.");
 
+// The refusal of an entry no longer as the list showed it, carried past the move's own
+// messages to its caller.
+struct EintragGeaendert {
+  db::Konflikt konflikt;
+};
+
 // The entry is there and still waiting.
 bool Wartend(const db::Database& db, const QString& tabelle, qint64 id) {
   db::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT ZugewiesenPlatzNr FROM %1 WHERE ID = ?").arg(tabelle),
@@ -205,6 +211,15 @@ QString Umziehen(const Liste& liste, const Umzug& u, const Umzugspruefung& pr, c
     if (const QString grund = FreienPlatzPruefen(marina, u.neuerPlatz, &neueNr); !grund.isEmpty()) return grund;
     const QString eintraege = wl + u'.' + Zitiert(liste.tabelle);
     if (!Wartend(marina, eintraege, u.eintragId)) return kVergeben;
+    // the entry as the list showed it: one changed since (its present berth above all) moves nobody
+    if (u.gezeigt) {
+      try {
+        u.gezeigt->Angehaengt(wl).Pruefen(marina, db::Value(u.eintragId),
+                                          Gesuchstellername(*u.gezeigt, liste, u.eintragId), QStringLiteral("umgebucht"));
+      } catch (const db::Konflikt& k) {
+        throw EintragGeaendert{k};
+      }
+    }
     const db::Value neu(static_cast<qint64>(u.neuerPlatz));
     const db::Value altSchluessel(static_cast<qint64>(alterPlatz));
 
@@ -245,6 +260,8 @@ QString Umziehen(const Liste& liste, const Umzug& u, const Umzugspruefung& pr, c
       return kVergeben;
     t.commit();
     return {};
+  } catch (const EintragGeaendert& e) {
+    throw e.konflikt;
   } catch (const db::Fehler& e) {
     return e.meldung() + QStringLiteral("\n\nEs wurde nichts umgebucht.");
   }

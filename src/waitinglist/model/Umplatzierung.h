@@ -45,6 +45,7 @@ struct Umzug {
   int64_t neuerPlatz = 0;  // the sheet's berth key
   qint64 eintragId = 0;    // the entry the list's last row click remembered (0: none)
   Angaben angaben;         // the list's panel as it stands
+  const core::Gezeigt* gezeigt = nullptr;  // the list's fill the entry was clicked in
 };
 
 struct Umzugspruefung {
@@ -68,7 +69,9 @@ Umzugspruefung UmzugPruefen(const db::Database& marina, const db::Database& wart
 // The new berth, the entry and the carried name and address are checked again inside, and the
 // old berth must still be as `pr` read it for the question (not booked out, let again or
 // changed elsewhere: the layer's conflict message). "" on success, else the reason; nothing is
-// written in any file then.
+// written in any file then. With `u.gezeigt` an entry changed elsewhere since the list showed
+// it (its present berth, its name) throws db::Konflikt naming it and the changed columns, and
+// nothing is moved.
 QString Umziehen(const Liste& liste, const Umzug& u, const Umzugspruefung& pr, const QDate& heute);
 
 // The takeover of the panel into the new berth by key, in its own transaction: each filled

@@ -3,6 +3,7 @@
 #include "berth/model/Datenblatt.h"
 #include "core/model/Breitendatei.h"
 #include "db/Spalten.h"
+#include "platform/db/Schema.h"
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Vb.h"
 #include "waitinglist/model/Anmeldung.h"
@@ -140,10 +141,15 @@ void BuchungsstandZeile(core::Listenstand& stand, const std::vector<db::Value>& 
 Listeninhalt ListeLesen(const db::Database& warteliste, const Liste& liste) {
   Listeninhalt inhalt;
   inhalt.gezeigt = Buchungsstand(liste);
+  // the views show every column of their table in its order, and every row; the list keeps the
+  // waiting ones: the copy of them comes from the same read
+  inhalt.angezeigt = core::Gezeigt::Mitlesen(warteliste, liste.tabelle, QStringLiteral("ID"),
+                                             db::Bezeichner(Spaltenname(liste, 18)) + QStringLiteral(" IS NULL"));
   const bool mitLand = MitLand(liste);
   int nummer = 0;
   WartendeLesen(warteliste, liste, {}, [&](const std::vector<db::Value>& w) {
     BuchungsstandZeile(inhalt.gezeigt, w);
+    inhalt.angezeigt.Zeile(w);
     Listenzeile& z = inhalt.zeilen.emplace_back();
     for (int c = 1; c < kGridSpalten; ++c) {
       const int o = OrdinalVonSpalte(c);
@@ -204,10 +210,17 @@ QStringList Aenderungsspalten(const Liste& liste) {
   return s;
 }
 
-core::Satzstand AenderungsStand(const db::Database& warteliste, const Liste& liste, qint64 id) {
+core::Satzstand AenderungsStand(const core::Gezeigt& gezeigt, const db::Database& warteliste, const Liste& liste,
+                                qint64 id) {
   // with the berth an applicant was given: one assigned elsewhere since is no longer the row shown
-  return core::Satzstand::Gelesen(warteliste, liste.tabelle, QStringLiteral("ID"),
-                                  Aenderungsspalten(liste) << Spaltenname(liste, 18), db::Value(id));
+  return gezeigt.Satz(warteliste, db::Value(id), Aenderungsspalten(liste) << Spaltenname(liste, 18));
+}
+
+QString Gesuchstellername(const core::Gezeigt& gezeigt, const Liste& liste, qint64 id) {
+  const db::Value k(id);
+  return (QStringLiteral("Gesuchsteller ") + gezeigt.Wert(k, Spaltenname(liste, 4)).toString() + u' ' +
+          gezeigt.Wert(k, Spaltenname(liste, 3)).toString())
+      .trimmed();
 }
 
 void Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, const Angaben& angaben,
@@ -249,11 +262,8 @@ void Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, cons
   }
 }
 
-void Loeschen(const db::Database& warteliste, const Liste& liste, qint64 id, const core::Satzstand* stand) {
-  const QString name = stand ? QStringLiteral("Gesuchsteller ") + stand->Wert(Spaltenname(liste, 4)).toString() + u' ' +
-                                   stand->Wert(Spaltenname(liste, 3)).toString()
-                             : QString();
-  core::Satzstand::Loeschen(warteliste, liste.tabelle, QStringLiteral("ID"), db::Value(id), stand, name);
+void Loeschen(const db::Database& warteliste, const Liste& liste, qint64 id, const core::Gezeigt& gezeigt) {
+  gezeigt.Loeschen(warteliste, db::Value(id), Gesuchstellername(gezeigt, liste, id));
 }
 
 QString FreienPlatzPruefen(const db::Database& marina, int64_t id, QString* platzNr) {
@@ -282,6 +292,11 @@ QString Zuweisen(const db::Database& marina, const QString& datenverzeichnis, co
       {db::Value(z.anmeldungId)}, db::Art::Snapshot);
   if (gesuch.Eof() || !gesuch(0).isNull())
     return QStringLiteral("Der Gesuchsteller ist nicht mehr in der Warteliste (gelöscht oder bereits zugewiesen).");
+  gesuch.Close();
+  // the applicant as the list showed him: one changed elsewhere since gets no berth
+  if (z.gezeigt)
+    z.gezeigt->Angehaengt(alias).Pruefen(marina, db::Value(z.anmeldungId),
+                                         Gesuchstellername(*z.gezeigt, liste, z.anmeldungId), QStringLiteral("zugewiesen"));
 
   QStringList setzen;
   QList<db::Value> werte;

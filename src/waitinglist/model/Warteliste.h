@@ -4,6 +4,7 @@
 // Uebertragung.h.
 #pragma once
 
+#include "core/model/Gezeigt.h"
 #include "core/model/Listenstand.h"
 #include "core/model/Satzstand.h"
 #include "platform/db/Database.h"
@@ -44,6 +45,9 @@ struct Listeninhalt {
   // the same applicants by ID with the values the journal transfer posts from, taken from
   // this read: what the list shows, which the transfer posts or nothing (Uebertragung.h)
   core::Listenstand gezeigt;
+  // every column of the same applicants, from the same read: what a change, a delete, an
+  // assignment or a move of one of them compares with
+  core::Gezeigt angezeigt;
 };
 
 // The applicant columns (ordinals) the journal transfer posts from: Eingang, Vorname, Name,
@@ -55,7 +59,8 @@ core::Listenstand Buchungsstand(const Liste& liste);
 void BuchungsstandZeile(core::Listenstand& stand, const std::vector<db::Value>& w);
 
 // Reads the list's source anew (its view, list 4 its table) and keeps the waiting
-// applicants (no berth assigned), numbered 1, 2, ...
+// applicants (no berth assigned), numbered 1, 2, ...; with every column of their rows as
+// that read gave them.
 Listeninhalt ListeLesen(const db::Database& warteliste, const Liste& liste);
 // The same rows as they come from the source, each as the table's values by ordinal, for
 // work that needs a few of their columns only: those in `ordinale` are read, the others are
@@ -95,22 +100,27 @@ db::Value TextOderNull(const QString& text);
 QStringList Aenderungsspalten();
 QStringList Aenderungsspalten(const Liste& liste);
 
-// The applicant's row as a row click showed it (the columns a change writes and the berth
-// given), for the conflict check of "Daten Ändern" and "Löschen".
-core::Satzstand AenderungsStand(const db::Database& warteliste, const Liste& liste, qint64 id);
+// The applicant's row as the list's fill showed it (`gezeigt`: Listeninhalt::angezeigt), for
+// the conflict check of "Daten Ändern": the columns a change writes and the berth given, so a
+// change or an assignment made elsewhere since the fill refuses the write. Remembers nothing
+// for a row the list did not show.
+core::Satzstand AenderungsStand(const core::Gezeigt& gezeigt, const db::Database& warteliste, const Liste& liste,
+                                qint64 id);
+// "Gesuchsteller <Name> <Vorname>" as the list showed the applicant.
+QString Gesuchstellername(const core::Gezeigt& gezeigt, const Liste& liste, qint64 id);
 
 // Writes the panel into the applicant's row (by ID) of the list's table, in one transaction.
 // A row deleted elsewhere throws db::Geloescht, a refused write the layer's db::Fehler, a name
 // or address the accounting export cannot hold db::Fehler with the export's message; nothing
-// is written then. With `stand` (the copy taken at the row click) another workstation's change
-// since then throws db::Konflikt and writes nothing, and only the boxes that differ from the
-// copy get the export check; after the write the copy is renewed.
+// is written then. With `stand` (AenderungsStand, the row as the list showed it) another
+// workstation's change since then throws db::Konflikt and writes nothing, and only the boxes
+// that differ from the copy get the export check; after the write the copy is renewed.
 void Aendern(const db::Database& warteliste, const Liste& liste, qint64 id, const Angaben& angaben,
              core::Satzstand* stand = nullptr);
-// Deletes the applicant's row; db::Geloescht when it was gone already. With `stand` (the copy
-// taken at the row click) another workstation's change since throws db::Konflikt naming the
-// changed columns, and nothing is deleted.
-void Loeschen(const db::Database& warteliste, const Liste& liste, qint64 id, const core::Satzstand* stand = nullptr);
+// Deletes the applicant's row only as the list's fill showed it (`gezeigt`): another
+// workstation's change since (a berth given too) throws db::Konflikt naming the applicant and
+// the changed columns, a row gone db::Geloescht; nothing is deleted then.
+void Loeschen(const db::Database& warteliste, const Liste& liste, qint64 id, const core::Gezeigt& gezeigt);
 
 // The assignment of an applicant to the berth the data sheet is bound to.
 struct Zuweisung {
@@ -118,6 +128,7 @@ struct Zuweisung {
   qint64 anmeldungId = 0;    // the clicked applicant
   Angaben angaben;           // the panel as it stands
   QDate heute;
+  const core::Gezeigt* gezeigt = nullptr;  // the list's fill the applicant was clicked in
 };
 // The berth with key `id` is there, "P-Frei" and has a number: "" and its number in `platzNr`;
 // else the reason, and nothing is to be written.
@@ -125,7 +136,8 @@ QString FreienPlatzPruefen(const db::Database& marina, int64_t id, QString* plat
 // Checks the berth and the applicant anew and writes both rows in one transaction
 // (the waiting-list file attached to marina.mdb). Empty on success, else the reason;
 // nothing is written then. A name or address the accounting export cannot hold is refused
-// with the export's message naming the berth.
+// with the export's message naming the berth. With `gezeigt` an applicant changed elsewhere
+// since the list showed it throws db::Konflikt naming the applicant and the changed columns.
 QString Zuweisen(const db::Database& marina, const QString& datenverzeichnis, const Listensatz& satz,
                  const Liste& liste, const Zuweisung& z);
 
