@@ -1,7 +1,5 @@
 #include "core/model/Satzstand.h"
 
-#include "core/model/Listenstand.h"
-
 #include "platform/db/Schema.h"
 
 #include <optional>
@@ -194,24 +192,10 @@ void Satzstand::Vorhanden(const db::Database& db, const QString& tabelle, const 
 }
 
 void Satzstand::Loeschen(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
-                         const db::Value& schluessel, const Satzstand* gezeigt, const QString& bezeichnung) {
-  const bool pruefen = gezeigt && gezeigt->Gemerkt() && gezeigt->Schluessel() == schluessel &&
-                       gezeigt->Tabelle().compare(tabelle, Qt::CaseInsensitive) == 0;
-  db::Transaktion t(db);
-  if (pruefen) {
-    try {
-      gezeigt->Pruefen(db, bezeichnung);
-    } catch (const db::Konflikt&) {
-      QStringList geaendert = gezeigt->wache_.Geaendert(gezeigt->spalten_);
-      for (const QString& s : gezeigt->spalten_)
-        if (!geaendert.contains(s, Qt::CaseInsensitive) && gezeigt->schonAnders({s})) geaendert << s;
-      throw db::Konflikt(LoeschungAbgelehntText(bezeichnung, geaendert));
-    }
-  }
+                         const db::Value& schluessel) {
   if (db.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(db::Tabellenbezeichner(tabelle), db::Bezeichner(schluesselspalte)),
                  {schluessel}) == 0)
     throw db::Geloescht();
-  t.commit();
 }
 
 }  // namespace core

@@ -95,14 +95,11 @@ class Satzstand {
   // posts from the row): throws db::Geloescht unless `tabelle` holds the row.
   static void Vorhanden(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
                         const db::Value& schluessel);
-  // Deletes the row; throws db::Geloescht when it was gone already (deleted elsewhere). With
-  // `gezeigt`, the window's copy of this very row, in one transaction (a savepoint inside the
-  // caller's) and only while the row is as shown: another workstation's change of a remembered
-  // column since throws db::Konflikt naming `bezeichnung` and the changed columns, and nothing
-  // is deleted.
+  // Deletes the row by its key, after a check of its own (a delete of a row as a list or panel
+  // showed it goes through core::Gezeigt); throws db::Geloescht when it was gone already
+  // (deleted elsewhere).
   static void Loeschen(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
-                       const db::Value& schluessel, const Satzstand* gezeigt = nullptr,
-                       const QString& bezeichnung = QString());
+                       const db::Value& schluessel);
 
  private:
   // The stored values of `spalten` of the row; false when there is none.
