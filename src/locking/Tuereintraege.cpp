@@ -1,5 +1,6 @@
 #include "locking/Tuereintraege.h"
 
+#include "core/Aktion.h"
 #include "core/Meldungen.h"
 #include "core/PlanFenster.h"
 #include "core/model/Programm.h"
@@ -32,12 +33,17 @@ void TuerSymboleLoeschen() {
     return;
   core::PlanFenster* f = plan::AktuellerPlan();
   if (!f) return;
-  bool ok = true;
-  plan::ZylinderVomPlanLoesen(&ok);
-  // the symbols leave the drawing only when their cylinders no longer point at them
-  if (!ok) return;
-  f->MapCommand(map::MapBefehl::AuswahlLoeschen);
-  plan::PlaeneSpeichern(false);
+  // the cylinders as the selection showed them; changed elsewhere since, nothing is detached
+  core::WieGezeigt(
+      [f] {
+        bool ok = true;
+        plan::ZylinderVomPlanLoesen(plan::AusgewaehlteZylinder(f), &ok);
+        // the symbols leave the drawing only when their cylinders no longer point at them
+        if (!ok) return;
+        f->MapCommand(map::MapBefehl::AuswahlLoeschen);
+        plan::PlaeneSpeichern(false);
+      },
+      plan::AuswahlNeuZeigen);
 }
 
 void ZylinderAmWegSelektieren() {

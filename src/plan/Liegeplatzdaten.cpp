@@ -193,6 +193,11 @@ core::Gezeigt AusgewaehlteLiegeplaetze(core::PlanFenster* f) {
   return d ? d->GezeigteLiegeplaetze() : core::Gezeigt();
 }
 
+core::Gezeigt AusgewaehlteZylinder(core::PlanFenster* f) {
+  const auto* d = dynamic_cast<const frmDocument*>(f ? f : AktuellerPlan());
+  return d ? d->GezeigteZylinder() : core::Gezeigt();
+}
+
 void AuswahlNeuZeigen() {
   core::PlanFenster* aktuell = AktuellerPlan();
   for (const core::PlanEintrag& eintrag : core::Plaene())
@@ -209,13 +214,8 @@ QString LiegeplatzDatenLoeschen(const core::Gezeigt& gezeigt, bool* ok) {
         if (LiegeplatzSuchen(id)) p.rsLiegeplatz.Delete();
       },
       QStringLiteral("Die Liegeplatzdaten konnten nicht gelöscht werden."), ok,
-      [&] {
+      [&](const QStringList& ids) {
         // the polygons the delete takes, their rows as the selection showed them
-        QStringList ids;
-        int32_t layer = 0;
-        if (core::PlanFenster* f = AktuellerPlan())
-          for (const map::MapObject& o : AusgewaehlteAufLayer(f->Map1, QStringLiteral("Liegeplatz"), true, layer))
-            ids << o.PrimaryID();
         return AuswahlPruefen(p.dbMarina, gezeigt, ids, QStringLiteral("gelöscht"),
                               QStringLiteral("Die Liegeplätze bleiben auf dem Plan."));
       });

@@ -56,7 +56,7 @@ std::vector<map::MapObject> AusgewaehlteAufLayer(map::MapControl* karte, const Q
 
 QString JeAusgewaehltemObjekt(const QString& layer, int32_t& layerHandle,
                               const std::function<void(const QString& primaryId)>& je, const QString& fehler,
-                              bool* ok, const std::function<QString()>& pruefen) {
+                              bool* ok, const std::function<QString(const QStringList&)>& pruefen) {
   auto& p = core::P();
   if (ok) *ok = true;
   core::PlanFenster* f = AktuellerPlan();
@@ -65,9 +65,14 @@ QString JeAusgewaehltemObjekt(const QString& layer, int32_t& layerHandle,
   QString abgelehnt;
   try {
     db::Transaktion t(p.dbMarina);
-    if (pruefen) abgelehnt = pruefen();
+    const std::vector<map::MapObject> objekte = AusgewaehlteAufLayer(f->Map1, layer, true, layerHandle);
+    if (pruefen) {
+      QStringList ids;
+      for (const map::MapObject& o : objekte) ids << o.PrimaryID();
+      abgelehnt = pruefen(ids);
+    }
     if (abgelehnt.isEmpty()) {
-      for (const map::MapObject& o : AusgewaehlteAufLayer(f->Map1, layer, true, layerHandle)) {
+      for (const map::MapObject& o : objekte) {
         p.vPrimaryID = o.PrimaryID();
         je(o.PrimaryID());
         letzte = o.PrimaryID();

@@ -87,6 +87,8 @@ bool LiegeplatzOeffnen();
 // the status bar's read, and kept with the window's selection. None for a window that keeps
 // no record of its selection.
 core::Gezeigt AusgewaehlteLiegeplaetze(core::PlanFenster* f = nullptr);
+// The same for the cylinders behind the selected door symbols.
+core::Gezeigt AusgewaehlteZylinder(core::PlanFenster* f = nullptr);
 // Every plan window's record of its selected berths taken anew, and the status bar filled
 // for the current plan's selection: after a press refused because a berth changed since it
 // was shown, so that the next press acts on what is then shown.
@@ -115,8 +117,10 @@ void TexteLoeschen();
 // Detaches the cylinder rows from the selected door symbols of the current plan in one
 // transaction; returns the PrimaryID of the last symbol handled (empty when none). When `ok`
 // is given it tells whether the rows were written (false after a database error, which is
-// shown and rolled back).
-QString ZylinderVomPlanLoesen(bool* ok = nullptr);
+// shown and rolled back). Only while the cylinders behind the symbols are those of `gezeigt`
+// (AusgewaehlteZylinder): one changed, deleted or put on a symbol elsewhere since detaches
+// nothing and throws db::Konflikt naming it (for core::WieGezeigt).
+QString ZylinderVomPlanLoesen(const core::Gezeigt& gezeigt, bool* ok = nullptr);
 // Removes the provisional berth points numbered `nummer` (objects on "Liegeplatz_PR" only)
 // from every plan and saves the plans that lost one; returns how many were removed.
 int ProvPunktEntfernen(const QString& nummer);
@@ -146,10 +150,12 @@ std::vector<map::MapObject> AusgewaehlteAufLayer(map::MapControl* karte, const Q
 // named layer of the current plan (vPrimaryID holds that PrimaryID). Returns the PrimaryID of
 // the last object; a database error rolls all of it back, shows `fehler` with the reason and
 // returns the empty text (and false in `ok` when given). With `pruefen`, it runs first inside
-// the transaction: a text from it refuses the whole of it (nothing done, false in `ok`, the
-// text thrown as db::Konflikt once the transaction has rolled back).
+// the transaction with the PrimaryIDs of those objects: a text from it refuses the whole of it
+// (nothing done, false in `ok`, the text thrown as db::Konflikt once the transaction has
+// rolled back).
 QString JeAusgewaehltemObjekt(const QString& layer, int32_t& layerHandle,
                               const std::function<void(const QString& primaryId)>& je, const QString& fehler,
-                              bool* ok = nullptr, const std::function<QString()>& pruefen = {});
+                              bool* ok = nullptr,
+                              const std::function<QString(const QStringList& primaryIds)>& pruefen = {});
 
 }  // namespace plan

@@ -4,6 +4,7 @@
 #include "core/PlanFenster.h"
 #include "core/model/Programm.h"
 #include "plan/PlanHelfer.h"
+#include "plan/model/Liegeplatzloeschung.h"
 #include "platform/db/Database.h"
 #include "platform/map/Map.h"
 #include "platform/map/MapControl.h"
@@ -87,7 +88,7 @@ void TexteLoeschen() {
   PlaeneSpeichern(false);
 }
 
-QString ZylinderVomPlanLoesen(bool* ok) {
+QString ZylinderVomPlanLoesen(const core::Gezeigt& gezeigt, bool* ok) {
   auto& p = core::P();
   db::Recordset& rs = p.rsZylinder;
   return JeAusgewaehltemObjekt(
@@ -101,7 +102,12 @@ QString ZylinderVomPlanLoesen(bool* ok) {
         rs.setValue(kZylinderTNummer, db::Value());
         rs.Update();
       },
-      QStringLiteral("Die Zylinder konnten nicht vom Plan gelöst werden."), ok);
+      QStringLiteral("Die Zylinder konnten nicht vom Plan gelöst werden."), ok,
+      [&](const QStringList& ids) {
+        // the symbols the press takes, their cylinders as the selection showed them
+        return AuswahlPruefen(p.dbMarina, gezeigt, ids, QStringLiteral("gelöst"),
+                              QStringLiteral("Die Türsymbole bleiben auf dem Plan."), Tuerauswahl());
+      });
 }
 
 void ProvPunktGroesseSetzen(int16_t groesse) {

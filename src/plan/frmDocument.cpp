@@ -52,8 +52,9 @@ bool Angehakt(const char* fenster, const char* steuerelement) {
   return false;
 }
 
-// The PrimaryIDs of the selected objects on the berth layers (the status bar shows their berths).
-QStringList AusgewaehlteLiegeplatznummern(const map::Zeichnung& z) {
+// The PrimaryIDs of the selected objects on the layers `liegtAuf` takes (the berth layers: the
+// status bar shows their berths; the door layer: their cylinders).
+QStringList AusgewaehlteNummern(const map::Zeichnung& z, bool (*liegtAuf)(const QString& layer)) {
   QStringList ids;
   const std::vector<int32_t>& auswahl = z.auswahl();
   ids.reserve(static_cast<qsizetype>(auswahl.size()));
@@ -65,12 +66,16 @@ QStringList AusgewaehlteLiegeplatznummern(const map::Zeichnung& z) {
     if (o->layer != layer) {
       layer = o->layer;
       const map::Layer* l = z.layerNachHandle(layer);
-      liegeplatz = l && IstLiegeplatzLayer(l->name);
+      liegeplatz = l && liegtAuf(l->name);
     }
     if (liegeplatz) ids << o->primaryId;
   }
   return ids;
 }
+
+bool IstTuerLayer(const QString& name) { return name == QStringLiteral("TUER"); }
+
+QStringList AusgewaehlteLiegeplatznummern(const map::Zeichnung& z) { return AusgewaehlteNummern(z, &IstLiegeplatzLayer); }
 
 core::StatusLeiste* Statusleiste() {
   core::frmMain* haupt = core::P().frmHaupt;
@@ -333,9 +338,14 @@ void frmDocument::AuswahlAufnehmen(bool neu) {
   const map::Zeichnung& z = Map1->zeichnung();
   // a single berth is shown by the status bar as it is now; of several, each keeps the copy of
   // when it was selected
-  if (neu || z.anzahlAusgewaehlt() <= 1) gezeigt_.Leeren();
-  if (const db::Database& marina = core::P().dbMarina; marina.isOpen())
+  if (neu || z.anzahlAusgewaehlt() <= 1) {
+    gezeigt_.Leeren();
+    gezeigteTueren_.Leeren();
+  }
+  if (const db::Database& marina = core::P().dbMarina; marina.isOpen()) {
     gezeigt_.Folgen(marina, AusgewaehlteLiegeplatznummern(z));
+    gezeigteTueren_.Folgen(marina, AusgewaehlteNummern(z, &IstTuerLayer));
+  }
 }
 
 void frmDocument::AuswahlZeigen(bool neu) {
@@ -352,6 +362,7 @@ void frmDocument::Map1_SelectionChanged(int n) {
   if (p.bPlanUmfaerben || UmfaerbenLaeuft()) {
     // the recolouring's selections show no berth: berths it deselects only drop out
     gezeigt_.Behalten(AusgewaehlteLiegeplatznummern(Map1->zeichnung()));
+    gezeigteTueren_.Behalten(AusgewaehlteNummern(Map1->zeichnung(), &IstTuerLayer));
     if (p.bPlanUmfaerben) return;
     StatusleisteFuellen(n);
   } else {

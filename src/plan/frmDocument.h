@@ -73,6 +73,8 @@ class frmDocument : public core::PlanFenster, public core::MausradFenster {
   void AuswahlAufnehmen(bool neu);
   // The rows of the selected berths as the selection showed them.
   const core::Gezeigt& GezeigteLiegeplaetze() const { return gezeigt_.Zeilen(); }
+  // The cylinders of the selected door symbols as the selection showed them.
+  const core::Gezeigt& GezeigteZylinder() const { return gezeigteTueren_.Zeilen(); }
   void Map1_Event18();
   void Map1_GotFocus();
 
@@ -121,6 +123,7 @@ class frmDocument : public core::PlanFenster, public core::MausradFenster {
   bool fokusLaeuft_ = false;
   int32_t neuAb_ = 0;
   GezeigteAuswahl gezeigt_;
+  GezeigteAuswahl gezeigteTueren_{Tuerauswahl()};
   QObject* verbundenerRahmen_ = nullptr;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/map/MapControl.h"
 #include "platform/map/MpdDatei.h"
 #include "platform/print/CrvPrint.h"
+#include "support/Arbeitsplatz.h"
 #include "support/Hafen.h"
 #include "support/Maus.h"
 #include "support/Responder.h"
@@ -300,6 +301,58 @@ TEST_F(AbfrageZylKeyTest, DeletingDoorSymbolsDetachesTheirCylindersInOneTransact
   ASSERT_TRUE(sued.open(QIODevice::ReadOnly));
   EXPECT_EQ(sued.readAll(), suedVorher);
   EXPECT_TRUE(antworten.allUsed());
+}
+
+// The cylinder behind a door symbol is detached only as the selection showed it (the status
+// bar names it when the symbol is selected): renamed or put elsewhere at another workstation
+// after the selection or while the question stands, nothing is detached, the symbol stays and
+// the message names the cylinder; the next press acts on what is shown then.
+TEST_F(AbfrageZylKeyTest, ADoorSymbolIsDeletedOnlyWithTheCylinderTheSelectionShowed) {
+  hafen.haupt()->mdiArea->setActiveSubWindow(hafen.plan(0)->Rahmen());
+  const struct {
+    const char* fall;
+    const char* sql;
+    bool waehrendDerFrage;
+    const char* meldung;
+  } faelle[] = {
+      {"renamed after the selection", "UPDATE Zylinder SET Bezeichnung = 'Neu' WHERE TNummer = 17", false, "(Bezeichnung)"},
+      {"put elsewhere while the question stands", "UPDATE Zylinder SET TNummer = 99 WHERE TNummer = 17", true,
+       "Nicht mehr vorhanden: Zylinder"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    p.dbMarina.Execute(T("UPDATE Zylinder SET TNummer = 17, Bezeichnung = 'Tor' WHERE ID = ?"), {V(d.tor)});
+    hafen.auswaehlen(0, {});
+    hafen.auswaehlen(0, {T("17")});
+    testing_support::AndererArbeitsplatz anderer(p.dbMarina.path());
+    if (!f.waehrendDerFrage) anderer.Ausfuehren(QString::fromUtf8(f.sql));
+    const QByteArray vorher = anderer.Abdruck(T("SELECT * FROM Zylinder ORDER BY ID"));
+    {
+      ScriptedResponder antworten;
+      antworten.yes(T("Wollen Sie diesen Zylinder wirklich löschen?"));
+      if (f.waehrendDerFrage) antworten.dabei([&] { anderer.Ausfuehren(QString::fromUtf8(f.sql)); });
+      antworten.ok(T("Seit der Auswahl wurden Zylinder an einem anderen Arbeitsplatz geändert; es wurde nichts gelöst."));
+      p.dienste.aufrufen(core::einstieg::mousemenu_mnuDelete3);
+      EXPECT_TRUE(antworten.allUsed()) << antworten.texts().join(u'|').toStdString();
+      EXPECT_TRUE(antworten.texts().last().contains(QString::fromUtf8(f.meldung)))
+          << antworten.texts().last().toStdString();
+      EXPECT_TRUE(antworten.texts().last().contains(T("Zylinder Tor"))) << antworten.texts().last().toStdString();
+    }
+    if (!f.waehrendDerFrage) {
+      EXPECT_EQ(anderer.Abdruck(T("SELECT * FROM Zylinder ORDER BY ID")), vorher);
+    }
+    EXPECT_TRUE(hafen.objekt(0, T("17")).gueltig()) << "the symbol stays";
+  }
+  // the selection shown anew: a second press detaches the cylinder it shows now
+  p.dbMarina.Execute(T("UPDATE Zylinder SET TNummer = 17 WHERE ID = ?"), {V(d.tor)});
+  hafen.auswaehlen(0, {});
+  hafen.auswaehlen(0, {T("17")});
+  ScriptedResponder antworten;
+  antworten.yes(T("Wollen Sie diesen Zylinder wirklich löschen?"));
+  p.dienste.aufrufen(core::einstieg::mousemenu_mnuDelete3);
+  EXPECT_TRUE(antworten.allUsed());
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM Zylinder WHERE ID = ? AND TNummer IS NULL"), {V(d.tor)}), 1);
+  EXPECT_FALSE(hafen.objekt(0, T("17")).gueltig());
 }
 
 TEST_F(AbfrageZylKeyTest, MoveStartsOnTheCurrentPlanAndThePathsSelectOnlyDoors) {

@@ -105,17 +105,21 @@ TEST(Planpflege, CylindersAreDetachedFromTheSelectedDoorSymbols) {
   p.dbMarina.Execute(QStringLiteral("INSERT INTO Zylinder (FortlNr, TNummer, Ebene) VALUES (1, 17, ?)"), {db::Value(h.planId(0))});
   p.dbMarina.Execute(QStringLiteral("INSERT INTO Zylinder (FortlNr, TNummer, Ebene) VALUES (2, 18, ?)"), {db::Value(h.planId(0))});
   h.auswaehlen(0, {QStringLiteral("17"), QStringLiteral("100001")});
-  EXPECT_EQ(plan::ZylinderVomPlanLoesen(), QStringLiteral("17"));
+  EXPECT_EQ(plan::ZylinderVomPlanLoesen(plan::AusgewaehlteZylinder()), QStringLiteral("17"));
   db::Recordset rs = p.dbMarina.OpenRecordset(QStringLiteral("SELECT FortlNr, TNummer FROM Zylinder ORDER BY FortlNr"));
   EXPECT_TRUE(rs(1).isNull());
   rs.MoveNext();
   EXPECT_EQ(rs(1).toLongLong(), 18);
   EXPECT_TRUE(h.objekt(0, QStringLiteral("17")).gueltig());  // the caller removes the symbol
 
-  // a symbol without a cylinder row still gives its number
-  EXPECT_EQ(plan::ZylinderVomPlanLoesen(), QStringLiteral("17"));
+  // the cylinder it showed is no longer behind the symbol: nothing is detached
+  EXPECT_THROW(plan::ZylinderVomPlanLoesen(plan::AusgewaehlteZylinder()), db::Konflikt);
+  // shown anew, a symbol without a cylinder row still gives its number
   h.auswaehlen(0, {});
-  EXPECT_EQ(plan::ZylinderVomPlanLoesen(), QString());
+  h.auswaehlen(0, {QStringLiteral("17"), QStringLiteral("100001")});
+  EXPECT_EQ(plan::ZylinderVomPlanLoesen(plan::AusgewaehlteZylinder()), QStringLiteral("17"));
+  h.auswaehlen(0, {});
+  EXPECT_EQ(plan::ZylinderVomPlanLoesen(plan::AusgewaehlteZylinder()), QString());
 }
 
 TEST(Planpflege, ProvisionalPointSizeChangesOnlyTheTextsOfThatLayer) {

@@ -16,9 +16,8 @@ QSet<double> Nummern(const QStringList& primaryIds) {
   return n;
 }
 
-const QString& PolygonBedingung() {
-  static const QString b = QStringLiteral("RNummer IN (SELECT value FROM json_each(?))");
-  return b;
+QString PolygonBedingung(const Auswahlart& art) {
+  return db::Bezeichner(art.nummernspalte) + QStringLiteral(" IN (SELECT value FROM json_each(?))");
 }
 
 // The numbers as the one parameter of PolygonBedingung.
@@ -29,15 +28,15 @@ db::Value PolygonParameter(const QSet<double>& nummern) {
   return db::Value(u'[' + t.join(u',') + u']');
 }
 
-core::Gezeigt ZeilenDerNummern(const db::Database& marina, const QSet<double>& nummern) {
-  return LiegeplaetzeLesen(marina, PolygonBedingung(), {PolygonParameter(nummern)});
+core::Gezeigt ZeilenDerNummern(const db::Database& marina, const QSet<double>& nummern, const Auswahlart& art) {
+  return core::Gezeigt::Lesen(marina, art.tabelle, QStringLiteral("ID"), PolygonBedingung(art), {PolygonParameter(nummern)});
 }
 
 // The keys of the rows of `gezeigt` whose number is one of `nummern`.
-QList<db::Value> SchluesselDer(const core::Gezeigt& gezeigt, const QSet<double>& nummern) {
+QList<db::Value> SchluesselDer(const core::Gezeigt& gezeigt, const QSet<double>& nummern, const Auswahlart& art) {
   QList<db::Value> s;
   for (const db::Value& k : gezeigt.Stand().Schluesselliste()) {
-    const db::Value n = gezeigt.Wert(k, QStringLiteral("RNummer"));
+    const db::Value n = gezeigt.Wert(k, art.nummernspalte);
     if (!n.isNull() && nummern.contains(n.toDouble())) s << k;
   }
   return s;
@@ -47,19 +46,42 @@ QList<db::Value> SchluesselDer(const core::Gezeigt& gezeigt, const QSet<double>&
 // `gezeigt` again by its key without one): empty when nothing, else `einleitung`, the berths
 // and `folge`.
 QString Abweichungstext(const db::Database& marina, const core::Gezeigt& gezeigt, const QString& bedingung,
-                        const QList<db::Value>& parameter, const QString& einleitung, const QString& folge) {
+                        const QList<db::Value>& parameter, const QString& einleitung, const QString& folge,
+                        const Auswahlart& art = Liegeplatzauswahl()) {
   core::Listenstand jetzt;
   const core::Listenabweichung a =
       gezeigt.Abweichung(marina, core::Listenstand::Umfang::Genau, bedingung, parameter, &jetzt);
   if (a.Leer()) return QString();
   // a berth by the number it was shown with, one that joined by the number it has now
-  const auto name = [&](const db::Value& id) {
-    return core::Liegeplatzname(gezeigt.Enthaelt(id) ? gezeigt.Stand() : jetzt, id);
-  };
+  const auto name = [&](const db::Value& id) { return art.name(gezeigt.Enthaelt(id) ? gezeigt.Stand() : jetzt, id); };
   return QStringLiteral("%1\n%2\n%3").arg(einleitung, a.Text(name), folge);
 }
 
+// A cylinder of a record as the messages name it: by its designation, else by its running number.
+QString Zylindername(const core::Listenstand& stand, const db::Value& schluessel) {
+  const QString bezeichnung = stand.Wert(schluessel, QStringLiteral("Bezeichnung")).toString();
+  return QStringLiteral("Zylinder ") +
+         (bezeichnung.isEmpty() ? QStringLiteral("Nr. ") + stand.Wert(schluessel, QStringLiteral("FortlNr")).toString()
+                                : bezeichnung);
+}
+
+QString Liegeplatzname(const core::Listenstand& stand, const db::Value& schluessel) {
+  return core::Liegeplatzname(stand, schluessel);
+}
+
 }  // namespace
+
+const Auswahlart& Liegeplatzauswahl() {
+  static const Auswahlart a{QStringLiteral("Liegeplatz"), QStringLiteral("RNummer"), QStringLiteral("Liegeplätze"),
+                            &Liegeplatzname};
+  return a;
+}
+
+const Auswahlart& Tuerauswahl() {
+  static const Auswahlart a{QStringLiteral("Zylinder"), QStringLiteral("TNummer"), QStringLiteral("Zylinder"),
+                            &Zylindername};
+  return a;
+}
 
 core::Gezeigt LiegeplaetzeLesen(const db::Database& marina, const QString& bedingung,
                                     const QList<db::Value>& parameter) {
@@ -67,7 +89,7 @@ core::Gezeigt LiegeplaetzeLesen(const db::Database& marina, const QString& bedin
 }
 
 core::Gezeigt LiegeplaetzeDerPolygone(const db::Database& marina, const QStringList& primaryIds) {
-  return ZeilenDerNummern(marina, Nummern(primaryIds));
+  return ZeilenDerNummern(marina, Nummern(primaryIds), Liegeplatzauswahl());
 }
 
 core::Gezeigt LiegeplaetzeDesPlans(const db::Database& marina, qint64 bereichId) {
@@ -88,7 +110,7 @@ void GezeigteAuswahl::Folgen(const db::Database& marina, const QStringList& prim
   for (double n : jetzt)
     if (!nummern_.contains(n)) neue.insert(n);
   if (neue.isEmpty()) return;
-  const core::Gezeigt gelesen = ZeilenDerNummern(marina, neue);
+  const core::Gezeigt gelesen = ZeilenDerNummern(marina, neue, *art_);
   if (zeilen_.Tabelle().isEmpty()) zeilen_ = gelesen;
   else zeilen_.Aufnehmen(gelesen);
   nummern_.unite(neue);
@@ -101,7 +123,7 @@ void GezeigteAuswahl::Behalten(const QStringList& primaryIds) {
   for (double n : nummern_) alle = alle && jetzt.contains(n);
   if (alle) return;
   nummern_.intersect(jetzt);
-  zeilen_ = zeilen_.Teil(SchluesselDer(zeilen_, nummern_));
+  zeilen_ = zeilen_.Teil(SchluesselDer(zeilen_, nummern_, *art_));
 }
 
 void GezeigteAuswahl::Leeren() {
@@ -109,22 +131,22 @@ void GezeigteAuswahl::Leeren() {
   zeilen_ = core::Gezeigt();
 }
 
-core::Gezeigt ZeilenDerPolygone(const core::Gezeigt& gezeigt, const QStringList& primaryIds) {
-  return gezeigt.Teil(SchluesselDer(gezeigt, Nummern(primaryIds)));
+core::Gezeigt ZeilenDerPolygone(const core::Gezeigt& gezeigt, const QStringList& primaryIds, const Auswahlart& art) {
+  return gezeigt.Teil(SchluesselDer(gezeigt, Nummern(primaryIds), art));
 }
 
 QString AuswahlPruefen(const db::Database& marina, const core::Gezeigt& gezeigt, const QStringList& primaryIds,
-                       const QString& tat, const QString& folge) {
+                       const QString& tat, const QString& folge, const Auswahlart& art) {
   const QSet<double> nummern = Nummern(primaryIds);
   if (nummern.isEmpty()) return QString();
-  core::Gezeigt teil = gezeigt.Teil(SchluesselDer(gezeigt, nummern));
-  // a selection never shown: every row behind its polygons has joined since
-  if (teil.Tabelle().isEmpty()) teil = LiegeplaetzeLesen(marina, QStringLiteral("0"), {});
+  core::Gezeigt teil = gezeigt.Teil(SchluesselDer(gezeigt, nummern, art));
+  // a selection never shown: every row behind its objects has joined since
+  if (teil.Tabelle().isEmpty()) teil = core::Gezeigt::Lesen(marina, art.tabelle, QStringLiteral("ID"), QStringLiteral("0"));
   return Abweichungstext(
-      marina, teil, PolygonBedingung(), {PolygonParameter(nummern)},
-      QStringLiteral("Seit der Auswahl wurden Liegeplätze an einem anderen Arbeitsplatz geändert; es wurde nichts %1.")
-          .arg(tat),
-      folge);
+      marina, teil, PolygonBedingung(art), {PolygonParameter(nummern)},
+      QStringLiteral("Seit der Auswahl wurden %1 an einem anderen Arbeitsplatz geändert; es wurde nichts %2.")
+          .arg(art.mehrzahl, tat),
+      folge, art);
 }
 
 }  // namespace plan

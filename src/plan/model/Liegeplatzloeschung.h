@@ -32,11 +32,24 @@ core::Gezeigt LiegeplaetzeDesPlans(const db::Database& marina, qint64 bereichId)
 // nothing was deleted, and `folge` (what stays).
 QString LoeschungPruefen(const db::Database& marina, const core::Gezeigt& gezeigt, const QString& folge);
 
-// What a plan window's selection showed of its berths: the numbers of the selected berth
-// polygons and every column of the rows behind them, each row as it stood when its polygon
-// was selected. The window follows each change of its selection with it.
+// What kind of rows a plan's objects stand for: berths behind their polygons (Liegeplatz by
+// RNummer), cylinders behind their door symbols (Zylinder by TNummer).
+struct Auswahlart {
+  QString tabelle;        // keyed by ID
+  QString nummernspalte;  // the column holding the object's PrimaryID
+  QString mehrzahl;       // how a message names several: "Liegeplätze"
+  // how a message names one row of a record
+  QString (*name)(const core::Listenstand& stand, const db::Value& schluessel);
+};
+const Auswahlart& Liegeplatzauswahl();
+const Auswahlart& Tuerauswahl();
+
+// What a plan window's selection showed of its berths (or door symbols): the numbers of the
+// selected objects and every column of the rows behind them, each row as it stood when its
+// object was selected. The window follows each change of its selection with it.
 class GezeigteAuswahl {
  public:
+  explicit GezeigteAuswahl(const Auswahlart& art = Liegeplatzauswahl()) : art_(&art) {}
   // The selection now holds the berth polygons `primaryIds`: the rows of the polygons newly
   // selected are read now (one query for all of them), those of polygons no longer selected
   // drop out, and a polygon selected before keeps the copy of when it was selected.
@@ -49,18 +62,20 @@ class GezeigteAuswahl {
   const core::Gezeigt& Zeilen() const { return zeilen_; }
 
  private:
+  const Auswahlart* art_;
   QSet<double> nummern_;  // the numbers of the polygons shown, as their rows are found
   core::Gezeigt zeilen_;
 };
 
 // The rows of `gezeigt` behind the polygons with these PrimaryIDs.
-core::Gezeigt ZeilenDerPolygone(const core::Gezeigt& gezeigt, const QStringList& primaryIds);
+core::Gezeigt ZeilenDerPolygone(const core::Gezeigt& gezeigt, const QStringList& primaryIds,
+                                const Auswahlart& art = Liegeplatzauswahl());
 
 // Inside the transaction of a press on the berth polygons `primaryIds` of a selection whose
 // rows are `gezeigt` (GezeigteAuswahl::Zeilen): empty when the rows behind those polygons are
 // stored as they were shown, else the message naming the berths (changed with their columns,
 // gone, or added under a polygon since), that nothing was `tat` ("gelöscht"), and `folge`.
 QString AuswahlPruefen(const db::Database& marina, const core::Gezeigt& gezeigt, const QStringList& primaryIds,
-                       const QString& tat, const QString& folge);
+                       const QString& tat, const QString& folge, const Auswahlart& art = Liegeplatzauswahl());
 
 }  // namespace plan
