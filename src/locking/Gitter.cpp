@@ -26,8 +26,13 @@ void BeschriftungsGitter(grid::FlexGrid* g, const QStringList& beschriftungen, i
   g->setRows(static_cast<int>(beschriftungen.size()));
   g->setFixedRows(0);
   g->setFixedCols(1);
-  g->setColWidth(0, static_cast<int>(std::lround(breite / 4.0)));
-  g->setColWidth(1, static_cast<int>(std::lround(breite * 3 / 4.0)));
+  // the labels head their rows: their column a quarter of the width, or as wide as the widest
+  // label needs in the grid's font (15 twips a pixel), never cut; the values take the rest
+  int kopf = static_cast<int>(std::lround(breite / 4.0));
+  for (const QString& b : beschriftungen)
+    kopf = std::max(kopf, (g->fontMetrics().horizontalAdvance(b) + grid::FlexGrid::kZellrand) * 15);
+  g->setColWidth(0, kopf);
+  g->setColWidth(1, std::max(breite - kopf, static_cast<int>(std::lround(breite / 2.0))));
   g->setColAlignment(1, 1);
   for (int r = 0; r < beschriftungen.size(); ++r) g->setTextMatrix(r, 0, beschriftungen.at(r));
 }

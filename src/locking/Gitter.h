@@ -20,8 +20,8 @@ class CrvPrint;
 
 namespace locking {
 
-// A grid of `zeilen` rows and 2 columns: the labels in column 0 (a quarter of `breite` twips),
-// the values in column 1 (three quarters, aligned left).
+// A grid of `zeilen` rows and 2 columns: the labels in column 0 (a quarter of `breite` twips,
+// or as wide as the widest label needs), the values in column 1 (the rest, aligned left).
 void BeschriftungsGitter(grid::FlexGrid* g, const QStringList& beschriftungen, int breite);
 
 // The person headers of the editor and the person list, and those of the cylinder query.

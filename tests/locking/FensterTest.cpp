@@ -237,6 +237,9 @@ TEST_F(FensterTest, ADroppedKeyIsIssuedToThePersonShownWithItsReceipt) {
   EXPECT_EQ(z->Grid1->TextMatrix(0, 1), T("Zweiter Eva"));
   EXPECT_EQ(z->Grid2->TextMatrix(0, 1), T("Gruppen-Schlüssel"));
   EXPECT_EQ(z->Grid2->TextMatrix(2, 0) + u'|' + z->Grid2->TextMatrix(2, 1), T("S-Nummer|S-100"));
+  // the labels head their rows whole
+  for (grid::FlexGrid* g : {z->Grid1, z->Grid2})
+    for (int r = 0; r < g->Rows(); ++r) EXPECT_EQ(g->GezeigterText(r, 0), g->TextMatrix(r, 0)) << r;
   ASSERT_EQ(z->Combo1->count(), 4);  // four free copies
   EXPECT_FALSE(z->Combo1->isEnabled());
   EXPECT_EQ(z->txtProtocol->text(), T("auf unbestimmte Zeit"));
