@@ -361,8 +361,7 @@ int Journal::Fuellen(bool nachLaden) {
     // state of the file
     db::Lesesperre sperre(vrsg);
     offen_ = core::Gezeigt();
-    zellen = JournalZellen(vrsg, Spaltentitel(nachLaden));
-    offen_ = OffeneEintraegeGezeigt(vrsg);
+    zellen = JournalZellen(vrsg, Spaltentitel(nachLaden), &offen_);
   }
   const int anzahl = zellen.Rows() - 1;
   Grid1->setRedraw(false);

@@ -1,6 +1,7 @@
 // Correcting, cancelling and deleting a journal entry.
 #include "journal/model/Buchen.h"
 #include "journal/model/Eintrag.h"
+#include "journal/model/Journalliste.h"
 #include "journal/schema/VrsgSchema.h"
 #include "support/Arbeitsplatz.h"
 #include "support/TestVerzeichnisse.h"
@@ -250,7 +251,9 @@ TEST(Eintrag, LoeschenNurOffenUndGibtDieQuelleFrei) {
   exportiert.exportiert = true;
   exportiert.quelle = u"Test:2"_s;
   const qint64 fertig = j.buchen(exportiert);
-  const core::Gezeigt gezeigt = journal::OffeneEintraegeGezeigt(j.vrsg);
+  core::Gezeigt gezeigt;
+  journal::JournalZellen(j.vrsg, journal::Spaltentitel(false), &gezeigt);
+  ASSERT_EQ(gezeigt.Anzahl(), 1) << "the open entry alone";
   EXPECT_EQ(journal::EintragLoeschen(j.vrsg, fertig, gezeigt), journal::Loeschergebnis::BereitsUebertragen);
   EXPECT_EQ(journal::LoeschMeldung(journal::Loeschergebnis::BereitsUebertragen),
             u"Die Buchung wurde bereits an VRSG übertragen und kann nicht gelöscht werden."_s);

@@ -161,10 +161,6 @@ std::optional<qint64> Stornieren(const db::Database& vrsg, qint64 nr, const Eint
   return r.nummern.value(0);
 }
 
-core::Gezeigt OffeneEintraegeGezeigt(const db::Database& vrsg) {
-  return core::Gezeigt::Lesen(vrsg, QStringLiteral("Journal"), QStringLiteral("NR"), QStringLiteral("VRSGExport IS NULL"));
-}
-
 Loeschergebnis EintragLoeschen(const db::Database& vrsg, qint64 nr, const core::Gezeigt& gezeigt) {
   db::Transaktion t(vrsg);
   db::Recordset rs = vrsg.OpenRecordset(QStringLiteral("SELECT VRSGExport FROM Journal WHERE NR = ?"), {db::Value(nr)},

@@ -56,12 +56,9 @@ void EintragKorrigieren(const db::Database& vrsg, core::Satzstand& stand, const 
 std::optional<qint64> Stornieren(const db::Database& vrsg, qint64 nr, const Eintragstexte& felder,
                                  const Eintragstexte& gezeigt, const QDate& heute, QString* fehler);
 
-// The open entries (not yet exported) as a list of the journal shows them: every column of
-// each, read where the list is filled, under the fill's read lock.
-core::Gezeigt OffeneEintraegeGezeigt(const db::Database& vrsg);
 // Deletes the entry with this NR if it is still open, and frees its source key; checked by key
 // inside the transaction. An exported entry is refused with the message naming why; one that
-// is no longer as `gezeigt` (OffeneEintraegeGezeigt of the list's fill) holds it throws
+// is no longer as `gezeigt` (the open entries as the list's fill read them, JournalZellen) holds it throws
 // db::Konflikt naming "Buchung <NR>" and its changed columns, one deleted elsewhere
 // db::Geloescht. Nothing is deleted then.
 enum class Loeschergebnis { Geloescht, BereitsUebertragen };

@@ -1,6 +1,7 @@
 #include "journal/model/Journalliste.h"
 
 #include "core/model/Breitendatei.h"
+#include "db/Spalten.h"
 #include "journal/schema/VrsgSchema.h"
 #include "platform/db/Schema.h"
 #include "platform/vb/Dateien.h"
@@ -25,18 +26,28 @@ QStringList Spaltentitel(bool nachLaden) {
   return t;
 }
 
-grid::GridDaten JournalZellen(const db::Database& vrsg, const QStringList& titel) {
+grid::GridDaten JournalZellen(const db::Database& vrsg, const QStringList& titel, core::Gezeigt* offen) {
   grid::GridDaten g;
   g.setCols(kGridSpalten);
   g.setRows(1);
   for (int c = 0; c < kGridSpalten; ++c) g.setText(0, c, titel.value(c));
+  // the grid's columns first; for the copy of the open entries the two it does not show too
+  const QStringList& namen = JournalSpaltennamen();
+  const qsizetype gelesen = offen ? namen.size() : kGridSpalten;
   QStringList spalten;
-  for (int c = 0; c < kGridSpalten; ++c) spalten << db::Bezeichner(JournalSpaltennamen().at(c));
+  for (qsizetype c = 0; c < gelesen; ++c) spalten << db::Bezeichner(namen.at(c));
   const qint64 anzahl =
       vrsg.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Journal"), db::Art::Snapshot)(0).toLongLong();
   grid::GridDaten::Fuellung f(g, static_cast<int>(anzahl));
+  if (offen)
+    *offen = core::Gezeigt::Mitlesen(vrsg, QStringLiteral("Journal"), QStringLiteral("NR"),
+                                     QStringLiteral("VRSGExport IS NULL"), {}, namen);
+  constexpr size_t kExport = ::spalten::vrsg::Journal::VRSGExport.nr;
   vrsg.Lesen(QStringLiteral("SELECT %1 FROM Journal ORDER BY NR").arg(spalten.join(u',')), {},
-             [&f](const std::vector<db::Value>& werte) { f.zeile(werte); });
+             [&](const std::vector<db::Value>& werte) {
+               f.zeile(werte);
+               if (offen && werte[kExport].isNull()) offen->Zeile(werte);
+             });
   return g;
 }
 

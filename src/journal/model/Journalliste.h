@@ -2,6 +2,7 @@
 // 59 (Null as the empty text), and the captions of the journal grid.
 #pragma once
 
+#include "core/model/Gezeigt.h"
 #include "platform/db/Database.h"
 #include "platform/grid/GridDaten.h"
 
@@ -20,8 +21,9 @@ constexpr int kGridSpalten = 60;
 QStringList Spaltentitel(bool nachLaden);
 
 // The journal grid's cells: the captions, then every entry in NR order (the table's values
-// kept as they are stored, each text once).
-grid::GridDaten JournalZellen(const db::Database& vrsg, const QStringList& titel);
+// kept as they are stored, each text once). `offen` (when given) gets every column of the open
+// entries from the same read: the copy a press on one of them compares with.
+grid::GridDaten JournalZellen(const db::Database& vrsg, const QStringList& titel, core::Gezeigt* offen = nullptr);
 
 // An open entry: its export mark (column 59) is empty. `Zeile` is a row of texts (QStringList)
 // or a row of a grid (grid::Zeilenansicht).
