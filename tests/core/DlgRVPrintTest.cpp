@@ -15,7 +15,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QPointer>
 #include <QTemporaryDir>
+#include "support/Maus.h"
 #include <gtest/gtest.h>
 
 using core::DlgRVPrint;
@@ -190,4 +192,24 @@ TEST_F(DlgRVPrintTest, NoPrinterInstalledSaysSoAndStillPreviews) {
   EXPECT_EQ(d->Label1->text(), QStringLiteral("Seite: 1 / 1"));
   d->Command1->click();
   EXPECT_EQ(print::AktuellerDrucker(), QString());
+}
+
+// The press on "Abbrechen" activated the preview too; the window system reports that
+// activation only after the press closed it. Without a printer the activation would ask for
+// one again, in a message whose loop unloads the closed preview under its own handler.
+TEST_F(DlgRVPrintTest, AnActivationReportedAfterThePreviewClosedAsksNothing) {
+  QTemporaryDir leer;
+  print::PdfDrucker keine(leer.path(), {});
+  testing_support::ScriptedResponder antworten;
+  DlgRVPrint* d = DlgRVPrint::Zeigen(&haupt);
+  Fuellen(d, 3);
+  testing_support::Ereignisse(20);
+  const QPointer<DlgRVPrint> vorschau(d);
+  testing_support::Klicken(*d->Command1);
+  ASSERT_FALSE(vorschau.isNull());  // closed, unloaded once the event loop comes to it
+  QApplication::setActiveWindow(d);
+  EXPECT_EQ(antworten.texts(), QStringList{QStringLiteral("Kein Drucker installiert.")});
+  testing_support::Ereignisse(20);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(vorschau.isNull());
 }

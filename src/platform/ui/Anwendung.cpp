@@ -91,6 +91,14 @@ bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {
   // message box caused) is only logged, so errors cannot pile up message boxes.
   static bool meldet = false;
   QString text;
+  // The window system may report a window's activation after the window closed (the press
+  // that activated it closed it). It is not delivered: the window's handlers would act for a
+  // window that is gone (switch its tools on, ask for a printer), and a message they showed
+  // would run the loop in which the closed window is unloaded under them.
+  if (ereignis->type() == QEvent::WindowActivate && empfaenger->isWidgetType()) {
+    const auto* fenster = static_cast<const QWidget*>(empfaenger);
+    if (fenster->isWindow() && !fenster->isVisible()) return true;
+  }
   try {
     abbau_.Ereignis(empfaenger, ereignis);
     BildschirmEreignis(empfaenger, ereignis);

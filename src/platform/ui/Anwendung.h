@@ -5,7 +5,8 @@
 // mouse button or a key, a shortcut, a drop, a window's close box) is delivered inside a scope
 // of the lock wait (db::Sperraktion), so every press, in whichever window and however the
 // window was opened, waits for a file another workstation holds once at most, with a wait of
-// its own. No event reaches a handler of a widget whose destruction has begun (Abbauwache).
+// its own. No event reaches a handler of a widget whose destruction has begun (Abbauwache),
+// nor an activation a window whose closing has begun.
 // Every window that shows is fitted to the screen's available area (Bildschirm.h).
 #pragma once
 
