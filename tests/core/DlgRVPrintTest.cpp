@@ -181,7 +181,7 @@ TEST_F(DlgRVPrintTest, ListPrinterNotInstalledUsesTheFirstPrinter) {
   EXPECT_EQ(print::AktuellerDrucker(), QStringLiteral("Plan"));
 }
 
-TEST_F(DlgRVPrintTest, NoPrinterInstalledSaysSoAndStillPreviews) {
+TEST_F(DlgRVPrintTest, NoPrinterInstalledSaysSoOnceAndStillPreviews) {
   QTemporaryDir leer;
   print::PdfDrucker keine(leer.path(), {});
   testing_support::ScriptedResponder antworten;
@@ -190,22 +190,12 @@ TEST_F(DlgRVPrintTest, NoPrinterInstalledSaysSoAndStillPreviews) {
   testing_support::Ereignisse(20);
   EXPECT_EQ(antworten.texts(), QStringList{QStringLiteral("Kein Drucker installiert.")});
   EXPECT_EQ(d->Label1->text(), QStringLiteral("Seite: 1 / 1"));
-  d->Command1->click();
-  EXPECT_EQ(print::AktuellerDrucker(), QString());
-}
-
-// The press on "Abbrechen" activated the preview too; the window system reports that
-// activation only after the press closed it. Without a printer the activation would ask for
-// one again, in a message whose loop unloads the closed preview under its own handler.
-TEST_F(DlgRVPrintTest, AnActivationReportedAfterThePreviewClosedAsksNothing) {
-  QTemporaryDir leer;
-  print::PdfDrucker keine(leer.path(), {});
-  testing_support::ScriptedResponder antworten;
-  DlgRVPrint* d = DlgRVPrint::Zeigen(&haupt);
-  Fuellen(d, 3);
-  testing_support::Ereignisse(20);
+  // The press on "Abbrechen" activated the preview too; the window system may report that
+  // activation only after the press closed it. It asks nothing: asking, its message's loop
+  // would unload the closed preview under its own handler.
   const QPointer<DlgRVPrint> vorschau(d);
   testing_support::Klicken(*d->Command1);
+  EXPECT_EQ(print::AktuellerDrucker(), QString());
   ASSERT_FALSE(vorschau.isNull());  // closed, unloaded once the event loop comes to it
   QApplication::setActiveWindow(d);
   EXPECT_EQ(antworten.texts(), QStringList{QStringLiteral("Kein Drucker installiert.")});
@@ -213,3 +203,4 @@ TEST_F(DlgRVPrintTest, AnActivationReportedAfterThePreviewClosedAsksNothing) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(vorschau.isNull());
 }
+
