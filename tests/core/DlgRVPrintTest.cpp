@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QPointer>
 #include <QTemporaryDir>
+#include "support/Desktop.h"
 #include "support/Maus.h"
 #include <gtest/gtest.h>
 
@@ -202,5 +203,6 @@ TEST_F(DlgRVPrintTest, NoPrinterInstalledSaysSoOnceAndStillPreviews) {
   testing_support::Ereignisse(20);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(vorschau.isNull());
+  testing_support::AufDemDesktop();  // the same once more on an X server
 }
 
