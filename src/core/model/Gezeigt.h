@@ -58,7 +58,6 @@ class Gezeigt {
   void Zeile(std::span<const db::Value> werte);
 
   const QString& Tabelle() const { return tabelle_; }
-  const QString& Schluesselspalte() const { return schluesselspalte_; }
   const Listenstand& Stand() const { return stand_; }
   bool Leer() const { return stand_.Leer(); }
   qsizetype Anzahl() const { return stand_.Anzahl(); }
