@@ -200,9 +200,10 @@ core::Gezeigt AusgewaehlteZylinder(core::PlanFenster* f) {
 
 void AuswahlNeuZeigen() {
   core::PlanFenster* aktuell = AktuellerPlan();
+  // the other plans' selections are recorded anew; only the current plan's fills the status bar
+  // (and the quick info), so a refusal leaves no other plan's berth there
   for (const core::PlanEintrag& eintrag : core::Plaene())
-    if (auto* d = dynamic_cast<frmDocument*>(eintrag.fenster); d && eintrag.fenster != aktuell) d->AuswahlZeigen(true);
-  // the current plan last: its selection is the one the status bar shows
+    if (auto* d = dynamic_cast<frmDocument*>(eintrag.fenster); d && eintrag.fenster != aktuell) d->AuswahlAufnehmen(true);
   if (auto* d = dynamic_cast<frmDocument*>(aktuell)) d->AuswahlZeigen(true);
 }
 

@@ -737,6 +737,24 @@ TEST(Kontextmenue, BookingOutTakesTheTenantAsTheStatusBarShowedIt) {
   }
 }
 
+// A refused press shows every plan's selection anew, but only the current plan's fills the
+// status bar: a berth selected on another plan does not take panel 2 over.
+TEST(Kontextmenue, ShownAnewTheStatusBarKeepsTheCurrentPlansBerth) {
+  Hafen h;
+  h.zustand.iAktPlan = 0;
+  h.haupt()->show();
+  h.auswaehlen(1, {QStringLiteral("100103")});  // Keller, on the other plan
+  EXPECT_EQ(h.haupt()->sbStatusBar->Text(2), QStringLiteral("Mieter: Keller"));
+  Druecken(h, 0, Mitte(100004), Qt::LeftButton);
+  EXPECT_EQ(h.haupt()->sbStatusBar->Text(2), QStringLiteral("Mieter: Muster"));
+  plan::AuswahlNeuZeigen();
+  EXPECT_EQ(h.haupt()->sbStatusBar->Text(2), QStringLiteral("Mieter: Muster"));
+  h.auswaehlen(0, {});
+  plan::AuswahlNeuZeigen();
+  EXPECT_NE(h.haupt()->sbStatusBar->Text(2), QStringLiteral("Mieter: Keller"));
+  EXPECT_EQ(plan::AusgewaehlteLiegeplaetze(h.plan(1)).Anzahl(), 1);  // recorded anew all the same
+}
+
 TEST(Kontextmenue, Menu14EntriesAndTheFinderMenu) {
   Hafen h;
   h.zustand.iAktPlan = 0;
