@@ -3,6 +3,7 @@
 #include "berth/model/Datenblatt.h"
 #include "berth/model/Datenbankblatt.h"
 #include "berth/model/Liegeplatzsuche.h"
+#include "core/Aktion.h"
 #include "core/Fensterhilfen.h"
 #include "core/Meldungen.h"
 #include "core/PlanFenster.h"
@@ -296,13 +297,22 @@ void DlgRaumBezEinst::Command1_Click() {
 void DlgRaumBezEinst::Command2_Click() {
   QListWidgetItem* e = List1->currentItem();
   if (!e || !e->isSelected()) return;
-  try {
-    RaumbezeichnungLoeschen(core::P().rsRAUMBezeichnung, e->text());
-  } catch (const db::Fehler& f) {
-    ui::MsgBox(QStringLiteral("Die Bezeichnung \"%1\" konnte nicht gelöscht werden.\r%2").arg(e->text(), f.meldung()));
-    return;
-  }
-  delete e;
+  // the entry as the list shows it, or nothing: one changed or deleted elsewhere since is said
+  // so, and the list shows what is stored now
+  core::WieGezeigt(
+      [&] {
+        try {
+          RaumbezeichnungLoeschen(core::P().rsRAUMBezeichnung, e->text());
+        } catch (const db::Konflikt&) {
+          throw;
+        } catch (const db::Fehler& f) {
+          ui::MsgBox(
+              QStringLiteral("Die Bezeichnung \"%1\" konnte nicht gelöscht werden.\r%2").arg(e->text(), f.meldung()));
+          return;
+        }
+        delete e;
+      },
+      [this] { Laden(); });
 }
 
 void DlgRaumBezEinst::Command3_Click() {

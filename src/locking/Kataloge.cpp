@@ -51,14 +51,12 @@ void Katalogspalte::Loeschen() {
   if (!e || !e->isSelected()) return;
   // the entry as the list shows it, or nothing: one changed or deleted elsewhere since is said
   // so, and the list shows what is stored now
-  if (!berth::RaumbezeichnungLoeschen(*rs_, e->text())) {
-    core::GeaendertMelden(T("Der Eintrag „%1“ wurde inzwischen an einem anderen Arbeitsplatz geändert oder gelöscht; "
-                            "es wurde nichts gelöscht.")
-                              .arg(e->text()));
-    Laden();
-    return;
-  }
-  delete e;
+  core::WieGezeigt(
+      [&] {
+        berth::RaumbezeichnungLoeschen(*rs_, e->text());
+        delete e;
+      },
+      [this] { Laden(); });
 }
 
 DlgZylEinst::DlgZylEinst() : QDialog(core::Hauptfenster()) {

@@ -494,6 +494,20 @@ TEST_F(Datenbankblatt, KatalogMitDoppeltenEintraegen) {
   EXPECT_EQ(berth::Raumbezeichnungen(p.rsRAUMBezeichnung), (QStringList{QStringLiteral("steg"), QStringLiteral("Steg")}));
   EXPECT_EQ(k->List1->count(), 2);
   EXPECT_EQ(k->List1->item(0)->text(), QStringLiteral("Steg"));
+  // "steg" renamed elsewhere since the list showed it: nothing deleted, said so, the list read anew
+  AndererArbeitsplatz(p.dbMarina.path())
+      .Ausfuehren(QStringLiteral("UPDATE RAUMBezeichnung SET Bezeichnung = 'West' WHERE Bezeichnung = 'steg' COLLATE BINARY"));
+  k->List1->setCurrentRow(1);
+  ASSERT_EQ(k->List1->currentItem()->text(), QStringLiteral("steg"));
+  {
+    ScriptedResponder r;
+    r.ok(QStringLiteral("Der Eintrag „steg“ wurde inzwischen an einem anderen Arbeitsplatz geändert oder gelöscht"));
+    k->Command2_Click();
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+  }
+  EXPECT_EQ(berth::Raumbezeichnungen(p.rsRAUMBezeichnung), (QStringList{QStringLiteral("West"), QStringLiteral("Steg")}));
+  EXPECT_EQ(k->List1->count(), 2);
+  EXPECT_EQ(k->List1->findItems(QStringLiteral("West"), Qt::MatchExactly).size(), 1);
 }
 
 }  // namespace

@@ -127,16 +127,19 @@ void RaumbezeichnungAnfuegen(db::Recordset& rs, const QString& text) {
   rs.Update();
 }
 
-bool RaumbezeichnungLoeschen(db::Recordset& rs, const QString& text) {
-  if (rs.RecordCount() == 0) return false;
-  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-    const db::Value v = rs(0);
-    if (!v.isNull() && v.toString() == text) {
-      rs.Delete();
-      return true;
+void RaumbezeichnungLoeschen(db::Recordset& rs, const QString& text) {
+  if (rs.RecordCount() > 0) {
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+      const db::Value v = rs(0);
+      if (!v.isNull() && v.toString() == text) {
+        rs.Delete();
+        return;
+      }
     }
   }
-  return false;
+  throw db::Konflikt(QStringLiteral("Der Eintrag „%1“ wurde inzwischen an einem anderen Arbeitsplatz geändert oder "
+                                    "gelöscht; es wurde nichts gelöscht.")
+                         .arg(text));
 }
 
 }  // namespace berth

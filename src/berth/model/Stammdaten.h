@@ -52,9 +52,10 @@ QStringList Hafenbezeichnungen(const db::Database& marina);
 
 // The catalogue on the recordset rsRAUMBezeichnung: every designation in recordset order
 // (Null rows skipped); adding a row; deleting the first row equal to the text (exact, case
-// counts). Loeschen: false when no row holds the text.
+// counts). Loeschen: the entry as a list shows it, or nothing: no row holding the text (changed
+// or deleted elsewhere since) throws db::Konflikt naming the entry.
 QStringList Raumbezeichnungen(db::Recordset& rs);
 void RaumbezeichnungAnfuegen(db::Recordset& rs, const QString& text);
-bool RaumbezeichnungLoeschen(db::Recordset& rs, const QString& text);
+void RaumbezeichnungLoeschen(db::Recordset& rs, const QString& text);
 
 }  // namespace berth
