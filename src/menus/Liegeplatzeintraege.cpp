@@ -171,21 +171,22 @@ void FreigabeAufheben() {
                  ui::vbYesNo + ui::vbQuestion, QStringLiteral("Hinweis")) != ui::vbYes)
     return;
   const int64_t id = g_platz;
+  QString fehler;
   core::WieGezeigt(
-      [id, platz] {
+      [id, &fehler] {
         auto& p = core::P();
+        const db::Value schluessel(static_cast<qint64>(id));
         db::Transaktion t(p.dbMarina);
-        plan::AusgewaehlteLiegeplaetze().Pruefen(p.dbMarina, db::Value(static_cast<qint64>(id)),
-                                                 QStringLiteral("Liegeplatz ") + platz, QStringLiteral("geändert"));
-        QString fehler;
-        if (!core::FreigabeAufheben(id, &fehler)) {
-          ui::MsgBox(fehler, ui::vbExclamation);
-          return;
-        }
+        const core::Gezeigt& gezeigt = plan::AusgewaehlteLiegeplaetze();
+        gezeigt.Pruefen(p.dbMarina, schluessel, core::Liegeplatzname(gezeigt.Stand(), schluessel),
+                        QStringLiteral("geändert"));
+        if (!core::FreigabeAufheben(id, &fehler)) return;
         t.commit();
         p.dienste.aufrufen(e::dlgPlatzfreigabe_GrafikUPDATE2, id);
       },
       plan::AuswahlNeuZeigen);
+  // said once the transaction has rolled back: no other workstation waits for the message
+  if (!fehler.isEmpty()) ui::MsgBox(fehler, ui::vbExclamation);
 }
 
 // "Platz Vermieten" of menu4: the guest rental for a berth that is free for guests.
@@ -208,20 +209,18 @@ void PlaetzeSetzen(bool belegen) {
   if (Verweigert()) return;
   auto& p = core::P();
   bool geschrieben = false;
+  QString fehler;
   core::WieGezeigt(
-      [&p, belegen, &geschrieben] {
+      [&p, belegen, &geschrieben, &fehler] {
         db::Transaktion t(p.dbMarina);
         QList<int64_t> ids;
         for (int i = 0; i < p.iPlanAnzahl; ++i) {
           core::PlanFenster* f = p.frmPlan[static_cast<size_t>(i)];
           if (!f) continue;
-          QStringList nummern;
-          for (map::MapObject o : f->Map1->Objects()) {
-            if (!o.IsSelected()) continue;
-            const QString pid = o.PrimaryID();
-            p.vPrimaryID = pid;
-            if (!pid.trimmed().isEmpty()) nummern << pid;
-          }
+          for (map::MapObject o : f->Map1->Objects())
+            if (o.IsSelected()) p.vPrimaryID = o.PrimaryID();
+          // the berths the selection's record holds: other objects name no berth
+          const QStringList nummern = plan::AusgewaehlteLiegeplatznummern(f);
           if (nummern.isEmpty()) continue;
           const core::Gezeigt gezeigt = plan::AusgewaehlteLiegeplaetze(f);
           if (const QString abgelehnt = plan::AuswahlPruefen(p.dbMarina, gezeigt, nummern, QStringLiteral("geändert"),
@@ -231,15 +230,14 @@ void PlaetzeSetzen(bool belegen) {
           const core::Gezeigt zeilen = plan::ZeilenDerPolygone(gezeigt, nummern);
           for (const db::Value& k : zeilen.Stand().Schluesselliste()) ids << k.toLongLong();
         }
-        QString fehler;
-        if (!ids.isEmpty() && !(belegen ? core::PlaetzeBelegen(ids, &fehler) : core::PlaetzeFreigeben(ids, &fehler))) {
-          ui::MsgBox(fehler, ui::vbExclamation);
+        if (!ids.isEmpty() && !(belegen ? core::PlaetzeBelegen(ids, &fehler) : core::PlaetzeFreigeben(ids, &fehler)))
           return;
-        }
         t.commit();
         geschrieben = true;
       },
       plan::AuswahlNeuZeigen);
+  // said once the transaction has rolled back: no other workstation waits for the message
+  if (!fehler.isEmpty()) ui::MsgBox(fehler, ui::vbExclamation);
   if (!geschrieben) return;
   const plan::Karten k = plan::FensterKarten();
   const QString ziel = belegen ? QStringLiteral("Liegeplatz_BELEGT") : QStringLiteral("Liegeplatz_FREI");

@@ -89,6 +89,9 @@ bool LiegeplatzOeffnen();
 core::Gezeigt AusgewaehlteLiegeplaetze(core::PlanFenster* f = nullptr);
 // The same for the cylinders behind the selected door symbols.
 core::Gezeigt AusgewaehlteZylinder(core::PlanFenster* f = nullptr);
+// The PrimaryIDs of the selected polygons on the berth layers of `f` (the current plan when none
+// is given): the berths the record above holds.
+QStringList AusgewaehlteLiegeplatznummern(core::PlanFenster* f = nullptr);
 // Every plan window's record of its selected berths taken anew, and the status bar filled
 // for the current plan's selection: after a press refused because a berth changed since it
 // was shown, so that the next press acts on what is then shown.

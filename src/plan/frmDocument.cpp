@@ -431,4 +431,9 @@ void frmDocument::Command2_Click() {
   gPrint::Drucken(bild);
 }
 
+QStringList AusgewaehlteLiegeplatznummern(core::PlanFenster* f) {
+  if (!f) f = AktuellerPlan();
+  return f ? AusgewaehlteLiegeplatznummern(f->Map1->zeichnung()) : QStringList();
+}
+
 }  // namespace plan

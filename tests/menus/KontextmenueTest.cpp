@@ -470,6 +470,22 @@ TEST(Kontextmenue, BelegenAndFreigebenWriteEverySelectedBerthAndMoveTheLayers) {
     EXPECT_EQ(LayerVon(h, 0, n), QStringLiteral("Liegeplatz_FREI")) << n;
   }
   EXPECT_EQ(plan::AktiverLayerTyp(), 2);  // "Liegeplatz" active again
+
+  // an object on another layer names no berth, whatever number it carries
+  h.plan(0)->Map1->LayerEntries().Add([] {
+    map::MapLayer l;
+    l.setName(QStringLiteral("TEXT"));
+    return l;
+  }());
+  for (map::MapObject e : h.plan(0)->Map1->LayerEntries())
+    if (e.layer().Name() == QStringLiteral("TEXT")) h.objekt(0, QStringLiteral("100003")).setLayer(e.layer());
+  h.auswaehlen(0, {QStringLiteral("100001"), QStringLiteral("100003")});
+  r.menu(QStringLiteral("mousemenu.menu6"), QStringLiteral("Platzbelegung > Liegeplätze Belegen"));
+  menus::Poppen(u"mousemenu.menu6");
+  EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+  EXPECT_TRUE(r.texts().filter(QStringLiteral("Datensatz")).isEmpty()) << r.texts().join(u'|').toStdString();
+  EXPECT_TRUE(core::GastBelegtLesen(Wert(h, QStringLiteral("GastBelegt"), 100001)));
+  EXPECT_FALSE(core::GastBelegtLesen(Wert(h, QStringLiteral("GastBelegt"), 100003)));
   (void)p;
 }
 
