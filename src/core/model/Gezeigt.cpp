@@ -17,6 +17,14 @@ QStringList Spaltennamen(const db::Database& db, const QString& tabelle) {
   return spalten;
 }
 
+// The place of `spalte` among `spalten`, whatever its letter case (-1 when not there).
+qsizetype Spaltenplatz(const QStringList& spalten, const QString& spalte) {
+  qsizetype c = spalten.indexOf(spalte);
+  for (qsizetype i = 0; c < 0 && i < spalten.size(); ++i)
+    if (spalten[i].compare(spalte, Qt::CaseInsensitive) == 0) c = i;
+  return c;
+}
+
 }  // namespace
 
 Gezeigt::Gezeigt(QString tabelle, QString schluesselspalte, QString bedingung, QList<db::Value> parameter,
@@ -56,9 +64,7 @@ Gezeigt Gezeigt::Mitlesen(const db::Database& db, const QString& tabelle, const 
                           qsizetype erwartet) {
   Gezeigt g(tabelle, schluesselspalte, bedingung, parameter, Listenstand(spaltenliste(db, tabelle, spalten)));
   g.alle_ = spalten.isEmpty();
-  const QStringList& namen = g.stand_.Spalten();
-  for (qsizetype i = 0; i < namen.size() && g.mitgelesenerSchluessel_ < 0; ++i)
-    if (namen[i].compare(schluesselspalte, Qt::CaseInsensitive) == 0) g.mitgelesenerSchluessel_ = i;
+  g.mitgelesenerSchluessel_ = Spaltenplatz(g.stand_.Spalten(), schluesselspalte);
   if (g.mitgelesenerSchluessel_ < 0)
     throw db::Fehler(QStringLiteral("Das Feld %1 gibt es in %2 nicht.").arg(schluesselspalte, tabelle));
   g.stand_.Reservieren(erwartet);
@@ -126,9 +132,7 @@ Satzstand Gezeigt::Satz(const db::Database& db, const db::Value& schluessel, con
   werte.reserve(s.Spalten().size());
   for (const QString& spalte : s.Spalten()) {
     // the table's own spelling of the column, whatever the caller's letter case
-    qsizetype c = stand_.Spalten().indexOf(spalte);
-    for (qsizetype i = 0; c < 0 && i < stand_.Spalten().size(); ++i)
-      if (stand_.Spalten()[i].compare(spalte, Qt::CaseInsensitive) == 0) c = i;
+    const qsizetype c = Spaltenplatz(stand_.Spalten(), spalte);
     if (c < 0)
       throw db::Fehler(QStringLiteral("Das Feld %1 gibt es in %2 nicht.").arg(spalte, tabelle_));
     werte << stand_.Wert(schluessel, stand_.Spalten()[c]);

@@ -134,8 +134,7 @@ void Listenstand::Zeile(const std::vector<db::Value>& zeile) {
 }
 
 void Listenstand::Zeile(const db::Value& schluessel, const QList<db::Value>& werte) {
-  if (!neuerSchluessel(schluessel)) return;
-  for (qsizetype i = 0; i < spalten_.size(); ++i) werte_ << werte.value(i);
+  Zeile(schluessel, std::span<const db::Value>(werte.constData(), static_cast<size_t>(werte.size())));
 }
 
 void Listenstand::Zeile(const db::Value& schluessel, std::span<const db::Value> werte) {

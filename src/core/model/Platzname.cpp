@@ -17,4 +17,11 @@ QString Liegeplatzname(const Listenstand& stand, const db::Value& schluessel) {
                         stand.Wert(schluessel, QStringLiteral("RNummer")).toString());
 }
 
+QString Eintragsname(const Listenstand& stand, const db::Value& schluessel, const QString& art) {
+  const QString bezeichnung = stand.Wert(schluessel, QStringLiteral("Bezeichnung")).toString();
+  return art + u' ' +
+         (bezeichnung.isEmpty() ? QStringLiteral("Nr. ") + stand.Wert(schluessel, QStringLiteral("FortlNr")).toString()
+                                : bezeichnung);
+}
+
 }  // namespace core

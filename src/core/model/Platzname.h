@@ -19,5 +19,8 @@ QString Liegeplatzname(const QString& platzNr, const QString& rNummer);
 // A berth of a record of berth rows (Listenstand) so, from the columns "PlatzNr" and
 // "RNummer" the record holds.
 QString Liegeplatzname(const Listenstand& stand, const db::Value& schluessel);
+// A cylinder or key group of such a record so: `art` ("Zylinder", "Schlüsselgruppe") and its
+// designation ("Bezeichnung"), else "Nr. " and its running number ("FortlNr").
+QString Eintragsname(const Listenstand& stand, const db::Value& schluessel, const QString& art);
 
 }  // namespace core

@@ -3,6 +3,7 @@
 #include "locking/model/Import.h"
 #include "locking/model/Personen.h"
 
+#include "core/model/Platzname.h"
 #include "db/Spalten.h"
 
 #include "platform/vb/Dateien.h"
@@ -163,12 +164,8 @@ QString TuerNummerText(const db::Value& v) {
 
 namespace {
 
-// A cylinder or key group of a record as the messages name it: by its designation, else by
-// its running number.
 QString Eintragsname(const core::Gezeigt& stand, int64_t id, const QString& art) {
-  const db::Value k(static_cast<qint64>(id));
-  const QString bezeichnung = stand.Wert(k, T("Bezeichnung")).toString();
-  return art + u' ' + (bezeichnung.isEmpty() ? T("Nr. ") + stand.Wert(k, T("FortlNr")).toString() : bezeichnung);
+  return core::Eintragsname(stand.Stand(), db::Value(static_cast<qint64>(id)), art);
 }
 
 }  // namespace

@@ -57,12 +57,8 @@ QString Abweichungstext(const db::Database& marina, const core::Gezeigt& gezeigt
   return QStringLiteral("%1\n%2\n%3").arg(einleitung, a.Text(name), folge);
 }
 
-// A cylinder of a record as the messages name it: by its designation, else by its running number.
 QString Zylindername(const core::Listenstand& stand, const db::Value& schluessel) {
-  const QString bezeichnung = stand.Wert(schluessel, QStringLiteral("Bezeichnung")).toString();
-  return QStringLiteral("Zylinder ") +
-         (bezeichnung.isEmpty() ? QStringLiteral("Nr. ") + stand.Wert(schluessel, QStringLiteral("FortlNr")).toString()
-                                : bezeichnung);
+  return core::Eintragsname(stand, schluessel, QStringLiteral("Zylinder"));
 }
 
 QString Liegeplatzname(const core::Listenstand& stand, const db::Value& schluessel) {
@@ -88,10 +84,6 @@ core::Gezeigt LiegeplaetzeLesen(const db::Database& marina, const QString& bedin
   return core::Gezeigt::Lesen(marina, QStringLiteral("Liegeplatz"), QStringLiteral("ID"), bedingung, parameter);
 }
 
-core::Gezeigt LiegeplaetzeDerPolygone(const db::Database& marina, const QStringList& primaryIds) {
-  return ZeilenDerNummern(marina, Nummern(primaryIds), Liegeplatzauswahl());
-}
-
 core::Gezeigt LiegeplaetzeDesPlans(const db::Database& marina, qint64 bereichId) {
   return LiegeplaetzeLesen(marina, QStringLiteral("BereichID = ?"), {db::Value(bereichId)});
 }
@@ -111,7 +103,7 @@ void GezeigteAuswahl::Folgen(const db::Database& marina, const QStringList& prim
     if (!nummern_.contains(n)) neue.insert(n);
   if (neue.isEmpty()) return;
   const core::Gezeigt gelesen = ZeilenDerNummern(marina, neue, *art_);
-  if (zeilen_.Tabelle().isEmpty()) zeilen_ = gelesen;
+  if (zeilen_.Tabelle().isEmpty()) zeilen_ = gelesen;  // with its table even when no row was found
   else zeilen_.Aufnehmen(gelesen);
   nummern_.unite(neue);
 }

@@ -22,8 +22,6 @@ namespace plan {
 // `parameter` bound), keyed by ID, as stored now.
 core::Gezeigt LiegeplaetzeLesen(const db::Database& marina, const QString& bedingung,
                                     const QList<db::Value>& parameter);
-// The rows of the berth polygons with these PrimaryIDs (their numbers, RNummer).
-core::Gezeigt LiegeplaetzeDerPolygone(const db::Database& marina, const QStringList& primaryIds);
 // The berths of the plan with this key (BereichID).
 core::Gezeigt LiegeplaetzeDesPlans(const db::Database& marina, qint64 bereichId);
 
