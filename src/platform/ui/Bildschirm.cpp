@@ -9,7 +9,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
+#include <vector>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -135,8 +135,12 @@ QScrollArea* Einrollen(QWidget* fenster) {
   inhalt->setAutoFillBackground(fenster->autoFillBackground());
   if (QLayout* l = fenster->layout()) {
     const QSize mindest = fenster->minimumSize();  // the layout's, or the window's own
-    inhalt->setLayout(l);                          // the layout moves with the controls it holds
-    inhalt->setMinimumSize(mindest);
+    const QSize eigenes = l->totalMinimumSize();
+    inhalt->setLayout(l);  // the layout moves with the controls it holds
+    // a minimum the window set itself beyond its layout's stays the content's; the layout's own
+    // follows its controls as they show and hide (the scroll area keeps the content no smaller)
+    if (mindest.width() > eigenes.width()) inhalt->setMinimumWidth(mindest.width());
+    if (mindest.height() > eigenes.height()) inhalt->setMinimumHeight(mindest.height());
   } else {
     inhalt->setMinimumSize(fenster->size());  // the controls lie where the window placed them
   }

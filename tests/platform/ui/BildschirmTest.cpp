@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -109,6 +111,18 @@ TEST(Bildschirm, EinLayoutDasMehrBrauchtRolltAuchWennEsSpaeterWaechst) {
       EXPECT_TRUE(InReichweite(*w)) << w->metaObject()->className();
     // no wider than the content with its scroll bar
     EXPECT_LT(d.width(), 700);
+    // the content follows its layout once it scrolls: a page that grows is reached whole, one
+    // that goes ("Minimieren") leaves no empty room to scroll through
+    gross->setMinimumSize(500, 1400);
+    testing_support::Ereignisse(20);
+    EXPECT_GE(ui::Inhalt(&d)->height(), 1400);
+    EXPECT_TRUE(InReichweite(*unten));
+    gross->hide();
+    testing_support::Ereignisse(20);
+    const auto* bereich = d.findChild<QScrollArea*>();
+    ASSERT_TRUE(bereich);
+    EXPECT_EQ(bereich->verticalScrollBar()->maximum(), 0) << ui::Inhalt(&d)->height();
+    EXPECT_TRUE(InReichweite(*unten));
   }
 }
 
