@@ -18,7 +18,8 @@ void FreiplatzRegistrieren() {
   d.registrieren(e::dlgfreiplatzsucher_PlatzVermieten, [] {
     if (dlgfreiplatzsucher::Geladen()) dlgfreiplatzsucher::Instanz()->PlatzVermieten();
   });
-  d.registrieren(e::dlgPlatzfreigabe, [] { dlgPlatzfreigabe::Vorholen(); });
+  d.registrieren(e::dlgPlatzfreigabe,
+                 [](int64_t id, const core::Gezeigt& gezeigt) { dlgPlatzfreigabe::Oeffnen(id, gezeigt); });
   d.registrieren(e::dlgPlatzfreigabe_GrafikUPDATE2, [](int64_t id) { dlgPlatzfreigabe::GrafikUPDATE2(id); });
   d.registrieren(e::DlgPrintConf6, [] { DlgPrintConf6::Vorholen(); });
   // the departure control: modal after a login of level 1, modeless from the menu

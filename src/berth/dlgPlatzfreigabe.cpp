@@ -7,6 +7,7 @@
 #include "core/model/Programm.h"
 #include "db/Spalten.h"
 #include "plan/Markierung.h"
+#include "plan/PlanHelfer.h"
 #include "plan/Statusansichten.h"
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Vb.h"
@@ -128,25 +129,8 @@ dlgPlatzfreigabe::dlgPlatzfreigabe(QWidget* parent) : QDialog(parent ? parent : 
   lay->addLayout(knoepfe);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  // opening: the berth current now is the one the dialog releases
-  auto& p = core::P();
-  const QDate heute = QDate::currentDate();
-  Label4->setText(vb::FormatDatum(heute));
-  MonthView1->setSelectedDate(heute);
-  db::Recordset& rs = p.rsLiegeplatz;
-  if (rs.isOpen() && !rs.Eof() && !rs.Bof()) {
-    try {
-      id_ = rs(L::ID).toLongLong();
-      Text3->setText(rs(L::Belegung).toString());
-    } catch (const db::Fehler&) {
-      id_ = 0;  // no current row (deleted meanwhile)
-    }
-  }
-  if (id_ != 0) core::AktionAusfuehren([this] { Zeigen(); });
-  if (p.frmHaupt) {
-    Text1->setText(p.frmHaupt->sbStatusBar->Text(1));
-    Text2->setText(p.frmHaupt->sbStatusBar->Text(3));
-  }
+  Label4->setText(vb::FormatDatum(QDate::currentDate()));
+  MonthView1->setSelectedDate(QDate::currentDate());
   core::Tauschen(Image2, {Image1});  // the lights take turns in one place
 
   connect(MonthView1, &QCalendarWidget::clicked, this, [this](QDate d) { MonthView1_DateClick(d); });
@@ -170,11 +154,42 @@ void dlgPlatzfreigabe::MonthView1_DateClick(const QDate& datum) {
   OKButton->setFocus();
 }
 
-void dlgPlatzfreigabe::Zeigen() {
-  gezeigt_ = core::Gezeigt::Lesen(core::P().dbMarina, QStringLiteral("Liegeplatz"), L::ID.name.toString(),
-                                  QStringLiteral("ID = ?"), {db::Value(static_cast<qint64>(id_))});
+dlgPlatzfreigabe* dlgPlatzfreigabe::Oeffnen(int64_t id, const core::Gezeigt& gezeigt) {
+  if (!Geladen()) {
+    dlgPlatzfreigabe* d = Instanz();
+    d->id_ = id;
+    d->Anzeigen(gezeigt);
+    d->StatusleisteUebernehmen();
+  }
+  return Vorholen();
+}
+
+void dlgPlatzfreigabe::Anzeigen(const core::Gezeigt& gezeigt) {
   const db::Value schluessel{static_cast<qint64>(id_)};
-  if (gezeigt_.Enthaelt(schluessel)) Text3->setText(gezeigt_.Wert(schluessel, L::Belegung.name.toString()).toString());
+  gezeigt_ = gezeigt.Teil({schluessel});
+  Text3->setText(gezeigt_.Wert(schluessel, L::Belegung.name.toString()).toString());
+}
+
+void dlgPlatzfreigabe::StatusleisteUebernehmen() {
+  if (core::frmMain* h = core::P().frmHaupt) {
+    Text1->setText(h->sbStatusBar->Text(1));
+    Text2->setText(h->sbStatusBar->Text(3));
+  }
+}
+
+void dlgPlatzfreigabe::NeuZeigen() {
+  plan::AuswahlNeuZeigen();
+  const db::Value schluessel{static_cast<qint64>(id_)};
+  const core::Gezeigt auswahl = plan::AusgewaehlteLiegeplaetze();
+  if (auswahl.Enthaelt(schluessel)) {
+    Anzeigen(auswahl);
+    // the status bar names this berth only when it is the one selected object
+    if (plan::AusgewaehlterLiegeplatz(plan::AktuellerPlan()) == id_) StatusleisteUebernehmen();
+    return;
+  }
+  // selected no more: the dialog shows the berth as it reads it now
+  Anzeigen(core::Gezeigt::Lesen(core::P().dbMarina, QStringLiteral("Liegeplatz"), L::ID.name.toString(),
+                                QStringLiteral("ID = ?"), {schluessel}));
 }
 
 void dlgPlatzfreigabe::OKButton_Click() {
@@ -188,8 +203,8 @@ void dlgPlatzfreigabe::OKButton_Click() {
   }
   QString fehler;
   bool ok = false;
-  // the berth as the dialog showed it, or nothing: one let or changed elsewhere since is not
-  // released, and the dialog shows it as it is now
+  // the berth as the plan's selection showed it when it was selected, or nothing: one let or
+  // changed elsewhere since is not released, the selection and the dialog show it anew
   const bool wieGezeigt = core::WieGezeigt(
       [&] {
         const db::Database& marina = core::P().dbMarina;
@@ -201,7 +216,7 @@ void dlgPlatzfreigabe::OKButton_Click() {
                                  : core::FreigabeBisDatum(id_, Text4->text().trimmed(), &fehler);
         if (ok) t.commit();
       },
-      [this] { Zeigen(); });
+      [this] { NeuZeigen(); });
   if (!wieGezeigt) return;
   if (!ok) {
     ui::MsgBox(fehler, ui::vbExclamation);

@@ -302,9 +302,11 @@ void LiegeplatzEintraege(Aktionen& a) {
   setze("mousemenu.mnuRaumZeichnen4n", [] {
     if (!Verweigert()) plan::LiegeplatzZeichnenNeu();
   });
+  // the release dialog on the berth as the status bar showed it when it was selected
   setze("mousemenu.platzfreigabe", [] {
     if (Verweigert() || !Positionieren(g_platz)) return;
-    core::P().dienste.aufrufen(e::dlgPlatzfreigabe);
+    core::P().dienste.aufrufen(e::dlgPlatzfreigabe, g_platz,
+                               plan::AusgewaehlteLiegeplaetze().Teil({db::Value(static_cast<qint64>(g_platz))}));
   }, e::dlgPlatzfreigabe.name);
   setze("mousemenu.platzmiete", PlatzVermieten, e::dlgplatzmiete.name);
   setze("mousemenu.freiauf", FreigabeAufheben);

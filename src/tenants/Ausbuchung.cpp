@@ -4,6 +4,7 @@
 #include "core/Fensterhilfen.h"
 #include "core/model/Programm.h"
 #include "db/Spalten.h"
+#include "plan/PlanHelfer.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Dialoge.h"
 
@@ -101,7 +102,17 @@ Ausbuchungsgrund DLGAusbuchen::Grund() const {
 
 void DLGAusbuchen::Command1_Click() {
   QString meldung;
-  switch (MieterAusbuchen(schluessel_, Grund(), Text1->text(), &meldung, gezeigt_)) {
+  auto ergebnis = Ausbuchungsergebnis::Nichts;
+  // the berth as its opener showed it, or nothing: one changed or gone elsewhere since is not
+  // booked out, and the dialog closes (nothing is left to book out as shown), while the plans'
+  // selections show the berth anew, so that the next booking out acts on what is shown then
+  if (!core::WieGezeigt([&] { ergebnis = MieterAusbuchen(schluessel_, Grund(), Text1->text(), &meldung, gezeigt_); },
+                        [this] {
+                          close();
+                          plan::AuswahlNeuZeigen();
+                        }))
+    return;
+  switch (ergebnis) {
     case Ausbuchungsergebnis::Nichts:
       return;
     case Ausbuchungsergebnis::Abgelehnt:

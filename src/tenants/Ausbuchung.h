@@ -27,8 +27,9 @@ namespace tenants {
 class DLGAusbuchen : public QDialog {
   Q_OBJECT
  public:
-  // `gezeigt`: the berth's row as the opener showed it (the plan's status bar); the booking out
-  // refuses a berth changed since. Empty: the opener showed none.
+  // `gezeigt`: the berth's row as the opener showed it (the plan's status bar, the berth sheet);
+  // the booking out refuses a berth changed since, names it and what changed, closes the
+  // dialog and shows the plans' selections anew. Empty: the opener showed none.
   explicit DLGAusbuchen(int64_t liegeplatzId, QWidget* besitzer = nullptr, core::Gezeigt gezeigt = {});
   // Shows a new dialog for the berth, modeless, owned by `besitzer`.
   static DLGAusbuchen* Zeigen(int64_t liegeplatzId, QWidget* besitzer, const core::Gezeigt& gezeigt = {});

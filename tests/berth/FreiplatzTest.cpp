@@ -105,6 +105,13 @@ class FreiplatzTest : public ::testing::Test {
     for (int r = 1; r < g->Rows(); ++r) s << g->TextMatrix(r, c);
     return s;
   }
+  // The release dialog on the berth, with its row as its opener showed it: as stored now.
+  berth::dlgPlatzfreigabe* freigabe(int nummer) const {
+    const db::Value k(static_cast<qint64>(id(nummer)));
+    return berth::dlgPlatzfreigabe::Oeffnen(
+        id(nummer), core::Gezeigt::Lesen(marina(), QStringLiteral("Liegeplatz"), QStringLiteral("ID"),
+                                         QStringLiteral("ID = ?"), {k}));
+  }
   static void aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
@@ -191,11 +198,8 @@ TEST_F(FreiplatzTest, LoginEndsReleasesWhoseDayHasPassed) {
 TEST_F(FreiplatzTest, ReleaseDialogWritesTheBerthItOpenedOn) {
   setzen(100001, db::Value(-1), db::Value());
   setzen(100002, db::Value(-1), db::Value());
-  auto& rs = hafen.zustand.rsLiegeplatz;
-  rs.setIndex(QStringLiteral("RNummer"));
-  rs.Seek(QStringLiteral("="), {db::Value(100001)});
   hafen.haupt()->sbStatusBar->setText(3, QStringLiteral("Nr: 1 bei A"));
-  auto* dlg = berth::dlgPlatzfreigabe::Vorholen();
+  auto* dlg = freigabe(100001);
   EXPECT_EQ(dlg->Text2->text(), QStringLiteral("Nr: 1 bei A"));
   EXPECT_EQ(dlg->Label4->text(), vb::FormatDatum(QDate::currentDate()));
   EXPECT_TRUE(dlg->Image2->isVisible());
@@ -235,6 +239,8 @@ TEST_F(FreiplatzTest, ReleaseDialogWritesTheBerthItOpenedOn) {
   EXPECT_EQ(zustand(100001).gast.toInt(), -1);
 
   // another berth selected meanwhile: OK still writes the opened one and recolours it alone
+  auto& rs = hafen.zustand.rsLiegeplatz;
+  rs.setIndex(QStringLiteral("RNummer"));
   rs.Seek(QStringLiteral("="), {db::Value(100002)});
   hafen.auswaehlen(0, {QStringLiteral("100002")});
   dlg->Text4->setText(QStringLiteral("5.7.2031"));
@@ -258,11 +264,7 @@ TEST_F(FreiplatzTest, ReleaseDialogWritesTheBerthItOpenedOn) {
 // releases it as then shown.
 TEST_F(FreiplatzTest, ReleaseDialogReleasesTheBerthOnlyAsItShowedIt) {
   setzen(100001, db::Value(-1), db::Value());
-  auto& rs = hafen.zustand.rsLiegeplatz;
-  rs.setIndex(QStringLiteral("RNummer"));
-  rs.Seek(QStringLiteral("="), {db::Value(100001)});
-  auto* dlg = berth::dlgPlatzfreigabe::Vorholen();
-  dlg->show();
+  auto* dlg = freigabe(100001);
   const QString vorher = dlg->Text3->text();
   testing_support::AndererArbeitsplatz(marina().path())
       .Ausfuehren(
@@ -284,12 +286,9 @@ TEST_F(FreiplatzTest, ReleaseDialogReleasesTheBerthOnlyAsItShowedIt) {
   EXPECT_FALSE(berth::dlgPlatzfreigabe::Geladen());
 }
 
-TEST_F(FreiplatzTest, ReleaseDialogWithoutCurrentBerthWritesNothing) {
-  auto& rs = hafen.zustand.rsLiegeplatz;
-  rs.MoveLast();
-  rs.MoveNext();  // behind the last berth
+TEST_F(FreiplatzTest, ReleaseDialogOnNoBerthWritesNothing) {
   marina().Execute(QStringLiteral("UPDATE Liegeplatz SET GastBelegt = -1"));
-  auto* dlg = berth::dlgPlatzfreigabe::Vorholen();
+  auto* dlg = berth::dlgPlatzfreigabe::Oeffnen(0, {});  // opened on no berth
   EXPECT_EQ(dlg->PlatzId(), 0);
   EXPECT_EQ(dlg->Text3->text(), QString());
   dlg->Check1->setChecked(true);

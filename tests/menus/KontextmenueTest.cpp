@@ -1,6 +1,7 @@
 // The context menus on the fixture harbour: the menus popped by right presses on the plans,
 // the check marks of the "Layer" submenus, greyed entries, and the entries of the drawing,
 // berth, layer and provisional-berth menus chosen through the dialog seam.
+#include "berth/dlgPlatzfreigabe.h"
 #include "core/PlanFenster.h"
 #include "core/frmMain.h"
 #include "core/model/Dienste.h"
@@ -23,12 +24,15 @@
 #include "support/Modal.h"
 #include "support/Responder.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QListWidget>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 using testing_support::Hafen;
@@ -67,12 +71,6 @@ QString waehleText(ScriptedResponder& r, QStringView menue, const QString& pfad)
   r.menu(menue.toString(), pfad);
   menus::Poppen(menue);
   return r.texts().last();
-}
-
-// A click of `taste` on plan i's map at a point in map units, with the mouse as the user's.
-void Druecken(const Hafen& h, int i, const QPointF& punkt, Qt::MouseButton taste) {
-  map::MapControl* karte = h.plan(i)->Map1;
-  testing_support::Klicken(*karte->viewport(), karte->ansicht().zuGeraet(punkt).toPoint(), taste);
 }
 
 void Rechts(const Hafen& h, int i, const QPointF& punkt) {
@@ -154,7 +152,7 @@ TEST(Kontextmenue, WithEveryActionRegisteredNoEntryIsGreyed) {
   Fenster f(d);
   for (QStringView n : core::alleNamen())
     if (n.startsWith(u"mousemenu") && !menus::MenueFinden(n)) d.ersetzen(n, [] {});
-  d.ersetzen(core::einstieg::dlgPlatzfreigabe, [] {});
+  d.ersetzen(core::einstieg::dlgPlatzfreigabe, [](int64_t, const core::Gezeigt&) {});
   ScriptedResponder r;
   std::function<void(const QList<ui::MenuePunkt>&, const QString&)> pruefen = [&](const QList<ui::MenuePunkt>& l,
                                                                                    const QString& menue) {
@@ -591,7 +589,7 @@ TEST(Kontextmenue, ADeleteTakesOnlyTheBerthsAsTheSelectionShowedThem) {
         if (symbole) {
           plan::NummernMarkieren({QStringLiteral("100001"), QStringLiteral("100002")}, plan::Markierlauf{});
         } else {
-          Druecken(h, 0, Mitte(100001), Qt::LeftButton);
+          h.klicken(0, 100001, Qt::LeftButton);
           EXPECT_EQ(h.haupt()->sbStatusBar->Text(3), QStringLiteral("Nr: 1 bei "));
         }
         ASSERT_EQ(h.plan(0)->Map1->Selection().Count(), symbole ? 2 : 1);
@@ -607,7 +605,7 @@ TEST(Kontextmenue, ADeleteTakesOnlyTheBerthsAsTheSelectionShowedThem) {
           if (abgelehnt && waehrendDerFrage) r.dabei(anderswo);
           if (abgelehnt) r.ok(QString::fromUtf8(a.meldung));
           if (symbole) menus::Poppen(u"mousemenu.pcmenu2");
-          else Druecken(h, 0, Mitte(100001), Qt::RightButton);  // the selected berth keeps the selection
+          else h.klicken(0, 100001, Qt::RightButton);  // the selected berth keeps the selection
           EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
         };
         loeschen(true);
@@ -666,7 +664,7 @@ TEST(Kontextmenue, BerthWritesAfterTheSelectionTakeTheBerthsAsShown) {
     ScriptedResponder r;
     if (f.freigabe) {
       p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET GastBelegt = 0 WHERE RNummer = 100002"));
-      Druecken(h, 0, Mitte(100002), Qt::LeftButton);
+      h.klicken(0, 100002, Qt::LeftButton);
     } else {
       h.auswaehlen(0, {QStringLiteral("100001"), QStringLiteral("100002")});
     }
@@ -680,7 +678,7 @@ TEST(Kontextmenue, BerthWritesAfterTheSelectionTakeTheBerthsAsShown) {
         r.menu(QStringLiteral("mousemenu.menu6"), QStringLiteral("Platzbelegung > Liegeplätze Freigeben"));
       }
       if (abgelehnt) r.ok(QString::fromUtf8(f.meldung));
-      Druecken(h, 0, Mitte(100002), Qt::RightButton);
+      h.klicken(0, 100002, Qt::RightButton);
       EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
     };
     if (!f.waehrendDerFrage) anderer.Ausfuehren(QString::fromUtf8(vermieten));
@@ -712,6 +710,61 @@ TEST(Kontextmenue, BerthWritesAfterTheSelectionTakeTheBerthsAsShown) {
   }
 }
 
+// "PlatzFreigabe" opens the release dialog on the berth as the status bar showed it when it was
+// selected: a berth let at another workstation after the selection, before the dialog opened or
+// while it stands, is not released at OK, the message names it and what changed, and the
+// selection and the dialog show it anew; the next OK releases it as shown then.
+TEST(Kontextmenue, ReleaseDialogTakesTheBerthAsTheSelectionShowedIt) {
+  for (const bool imDialog : {false, true}) {
+    SCOPED_TRACE(imDialog ? "while the dialog stands" : "before the dialog opened");
+    Hafen h;
+    auto& p = h.zustand;
+    p.iAktPlan = 0;
+    h.haupt()->show();
+    p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET GastBelegt = -1 WHERE RNummer = 100002"));
+    const QString belegung = Wert(h, QStringLiteral("Belegung"), 100002).toString();
+    testing_support::AndererArbeitsplatz anderer(p.dbMarina.path());
+    const auto vermieten = [&] {
+      anderer.Ausfuehren(
+          QStringLiteral("UPDATE Liegeplatz SET Belegung = 'P-Belegt', Ad1Name = 'Neumieter' WHERE RNummer = 100002"));
+    };
+    ScriptedResponder r;
+    h.klicken(0, 100002, Qt::LeftButton);
+    EXPECT_EQ(h.haupt()->sbStatusBar->Text(3), QStringLiteral("Nr: 2 bei "));
+    if (!imDialog) vermieten();
+    r.menu(QStringLiteral("mousemenu.menu4"), QStringLiteral("PlatzFreigabe"));
+    h.klicken(0, 100002, Qt::RightButton);  // the selected berth keeps the selection
+    ASSERT_TRUE(berth::dlgPlatzfreigabe::Geladen());
+    QPointer<berth::dlgPlatzfreigabe> dlg = berth::dlgPlatzfreigabe::Instanz();
+    EXPECT_EQ(dlg->PlatzId(), Schluessel(h, 100002));
+    EXPECT_EQ(dlg->Text2->text(), QStringLiteral("Nr: 2 bei "));
+    EXPECT_EQ(dlg->Text3->text(), belegung) << "the berth as the selection showed it";
+    if (imDialog) vermieten();
+    const QByteArray danach = anderer.Abdruck(QStringLiteral("SELECT * FROM Liegeplatz ORDER BY ID"));
+    testing_support::Klicken(*dlg->Check1);
+    ASSERT_TRUE(dlg->Check1->isChecked());
+    r.ok(QStringLiteral("(Liegeplatz 2: Belegung, Ad1Name); er wurde nicht freigegeben."));
+    testing_support::Klicken(*dlg->OKButton);
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    EXPECT_EQ(r.asked().back().title, QStringLiteral("Datensatz geändert"));
+    EXPECT_EQ(anderer.Abdruck(QStringLiteral("SELECT * FROM Liegeplatz ORDER BY ID")), danach);
+    EXPECT_EQ(LayerVon(h, 0, 100002), QStringLiteral("Liegeplatz"));
+    // shown anew: the status bar names the new tenant, the dialog the berth as it is now
+    EXPECT_EQ(h.haupt()->sbStatusBar->Text(2), QStringLiteral("Mieter: Neumieter"));
+    ASSERT_FALSE(dlg.isNull());
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(dlg->Text3->text(), QStringLiteral("P-Belegt"));
+    // the next OK releases the berth as it is shown then
+    const size_t gefragt = r.asked().size();
+    testing_support::Klicken(*dlg->OKButton);
+    EXPECT_EQ(r.asked().size(), gefragt) << r.texts().join(u'|').toStdString();
+    EXPECT_FALSE(core::GastBelegtLesen(Wert(h, QStringLiteral("GastBelegt"), 100002)));
+    EXPECT_EQ(LayerVon(h, 0, 100002), QStringLiteral("Liegeplatz_FREI"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(berth::dlgPlatzfreigabe::Geladen());
+  }
+}
+
 // "Mieter Ausbuchen" books out the tenant the status bar showed when the berth was selected: a
 // tenant changed at another workstation after the selection or while "....Sind Sie Sicher ?"
 // stands is named, the reason dialog does not open, and the status bar shows the berth anew;
@@ -727,7 +780,7 @@ TEST(Kontextmenue, BookingOutTakesTheTenantAsTheStatusBarShowedIt) {
     testing_support::AndererArbeitsplatz anderer(p.dbMarina.path());
     p.dbMarina.Execute(QStringLiteral("UPDATE Liegeplatz SET Belegung = 'P-Belegt' WHERE RNummer = 100004"));
     ScriptedResponder r;
-    Druecken(h, 0, Mitte(100004), Qt::LeftButton);
+    h.klicken(0, 100004, Qt::LeftButton);
     EXPECT_EQ(h.haupt()->sbStatusBar->Text(2), QStringLiteral("Mieter: Muster"));
     const auto nachmieter = [&] {
       anderer.Ausfuehren(QStringLiteral("UPDATE Liegeplatz SET Ad1Name = 'Nachmieter' WHERE RNummer = 100004"));
@@ -738,7 +791,7 @@ TEST(Kontextmenue, BookingOutTakesTheTenantAsTheStatusBarShowedIt) {
           .yes(QStringLiteral("....Sind Sie Sicher ?"));
       if (abgelehnt && waehrendDerFrage) r.dabei(nachmieter);
       if (abgelehnt) r.ok(QStringLiteral("(Liegeplatz 4: Ad1Name); er wurde nicht ausgebucht."));
-      Druecken(h, 0, Mitte(100004), Qt::RightButton);
+      h.klicken(0, 100004, Qt::RightButton);
       EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
     };
     ausbuchen(true);

@@ -14,6 +14,7 @@
 #include "platform/map/KartenHilfe.h"
 #include "platform/vb/Dateien.h"
 #include "db/Spalten.h"
+#include "support/Maus.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -181,6 +182,16 @@ void Hafen::maus(int i, QEvent::Type art, Qt::MouseButton taste, const QPointF& 
   QMouseEvent e(art, pos, karte->viewport()->mapToGlobal(pos), taste,
                 art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(taste), Qt::NoModifier);
   QApplication::sendEvent(karte->viewport(), &e);
+}
+
+void Hafen::klicken(int i, int32_t nummer, Qt::MouseButton taste) const {
+  core::PlanFenster* f = plan(i);
+  if (!f) return;
+  QPointF mitte;
+  for (const Platz& p : Plaetze())
+    if (p.nummer == nummer) mitte = p.flaeche.center();
+  map::MapControl* karte = f->Map1;
+  Klicken(*karte->viewport(), karte->ansicht().zuGeraet(mitte).toPoint(), taste);
 }
 
 Hafen::Datenblattplaetze Hafen::VolleLiegeplaetze() {

@@ -80,6 +80,9 @@ class Hafen {
   // A mouse button event on plan i's map at a point in map units, as the user's mouse gives
   // it (a press, release or double click of `taste`).
   void maus(int i, QEvent::Type art, Qt::MouseButton taste, const QPointF& kartenpunkt) const;
+  // A click of `taste` on the middle of berth `nummer`'s area on plan i, with the mouse as the
+  // user's (testing_support::Klicken).
+  void klicken(int i, int32_t nummer, Qt::MouseButton taste = Qt::LeftButton) const;
   // The path of plan i's drawing file.
   QString zeichnungsdatei(int i) const;
 

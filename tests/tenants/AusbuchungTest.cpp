@@ -2,6 +2,7 @@
 #include "berth/dlgLiegeplatzeigenschaft.h"
 #include "core/model/Archiv.h"
 #include "core/model/Gezeigt.h"
+#include "core/frmMain.h"
 #include "core/model/Programm.h"
 #include "core/schema/MarinaSchema.h"
 #include "db/Spalten.h"
@@ -77,6 +78,18 @@ class Ausbuchung : public ::testing::Test {
   }
   QPointer<tenants::DLGAusbuchen> Dialog(int32_t nummer) {
     return tenants::DLGAusbuchen::Zeigen(Id(nummer), nullptr);
+  }
+  // A reason chosen with the mouse, on its round button (the line is wider than its text).
+  static void Waehlen(QRadioButton& o) {
+    testing_support::Klicken(o, QPoint(6, o.height() / 2));
+    ASSERT_TRUE(o.isChecked()) << o.objectName().toStdString();
+  }
+  // The reason dialog an opener showed (none: nullptr).
+  static tenants::DLGAusbuchen* OffenerDialog() {
+    tenants::DLGAusbuchen* d = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* a = qobject_cast<tenants::DLGAusbuchen*>(w); a && a->isVisible()) d = a;
+    return d;
   }
 };
 
@@ -197,33 +210,53 @@ TEST_F(Ausbuchung, FreiGewordenOderArchivUnbrauchbarSchreibtNichts) {
   EXPECT_EQ(Anzahl(p.dbMarina, QStringLiteral("PlatzTausch")), 0);
 }
 
-// Opened with the berth as the plan's status bar showed it: a tenant changed at another
+// Opened from the plan with the berth as the status bar showed it: a tenant changed at another
 // workstation while the dialog stands is not booked out, the message names the berth and the
-// column, and nothing is written; the berth as it is then is booked out from a new showing.
+// column, nothing is written, the dialog closes and the status bar shows the berth anew; the
+// next booking out acts on the berth as it is shown then.
 TEST_F(Ausbuchung, EinSeitDemZeigenGeaenderterPlatzWirdNichtAusgebucht) {
   Mieter(100004, QStringLiteral("Muster"));
-  const db::Value id(static_cast<qint64>(Id(100004)));
-  const auto gezeigt = [&] { return core::Gezeigt::Lesen(p.dbMarina, QStringLiteral("Liegeplatz"), QStringLiteral("ID"),
-                                                         QStringLiteral("ID = ?"), {id}); };
-  QPointer<tenants::DLGAusbuchen> d = tenants::DLGAusbuchen::Zeigen(Id(100004), nullptr, gezeigt());
+  p.iAktPlan = 0;
+  h.haupt()->show();
+  h.klicken(0, 100004);
+  EXPECT_EQ(h.haupt()->sbStatusBar->Text(2), QStringLiteral("Mieter: Muster Hans"));
+  // "Mieter Ausbuchen" of the berth's menu: the reason dialog, bound to the berth as shown
+  const auto oeffnen = [&] {
+    ScriptedResponder r;
+    r.menu(QStringLiteral("mousemenu.menu4"), QStringLiteral("Mieter Ausbuchen/Freistellung"))
+        .yes(QStringLiteral("....Sind Sie Sicher ?"));
+    h.klicken(0, 100004, Qt::RightButton);
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    return OffenerDialog();
+  };
+  QPointer<tenants::DLGAusbuchen> d = oeffnen();
+  ASSERT_FALSE(d.isNull());
   testing_support::AndererArbeitsplatz anderer(p.dbMarina.path());
   anderer.Ausfuehren(QStringLiteral("UPDATE Liegeplatz SET Ad1Name = 'Nachmieter' WHERE RNummer = 100004"));
   const QByteArray danach = anderer.Abdruck(QStringLiteral("SELECT * FROM Liegeplatz ORDER BY ID"));
-  d->Option2->click();
+  Waehlen(*d->Option2);
   {
     ScriptedResponder r;
     r.ok(QStringLiteral("(Liegeplatz 4: Ad1Name); er wurde nicht ausgebucht."));
-    d->Command1->click();
+    testing_support::Klicken(*d->Command1);
     EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    ASSERT_FALSE(r.asked().empty());
+    EXPECT_EQ(r.asked().back().title, QStringLiteral("Datensatz geändert"));
   }
   EXPECT_EQ(anderer.Abdruck(QStringLiteral("SELECT * FROM Liegeplatz ORDER BY ID")), danach);
   EXPECT_EQ(Anzahl(Historie(), QStringLiteral("Pachthistorie")), 0);
-  ASSERT_FALSE(d.isNull());
-  d->close();
-  QPointer<tenants::DLGAusbuchen> neu = tenants::DLGAusbuchen::Zeigen(Id(100004), nullptr, gezeigt());
-  neu->Option2->click();
-  neu->Command1->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(d.isNull()) << "nothing is left to book out as shown";
+  EXPECT_EQ(h.haupt()->sbStatusBar->Text(2), QStringLiteral("Mieter: Nachmieter Hans"));
+  // the next booking out takes the berth as the status bar shows it now
+  QPointer<tenants::DLGAusbuchen> neu = oeffnen();
+  ASSERT_FALSE(neu.isNull());
+  Waehlen(*neu->Option2);
+  testing_support::Klicken(*neu->Command1);
   EXPECT_EQ(Lesen(100004, L::Belegung.nr).toString(), QStringLiteral("P-Frei"));
+  db::Recordset ph = Historie().OpenRecordset(QStringLiteral("SELECT Ad1Name FROM Pachthistorie"), db::Art::Snapshot);
+  ASSERT_FALSE(ph.Eof());
+  EXPECT_EQ(ph(0).toString(), QStringLiteral("Nachmieter"));
   EXPECT_EQ(Anzahl(Historie(), QStringLiteral("Pachthistorie")), 1);
 }
 
@@ -236,9 +269,7 @@ TEST_F(Ausbuchung, DatenblattAusbuchenOeffnetDenDialogAufSeinemPlatz) {
   r.yes(QStringLiteral("....Sind Sie Sicher ?"));
   blatt->Command18->click();
   EXPECT_TRUE(r.allUsed());
-  tenants::DLGAusbuchen* d = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* a = qobject_cast<tenants::DLGAusbuchen*>(w); a && a->isVisible()) d = a;
+  tenants::DLGAusbuchen* d = OffenerDialog();
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->Schluessel(), Id(100004));
   EXPECT_EQ(d->windowTitle(), QStringLiteral("Grund für Ausbuchung"));
@@ -248,37 +279,43 @@ TEST_F(Ausbuchung, DatenblattAusbuchenOeffnetDenDialogAufSeinemPlatz) {
 
 // From the berth sheet: the tenant as the sheet showed it is the one booked out. Changed at
 // another workstation after the sheet's fill or while "....Sind Sie Sicher ?" stands, nothing
-// is booked out and the message names the berth and the column.
+// is booked out, the message names the berth and the column, and the dialog closes; the sheet
+// opened again books out the tenant it shows then.
 TEST_F(Ausbuchung, DatenblattBuchtNurDenGezeigtenMieterAus) {
+  int historie = 0;
   for (const bool waehrendDerFrage : {false, true}) {
     SCOPED_TRACE(waehrendDerFrage ? "while the question stands" : "after the fill");
     Mieter(100004, QStringLiteral("Muster"));
-    berth::dlgLiegeplatzeigenschaft::Zeigen(Id(100004), false, nullptr);
-    auto* blatt = berth::dlgLiegeplatzeigenschaft::Instanz();
     testing_support::AndererArbeitsplatz anderer(p.dbMarina.path());
     const QString aendern = QStringLiteral("UPDATE Liegeplatz SET Ad1Name = 'Nachmieter' WHERE RNummer = 100004");
-    if (!waehrendDerFrage) anderer.Ausfuehren(aendern);
-    {
+    // "Mieter Ausbuchen" of a sheet opened on the berth: the reason dialog
+    const auto ausbuchen = [&](bool abgelehnt) {
+      berth::dlgLiegeplatzeigenschaft::Zeigen(Id(100004), false, nullptr);
+      auto* blatt = berth::dlgLiegeplatzeigenschaft::Instanz();
+      if (abgelehnt && !waehrendDerFrage) anderer.Ausfuehren(aendern);
+      {
+        ScriptedResponder r;
+        r.yes(QStringLiteral("....Sind Sie Sicher ?"));
+        if (abgelehnt && waehrendDerFrage) r.dabei([&] { anderer.Ausfuehren(aendern); });
+        testing_support::Klicken(*blatt->Command18);
+        EXPECT_TRUE(r.allUsed());
+      }
+      QPointer<tenants::DLGAusbuchen> d = OffenerDialog();
+      ASSERT_FALSE(d.isNull());
+      Waehlen(*d->Option2);
       ScriptedResponder r;
-      r.yes(QStringLiteral("....Sind Sie Sicher ?"));
-      if (waehrendDerFrage) r.dabei([&] { anderer.Ausfuehren(aendern); });
-      blatt->Command18->click();
-      EXPECT_TRUE(r.allUsed());
-    }
-    tenants::DLGAusbuchen* d = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* a = qobject_cast<tenants::DLGAusbuchen*>(w); a && a->isVisible()) d = a;
-    ASSERT_NE(d, nullptr);
-    d->Option2->click();
-    {
-      ScriptedResponder r;
-      r.ok(QStringLiteral("(Liegeplatz 4: Ad1Name); er wurde nicht ausgebucht."));
-      d->Command1->click();
+      if (abgelehnt) r.ok(QStringLiteral("(Liegeplatz 4: Ad1Name); er wurde nicht ausgebucht."));
+      testing_support::Klicken(*d->Command1);
       EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
-    }
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_TRUE(d.isNull()) << "the dialog closes either way";
+    };
+    ausbuchen(true);
     EXPECT_EQ(Lesen(100004, L::Ad1Name.nr).toString(), QStringLiteral("Nachmieter"));
-    EXPECT_EQ(Anzahl(Historie(), QStringLiteral("Pachthistorie")), 0);
-    d->close();
+    EXPECT_EQ(Anzahl(Historie(), QStringLiteral("Pachthistorie")), historie);
+    ausbuchen(false);
+    EXPECT_EQ(Lesen(100004, L::Belegung.nr).toString(), QStringLiteral("P-Frei"));
+    EXPECT_EQ(Anzahl(Historie(), QStringLiteral("Pachthistorie")), ++historie);
   }
 }
 
@@ -481,6 +518,7 @@ TEST_F(Ausbuchung, EinbuchenNurWieDieTauschlisteIhnZeigte) {
     r.ok(QStringLiteral("(Pächter Hans Zweiter: Ad1Name); er wurde nicht eingebucht."));
     w->Command1->click();
     EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    ASSERT_FALSE(r.asked().empty());
     EXPECT_EQ(r.asked().back().title, QStringLiteral("Datensatz geändert"));
     EXPECT_EQ(Lesen(100005, L::Belegung.nr).toString(), QStringLiteral("P-Frei"));
     EXPECT_EQ(Anzahl(p.dbMarina, QStringLiteral("PlatzTausch")), 1);

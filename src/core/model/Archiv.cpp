@@ -212,6 +212,10 @@ bool Ausbuchen(const Ausbuchung& a, QString* fehler) {
     AusbuchungSchreiben(marina, QStringLiteral("ph"), a);
     t.commit();
     return true;
+  } catch (const db::Konflikt&) {
+    throw;  // the berth changed since it was shown: the press shows it anew (core::WieGezeigt)
+  } catch (const db::Geloescht&) {
+    throw;
   } catch (const db::Fehler& e) {
     return Scheitern(fehler, e.meldung());
   }

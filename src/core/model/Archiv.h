@@ -82,7 +82,9 @@ struct Ausbuchung {
 // Null and Belegung "P-Frei", every other column keeps its value.
 // False with the reason when the berth is gone, is free (nurVermietet), no longer holds the
 // value shown (gezeigt) or a write fails; all checked in the transaction that writes, nothing
-// is written then.
+// is written then. A berth changed since `wieGezeigt` showed it throws db::Konflikt naming it
+// and what changed (db::Geloescht when it went), for the press to show it anew
+// (core::WieGezeigt); nothing is written then either.
 bool Ausbuchen(const Ausbuchung& a, QString* fehler);
 
 // The writes of a booking out inside the caller's transaction on marina.mdb, with

@@ -158,7 +158,7 @@ using Platzliste = QList<QPair<QString, int64_t>>();         // a list's berths:
   X(DlgPrintConf6_VorlageAnlegen, Fenster, "DlgPrintConf6.VorlageAnlegen")   \
   X(dlgfreiplatzsucher_Entladen, Fenster, "dlgfreiplatzsucher.Entladen")     \
   X(dlgfreiplatzsucher_PlatzVermieten, Fenster, "dlgfreiplatzsucher.PlatzVermieten") \
-  X(dlgPlatzfreigabe, Fenster, "dlgPlatzfreigabe")                           \
+  X(dlgPlatzfreigabe, AufSchluesselWieGezeigt, "dlgPlatzfreigabe")           \
   X(dlgPlatzfreigabe_GrafikUPDATE2, AufSchluessel, "dlgPlatzfreigabe.GrafikUPDATE2")
 
 // --- context menus of plans and lists -----------------------------------------------------------

@@ -31,9 +31,10 @@ enum class Ausbuchungsergebnis {
 };
 
 // "Weiter >>" of the booking-out dialog for the berth with key `liegeplatzId`: the berth row
-// is read again (gone, or "P-Frei" by now, refuses; so does a berth changed since `gezeigt`
-// showed it, when it holds the berth as its opener showed it), then the history row, the swap
-// row for a relocation and the cleared berth are written in one transaction.
+// is read again (gone, or "P-Frei" by now, refuses), then the history row, the swap row for a
+// relocation and the cleared berth are written in one transaction. When `gezeigt` holds the
+// berth as its opener showed it, a berth changed since throws db::Konflikt naming it and what
+// changed (db::Geloescht when it went) and nothing is written (core::Ausbuchen).
 Ausbuchungsergebnis MieterAusbuchen(int64_t liegeplatzId, Ausbuchungsgrund grund, const QString& bemerkung,
                                     QString* meldung, const core::Gezeigt& gezeigt = {});
 
