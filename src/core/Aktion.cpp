@@ -106,4 +106,27 @@ bool WieGezeigt(const std::function<void()>& tun, const std::function<void()>& n
   return ok && !abgelehnt;
 }
 
+bool WieGezeigtSchreiben(const std::function<void()>& schreiben, const std::function<void()>& neuFuellen,
+                         const std::function<void()>& gespeichertZeigen) {
+  bool abgelehnt = false;
+  bool zeigen = false;
+  const bool ok = AktionAusfuehren([&] {
+    try {
+      schreiben();
+    } catch (const db::Konflikt& k) {
+      abgelehnt = true;
+      zeigen = KonfliktMelden(k.meldung());
+    } catch (const db::Geloescht& g) {
+      abgelehnt = true;
+      GeloeschtMelden(g.meldung());
+    }
+  });
+  if (!abgelehnt) return ok;
+  // the list and its copy anew whatever the answer: declined, the next press would else be
+  // refused once more by the copy the refusal found stale
+  if (neuFuellen) AktionAusfuehren(neuFuellen);
+  if (zeigen && gespeichertZeigen) AktionAusfuehren(gespeichertZeigen);
+  return false;
+}
+
 }  // namespace core

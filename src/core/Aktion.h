@@ -35,4 +35,16 @@ std::function<void()> Abgesichert(std::function<void()> aktion);
 // action's message, and false.
 bool WieGezeigt(const std::function<void()>& tun, const std::function<void()>& neuFuellen);
 
+// A press that writes a row as a list or panel showed it (a panel's change, an assignment, a
+// move, an entry dialog over a list), run as one action: true when it was written. Refused
+// because the row changed elsewhere since it was shown (db::Konflikt): the message with the
+// offer to show the stored values (core::KonfliktMelden); gone (db::Geloescht): its message
+// ("Datensatz gelöscht"). Either way nothing is written, the boxes keep the user's entries and
+// `neuFuellen` runs (the list shown anew and the copy the next write compares with taken from
+// it, the boxes untouched), so that the next press acts on what is then shown; after it
+// `gespeichertZeigen` (the boxes filled with the stored values) when the user asked for them.
+// Another error: the action's message, and false.
+bool WieGezeigtSchreiben(const std::function<void()>& schreiben, const std::function<void()>& neuFuellen,
+                         const std::function<void()>& gespeichertZeigen);
+
 }  // namespace core

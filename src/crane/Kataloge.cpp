@@ -141,7 +141,9 @@ bool Katalogfenster::Markieren(int64_t id) {
 }
 
 void Katalogfenster::NeuMarkieren() {
-  if (markiert_ != 0) Markieren(markiert_);
+  // an entry the list no longer shows (deleted elsewhere) stays the marked one: its change says
+  // so again rather than adding it anew
+  if (markiert_ != 0 && gezeigt_.Enthaelt(db::Value(qint64(markiert_)))) Markieren(markiert_);
 }
 
 bool Katalogfenster::MarkierteVorhanden() {
@@ -278,20 +280,17 @@ void Katalogeintrag::Command1_Click() {
 
 void Katalogeintrag::OKButton_Click() {
   if (!Pruefen(false) || !liste_) return;
-  // an entry deleted elsewhere throws past here: the boundary says so, the dialog keeps the
-  // entries and nothing is stored
-  try {
-    KatalogAendern(core::P().dbMarina, liste_->katalog(), liste_->Markiert(), Werte(), &liste_->Stand());
-  } catch (const db::Konflikt& k) {
-    // another workstation changed the entry since the mark: nothing written; the boxes keep the
-    // entries unless the user asks for the stored values
-    if (core::KonfliktMelden(k.meldung())) {
-      liste_->refresher();
-      liste_->NeuMarkieren();
-      refresh2();
-    }
+  // another workstation changed or deleted the entry since the mark: nothing written; the
+  // list shows what is stored and marks the entry anew, the boxes keep the entries unless the
+  // user asks for the stored values
+  if (!core::WieGezeigtSchreiben(
+          [&] { KatalogAendern(core::P().dbMarina, liste_->katalog(), liste_->Markiert(), Werte(), &liste_->Stand()); },
+          [&] {
+            liste_->refresher();
+            liste_->NeuMarkieren();
+          },
+          [&] { refresh2(); }))
     return;
-  }
   Gespeichert();
 }
 

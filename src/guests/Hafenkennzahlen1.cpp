@@ -247,18 +247,24 @@ void hbezaendern::OKButton_Click() {
   Hafenkennzahlen1* liste = Hafenkennzahlen1::Geladen() ? Hafenkennzahlen1::Instanz() : nullptr;
   const int64_t alt = liste ? liste->Text3->text().toLongLong() : 0;
   QString fehler;
-  try {
-    if (!HafenkennzahlAendern(alt, Text2->text(), Text1->text(), &fehler, liste ? &liste->Stand() : nullptr)) {
-      ui::MsgBox(fehler, ui::vbExclamation);
-      return;
-    }
-  } catch (const db::Konflikt& k) {
-    // the entries stay; on request the stored values of the entry are shown instead
-    if (core::KonfliktMelden(k.meldung()) && liste) {
-      liste->refresher();
-      liste->NeuMarkieren();
-      refresh2();
-    }
+  bool gespeichert = false;
+  // changed or deleted elsewhere since the list showed it: nothing stored, the entries stay and
+  // the list shows what is stored, its mark taken anew; on request the entry's stored values too
+  if (!core::WieGezeigtSchreiben(
+          [&] {
+            gespeichert = HafenkennzahlAendern(alt, Text2->text(), Text1->text(), &fehler,
+                                               liste ? &liste->Stand() : nullptr)
+                              .has_value();
+          },
+          [&] {
+            if (!liste) return;
+            liste->refresher();
+            liste->NeuMarkieren();
+          },
+          [&] { refresh2(); }))
+    return;
+  if (!gespeichert) {
+    ui::MsgBox(fehler, ui::vbExclamation);
     return;
   }
   Gespeichert();

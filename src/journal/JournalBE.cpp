@@ -182,26 +182,27 @@ Eintragstexte JournalBE::Felder() const {
   return t;
 }
 
-bool JournalBE::Korrigieren() {
-  bool geschrieben = true;
-  try {
-    // an entry deleted elsewhere throws past here: the boundary says so, the dialog stays open
-    EintragKorrigieren(vrsg_, stand_, Felder());
-  } catch (const db::Konflikt& k) {
-    geschrieben = false;
-    KonfliktZeigen(k);
-  }
-  return geschrieben;
-}
-
-void JournalBE::KonfliktZeigen(const db::Konflikt& k) {
-  // nothing was written; the boxes keep the user's entries unless the user asks for the
-  // stored values
-  if (core::KonfliktMelden(k.meldung()) && !Fuellen(Text[46]->text(), art_)) {
-    // deleted as well meanwhile: nothing left to show or write
-    core::GeloeschtMelden(GeloeschtText());
-    reject();
-  }
+bool JournalBE::Schreiben(const std::function<void()>& schreiben) {
+  // changed or deleted elsewhere since the fill: nothing written or posted; the journal shows
+  // what is stored and the boxes keep the user's entries unless the user asks for the stored
+  // values
+  return core::WieGezeigtSchreiben(
+      schreiben,
+      [&] {
+        JournalAuffrischen(false);
+        // the correction's next write compares with the entry as stored now; a reversal keeps
+        // the copy of the fill, since it posts its boxes, which still show that one
+        core::Satzstand stand;
+        const std::optional<Eintragstexte> t = EintragLesen(vrsg_, nr_, &stand);
+        stand_ = stand;
+        if (t && art_ == Art::Korrektur) gezeigt_ = *t;
+      },
+      [&] {
+        if (Fuellen(Text[46]->text(), art_)) return;
+        // deleted as well meanwhile: nothing left to show or write
+        core::GeloeschtMelden(GeloeschtText());
+        reject();
+      });
 }
 
 void JournalBE::JournalAuffrischen(bool offeneZeigen) {
@@ -219,7 +220,7 @@ void JournalBE::OKButton_Click() {
     ui::MsgBox(m, ui::vbExclamation);
     return;
   }
-  if (!Korrigieren()) return;
+  if (!Schreiben([&] { EintragKorrigieren(vrsg_, stand_, Felder()); })) return;
   JournalAuffrischen(true);
   accept();
 }
@@ -231,12 +232,7 @@ void JournalBE::Command1_Click() {
   }
   QString fehler;
   std::optional<qint64> neu;
-  try {
-    neu = Stornieren(vrsg_, nr_, Felder(), gezeigt_, QDate::currentDate(), &fehler);
-  } catch (const db::Konflikt& k) {
-    KonfliktZeigen(k);  // corrected elsewhere since the fill: nothing posted
-    return;
-  }
+  if (!Schreiben([&] { neu = Stornieren(vrsg_, nr_, Felder(), gezeigt_, QDate::currentDate(), &fehler); })) return;
   if (!neu) {
     ui::MsgBox(fehler, ui::vbExclamation);
     return;

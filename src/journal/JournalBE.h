@@ -6,12 +6,12 @@
 #pragma once
 
 #include "core/model/Satzstand.h"
-#include "platform/db/Fehler.h"
 #include "core/Fenster.h"
 #include "journal/model/Eintrag.h"
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QLineEdit;
@@ -48,11 +48,12 @@ class JournalBE : public QDialog, public core::EinzelFenster<JournalBE> {
   // The box shown for a column of the entry, and the reverse (0 = none).
   Eintragstexte Felder() const;
   void Anzeigen(const Eintragstexte& t, bool stornoFelder);
-  // The correction of both OK buttons; false: refused, the dialog stays open.
-  bool Korrigieren();
-  // Another workstation changed the entry since the fill: the message with the offer to show
-  // the stored values; the boxes keep the user's entries unless the user takes it.
-  void KonfliktZeigen(const db::Konflikt& k);
+  // A write of the entry (the correction of both OK buttons, the reversal) run as one action
+  // (core::WieGezeigtSchreiben); false: not written, the dialog stays open. Refused because
+  // another workstation changed or deleted the entry since the fill: the journal is filled
+  // anew, the correction's copy taken from the entry as stored, and the boxes keep the user's
+  // entries unless the user asks for the stored values.
+  bool Schreiben(const std::function<void()>& schreiben);
   void JournalAuffrischen(bool offeneZeigen);
 
   qint64 nr_ = 0;

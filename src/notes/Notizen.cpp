@@ -280,16 +280,20 @@ void Notizen::Command38_Click() {
   if (!NotizenOeffnen(d)) return;
   const std::optional<int64_t> nr = Notiznummer(Text18->text());
   Speicherung s = Speicherung::Neu;
-  try {
-    s = NotizSpeichern(d, nr, Text19->text(), text, Check2->isChecked(), QDate::currentDate(), &stand_);
-  } catch (const db::Konflikt& k) {
-    // changed at another workstation since the list showed it: nothing written; the boxes keep
-    // the user's entries unless the user asks for the stored values
-    const bool zeigen = core::KonfliktMelden(k.meldung());
-    datenbanklesen();
-    if (zeigen && !NotizZeigen(*nr)) core::GeloeschtMelden(db::Geloescht::Text());
+  // changed at another workstation since the list showed it: nothing written; the list shows
+  // what is stored and the next save compares with that, the boxes keep the user's entries
+  // unless the user asks for the stored values
+  if (!core::WieGezeigtSchreiben(
+          [&] { s = NotizSpeichern(d, nr, Text19->text(), text, Check2->isChecked(), QDate::currentDate(), &stand_); },
+          [&] {
+            datenbanklesen();
+            if (!nr) return;
+            if (const core::Satzstand neu = NotizStand(d, gezeigt_, *nr); neu.Gemerkt()) stand_ = neu;
+          },
+          [&] {
+            if (nr && !NotizZeigen(*nr)) core::GeloeschtMelden(db::Geloescht::Text());
+          }))
     return;
-  }
   switch (s) {
     case Speicherung::Geaendert:
       Text17->clear();

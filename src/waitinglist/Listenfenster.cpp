@@ -471,19 +471,27 @@ void Listenfenster::ZeileUebernehmen(int n, int zeile) {
   auswahl_.Klick(n, id, zelle(1), zelle(4));
 }
 
-void Listenfenster::GespeichertZeigen(int n, qint64 id) {
+int Listenfenster::NeuGefuellt(int n, qint64 id) {
   ListeFuellen(n);
-  PanelLeeren(n);
   const grid::FlexGrid* g = teil(n).grid;
   for (int r = 1; r < g->Rows(); ++r)
     if (g->TextMatrix(r, kSpalteId).toLongLong() == id) {
-      ZeileUebernehmen(n, r);
-      return;
+      // the panel's next write compares with the row as the list now shows it
+      staende_[static_cast<size_t>(n - 1)] = AenderungsStand(angezeigt(n), datenbank(), satz_.liste(n), id);
+      return r;
     }
-  // no longer waiting (assigned elsewhere meanwhile): nothing is left to change
+  // no longer waiting (assigned or deleted elsewhere meanwhile): nothing is left to change
   staende_[static_cast<size_t>(n - 1)] = {};
   auswahl_.Vergessen(n);
+  return 0;
 }
+
+void Listenfenster::PanelZeigen(int n, int zeile) {
+  PanelLeeren(n);
+  if (zeile > 0) ZeileUebernehmen(n, zeile);
+}
+
+void Listenfenster::GespeichertZeigen(int n, qint64 id) { PanelZeigen(n, NeuGefuellt(n, id)); }
 
 Angaben Listenfenster::PanelAngaben(int n) const {
   const Listenteil& t = teil(n);
@@ -501,13 +509,9 @@ Angaben Listenfenster::PanelAngaben(int n) const {
 }
 
 bool Listenfenster::PanelSchreiben(int n, qint64 id, const std::function<void()>& schreiben) {
-  try {
-    schreiben();
-  } catch (const db::Konflikt& k) {
-    if (core::KonfliktMelden(k.meldung())) GespeichertZeigen(n, id);
-    return false;
-  }
-  return true;
+  int zeile = 0;
+  return core::WieGezeigtSchreiben(
+      schreiben, [&] { zeile = NeuGefuellt(n, id); }, [&] { PanelZeigen(n, zeile); });
 }
 
 void Listenfenster::DatenAendern(int n) {
@@ -516,16 +520,12 @@ void Listenfenster::DatenAendern(int n) {
     ui::MsgBox(QStringLiteral("nichts zum Ändern!"), ui::vbOKOnly);
     return;
   }
-  // a row deleted elsewhere meanwhile: the boundary says so, nothing is written and the panel
-  // keeps the entries (no refill); one changed or given a berth since the list's fill: the
-  // panel keeps the entries unless the user asks for the stored values
-  bool geschrieben = false;
-  const bool ok = core::AktionAusfuehren([&] {
-    geschrieben = PanelSchreiben(n, *id, [&] {
-      Aendern(datenbank(), satz_.liste(n), *id, PanelAngaben(n), &staende_[static_cast<size_t>(n - 1)]);
-    });
-  });
-  if (ok && geschrieben) ListeFuellen(n);
+  // a row changed, given a berth or deleted elsewhere since the list's fill: nothing written,
+  // the panel keeps the entries unless the user asks for the stored values
+  if (PanelSchreiben(n, *id, [&] {
+        Aendern(datenbank(), satz_.liste(n), *id, PanelAngaben(n), &staende_[static_cast<size_t>(n - 1)]);
+      }))
+    ListeFuellen(n);
 }
 
 void Listenfenster::Loeschen(int n) {

@@ -182,13 +182,18 @@ class Listenfenster : public QDialog, public core::MausradFenster {
   // Row `zeile` of list n into its panel and the selection: the panel's boxes, the selection
   // key, the state the change check compares with and the remembered row.
   void ZeileUebernehmen(int n, int zeile);
-  // List n refilled and the entry `id` shown in its panel as stored now (after a conflict,
-  // when the user asks for the stored values, and after a refused delete).
+  // List n refilled, and the state the panel's next write of entry `id` compares with taken
+  // from the row it now shows, the panel's boxes untouched: that row, or 0 (and nothing left
+  // to change) when the list no longer holds the entry.
+  int NeuGefuellt(int n, qint64 id);
+  // Row `zeile` of list n into its panel (an empty panel for 0).
+  void PanelZeigen(int n, int zeile);
+  // List n refilled and the entry `id` shown in its panel as stored now (after a refused delete).
   void GespeichertZeigen(int n, qint64 id);
-  // A write of the panel's entry `id` of list n (a change, an assignment, a move) that
-  // another workstation's change since the list's fill refused: nothing written; the panel
-  // keeps the entries unless the user asks for the stored values (GespeichertZeigen). False
-  // when it was refused.
+  // A write of the panel's entry `id` of list n (a change, an assignment, a move), run as one
+  // action (core::WieGezeigtSchreiben): refused by another workstation's change or delete since
+  // the list's fill, nothing is written, the list is filled anew (NeuGefuellt) and the panel
+  // keeps the entries unless the user asks for the stored values. False when it was not written.
   bool PanelSchreiben(int n, qint64 id, const std::function<void()>& schreiben);
   // Each list's applicants as its last fill showed them (Listeninhalt::angezeigt).
   const core::Gezeigt& angezeigt(int n) const { return angezeigt_.at(static_cast<size_t>(n - 1)); }

@@ -187,11 +187,7 @@ void Warteliste3::Zuweisen(int n) {
   QString fehler;
   // the entry as the list showed it: one changed elsewhere since (its present berth above all)
   // moves nobody
-  bool geschrieben = false;
-  if (!core::AktionAusfuehren(
-          [&] { geschrieben = PanelSchreiben(n, u.eintragId, [&] { fehler = Umziehen(satz_.liste(n), u, pr, heute); }); }) ||
-      !geschrieben)
-    return;
+  if (!PanelSchreiben(n, u.eintragId, [&] { fehler = Umziehen(satz_.liste(n), u, pr, heute); })) return;
   if (!fehler.isEmpty()) {
     ui::MsgBox(fehler, ui::vbOKOnly);
     return;

@@ -168,15 +168,12 @@ void Wartelistenfenster::Zuweisen(int n) {
     return;
   }
   QString meldung;
-  bool geschrieben = false;
   // the applicant as the list showed him: one changed elsewhere since gets no berth
-  const bool ok = core::AktionAusfuehren([&] {
-    geschrieben = PanelSchreiben(n, z->id, [&] {
-      meldung = waitinglist::Zuweisen(core::P().dbMarina, core::P().sDatenverzeichnis, satz_, satz_.liste(n),
-                                      {liegeplatzId_, z->id, PanelAngaben(n), QDate::currentDate(), &angezeigt(n)});
-    });
-  });
-  if (!ok || !geschrieben) return;
+  if (!PanelSchreiben(n, z->id, [&] {
+        meldung = waitinglist::Zuweisen(core::P().dbMarina, core::P().sDatenverzeichnis, satz_, satz_.liste(n),
+                                        {liegeplatzId_, z->id, PanelAngaben(n), QDate::currentDate(), &angezeigt(n)});
+      }))
+    return;
   if (!meldung.isEmpty()) {
     ui::MsgBox(meldung, ui::vbOKOnly);
     return;

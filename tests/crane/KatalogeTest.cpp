@@ -129,13 +129,15 @@ TEST_F(Kataloge, GeloeschterOderFremdGeaenderterArtikelWirdNichtUeberschrieben) 
     testing_support::KonfliktBeantworten(T("(Artikel Kran)"), false, [&] { d->OKButton->click(); });
     EXPECT_EQ(anderer.Abdruck(alle), vorher);
     gesehen << d->Text2->text();
+    // changed there once more (the list shows the entry as stored since the refusal)
+    anderer.Ausfuehren(T("UPDATE Artikel SET PreisEUR = '12' WHERE PreisCHF = '12,5'"));
     testing_support::KonfliktBeantworten(T("(Artikel Kran)"), true, [&] { d->OKButton->click(); });
     gesehen << d->Text2->text() << d->Text3->text();
     d->CancelButton->click();
   });
   w->Tabelle1_MouseDown(2, 2);
-  EXPECT_EQ(gesehen, QStringList({T("13"), T("12,5"), T("11")}));
-  EXPECT_EQ(tabelle(Katalog::Artikel), QStringList({T("Kran|8|7"), T("Kran|12,5|11")}));
+  EXPECT_EQ(gesehen, QStringList({T("13"), T("12,5"), T("12")}));
+  EXPECT_EQ(tabelle(Katalog::Artikel), QStringList({T("Kran|8|7"), T("Kran|12,5|12")}));
   EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
 }
 
@@ -249,43 +251,71 @@ TEST_F(Kataloge, AenderungNachAndererBearbeitungVorDemKlickAbgewiesen) {
   ZelleKlicken(*w->Tabelle1, 2, 0);
   EXPECT_EQ(w->Text4->text(), T("4")) << "the entry as the list shows it";
   antworten.menu(T("mnu3"), T("Eintrag Ändern"));
+  QByteArray abgewiesen;
+  QStringList gezeigt;
+  QString eingabe;
   WennModal<Artikelaendern>([&](Artikelaendern* d) {
     d->Text2->setText(T("5,5"));
     testing_support::KonfliktBeantworten(T("(Artikel Slip)"), false, [&] { d->OKButton->click(); });
-    d->CancelButton->click();
+    abgewiesen = anderer.Abdruck(alle);
+    gezeigt = {raster(w).value(2), w->Text4->text(), d->Text2->text()};
+    eingabe = T("Slip|") + d->Text2->text() + u'|' + d->Text3->text();
+    d->OKButton->click();  // declined: acts on the entry as the list now shows it
   });
   ZelleKlicken(*w->Tabelle1, 2, 0, Qt::RightButton);
-  EXPECT_EQ(anderer.Abdruck(alle), vorher);
+  EXPECT_EQ(abgewiesen, vorher);
+  EXPECT_EQ(gezeigt, (QStringList{T("Slip|5|6"), T("6"), T("5,5")})) << "the list as stored, the entry kept";
+  EXPECT_TRUE(tabelle(Katalog::Artikel).contains(eingabe));
+  EXPECT_FALSE(tabelle(Katalog::Artikel).contains(T("Slip|5|6")));
   EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
 }
 
-// The customers beside another workstation: its change of the marked customer is asked
-// about (Yes shows the stored place), its delete is named; nothing is written or created anew.
+// The customers beside another workstation: its change of the marked customer is asked about
+// (No keeps the user's entries and the list shows what is stored, so the next press writes;
+// Yes shows the stored place), its delete is named at every press; nothing is created anew.
 TEST_F(Kataloge, KundeAnderswoGeaendertOderGeloeschtWirdNichtUeberschrieben) {
   core::P().dienste.aufrufen(core::einstieg::Awerft);
   Awerft* w = Awerft::Instanz();
   testing_support::AndererArbeitsplatz anderer(hafen.zustand.dbMarina.path());
   const QString alle = T("SELECT * FROM Bootswerft ORDER BY ID");
+  QStringList gesehen;
+  QByteArray vorher, abgewiesen;
+  QStringList gezeigt;
   ZelleKlicken(*w->Tabelle1, 1, 0);
   antworten.menu(T("mnu4"), T("Eintrag Ändern"));
-  QStringList gesehen;
   WennModal<AWerftaendern>([&](AWerftaendern* d) {
     d->Text2->setText(T("Serwin"));
     anderer.Ausfuehren(T("UPDATE Bootswerft SET Ort = 'Quelmund'"));
-    const QByteArray vorher = anderer.Abdruck(alle);
+    vorher = anderer.Abdruck(alle);
     testing_support::KonfliktBeantworten(T("(Kunde Werft Seeblick)"), false, [&] { d->OKButton->click(); });
     gesehen << d->Text2->text();
+    abgewiesen = anderer.Abdruck(alle);
+    gezeigt = raster(w);
+    d->OKButton->click();  // acts on the customer as the list now shows it
+  });
+  ZelleKlicken(*w->Tabelle1, 1, 0, Qt::RightButton);
+  EXPECT_EQ(abgewiesen, vorher) << "nothing written";
+  EXPECT_EQ(gezeigt.value(1), T("Werft Seeblick|Quelmund")) << "the list as stored";
+  EXPECT_EQ(tabelle(Katalog::Bootswerft), QStringList{T("Werft Seeblick|Serwin")});
+
+  ZelleKlicken(*w->Tabelle1, 1, 0);
+  antworten.menu(T("mnu4"), T("Eintrag Ändern"));
+  WennModal<AWerftaendern>([&](AWerftaendern* d) {
+    d->Text2->setText(T("Lindau"));
+    anderer.Ausfuehren(T("UPDATE Bootswerft SET Ort = 'Quelmund'"));
     testing_support::KonfliktBeantworten(T("(Kunde Werft Seeblick)"), true, [&] { d->OKButton->click(); });
     gesehen << d->Text2->text();
-    EXPECT_EQ(anderer.Abdruck(alle), vorher);
     d->Text2->setText(T("Serwin"));
     anderer.Ausfuehren(T("DELETE FROM Bootswerft"));
     testing_support::GeloeschtErwarten([&] { d->OKButton->click(); });
     gesehen << d->Text2->text();
+    gezeigt = raster(w);
+    testing_support::GeloeschtErwarten([&] { d->OKButton->click(); });  // still the customer pressed
     d->CancelButton->click();
   });
   ZelleKlicken(*w->Tabelle1, 1, 0, Qt::RightButton);
   EXPECT_EQ(gesehen, (QStringList{T("Serwin"), T("Quelmund"), T("Serwin")}));
+  EXPECT_EQ(gezeigt.size(), 1) << "the list as stored";
   EXPECT_TRUE(tabelle(Katalog::Bootswerft).isEmpty()) << "never re-created";
   EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
 }

@@ -160,8 +160,8 @@ TEST_F(NotizModul, SaveChangesOnlyTextDateAndFlagAndTellsOfANoteDeletedElsewhere
 }
 
 // Another workstation changes the loaded note: "Speichern" asks and writes nothing, the boxes
-// keep the entries or, on Yes, show the stored note; a note deleted there since the list was
-// filled is said at its click.
+// keep the entries (the list shows what is stored, so the next press writes) or, on Yes, show
+// the stored note; a note deleted there since the list was filled is said at its click.
 TEST_F(NotizModul, AChangeElsewhereIsAskedAboutAndANoteGoneIsSaidAtItsClick) {
   hmZeile(T("12"), T("alt"));
   hmZeile(T("13"), T("zweite"));
@@ -181,11 +181,16 @@ TEST_F(NotizModul, AChangeElsewhereIsAskedAboutAndANoteGoneIsSaidAtItsClick) {
   EXPECT_EQ(anderer.Abdruck(alle), vorher);
   EXPECT_EQ(w->Text17->toPlainText(), T("mein Text"));
   EXPECT_FALSE(w->Check2->isChecked());
+  w->Command38->click();  // acts on the note as the list now shows it
+  ASSERT_GT(zeileMit(T("mein Text")), 0);
+  w->grid100_Click(zeileMit(T("mein Text")));
+  anderer.Ausfuehren(T("UPDATE Protokoll SET Erledigt = 1 WHERE Notiz = 'mein Text'"));
+  const QByteArray davor = anderer.Abdruck(alle);
+  w->Text17->setPlainText(T("neuer Text"));
   testing_support::KonfliktBeantworten(T("(Notiz zu Platz 12)"), true, [&] { w->Command38->click(); });
-  EXPECT_EQ(anderer.Abdruck(alle), vorher);
-  EXPECT_EQ(w->Text17->toPlainText(), T("alt"));
+  EXPECT_EQ(anderer.Abdruck(alle), davor);
+  EXPECT_EQ(w->Text17->toPlainText(), T("mein Text"));
   EXPECT_TRUE(w->Check2->isChecked());
-  w->Text17->setPlainText(T("mein Text"));
   w->Command38->click();
   EXPECT_EQ(notizen().OpenRecordset(T("SELECT count(*) FROM Protokoll WHERE Notiz = 'mein Text' AND Erledigt <> 0"), {},
                                     db::Art::Snapshot)(0)

@@ -164,29 +164,50 @@ TEST_F(Hafenkennzahlen, MenueWirktAufDenGedruecktenEintrag) {
   Hafenkennzahlen1::Entladen();
 }
 
+// A change refused because another workstation changed the entry since the list showed it:
+// declined, the boxes keep the user's entries and the list shows what is stored, so the next
+// press writes; on request the boxes show the stored values instead.
 TEST_F(Hafenkennzahlen, AenderungNachAndererBearbeitungAbgewiesen) {
   ASSERT_TRUE(HafenkennzahlAnlegen(QStringLiteral("7"), QStringLiteral("Ost")));
   Hafenkennzahlen1* w = liste();
   ZelleKlicken(*w->Tabelle1, 1, 0);
   testing_support::AndererArbeitsplatz anderer(hafen.zustand.dbMarina.path());
+  const QString alle = QStringLiteral("SELECT Hafenbezeichnung, Kennzahl FROM kennzahlen");
   anderer.Ausfuehren(QStringLiteral("UPDATE kennzahlen SET Hafenbezeichnung = 'Osthafen'"));
-  const QByteArray vorher = anderer.Abdruck(QStringLiteral("SELECT * FROM kennzahlen"));
+  const QByteArray vorher = anderer.Abdruck(alle);
   bool offen = false;
   QString nachher;
+  QByteArray abgewiesen;
+  QStringList gezeigt;
   WennModal<hbezaendern>([&](hbezaendern* d) {
     d->Text1->setText(QStringLiteral("Ostmole"));
     testing_support::KonfliktBeantworten(QStringLiteral("anderen Arbeitsplatz"), false, [&] { d->OKButton->click(); });
     offen = d->isVisible();
     nachher = d->Text1->text();
-    // on request the stored values come into the boxes
-    testing_support::KonfliktBeantworten(QStringLiteral("anderen Arbeitsplatz"), true, [&] { d->OKButton->click(); });
-    EXPECT_EQ(d->Text1->text(), QStringLiteral("Osthafen"));
-    d->CancelButton->click();
+    abgewiesen = anderer.Abdruck(alle);
+    gezeigt = zeilen(w);
+    d->OKButton->click();  // acts on the entry as the list now shows it
   });
   HafenbezeichnungAendern();
   EXPECT_TRUE(offen);
   EXPECT_EQ(nachher, QStringLiteral("Ostmole"));  // the user's entry kept
-  EXPECT_EQ(anderer.Abdruck(QStringLiteral("SELECT * FROM kennzahlen")), vorher);
+  EXPECT_EQ(abgewiesen, vorher) << "nothing written";
+  EXPECT_EQ(gezeigt, QStringList{QStringLiteral("Osthafen|7")}) << "the list as stored";
+  EXPECT_EQ(zeilen(w), QStringList{QStringLiteral("Ostmole|7")});
+
+  // on request the stored values come into the boxes
+  ZelleKlicken(*w->Tabelle1, 1, 0);
+  anderer.Ausfuehren(QStringLiteral("UPDATE kennzahlen SET Kennzahl = '8'"));
+  QStringList boxen;
+  WennModal<hbezaendern>([&](hbezaendern* d) {
+    d->Text1->setText(QStringLiteral("Westmole"));
+    testing_support::KonfliktBeantworten(QStringLiteral("anderen Arbeitsplatz"), true, [&] { d->OKButton->click(); });
+    boxen = {d->Text1->text(), d->Text2->text()};
+    d->CancelButton->click();
+  });
+  HafenbezeichnungAendern();
+  EXPECT_EQ(boxen, (QStringList{QStringLiteral("Ostmole"), QStringLiteral("8")}));
+  EXPECT_EQ(zeilen(w), QStringList{QStringLiteral("Ostmole|8")});
   Hafenkennzahlen1::Entladen();
 }
 

@@ -455,11 +455,27 @@ TEST(JournalFenster, EintragsdialogUeberschreibtKeineFremdeAenderung) {
     Setzen(d, 2, u"Meine Strasse"_s);
     anderer.Ausfuehren(u"UPDATE Journal SET Adresse = 'Fremde Strasse'"_s);
     const QByteArray vorher = anderer.Abdruck(u"SELECT * FROM Journal"_s);
-    // No: nothing written, the entries kept, the dialog stays
+    // No: nothing written, the entries kept, the dialog stays, the journal shows what is stored
     testing_support::KonfliktBeantworten(u"anderen Arbeitsplatz"_s, false, [&] { d->Command1->click(); });
     EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM Journal"_s), vorher);
     EXPECT_EQ(Box(d, 2), u"Meine Strasse"_s);
     EXPECT_TRUE(d->isVisible());
+    bool gezeigt = false;
+    for (int c = 0; c < j->Grid1->Cols(); ++c) gezeigt = gezeigt || j->Grid1->TextMatrix(1, c) == u"Fremde Strasse"_s;
+    EXPECT_TRUE(gezeigt) << "the journal as stored";
+    // the next press acts on the entry as it is now stored
+    ScriptedResponder r;
+    Druecken(d, d->Command1);
+    EXPECT_TRUE(r.texts().isEmpty()) << r.texts().join(u'|').toStdString();
+  });
+  core::P().dienste.aufrufen(core::einstieg::mousemenu2_datensatzbe2);
+  EXPECT_EQ(journal::EintragLesen(journal::VrsgOeffnen(h.zustand.sDatenverzeichnis), 1).value()[journal::jsp::Adresse],
+            u"Meine Strasse"_s);
+
+  Q_EMIT j->Grid1->Click(1, 3);
+  testing_support::WennModal<journal::JournalBE>([&](journal::JournalBE* d) {
+    Setzen(d, 2, u"Zweite Strasse"_s);
+    anderer.Ausfuehren(u"UPDATE Journal SET Adresse = 'Fremde Strasse'"_s);
     // Yes: the stored values are shown; a correction from them is written
     testing_support::KonfliktBeantworten(u"anderen Arbeitsplatz"_s, true, [&] { d->Command1->click(); });
     EXPECT_EQ(Box(d, 2), u"Fremde Strasse"_s);

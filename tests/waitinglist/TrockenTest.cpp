@@ -267,8 +267,9 @@ TEST_F(TrockenTest, ChangeOfAnApplicantDeletedElsewhereSaysItAndKeepsThePanel) {
 }
 
 // Another workstation changes the clicked applicant before "Daten Ändern", in the water list
-// and in the dry list: nothing is written; No keeps what the user typed, Yes shows the stored
-// values in the panel, and a change from them is written.
+// and in the dry list: nothing is written; No keeps what the user typed and the list shows what
+// is stored, so the next press writes; Yes shows the stored values in the panel, and a change
+// from them is written.
 TEST_F(TrockenTest, ChangeRefusedByAnotherWorkstationsChangeShowsTheStoredValuesOnYes) {
   const QString tabelle = u"WL-Auswärtige"_s;
   for (const bool trocken : {false, true}) {
@@ -282,9 +283,22 @@ TEST_F(TrockenTest, ChangeRefusedByAnotherWorkstationsChangeShowsTheStoredValues
     anderer.Ausfuehren(u"UPDATE \"WL-Auswärtige\" SET Ort = 'Nerrau', Vorname = 'Eva Maria' WHERE ID = ?"_s, {id});
     const QByteArray vorher = anderer.Abdruck(u"SELECT * FROM \"WL-Auswärtige\" ORDER BY ID"_s);
     testing_support::KonfliktBeantworten(u"anderen Arbeitsplatz"_s, false, [&] { t.aendern->click(); });
+    EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM \"WL-Auswärtige\" ORDER BY ID"_s), vorher) << "nothing written";
     EXPECT_EQ(t.text[3]->text(), u"Getippt"_s);
+    EXPECT_EQ(t.grid->TextMatrix(Zeile(w, 2, u"Konflikt"_s), 3), u"Eva Maria"_s) << "the list as stored";
+    {
+      ScriptedResponder r;
+      t.aendern->click();  // acts on the applicant as the list now shows him
+      EXPECT_TRUE(r.texts().isEmpty()) << r.texts().join(u'|').toStdString();
+    }
+    EXPECT_EQ(Wert(d, tabelle, id, u"Vorname"_s).toString(), u"Getippt"_s);
+
+    testing_support::ZelleKlicken(*t.grid, Zeile(w, 2, u"Konflikt"_s), 2);
+    t.text[3]->setText(u"Wieder getippt"_s);
+    anderer.Ausfuehren(u"UPDATE \"WL-Auswärtige\" SET Ort = 'Nerrau', Vorname = 'Eva Maria' WHERE ID = ?"_s, {id});
+    const QByteArray davor = anderer.Abdruck(u"SELECT * FROM \"WL-Auswärtige\" ORDER BY ID"_s);
     testing_support::KonfliktBeantworten(u"anderen Arbeitsplatz"_s, true, [&] { t.aendern->click(); });
-    EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM \"WL-Auswärtige\" ORDER BY ID"_s), vorher);
+    EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM \"WL-Auswärtige\" ORDER BY ID"_s), davor);
     EXPECT_EQ(t.text[3]->text(), u"Eva Maria"_s);
     EXPECT_EQ(t.text[7]->text(), u"Nerrau"_s);
     EXPECT_EQ(t.text[4]->text(), u"Konflikt"_s);
