@@ -90,7 +90,14 @@ void RichTextBox::Umbruchbreite() {
   const double breite = text + 2 * document()->documentMargin() + 1.0 / 64;
   setLineWrapMode(FixedPixelWidth);
   setLineWrapColumnOrWidth(static_cast<int>(std::ceil(breite)));
+  seitenbreite_ = breite;
   document()->setPageSize(QSizeF(breite, -1));
+}
+
+void RichTextBox::resizeEvent(QResizeEvent* e) {
+  QTextEdit::resizeEvent(e);
+  if (wieGedruckt_ && seitenbreite_ > 0 && document()->pageSize().width() != seitenbreite_)
+    document()->setPageSize(QSizeF(seitenbreite_, -1));
 }
 
 bool RichTextBox::LoadFile(const QString& pfad, int typ, QString* fehler) {

@@ -102,6 +102,11 @@ class RichTextBox : public QTextEdit {
   // margins), where they break on paper; else at the box's width.
   void ZeilenWieGedruckt(bool an);
 
+ protected:
+  // The box lays its text out anew at its own whole-pixel width whenever its text area changes
+  // width (a scroll bar comes or goes): the page's exact width is given back.
+  void resizeEvent(QResizeEvent* e) override;
+
  private:
   // The formats of every character of the selection (of the caret when nothing is selected).
   template <class F>
@@ -113,4 +118,5 @@ class RichTextBox : public QTextEdit {
   void Umbruchbreite();
 
   bool wieGedruckt_ = false;
+  double seitenbreite_ = 0;  // ZeilenWieGedruckt: the document's width, the page's text and margins
 };

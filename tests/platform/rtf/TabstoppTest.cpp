@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -190,13 +191,13 @@ const QByteArray kZeilenende = R"({\rtf1\ansi\ansicpg1252\uc1\deff0\deflang2055{
 // The letter page in the box with the lines of the print: every word on the line it prints on
 // and within 1 mm of its place there, from the left edge of the text (the box's pixels are the
 // document's, 96 to the inch).
-void ImTextfeldZeilenWieGedruckt(const QByteArray& rtf) {
+void ImTextfeldZeilenWieGedruckt(const QByteArray& rtf, int hoehe = 1200) {
   QTemporaryDir tmp;
   print::PdfDrucker drucker(tmp.path(), {QStringLiteral("Liste")});
   RichTextBox box;
   box.ZeilenWieGedruckt(true);
   box.TextRTF(rtf);
-  ASSERT_TRUE(Gezeigt(box, 900, 1200));
+  ASSERT_TRUE(Gezeigt(box, 900, hoehe));
   ASSERT_TRUE(box.SelPrint());
   const auto zeilen = Zeilen(testing_support::PdfWoerter(drucker.LetzterAuftrag(QStringLiteral("Liste"))));
   ASSERT_FALSE(zeilen.empty());
@@ -337,5 +338,18 @@ TEST(RtfTabstopps, ImTextfeldWieGedruckt) {
   ImTextfeldWieGedruckt();
   ImTextfeldZeilenWieGedruckt(kSatz);
   ImTextfeldZeilenWieGedruckt(kZeilenende);
+  ImTextfeldZeilenWieGedruckt(kZeilenende, 60);  // a box lower than the text: its scroll bar shows
+  {
+    // the scroll bar that comes takes the text area's width, not the page's
+    RichTextBox hoch, niedrig;
+    for (RichTextBox* b : {&hoch, &niedrig}) {
+      b->ZeilenWieGedruckt(true);
+      b->TextRTF(kZeilenende);
+    }
+    ASSERT_TRUE(Gezeigt(hoch, 900, 1200));
+    ASSERT_TRUE(Gezeigt(niedrig, 900, 60));
+    ASSERT_TRUE(niedrig.verticalScrollBar()->isVisible());
+    EXPECT_EQ(niedrig.document()->pageSize().width(), hoch.document()->pageSize().width());
+  }
   testing_support::AufDemDesktop();  // the same once more on an X server
 }
