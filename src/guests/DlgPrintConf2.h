@@ -74,6 +74,7 @@ class DlgPrintConf2 : public Quittungsdruck, public core::EinzelFenster<DlgPrint
 
 // The print of a stored receipt as its list showed it.
 class GezeigterBelegdruck : public Quittungsdruck {
+  Q_OBJECT
  public:
   using Quittungsdruck::Quittungsdruck;
   // The receipt, as its list showed it, and what fills that list anew (none where no list
