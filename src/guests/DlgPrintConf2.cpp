@@ -128,16 +128,30 @@ void DlgPrintConf2::Command2_Click() {
 
 // --- reprint and cancellation --------------------------------------------------------------------
 
-DlgPrintConf3::DlgPrintConf3() : Quittungsdruck("DlgPrintConf3", QStringLiteral("Bestätigung Drucken"), QString()) {}
+DlgPrintConf3::DlgPrintConf3()
+    : GezeigterBelegdruck("DlgPrintConf3", QStringLiteral("Bestätigung Drucken"), QString()) {}
 
 void DlgPrintConf3::Command1_Click() {
-  Drucken();
+  // where to print is asked first, while nothing is held; then the receipt is checked against
+  // the copy shown and printed while gaeste.mdb is held for reading: one cancelled or changed
+  // elsewhere since the list showed it is not printed as a valid confirmation
+  bool nurAuswahl = false;
+  const std::unique_ptr<QPrinter> drucker = DruckerFragen(&nurAuswahl);
+  if (drucker) {
+    QString fehler;
+    core::WieGezeigt(
+        [&] {
+          BelegWieGezeigt(gezeigt, beleg, QStringLiteral("gedruckt"),
+                          [&](const Gastbeleg&) { Ausdrucken(*drucker, nurAuswahl, &fehler); });
+        },
+        aktualisieren);
+  }
   close();
 }
 
 DlgPrintConf4::DlgPrintConf4()
-    : Quittungsdruck("DlgPrintConf4", QStringLiteral("Stornierung Drucken"),
-                     QStringLiteral("ACHTUNG: Stornierung wird nur durchgeführt wenn Storno gedruckt wird!!")) {}
+    : GezeigterBelegdruck("DlgPrintConf4", QStringLiteral("Stornierung Drucken"),
+                          QStringLiteral("ACHTUNG: Stornierung wird nur durchgeführt wenn Storno gedruckt wird!!")) {}
 
 void DlgPrintConf4::Command1_Click() {
   // where to print is asked first, while nothing is held: a question left standing keeps no
@@ -171,46 +185,40 @@ void DlgPrintConf4::Command1_Click() {
 
 namespace {
 
-std::optional<Gastbeleg> Lesen(int64_t beleg) {
-  QString fehler;
-  std::optional<Gastbeleg> b = BelegLesen(beleg, &fehler);
-  if (!b)
-    ui::MsgBox(fehler.isEmpty() ? QStringLiteral("Der Beleg %1 ist nicht (mehr) vorhanden.").arg(beleg) : fehler,
-               ui::vbExclamation, QStringLiteral("Hinweis"));
-  return b;
-}
-
-}  // namespace
-
-void BuchungEinsehen(int64_t beleg) {
-  const std::optional<Gastbeleg> b = Lesen(beleg);
-  if (!b) return;
-  if (!DlgPrintConf3::Instanz()->Fuellen(kQuittungsvorlage, *b, true)) {
-    DlgPrintConf3::Entladen();
-    return;
-  }
-  DlgPrintConf3::ModalZeigen();
-}
-
-void BuchungStornieren(int64_t beleg, const core::Gezeigt& gezeigt, std::function<void()> aktualisieren) {
-  // the slip shows the receipt as the list showed it, and only while it is stored so
+// The receipt `beleg` as its list showed it (`gezeigt`), shown in the print dialog `D` filled
+// from `vorlage`; a receipt changed or gone since is refused (`tat`: what was not done to it)
+// and the list filled anew, and `erlaubt` may refuse it with its message.
+template <class D>
+void Zeigen(int64_t beleg, const core::Gezeigt& gezeigt, std::function<void()> aktualisieren, const QString& tat,
+            const QString& vorlage, bool (*erlaubt)(const Gastbeleg&, QString*) = nullptr) {
   std::optional<Gastbeleg> b;
-  if (!core::WieGezeigt([&] { b = BelegWieGezeigt(gezeigt, beleg, QStringLiteral("storniert")); }, aktualisieren) || !b)
-    return;
+  if (!core::WieGezeigt([&] { b = BelegWieGezeigt(gezeigt, beleg, tat); }, aktualisieren) || !b) return;
   QString fehler;
-  if (!StornoErlaubt(*b, &fehler)) {
+  if (erlaubt && !erlaubt(*b, &fehler)) {
     ui::MsgBox(fehler, ui::vbExclamation, QStringLiteral("Hinweis"));
     return;
   }
-  DlgPrintConf4* d = DlgPrintConf4::Instanz();
-  if (!d->Fuellen(kStornovorlage, *b, true)) {
-    DlgPrintConf4::Entladen();
+  D* d = D::Instanz();
+  if (!d->Fuellen(vorlage, *b, true)) {
+    D::Entladen();
     return;
   }
   d->beleg = beleg;
   d->gezeigt = gezeigt;
   d->aktualisieren = std::move(aktualisieren);
-  DlgPrintConf4::ModalZeigen();
+  D::ModalZeigen();
+}
+
+}  // namespace
+
+void BuchungEinsehen(int64_t beleg, const core::Gezeigt& gezeigt, std::function<void()> aktualisieren) {
+  Zeigen<DlgPrintConf3>(beleg, gezeigt, std::move(aktualisieren), QStringLiteral("gedruckt"), kQuittungsvorlage);
+}
+
+void BuchungStornieren(int64_t beleg, const core::Gezeigt& gezeigt, std::function<void()> aktualisieren) {
+  // the slip shows the receipt as the list showed it, and only while it is stored so
+  Zeigen<DlgPrintConf4>(beleg, gezeigt, std::move(aktualisieren), QStringLiteral("storniert"), kStornovorlage,
+                        &StornoErlaubt);
 }
 
 }  // namespace guests

@@ -2,7 +2,11 @@
 // caller, "Drucken", "Abbrechen", "Speichern unter" and "2 x Drucken" (two copies).
 //   DlgPrintConf2 "Bestätigung Drucken": the rental's receipt; "Drucken" stores the rental
 //     (dlgplatzmiete::Speichern), then prints; "Abbrechen" asks first.
-//   DlgPrintConf3 "Bestätigung Drucken": a stored receipt again.
+//   DlgPrintConf3 "Bestätigung Drucken": a stored receipt again, as its list showed it;
+//     "Drucken" asks where to print first, then checks that the receipt is still as shown and
+//     prints it while no other workstation can change it, so that a receipt cancelled or
+//     changed elsewhere is never printed as a valid confirmation; refused, the opener's list
+//     is filled anew.
 //   DlgPrintConf4 "Stornierung Drucken": the cancellation receipt of a receipt as its list
 //     showed it; "Drucken" asks where to print first, then in one transaction checks that the
 //     receipt is still as shown, cancels it and prints the slip, so that a slip is printed only
@@ -68,31 +72,38 @@ class DlgPrintConf2 : public Quittungsdruck, public core::EinzelFenster<DlgPrint
   void Command2_Click() override;
 };
 
-class DlgPrintConf3 : public Quittungsdruck, public core::EinzelFenster<DlgPrintConf3> {
+// The print of a stored receipt as its list showed it.
+class GezeigterBelegdruck : public Quittungsdruck {
+  Q_OBJECT
+ public:
+  using Quittungsdruck::Quittungsdruck;
+  // The receipt, as its list showed it, and what fills that list anew (none where no list
+  // showed it).
+  int64_t beleg = 0;
+  core::Gezeigt gezeigt;
+  std::function<void()> aktualisieren;
+};
+
+class DlgPrintConf3 : public GezeigterBelegdruck, public core::EinzelFenster<DlgPrintConf3> {
   Q_OBJECT
  public:
   DlgPrintConf3();
   void Command1_Click() override;
 };
 
-class DlgPrintConf4 : public Quittungsdruck, public core::EinzelFenster<DlgPrintConf4> {
+class DlgPrintConf4 : public GezeigterBelegdruck, public core::EinzelFenster<DlgPrintConf4> {
   Q_OBJECT
  public:
   DlgPrintConf4();
-  // The receipt to cancel, as its list showed it, and what fills its opener's list anew
-  // afterwards.
-  int64_t beleg = 0;
-  core::Gezeigt gezeigt;
-  std::function<void()> aktualisieren;
   void Command1_Click() override;
 };
 
 // The context entries on a stored receipt: the reprint (DlgPrintConf3) and the cancellation
-// (DlgPrintConf4), shown modal. The cancellation's slip shows the receipt as its list showed
-// it (`gezeigt`); one changed or deleted elsewhere since is refused before the slip is shown,
-// naming it and its changed columns, and the list filled anew (`aktualisieren`); one
-// transferred to the journal is refused too.
-void BuchungEinsehen(int64_t beleg);
+// (DlgPrintConf4), shown modal. The page shows the receipt as its list showed it (`gezeigt`);
+// one changed or deleted elsewhere since is refused before the page is shown, naming it and
+// its changed columns, and the list filled anew (`aktualisieren`), and so again at the press
+// of "Drucken"; a cancellation of one transferred to the journal is refused too.
+void BuchungEinsehen(int64_t beleg, const core::Gezeigt& gezeigt, std::function<void()> aktualisieren);
 void BuchungStornieren(int64_t beleg, const core::Gezeigt& gezeigt, std::function<void()> aktualisieren);
 
 }  // namespace guests

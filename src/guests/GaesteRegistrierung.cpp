@@ -28,7 +28,9 @@ void DiensteRegistrieren() {
   d.registrieren(e::mousemenu2_haflosch, [] { HafenkennzahlEntfernen(); });
   // the receipt entries of the overviews' menu mnu2, on the pressed row's receipt
   d.registrieren(e::mousemenu2_busehen,
-                 [](int64_t beleg, const core::Gezeigt&, std::function<void()>) { BuchungEinsehen(beleg); });
+                 [](int64_t beleg, const core::Gezeigt& gezeigt, std::function<void()> auffrischen) {
+                   BuchungEinsehen(beleg, gezeigt, std::move(auffrischen));
+                 });
   d.registrieren(e::mousemenu2_bustorno,
                  [](int64_t beleg, const core::Gezeigt& gezeigt, std::function<void()> auffrischen) {
                    BuchungStornieren(beleg, gezeigt, std::move(auffrischen));
@@ -46,13 +48,15 @@ void DiensteRegistrieren() {
   d.registrieren(e::mousemenu2_Quiseh, [] {
     const QString nummer = core::P().vBelegNrAuswahl.toString().trimmed();
     QString fehler;
-    const auto b = LetzterBelegZuPlatz(nummer, &fehler);
+    // the page shows the receipt as read now; its print checks it against this copy
+    core::Gezeigt gezeigt;
+    const auto b = LetzterBelegZuPlatz(nummer, &fehler, &gezeigt);
     if (!b) {
       ui::MsgBox(fehler.isEmpty() ? QStringLiteral("Zum Liegeplatz %1 gibt es keinen Beleg.").arg(nummer) : fehler,
                  ui::vbExclamation, QStringLiteral("Hinweis"));
       return;
     }
-    BuchungEinsehen(b->beleg);
+    BuchungEinsehen(b->beleg, gezeigt, nullptr);
   });
 }
 

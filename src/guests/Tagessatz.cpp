@@ -123,17 +123,19 @@ void Tagessatz::Fuellen(bool waehrung) {
   g.setColWidth(1, kTabellenbreite / 100 * 50);
   g.setTextMatrix(0, 0, waehrung ? QStringLiteral("Währung") : QStringLiteral("SchlüsselNr."));
   g.setTextMatrix(0, 1, waehrung ? QStringLiteral("Tagessatz") : QStringLiteral("Bezeichnung"));
+  Liste& l = liste(waehrung);
+  l = {};  // nothing marked in the list shown anew
   QString fehler;
-  const auto liste = KatalogLesen(waehrung ? kWaehrungstabelle : kSchluesseltabelle, &fehler);
-  if (!liste) {
+  const auto eintraege = KatalogLesen(waehrung ? kWaehrungstabelle : kSchluesseltabelle, &fehler, &l.gezeigt);
+  if (!eintraege) {
     ui::MsgBox(fehler, ui::vbExclamation);
     return;
   }
-  g.setRows(static_cast<int>(liste->size()) + 1);
-  for (int i = 0; i < liste->size(); ++i) {
-    g.setTextMatrix(i + 1, 0, liste->at(i).wert1);
-    g.setTextMatrix(i + 1, 1, liste->at(i).wert2);
-    g.setTextMatrix(i + 1, 2, QString::number(liste->at(i).id));
+  g.setRows(static_cast<int>(eintraege->size()) + 1);
+  for (int i = 0; i < eintraege->size(); ++i) {
+    g.setTextMatrix(i + 1, 0, eintraege->at(i).wert1);
+    g.setTextMatrix(i + 1, 1, eintraege->at(i).wert2);
+    g.setTextMatrix(i + 1, 2, QString::number(eintraege->at(i).id));
   }
 }
 
@@ -142,6 +144,7 @@ void Tagessatz::Uebernehmen(bool waehrung, int zeile) {
   if (zeile <= 0 || zeile >= g.Rows()) return;
   (waehrung ? Text2 : Text4)->setText(g.TextMatrix(zeile, 0));
   (waehrung ? Text3 : Text5)->setText(g.TextMatrix(zeile, 1));
+  liste(waehrung).markiert = g.TextMatrix(zeile, 2).toLongLong();
 }
 
 void Tagessatz::Hinzu(bool waehrung) {
@@ -162,9 +165,16 @@ void Tagessatz::Hinzu(bool waehrung) {
 }
 
 void Tagessatz::Loeschen(bool waehrung) {
-  QString fehler;
-  if (!KatalogLoeschen(waehrung ? kWaehrungstabelle : kSchluesseltabelle, (waehrung ? Text2 : Text4)->text(), &fehler))
-    ui::MsgBox(fehler, ui::vbExclamation);
+  const Liste& l = liste(waehrung);
+  if (l.markiert == 0) {
+    ui::MsgBox(QStringLiteral("keine Zeile markiert"));
+    return;
+  }
+  // the clicked row by its ID, as the list showed it: a tariff changed elsewhere since, or a
+  // row gone, is not deleted (nor a twin of the same name) and said so; the list then shows
+  // what is stored, nothing marked, so the next press acts on that
+  core::WieGezeigt([&] { KatalogLoeschen(waehrung ? kWaehrungstabelle : kSchluesseltabelle, l.markiert, l.gezeigt); },
+                   nullptr);
   Fuellen(waehrung);
 }
 

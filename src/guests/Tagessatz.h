@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Fenster.h"
+#include "core/model/Gezeigt.h"
 
 #include <QDialog>
 
@@ -27,7 +28,8 @@ class Tagessatz : public QDialog, public core::EinzelFenster<Tagessatz> {
   void TabStrip1_Click(int tab);  // 1 "Tagessatz", 2 "Schlüsselnummern"
   // Adds a row of the boxes to the catalogue (true: currencies); empty boxes are refused.
   void Hinzu(bool waehrung);
-  // Deletes the first row whose column 1 is the first box's text exactly.
+  // Deletes the row last clicked in the list, only as the list showed it: one changed or
+  // deleted elsewhere since is refused with a message naming it; the list is filled anew.
   void Loeschen(bool waehrung);
   void Command3_Click();  // "mark. Zeile Aktuell"
   void OKButton_Click();
@@ -40,8 +42,17 @@ class Tagessatz : public QDialog, public core::EinzelFenster<Tagessatz> {
   QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *OKButton, *CancelButton;
 
  private:
+  // What a list shows (every column of its rows, as its fill read them) and the ID of the
+  // row last clicked in it (0: none since the fill).
+  struct Liste {
+    core::Gezeigt gezeigt;
+    int64_t markiert = 0;
+  };
+  Liste& liste(bool waehrung) { return waehrung ? waehrungen_ : schluessel_; }
   void Fuellen(bool waehrung);
   void Uebernehmen(bool waehrung, int zeile);
+
+  Liste waehrungen_, schluessel_;
 };
 
 }  // namespace guests

@@ -8,6 +8,7 @@
 #include "guests/Gaesteuebersicht.h"
 #include "guests/model/Gastbeleg.h"
 #include "guests/model/Gastgebuehrenuebertragung.h"
+#include "guests/model/Quittung.h"
 #include "journal/model/Buchen.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/office/Zip.h"
@@ -91,6 +92,49 @@ class Gaesteuebersichten : public ::testing::Test {
     antworten.print(QString(), [&](QPrinter& q) { q.setOutputFileName(pdf); });
     EXPECT_TRUE(knopf());
     return testing_support::PdfText(pdf);
+  }
+  // The overview `w` showing one receipt only: a CHF rental of 50,00 that lets the berth 100001.
+  void einenBelegZeigen(Gaesteuebersicht* w, int64_t* beleg) {
+    GaesteOeffnen().Execute(u"DELETE FROM gaeste"_s);
+    Gastbeleg b;
+    b[gast::Kennzeichen] = u"ZH 50"_s;
+    b.anreise = b.abreise = QDate(2026, 7, 1);
+    b.gebuehrCHF = u"50,00"_s;
+    const auto nr = VermietungSpeichern({b, std::nullopt, gaeste_test::Id(hafen, 100001)}, QDate(2026, 7, 1));
+    ASSERT_TRUE(nr);
+    ASSERT_TRUE(gaeste_test::Belegt(hafen, 100001));
+    w->aktualisierung10();
+    ASSERT_EQ(Spalte(w->Grid1, 0), QStringList{QString::number(*nr)});
+    *beleg = *nr;
+  }
+  // When another workstation changes the receipt of a press on the overview's menu.
+  enum class Wann { Nie, VorDemMenue, WaehrendDieSeiteSteht, WaehrendDerDruckdialogSteht };
+  // The right press on the first row of `w` and its menu entry `eintrag`, whose print page
+  // `Seite` gets "Drucken" pressed, the page printed into the PDF file `pdf` (no printer
+  // installed); `aendern` (another workstation's change) runs at `wann`, and the refusal
+  // `meldung` is expected (none when empty). True when the page showed.
+  template <class Seite>
+  bool imMenueDrucken(Gaesteuebersicht* w, const QString& eintrag, Wann wann, const std::function<void()>& aendern,
+                      const QString& pdf, const QString& meldung) {
+    antworten.menu(u"mnu2"_s, eintrag);
+    if (wann == Wann::VorDemMenue) {
+      aendern();
+    } else {
+      antworten.print(u"Drucken"_s);
+      if (wann == Wann::WaehrendDerDruckdialogSteht) antworten.dabei(aendern);
+      antworten.file(u"In PDF-Datei drucken"_s, pdf);
+    }
+    if (!meldung.isEmpty()) antworten.ok(meldung);
+    const bool gezeigt = testing_support::ModalGezeigt(
+        [&] { testing_support::ZelleKlicken(*w->Grid1, 1, 3, Qt::RightButton); },
+        [&](QWidget* d) {
+          auto* seite = qobject_cast<Seite*>(d);
+          if (!seite) return;
+          if (wann == Wann::WaehrendDieSeiteSteht) aendern();
+          testing_support::Klicken(*seite->Command1);
+        });
+    Ereignisse();
+    return gezeigt;
   }
   static QString Blatt(const QString& datei) {
     const auto teile = office::ZipLesen(datei);
@@ -328,7 +372,6 @@ TEST_F(Gaesteuebersichten, DruckPressenUndStorno) {
 TEST_F(Gaesteuebersichten, StornoNurWieDieUebersichtDenBelegZeigte) {
   print::PdfDrucker keinDrucker(exporte.path(), {});
   testing_support::AndererArbeitsplatz anderer(GaesteOeffnen().path());
-  enum class Wann { VorDemMenue, WaehrendDasStornoSteht, WaehrendDerDruckdialogSteht };
   const struct {
     const char* fall;
     Wann wann;
@@ -340,7 +383,7 @@ TEST_F(Gaesteuebersichten, StornoNurWieDieUebersichtDenBelegZeigte) {
        "GebuehrCHF", "80,00"},
       {"Abreise vor dem Menü", Wann::VorDemMenue, "UPDATE gaeste SET Abgereist = -1 WHERE Beleg = ?", "Abgereist",
        "50,00"},
-      {"Gebühr beim Storno", Wann::WaehrendDasStornoSteht, "UPDATE gaeste SET GebuehrCHF = '80,00' WHERE Beleg = ?",
+      {"Gebühr beim Storno", Wann::WaehrendDieSeiteSteht, "UPDATE gaeste SET GebuehrCHF = '80,00' WHERE Beleg = ?",
        "GebuehrCHF", "80,00"},
       {"Abreise beim Druckdialog", Wann::WaehrendDerDruckdialogSteht,
        "UPDATE gaeste SET Abgereist = -1 WHERE Beleg = ?", "Abgereist", "50,00"},
@@ -350,56 +393,87 @@ TEST_F(Gaesteuebersichten, StornoNurWieDieUebersichtDenBelegZeigte) {
   int n = 0;
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.fall);
-    GaesteOeffnen().Execute(u"DELETE FROM gaeste"_s);
-    Gastbeleg b;
-    b[gast::Kennzeichen] = u"ZH 50"_s;
-    b.anreise = b.abreise = QDate(2026, 7, 1);
-    b.gebuehrCHF = u"50,00"_s;
-    const auto beleg = VermietungSpeichern({b, std::nullopt, gaeste_test::Id(hafen, 100001)}, QDate(2026, 7, 1));
-    ASSERT_TRUE(beleg);
-    ASSERT_TRUE(gaeste_test::Belegt(hafen, 100001));
-    w->aktualisierung10();  // the overview shows the receipt at 50,00
-    ASSERT_EQ(Spalte(w->Grid1, 0), QStringList{QString::number(*beleg)});
+    int64_t beleg = 0;
+    ASSERT_NO_FATAL_FAILURE(einenBelegZeigen(w, &beleg));
     const QString pdf = vb::Pfad(exporte.path(), u"storno%1.pdf"_s.arg(++n));
-    const auto aendern = [&] { anderer.Ausfuehren(QString::fromUtf8(f.sql), {QVariant(qlonglong(*beleg))}); };
+    const auto aendern = [&] { anderer.Ausfuehren(QString::fromUtf8(f.sql), {QVariant(qlonglong(beleg))}); };
 
-    antworten.menu(u"mnu2"_s, u"Buchung Stornieren"_s);
-    if (f.wann == Wann::VorDemMenue) {
-      aendern();
-    } else {
-      antworten.print(u"Drucken"_s);
-      if (f.wann == Wann::WaehrendDerDruckdialogSteht) antworten.dabei(aendern);
-      antworten.file(u"In PDF-Datei drucken"_s, pdf);
-    }
-    antworten.ok(u"(Beleg %1: %2); er wurde nicht storniert."_s.arg(*beleg).arg(QString::fromUtf8(f.spalte)));
-    const bool stornoGezeigt = testing_support::ModalGezeigt(
-        [&] { testing_support::ZelleKlicken(*w->Grid1, 1, 3, Qt::RightButton); },
-        [&](QWidget* d) {
-          auto* storno = qobject_cast<DlgPrintConf4*>(d);
-          if (!storno) return;
-          if (f.wann == Wann::WaehrendDasStornoSteht) aendern();
-          storno->Command1->click();
-        });
-    Ereignisse();
+    const bool stornoGezeigt = imMenueDrucken<DlgPrintConf4>(
+        w, u"Buchung Stornieren"_s, f.wann, aendern, pdf,
+        u"(Beleg %1: %2); er wurde nicht storniert."_s.arg(beleg).arg(QString::fromUtf8(f.spalte)));
     EXPECT_EQ(stornoGezeigt, f.wann != Wann::VorDemMenue) << "a receipt changed before the press shows no slip";
     EXPECT_EQ(antworten.asked().back().title, u"Datensatz geändert"_s);
-    EXPECT_TRUE(BelegLesen(*beleg)) << "cancelled";
+    EXPECT_TRUE(BelegLesen(beleg)) << "cancelled";
     EXPECT_TRUE(gaeste_test::Belegt(hafen, 100001)) << "the berth freed";
     EXPECT_FALSE(QFile::exists(pdf)) << "a slip printed";
     EXPECT_EQ(Spalte(w->Grid1, gesamtspalte::CHF), QStringList{QString::fromUtf8(f.gebuehr)})
         << "the overview as stored";
 
     // the next press acts on the receipt as the overview now shows it
-    antworten.menu(u"mnu2"_s, u"Buchung Stornieren"_s);
-    antworten.print(u"Drucken"_s);
-    antworten.file(u"In PDF-Datei drucken"_s, pdf);
-    WennModal<DlgPrintConf4>([](DlgPrintConf4* d) { d->Command1->click(); });
-    testing_support::ZelleKlicken(*w->Grid1, 1, 3, Qt::RightButton);
-    Ereignisse();
-    EXPECT_FALSE(BelegLesen(*beleg));
+    EXPECT_TRUE(imMenueDrucken<DlgPrintConf4>(w, u"Buchung Stornieren"_s, Wann::Nie, aendern, pdf, {}));
+    EXPECT_FALSE(BelegLesen(beleg));
     EXPECT_TRUE(Spalte(w->Grid1, 0).isEmpty());
     const QString storno = testing_support::PdfText(pdf);
     EXPECT_TRUE(storno.contains(QString::fromUtf8(f.gebuehr))) << storno.toStdString();
+    EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+  }
+}
+
+// "Buchung Einsehen" prints the receipt again only as the overview showed it. Another
+// workstation changes it (its fee 50,00 to 80,00, its departure confirmed) or cancels it after
+// the overview showed it and before the menu press, while the page stands, or while the print
+// dialog stands: nothing is printed, the message names the receipt and what changed, and the
+// overview is filled anew; the next press prints the receipt as it is now shown.
+TEST_F(Gaesteuebersichten, NachdruckNurWieDieUebersichtDenBelegZeigte) {
+  print::PdfDrucker keinDrucker(exporte.path(), {});
+  testing_support::AndererArbeitsplatz anderer(GaesteOeffnen().path());
+  ASSERT_TRUE(VorlageSicherstellen(dir(), kQuittungsvorlage, nullptr, nullptr));  // the default page, once
+  const struct {
+    const char* fall;
+    Wann wann;
+    const char* sql;
+    const char* meldung;  // with the receipt's number
+    const char* titel;
+    const char* gebuehr;  // the overview's fee afterwards, empty when the receipt is gone
+  } faelle[] = {
+      {"Gebühr vor dem Menü", Wann::VorDemMenue, "UPDATE gaeste SET GebuehrCHF = '80,00' WHERE Beleg = ?",
+       "(Beleg %1: GebuehrCHF); er wurde nicht gedruckt.", "Datensatz geändert", "80,00"},
+      {"Storniert vor dem Menü", Wann::VorDemMenue, "DELETE FROM gaeste WHERE Beleg = ?", "gelöscht (Beleg %1)",
+       "Datensatz gelöscht", ""},
+      {"Gebühr bei der Seite", Wann::WaehrendDieSeiteSteht, "UPDATE gaeste SET GebuehrCHF = '80,00' WHERE Beleg = ?",
+       "(Beleg %1: GebuehrCHF); er wurde nicht gedruckt.", "Datensatz geändert", "80,00"},
+      {"Storniert bei der Seite", Wann::WaehrendDieSeiteSteht, "DELETE FROM gaeste WHERE Beleg = ?",
+       "gelöscht (Beleg %1)", "Datensatz gelöscht", ""},
+      {"Abreise beim Druckdialog", Wann::WaehrendDerDruckdialogSteht,
+       "UPDATE gaeste SET Abgereist = -1 WHERE Beleg = ?", "(Beleg %1: Abgereist); er wurde nicht gedruckt.",
+       "Datensatz geändert", "50,00"},
+  };
+  Gaesteuebersicht* w = Gaesteuebersicht::Instanz();
+  w->show();
+  int n = 0;
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    int64_t beleg = 0;
+    ASSERT_NO_FATAL_FAILURE(einenBelegZeigen(w, &beleg));
+    const QString pdf = vb::Pfad(exporte.path(), u"nachdruck%1.pdf"_s.arg(++n));
+    const auto aendern = [&] { anderer.Ausfuehren(QString::fromUtf8(f.sql), {QVariant(qlonglong(beleg))}); };
+
+    const bool seiteGezeigt = imMenueDrucken<DlgPrintConf3>(w, u"Buchung Einsehen"_s, f.wann, aendern, pdf,
+                                                            QString::fromUtf8(f.meldung).arg(beleg));
+    EXPECT_EQ(seiteGezeigt, f.wann != Wann::VorDemMenue) << "a receipt changed before the press shows no page";
+    EXPECT_EQ(antworten.asked().back().title, QString::fromUtf8(f.titel));
+    EXPECT_FALSE(QFile::exists(pdf)) << "printed";
+    EXPECT_EQ(Spalte(w->Grid1, gesamtspalte::CHF),
+              *f.gebuehr ? QStringList{QString::fromUtf8(f.gebuehr)} : QStringList{})
+        << "the overview as stored";
+    EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+    if (!*f.gebuehr) continue;
+
+    // the next press prints the receipt as the overview now shows it
+    EXPECT_TRUE(imMenueDrucken<DlgPrintConf3>(w, u"Buchung Einsehen"_s, Wann::Nie, aendern, pdf, {}));
+    const QString seite = testing_support::PdfText(pdf);
+    EXPECT_TRUE(seite.contains(QString::fromUtf8(f.gebuehr))) << seite.toStdString();
+    EXPECT_TRUE(BelegLesen(beleg));
     EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
   }
 }

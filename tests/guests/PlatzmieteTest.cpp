@@ -20,6 +20,7 @@
 #include "platform/rtf/RichTextBox.h"
 #include "platform/vb/Dateien.h"
 #include "platform/vb/Vb.h"
+#include "support/Arbeitsplatz.h"
 #include "support/Fensteraufrufe.h"
 #include "support/Maus.h"
 #include "support/Hafen.h"
@@ -474,6 +475,29 @@ TEST_F(Platzmiete, QuittungEinsehenZeigtDenLetztenBelegDesPunkts) {
   core::P().dienste.aufrufen(QStringView(u"mousemenu2.Quiseh"));
   EXPECT_TRUE(seite.contains(QStringLiteral("NEU 2"))) << seite.toStdString();
   EXPECT_FALSE(seite.contains(QStringLiteral("ALT 1")));
+
+  // the page as shown is printed only while the receipt is stored so: changed at another
+  // workstation while the page stands, nothing is printed and the message names it
+  testing_support::AndererArbeitsplatz anderer(GaesteOeffnen().path());
+  const QString pdf = hafen.dirs.daten + QStringLiteral("/quittung.pdf");
+  antworten.print(QStringLiteral("Drucken"), [&](QPrinter& q) { q.setOutputFileName(pdf); });
+  antworten.ok(QStringLiteral("(Beleg 5001: Kennzeichen); er wurde nicht gedruckt."));
+  WennModal<DlgPrintConf3>([&](DlgPrintConf3* w) {
+    anderer.Ausfuehren(QStringLiteral("UPDATE gaeste SET Kennzeichen = 'NEU 3' WHERE Beleg = 5001"));
+    testing_support::Klicken(*w->Command1);
+  });
+  core::P().dienste.aufrufen(QStringView(u"mousemenu2.Quiseh"));
+  Ereignisse();
+  EXPECT_FALSE(DlgPrintConf3::Geladen());
+  EXPECT_FALSE(QFile::exists(pdf)) << "printed";
+  // unchanged since the page showed it: printed as shown
+  antworten.print(QStringLiteral("Drucken"), [&](QPrinter& q) { q.setOutputFileName(pdf); });
+  WennModal<DlgPrintConf3>([&](DlgPrintConf3* w) { testing_support::Klicken(*w->Command1); });
+  core::P().dienste.aufrufen(QStringView(u"mousemenu2.Quiseh"));
+  Ereignisse();
+  const QString gedruckt = testing_support::PdfText(pdf);
+  EXPECT_TRUE(gedruckt.contains(QStringLiteral("NEU 3"))) << gedruckt.toStdString();
+  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
 }
 
 TEST_F(Platzmiete, StornoDesUebergebenenBelegs) {

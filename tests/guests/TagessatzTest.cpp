@@ -1,11 +1,13 @@
-// The presets window: currencies and keys added and deleted at once (duplicates, the first
-// in table order goes), the current setting written to satz.ini only by OK, and the rental
-// dialog's key list refreshed.
+// The presets window: currencies and keys added and deleted at once (the clicked row, as the
+// list showed it), the current setting written to satz.ini only by OK, and the rental dialog's
+// key list refreshed.
 #include "core/model/Programm.h"
 #include "guests/Tagessatz.h"
 #include "guests/dlgplatzmiete.h"
 #include "guests/model/Gaestedaten.h"
+#include "guests/model/Gastbeleg.h"
 #include "platform/grid/FlexGrid.h"
+#include "support/Arbeitsplatz.h"
 #include "support/Hafen.h"
 #include "support/Maus.h"
 #include "support/Responder.h"
@@ -57,15 +59,17 @@ TEST_F(Voreinstellungen, WaehrungenUndAktuelleEinstellung) {
   w->Text2->setText(QStringLiteral("USD"));
   w->Command2->click();
   EXPECT_EQ(zeilen(w->Tabelle1), (QStringList{QStringLiteral("EUR|10"), QStringLiteral("EUR|10"), QStringLiteral("USD|10")}));
-  // the edited box decides what is deleted; one record a click
-  w->Text2->setText(QStringLiteral("eur"));
+  // the clicked row is deleted, whatever the boxes hold; with none clicked since the fill, none
+  antworten.ok(QStringLiteral("keine Zeile markiert"));
   w->Command1->click();
   EXPECT_EQ(w->Tabelle1->Rows(), 4);
-  w->Text2->setText(QStringLiteral("EUR"));
+  QApplication::processEvents();
+  testing_support::ZelleKlicken(*w->Tabelle1, 2, 1);
+  w->Text2->setText(QStringLiteral("USD"));
   w->Command1->click();
   EXPECT_EQ(zeilen(w->Tabelle1), (QStringList{QStringLiteral("EUR|10"), QStringLiteral("USD|10")}));
   // a row taken over and made current waits for OK
-  Q_EMIT w->Tabelle1->Click(2, 0);
+  testing_support::ZelleKlicken(*w->Tabelle1, 2, 1);
   EXPECT_EQ(w->Text2->text(), QStringLiteral("USD"));
   w->Command3->click();
   EXPECT_EQ(w->Label3->text(), QStringLiteral("USD"));
@@ -114,5 +118,62 @@ TEST_F(Voreinstellungen, SeitenwechselLaesstDasFensterSoHochWieEsWar) {
     QApplication::processEvents();
     EXPECT_EQ(w->TabStrip1->currentIndex(), seite);
     EXPECT_EQ(w->height(), hoehe) << seite;
+  }
+}
+
+// A delete acts on the clicked row as the list showed it. Another workstation changes it (the
+// tariff, the key's name), or deletes it, after the list showed it and before the press:
+// nothing is deleted, the twin of the same name neither, the message names the row and what
+// changed, and the list shows what is stored; the next click and press delete that row only.
+TEST_F(Voreinstellungen, LoeschenNurWieDieListeDieZeileZeigte) {
+  testing_support::AndererArbeitsplatz anderer(GaesteOeffnen().path());
+  const struct {
+    const char* fall;
+    bool waehrung;
+    const char* wert1;
+    const char* wert2;
+    const char* sql;       // on the second row
+    const char* meldung;   // its part of the refusal
+    const char* titel;
+    QStringList danach;    // the list filled anew
+  } faelle[] = {
+      {"Tarif geändert", true, "EUR", "10", "UPDATE \"Währung\" SET Tagessatz = '12' WHERE ID = ?", "(Währung EUR: Tagessatz); er wurde nicht gelöscht.",
+       "Datensatz geändert", {QStringLiteral("EUR|10"), QStringLiteral("EUR|12")}},
+      {"Tarif gelöscht", true, "EUR", "10", "DELETE FROM \"Währung\" WHERE ID = ?", "Währung EUR", "Datensatz gelöscht",
+       {QStringLiteral("EUR|10")}},
+      {"Schlüssel umbenannt", false, "K 7", "Steg A", "UPDATE \"Schlüsselnr\" SET Bezeichnung = 'Steg C' WHERE ID = ?",
+       "(Schlüssel K 7: Bezeichnung); er wurde nicht gelöscht.", "Datensatz geändert",
+       {QStringLiteral("K 7|Steg A"), QStringLiteral("K 7|Steg C")}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    const QString tabelle = f.waehrung ? kWaehrungstabelle : kSchluesseltabelle;
+    GaesteOeffnen().Execute(QStringLiteral("DELETE FROM %1").arg(db::Bezeichner(tabelle)));
+    // twins of one name: only the ID tells them apart
+    for (int i = 0; i < 2; ++i)
+      ASSERT_TRUE(KatalogHinzufuegen(tabelle, QString::fromUtf8(f.wert1), QString::fromUtf8(f.wert2)));
+    const QList<Katalogeintrag> vorher = *KatalogLesen(tabelle);
+    Tagessatz* w = Tagessatz::Vorholen();
+    w->TabStrip1_Click(f.waehrung ? 1 : 2);
+    grid::FlexGrid* liste = f.waehrung ? w->Tabelle1 : w->Tabelle2;
+    QPushButton* loeschen = f.waehrung ? w->Command1 : w->Command4;
+    QApplication::processEvents();
+    testing_support::ZelleKlicken(*liste, 2, 0);
+    anderer.Ausfuehren(QString::fromUtf8(f.sql), {QVariant(qlonglong(vorher.at(1).id))});
+    antworten.ok(QString::fromUtf8(f.meldung));
+    testing_support::Klicken(*loeschen);
+    EXPECT_EQ(antworten.asked().back().title, QString::fromUtf8(f.titel));
+    EXPECT_EQ(KatalogLesen(tabelle)->first().id, vorher.at(0).id) << "the twin deleted";
+    EXPECT_EQ(zeilen(liste), f.danach);
+
+    // nothing is marked in the list shown anew; the row clicked then goes, and only it
+    antworten.ok(QStringLiteral("keine Zeile markiert"));
+    testing_support::Klicken(*loeschen);
+    testing_support::ZelleKlicken(*liste, f.danach.size(), 0);
+    testing_support::Klicken(*loeschen);
+    EXPECT_EQ(zeilen(liste), f.danach.mid(0, f.danach.size() - 1));
+    EXPECT_EQ(KatalogLesen(tabelle)->size(), f.danach.size() - 1);
+    EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+    Tagessatz::Entladen();
   }
 }

@@ -44,13 +44,19 @@ bool TuercodeSchreiben(const QString& datenverzeichnis, const QString& code, QSt
   return vb::Einstellungsdatei::SchreibenTexte(Datei(datenverzeichnis, "tcode.cfg"), {code, code}, fehler);
 }
 
-std::optional<QList<Katalogeintrag>> KatalogLesen(const QString& tabelle, QString* fehler) {
+std::optional<QList<Katalogeintrag>> KatalogLesen(const QString& tabelle, QString* fehler, core::Gezeigt* gezeigt) {
   try {
     db::Database g = GaesteOeffnen();
-    db::Recordset rs = g.OpenRecordset(
-        QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(db::Bezeichner(tabelle)), {}, db::Art::Snapshot);
+    // the rows and the copy of what they show from one read: every column in table order
+    core::Gezeigt kopie;
+    if (gezeigt) kopie = core::Gezeigt::Mitlesen(g, tabelle, QStringLiteral("ID"), QStringLiteral("1"));
     QList<Katalogeintrag> liste;
-    for (; !rs.Eof(); rs.MoveNext()) liste.append({rs(0).toLongLong(), rs(1).toString(), rs(2).toString()});
+    g.Lesen(QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(db::Bezeichner(tabelle)), {},
+            [&](const std::vector<db::Value>& z) {
+              if (gezeigt) kopie.Zeile(z);
+              liste.append({z.at(0).toLongLong(), z.at(1).toString(), z.at(2).toString()});
+            });
+    if (gezeigt) *gezeigt = std::move(kopie);
     return liste;
   } catch (const db::Fehler& e) {
     Scheitern(fehler, e.meldung());
@@ -74,21 +80,14 @@ bool KatalogHinzufuegen(const QString& tabelle, const QString& wert1, const QStr
   }
 }
 
-bool KatalogLoeschen(const QString& tabelle, const QString& wert1, QString* fehler) {
-  try {
-    db::Database g = GaesteOeffnen();
-    const db::Schema schema = GaesteSchema();
-    const db::Tabelle* t = schema.findeTabelle(tabelle);
-    if (!t) return Scheitern(fehler, QStringLiteral("Die Tabelle %1 gibt es nicht.").arg(tabelle));
-    // exact and case-sensitive, whatever the column's collation
-    g.Execute(QStringLiteral("DELETE FROM %1 WHERE ID = (SELECT ID FROM %1 WHERE %2 = ? COLLATE BINARY ORDER BY ID "
-                             "LIMIT 1)")
-                  .arg(db::Bezeichner(tabelle), db::Bezeichner(t->spalten.at(1).name)),
-              {db::Value(wert1)});
-    return true;
-  } catch (const db::Fehler& e) {
-    return Scheitern(fehler, e.meldung());
-  }
+void KatalogLoeschen(const QString& tabelle, int64_t id, const core::Gezeigt& gezeigt) {
+  db::Database g = GaesteOeffnen();
+  const db::Schema schema = GaesteSchema();
+  const db::Tabelle* t = schema.findeTabelle(tabelle);
+  if (!t) throw db::Fehler(QStringLiteral("Die Tabelle %1 gibt es nicht.").arg(tabelle));
+  const db::Value schluessel{qint64(id)};
+  const QString was = tabelle == kWaehrungstabelle ? QStringLiteral("Währung ") : QStringLiteral("Schlüssel ");
+  gezeigt.Loeschen(g, schluessel, was + gezeigt.Wert(schluessel, t->spalten.at(1).name).toString());
 }
 
 QStringList SatzLesen(const QString& datenverzeichnis, QString* meldung) {

@@ -33,11 +33,16 @@ struct Katalogeintrag {
 inline const QString kSchluesseltabelle = QStringLiteral("Schlüsselnr");
 inline const QString kWaehrungstabelle = QStringLiteral("Währung");
 // Every row in table order; nullopt with the error text when gaeste.mdb cannot be read.
-std::optional<QList<Katalogeintrag>> KatalogLesen(const QString& tabelle, QString* fehler = nullptr);
+// `gezeigt` (when given) gets every column of the rows, by ID, from the same read: what a
+// list filled from them shows.
+std::optional<QList<Katalogeintrag>> KatalogLesen(const QString& tabelle, QString* fehler = nullptr,
+                                                  core::Gezeigt* gezeigt = nullptr);
 bool KatalogHinzufuegen(const QString& tabelle, const QString& wert1, const QString& wert2, QString* fehler = nullptr);
-// Deletes the first row (table order) whose column 1 equals `wert1` exactly; false with the
-// error text on a database error (no matching row is no error).
-bool KatalogLoeschen(const QString& tabelle, const QString& wert1, QString* fehler = nullptr);
+// Deletes the row `id` only as the list showed it (`gezeigt`, from KatalogLesen): one changed
+// since throws db::Konflikt naming it ("Währung EUR", "Schlüssel K 7") and its changed
+// columns, one gone db::Geloescht naming it; nothing is deleted then. Throws db::Fehler for a
+// file that cannot be written.
+void KatalogLoeschen(const QString& tabelle, int64_t id, const core::Gezeigt& gezeigt);
 
 // --- satz.ini: current currency and daily rate ------------------------------------------------
 // Two items, empty when missing, and when damaged, then with `meldung` naming the file.

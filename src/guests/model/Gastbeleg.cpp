@@ -115,12 +115,19 @@ Gastbeleg AusGezeigtem(const core::Gezeigt& gezeigt, int64_t beleg) {
   return AusWerten([&](int c) { return gezeigt.Wert(schluessel, Spaltenname(c)); });
 }
 
-std::optional<Gastbeleg> EinBeleg(const QString& sql, const QList<db::Value>& parameter, QString* fehler) {
+std::optional<Gastbeleg> EinBeleg(const QString& sql, const QList<db::Value>& parameter, QString* fehler,
+                                  core::Gezeigt* gezeigt = nullptr) {
   try {
     db::Database g = GaesteOeffnen();
+    // the receipt and the copy of it from one state of the file
+    db::Lesesperre sperre(g);
     db::Recordset rs = g.OpenRecordset(sql, parameter, db::Art::Snapshot);
     if (rs.Eof()) return std::nullopt;
-    return AusZeile(rs);
+    Gastbeleg b = AusZeile(rs);
+    if (gezeigt)
+      *gezeigt = core::Gezeigt::Lesen(g, kTabelle, QStringLiteral("Beleg"), QStringLiteral("Beleg = ?"),
+                                      {db::Value(qint64(b.beleg))});
+    return b;
   } catch (const db::Fehler& e) {
     Scheitern(fehler, e.meldung());
     return std::nullopt;
@@ -252,9 +259,9 @@ std::optional<Gastbeleg> BelegLesen(int64_t beleg, QString* fehler) {
   return EinBeleg(QStringLiteral("SELECT * FROM gaeste WHERE Beleg = ?"), {db::Value(qint64(beleg))}, fehler);
 }
 
-std::optional<Gastbeleg> LetzterBelegZuPlatz(const QString& platzId, QString* fehler) {
+std::optional<Gastbeleg> LetzterBelegZuPlatz(const QString& platzId, QString* fehler, core::Gezeigt* gezeigt) {
   return EinBeleg(QStringLiteral("SELECT * FROM gaeste WHERE PlatzID = ? ORDER BY Beleg DESC LIMIT 1"),
-                  {db::Value(platzId)}, fehler);
+                  {db::Value(platzId)}, fehler, gezeigt);
 }
 
 bool StornoErlaubt(const Gastbeleg& b, QString* fehler) {
@@ -282,10 +289,14 @@ core::Gezeigt BelegeMitlesen(const db::Database& g, const QString& bedingung, co
 
 QString Belegname(int64_t beleg) { return QStringLiteral("Beleg %1").arg(beleg); }
 
-Gastbeleg BelegWieGezeigt(const core::Gezeigt& gezeigt, int64_t beleg, const QString& tat) {
+Gastbeleg BelegWieGezeigt(const core::Gezeigt& gezeigt, int64_t beleg, const QString& tat,
+                          const std::function<void(const Gastbeleg&)>& solange) {
   db::Database g = GaesteOeffnen();
+  db::Lesesperre sperre(g);
   gezeigt.Pruefen(g, db::Value(qint64(beleg)), Belegname(beleg), tat);
-  return AusGezeigtem(gezeigt, beleg);
+  Gastbeleg b = AusGezeigtem(gezeigt, beleg);
+  if (solange) solange(b);
+  return b;
 }
 
 bool BelegStornieren(int64_t beleg, const core::Gezeigt& gezeigt, const std::function<bool()>& drucken) {

@@ -88,8 +88,10 @@ std::optional<int64_t> VermietungSpeichern(const Vermietung& v, const QDate& heu
 // The receipt with that number; nullopt when no row holds it (or the file cannot be read,
 // with the error text).
 std::optional<Gastbeleg> BelegLesen(int64_t beleg, QString* fehler = nullptr);
-// The last receipt (highest number) whose PlatzID is `platzId`.
-std::optional<Gastbeleg> LetzterBelegZuPlatz(const QString& platzId, QString* fehler = nullptr);
+// The last receipt (highest number) whose PlatzID is `platzId`. `gezeigt` (when given) gets
+// every column of it from the same state of the file: what a window showing it shows.
+std::optional<Gastbeleg> LetzterBelegZuPlatz(const QString& platzId, QString* fehler = nullptr,
+                                             core::Gezeigt* gezeigt = nullptr);
 
 // --- what a list of receipts showed ----------------------------------------------------------
 // A list of receipts keeps every column of the receipts it shows (core::Gezeigt, by receipt
@@ -106,8 +108,11 @@ QString Belegname(int64_t beleg);
 // The receipt `beleg` as the list showed it, while it is stored so still (read now from
 // gaeste.mdb): throws db::Konflikt naming it and its changed columns (`tat`: what was not done
 // to it, "storniert"), db::Geloescht when it is gone, and db::Konflikt when the list never
-// showed it.
-Gastbeleg BelegWieGezeigt(const core::Gezeigt& gezeigt, int64_t beleg, const QString& tat);
+// showed it. `solange` (when given) runs with the receipt once it passed, while gaeste.mdb is
+// still held for reading, so that no other workstation cancels or changes it in between (the
+// reprint of its confirmation).
+Gastbeleg BelegWieGezeigt(const core::Gezeigt& gezeigt, int64_t beleg, const QString& tat,
+                          const std::function<void(const Gastbeleg&)>& solange = {});
 
 // Refuses receipts already transferred to the journal, with the message the user sees.
 bool StornoErlaubt(const Gastbeleg& b, QString* fehler);
