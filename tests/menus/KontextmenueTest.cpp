@@ -814,7 +814,7 @@ TEST(Kontextmenue, ShownAnewTheStatusBarKeepsTheCurrentPlansBerth) {
   h.haupt()->show();
   h.auswaehlen(1, {QStringLiteral("100103")});  // Keller, on the other plan
   EXPECT_EQ(h.haupt()->sbStatusBar->Text(2), QStringLiteral("Mieter: Keller"));
-  Druecken(h, 0, Mitte(100004), Qt::LeftButton);
+  h.klicken(0, 100004);
   EXPECT_EQ(h.haupt()->sbStatusBar->Text(2), QStringLiteral("Mieter: Muster"));
   plan::AuswahlNeuZeigen();
   EXPECT_EQ(h.haupt()->sbStatusBar->Text(2), QStringLiteral("Mieter: Muster"));
