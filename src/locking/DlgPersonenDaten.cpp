@@ -223,7 +223,7 @@ void DlgPersonenDaten::ZeileAktualisieren() {
   PersonenlisteLaden();
 }
 
-void DlgPersonenDaten::PersonenlisteLaden() {
+void DlgPersonenDaten::PersonenlisteLaden(bool eintraegeBehalten) {
   laedt_ = true;
   KopfzeileSetzen(Tabelle1, PersonKoepfe());
   zeilenPerson_.clear();
@@ -249,7 +249,13 @@ void DlgPersonenDaten::PersonenlisteLaden() {
     ZeileMarkieren(Tabelle1, 1, 12);
   }
   laedt_ = false;
-  PersonAnzeigen();
+  if (!eintraegeBehalten) return PersonAnzeigen();
+  if (std::find(zeilenPerson_.begin(), zeilenPerson_.end(), angezeigt_) == zeilenPerson_.end()) {
+    angezeigt_ = 0;  // gone from the list: nothing to save over
+    stand_ = {};
+    return;
+  }
+  stand_ = PersonStand(gezeigt_, core::P().dbMarina, angezeigt_);
 }
 
 void DlgPersonenDaten::PersonAnzeigen() {
@@ -326,18 +332,23 @@ bool DlgPersonenDaten::Speichern() {
     return false;
   }
   if (angezeigt_ <= 0) return false;
-  try {
-    if (PersonSpeichern(p.dbMarina, angezeigt_, Boxen(), sFotoPfad, &stand_) == PersonErgebnis::NichtGefunden) {
-      ui::MsgBox(T("Datensatz nicht gefunden! (fehler)"));
-      return false;
-    }
-  } catch (const db::Konflikt& k) {
-    // another workstation changed the person since it was shown: nothing written, the entries
-    // stay unless the user asks for the stored values
-    if (core::KonfliktMelden(k.meldung())) {
-      lMerkPersonNr = angezeigt_;
-      PersonenlisteLaden();
-    }
+  bool gefunden = true;
+  // another workstation changed the person since it was shown: nothing written, the list shows
+  // what is stored, the entries stay unless the user asks for the stored values
+  const int64_t person = angezeigt_;
+  if (!core::WieGezeigtSchreiben(
+          [&] { gefunden = PersonSpeichern(p.dbMarina, person, Boxen(), sFotoPfad, &stand_) != PersonErgebnis::NichtGefunden; },
+          [this, person] {
+            lMerkPersonNr = person;
+            PersonenlisteLaden(true);
+          },
+          [this, person] {
+            lMerkPersonNr = person;
+            PersonenlisteLaden();
+          }))
+    return false;
+  if (!gefunden) {
+    ui::MsgBox(T("Datensatz nicht gefunden! (fehler)"));
     return false;
   }
   lMerkPersonNr = angezeigt_;

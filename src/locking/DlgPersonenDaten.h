@@ -69,7 +69,9 @@ class DlgPersonenDaten : public QDialog, public core::EinzelFenster<DlgPersonenD
   // Refills the key grid of the person shown.
   void SchluesselAktualisieren();
 
-  void PersonenlisteLaden();
+  // `eintraegeBehalten`: after a refused save the list shows what is stored and the next save
+  // compares with it, while the boxes keep the user's entries.
+  void PersonenlisteLaden(bool eintraegeBehalten = false);
   void PersonAnzeigen();
 
   void Command1_Click();  // "Foto zuweisen"

@@ -175,6 +175,28 @@ TEST_F(FensterTest, TheSaveRefusesAChangeMadeElsewhereBetweenTheFillAndThePress)
   EXPECT_EQ(e->Text[2]->text(), QString());
 }
 
+// Answered No, the refused save keeps the entries, the list shows the person as stored, and the
+// next press writes the entries over what is then shown.
+TEST_F(FensterTest, ARefusedSaveAnsweredNoKeepsTheEntriesAndTheNextPressWrites) {
+  DlgPersonenDaten* e = Editor(d.muster);
+  testing_support::AndererArbeitsplatz anderer(p.dbMarina.path());
+  anderer.Ausfuehren(T("UPDATE Person SET Tel_privat = '0123' WHERE ID = ?"), {QVariant(static_cast<qlonglong>(d.zweiter))});
+  const QByteArray vorher = anderer.Abdruck(T("SELECT * FROM Person ORDER BY ID"));
+  ZelleKlicken(*e->Tabelle1, ZeileMit(e->Tabelle1, T("Zweiter")), 0);
+  e->Text[2]->setText(T("Hafenweg"));
+  testing_support::KonfliktBeantworten(T("Person Zweiter Eva"), false, [&] { testing_support::Klicken(*e->Command2); });
+  EXPECT_EQ(anderer.Abdruck(T("SELECT * FROM Person ORDER BY ID")), vorher);
+  EXPECT_EQ(e->AngezeigtePerson(), d.zweiter);
+  EXPECT_EQ(e->Text[2]->text(), T("Hafenweg"));
+  EXPECT_EQ(e->Tabelle1->TextMatrix(ZeileMit(e->Tabelle1, T("Zweiter")), 7), T("0123"));
+  {
+    ScriptedResponder keineFrage;
+    testing_support::Klicken(*e->Command2);
+    EXPECT_TRUE(keineFrage.asked().empty()) << keineFrage.texts().join(u'|').toStdString();
+  }
+  EXPECT_EQ(Zahl(T("SELECT count(*) FROM Person WHERE ID = ? AND \"Straße\" = 'Hafenweg'"), {V(d.zweiter)}), 1);
+}
+
 TEST_F(FensterTest, TheEditorShowsThePersonItsKeysAndWritesTheRowItShowed) {
   ScriptedResponder antworten;
   DlgPersonenDaten* e = Editor(d.muster);

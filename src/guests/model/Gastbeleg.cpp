@@ -97,7 +97,6 @@ Gastbeleg AusZeile(const db::Recordset& rs) {
   return AusWerten([&rs](int c) { return rs(c); });
 }
 
-// The receipt as the list showed it.
 // The name of the receipt column with this ordinal (gast::).
 QString Spaltenname(int ordinal) {
   static const QStringList namen = [] {
