@@ -224,9 +224,7 @@ QWidget* Inhalt(QWidget* fenster) {
   return fenster;
 }
 
-bool Eingerollt(const QWidget* fenster) {
-  return fenster->findChild<QScrollArea*>(QString::fromLatin1(kRollbereich), Qt::FindDirectChildrenOnly) != nullptr;
-}
+bool Eingerollt(const QWidget* fenster) { return Rollbereich::Von(fenster) != nullptr; }
 
 void FensterEinpassen(QWidget* fenster) {
   if (!IstFenster(fenster)) return;
