@@ -88,40 +88,45 @@ std::function<void()> Abgesichert(std::function<void()> aktion) {
   return [aktion = std::move(aktion)] { AktionAusfuehren(aktion); };
 }
 
-bool WieGezeigt(const std::function<void()>& tun, const std::function<void()>& neuFuellen) {
+namespace {
+
+// Runs a press on rows as shown as one action: whether it was done, and whether it was refused
+// because a row changed (db::Konflikt, said by `geaendert`) or went (db::Geloescht) elsewhere
+// since it was shown. The press's own transaction has rolled back by the time its refusal
+// arrives here.
+struct Ausgang {
+  bool ok = false;
   bool abgelehnt = false;
-  const bool ok = AktionAusfuehren([&] {
-    // the press's own transaction has rolled back by the time its refusal arrives here
+};
+Ausgang WieGezeigtAusfuehren(const std::function<void()>& tun, const std::function<void(const QString&)>& geaendert) {
+  Ausgang a;
+  a.ok = AktionAusfuehren([&] {
     try {
       tun();
     } catch (const db::Konflikt& k) {
-      abgelehnt = true;
-      GeaendertMelden(k.meldung());
+      a.abgelehnt = true;
+      geaendert(k.meldung());
     } catch (const db::Geloescht& g) {
-      abgelehnt = true;
+      a.abgelehnt = true;
       GeloeschtMelden(g.meldung());
     }
   });
-  if (abgelehnt && neuFuellen) AktionAusfuehren(neuFuellen);
-  return ok && !abgelehnt;
+  return a;
+}
+
+}  // namespace
+
+bool WieGezeigt(const std::function<void()>& tun, const std::function<void()>& neuFuellen) {
+  const Ausgang a = WieGezeigtAusfuehren(tun, [](const QString& m) { GeaendertMelden(m); });
+  if (a.abgelehnt && neuFuellen) AktionAusfuehren(neuFuellen);
+  return a.ok && !a.abgelehnt;
 }
 
 bool WieGezeigtSchreiben(const std::function<void()>& schreiben, const std::function<void()>& neuFuellen,
                          const std::function<void()>& gespeichertZeigen) {
-  bool abgelehnt = false;
   bool zeigen = false;
-  const bool ok = AktionAusfuehren([&] {
-    try {
-      schreiben();
-    } catch (const db::Konflikt& k) {
-      abgelehnt = true;
-      zeigen = KonfliktMelden(k.meldung());
-    } catch (const db::Geloescht& g) {
-      abgelehnt = true;
-      GeloeschtMelden(g.meldung());
-    }
-  });
-  if (!abgelehnt) return ok;
+  const Ausgang a = WieGezeigtAusfuehren(schreiben, [&zeigen](const QString& m) { zeigen = KonfliktMelden(m); });
+  if (!a.abgelehnt) return a.ok;
   // the list and its copy anew whatever the answer: declined, the next press would else be
   // refused once more by the copy the refusal found stale
   if (neuFuellen) AktionAusfuehren(neuFuellen);
