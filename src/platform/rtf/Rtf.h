@@ -6,9 +6,10 @@
 // stops (left, right, centred, decimal; not their leaders) and the default tab distance, tabs,
 // line and page breaks, simple tables (\trowd, \cellx, \cell, \row) with their rows' left edge,
 // the space around a cell's text (\trgaph, \trpadd..., \clpad...), rows of a given height (\trrh),
-// cells' border lines and backgrounds, PNG, JPEG and bitmap pictures, the page size and margins
-// (the document's, or those its first section gives), "\'xx" escapes in the document's or the font's
-// code page (the double-byte ones of Japanese, Chinese and Korean too) and "\u" Unicode escapes.
+// cells' border lines and backgrounds, cells merged across (\clmgf, \clmrg: one cell), PNG, JPEG
+// and bitmap pictures, the page size and margins (the document's, or those its first section
+// gives), "\'xx" escapes in the document's or the font's code page (the double-byte ones of
+// Japanese, Chinese and Korean too) and "\u" Unicode escapes.
 // Characters of the Symbol and Wingdings fonts that lists use as bullets become their Unicode
 // characters (by the font's name or the symbol character set), shown in the document's text
 // font: a symbol font has no "•" to print. Lists whose paragraphs carry no bullet text of
@@ -28,8 +29,8 @@
 // them; a PNG copy beside them is used, else a frame of the picture's size
 // stands in its place and keeps the original data, which the writer puts back unchanged),
 // tables inside table cells (their cells become tab-separated text of the outer cell, also
-// those a writer put into the nested row's definition, \nesttableprops), merged
-// cells (each stays a cell). Broken input never hangs or crashes the reader: groups may be
+// those a writer put into the nested row's definition, \nesttableprops), cells
+// merged down (each stays a cell). Broken input never hangs or crashes the reader: groups may be
 // unbalanced, numbers out of range are clamped, and groups nested too deep share the state of
 // the deepest one kept, their text is still read (a fuzzer checks this: see
 // tests/platform/rtf/fuzz).

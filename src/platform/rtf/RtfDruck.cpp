@@ -199,6 +199,10 @@ void TabellenIn(QTextFrame* rahmen, std::vector<QTextTable*>* tabellen) {
 // padding below the text grows by what the text leaves of the height, or, for an exact height,
 // shrinks by what the text needs more (the text then runs into the next row, where word
 // processors cut it off). A row across a page end keeps what its text needs.
+// The rows are measured on the whole layout: Qt lays a document out only as far as it is asked,
+// and a layout left unfinished and then changed never lays out what follows the change (the
+// text after the table would not be drawn). The paddings then change in one edit block, so the
+// layout follows them once, not once for every cell (each change lays the whole table out anew).
 void Zeilenhoehen(QTextDocument* doc) {
   std::vector<QTextTable*> tabellen;
   TabellenIn(doc->rootFrame(), &tabellen);
@@ -209,6 +213,7 @@ void Zeilenhoehen(QTextDocument* doc) {
   };
   std::vector<Zugabe> zugaben;
   QAbstractTextDocumentLayout* layout = doc->documentLayout();
+  layout->pageCount();  // lays the whole document out
   const double seite = doc->pageSize().height();
   auto seiteVon = [&](double y) { return seite > 0 ? std::floor(y / seite) : 0.0; };
   for (QTextTable* t : tabellen)
@@ -231,6 +236,9 @@ void Zeilenhoehen(QTextDocument* doc) {
       if (soll > 0) hoehe = std::max(0.0, hoehe);
       if (std::abs(hoehe) > 0.01 && !(geteilt && hoehe < 0)) zugaben.push_back({t, z, hoehe});
     }
+  if (zugaben.empty()) return;
+  QTextCursor block(doc);
+  block.beginEditBlock();
   for (const Zugabe& z : zugaben)
     for (int s = 0; s < z.tabelle->columns(); ++s) {
       QTextTableCell zelle = z.tabelle->cellAt(z.zeile, s);
@@ -239,6 +247,7 @@ void Zeilenhoehen(QTextDocument* doc) {
       f.setBottomPadding(f.bottomPadding() + z.hoehe);
       zelle.setFormat(f);
     }
+  block.endEditBlock();
 }
 
 // A copy of the header, footer or text ready for the layout: the decimal stops for its text,

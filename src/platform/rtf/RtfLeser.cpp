@@ -220,6 +220,9 @@ struct Zelle {
   std::array<int, 4> rahmen{};  // the widths of its border lines by side, twips; 0: none
   int hintergrund = 0;
   Polster polster{-1, -1, -1, -1};  // \clpad...
+  // Merged across: the first cell of cells merged (\clmgf), or one merged into the cell before
+  // it (\clmrg).
+  enum Verbund { Allein, Erste, Verbunden } verbund = Allein;
 };
 
 // A table row as \trowd defines it.
@@ -583,6 +586,7 @@ class Ausgabe {
   void zeileEnde() {
     if (!tabelle_) return;
     leeren();
+    zellenVerbinden();
     zeileOffen_ = false;
     zelleBereit_ = false;
   }
@@ -818,6 +822,19 @@ class Ausgabe {
         f.setBackground(farben[z.hintergrund]);
       if (definition_.hoehe != 0) f.setProperty(kZeilenhoehe, TwipsZuPixel(definition_.hoehe));
       zelle.setFormat(f);
+    }
+  }
+
+  // The cells of the row just ended that its definition merges across become one cell, their
+  // text in the first one's (Word leaves a merged cell empty).
+  void zellenVerbinden() {
+    const int spalten = std::min<int>(tabelle_->columns(), static_cast<int>(definition_.zellen.size()));
+    for (int c = 0; c < spalten; ++c) {
+      if (definition_.zellen[c].verbund != Zelle::Erste) continue;
+      int n = 1;
+      while (c + n < spalten && definition_.zellen[c + n].verbund == Zelle::Verbunden) ++n;
+      if (n > 1) tabelle_->mergeCells(zeile_, c, 1, n);
+      c += n - 1;
     }
   }
 
@@ -1319,8 +1336,11 @@ class Leser {
     if (w == "ls") return void(a.liste = std::max(0, zahl));
     if (w == "ilvl") return void(a.ebene = std::clamp(zahl, 0, 8));
     if (w == "pard") {
+      // Word begins a paragraph's bullet text (\listtext) with \pard of its own: the bullet stays
+      // in the paragraph's table cell.
+      const bool inZelle = s.markengruppe && a.inTabelle;
       a = Absatz();
-      a.inTabelle = s.rahmenInZelle || s.verschachtelteZeile;
+      a.inTabelle = inZelle || s.rahmenInZelle || s.verschachtelteZeile;
       return;
     }
     if (w == "ql") return void(a.ausrichtung = Qt::AlignLeft);
@@ -1379,6 +1399,8 @@ class Leser {
       return void(aus_.zelleDefiniert(Laenge(zahl)));
     }
     if (w == "clcbpat") return void(aus_.neueZelle().hintergrund = zahl);
+    if (w == "clmgf") return void(aus_.neueZelle().verbund = Zelle::Erste);
+    if (w == "clmrg") return void(aus_.neueZelle().verbund = Zelle::Verbunden);
     static const std::pair<const char*, int> kRaender[] = {
         {"clbrdrl", kLinks}, {"clbrdrt", kOben}, {"clbrdrr", kRechts}, {"clbrdrb", kUnten}};
     for (const auto& [wort, seite] : kRaender)

@@ -10,17 +10,23 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <vector>
 
 namespace {
 
 // The beginning of a letter as German Word writes it, in Liberation Sans (which both renderers
 // have), with its page; its normal style has no space after a paragraph or between lines, as in
-// the Word of many an office's templates.
+// the Word of many an office's templates. Its list table holds a bullet list (\ls1) of the
+// Symbol font (f1), its items indented 360 twips with the bullet hanging out.
 QByteArray WordKopf(const QByteArray& seite) {
-  return R"({\rtf1\adeflang1025\ansi\ansicpg1252\uc1\adeff0\deff0\deflang2055\deflangfe2055{\fonttbl{\f0\fbidi \fswiss\fcharset0\fprq2 Liberation Sans;}}
+  return R"({\rtf1\adeflang1025\ansi\ansicpg1252\uc1\adeff0\deff0\deflang2055\deflangfe2055{\fonttbl{\f0\fbidi \fswiss\fcharset0\fprq2 Liberation Sans;}
+{\f1\fbidi \froman\fcharset2\fprq2 Symbol;}}
 {\colortbl;\red0\green0\blue0;}
 {\stylesheet{\ql \li0\ri0\widctlpar\aspalpha\aspnum\faauto\adjustright\rin0\lin0\itap0 \rtlch\fcs1 \af0\afs24\alang1025 \ltrch\fcs0 \fs24\lang2055\langfe2055\cgrid\langnp2055\langfenp2055 \snext0 Normal;}}
+{\*\listtable{\list\listtemplateid-1545412566\listhybrid{\listlevel\levelnfc23\levelnfcn23\leveljc0\leveljcn0\levelfollow0\levelstartat1\levelspace0\levelindent0{\leveltext\leveltemplateid134676481\'01\u-3913 ?;}{\levelnumbers;}\f1\fbias0\hres0\chhres0 \fi-360\li360\lin360 }{\listname ;}\listid1404177722}}
+{\*\listoverridetable{\listoverride\listid1404177722\listoverridecount0\ls1}}
 )" + seite + R"(\gutter0\ltrsect
 \deftab708\widowctrl\ftnbj\aenddoc\hyphhotz425\trackmoves0\trackformatting1\donotembedsysfont1\relyonvml0\donotembedlingdata0\grfdocevents0\validatexml1\showplaceholdtext0\ignoremixedcontent0\saveinvalidxml0\showxmlerrors1\noxlattoyen
 \sectd \ltrsect\linex0\headery708\footery708\colsx708\endnhere\sectlinegrid360\sectdefaultcl\sftnbj
@@ -46,6 +52,7 @@ struct Zeilenart {
   bool fett = false;
   int rechtsbuendig = -1;  // the column whose text stands at the cell's right edge
   bool polster = true;     // the row gives its padding (\trpaddl ...), as Word since 2000 does
+  int verbunden = -1;      // the cell merged with the next (\clmgf, \clmrg); that one's text is empty
 };
 
 // A table row as Word writes it: its definition before its cells and once more at its end
@@ -60,7 +67,10 @@ QByteArray WordZeile(int nummer, const std::vector<int>& rechts, const std::vect
                           QByteArray(art.polster ? "\\trpaddl108\\trpaddr108\\trpaddfl3\\trpaddft3\\trpaddfb3\\trpaddfr3" : "") +
                           art.zeile + "\\tblrsid1\\tbllkhdrrows\\tbllkhdrcols\\tbllknocolband\\tblind0\\tblindtype3 ";
   int links = -108;
-  for (const int r : rechts) {
+  for (size_t i = 0; i < rechts.size(); ++i) {
+    const int r = rechts[i];
+    if (int(i) == art.verbunden) definition += "\\clmgf";
+    if (int(i) == art.verbunden + 1 && art.verbunden >= 0) definition += "\\clmrg";
     definition += "\\clvertalt\\clbrdrt\\brdrs\\brdrw10 \\clbrdrl\\brdrs\\brdrw10 \\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrs\\brdrw10 " +
                   art.zelle + "\\cltxlrtb\\clftsWidth3\\clwWidth" + QByteArray::number(r - links) + "\\clshdrawnil \\cellx" +
                   QByteArray::number(r) + "\n";
@@ -81,31 +91,70 @@ QByteArray WordZeile(int nummer, const std::vector<int>& rechts, const std::vect
          definition + "\\row }\n";
 }
 
-// A bill: a table of four columns and ten rows, its heading row bold, the amounts at the cells'
-// right edge.
-QByteArray Rechnung() {
+// The cells' right edges of a bill's table: date, berth, service, amount.
+const std::vector<int> kRechnungsspalten{1905, 3607, 7371, 9072};
+
+// A bill: its table (of kRechnungsspalten) between the letter's opening paragraphs and its two
+// closing ones.
+QByteArray Rechnungsbrief(const QByteArray& tabelle) {
   QByteArray rtf = WordKopf(kA4);
   for (const char* text : {"Hafenverwaltung Seewinkel", "Herrn Peter Muster, Uferweg 12, 8880 Walenstadt", "Rechnung 2024-117",
                            "Sehr geehrter Herr Muster", "Wir stellen Ihnen die folgenden Leistungen der Saison in Rechnung:"})
     rtf += WordAbsatz(text);
-  const std::vector<int> rechts{1905, 3607, 7371, 9072};
+  rtf += tabelle;
+  rtf += WordAbsatz("Bitte begleichen Sie den Betrag innert dreissig Tagen.");
+  rtf += WordAbsatz("Freundliche Gr\\'fcsse");
+  return rtf + "}";
+}
+
+// The bold heading row of a bill's table, the amount at the cell's right edge; `zeile` of the
+// row (\trrh ...).
+QByteArray Rechnungskopf(const QByteArray& zeile = {}) {
   Zeilenart kopf;
   kopf.fett = true;
   kopf.rechtsbuendig = 3;
-  rtf += WordZeile(0, rechts, {"Datum", "Platz", "Leistung", "Betrag"}, kopf);
+  kopf.zeile = zeile;
+  return WordZeile(0, kRechnungsspalten, {"Datum", "Platz", "Leistung", "Betrag"}, kopf);
+}
+
+// The item rows `von` to `bis` (from 1) of a bill's table, the amounts at the cells' right edge;
+// `hoehe(nummer)` of each row (\trrh ...).
+QByteArray Rechnungsposten(int von, int bis, const std::function<QByteArray(int)>& hoehe = {}) {
   const char* const posten[][4] = {
       {"02.04.2024", "A-12", "Liegeplatzmiete Sommer", "1'250,00"}, {"15.04.2024", "A-12", "Kran einwassern", "180,50"},
       {"30.04.2024", "A-12", "Strom April", "23,40"},                {"31.05.2024", "A-12", "Strom Mai", "31,85"},
       {"12.06.2024", "B-03", "Gastliegeplatz", "45,00"},             {"30.06.2024", "A-12", "Wasser", "12,10"},
       {"01.07.2024", "A-12", "Winterlager Anzahlung", "400,00"},     {"15.08.2024", "A-12", "Slipanlage", "60,00"},
       {"30.09.2024", "A-12", "Kran auswassern", "180,50"}};
-  Zeilenart zeile;
-  zeile.rechtsbuendig = 3;
-  int nummer = 1;
-  for (const auto& p : posten) rtf += WordZeile(nummer++, rechts, {p[0], p[1], p[2], p[3]}, zeile);
-  rtf += WordAbsatz("Bitte begleichen Sie den Betrag innert dreissig Tagen.");
-  rtf += WordAbsatz("Freundliche Gr\\'fcsse");
-  return rtf + "}";
+  QByteArray rtf;
+  for (int nummer = von; nummer <= bis; ++nummer) {
+    Zeilenart zeile;
+    zeile.rechtsbuendig = 3;
+    if (hoehe) zeile.zeile = hoehe(nummer);
+    const auto& p = posten[(nummer - 1) % std::size(posten)];
+    rtf += WordZeile(nummer, kRechnungsspalten, {p[0], p[1], p[2], p[3]}, zeile);
+  }
+  return rtf;
+}
+
+// A bill: a table of four columns and ten rows, its heading row bold, the amounts at the cells'
+// right edge.
+QByteArray Rechnung() { return Rechnungsbrief(Rechnungskopf() + Rechnungsposten(1, 9)); }
+
+// The text of a table cell holding a bullet list as Word writes it: each item a paragraph of the
+// list (\ls1) with its bullet text of its own, a group that begins anew with \pard.
+QByteArray WordListe(const std::vector<QByteArray>& punkte) {
+  QByteArray rtf = "}";  // out of the cell's group: the items' paragraphs are the cell's
+  for (size_t i = 0; i < punkte.size(); ++i) {
+    if (i > 0) rtf += "\\par }\n";
+    rtf += "\\pard\\plain \\ltrpar\\ql \\fi-360\\li360\\ri0\\widctlpar\\intbl\\wrapdefault\\aspalpha\\aspnum\\faauto\\ls1\\adjustright"
+           "\\rin0\\lin360 \\rtlch\\fcs1 \\af0\\afs20\\alang1025 \\ltrch\\fcs0 \\f0\\fs20\\lang2055\\langfe2055\\cgrid\\langnp2055"
+           "\\langfenp2055 {\\listtext\\pard\\plain\\ltrpar \\rtlch\\fcs1 \\af0\\afs20 \\ltrch\\fcs0 \\f1\\fs20\\lang2055\\langfe2055"
+           "\\langnp2055\\langfenp2055\\insrsid1 \\loch\\af1\\hich\\af1\\dbch\\af0\\sbasedon10 \\'b7\\tab}{\\rtlch\\fcs1 \\af0 "
+           "\\ltrch\\fcs0 \\insrsid1 " +
+           punkte[i];
+  }
+  return rtf;
 }
 
 // A data sheet: a table of two columns and 36 rows after eight paragraphs, so the page ends in
@@ -135,7 +184,8 @@ QString Gedruckt(const QByteArray& rtf, const QString& ordner) {
 }
 
 // Every word of the PDF `ist` stands on the page of `soll`'s, line for line, and within 1 mm of
-// its place there, across and down.
+// its place there, across and down. LibreOffice names a bullet of the Symbol font by the font's
+// code in the private area (U+F0B7): there the program prints "•".
 void WieLibreOffice(const QString& ist, const QString& soll, const char* was) {
   SCOPED_TRACE(was);
   const auto a = Zeilen(testing_support::PdfWoerter(ist)), b = Zeilen(testing_support::PdfWoerter(soll));
@@ -144,7 +194,7 @@ void WieLibreOffice(const QString& ist, const QString& soll, const char* was) {
     SCOPED_TRACE(QStringLiteral("%1 | %2").arg(Woerter(a[z]), Woerter(b[z])).toStdString());
     ASSERT_EQ(a[z].size(), b[z].size()) << "line " << z;
     for (size_t i = 0; i < a[z].size(); ++i) {
-      EXPECT_EQ(a[z][i].text, b[z][i].text) << "line " << z;
+      EXPECT_EQ(a[z][i].text, b[z][i].text == QChar(0xF0B7) ? QStringLiteral("•") : b[z][i].text) << "line " << z;
       ASSERT_EQ(a[z][i].seite, b[z][i].seite) << "line " << z << ", word " << i;
       EXPECT_NEAR(a[z][i].x, b[z][i].x, kMillimeter) << "line " << z << ", word " << i;
       EXPECT_NEAR(a[z][i].y, b[z][i].y, kMillimeter) << "line " << z << ", word " << i;
@@ -182,6 +232,51 @@ TEST(RtfTabellen, WordTabellenStehenWieInLibreOffice) {
     WieLibreOffice(gedruckt[i], pdf[2 * i], i == 0 ? "the bill" : "the data sheet");
     WieLibreOffice(gespeichertGedruckt[i], gedruckt[i], "saved and read again");
     WieLibreOffice(pdf[2 * i + 1], pdf[2 * i], "saved, by LibreOffice");
+  }
+}
+
+// Bills whose tables Word writes with more than rows of text print whole as LibreOffice prints
+// them, the paragraphs after the table too: 25 rows each exactly (\trrh-) or at least (\trrh)
+// so high, or only the last one exactly; a cell holding a bullet list (each item's bullet at the
+// cell's edge, its text after it, the row as high as its three lines); a cell merged with the
+// one beside it (\clmgf, \clmrg), its text on one line across both.
+TEST(RtfTabellen, ZeilenhoehenListenUndVerbundeneZellenWieInLibreOffice) {
+  if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()) GTEST_SKIP() << "LibreOffice ist nicht installiert";
+  auto alle = [](const QByteArray& hoehe) {
+    return Rechnungsbrief(Rechnungskopf(hoehe) + Rechnungsposten(1, 24, [=](int) { return hoehe; }));
+  };
+  Zeilenart liste;
+  liste.rechtsbuendig = 3;
+  Zeilenart verbunden;
+  verbunden.rechtsbuendig = 3;
+  verbunden.verbunden = 1;
+  const struct {
+    const char* name;
+    QByteArray rtf;
+  } faelle[] = {
+      {"exakt", alle("\\trrh-280")},
+      {"mindestens", alle("\\trrh280")},
+      {"letzte", Rechnungsbrief(Rechnungskopf() + Rechnungsposten(1, 24, [](int n) { return n == 24 ? "\\trrh-280" : ""; }))},
+      {"liste", Rechnungsbrief(Rechnungskopf() + Rechnungsposten(1, 3) +
+                               WordZeile(4, kRechnungsspalten,
+                                         {"31.05.2024", "A-12", WordListe({"Strom am Steg", "Wasser", "Abfallentsorgung"}), "85,00"}, liste) +
+                               Rechnungsposten(5, 7))},
+      {"verbunden", Rechnungsbrief(Rechnungskopf() + Rechnungsposten(1, 2) +
+                                   WordZeile(3, kRechnungsspalten, {"15.05.2024", "Pauschale Liegeplatz A-12 mit Strom", "", "950,00"},
+                                             verbunden) +
+                                   Rechnungsposten(4, 6))},
+  };
+  QTemporaryDir tmp;
+  QStringList dateien, gedruckt;
+  for (const auto& f : faelle) {
+    dateien << DateiMit(tmp.filePath(QStringLiteral("%1.rtf").arg(QLatin1String(f.name))), f.rtf);
+    gedruckt << Gedruckt(f.rtf, tmp.filePath(QStringLiteral("druck_%1").arg(QLatin1String(f.name))));
+  }
+  const QStringList pdf = LibreOfficeUmwandeln(dateien, QStringLiteral("pdf"), tmp.path(), QStringLiteral("de_DE.UTF-8"));
+  for (int i = 0; i < dateien.size(); ++i) {
+    const QString schluss = testing_support::PdfSeitentexte(gedruckt[i]).join(u' ');
+    EXPECT_TRUE(schluss.contains(QStringLiteral("Freundliche Grüsse"))) << faelle[i].name;
+    WieLibreOffice(gedruckt[i], pdf[i], faelle[i].name);
   }
 }
 
