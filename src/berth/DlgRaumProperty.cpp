@@ -263,10 +263,7 @@ DlgRaumBezEinst::DlgRaumBezEinst() {
   haupt->addWidget(List1);
   haupt->addWidget(Command2);
   haupt->addWidget(Command3);
-  setTabOrder(Command3, Command2);
-  setTabOrder(Command2, List1);
-  setTabOrder(List1, Command1);
-  setTabOrder(Command1, Text1);
+  Command3->setFocus();  // the dialog opens on "Schließen"
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
   connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });

@@ -183,7 +183,6 @@ Kranuebersicht::Kranuebersicht() : QDialog(core::Hauptfenster()) {
   lay->addWidget(Frame1, 2, 0, 1, 2);
   lay->setColumnStretch(0, 1);
   lay->setRowStretch(1, 1);
-  setTabOrder(OKButton, TabStrip1);
 
   Laden();
 

@@ -99,7 +99,6 @@ schluesselfrage::schluesselfrage() : QDialog(core::Hauptfenster()) {
   lay->addLayout(rechts, 1, 3, 2, 1);
   keytabelle->hide();
   keytabelle->raise();
-  setTabOrder(OKButton, CancelButton);
   OKButton->setFocus();
 
   Text5->installEventFilter(this);

@@ -6,6 +6,7 @@
 #include "journal/Journal.h"
 #include "journal/schema/VrsgSchema.h"
 #include "platform/ui/Dialoge.h"
+#include "platform/ui/Tabfolge.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -131,7 +132,7 @@ JournalBE::JournalBE() : QDialog(core::Hauptfenster()) {
   QList<QWidget*> reihe{OKButton, CancelButton};
   for (int b = 1; b <= 46; ++b) reihe << Text[static_cast<size_t>(b)];
   reihe << Command1 << Check1 << Text[47] << Text[48] << Text[49];
-  for (int i = 1; i < reihe.size(); ++i) setTabOrder(reihe[i - 1], reihe[i]);
+  ui::EigeneTabfolge(this, reihe);
 
   connect(OKButton, &QPushButton::clicked, this, core::Abgesichert([this] { OKButton_Click(); }));
   connect(Command1, &QPushButton::clicked, this, core::Abgesichert([this] { Command1_Click(); }));

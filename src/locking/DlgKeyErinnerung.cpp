@@ -146,7 +146,6 @@ DlgKeyDatum::DlgKeyDatum(int64_t protokollId, const QDateTime& termin, QWidget* 
   lay->addWidget(Option2);
   lay->addWidget(rahmen);
   lay->addLayout(core::KnopfZeile({CancelButton, OKButton}));
-  setTabOrder(Option2, Option1);
 
   // the dialog opens on the due day, hour and minute; the focus selects "Rückgabe-Termin festlegen"
   if (termin.isValid()) {

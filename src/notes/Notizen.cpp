@@ -141,7 +141,6 @@ Notizen::Notizen()
   connect(Command32, &QPushButton::clicked, this, [this] { PanelZeigen(Frame4); });
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::close);
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-  setTabOrder(Text17, Text19);
   Text17->setFocus();
 }
 

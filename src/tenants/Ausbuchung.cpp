@@ -72,9 +72,6 @@ DLGAusbuchen::DLGAusbuchen(int64_t liegeplatzId, QWidget* besitzer, core::Gezeig
   lay->addWidget(Command1, 4, 2);
   core::PlatzHalten(Text1);  // the other remark shows in a place kept for it
   Text1->hide();
-  setTabOrder(Option1, Option2);
-  setTabOrder(Option2, Option3);
-  setTabOrder(Option3, Option4);
   for (QRadioButton* o : {Option1, Option2, Option3})
     connect(o, &QRadioButton::clicked, this, [this] { Text1->hide(); });
   connect(Option4, &QRadioButton::clicked, this, [this] { Text1->show(); });

@@ -19,6 +19,7 @@
 #include "support/Hafen.h"
 #include "support/Maus.h"
 #include "support/Modal.h"
+#include "WeitereFenster.h"
 #include "tenants/HafenDatum2.h"
 
 #include <QAbstractScrollArea>
@@ -140,17 +141,7 @@ struct Pruefer {
   }
 };
 
-// The windows that other windows open, as those open them.
-std::vector<std::function<void()>> WeitereFenster() {
-  return {
-      [] { berth::DlgRaumProperty::Instanz()->show(); },
-      [] { journal::JournalBE::Instanz()->show(); },
-      [] { core::FensterZeigen(fees::dlgabrechnungvoreinstellung::Instanz()); },
-      [] { tenants::HafenDatum2::Oeffnen(QString(), QStringLiteral("Datum")); },
-      [] { locking::dlgkeybestellung::Zeigen(1); },
-      [] { locking::DlgKeyZuweisung::Instanz()->show(); },
-  };
-}
+std::vector<std::function<void()>> WeitereFenster() { return testing_support::WeitereFenster(); }
 
 void JedesFensterLesen(bool reiter) {
   Hafen h;

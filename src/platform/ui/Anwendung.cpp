@@ -3,6 +3,7 @@
 #include "platform/db/Sperrwarten.h"
 #include "platform/ui/Bildschirm.h"
 #include "platform/ui/Dialoge.h"
+#include "platform/ui/Tabfolge.h"
 
 #include <QPainter>
 #include <QProxyStyle>
@@ -102,6 +103,7 @@ bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {
   try {
     abbau_.Ereignis(empfaenger, ereignis);
     BildschirmEreignis(empfaenger, ereignis);
+    TabfolgeEreignis(empfaenger, ereignis);
     if (IstEingabe(ereignis)) {
       const db::Sperraktion eingabe;
       return QApplication::notify(empfaenger, ereignis);

@@ -29,21 +29,6 @@ constexpr const char* kNachpassen = "velmaroNachpassen";
 // set while the mechanism resizes the window itself
 constexpr const char* kEigeneGroesse = "velmaroEigeneGroesse";
 
-// A window of its own on the desktop: no menu, tooltip, splash screen or widget kept off the
-// screen.
-bool IstFenster(const QWidget* w) {
-  if (!w->isWindow() || w->testAttribute(Qt::WA_DontShowOnScreen)) return false;
-  switch (w->windowType()) {
-    case Qt::Window:
-    case Qt::Dialog:
-    case Qt::Sheet:
-    case Qt::Tool:
-      return true;
-    default:
-      return false;
-  }
-}
-
 QMargins Groesster(const QMargins& a, const QMargins& b) {
   return {std::max(a.left(), b.left()), std::max(a.top(), b.top()), std::max(a.right(), b.right()),
           std::max(a.bottom(), b.bottom())};
@@ -218,6 +203,19 @@ void Groesse(QWidget* fenster, const QMargins& rahmen) {
 }
 
 }  // namespace
+
+bool IstFenster(const QWidget* w) {
+  if (!w->isWindow() || w->testAttribute(Qt::WA_DontShowOnScreen)) return false;
+  switch (w->windowType()) {
+    case Qt::Window:
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Tool:
+      return true;
+    default:
+      return false;
+  }
+}
 
 QWidget* Inhalt(QWidget* fenster) {
   if (const Rollbereich* bereich = Rollbereich::Von(fenster); bereich && bereich->widget()) return bereich->widget();

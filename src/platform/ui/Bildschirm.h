@@ -23,6 +23,10 @@ class QWidget;
 
 namespace ui {
 
+// A window of its own on the desktop: no menu, tooltip, splash screen or widget kept off the
+// screen.
+bool IstFenster(const QWidget* w);
+
 // Fits the window to the available area of its screen (above). Called for every window as it
 // shows; a window shown again is fitted again (its screen may have changed).
 void FensterEinpassen(QWidget* fenster);

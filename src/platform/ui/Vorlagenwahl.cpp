@@ -283,7 +283,6 @@ VorlagenDialog::VorlagenDialog(const QString& einstellungsdatei, QWidget* parent
   raster->addLayout(links, 1);
   raster->addLayout(rechts, 1);
   raster->addLayout(knoepfe);
-  setTabOrder(OKButton, CancelButton);
 
   connect(Wahl, &VorlagenWahl::Gewaehlt, Text1, &QLineEdit::setText);
   connect(OKButton, &QPushButton::clicked, this, &VorlagenDialog::OKButton_Click);
