@@ -88,7 +88,8 @@ bool EinfacheListeDrucken(const grid::FlexGrid& g, const QString& titel) {
     p.Print(g.TextMatrix(r, 1) + QStringLiteral(" - ") + g.TextMatrix(r, 0));
   }
   if (p.EndDoc()) return true;
-  ui::MsgBox(QStringLiteral("Die Liste konnte nicht gedruckt werden."), ui::vbExclamation);
+  // a PDF file that could not be written was named already
+  if (p.Fehler().isEmpty()) ui::MsgBox(QStringLiteral("Die Liste konnte nicht gedruckt werden."), ui::vbExclamation);
   return false;
 }
 

@@ -83,6 +83,7 @@ void DlgPrintConf5::Command1_Click() {
     // file, asked for here, before the booking's transaction begins.
     std::optional<print::DruckerWechsel> wechsel;
     std::unique_ptr<QPrinter> drucker;
+    print::Druckdatei datei;  // a receipt into a PDF file, given its name once the booking holds
     QString name;
     if (drucken) {
       wechsel.emplace(Belegdrucker(core::P().sDruckerKran, core::P().sDruckerQuittung, print::DruckerNamen()));
@@ -94,8 +95,17 @@ void DlgPrintConf5::Command1_Click() {
     if (!ohneZiel) {
       std::function<bool(QString*)> druck;
       if (drucken)
-        druck = [&](QString* fehler) { return rtf::Drucken(*RTB->document(), *drucker, name, fehler); };
+        druck = [&](QString* fehler) { return rtf::Drucken(*RTB->document(), *drucker, name, fehler, &datei); };
       e = Buchen(core::P().sDatenverzeichnis, beleg_, QDateTime::currentDateTime(), druck);
+      QString fehler;
+      if (e.stand == Buchungsstand::GedrucktAberNichtGebucht && datei.Offen()) {
+        // the file never got its name: nothing of the receipt is out
+        e.stand = Buchungsstand::NichtGebucht;
+        e.meldung = NichtGebuchtMeldung(e.grund);
+      } else if (e.stand == Buchungsstand::Gebucht && !datei.Ablegen(&fehler)) {
+        ui::MsgBox(QStringLiteral("Die Buchung wurde gespeichert. ") + fehler, ui::vbExclamation,
+                   QStringLiteral("Hinweis"));
+      }
     }
   }
   laeuft_ = false;

@@ -81,7 +81,9 @@ bool Tarifblatt::ListeDruckenFragen() {
   print::Printer p;
   p.setZoom(zoom_);
   if (p.PrintForm(this)) return true;
-  ui::MsgBox(QStringLiteral("Die Liste konnte nicht gedruckt werden."), ui::vbOKOnly + ui::vbExclamation);
+  // a PDF file that could not be written was named already
+  if (p.Fehler().isEmpty())
+    ui::MsgBox(QStringLiteral("Die Liste konnte nicht gedruckt werden."), ui::vbOKOnly + ui::vbExclamation);
   return false;
 }
 

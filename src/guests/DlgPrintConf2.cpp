@@ -84,15 +84,14 @@ std::unique_ptr<QPrinter> Quittungsdruck::DruckerFragen(bool* nurAuswahl) {
   return drucker;
 }
 
-bool Quittungsdruck::Ausdrucken(QPrinter& drucker, bool nurAuswahl, QString* fehler) {
-  return RTB->SelPrint(drucker, print::AktuellerDrucker(), nurAuswahl, fehler);
+bool Quittungsdruck::Ausdrucken(QPrinter& drucker, bool nurAuswahl, QString* fehler, print::Druckdatei* offen) {
+  return RTB->SelPrint(drucker, print::AktuellerDrucker(), nurAuswahl, fehler, offen);
 }
 
-bool Quittungsdruck::Drucken() {
+bool Quittungsdruck::Drucken(QString* fehler) {
   bool nurAuswahl = false;
   const std::unique_ptr<QPrinter> drucker = DruckerFragen(&nurAuswahl);
-  QString fehler;
-  return drucker && Ausdrucken(*drucker, nurAuswahl, &fehler);
+  return drucker && Ausdrucken(*drucker, nurAuswahl, fehler);
 }
 
 void Quittungsdruck::Command2_Click() { close(); }
@@ -116,8 +115,10 @@ void DlgPrintConf2::Command1_Click() {
   info.hoehe = 3000;
   if (core::frmMain* h = core::P().frmHaupt) info.Shape1 = core::frmMain::KnopfFarbe(h->Command5);
   plan::SchnellinfoMelden();
-  if (!Drucken())
-    ui::MsgBox(QStringLiteral("Beleg Nr. %1 ist gespeichert, wurde aber nicht gedruckt.").arg(*nummer),
+  QString fehler;
+  if (!Drucken(&fehler))
+    ui::MsgBox(QStringLiteral("Beleg Nr. %1 ist gespeichert, wurde aber nicht gedruckt.").arg(*nummer) +
+                   (fehler.isEmpty() ? QString() : QStringLiteral("\n\n") + fehler),
                ui::vbExclamation, QStringLiteral("Hinweis"));
   dialog->Abschliessen();
 }
@@ -145,6 +146,7 @@ void DlgPrintConf3::Command1_Click() {
                           [&](const Gastbeleg&) { Ausdrucken(*drucker, nurAuswahl, &fehler); });
         },
         aktualisieren);
+    if (!fehler.isEmpty()) ui::MsgBox(fehler, ui::vbExclamation, QStringLiteral("Hinweis"));
   }
   close();
 }
@@ -161,14 +163,23 @@ void DlgPrintConf4::Command1_Click() {
   if (drucker) {
     bool gedruckt = false;
     QString druckfehler;
+    print::Druckdatei datei;  // a slip into a PDF file, waiting for the cancellation to commit
     core::WieGezeigt(
         [&] {
           try {
-            const auto drucken = [&] { return gedruckt = Ausdrucken(*drucker, nurAuswahl, &druckfehler); };
-            if (BelegStornieren(beleg, gezeigt, drucken)) return;
+            const auto drucken = [&] { return gedruckt = Ausdrucken(*drucker, nurAuswahl, &druckfehler, &datei); };
+            if (BelegStornieren(beleg, gezeigt, drucken)) {
+              // committed: a slip that cannot get its name stays whole where it was written
+              QString fehler;
+              if (!datei.Ablegen(&fehler))
+                ui::MsgBox(QStringLiteral("Der %1 wurde storniert. ").arg(Belegname(beleg)) + fehler,
+                           ui::vbExclamation, QStringLiteral("Hinweis"));
+              return;
+            }
           } catch (const db::Fehler& e) {
-            // a refusal comes before the slip; a file that fails once the slip is out is said as such
-            if (!gedruckt) throw;
+            // a refusal comes before the slip; a file that fails once the slip is out is said as
+            // such, while a slip into a PDF file never gets its name and so is not out
+            if (!gedruckt || datei.Offen()) throw;
             throw db::Fehler(QStringLiteral("Die Stornierung wurde gedruckt, aber der %1 wurde nicht storniert: %2")
                                  .arg(Belegname(beleg), e.meldung()));
           }

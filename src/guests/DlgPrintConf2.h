@@ -11,7 +11,10 @@
 //     showed it; "Drucken" asks where to print first, then in one transaction checks that the
 //     receipt is still as shown, cancels it and prints the slip, so that a slip is printed only
 //     for a cancellation that holds and a receipt is cancelled only with its slip printed; the
-//     opener's list is filled anew.
+//     opener's list is filled anew. A slip into a PDF file is written whole under its draft
+//     name inside the transaction and given the file's name only once the cancellation has
+//     committed: a file that cannot be written cancels nothing, and a cancellation that does
+//     not commit leaves no slip.
 #pragma once
 
 #include "core/Fenster.h"
@@ -27,6 +30,10 @@ class QLabel;
 class QPrinter;
 class QPushButton;
 class RichTextBox;
+
+namespace print {
+class Druckdatei;
+}
 
 namespace guests {
 
@@ -49,14 +56,16 @@ class Quittungsdruck : public QDialog {
   // it is missing) and fills it for the receipt; false with a message shown when it cannot.
   bool Fuellen(const QString& vorlage, const Gastbeleg& b, bool mitName);
   // The print step: the print dialog (cancelling counts as not printed), two copies when
-  // ticked, the selection or the whole page. True when the page was printed.
-  bool Drucken();
+  // ticked, the selection or the whole page. True when the page was printed; else `fehler`
+  // gets why (empty when a question was cancelled).
+  bool Drucken(QString* fehler = nullptr);
   // Its two halves. Where to print: the print dialog, two copies when ticked, and without a
   // printer the question for a PDF file; none when one of them was cancelled. `nurAuswahl`
   // gets whether only the selection is to be printed.
   std::unique_ptr<QPrinter> DruckerFragen(bool* nurAuswahl);
   // The page (or its selection) printed there; false with the error text when it was not.
-  bool Ausdrucken(QPrinter& drucker, bool nurAuswahl, QString* fehler);
+  // With `offen` a PDF file waits there under its draft name to be put in place.
+  bool Ausdrucken(QPrinter& drucker, bool nurAuswahl, QString* fehler, print::Druckdatei* offen = nullptr);
   void Command3_Click();  // "Speichern unter"
 
  protected:

@@ -317,25 +317,46 @@ void serienbrief::Command1_Click() {
     ui::MsgBox(QStringLiteral("Bitte bei \"Kopien:\" eine ganze Zahl von 1 bis 32767 eingeben."), ui::vbExclamation);
     return;
   }
+  // On a printer each letter is a job of its own. Without one the run goes into one PDF file,
+  // asked for once: every letter in order, each on its own pages, its copies one after another.
+  const QString name = print::AktuellerDrucker();
+  std::unique_ptr<QPrinter> datei = print::DruckerOeffnen(name);
+  if (print::Druckziel(*datei))
+    datei.reset();
+  else if (!print::ZielSichern(*datei))
+    return;  // the question for the file cancelled: nothing printed
   const QByteArray brief = rtb->TextRTF();
   // the working copy is written for whoever wants to see the letter of the last run; the run
   // itself prints from the letter in memory, so another workstation's run never mixes in
   vb::DateiSchreiben(vb::DateiFinden(p.sDatenverzeichnis, QString::fromLatin1(kArbeitskopie)), brief);
   ProgressBar1->setMaximum(std::max<int>(1, static_cast<int>(zeilen_.size())));
-  const auto drucken = [this, n = *kopien](const QTextDocument& doc, QString* fehler) {
+  std::vector<std::unique_ptr<QTextDocument>> briefe;  // the letters of the file, filled
+  const auto drucken = [&, n = *kopien](const QTextDocument& doc, QString* fehler) {
     // the editor shows each berth's letter while it is printed
     rtb->TextRTF(rtf::Schreiben(doc));
     rtb->repaint();
-    const QString name = print::AktuellerDrucker();
+    if (datei) {
+      briefe.push_back(rtf::Kopie(doc));
+      return true;
+    }
     std::unique_ptr<QPrinter> drucker = print::DruckerOeffnen(name);
     drucker->setCopyCount(n);
     return rtf::Drucken(doc, *drucker, name, fehler);
   };
-  const Serienbrieflauf lauf =
+  Serienbrieflauf lauf =
       SerienbriefDrucken(brief, zeilen_, p.dbMarina, drucken, [] { return QDate::currentDate(); },
                          [this](int r) { ProgressBar1->setValue(r); });
+  QString dateifehler;
+  if (datei && !briefe.empty()) {
+    std::vector<const QTextDocument*> seiten;
+    for (const auto& b : briefe)
+      for (int k = 0; k < *kopien; ++k) seiten.push_back(b.get());
+    // the file is written whole or not at all: no letter of it counts as sent then
+    if (!rtf::Drucken(seiten, *datei, name, &dateifehler)) lauf.gedruckt = 0;
+  }
   rtb->TextRTF(brief);  // the letter with its placeholders again, as the run found it
-  ui::MsgBox(Schlussmeldung(lauf), ui::vbOKOnly);
+  ui::MsgBox((dateifehler.isEmpty() ? QString() : dateifehler + QStringLiteral("\r\r")) + Schlussmeldung(lauf),
+             ui::vbOKOnly);
   ProgressBar1->setValue(0);
 }
 

@@ -183,7 +183,6 @@ void DlgMapsPrint::OKButton_Click() {
   QPrinter& drucker = Map1->Drucker();
   const bool gefragt = !print::Druckziel(drucker);
   if (!print::ZielSichern(drucker)) return;
-  print::Quelle().AuftragBeginnen(drucker, print::GewaehlterDrucker(drucker, drucker_));
   Map1->MapCommand(map::MapBefehl::Drucken);
   if (gefragt) drucker.setOutputFileName(QString());
 }

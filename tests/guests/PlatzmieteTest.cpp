@@ -27,6 +27,7 @@
 #include "Gaestehilfe.h"
 #include "support/Modal.h"
 #include "support/Responder.h"
+#include "support/Vollplatte.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,8 +39,13 @@
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
+#include <QUrl>
 #include <functional>
 #include <optional>
 #include <gtest/gtest.h>
@@ -526,6 +532,53 @@ TEST_F(Platzmiete, StornoDesUebergebenenBelegs) {
   BuchungStornieren(3, gaeste_test::Gezeigt(), [&] { ++aufgefrischt; });
   EXPECT_FALSE(DlgPrintConf4::Geladen());
   EXPECT_TRUE(BelegLesen(3));
+  EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+}
+
+// A slip that cannot be written is no slip: on a full disk and in a folder that cannot be made
+// the receipt stays, its berth stays taken, no file is left, and the message names the file and
+// the system's reason.
+TEST_F(Platzmiete, StornoOhneGeschriebenenBelegStorniertNichts) {
+  Gastbeleg b;
+  b.anreise = b.abreise = QDate(2026, 7, 1);
+  b[gast::Kennzeichen] = QStringLiteral("A 1");
+  ASSERT_TRUE(VermietungSpeichern({b, std::nullopt, id(100001)}, QDate(2026, 7, 1)));
+  QTemporaryDir tmp;
+  testing_support::Vollplatte platte(tmp.filePath(QStringLiteral("voll")));
+  const QStringList vorher = QDir(platte.Ordner()).entryList(QDir::Files | QDir::Hidden);
+  ASSERT_TRUE(vb::DateiSchreiben(tmp.filePath(QStringLiteral("akte")), "keine Mappe"));
+  struct Fall {
+    QString pdf, grund;
+  };
+  antworten.ok(QStringLiteral("Standardvorlage"));
+  for (const Fall& f : {Fall{platte.Ordner() + QStringLiteral("/storno.pdf"), platte.Grund()},
+                        Fall{tmp.filePath(QStringLiteral("akte/storno.pdf")), vb::Systemgrund(ENOTDIR)}}) {
+    antworten.print(QStringLiteral("Drucken"), [&](QPrinter& q) { q.setOutputFileName(f.pdf); });
+    antworten.ok(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2. Der Beleg 1 wurde nicht storniert.")
+                     .arg(f.pdf, f.grund));
+    // Without a tmpfs a file-size limit stands in for the full disk: the databases stay below
+    // it, the slip with a large picture does not.
+    std::optional<testing_support::Vollplatte::Grenze> grenze;
+    WennModal<DlgPrintConf4>([&](DlgPrintConf4* w) {
+      if (!platte.Eingehaengt()) {
+        QImage rauschen(1000, 1000, QImage::Format_RGB32);
+        QRandomGenerator zufall(17);  // noise: the picture does not compress
+        for (int y = 0; y < rauschen.height(); ++y)
+          for (int x = 0; x < rauschen.width(); ++x) rauschen.setPixel(x, y, zufall.generate() | 0xff000000u);
+        w->RTB->document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("bild:rauschen")), rauschen);
+        QTextCursor(w->RTB->document()).insertImage(QStringLiteral("bild:rauschen"));
+        grenze.emplace(platte, 512 * 1024);  // the fixture's files stay below 300 KiB
+      }
+      testing_support::Klicken(*w->Command1);
+    });
+    BuchungStornieren(1, gaeste_test::Gezeigt(), [] {});
+    Ereignisse();
+    grenze.reset();
+    EXPECT_TRUE(BelegLesen(1));
+    EXPECT_TRUE(belegt(100001));
+  }
+  EXPECT_EQ(QDir(platte.Ordner()).entryList(QDir::Files | QDir::Hidden), vorher);
+  EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("akte")});
   EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
 }
 

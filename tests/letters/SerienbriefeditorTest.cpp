@@ -11,6 +11,7 @@
 #include "platform/rtf/Rtf.h"
 #include "platform/vb/Dateien.h"
 #include "support/Hafen.h"
+#include "support/Maus.h"
 #include "support/Responder.h"
 #include "support/Schriften.h"
 
@@ -207,6 +208,34 @@ TEST_F(SerienbriefLauf, DreiBriefeJeZweimalUndDerZaehlerZaehltBriefe) {
   // a town "#Ort" is printed as it stands, and the placeholder after it is still filled
   EXPECT_EQ(texte[2].count(u"Brief an Drei in #Ort, Platz 3"_s), 2) << texte[2].toStdString();
   EXPECT_EQ(meldung, u"3 Briefe wurden zum Drucker gesendet!"_s);
+}
+
+// Without a printer the run asks once for a PDF file and writes every letter into it, in order,
+// each on its own pages with its copies after it; cancelled, nothing is printed.
+TEST_F(SerienbriefLauf, OhneDruckerEineFrageUndEineDatei) {
+  print::PdfDrucker keiner{pdf.filePath(u"ohne"_s), {}};
+  letters::serienbrief* w =
+      Oeffnen({{u"1"_s, ids[u"100001"_s]}, {u"2"_s, ids[u"100002"_s]}, {u"3"_s, ids[u"100003"_s]}}, brief);
+  const QString datei = pdf.filePath(u"serienbrief.pdf"_s);
+  ScriptedResponder r;
+  r.file(u"In PDF-Datei drucken"_s, datei);
+  w->Combo1->setEditText(u"2"_s);
+  testing_support::Klicken(*w->Command1);
+  EXPECT_EQ(r.texts().filter(u"In PDF-Datei drucken"_s).size(), 1) << r.texts().join(u'|').toStdString();
+  EXPECT_EQ(r.texts().value(r.texts().size() - 1), u"3 Briefe wurden zum Drucker gesendet!"_s);
+  ASSERT_EQ(testing_support::PdfInfo(datei).seiten, 6);
+  const QStringList an = {u"Nord-Eins"_s, u"Nord-Eins"_s, u"Zwei"_s, u"Zwei"_s, u"Drei"_s, u"Drei"_s};
+  for (int s = 0; s < 6; ++s)
+    EXPECT_TRUE(testing_support::PdfText(datei, s + 1).contains(u"Brief an "_s + an[s])) << s;
+  EXPECT_TRUE(r.allUsed());
+
+  ScriptedResponder abbruch;
+  abbruch.cancel(u"In PDF-Datei drucken"_s);
+  ASSERT_TRUE(QFile::remove(datei));
+  testing_support::Klicken(*w->Command1);
+  EXPECT_EQ(abbruch.texts(), QStringList{u"In PDF-Datei drucken"_s});
+  EXPECT_FALSE(QFile::exists(datei));
+  w->close();
 }
 
 TEST_F(SerienbriefLauf, PlaetzeMitGleicherNummerBekommenJeIhrenBrief) {

@@ -104,6 +104,10 @@ QString Belegdrucker(const QString& kran, const QString& quittung, const QString
   return !kran.isEmpty() && installiert.contains(kran) ? kran : quittung;
 }
 
+QString NichtGebuchtMeldung(const QString& grund) {
+  return QStringLiteral("Die Buchung wurde nicht gespeichert:\n") + grund;
+}
+
 Buchungsergebnis Buchen(const QString& datenverzeichnis, const Kranbeleg& b, const QDateTime& jetzt,
                         const std::function<bool(QString* fehler)>& drucken) {
   Buchungsergebnis e;
@@ -129,12 +133,13 @@ Buchungsergebnis Buchen(const QString& datenverzeichnis, const Kranbeleg& b, con
     e.stand = Buchungsstand::Gebucht;
   } catch (const db::Fehler& f) {
     e.belegNr = 0;
+    e.grund = f.meldung();
     if (gedruckt) {
       e.stand = Buchungsstand::GedrucktAberNichtGebucht;
       e.meldung = QStringLiteral("Der Beleg wurde gedruckt, aber nicht gebucht:\n") + f.meldung();
     } else {
       e.stand = Buchungsstand::NichtGebucht;
-      e.meldung = QStringLiteral("Die Buchung wurde nicht gespeichert:\n") + f.meldung();
+      e.meldung = NichtGebuchtMeldung(f.meldung());
     }
   }
   return e;

@@ -96,7 +96,10 @@ struct Buchungsergebnis {
   Buchungsstand stand = Buchungsstand::NichtGebucht;
   int64_t belegNr = 0;
   QString meldung;
+  QString grund;  // the database's message of a failed step, without what it means for the booking
 };
+// The message of a booking not stored for `grund` (nothing printed, or a print not given out).
+QString NichtGebuchtMeldung(const QString& grund);
 Buchungsergebnis Buchen(const QString& datenverzeichnis, const Kranbeleg& b, const QDateTime& jetzt,
                         const std::function<bool(QString* fehler)>& drucken);
 

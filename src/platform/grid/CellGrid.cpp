@@ -210,8 +210,10 @@ bool CellGrid::PrintOut(bool mitDialog) {
   }
   if (!print::ZielSichern(*drucker)) return false;  // no printer and no PDF file chosen
   const print::Tabellendruck inhalt = Druckinhalt();
-  if (print::TabellenDrucken(inhalt, *drucker, name)) return true;
-  ui::MsgBox(QStringLiteral("Der Druck auf \"") + name + QStringLiteral("\" ist fehlgeschlagen."),
+  QString fehler;  // a PDF file that could not be written, named with the reason
+  if (print::TabellenDrucken(inhalt, *drucker, name, &fehler)) return true;
+  ui::MsgBox(!fehler.isEmpty() ? fehler
+                               : QStringLiteral("Der Druck auf \"") + name + QStringLiteral("\" ist fehlgeschlagen."),
              ui::vbOKOnly + ui::vbCritical, QStringLiteral("Fehler!"));
   return false;
 }

@@ -273,7 +273,16 @@ bool MapControl::Drucken() {
   // the paper and orientation the printer has now (set up by the caller, 429 or 430) hold
   seite_.seite = d.pageLayout();
   QString fehler;
-  const bool ok = Renderer::Drucken(&d, z_, ansicht_.sichtbar(), seite_, &fehler);
+  bool ok = false;
+  {
+    // one job: a PDF file is a print only once it is written whole and in place; a drawing
+    // with nothing to print leaves no file
+    print::Druckauftrag auftrag(d, print::GewaehlterDrucker(d, print::AktuellerDrucker()));
+    if (!auftrag.ok())
+      fehler = !auftrag.Fehler().isEmpty() ? auftrag.Fehler() : QStringLiteral("Der Drucker kann nicht angesprochen werden.");
+    else
+      ok = Renderer::Drucken(auftrag.Maler(), &d, z_, ansicht_.sichtbar(), seite_, &fehler) && auftrag.Beenden(&fehler);
+  }
   if (gefragt) d.setOutputFileName(QString());
   if (ok) return true;
   ui::MsgBox(fehler, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Fehler!"));

@@ -306,27 +306,22 @@ QRectF Renderer::DruckRechteck(const Zeichnung& z, const QRectF& ersatz, const Q
   return ersatz.normalized();
 }
 
-bool Renderer::Drucken(QPaintDevice* geraet, const Zeichnung& z, const QRectF& ersatz, const Seiteneinrichtung& seite,
-                       QString* fehler) {
-  QPainter p;
-  if (!p.begin(geraet)) {
-    if (fehler) *fehler = QStringLiteral("Der Drucker kann nicht angesprochen werden.");
-    return false;
-  }
+bool Renderer::Drucken(QPainter& p, QPaintDevice* geraet, const Zeichnung& z, const QRectF& ersatz,
+                       const Seiteneinrichtung& seite, QString* fehler) {
   const double dpi = geraet->logicalDpiX();
   QRectF ziel;
   const QRectF karte = DruckRechteck(z, ersatz, QSizeF(geraet->width(), geraet->height()), dpi, seite, &ziel);
   if (karte.width() <= 0 || karte.height() <= 0) {
-    p.end();
     if (fehler) *fehler = QStringLiteral("Es gibt nichts zu drucken.");
     return false;
   }
+  p.save();
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setClipRect(ziel);
   Darstellung d = Darstellung::FuerAufloesung(dpi);
   d.auswahl = false;
   Zeichnen(p, z, Abbildung(karte, ziel), karte, d);
-  p.end();
+  p.restore();
   return true;
 }
 

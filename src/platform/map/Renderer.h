@@ -54,11 +54,11 @@ class Renderer {
   static QImage Bild(const Zeichnung& z, const QRectF& karte, const QSize& groesse, const Darstellung& d);
 
   // Prints onto a paged device (printer, PDF) on the paper and in the orientation the device
-  // is set up for: the print area of the drawing if it has one, else `ersatz` (the part the
-  // window shows), at the scale of `seite`. Returns false with a reason when nothing could be
-  // drawn.
-  static bool Drucken(QPaintDevice* geraet, const Zeichnung& z, const QRectF& ersatz, const Seiteneinrichtung& seite,
-                      QString* fehler = nullptr);
+  // is set up for, with `p` begun on it (the job's painter, which ends it): the print area of
+  // the drawing if it has one, else `ersatz` (the part the window shows), at the scale of
+  // `seite`. Returns false with a reason when nothing could be drawn.
+  static bool Drucken(QPainter& p, QPaintDevice* geraet, const Zeichnung& z, const QRectF& ersatz,
+                      const Seiteneinrichtung& seite, QString* fehler = nullptr);
   // The map rectangle that Drucken prints on a page of `seitePixel` device pixels.
   static QRectF DruckRechteck(const Zeichnung& z, const QRectF& ersatz, const QSizeF& seitePixel, double dpi,
                               const Seiteneinrichtung& seite, QRectF* zielPixel);

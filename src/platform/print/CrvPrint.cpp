@@ -110,16 +110,19 @@ void CrvPrint::PrintPages() {
   if (PageCount() == 0) return;
   const bool eingerichtet = eingerichtet_ && Druckziel(*eingerichtet_);
   bool ok;
+  QString fehler;  // a PDF file that could not be written, named with the reason
   if (eingerichtet) {
-    ok = TabellenDrucken(druck_, *eingerichtet_, eingerichtetName_);
+    ok = TabellenDrucken(druck_, *eingerichtet_, eingerichtetName_, &fehler);
   } else {
     const QString name = AktuellerDrucker();
     auto drucker = DruckerOeffnen(name);
     if (!ZielSichern(*drucker)) return;  // no printer and no PDF file chosen: nothing printed
-    ok = TabellenDrucken(druck_, *drucker, name);
+    ok = TabellenDrucken(druck_, *drucker, name, &fehler);
   }
   if (!ok)
-    ui::MsgBox(QStringLiteral("Der Druck auf \"") + Druckername() + QStringLiteral("\" ist fehlgeschlagen."),
+    ui::MsgBox(!fehler.isEmpty() ? fehler
+                                 : QStringLiteral("Der Druck auf \"") + Druckername() +
+                                       QStringLiteral("\" ist fehlgeschlagen."),
                ui::vbOKOnly + ui::vbCritical, QStringLiteral("Fehler!"));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/print/Drucker.h"
 
 #include "platform/ui/Dialoge.h"
+#include "platform/vb/Dateien.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace print {
 
@@ -193,15 +195,106 @@ DruckerWechsel::~DruckerWechsel() {
   if (ok_ && !ohneDrucker_) SetzeAktuellenDrucker(vorher_);
 }
 
+// --- Druckdatei --------------------------------------------------------------
+
+namespace {
+
+// Whether the PDF file at `pfad` was written to its end: it ends with "%%EOF", and at the
+// offset its "startxref" names stands its cross-reference table. The engine counts that
+// offset from the bytes it handed on, so a write lost before the table (a file system that
+// filled up and had room again later) moves the table off it.
+bool PdfVollstaendig(const QString& pfad) {
+  QFile f(pfad);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const qint64 groesse = f.size();
+  const qint64 schluss = std::min<qint64>(groesse, 1024);
+  if (schluss < 16 || !f.seek(groesse - schluss)) return false;
+  const QByteArray ende = f.read(schluss).trimmed();
+  if (!ende.endsWith("%%EOF")) return false;
+  const qsizetype marke = ende.lastIndexOf("startxref");
+  if (marke < 0) return false;
+  bool zahl = false;
+  const qint64 tabelle =
+      ende.mid(marke + 9, ende.size() - 5 - marke - 9).trimmed().toLongLong(&zahl);
+  if (!zahl || tabelle <= 0 || tabelle >= groesse || !f.seek(tabelle)) return false;
+  return f.read(4) == "xref";
+}
+
+QString NichtGeschrieben(const QString& datei, const QString& grund) {
+  return grund.isEmpty() ? QStringLiteral("Die Datei %1 konnte nicht vollständig geschrieben werden.").arg(datei)
+                         : QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2.").arg(datei, grund);
+}
+
+}  // namespace
+
+QString Druckentwurf(const QString& datei) {
+  const QFileInfo fi(datei);
+  return vb::Pfad(fi.path(), QStringLiteral(".velmaro-druck-") + fi.fileName() + QStringLiteral(".entwurf"));
+}
+
+Druckdatei::Druckdatei(Druckdatei&& andere) noexcept
+    : ziel_(std::exchange(andere.ziel_, QString())), entwurf_(std::exchange(andere.entwurf_, QString())) {}
+
+Druckdatei& Druckdatei::operator=(Druckdatei&& andere) noexcept {
+  if (this != &andere) {
+    Verwerfen();
+    ziel_ = std::exchange(andere.ziel_, QString());
+    entwurf_ = std::exchange(andere.entwurf_, QString());
+  }
+  return *this;
+}
+
+Druckdatei::~Druckdatei() { Verwerfen(); }
+
+bool Druckdatei::Einsetzen(QString* fehler) {
+  if (!Offen()) return true;
+  QString f;
+  if (!vb::DateiUmbenennen(entwurf_, ziel_, &f, vb::Vorhandenes::Ersetzen)) {
+    if (fehler) *fehler = QStringLiteral("Die Datei %1 konnte nicht abgelegt werden: %2").arg(ziel_, f);
+    return false;
+  }
+  entwurf_.clear();
+  return true;
+}
+
+void Druckdatei::Verwerfen() {
+  if (!Offen()) return;
+  if (QFile::remove(entwurf_)) vb::OrdnerSichern(QFileInfo(entwurf_).absolutePath());
+  entwurf_.clear();
+}
+
+bool Druckdatei::Ablegen(QString* fehler) {
+  if (Einsetzen(fehler)) return true;
+  if (fehler) *fehler += QStringLiteral(" Der Druck liegt vollständig unter %1.").arg(entwurf_);
+  entwurf_.clear();
+  return false;
+}
+
 // --- Druckauftrag ------------------------------------------------------------
 
 Druckauftrag::Druckauftrag(QPrinter& drucker, const QString& name) : drucker_(drucker), name_(name) {
   Quelle().AuftragBeginnen(drucker_, name_);
+  const QString ziel = drucker_.outputFormat() == QPrinter::PdfFormat ? drucker_.outputFileName() : QString();
+  if (!ziel.isEmpty()) {
+    datei_.ziel_ = ziel;
+    datei_.entwurf_ = Druckentwurf(ziel);
+    QFile::remove(datei_.entwurf_);  // what a stopped job into the same file left
+    drucker_.setOutputFileName(datei_.entwurf_);
+  }
   maler_ = std::make_unique<QPainter>();
-  if (!maler_->begin(&drucker_)) maler_.reset();
+  if (maler_->begin(&drucker_)) return;
+  maler_.reset();
+  if (!datei_.Offen()) return;
+  // the engine does not say why it could not make the draft: trying it again tells
+  fehler_ = NichtGeschrieben(ziel, vb::Schreibgrund(datei_.entwurf_));
+  datei_.Verwerfen();
+  drucker_.setOutputFileName(ziel);
 }
 
-Druckauftrag::~Druckauftrag() { Beenden(); }
+Druckauftrag::~Druckauftrag() {
+  if (maler_) maler_->end();
+  if (!datei_.ziel_.isEmpty()) drucker_.setOutputFileName(datei_.ziel_);
+}
 
 bool Druckauftrag::ok() const { return maler_ != nullptr; }
 
@@ -215,11 +308,33 @@ int Druckauftrag::Durchgaenge() const {
   return drucker_.supportsMultipleCopies() ? 1 : std::max(1, drucker_.copyCount());
 }
 
-bool Druckauftrag::Beenden() {
-  if (!maler_) return false;
+bool Druckauftrag::Beenden(QString* fehler) {
+  Druckdatei datei;
+  return Fertigstellen(&datei, fehler) && datei.Einsetzen(fehler);
+}
+
+bool Druckauftrag::Fertigstellen(Druckdatei* datei, QString* fehler) {
+  if (!maler_) {
+    if (fehler && !fehler_.isEmpty()) *fehler = fehler_;
+    return false;
+  }
   const bool ok = maler_->end() && drucker_.printerState() != QPrinter::Error;
   maler_.reset();
-  return ok;
+  if (datei_.ziel_.isEmpty()) return ok;
+  // the printer is the user's file again (a dialog shows it, the next job writes it)
+  drucker_.setOutputFileName(datei_.ziel_);
+  // The engine writes on when the file system refuses bytes: whether all of them arrived is
+  // seen in the draft, and the system's reason is asked of it before it goes.
+  QString grund;
+  if (!ok || !PdfVollstaendig(datei_.entwurf_) || !vb::DateiSichern(datei_.entwurf_, &grund)) {
+    if (grund.isEmpty()) grund = vb::Schreibgrund(datei_.entwurf_);
+    if (fehler) *fehler = NichtGeschrieben(datei_.ziel_, grund);
+    datei_.Verwerfen();
+    return false;
+  }
+  *datei = std::move(datei_);
+  datei_.ziel_ = datei->ziel_;  // for the destructor's printer, which stays the user's file
+  return true;
 }
 
 // --- PdfDrucker --------------------------------------------------------------

@@ -126,31 +126,86 @@ class DruckerWechsel {
   QString vorher_;
 };
 
+// A print into a PDF file written whole under its draft name and not yet put in place (see
+// Druckauftrag). Empty for a job on a printer, or once the file is in place. A draft still
+// held when it goes is removed.
+class Druckdatei {
+ public:
+  Druckdatei() = default;
+  Druckdatei(Druckdatei&& andere) noexcept;
+  Druckdatei& operator=(Druckdatei&& andere) noexcept;
+  ~Druckdatei();
+
+  // Whether a written draft waits to be put in place.
+  bool Offen() const { return !entwurf_.isEmpty(); }
+  // The file chosen for the print, and the draft it is written under.
+  const QString& Ziel() const { return ziel_; }
+  const QString& Entwurf() const { return entwurf_; }
+  // Gives the draft the file's name, in place of a file there (the save dialog asked whether
+  // to replace it); true at once when nothing waits. False with the message: the draft still
+  // waits (and goes when this goes).
+  bool Einsetzen(QString* fehler = nullptr);
+  // For a print whose action already holds (committed): Einsetzen, but a draft that cannot be
+  // given the name stays whole where it is, and the message says where it lies.
+  bool Ablegen(QString* fehler = nullptr);
+  // Removes the draft: the print is abandoned.
+  void Verwerfen();
+
+ private:
+  friend class Druckauftrag;
+  QString ziel_, entwurf_;
+};
+
+// The draft a print into the PDF file `datei` is written under: the same folder, the name
+// behind ".velmaro-druck-" and before ".entwurf", so that no program takes it for the file.
+QString Druckentwurf(const QString& datei);
+
 // One print job on a QPrinter: begins at construction, hands out a painter whose origin is
-// the top-left corner of the printable area (device pixels), and ends with Beenden or the
-// destructor. (A job that must be abandonable, like Printer's, collects its pages first and
-// opens the device only when they are complete.)
+// the top-left corner of the printable area (device pixels), and ends with Beenden. (A job
+// that must be abandonable, like Printer's, collects its pages first and opens the device only
+// when they are complete.)
+//
+// A job into a PDF file is written under the file's draft name (Druckentwurf) and is a print
+// only once the draft is written whole (a complete PDF, its cross-reference where its end says,
+// forced to the disk) and has been given the file's name: a file system that fills up or a
+// file-size limit never leaves a cut file under the file's name, and a file already there
+// stays as it was until the new one takes its place. A draft left by a job that was stopped
+// (the process killed, the power gone) is never the print: the next job into the same file
+// removes it first. A failure names the file and the system's reason ("Die Datei … konnte
+// nicht geschrieben werden: Kein Speicherplatz auf dem Gerät."), and the draft is removed.
 class Druckauftrag {
  public:
   Druckauftrag(QPrinter& drucker, const QString& name);
+  // A job not ended is abandoned: its painter ends and a draft not put in place is removed.
   ~Druckauftrag();
   Druckauftrag(const Druckauftrag&) = delete;
   Druckauftrag& operator=(const Druckauftrag&) = delete;
 
   bool ok() const;
+  // Why the job could not begin when it is a PDF file's (the file and the system's reason);
+  // empty for a printer, whose callers say it in their own words.
+  const QString& Fehler() const { return fehler_; }
   QPainter& Maler();
   // Starts the next page (with the page settings the QPrinter has now).
   void NeueSeite();
   // How often the job draws its pages one after another: the copies chosen for the QPrinter
   // when the device cannot make them itself (a PDF file), else once.
   int Durchgaenge() const;
-  // Ends the job and sends it; false when the device reported a failure.
-  bool Beenden();
+  // Ends the job and sends it, a PDF file written whole and put in place; false when the
+  // device reported a failure or the file could not be written (then `fehler` gets the
+  // message naming the file; it stays as it was for a printer's failure).
+  bool Beenden(QString* fehler = nullptr);
+  // Ends the job like Beenden but leaves a PDF file's draft in `datei`, to be put in place by
+  // the caller once what depends on the print holds (a cancellation committed); nothing waits
+  // there for a printer.
+  bool Fertigstellen(Druckdatei* datei, QString* fehler = nullptr);
 
  private:
   QPrinter& drucker_;
   QString name_;
   std::unique_ptr<QPainter> maler_;
+  Druckdatei datei_;
+  QString fehler_;
 };
 
 // Printers that print into PDF files: every job on one of them becomes the file

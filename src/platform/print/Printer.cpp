@@ -2,6 +2,7 @@
 
 #include "platform/print/Drucker.h"
 #include "platform/ui/Bildschirm.h"
+#include "platform/ui/Dialoge.h"
 #include "platform/vb/Vb.h"
 
 #include <QFontMetricsF>
@@ -226,6 +227,7 @@ void Printer::zuruecksetzen() {
 void Printer::KillDoc() { zuruecksetzen(); }
 
 bool Printer::EndDoc() {
+  fehler_.clear();
   if (seiten_.empty()) return true;
   const bool gefragt = !Druckziel(*drucker_);
   if (!ZielSichern(*drucker_)) {  // no printer and no PDF file chosen: nothing is printed
@@ -245,8 +247,14 @@ bool Printer::EndDoc() {
   const QPageLayout::Orientation jetzt = drucker_->pageLayout().orientation();
   drucker_->setPageOrientation(seiten.front().ausrichtung);
   Druckauftrag auftrag(*drucker_, DeviceName());
+  // a PDF file that cannot be written is said here: many callers only go on or stop
+  const auto dateifehler = [this](const QString& text) {
+    fehler_ = text;
+    if (!fehler_.isEmpty()) ui::MsgBox(fehler_, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Fehler!"));
+  };
   if (!auftrag.ok()) {
     drucker_->setPageOrientation(jetzt);
+    dateifehler(auftrag.Fehler());
     return false;
   }
   QPainter& p = auftrag.Maler();
@@ -307,8 +315,10 @@ bool Printer::EndDoc() {
       }
     }
   }
-  const bool ok = auftrag.Beenden();
+  QString fehler;
+  const bool ok = auftrag.Beenden(&fehler);
   drucker_->setPageOrientation(jetzt);
+  if (!ok) dateifehler(fehler);
   return ok;
 }
 

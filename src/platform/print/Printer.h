@@ -133,8 +133,12 @@ class Printer {
 
   void NewPage();
   // Sends the document to the printer; false when nothing could be printed (no printer,
-  // or the printer failed). A document without anything on it prints nothing.
+  // or the printer failed). A document without anything on it prints nothing. A PDF file
+  // that could not be written is said at once, naming the file and the reason, as every
+  // caller needs it said (Fehler then holds the message).
   bool EndDoc();
+  // The message EndDoc showed for a PDF file that could not be written; empty otherwise.
+  const QString& Fehler() const { return fehler_; }
   // Abandons the document: nothing of it is printed.
   void KillDoc();
 
@@ -175,6 +179,7 @@ class Printer {
   int linienbreite_ = 1;
   int zoom_ = 100;
   std::vector<Seite> seiten_;
+  QString fehler_;
 };
 
 }  // namespace print

@@ -596,11 +596,14 @@ void Tabellensatz::abschnittZeichnen(QPainter& p, const Abschnitt& a) const {
 
 // --- printing ----------------------------------------------------------------
 
-bool TabellenDrucken(const Tabellendruck& druck, QPrinter& drucker, const QString& name) {
+bool TabellenDrucken(const Tabellendruck& druck, QPrinter& drucker, const QString& name, QString* fehler) {
   const Tabellensatz satz(druck, Seitenmasse::Aus(drucker.pageLayout()));
   if (satz.Seiten() == 0) return true;
   Druckauftrag auftrag(drucker, name);
-  if (!auftrag.ok()) return false;
+  if (!auftrag.ok()) {
+    if (fehler && !auftrag.Fehler().isEmpty()) *fehler = auftrag.Fehler();
+    return false;
+  }
   QPainter& p = auftrag.Maler();
   const double d = drucker.resolution() / 1440.0;
   const QDate heute = QDate::currentDate();
@@ -613,7 +616,7 @@ bool TabellenDrucken(const Tabellendruck& druck, QPrinter& drucker, const QStrin
     satz.Zeichnen(p, i, heute);
     p.restore();
   }
-  return auftrag.Beenden();
+  return auftrag.Beenden(fehler);
 }
 
 }  // namespace print

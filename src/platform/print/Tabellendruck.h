@@ -143,7 +143,9 @@ class Tabellensatz {
 };
 
 // Prints every page of the print on the QPrinter (set up for printer `name`); false when
-// the printer could not be opened or failed. An empty print prints nothing and succeeds.
-bool TabellenDrucken(const Tabellendruck& druck, QPrinter& drucker, const QString& name);
+// the printer could not be opened or failed, or a PDF file could not be written (then
+// `fehler` gets the message naming the file; it stays as it was for a printer). An empty
+// print prints nothing and succeeds.
+bool TabellenDrucken(const Tabellendruck& druck, QPrinter& drucker, const QString& name, QString* fehler = nullptr);
 
 }  // namespace print

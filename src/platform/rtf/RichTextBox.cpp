@@ -341,7 +341,8 @@ bool RichTextBox::SelPrint(const QString& drucker, QString* fehler) const {
   return rtf::Drucken(*AuswahlDokument(), drucker, fehler);
 }
 
-bool RichTextBox::SelPrint(QPrinter& drucker, const QString& name, bool nurAuswahl, QString* fehler) const {
-  if (!nurAuswahl || !textCursor().hasSelection()) return rtf::Drucken(*document(), drucker, name, fehler);
-  return rtf::Drucken(*AuswahlDokument(), drucker, name, fehler);
+bool RichTextBox::SelPrint(QPrinter& drucker, const QString& name, bool nurAuswahl, QString* fehler,
+                           print::Druckdatei* offen) const {
+  if (!nurAuswahl || !textCursor().hasSelection()) return rtf::Drucken(*document(), drucker, name, fehler, offen);
+  return rtf::Drucken(*AuswahlDokument(), drucker, name, fehler, offen);
 }

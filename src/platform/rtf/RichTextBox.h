@@ -22,6 +22,10 @@
 
 class QPrinter;
 
+namespace print {
+class Druckdatei;
+}
+
 class RichTextBox : public QTextEdit {
   Q_OBJECT
 
@@ -96,7 +100,10 @@ class RichTextBox : public QTextEdit {
   //   bool nurAuswahl = false;
   //   if (ui::DruckDialog(p.get(), titel, box.SelLength() > 0, &nurAuswahl))
   //     box.SelPrint(*p, print::AktuellerDrucker(), nurAuswahl, &fehler);
-  bool SelPrint(QPrinter& drucker, const QString& name, bool nurAuswahl, QString* fehler = nullptr) const;
+  // With `offen` a PDF file is left under its draft name there for the caller to put in place
+  // (rtf::Drucken).
+  bool SelPrint(QPrinter& drucker, const QString& name, bool nurAuswahl, QString* fehler = nullptr,
+                print::Druckdatei* offen = nullptr) const;
 
   // With `an` the lines break at the width of the page's text (the document's paper less its
   // margins), where they break on paper; else at the box's width.

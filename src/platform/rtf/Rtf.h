@@ -57,6 +57,7 @@
 #include <QTextFormat>
 #include <QTextOption>
 #include <array>
+#include <memory>
 
 class QTextDocument;
 class QTextCursor;
@@ -101,6 +102,10 @@ struct Kopfzeilen {
 
 Kopfzeilen KopfzeilenVon(const QTextDocument& doc);
 void KopfzeilenSetzen(QTextDocument* doc, const Kopfzeilen& kopfzeilen);
+
+// A copy of the document that prints as it does: its text and pictures, its paper and margins
+// (SeiteVon), its headers and footers (KopfzeilenVon).
+std::unique_ptr<QTextDocument> Kopie(const QTextDocument& doc);
 
 // A font whose characters are pictures (Symbol, Wingdings): the reader takes its bytes as
 // those pictures whatever character set a font table gives it, the writer gives it the symbol

@@ -410,8 +410,9 @@ bool Drucken(const QTextDocument& doc, const QString& drucker, QString* fehler) 
   return Drucken(doc, *print::DruckerOeffnen(name), name, fehler);
 }
 
-bool Drucken(const QTextDocument& doc, QPrinter& geraet, const QString& drucker, QString* fehler) {
-  return Drucken(std::vector<const QTextDocument*>{&doc}, geraet, drucker, fehler);
+bool Drucken(const QTextDocument& doc, QPrinter& geraet, const QString& drucker, QString* fehler,
+             print::Druckdatei* offen) {
+  return Drucken(std::vector<const QTextDocument*>{&doc}, geraet, drucker, fehler, offen);
 }
 
 bool Drucken(const std::vector<const QTextDocument*>& docs, const QString& drucker, QString* fehler) {
@@ -420,7 +421,7 @@ bool Drucken(const std::vector<const QTextDocument*>& docs, const QString& druck
 }
 
 bool Drucken(const std::vector<const QTextDocument*>& docs, QPrinter& geraet, const QString& drucker,
-             QString* fehler) {
+             QString* fehler, print::Druckdatei* offen) {
   if (!print::ZielSichern(geraet)) {  // no printer, and the question for a PDF file was cancelled
     if (fehler) fehler->clear();
     return false;
@@ -438,7 +439,10 @@ bool Drucken(const std::vector<const QTextDocument*>& docs, QPrinter& geraet, co
                                             qRound(papier.height() * kTwipsProMillimeter)));
   print::Druckauftrag auftrag(geraet, name);
   if (!auftrag.ok()) {
-    if (fehler) *fehler = QStringLiteral("Der Drucker %1 kann nicht drucken.").arg(name);
+    // a PDF file that cannot be made is named with the reason; a printer by its name
+    if (fehler)
+      *fehler = !auftrag.Fehler().isEmpty() ? auftrag.Fehler()
+                                            : QStringLiteral("Der Drucker %1 kann nicht drucken.").arg(name);
     return false;
   }
   // The painter starts at the printable area; the pages are drawn from the paper's corner.
@@ -456,8 +460,10 @@ bool Drucken(const std::vector<const QTextDocument*>& docs, QPrinter& geraet, co
         seiten->Zeichnen(maler, n, geraet.resolution());
         maler.restore();
       }
-  if (!auftrag.Beenden()) {
-    if (fehler) *fehler = QStringLiteral("Der Druck auf %1 ist fehlgeschlagen.").arg(name);
+  QString dateifehler;
+  if (!(offen ? auftrag.Fertigstellen(offen, &dateifehler) : auftrag.Beenden(&dateifehler))) {
+    if (fehler)
+      *fehler = !dateifehler.isEmpty() ? dateifehler : QStringLiteral("Der Druck auf %1 ist fehlgeschlagen.").arg(name);
     return false;
   }
   return true;

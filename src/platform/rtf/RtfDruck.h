@@ -20,6 +20,10 @@ class QPainter;
 class QPrinter;
 class QTextDocument;
 
+namespace print {
+class Druckdatei;
+}
+
 namespace rtf {
 
 struct Kopfzeilen;
@@ -31,14 +35,18 @@ struct Kopfzeilen;
 bool Drucken(const QTextDocument& doc, const QString& drucker = QString(), QString* fehler = nullptr);
 // Prints the whole document as one job on `drucker` as a print dialog left it: the printer
 // chosen there (else `name`, the printer it was opened for), its paper and orientation, the
-// number of copies, or the PDF file chosen. Same result as above.
-bool Drucken(const QTextDocument& doc, QPrinter& drucker, const QString& name, QString* fehler = nullptr);
-// Several documents as one job, each beginning on a new page (a list filled page by page):
-// one question for a PDF file without a printer, one file.
+// number of copies, or the PDF file chosen. Same result as above; a PDF file that cannot be
+// written is named with the system's reason. With `offen` a PDF file is left written whole
+// under its draft name there, for the caller to put in place once what depends on the print
+// holds (print::Druckdatei); without it the file is in place when this returns true.
+bool Drucken(const QTextDocument& doc, QPrinter& drucker, const QString& name, QString* fehler = nullptr,
+             print::Druckdatei* offen = nullptr);
+// Several documents as one job, each beginning on a new page (a list filled page by page, the
+// letters of a run): one question for a PDF file without a printer, one file.
 bool Drucken(const std::vector<const QTextDocument*>& docs, const QString& drucker = QString(),
              QString* fehler = nullptr);
 bool Drucken(const std::vector<const QTextDocument*>& docs, QPrinter& drucker, const QString& name,
-             QString* fehler = nullptr);
+             QString* fehler = nullptr, print::Druckdatei* offen = nullptr);
 
 // The pages of the document laid out for a paper of `papierBreite` x `papierHoehe` twips with
 // the document's margins; Zeichnen draws page `seite` (from 0) with the painter's origin at

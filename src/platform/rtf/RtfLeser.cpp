@@ -2113,6 +2113,14 @@ Seite SeiteVon(const QTextDocument& doc) {
 
 void SeiteSetzen(QTextDocument* doc, const Seite& seite) { doc->setProperty("velmaroRtfSeite", QVariant::fromValue(seite)); }
 
+std::unique_ptr<QTextDocument> Kopie(const QTextDocument& doc) {
+  // a clone takes the text, the default font and the pictures, not what the reader keeps beside
+  std::unique_ptr<QTextDocument> kopie(doc.clone());
+  SeiteSetzen(kopie.get(), SeiteVon(doc));
+  KopfzeilenSetzen(kopie.get(), KopfzeilenVon(doc));
+  return kopie;
+}
+
 bool Kopfzeilen::leer() const {
   return std::all_of(rtf.begin(), rtf.end(), [](const QByteArray& r) { return r.isEmpty(); });
 }

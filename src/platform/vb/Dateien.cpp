@@ -264,22 +264,29 @@ bool IstWindowsPfad(const QString& pfad) {
   return re.match(pfad).hasMatch() || (pfad.contains(u'\\') && !pfad.contains(u'/'));
 }
 
-bool DateiUmbenennen(const QString& von, const QString& nach, QString* fehler) {
+bool DateiUmbenennen(const QString& von, const QString& nach, QString* fehler, Vorhandenes vorhandenes) {
   const QByteArray a = QFile::encodeName(von);
   const QByteArray b = QFile::encodeName(nach);
   auto scheitern = [&](int fehlernummer) {
     if (fehler)
-      *fehler = QStringLiteral("Die Datei %1 kann nicht in %2 umbenannt werden: %3")
-                    .arg(von, nach, QString::fromLocal8Bit(std::strerror(fehlernummer)));
+      *fehler = QStringLiteral("Die Datei %1 kann nicht in %2 umbenannt werden: %3.")
+                    .arg(von, nach, Systemgrund(fehlernummer));
     return false;
   };
   bool umbenannt = false;
+  if (vorhandenes == Vorhandenes::Ersetzen) {
+    // rename replaces the file under the new name in one step
+    if (std::rename(a.constData(), b.constData()) != 0) return scheitern(errno);
+    umbenannt = true;
+  }
 #ifdef Q_OS_LINUX
   // The system refuses to replace `nach` itself, without a moment between check and rename.
-  if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0)
-    umbenannt = true;
-  else if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
-    return scheitern(errno);
+  if (!umbenannt) {
+    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0)
+      umbenannt = true;
+    else if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+      return scheitern(errno);
+  }
 #endif
   // A file system that cannot refuse the replacement (some network shares): checked first.
   if (!umbenannt) {
@@ -288,6 +295,77 @@ bool DateiUmbenennen(const QString& von, const QString& nach, QString* fehler) {
   }
   OrdnerSichern(QFileInfo(nach).absolutePath());
   return true;
+}
+
+QString Systemgrund(int fehlernummer) {
+  switch (fehlernummer) {
+    case ENOSPC: return QStringLiteral("Kein Speicherplatz auf dem Gerät");
+#ifdef EDQUOT
+    case EDQUOT: return QStringLiteral("Der zugeteilte Speicherplatz ist aufgebraucht");
+#endif
+    case EFBIG: return QStringLiteral("Die Datei ist zu groß");
+    case EACCES:
+    case EPERM: return QStringLiteral("Keine Berechtigung");
+    case EROFS: return QStringLiteral("Das Dateisystem ist schreibgeschützt");
+    case ENOENT: return QStringLiteral("Der Ordner oder die Datei existiert nicht");
+    case ENOTDIR: return QStringLiteral("Ein Teil des Pfads ist kein Ordner");
+    case EISDIR: return QStringLiteral("Der Pfad ist ein Ordner");
+    case EEXIST: return QStringLiteral("Die Datei existiert bereits");
+    case ENAMETOOLONG: return QStringLiteral("Der Name ist zu lang");
+    case EIO: return QStringLiteral("Ein- oder Ausgabefehler des Geräts");
+    case EBUSY: return QStringLiteral("Die Datei ist in Gebrauch");
+    case EXDEV: return QStringLiteral("Die Dateien liegen auf verschiedenen Laufwerken");
+    default:
+      return QStringLiteral("Systemfehler %1 (%2)")
+          .arg(fehlernummer)
+          .arg(QString::fromLocal8Bit(std::strerror(fehlernummer)));
+  }
+}
+
+bool DateiSichern(const QString& pfad, QString* grund) {
+#ifdef Q_OS_UNIX
+  const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 || ::fsync(fd) != 0) {
+    const int e = errno;
+    if (fd >= 0) ::close(fd);
+    if (grund) *grund = Systemgrund(e);
+    return false;
+  }
+  ::close(fd);
+  return true;
+#else
+  QFile f(pfad);
+  if (f.open(QIODevice::ReadOnly)) return true;
+  if (grund) *grund = f.errorString();
+  return false;
+#endif
+}
+
+QString Schreibgrund(const QString& pfad) {
+#ifdef Q_OS_UNIX
+  const int fd = ::open(QFile::encodeName(pfad).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (fd < 0) return Systemgrund(errno);
+  const QByteArray block(64 * 1024, '\0');
+  qsizetype geschrieben = 0;
+  int e = 0;
+  while (geschrieben < block.size()) {
+    const ssize_t n = ::write(fd, block.constData() + geschrieben, size_t(block.size() - geschrieben));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      e = n < 0 ? errno : EIO;
+      break;
+    }
+    geschrieben += n;
+  }
+  if (e == 0 && ::fsync(fd) != 0) e = errno;
+  ::close(fd);
+  return e == 0 ? QString() : Systemgrund(e);
+#else
+  QFile f(pfad);
+  if (!f.open(QIODevice::Append)) return f.errorString();
+  if (f.write(QByteArray(64 * 1024, '\0')) != 64 * 1024 || !f.flush()) return f.errorString();
+  return {};
+#endif
 }
 
 void OrdnerSichern(const QString& ordner) {

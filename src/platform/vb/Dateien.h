@@ -44,11 +44,31 @@ enum class Dateirechte { Ueblich, NurEigentuemer };
 bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr,
                     Dateirechte rechte = Dateirechte::Ueblich);
 
+// Whether a rename may take the place of a file that stands under the new name.
+enum class Vorhandenes { Behalten, Ersetzen };
+
 // Gives the file `von` the name `nach` in one step, in the same folder: the file is seen under
-// exactly one of the two names at every moment, an existing file `nach` is never replaced and
-// nothing is ever copied. The folder's entry is then forced to the disk (OrdnerSichern), so
-// the new name survives a power cut. False and an error text naming both files otherwise.
-bool DateiUmbenennen(const QString& von, const QString& nach, QString* fehler = nullptr);
+// exactly one of the two names at every moment and nothing is ever copied. An existing file
+// `nach` is never replaced, unless `vorhandenes` is Ersetzen (a file the user agreed to
+// replace): then it is replaced in the same step, never missing in between. The folder's
+// entry is then forced to the disk (OrdnerSichern), so the new name survives a power cut.
+// False and an error text naming both files otherwise.
+bool DateiUmbenennen(const QString& von, const QString& nach, QString* fehler = nullptr,
+                     Vorhandenes vorhandenes = Vorhandenes::Behalten);
+
+// The system's reason for a failed file operation (an errno value) in German, as a message
+// gives it after a colon: "Kein Speicherplatz auf dem Gerät" (without a closing full stop).
+QString Systemgrund(int fehlernummer);
+
+// Forces a written file's contents to the disk; false with the system's reason (Systemgrund)
+// when the file cannot be opened or the system reports that its data did not all reach it.
+bool DateiSichern(const QString& pfad, QString* grund = nullptr);
+
+// Why the file `pfad` cannot be written now, found by trying: it is opened for appending
+// (made when missing), a block of 64 KiB is appended and forced to the disk. The system's
+// reason (Systemgrund), or empty when all of it went. The file is left longer than it was (or
+// made): meant for a file that failed and is removed after.
+QString Schreibgrund(const QString& pfad);
 
 // Forces the entries of a folder (files created, renamed or removed in it) to the disk, where
 // the system allows it; a folder that cannot be opened is passed over.
