@@ -102,6 +102,7 @@ bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {
   try {
     abbau_.Ereignis(empfaenger, ereignis);
     BildschirmEreignis(empfaenger, ereignis);
+    FensterstapelEreignis(empfaenger, ereignis);
     if (IstEingabe(ereignis)) {
       const db::Sperraktion eingabe;
       return QApplication::notify(empfaenger, ereignis);
