@@ -16,6 +16,7 @@
 #include "plan/model/Nummernindex.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/map/MapControl.h"
+#include "platform/ui/Bildschirm.h"
 #include "platform/ui/Dialoge.h"
 
 #include <QCheckBox>
@@ -622,13 +623,14 @@ void dlgLiegeplatzeigenschaft2::Command4_Click() {
 }
 
 void dlgLiegeplatzeigenschaft2::Command7_Click() {
-  if (hoeheVoll_ == 0) hoeheVoll_ = height();
+  // the full sheet's size, given back by "Details ...."
+  if (!Frame1->isHidden()) vollGroesse_ = size();
   Frame1->hide();
   Frame2->hide();
   Frame3->hide();
   grid1->hide();
   Command8->show();
-  adjustSize();
+  ui::InhaltAnpassen(this);
 }
 
 void dlgLiegeplatzeigenschaft2::Command8_Click() {
@@ -637,8 +639,8 @@ void dlgLiegeplatzeigenschaft2::Command8_Click() {
   Frame3->show();
   grid1->show();
   Command8->hide();
-  adjustSize();
-  if (hoeheVoll_ > 0) resize(width(), hoeheVoll_);
+  ui::InhaltAnpassen(this);
+  if (vollGroesse_.isValid()) resize(vollGroesse_);
 }
 
 void dlgLiegeplatzeigenschaft2::Text24_Change() {

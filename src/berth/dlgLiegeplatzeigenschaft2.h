@@ -12,6 +12,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QSize>
 #include <optional>
 
 class QCheckBox;
@@ -110,7 +111,7 @@ class dlgLiegeplatzeigenschaft2 : public QDialog, public core::EinzelFenster<dlg
   QHash<QString, quint64> stand_;
   quint64 zaehler_ = 0;
   bool fuellt_ = false;
-  int hoeheVoll_ = 0;
+  QSize vollGroesse_;  // the full sheet's size when it was last folded away
 };
 
 }  // namespace berth

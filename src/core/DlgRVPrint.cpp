@@ -4,6 +4,7 @@
 #include "core/model/Programm.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/print/Drucker.h"
+#include "platform/ui/Dialoge.h"
 #include "platform/vb/Vb.h"
 
 #include <QCheckBox>
@@ -75,6 +76,8 @@ DlgRVPrint* DlgRVPrint::Zeigen(QWidget* besitzer) {
   if (neu && besitzer) d->setParent(besitzer, d->windowFlags() | Qt::Dialog);
   const bool warSichtbar = d->isVisible();
   if (!warSichtbar) d->ersteAktivierung_ = true;
+  // the window the preview was asked from gets the focus back when it closes
+  if (QWidget* herkunft = ui::Herkunft(); herkunft != d) d->herkunft_ = herkunft;
   Vorholen();
   // the printer choice is made now, before the caller fills the print control; the
   // activation the window system reports for this showing is then left out
@@ -159,7 +162,7 @@ void DlgRVPrint::reject() { close(); }
 
 void DlgRVPrint::closeEvent(QCloseEvent* e) {
   DruckerZurueck();
-  if (QWidget* besitzer = parentWidget()) besitzer->activateWindow();
+  ui::Zurueckgeben(herkunft_ ? herkunft_.data() : parentWidget());
   e->accept();  // a modeless preview closes (QDialog would reject, which closes again)
 }
 

@@ -22,6 +22,7 @@
 #include "platform/print/CrvPrint.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <cstdint>
 
 class QCheckBox;
@@ -42,7 +43,8 @@ class DlgRVPrint : public QDialog, public core::EinzelFenster<DlgRVPrint> {
   ~DlgRVPrint() override;
 
   // Shows the preview modeless over `besitzer` (the main window), the open one brought to
-  // the front, and activates it at once.
+  // the front, and activates it at once. When it closes, the window it was asked from (a list
+  // over the main window) is active again.
   static DlgRVPrint* Zeigen(QWidget* besitzer);
 
   print::CrvPrint* rv;
@@ -76,6 +78,7 @@ class DlgRVPrint : public QDialog, public core::EinzelFenster<DlgRVPrint> {
   void Command2_Click();
   void Command1_Click();
 
+  QPointer<QWidget> herkunft_;  // the window the preview was last asked from
   int16_t iDruckerVorher_ = 0;
   int16_t iDruckerListe_ = 0;
   QString druckerVorher_;          // device name of the printer at iDruckerVorher

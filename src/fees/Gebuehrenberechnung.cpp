@@ -10,6 +10,7 @@
 #include "platform/grid/CellGrid.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/office/ExcelListe.h"
+#include "platform/ui/Bildschirm.h"
 #include "platform/ui/Dialoge.h"
 #include "platform/vb/Vb.h"
 
@@ -121,7 +122,7 @@ bool Gebuehrenberechnung::SummenSichtbar() const { return !summen_->isHidden(); 
 
 void Gebuehrenberechnung::SummenZeigen(bool an) {
   summen_->setVisible(an);
-  adjustSize();
+  ui::InhaltAnpassen(this);
 }
 
 void Gebuehrenberechnung::Berechnen(bool mitSummen) {

@@ -331,7 +331,7 @@ bool DlgPersonenDaten::Speichern() {
     core::KeineBerechtigung();
     return false;
   }
-  if (angezeigt_ <= 0) return false;
+  if (angezeigt_ <= 0) return AlsNeuePersonSpeichern();
   bool gefunden = true;
   // another workstation changed the person since it was shown: nothing written, the list shows
   // what is stored, the entries stay unless the user asks for the stored values
@@ -352,6 +352,24 @@ bool DlgPersonenDaten::Speichern() {
     return false;
   }
   lMerkPersonNr = angezeigt_;
+  PersonenlisteLaden();
+  return true;
+}
+
+bool DlgPersonenDaten::AlsNeuePersonSpeichern() {
+  auto& p = core::P();
+  // no person to save over (the list found none, or before "NEU"): the entries are offered as a
+  // new person; declined, they stay in the boxes and nothing is written
+  if (ui::MsgBox(T("Es ist keine Person angezeigt. Sollen die Eingaben als neue Person gespeichert werden?"),
+                 ui::vbYesNo + ui::vbQuestion) != ui::vbYes)
+    return false;
+  if (!p.Berechtigung[0]) {
+    core::KeineBerechtigung();
+    return false;
+  }
+  int64_t neu = 0;
+  if (!core::AktionAusfuehren([&] { neu = PersonAnlegen(p.dbMarina, Boxen(), sFotoPfad); })) return false;
+  lMerkPersonNr = neu;
   PersonenlisteLaden();
   return true;
 }

@@ -88,6 +88,7 @@ class DlgPersonenDaten : public QDialog, public core::EinzelFenster<DlgPersonenD
 
  private:
   bool Speichern();
+  bool AlsNeuePersonSpeichern();
   void Grid2_MouseDown(int button, int row);
   void Tabelle1_MouseDown(int button, int row);
   void FotoZeigen(const QString& pfad);

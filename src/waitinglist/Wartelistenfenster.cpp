@@ -108,7 +108,6 @@ void Wartelistenfenster::Laden() {
   QString datum;
   Text79->setText(journal::ExportdatumLesen(dir, satz_.exportdatumDatei, &datum));
   if (!datum.isEmpty()) ui::MsgBox(datum, ui::vbExclamation, QStringLiteral("Hinweis"));
-  vorgaben = UebertragungsvorgabenLesen(dir);
   KategorieFarbenSetzen(teile_[0].grid, teile_[1].grid, teile_[2].grid);
   const bool stufe1 = core::P().lBenutzerstufe == 1;
   const bool ausBlatt = liegeplatzId_ != 0;
@@ -185,6 +184,9 @@ void Wartelistenfenster::Zuweisen(int n) {
 }
 
 void Wartelistenfenster::JournalUebertragen() {
+  // read at the press: the settings windows its message names may have saved the files since
+  // the window opened
+  const Uebertragungsvorgaben vorgaben = UebertragungsvorgabenLesen(core::P().sDatenverzeichnis);
   if (!vorgaben.fehler.isEmpty()) {
     ui::MsgBox(vorgaben.fehler + QStringLiteral("\n\nEs wurde nichts übertragen."), ui::vbOKOnly);
     return;

@@ -27,7 +27,6 @@ class Wartelistenfenster : public Listenfenster {
 
   QPushButton* Command47 = nullptr;  // ">> JOURNAL"
   QLineEdit* Text79 = nullptr;       // date of the last transfer
-  Uebertragungsvorgaben vorgaben;
 
  private:
   void Laden();

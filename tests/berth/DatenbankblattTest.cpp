@@ -8,7 +8,9 @@
 #include "core/model/Programm.h"
 #include "db/Spalten.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/Bildschirm.h"
 #include "support/Arbeitsplatz.h"
+#include "support/Desktop.h"
 #include "support/Hafen.h"
 #include "support/Maus.h"
 #include "support/Rasterblick.h"
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <functional>
+#include <QThread>
 #include <QTimer>
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -558,4 +561,47 @@ TEST_F(Datenbankblatt, PasstAufDenBildschirmAuchNachDemZuklappen) {
   testing_support::Klicken(*w->Command8);
   QApplication::processEvents();
   EXPECT_EQ(w->height(), hoehe);
+}
+
+namespace {
+
+void Warten() {
+  for (int i = 0; i < 10; ++i) {
+    QCoreApplication::processEvents();
+    if (qEnvironmentVariableIsSet("VELMARO_TEST_X11")) QThread::msleep(20);
+  }
+}
+
+// "Minimieren" leaves no empty room: what the sheet shows is as high as its content needs and
+// the buttons of the right column keep their own height; "Details ...." gives the sheet back
+// exactly its former size.
+void MinimierenUndZurueck(berth::dlgLiegeplatzeigenschaft2* w, bool rollt) {
+  w->show();
+  Warten();
+  ASSERT_EQ(ui::Eingerollt(w), rollt);
+  const QSize voll = w->size();
+  testing_support::Klicken(*w->Command7);
+  Warten();
+  QWidget* inhalt = ui::Inhalt(w);
+  EXPECT_LT(w->height(), voll.height());
+  EXPECT_EQ(inhalt->height(), inhalt->sizeHint().height()) << w->height() << " of " << voll.height();
+  EXPECT_EQ(w->Command2->height(), w->Command2->sizeHint().height());
+  EXPECT_TRUE(w->Command8->isVisible());
+  testing_support::Klicken(*w->Command8);
+  Warten();
+  EXPECT_EQ(w->size(), voll);
+  EXPECT_FALSE(w->Command8->isVisible());
+}
+
+}  // namespace
+
+// A screen the sheet does not fit (its content scrolls) and one it fits.
+TEST_F(Datenbankblatt, MinimierenPasstDasBlattSeinemInhaltAnAufKleinemBildschirm) {
+  if (!testing_support::AufDemDesktop(QSize(1366, 768))) return;
+  MinimierenUndZurueck(Oeffnen(), true);
+}
+
+TEST_F(Datenbankblatt, MinimierenPasstDasBlattSeinemInhaltAnAufGrossemBildschirm) {
+  if (!testing_support::AufDemDesktop(QSize(1920, 1200))) return;
+  MinimierenUndZurueck(Oeffnen(), false);
 }

@@ -10,6 +10,7 @@
 #include "support/TestVerzeichnisse.h"
 
 #include <QApplication>
+#include <functional>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -206,3 +207,24 @@ TEST_F(DlgRVPrintTest, NoPrinterInstalledSaysSoOnceAndStillPreviews) {
   testing_support::AufDemDesktop();  // the same once more on an X server
 }
 
+
+// A preview asked from a window over the main window (a list) gives that window the focus
+// back when it closes, not the main window that owns it.
+TEST_F(DlgRVPrintTest, AufDemDesktopIstNachDerVorschauDasFensterAktivAusDemSieKam) {
+  if (!testing_support::AufDemDesktop(QSize(1024, 768))) return;
+  QWidget liste(&haupt, Qt::Window);
+  liste.resize(300, 200);
+  liste.show();
+  liste.activateWindow();
+  auto warten = [](const std::function<bool()>& bis) {
+    for (int i = 0; i < 100 && !bis(); ++i) testing_support::Ereignisse(20);
+    return bis();
+  };
+  ASSERT_TRUE(warten([&] { return QApplication::activeWindow() == &liste; }));
+  DlgRVPrint* d = DlgRVPrint::Zeigen(&haupt);
+  Fuellen(d, 3);
+  ASSERT_TRUE(warten([&] { return QApplication::activeWindow() == d; }));
+  testing_support::Klicken(*d->Command1);  // "Abbrechen"
+  EXPECT_TRUE(warten([&] { return QApplication::activeWindow() == &liste; }))
+      << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+}

@@ -197,6 +197,58 @@ TEST_F(FensterTest, ARefusedSaveAnsweredNoKeepsTheEntriesAndTheNextPressWrites) 
   EXPECT_EQ(Zahl(T("SELECT count(*) FROM Person WHERE ID = ? AND \"Straße\" = 'Hafenweg'"), {V(d.zweiter)}), 1);
 }
 
+// No person shown (the search finds none): "Daten übernehmen", and "Foto zuweisen" which saves
+// too, ask whether the entries are to be stored as a new person. No keeps them and writes
+// nothing; Yes stores them as a new person, the photo with them.
+TEST_F(FensterTest, ASaveWithNoPersonShownOffersTheEntriesAsANewPerson) {
+  const QString foto = hafen.dirs.schreiben(T("programm/neu.jpg"), "jpeg");
+  const QString frage = T("Es ist keine Person angezeigt. Sollen die Eingaben als neue Person gespeichert werden?");
+  // the press, its answer to the question scripted after what comes before it
+  const struct {
+    const char* knopf;
+    std::function<void(DlgPersonenDaten*, bool)> druecken;
+    QString foto;
+  } wege[] = {
+      {"Daten übernehmen",
+       [&](DlgPersonenDaten* e, bool ja) {
+         ScriptedResponder r;
+         ja ? r.yes(frage) : r.no(frage);
+         testing_support::Klicken(*e->Command2);
+         EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+       },
+       {}},
+      {"Foto zuweisen",
+       [&](DlgPersonenDaten* e, bool ja) {
+         ScriptedResponder r;
+         r.file(T("Foto zuweisen"), foto);
+         ja ? r.yes(frage) : r.no(frage);
+         testing_support::Klicken(*e->Command1);
+         EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+       },
+       foto},
+  };
+  for (const auto& weg : wege) {
+    SCOPED_TRACE(weg.knopf);
+    DlgPersonenDaten* e = Editor(d.muster);
+    e->Combo1->setEditText(T("Niemand"));
+    ASSERT_EQ(e->AngezeigtePerson(), 0);
+    e->Text[0]->setText(T("Neumann"));
+    e->Text[1]->setText(T("Nora"));
+    const int64_t vorher = Zahl(T("SELECT count(*) FROM Person"));
+    weg.druecken(e, false);
+    EXPECT_EQ(Zahl(T("SELECT count(*) FROM Person")), vorher);
+    EXPECT_EQ(e->Text[0]->text(), T("Neumann"));
+    EXPECT_EQ(e->Text[1]->text(), T("Nora"));
+    weg.druecken(e, true);
+    EXPECT_EQ(Zahl(T("SELECT count(*) FROM Person")), vorher + 1);
+    EXPECT_EQ(Zahl(T("SELECT count(*) FROM Person WHERE naMe = 'Neumann' AND Vorname = 'Nora' AND IFNULL(Foto, '') = ?"),
+                   {db::Value(weg.foto)}),
+              1);
+    DlgPersonenDaten::Entladen();
+    p.dbMarina.Execute(T("DELETE FROM Person WHERE naMe = 'Neumann'"));
+  }
+}
+
 TEST_F(FensterTest, TheEditorShowsThePersonItsKeysAndWritesTheRowItShowed) {
   ScriptedResponder antworten;
   DlgPersonenDaten* e = Editor(d.muster);

@@ -290,6 +290,32 @@ TEST_F(JournalTest, TheWindowPostsExactlyTheApplicantsItsListsShow) {
   }
 }
 
+// The window opened before the settings windows saved GebQ2.ini and exvrsg2.ini, as its
+// message asks: ">> JOURNAL" reads them at the press and transfers.
+TEST_F(JournalTest, TheTransferReadsItsSettingsAtThePress) {
+  const QString dir = p().sDatenverzeichnis;
+  warteliste* w = warteliste::Instanz();
+  w->show();
+  {
+    testing_support::ScriptedResponder r;
+    r.ok(u"exvrsg2.ini fehlt"_s);
+    testing_support::Klicken(*w->Command47);
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    EXPECT_TRUE(r.texts().value(0).contains(u"GebQ2.ini fehlt"_s)) << r.texts().join(u'|').toStdString();
+  }
+  Einstellungen();
+  {
+    testing_support::ScriptedResponder r;
+    r.yes(u"Warteliste wird nun an VRSG Übertragen, Stichtag > 01.06.2020"_s);
+    testing_support::Klicken(*w->Command47);
+    EXPECT_TRUE(r.allUsed()) << r.texts().join(u'|').toStdString();
+    for (const QString& t : r.texts()) EXPECT_FALSE(t.contains(u"fehlt"_s)) << t.toStdString();
+  }
+  EXPECT_FALSE(Journal(dir).isEmpty());
+  EXPECT_EQ(w->Text79->text(), heute());
+  warteliste::Entladen();
+}
+
 TEST_F(JournalTest, NothingDueSaysSoAndWritesNoDateFile) {
   Einstellungen();
   Uebertragungsvorgaben v = UebertragungsvorgabenLesen(p().sDatenverzeichnis);

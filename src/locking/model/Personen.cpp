@@ -114,6 +114,14 @@ PersonErgebnis PersonSpeichern(const db::Database& marina, int64_t id, const std
   return PersonErgebnis::Ok;
 }
 
+int64_t PersonAnlegen(const db::Database& marina, const std::array<QString, 13>& felder, const QString& foto) {
+  db::Transaktion t(marina);
+  const int64_t id = PersonNeu(marina);
+  PersonSpeichern(marina, id, felder, foto);
+  t.commit();
+  return id;
+}
+
 PersonErgebnis PersonLoeschen(const db::Database& marina, int64_t id, const core::Gezeigt& gezeigt) {
   db::Transaktion t(marina);
   const db::Value key(static_cast<qint64>(id));

@@ -45,6 +45,9 @@ core::Satzstand PersonStand(const core::Gezeigt& gezeigt, const db::Database& ma
 // throws db::Konflikt naming the person and writes nothing; after the write the copy is renewed.
 PersonErgebnis PersonSpeichern(const db::Database& marina, int64_t id, const std::array<QString, 13>& felder,
                                const QString& foto, core::Satzstand* stand = nullptr);
+// Adds a person as "NEU" does and writes the 13 texts and the photo path into it as the save
+// does, both in one transaction (a failure leaves no "(neu)" row behind); returns its id.
+int64_t PersonAnlegen(const db::Database& marina, const std::array<QString, 13>& felder, const QString& foto);
 
 // Deletes person `id` unless the person holds a key (counted inside the transaction), and only
 // as the list showed it (`gezeigt`, PersonenLesen of its fill): another workstation's change

@@ -104,6 +104,7 @@ bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {
     abbau_.Ereignis(empfaenger, ereignis);
     BildschirmEreignis(empfaenger, ereignis);
     TabfolgeEreignis(empfaenger, ereignis);
+    FensterstapelEreignis(empfaenger, ereignis);
     if (IstEingabe(ereignis)) {
       const db::Sperraktion eingabe;
       return QApplication::notify(empfaenger, ereignis);

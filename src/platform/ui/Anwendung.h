@@ -7,7 +7,8 @@
 // window was opened, waits for a file another workstation holds once at most, with a wait of
 // its own. No event reaches a handler of a widget whose destruction has begun (Abbauwache),
 // nor an activation a window whose closing has begun.
-// Every window that shows is fitted to the screen's available area (Bildschirm.h).
+// Every window that shows is fitted to the screen's available area (Bildschirm.h); one shown
+// without an owner stays over the main window (FensterstapelEreignis, Dialoge.h).
 #pragma once
 
 #include "platform/ui/Abbau.h"

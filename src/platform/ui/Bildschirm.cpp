@@ -224,6 +224,28 @@ QWidget* Inhalt(QWidget* fenster) {
 
 bool Eingerollt(const QWidget* fenster) { return Rollbereich::Von(fenster) != nullptr; }
 
+void InhaltAnpassen(QWidget* fenster) {
+  const QSize raum = Raum(fenster, Rahmen(fenster));
+  Rollbereich* bereich = Rollbereich::Von(fenster);
+  QWidget* inhalt = bereich ? bereich->widget() : nullptr;
+  if (!inhalt) {
+    // the layout's size (adjustSize would hold a window to two thirds of the screen)
+    if (QLayout* l = fenster->layout()) l->activate();
+    EigeneGroesse(fenster, fenster->sizeHint().expandedTo(fenster->minimumSize()).boundedTo(raum));
+    return;
+  }
+  // the content's layout as its controls now show; the scroll area's size asked anew
+  if (QLayout* l = inhalt->layout()) l->activate();
+  bereich->updateGeometry();
+  const QSize bedarf = inhalt->sizeHint().expandedTo(inhalt->minimumSizeHint()).expandedTo(inhalt->minimumSize());
+  // what the window holds beside the scroll area (a main window's menu and tool bars)
+  const QSize daneben = fenster->size() - bereich->size();
+  const QSize ziel = MitLeisten(bedarf, raum - daneben, Leiste(bereich)) + daneben;
+  fenster->setMinimumSize(fenster->minimumSize().boundedTo(ziel));
+  fenster->setMaximumSize(fenster->maximumSize().expandedTo(ziel));
+  EigeneGroesse(fenster, ziel);
+}
+
 void FensterEinpassen(QWidget* fenster) {
   if (!IstFenster(fenster)) return;
   bool eigenerRahmen = false;

@@ -31,6 +31,12 @@ bool IstFenster(const QWidget* w);
 // shows; a window shown again is fitted again (its screen may have changed).
 void FensterEinpassen(QWidget* fenster);
 
+// Fits the window to its content once the program has shown or hidden part of it (a part folded
+// away and back): as large as its content needs, no larger than the available area. Where the
+// content scrolls, the window's size is the content's with the scroll bars it then needs (none
+// where it fits), so folded away it leaves no empty room; otherwise its layout's size.
+void InhaltAnpassen(QWidget* fenster);
+
 // Whether FensterEinpassen placed the window's content in a scroll area.
 bool Eingerollt(const QWidget* fenster);
 // What the window shows, whole: the widget of its scroll area where its content scrolls, else

@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QCursor>
+#include <QEvent>
 #include <QDrag>
 #include <QMimeData>
 #include <QInputDialog>
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QWindow>
 
 namespace ui {
 
@@ -30,11 +32,14 @@ class QtResponder final : public Responder {
  public:
   Reply answer(const Prompt& p) override {
     Reply r;
+    // the dialog stands over the window it came from, which is active again once it closes
+    const QPointer<QWidget> herkunft = Herkunft();
+    QWidget* eltern = herkunft.data();
     switch (p.kind) {
-      case Prompt::Kind::Message: r.button = messageBox(p); break;
+      case Prompt::Kind::Message: r.button = messageBox(p, eltern); break;
       case Prompt::Kind::Input: {
         bool ok = false;
-        r.text = QInputDialog::getText(g_parent, p.title, p.text, p.password ? QLineEdit::Password : QLineEdit::Normal,
+        r.text = QInputDialog::getText(eltern, p.title, p.text, p.password ? QLineEdit::Password : QLineEdit::Normal,
                                        p.defaultText, &ok);
         r.accepted = ok;
         break;
@@ -44,31 +49,33 @@ class QtResponder final : public Responder {
         QString start = p.directory;
         if (!p.defaultText.isEmpty()) start = start.isEmpty() ? p.defaultText : start + u'/' + p.defaultText;
         r.text = p.kind == Prompt::Kind::OpenFile
-                     ? QFileDialog::getOpenFileName(g_parent, p.text, start, QtFilter(p.filter))
-                     : QFileDialog::getSaveFileName(g_parent, p.text, start, QtFilter(p.filter));
+                     ? QFileDialog::getOpenFileName(eltern, p.text, start, QtFilter(p.filter))
+                     : QFileDialog::getSaveFileName(eltern, p.text, start, QtFilter(p.filter));
         r.accepted = !r.text.isEmpty();
         break;
       }
       case Prompt::Kind::Folder:
-        r.text = QFileDialog::getExistingDirectory(g_parent, p.text, p.directory);
+        r.text = QFileDialog::getExistingDirectory(eltern, p.text, p.directory);
         r.accepted = !r.text.isEmpty();
         break;
       case Prompt::Kind::Color: {
-        const QColor c = QColorDialog::getColor(vb::FarbeAusZahl(p.color), g_parent, p.text);
+        const QColor c = QColorDialog::getColor(vb::FarbeAusZahl(p.color), eltern, p.text);
         r.accepted = c.isValid();
         r.color = c.isValid() ? vb::ZahlAusFarbe(c) : p.color;
         break;
       }
       case Prompt::Kind::Print: {
-        QPrintDialog dlg(p.printer, g_parent);
-        if (!p.text.isEmpty()) dlg.setWindowTitle(p.text);
-        dlg.setOption(QAbstractPrintDialog::PrintToFile, true);  // always offers a PDF file
-        dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        dlg.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-        dlg.setOption(QAbstractPrintDialog::PrintSelection, p.selection);
+        // on the heap: a window it came from that goes while it shows takes it along
+        const QPointer<QPrintDialog> dlg = new QPrintDialog(p.printer, eltern);
+        if (!p.text.isEmpty()) dlg->setWindowTitle(p.text);
+        dlg->setOption(QAbstractPrintDialog::PrintToFile, true);  // always offers a PDF file
+        dlg->setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dlg->setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        dlg->setOption(QAbstractPrintDialog::PrintSelection, p.selection);
         p.printer->setPrintRange(p.selection ? QPrinter::Selection : QPrinter::AllPages);
-        r.accepted = dlg.exec() == QDialog::Accepted;
-        r.selection = p.selection && p.printer->printRange() == QPrinter::Selection;
+        r.accepted = dlg->exec() == QDialog::Accepted && dlg;
+        r.selection = r.accepted && p.selection && p.printer->printRange() == QPrinter::Selection;
+        delete dlg.data();
         break;
       }
       case Prompt::Kind::Menu: {
@@ -88,6 +95,7 @@ class QtResponder final : public Responder {
         break;
       }
     }
+    if (p.kind != Prompt::Kind::Menu && p.kind != Prompt::Kind::Drag) Zurueckgeben(herkunft);
     return r;
   }
 
@@ -112,8 +120,10 @@ class QtResponder final : public Responder {
       a->setData(eigen);
     }
   }
-  static int messageBox(const Prompt& p) {
-    QMessageBox box(g_parent);
+  static int messageBox(const Prompt& p, QWidget* eltern) {
+    // on the heap: a window it came from that goes while it shows takes it along
+    const QPointer<QMessageBox> halter = new QMessageBox(eltern);
+    QMessageBox& box = *halter;
     box.setWindowTitle(titelOderStandard(p.title));
     box.setText(p.text);
     const int icon = p.style & 0x70;
@@ -151,6 +161,7 @@ class QtResponder final : public Responder {
     const int vorgabe = (p.style & vbDefaultButton3) ? 2 : (p.style & vbDefaultButton2) ? 1 : 0;
     if (vorgabe < knoepfe.size()) box.setDefaultButton(knoepfe[vorgabe].qt);
     const int gedrueckt = box.exec();
+    delete halter.data();
     for (const auto& k : knoepfe)
       if (k.qt == gedrueckt) return k.vb;
     // closed with Esc or the close box: the cancel button when there is one, else the last
@@ -197,6 +208,37 @@ bool Ziehen(QWidget* quelle, const QMap<QString, QByteArray>& daten) {
 void setResponder(Responder* r) { g_responder = r; }
 Responder* responder() { return g_responder; }
 void setDialogParent(QWidget* w) { g_parent = w; }
+
+QWidget* Herkunft() {
+  QWidget* aktiv = QApplication::activeWindow();
+  if (aktiv && aktiv->isVisible() && aktiv->windowType() != Qt::Popup && aktiv->windowType() != Qt::ToolTip)
+    return aktiv;
+  return g_parent;
+}
+
+void Zurueckgeben(QWidget* herkunft) {
+  if (!herkunft || !herkunft->isVisible() || herkunft->isMinimized()) return;
+  herkunft->raise();
+  herkunft->activateWindow();
+}
+
+void FensterstapelEreignis(QObject* empfaenger, QEvent* ereignis) {
+  if (ereignis->type() != QEvent::Show || !empfaenger->isWidgetType()) return;
+  auto* fenster = static_cast<QWidget*>(empfaenger);
+  QWidget* haupt = g_parent;
+  if (!haupt || fenster == haupt || !fenster->isWindow() || fenster->parentWidget() || !haupt->isVisible() ||
+      fenster->testAttribute(Qt::WA_DontShowOnScreen))
+    return;
+  switch (fenster->windowType()) {
+    case Qt::Window:
+    case Qt::Dialog:
+    case Qt::Tool: break;
+    default: return;  // menus, tooltips, splash screens
+  }
+  QWindow* eigen = fenster->windowHandle();
+  QWindow* ueber = haupt->windowHandle();
+  if (eigen && ueber && !eigen->transientParent()) eigen->setTransientParent(ueber);
+}
 
 int MsgBox(const QString& text, int style, const QString& title) {
   Prompt p;

@@ -30,6 +30,8 @@
 #include <functional>
 #include <optional>
 
+class QEvent;
+class QObject;
 class QPrinter;
 class QWidget;
 
@@ -106,8 +108,22 @@ class Responder {
 void setResponder(Responder* r);
 Responder* responder();
 
-// Parent for the real dialogs (the main window once it exists).
+// The main window once it exists: the parent of a dialog while no window of the program is
+// active, and the window the program's other windows stay over.
 void setDialogParent(QWidget* w);
+
+// The window a dialog opened now comes from: the program's active window (the one the user
+// works in), else the main window. A real dialog is its child, so it stands over it.
+QWidget* Herkunft();
+// Gives the focus back to the window a dialog came from once the dialog has closed: that window
+// is raised and active again (where it still shows), not the main window the window manager
+// would pick.
+void Zurueckgeben(QWidget* herkunft);
+
+// What the application object does with each event before it delivers it: a window of its own
+// that the program shows without an owner (no parent widget) is made transient for the main
+// window, so it stays over it (as the windows opened with the main window as their parent do).
+void FensterstapelEreignis(QObject* empfaenger, QEvent* ereignis);
 
 // Message box; `style` combines buttons and icon. Returns the Knopf pressed.
 int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString());

@@ -14,8 +14,8 @@
 
 namespace waitinglist {
 
-// What the window reads when it opens (exvrsg2.ini item 1, GebQ2.ini item 1); `fehler`
-// names what is missing or bad, the window opens all the same.
+// What a transfer reads at its press (exvrsg2.ini item 1, GebQ2.ini item 1); `fehler`
+// names what is missing or bad, and nothing is transferred then.
 struct Uebertragungsvorgaben {
   QDate stichtag;
   QString stichtagText;

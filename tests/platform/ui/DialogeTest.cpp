@@ -1,12 +1,15 @@
 #include "platform/ui/Anwendung.h"
 #include "platform/ui/Dialoge.h"
+#include "support/Desktop.h"
 #include "support/Modal.h"
 #include "support/Responder.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QWindow>
 #include <QTimer>
 #include <functional>
 #include <stdexcept>
@@ -171,4 +174,58 @@ TEST(DialogSeam, ThePrintDialogOffersTheSelectionAndReturnsTheChoice) {
   bool nurAuswahl = true;
   EXPECT_FALSE(ui::DruckDialog(&drucker, QStringLiteral("Drucken"), true, &nurAuswahl));
   EXPECT_FALSE(nurAuswahl);
+}
+
+namespace {
+
+// Waits on the X server until `bis` holds (at most two seconds).
+bool Warten(const std::function<bool()>& bis) {
+  for (int i = 0; i < 100 && !bis(); ++i) testing_support::Ereignisse(20);
+  return bis();
+}
+
+}  // namespace
+
+// A window the program opens over its maximised main window (a list, an editor) stays over it:
+// its window is transient for the main window. A message that window asks is its own, and when
+// the message closes the window that asked it is the active one again, not the main window.
+TEST(DialogSeam, AufDemDesktopGehtDerFokusNachEinerMeldungZumFensterZurueck) {
+  if (!testing_support::AufDemDesktop(QSize(1024, 768))) return;
+  ui::setResponder(nullptr);  // the real Qt dialog
+  QMainWindow haupt;
+  haupt.setWindowTitle(QStringLiteral("Hauptfenster"));
+  haupt.showMaximized();
+  ui::setDialogParent(&haupt);
+  QWidget liste(&haupt, Qt::Window);  // as the program opens its windows over the main window
+  liste.resize(300, 200);
+  liste.show();
+  liste.activateWindow();
+  ASSERT_TRUE(Warten([&] { return QApplication::activeWindow() == &liste; }));
+  ASSERT_NE(liste.windowHandle(), nullptr);
+  EXPECT_EQ(liste.windowHandle()->transientParent(), haupt.windowHandle());
+
+  QWidget* eltern = nullptr;
+  testing_support::WennModal<QMessageBox>([&](QMessageBox* box) {
+    eltern = box->parentWidget();
+    box->button(QMessageBox::Ok)->click();
+  });
+  ui::MsgBox(QStringLiteral("Keine Daten gefunden"));
+  EXPECT_EQ(eltern, &liste);
+  EXPECT_TRUE(Warten([&] { return QApplication::activeWindow() == &liste; }))
+      << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none");
+  ui::setDialogParent(nullptr);
+}
+
+// A window of its own shown without an owner is transient for the main window as well.
+TEST(DialogSeam, AufDemDesktopStehtEinFensterOhneBesitzerUeberDemHauptfenster) {
+  if (!testing_support::AufDemDesktop(QSize(1024, 768))) return;
+  QMainWindow haupt;
+  haupt.showMaximized();
+  ui::setDialogParent(&haupt);
+  QWidget ohne;
+  ohne.resize(200, 100);
+  ohne.show();
+  ASSERT_NE(ohne.windowHandle(), nullptr);
+  EXPECT_EQ(ohne.windowHandle()->transientParent(), haupt.windowHandle());
+  ui::setDialogParent(nullptr);
 }
