@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -192,15 +193,14 @@ void FensterLesen() {
       // a modal window is read while it shows, then closed (it blocks the call)
       testing_support::ModalSchliessen waechter(lesen);
       f.oeffnen(h.zustand.dienste, platz);
-      QWidget* w = Offen(f.fenster);
+      // the guard closes a modal window, and a window unloaded on close deletes itself then
+      const QPointer<QWidget> w = Offen(f.fenster);
       if (w && !w->isModal()) lesen(w);
       // a modal window shown without blocking is read as the guard finds it
-      for (int i = 0; i < 100 && w && w->isModal() && !gelesen; ++i) testing_support::Ereignisse(10);
+      for (int i = 0; i < 100 && !gelesen && w && w->isModal(); ++i) testing_support::Ereignisse(10);
     }
     EXPECT_TRUE(gelesen) << f.fenster << " did not open";
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && w != h.haupt()) w->close();
-    testing_support::Ereignisse(10);
+    testing_support::AndereFensterSchliessen(h.haupt());
   }
   EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QStringLiteral("\n")).toStdString();
 }

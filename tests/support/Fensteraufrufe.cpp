@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -60,13 +62,27 @@ std::vector<Aufruf> FensterEinstiege(int64_t schluessel, const QString& platzNr)
 
 namespace {
 
+// The top-level windows as they are now, each held so that one deleted meanwhile (a window
+// unloaded on close, one another window's close deletes) is seen as gone.
+QList<QPointer<QWidget>> Fensterliste() {
+  QList<QPointer<QWidget>> fenster;
+  for (QWidget* w : QApplication::topLevelWidgets()) fenster << QPointer<QWidget>(w);
+  return fenster;
+}
+
 void OffeneFensterLesen(const std::function<void(QWidget*)>& lesen) {
   Ereignisse(30);
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip) lesen(w);
+  for (const QPointer<QWidget>& w : Fensterliste())
+    if (w && w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip) lesen(w);
 }
 
 }  // namespace
+
+void AndereFensterSchliessen(const QWidget* haupt) {
+  for (const QPointer<QWidget>& w : Fensterliste())
+    if (w && w->isVisible() && w != haupt) w->close();
+  Ereignisse(10);
+}
 
 void JedesFensterLesen(Hafen& hafen, const std::function<void(QWidget*)>& lesen,
                        const std::vector<std::function<void()>>& weitere) {
@@ -90,18 +106,18 @@ void JedesFensterLesen(Hafen& hafen, const std::function<void(QWidget*)>& lesen,
       f();
       OffeneFensterLesen(lesen);
     }
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && w != hafen.haupt()) w->close();
-    Ereignisse(10);
+    AndereFensterSchliessen(hafen.haupt());
   }
 }
 
 ModalSchliessen::ModalSchliessen(std::function<void(QWidget*)> zuvor) : zuvor_(std::move(zuvor)) {
   timer_.setInterval(20);
   QObject::connect(&timer_, &QTimer::timeout, [this] {
-    QWidget* m = QApplication::activeModalWidget();
+    // `zuvor` may let events run, and the window may be gone after them
+    const QPointer<QWidget> m = QApplication::activeModalWidget();
     if (!m || !m->isVisible()) return;
     if (zuvor_) zuvor_(m);
+    if (!m) return;
     if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
     else m->close();
   });

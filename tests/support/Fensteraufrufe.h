@@ -51,6 +51,10 @@ std::vector<Aufruf> FensterEinstiege(int64_t schluessel, const QString& platzNr)
 void JedesFensterLesen(Hafen& hafen, const std::function<void(QWidget*)>& lesen,
                        const std::vector<std::function<void()>>& weitere = {});
 
+// Closes every visible top-level window but `haupt`, then lets the closes run; a window that
+// deletes itself on close, or that another one's close deletes, is passed over once gone.
+void AndereFensterSchliessen(const QWidget* haupt);
+
 // While it lives, every modal window is closed once it shows (rejected when it is a dialog);
 // `zuvor` sees it first.
 class ModalSchliessen {
