@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <QDragEnterEvent>
 #include <QFileInfo>
+#include <QSignalBlocker>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -370,7 +371,13 @@ bool DlgPersonenDaten::AlsNeuePersonSpeichern() {
   int64_t neu = 0;
   if (!core::AktionAusfuehren([&] { neu = PersonAnlegen(p.dbMarina, Boxen(), sFotoPfad); })) return false;
   lMerkPersonNr = neu;
+  // the new person is shown: a search that does not find it is cleared (its change fills the list)
+  const QSignalBlocker ohneFuellung(Combo1);
   PersonenlisteLaden();
+  if (angezeigt_ != neu) {
+    Combo1->setEditText(QString());
+    PersonenlisteLaden();
+  }
   return true;
 }
 

@@ -199,7 +199,7 @@ TEST_F(FensterTest, ARefusedSaveAnsweredNoKeepsTheEntriesAndTheNextPressWrites) 
 
 // No person shown (the search finds none): "Daten übernehmen", and "Foto zuweisen" which saves
 // too, ask whether the entries are to be stored as a new person. No keeps them and writes
-// nothing; Yes stores them as a new person, the photo with them.
+// nothing; Yes stores them as a new person, the photo with them, and shows it.
 TEST_F(FensterTest, ASaveWithNoPersonShownOffersTheEntriesAsANewPerson) {
   const QString foto = hafen.dirs.schreiben(T("programm/neu.jpg"), "jpeg");
   const QString frage = T("Es ist keine Person angezeigt. Sollen die Eingaben als neue Person gespeichert werden?");
@@ -244,6 +244,10 @@ TEST_F(FensterTest, ASaveWithNoPersonShownOffersTheEntriesAsANewPerson) {
     EXPECT_EQ(Zahl(T("SELECT count(*) FROM Person WHERE naMe = 'Neumann' AND Vorname = 'Nora' AND IFNULL(Foto, '') = ?"),
                    {db::Value(weg.foto)}),
               1);
+    // the new person is shown, the search that hid it cleared
+    EXPECT_GT(e->AngezeigtePerson(), 0);
+    EXPECT_EQ(e->Text[0]->text(), T("Neumann"));
+    EXPECT_EQ(e->Combo1->currentText(), QString());
     DlgPersonenDaten::Entladen();
     p.dbMarina.Execute(T("DELETE FROM Person WHERE naMe = 'Neumann'"));
   }
