@@ -225,7 +225,9 @@ void dlgLiegeplatzeigenschaft2::Aufbauen() {
   mitte->addWidget(Frame3);
 
   // right column
-  auto* rechts = new QVBoxLayout;
+  rechteSpalte_ = new QWidget(this);
+  auto* rechts = new QVBoxLayout(rechteSpalte_);
+  rechts->setContentsMargins(0, 0, 0, 0);
   Command2 = core::Knopf(this, "Command2", "Drucken");
   Command3 = core::Knopf(this, "Command3", "Hilfe");
   Label26 = new QLabel(this);
@@ -235,7 +237,7 @@ void dlgLiegeplatzeigenschaft2::Aufbauen() {
   Image3->setFlat(true);
   for (QWidget* w : std::initializer_list<QWidget*>{Command2, Command3, Label26, Command4, Image3}) rechts->addWidget(w);
   rechts->addStretch();
-  mitte->addLayout(rechts);
+  mitte->addWidget(rechteSpalte_);
   haupt->addLayout(mitte);
 
   grid1 = new grid::FlexGrid(this);
@@ -629,6 +631,8 @@ void dlgLiegeplatzeigenschaft2::Command7_Click() {
   Frame2->hide();
   Frame3->hide();
   grid1->hide();
+  // the strip keeps the top row and the paging: the right column goes out of view with the frames
+  rechteSpalte_->hide();
   Command8->show();
   ui::InhaltAnpassen(this);
 }
@@ -638,6 +642,7 @@ void dlgLiegeplatzeigenschaft2::Command8_Click() {
   Frame2->show();
   Frame3->show();
   grid1->show();
+  rechteSpalte_->show();
   Command8->hide();
   ui::InhaltAnpassen(this);
   if (vollGroesse_.isValid()) resize(vollGroesse_);

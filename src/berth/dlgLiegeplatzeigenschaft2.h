@@ -112,6 +112,7 @@ class dlgLiegeplatzeigenschaft2 : public QDialog, public core::EinzelFenster<dlg
   quint64 zaehler_ = 0;
   bool fuellt_ = false;
   QSize vollGroesse_;  // the full sheet's size when it was last folded away
+  QWidget* rechteSpalte_ = nullptr;  // printing, help, the berth's kind, photos: out of view in the strip
 };
 
 }  // namespace berth

@@ -572,8 +572,9 @@ void Warten() {
   }
 }
 
-// "Minimieren" leaves no empty room: what the sheet shows is as high as its content needs and
-// the buttons of the right column keep their own height; "Details ...." gives the sheet back
+// "Minimieren" leaves no empty room: what the sheet shows is as high as its content needs, the
+// strip keeps the top row and the paging while the right column goes out of view with the
+// frames (its buttons never stretched across the strip); "Details ...." gives the sheet back
 // exactly its former size.
 void MinimierenUndZurueck(berth::dlgLiegeplatzeigenschaft2* w, bool rollt) {
   w->show();
@@ -585,12 +586,17 @@ void MinimierenUndZurueck(berth::dlgLiegeplatzeigenschaft2* w, bool rollt) {
   QWidget* inhalt = ui::Inhalt(w);
   EXPECT_LT(w->height(), voll.height());
   EXPECT_EQ(inhalt->height(), inhalt->sizeHint().height()) << w->height() << " of " << voll.height();
-  EXPECT_EQ(w->Command2->height(), w->Command2->sizeHint().height());
+  EXPECT_FALSE(w->Command2->isVisible());
+  EXPECT_FALSE(w->Command4->isVisible());
+  EXPECT_TRUE(w->OKButton->isVisible());
+  EXPECT_TRUE(w->Command5->isVisible());
   EXPECT_TRUE(w->Command8->isVisible());
   testing_support::Klicken(*w->Command8);
   Warten();
   EXPECT_EQ(w->size(), voll);
   EXPECT_FALSE(w->Command8->isVisible());
+  EXPECT_TRUE(w->Command2->isVisible());
+  EXPECT_EQ(w->Command2->height(), w->Command2->sizeHint().height());
 }
 
 }  // namespace
