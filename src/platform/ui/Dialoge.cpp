@@ -209,15 +209,23 @@ void setResponder(Responder* r) { g_responder = r; }
 Responder* responder() { return g_responder; }
 void setDialogParent(QWidget* w) { g_parent = w; }
 
+namespace {
+// the window the last dialog gave the focus back to: the window system makes it active only
+// a moment later, so a dialog that follows at once comes from it too
+QPointer<QWidget> g_zurueck;
+}  // namespace
+
 QWidget* Herkunft() {
   QWidget* aktiv = QApplication::activeWindow();
   if (aktiv && aktiv->isVisible() && aktiv->windowType() != Qt::Popup && aktiv->windowType() != Qt::ToolTip)
     return aktiv;
+  if (g_zurueck && g_zurueck->isVisible() && !g_zurueck->isMinimized()) return g_zurueck;
   return g_parent;
 }
 
 void Zurueckgeben(QWidget* herkunft) {
   if (!herkunft || !herkunft->isVisible() || herkunft->isMinimized()) return;
+  g_zurueck = herkunft;
   herkunft->raise();
   herkunft->activateWindow();
 }
@@ -226,7 +234,7 @@ void FensterstapelEreignis(QObject* empfaenger, QEvent* ereignis) {
   if (ereignis->type() != QEvent::Show || !empfaenger->isWidgetType()) return;
   auto* fenster = static_cast<QWidget*>(empfaenger);
   QWidget* haupt = g_parent;
-  if (!haupt || fenster == haupt || !fenster->isWindow() || fenster->parentWidget() || !haupt->isVisible() ||
+  if (!haupt || fenster == haupt || !fenster->isWindow() || !haupt->isVisible() ||
       fenster->testAttribute(Qt::WA_DontShowOnScreen))
     return;
   switch (fenster->windowType()) {
@@ -235,9 +243,19 @@ void FensterstapelEreignis(QObject* empfaenger, QEvent* ereignis) {
     case Qt::Tool: break;
     default: return;  // menus, tooltips, splash screens
   }
+  // over the window it was opened from, else over the main window
+  QWidget* besitzer = fenster->parentWidget() ? fenster->parentWidget()->window() : haupt;
   QWindow* eigen = fenster->windowHandle();
-  QWindow* ueber = haupt->windowHandle();
-  if (eigen && ueber && !eigen->transientParent()) eigen->setTransientParent(ueber);
+  QWindow* ueber = besitzer->windowHandle();
+  if (!eigen || !ueber) return;
+  if (!eigen->transientParent()) eigen->setTransientParent(ueber);
+  // The window system keeps a window over its owner only for a dialog's kind of window (X11
+  // writes the owner only for those): a plain window is shown as such, with its buttons to
+  // minimise and maximise. The widget keeps its own kind. Set while it shows, before the window
+  // system maps it.
+  if (eigen->type() == Qt::Window && eigen->transientParent())
+    eigen->setFlags((eigen->flags() & ~Qt::WindowType_Mask) | Qt::Dialog | Qt::WindowTitleHint |
+                    Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 }
 
 int MsgBox(const QString& text, int style, const QString& title) {

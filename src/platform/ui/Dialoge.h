@@ -121,8 +121,10 @@ QWidget* Herkunft();
 void Zurueckgeben(QWidget* herkunft);
 
 // What the application object does with each event before it delivers it: a window of its own
-// that the program shows without an owner (no parent widget) is made transient for the main
-// window, so it stays over it (as the windows opened with the main window as their parent do).
+// that the program shows is made transient for the window it was opened from (its parent
+// widget's window), else for the main window, and shown as an owned window, so the window
+// system keeps it over its owner: a message, a preview or a click on the maximised main window
+// never hides it behind.
 void FensterstapelEreignis(QObject* empfaenger, QEvent* ereignis);
 
 // Message box; `style` combines buttons and icon. Returns the Knopf pressed.

@@ -203,6 +203,11 @@ TEST(DialogSeam, AufDemDesktopGehtDerFokusNachEinerMeldungZumFensterZurueck) {
   ASSERT_TRUE(Warten([&] { return QApplication::activeWindow() == &liste; }));
   ASSERT_NE(liste.windowHandle(), nullptr);
   EXPECT_EQ(liste.windowHandle()->transientParent(), haupt.windowHandle());
+  // the kind of window the window system keeps over its owner (X11 writes the owner only for
+  // it), while the widget stays a window of its own
+  EXPECT_EQ(liste.windowHandle()->type(), Qt::Dialog);
+  EXPECT_TRUE(liste.windowHandle()->flags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_EQ(liste.windowType(), Qt::Window);
 
   QWidget* eltern = nullptr;
   testing_support::WennModal<QMessageBox>([&](QMessageBox* box) {
@@ -227,5 +232,12 @@ TEST(DialogSeam, AufDemDesktopStehtEinFensterOhneBesitzerUeberDemHauptfenster) {
   ohne.show();
   ASSERT_NE(ohne.windowHandle(), nullptr);
   EXPECT_EQ(ohne.windowHandle()->transientParent(), haupt.windowHandle());
+  EXPECT_EQ(ohne.windowHandle()->type(), Qt::Dialog);
+  // a window opened from another window stands over that one
+  QWidget davon(&ohne, Qt::Window);
+  davon.resize(100, 80);
+  davon.show();
+  ASSERT_NE(davon.windowHandle(), nullptr);
+  EXPECT_EQ(davon.windowHandle()->transientParent(), ohne.windowHandle());
   ui::setDialogParent(nullptr);
 }
