@@ -97,17 +97,6 @@ Gastbeleg AusZeile(const db::Recordset& rs) {
   return AusWerten([&rs](int c) { return rs(c); });
 }
 
-// The name of the receipt column with this ordinal (gast::).
-QString Spaltenname(int ordinal) {
-  static const QStringList namen = [] {
-    QStringList n;
-    const db::Schema schema = GaesteSchema();
-    for (const auto& s : schema.findeTabelle(QStringLiteral("gaeste"))->spalten) n << s.name;
-    return n;
-  }();
-  return namen.value(ordinal);
-}
-
 // The receipt as a list showed it (a column the list did not keep is empty).
 Gastbeleg AusGezeigtem(const core::Gezeigt& gezeigt, int64_t beleg) {
   const db::Value schluessel{qint64(beleg)};
@@ -161,7 +150,20 @@ Gastbeleg AngehaengtWieGezeigt(const db::Database& m, const core::Gezeigt& gezei
   return AusGezeigtem(gezeigt, beleg);
 }
 
+// The receipt columns by their ordinals (gast::), as the schema names them.
+const QStringList& Spaltennamen() {
+  static const QStringList namen = [] {
+    QStringList n;
+    const db::Schema schema = GaesteSchema();
+    for (const auto& s : schema.findeTabelle(QStringLiteral("gaeste"))->spalten) n << s.name;
+    return n;
+  }();
+  return namen;
+}
+
 }  // namespace
+
+QString Spaltenname(int ordinal) { return Spaltennamen().value(ordinal); }
 
 db::Database GaesteOeffnen() {
   return db::Database::Open(vb::DateiFinden(core::P().sDatenverzeichnis, QStringLiteral("gaeste.mdb")));
@@ -272,15 +274,36 @@ bool StornoErlaubt(const Gastbeleg& b, QString* fehler) {
 
 core::Gezeigt BelegeMitlesen(const db::Database& g, const QString& bedingung, const QList<db::Value>& parameter,
                              qsizetype erwartet, const std::function<void(std::span<const db::Value>)>& zeile,
-                             const QStringList& spalten) {
+                             const QStringList& spalten, bool alleLesen) {
   core::Gezeigt kopie =
       core::Gezeigt::Mitlesen(g, kTabelle, QStringLiteral("Beleg"), bedingung, parameter, spalten, erwartet);
+  // a read of every column keeps of each row only the values of `spalten`, by their ordinals
+  const bool auswahl = alleLesen && !spalten.isEmpty();
+  std::vector<size_t> ordinale;
   QStringList namen;
-  for (const QString& s : spalten) namen << db::Bezeichner(s);
+  for (const QString& s : spalten) {
+    if (!auswahl) {
+      namen << db::Bezeichner(s);
+      continue;
+    }
+    qsizetype o = -1;
+    for (qsizetype c = 0; o < 0 && c < Spaltennamen().size(); ++c)
+      if (Spaltennamen()[c].compare(s, Qt::CaseInsensitive) == 0) o = c;
+    if (o < 0) throw db::Fehler(QStringLiteral("Das Feld %1 gibt es in %2 nicht.").arg(s, kTabelle));
+    ordinale.push_back(static_cast<size_t>(o));
+  }
+  std::vector<db::Value> behalten;
+  behalten.reserve(ordinale.size());
   g.Lesen(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
               .arg(namen.isEmpty() ? QStringLiteral("*") : namen.join(QStringLiteral(", ")), kTabelle, bedingung),
           parameter, [&](const std::vector<db::Value>& z) {
-            kopie.Zeile(z);
+            if (auswahl) {
+              behalten.clear();
+              for (size_t o : ordinale) behalten.push_back(o < z.size() ? z[o] : db::Value());
+              kopie.Zeile(behalten);
+            } else {
+              kopie.Zeile(z);
+            }
             zeile(z);
           });
   return kopie;
