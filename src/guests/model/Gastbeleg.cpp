@@ -275,35 +275,19 @@ bool StornoErlaubt(const Gastbeleg& b, QString* fehler) {
 core::Gezeigt BelegeMitlesen(const db::Database& g, const QString& bedingung, const QList<db::Value>& parameter,
                              qsizetype erwartet, const std::function<void(std::span<const db::Value>)>& zeile,
                              const QStringList& spalten, bool alleLesen) {
-  core::Gezeigt kopie =
-      core::Gezeigt::Mitlesen(g, kTabelle, QStringLiteral("Beleg"), bedingung, parameter, spalten, erwartet);
-  // a read of every column keeps of each row only the values of `spalten`, by their ordinals
+  // a read of every column keeps of each row only the values of `spalten`
   const bool auswahl = alleLesen && !spalten.isEmpty();
-  std::vector<size_t> ordinale;
+  core::Gezeigt kopie = core::Gezeigt::Mitlesen(g, kTabelle, QStringLiteral("Beleg"), bedingung, parameter, spalten,
+                                                erwartet, auswahl ? Spaltennamen() : QStringList());
+  // a guest's name, his boat and the berths repeat over the receipts
+  kopie.TexteTeilen();
   QStringList namen;
-  for (const QString& s : spalten) {
-    if (!auswahl) {
-      namen << db::Bezeichner(s);
-      continue;
-    }
-    qsizetype o = -1;
-    for (qsizetype c = 0; o < 0 && c < Spaltennamen().size(); ++c)
-      if (Spaltennamen()[c].compare(s, Qt::CaseInsensitive) == 0) o = c;
-    if (o < 0) throw db::Fehler(QStringLiteral("Das Feld %1 gibt es in %2 nicht.").arg(s, kTabelle));
-    ordinale.push_back(static_cast<size_t>(o));
-  }
-  std::vector<db::Value> behalten;
-  behalten.reserve(ordinale.size());
+  if (!auswahl)
+    for (const QString& s : spalten) namen << db::Bezeichner(s);
   g.Lesen(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
               .arg(namen.isEmpty() ? QStringLiteral("*") : namen.join(QStringLiteral(", ")), kTabelle, bedingung),
           parameter, [&](const std::vector<db::Value>& z) {
-            if (auswahl) {
-              behalten.clear();
-              for (size_t o : ordinale) behalten.push_back(o < z.size() ? z[o] : db::Value());
-              kopie.Zeile(behalten);
-            } else {
-              kopie.Zeile(z);
-            }
+            kopie.Zeile(z);
             zeile(z);
           });
   return kopie;
