@@ -312,8 +312,6 @@ BENCHMARK(BM_Abreiseliste)->Apply(Groessen);
 BENCHMARK(BM_AbreiselisteRoh)->Apply(Groessen);
 BENCHMARK(BM_Optimieren)->Apply(Groessen);
 BENCHMARK(BM_OptimierenRoh)->Apply(Groessen);
-BENCHMARK(BM_Uebersicht)->Apply(Groessen);
-BENCHMARK(BM_UebersichtRoh)->Apply(Groessen);
 BENCHMARK(BM_Jahresstatistik)->Apply(Groessen);
 BENCHMARK(BM_JahresstatistikRoh)->Apply(Groessen);
 
@@ -322,6 +320,8 @@ BENCHMARK(BM_JahresstatistikRoh)->Apply(Groessen);
 int main(int argc, char** argv) {
   vb::SpeicherEinrichten();  // as the program sets its heap up
   QCoreApplication app(argc, argv);
+  // the overview and its plain query in turns: a spell of the loaded machine meets both alike
+  ImWechselBeiZweiGroessen("BM_Uebersicht", BM_Uebersicht, "BM_UebersichtRoh", BM_UebersichtRoh, kN);
   const int64_t zn = 10 * kN;
   const std::vector<Paar> paare{
       PaarBei(zn, "surname search keystroke / plain indexed query", "BM_Suche", "BM_SucheRoh", 2.0),

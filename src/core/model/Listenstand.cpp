@@ -43,6 +43,15 @@ QString Namen(const QStringList& namen, qsizetype anzahl) {
   return QStringLiteral("%1 und %2 weitere").arg(namen.join(QStringLiteral(", "))).arg(anzahl - namen.size());
 }
 
+// A text in a column's set of texts held: hashed without the table's seed, the quicker hash
+// (the texts are the list's own, no input to guard against).
+struct Teiltext {
+  QString t;
+  bool operator==(const Teiltext& o) const { return t == o.t; }
+};
+
+size_t qHash(const Teiltext& s, size_t) { return ::qHash(s.t, 0); }
+
 }  // namespace
 
 struct Listenstand::Verzeichnis {
@@ -51,7 +60,7 @@ struct Listenstand::Verzeichnis {
 
 struct Listenstand::Textteilung {
   struct Spalte {
-    QSet<QString> texte;
+    QSet<Teiltext> texte;
     qsizetype versuche = 0, treffer = 0;
     bool aus = false;  // its texts rarely repeat: kept as read
   };
@@ -123,9 +132,11 @@ bool Listenstand::neuerSchluessel(const db::Value& schluessel) {
     verzeichnis_->zeile.reserve(schluessel_.size() + 1);
     for (qsizetype i = 0; i < schluessel_.size(); ++i) verzeichnis_->zeile.insert({schluessel_[i]}, i);
   }
-  const Schluesselwert s{schluessel};
-  if (verzeichnis_->zeile.contains(s)) return false;
-  verzeichnis_->zeile.insert(s, schluessel_.size());
+  // one look-up: a key new to the index adds its entry
+  const qsizetype vorher = verzeichnis_->zeile.size();
+  qsizetype& zeile = verzeichnis_->zeile[Schluesselwert{schluessel}];
+  if (verzeichnis_->zeile.size() == vorher) return false;
+  zeile = schluessel_.size();
   schluessel_ << schluessel;
   return true;
 }
@@ -154,12 +165,12 @@ void Listenstand::wertAnfuegen(size_t spalte, const db::Value& wert) {
     werte_ << wert;
     return;
   }
-  const QString text = wert.toString();
+  Teiltext text{wert.toString()};
   const auto it = s.texte.constFind(text);
   ++s.versuche;
   if (it != s.texte.constEnd()) {
     ++s.treffer;
-    werte_ << db::Value(*it);
+    werte_ << db::Value(it->t);
     return;
   }
   // a column of addresses (not even a quarter of its first thousands of texts came twice): the
@@ -168,7 +179,7 @@ void Listenstand::wertAnfuegen(size_t spalte, const db::Value& wert) {
     s.aus = true;
     s.texte = {};
   } else {
-    s.texte.insert(text);
+    s.texte.insert(std::move(text));
   }
   werte_ << wert;
 }
