@@ -279,10 +279,12 @@ void BM_JahresstatistikRoh(benchmark::State& st) {
   }
 }
 
-// The heap in use, in bytes (0 where the C library does not tell).
+// The heap in use, in bytes, blocks of their own mapping included (0 where the C library does
+// not tell).
 double ImGebrauch() {
 #if defined(__GLIBC__)
-  return static_cast<double>(mallinfo2().uordblks);
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<double>(m.uordblks + m.hblkhd);
 #else
   return 0;
 #endif
