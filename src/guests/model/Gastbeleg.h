@@ -97,8 +97,9 @@ std::optional<Gastbeleg> LetzterBelegZuPlatz(const QString& platzId, QString* fe
 // The name of the receipt column with this ordinal (gast::).
 QString Spaltenname(int ordinal);
 // The columns a press on a listed receipt reads from the list's copy: the page of its reprint
-// or its cancellation (the guest, the berth, the days, the rate and the fee, the issue date)
-// and what its cancellation tests and releases (transferred, departed, the berth's number). A
+// or its cancellation (the guest, the boat, the persons, the door code, the harbour and the
+// berth, the days, the rate and the fee, the issue date) and what its cancellation tests and
+// releases (transferred, departed, the berth's number). A
 // long list keeps these and the columns it shows, no more.
 inline constexpr std::array<int, 19> kBelegdruckSpalten{
     gast::Beleg,      gast::Vorname,    gast::Nachname,   gast::Kennzeichen, gast::Personen,
