@@ -8,11 +8,15 @@
 //  - "DB Optimieren" (both lookup tables emptied and refilled) against a plain GROUP BY of the
 //    keys plus inserting the groups in one transaction (goal: 3 times);
 //  - opening a guest overview (the total list and the hidden copy of the table read into the
-//    grids' cells, and the copy of every receipt that the row menu acts on) against a plain
-//    prepared query of the 28 columns into vectors (goal: 2 times);
+//    grids' cells, and the copy of the receipts in the columns the list shows and its row
+//    menu reads, which that menu acts on) against a plain prepared query of the 28 columns
+//    into vectors (goal: 1.5 times);
 //  - one choice of the year statistics on the total list against one plain pass over the
 //    list's issue-date cells (goal: 2 times).
-// The ratios are printed for 10 n.
+// The ratios are printed for 10 n. Then the memory the overview's copy of its receipts holds
+// of its own at 10 n, beside the cells (goal: at most 30 MB): the heap in use with the list
+// loaded, less the heap in use once the copy alone has gone, for each of the two windows (the
+// first shows only the list, the second keeps the hidden copy of every column as well).
 #include "core/model/Programm.h"
 #include "guests/model/Gaestedaten.h"
 #include "guests/model/Gastbeleg.h"
@@ -26,6 +30,10 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <map>
@@ -271,6 +279,34 @@ void BM_JahresstatistikRoh(benchmark::State& st) {
   }
 }
 
+// The heap in use, in bytes, blocks of their own mapping included (0 where the C library does
+// not tell).
+double ImGebrauch() {
+#if defined(__GLIBC__)
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<double>(m.uordblks + m.hblkhd);
+#else
+  return 0;
+#endif
+}
+
+// What the overview's copy of its receipts holds of its own at 10 n, in megabytes: the heap in
+// use with the list loaded, less that once the copy has gone and the cells stay (a text the
+// cells show too is the cells').
+void KopieBerichten() {
+  std::printf("\nThe memory the overview's copy of its receipts holds of its own (the cells stay):\n");
+  JeGroesse<Umgebung>::Zu(10 * kN);
+  for (const bool zweites : {false, true}) {
+    guests::Gaesteliste l = Gesamtliste(zweites);
+    const double mit = ImGebrauch();
+    l.gezeigt = {};
+    const double mb = (mit - ImGebrauch()) / (1024.0 * 1024.0);
+    const std::string was = std::string("the copy of the shown receipts at 10 n, ") + (zweites ? "second" : "first") +
+                            " window";
+    std::printf("%-56s %8.1f MB  (goal <= 30 MB: %s)\n", was.c_str(), mb, mb <= 30 ? "met" : "NOT MET");
+  }
+}
+
 void Groessen(benchmark::internal::Benchmark* b) { BeiZweiGroessen(b, kN); }
 BENCHMARK(BM_Suche)->Apply(Groessen);
 BENCHMARK(BM_SucheRoh)->Apply(Groessen);
@@ -278,8 +314,6 @@ BENCHMARK(BM_Abreiseliste)->Apply(Groessen);
 BENCHMARK(BM_AbreiselisteRoh)->Apply(Groessen);
 BENCHMARK(BM_Optimieren)->Apply(Groessen);
 BENCHMARK(BM_OptimierenRoh)->Apply(Groessen);
-BENCHMARK(BM_Uebersicht)->Apply(Groessen);
-BENCHMARK(BM_UebersichtRoh)->Apply(Groessen);
 BENCHMARK(BM_Jahresstatistik)->Apply(Groessen);
 BENCHMARK(BM_JahresstatistikRoh)->Apply(Groessen);
 
@@ -288,12 +322,14 @@ BENCHMARK(BM_JahresstatistikRoh)->Apply(Groessen);
 int main(int argc, char** argv) {
   vb::SpeicherEinrichten();  // as the program sets its heap up
   QCoreApplication app(argc, argv);
+  // the overview and its plain query in turns: a spell of the loaded machine meets both alike
+  ImWechselBeiZweiGroessen("BM_Uebersicht", BM_Uebersicht, "BM_UebersichtRoh", BM_UebersichtRoh, kN);
   const int64_t zn = 10 * kN;
   const std::vector<Paar> paare{
       PaarBei(zn, "surname search keystroke / plain indexed query", "BM_Suche", "BM_SucheRoh", 2.0),
       PaarBei(zn, "departure list / plain query of its columns", "BM_Abreiseliste", "BM_AbreiselisteRoh", 2.0),
       PaarBei(zn, "DB Optimieren / plain GROUP BY and inserts", "BM_Optimieren", "BM_OptimierenRoh", 3.0),
-      PaarBei(zn, "guest overview load / plain query of 28 columns", "BM_Uebersicht", "BM_UebersichtRoh", 2.0),
+      PaarBei(zn, "guest overview load / plain query of 28 columns", "BM_Uebersicht", "BM_UebersichtRoh", 1.5),
       PaarBei(zn, "year statistics choice / one plain pass over the list", "BM_Jahresstatistik",
               "BM_JahresstatistikRoh", 2.0),
       Wachstum("the surname search", "BM_Suche", kN, "BM_SucheRoh"),
@@ -304,5 +340,8 @@ int main(int argc, char** argv) {
   return JeGroesse<Umgebung>::Laufen(
       argc, argv, kN,
       "Ratios of this run at 10 n = 40,000 receipts, and the growth from n = 4,000 (medians of 5 repetitions):", paare,
-      [zn](const Medianreporter& s) { Dauer(s, "guest overview load at 10 n", Bei("BM_Uebersicht", zn), 500.0); });
+      [zn](const Medianreporter& s) {
+        Dauer(s, "guest overview load at 10 n", Bei("BM_Uebersicht", zn), 500.0);
+        KopieBerichten();
+      });
 }

@@ -13,6 +13,7 @@
 #include "platform/office/ExcelListe.h"
 #include "platform/ui/Dialoge.h"
 #include "platform/ui/Wartecursor.h"
+#include "platform/vb/Speicher.h"
 #include "platform/vb/Vb.h"
 
 #include <QCheckBox>
@@ -332,6 +333,14 @@ GaesteuebersichtFenster::GaesteuebersichtFenster(const char* name, const QString
     Grid1->setCol(0);
     Grid1->Sort(grid::flexSortNumericAscending);
   }
+}
+
+GaesteuebersichtFenster::~GaesteuebersichtFenster() {
+  // the grids are children, freed only after this body: they go first, so that the heap is
+  // given back once everything the lists held is free
+  belege_ = {};
+  for (grid::FlexGrid* g : {Grid1, Grid2, GridH}) delete g;
+  vb::SpeicherZurueckgeben();
 }
 
 bool GaesteuebersichtFenster::EinstellungenOffen() const { return !einstellungen_->isHidden(); }

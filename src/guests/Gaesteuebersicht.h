@@ -42,6 +42,9 @@ class GaesteuebersichtFenster : public QDialog {
  public:
   // `zweites`: the second window's layout and behaviour.
   GaesteuebersichtFenster(const char* name, const QString& titel, bool zweites);
+  // The lists' cells and the copy of the receipts go with the window, and the heap they took
+  // is given back to the system: a closed overview keeps none of its receipts' memory.
+  ~GaesteuebersichtFenster() override;
 
   bool Zweites() const { return zweites_; }
 
@@ -116,8 +119,8 @@ class GaesteuebersichtFenster : public QDialog {
   QWidget* einstellungen_;  // the settings band
   // the controls of the total list, of the monthly evaluation, and none (the other tabs)
   QWidget *knoepfeGesamt_, *knoepfeMonat_, *knoepfeLeer_;
-  // every column of the receipts the total list shows, from its last fill: what the row
-  // menu's entries act on
+  // the receipts the total list shows, from its last fill, in the columns it shows and those
+  // the row menu's entries read: what those entries act on
   core::Gezeigt belege_;
 };
 

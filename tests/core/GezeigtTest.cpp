@@ -158,6 +158,40 @@ TEST_F(GezeigtTest, AusDerEigenenLesungUndUeberEineAngehaengteDatei) {
   haupt.Close();
 }
 
+// A fill that reads every column but keeps only some takes each kept value from its place in
+// the row (the key among them), with equal texts kept once; a column the read does not give,
+// or a row of another width, is refused. The copy checks only what it kept.
+TEST_F(GezeigtTest, AusEinerBreiterenLesungNurDieBehaltenenSpalten) {
+  d.Execute(QStringLiteral("UPDATE Eintrag SET Name = 'Muster' WHERE ID = 3"));
+  const QStringList alle{QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Betrag"), QStringLiteral("Offen")};
+  Gezeigt mit = Gezeigt::Mitlesen(d, QStringLiteral("Eintrag"), QStringLiteral("ID"), QStringLiteral("Offen IS NULL"),
+                                  {}, {QStringLiteral("Betrag"), QStringLiteral("ID")}, 3, alle);
+  mit.TexteTeilen();
+  d.Lesen(QStringLiteral("SELECT * FROM Eintrag"), {}, [&](const std::vector<db::Value>& z) { mit.Zeile(z); });
+  ASSERT_EQ(mit.Anzahl(), 3);
+  EXPECT_EQ(mit.Wert(db::Value(qint64(2)), QStringLiteral("Betrag")), db::Value(20.0));
+  EXPECT_EQ(mit.Wert(db::Value(qint64(2)), QStringLiteral("ID")), db::Value(qint64(2)));
+  EXPECT_TRUE(mit.Wert(db::Value(qint64(2)), QStringLiteral("Name")).isNull()) << "a column not kept";
+  EXPECT_THROW(mit.Zeile(std::vector<db::Value>{db::Value(qint64(4)), db::Value(10.0)}), db::Fehler);
+  EXPECT_THROW(Gezeigt::Mitlesen(d, QStringLiteral("Eintrag"), QStringLiteral("ID"), QStringLiteral("1"), {},
+                                 {QStringLiteral("Name")}, 0, {QStringLiteral("ID"), QStringLiteral("Betrag")}),
+               db::Fehler);
+  // a change in a column not kept refuses nothing; one in a kept column does
+  AndererArbeitsplatz(pfad).Ausfuehren(QStringLiteral("UPDATE Eintrag SET Name = 'Neu' WHERE ID = 1"));
+  EXPECT_NO_THROW(mit.Pruefen(d, db::Value(qint64(1)), QStringLiteral("Buchung 1")));
+  AndererArbeitsplatz(pfad).Ausfuehren(QStringLiteral("UPDATE Eintrag SET Betrag = 51 WHERE ID = 1"));
+  EXPECT_THROW(mit.Pruefen(d, db::Value(qint64(1)), QStringLiteral("Buchung 1")), db::Konflikt);
+
+  // equal texts kept once still compare as stored
+  Gezeigt namen = Gezeigt::Mitlesen(d, QStringLiteral("Eintrag"), QStringLiteral("ID"), QStringLiteral("1"), {},
+                                    {QStringLiteral("ID"), QStringLiteral("Name")});
+  namen.TexteTeilen();
+  d.Lesen(QStringLiteral("SELECT ID, Name FROM Eintrag"), {}, [&](const std::vector<db::Value>& z) { namen.Zeile(z); });
+  EXPECT_EQ(namen.Wert(db::Value(qint64(3)), QStringLiteral("Name")), db::Value(QStringLiteral("Muster")));
+  EXPECT_EQ(namen.Wert(db::Value(qint64(2)), QStringLiteral("Name")), db::Value(QStringLiteral("Beispiel")));
+  EXPECT_TRUE(namen.Abweichung(d, core::Listenstand::Umfang::Genau).Leer());
+}
+
 // Rows a list read from a file's own connection, checked inside a transaction of another
 // connection the file is attached to (one transaction over both files).
 TEST_F(GezeigtTest, LoeschenUeberEineAngehaengteDatei) {

@@ -114,7 +114,7 @@ class Gaesteuebersichten : public ::testing::Test {
   // installed); `aendern` (another workstation's change) runs at `wann`, and the refusal
   // `meldung` is expected (none when empty). True when the page showed.
   template <class Seite>
-  bool imMenueDrucken(Gaesteuebersicht* w, const QString& eintrag, Wann wann, const std::function<void()>& aendern,
+  bool imMenueDrucken(GaesteuebersichtFenster* w, const QString& eintrag, Wann wann, const std::function<void()>& aendern,
                       const QString& pdf, const QString& meldung) {
     antworten.menu(u"mnu2"_s, eintrag);
     if (wann == Wann::VorDemMenue) {
@@ -474,6 +474,82 @@ TEST_F(Gaesteuebersichten, NachdruckNurWieDieUebersichtDenBelegZeigte) {
     const QString seite = testing_support::PdfText(pdf);
     EXPECT_TRUE(seite.contains(QString::fromUtf8(f.gebuehr))) << seite.toStdString();
     EXPECT_TRUE(BelegLesen(beleg));
+    EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
+  }
+}
+
+// The overviews keep of the receipts they show the columns they show and those their presses
+// read, whether the window reads only those (the first) or every column for its hidden copy
+// (the second). Another workstation changes the receipt after the window showed it and before
+// the menu press: a column the list neither shows nor its press reads (address, phone, e-mail)
+// refuses nothing, and the page shows the receipt as the list showed it; a shown column or one
+// the cancellation tests or releases refuses the press, naming the column.
+TEST_F(Gaesteuebersichten, KopieHaeltGezeigteUndGeleseneSpalten) {
+  print::PdfDrucker keinDrucker(exporte.path(), {});
+  testing_support::AndererArbeitsplatz anderer(GaesteOeffnen().path());
+  for (const QString& vorlage : {kQuittungsvorlage, kStornovorlage})
+    ASSERT_TRUE(VorlageSicherstellen(dir(), vorlage, nullptr, nullptr));
+  const struct {
+    bool zweites;
+    bool storno;
+    const char* sql;
+    const char* spalte;  // named by the refusal; none: the press goes through
+  } faelle[] = {
+      {false, false, "UPDATE gaeste SET Adresse = 'Neuweg 2' WHERE Beleg = ?", nullptr},
+      {true, false, "UPDATE gaeste SET Telefon = '071 111 11 11' WHERE Beleg = ?", nullptr},
+      {false, true, "UPDATE gaeste SET EMail = 'neu@see.ch' WHERE Beleg = ?", nullptr},
+      {true, true, "UPDATE gaeste SET Ort = 'Arbon' WHERE Beleg = ?", nullptr},
+      {false, false, "UPDATE gaeste SET Nachname = 'Neu' WHERE Beleg = ?", "Nachname"},
+      {true, false, "UPDATE gaeste SET TarifCHF = '9,00' WHERE Beleg = ?", "TarifCHF"},
+      {false, true, "UPDATE gaeste SET PlatzID = '0' WHERE Beleg = ?", "PlatzID"},
+      {true, true, "UPDATE gaeste SET Uebertragen = 'JA' WHERE Beleg = ?", "Uebertragen"},
+  };
+  int n = 0;
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.sql);
+    GaesteOeffnen().Execute(u"DELETE FROM gaeste"_s);
+    Gastbeleg b;
+    b[gast::Vorname] = u"Hans"_s;
+    b[gast::Nachname] = u"Muster"_s;
+    b[gast::Adresse] = u"Seeweg 1"_s;
+    b[gast::PlatzNr] = u"B12"_s;
+    b[gast::Kennzeichen] = u"ZH 50"_s;
+    b.anreise = b.abreise = QDate(2026, 7, 1);
+    b.gebuehrCHF = u"50,00"_s;
+    b.tarifCHF = u"7,50"_s;
+    const auto beleg = VermietungSpeichern({b, std::nullopt, gaeste_test::Id(hafen, 100001)}, QDate(2026, 7, 1));
+    ASSERT_TRUE(beleg);
+    // the window's own load: the second reads every column
+    Gaesteuebersicht::Entladen();
+    Gaesteuebersicht2::Entladen();
+    GaesteuebersichtFenster* w = f.zweites ? static_cast<GaesteuebersichtFenster*>(Gaesteuebersicht2::Instanz())
+                                           : Gaesteuebersicht::Instanz();
+    w->show();
+    ASSERT_EQ(Spalte(w->Grid1, 0), QStringList{QString::number(*beleg)});
+    anderer.Ausfuehren(QString::fromUtf8(f.sql), {QVariant(qlonglong(*beleg))});
+
+    const QString pdf = vb::Pfad(exporte.path(), u"kopie%1.pdf"_s.arg(++n));
+    const QString tat = f.storno ? u"storniert"_s : u"gedruckt"_s;
+    const QString eintrag = f.storno ? u"Buchung Stornieren"_s : u"Buchung Einsehen"_s;
+    const auto nichts = [] {};
+    if (f.spalte) {
+      const QString meldung = u"(Beleg %1: %2); er wurde nicht %3."_s.arg(*beleg).arg(QString::fromUtf8(f.spalte), tat);
+      if (f.storno)
+        EXPECT_FALSE(imMenueDrucken<DlgPrintConf4>(w, eintrag, Wann::VorDemMenue, nichts, pdf, meldung));
+      else
+        EXPECT_FALSE(imMenueDrucken<DlgPrintConf3>(w, eintrag, Wann::VorDemMenue, nichts, pdf, meldung));
+      EXPECT_FALSE(QFile::exists(pdf)) << "printed";
+      EXPECT_TRUE(BelegLesen(*beleg)) << "cancelled";
+    } else {
+      if (f.storno)
+        EXPECT_TRUE(imMenueDrucken<DlgPrintConf4>(w, eintrag, Wann::Nie, nichts, pdf, {}));
+      else
+        EXPECT_TRUE(imMenueDrucken<DlgPrintConf3>(w, eintrag, Wann::Nie, nichts, pdf, {}));
+      const QString seite = testing_support::PdfText(pdf);
+      for (const char* t : {"Hans Muster", "50,00", "7,50", "B12", "ZH 50"})
+        EXPECT_TRUE(seite.contains(QString::fromUtf8(t))) << t << '\n' << seite.toStdString();
+      EXPECT_EQ(BelegLesen(*beleg).has_value(), !f.storno);
+    }
     EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
   }
 }

@@ -61,21 +61,32 @@ Gezeigt Gezeigt::Lesen(const db::Database& db, const QString& tabelle, const QSt
 
 Gezeigt Gezeigt::Mitlesen(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
                           const QString& bedingung, const QList<db::Value>& parameter, const QStringList& spalten,
-                          qsizetype erwartet) {
+                          qsizetype erwartet, const QStringList& gelesen) {
   Gezeigt g(tabelle, schluesselspalte, bedingung, parameter, Listenstand(spaltenliste(db, tabelle, spalten)));
   g.alle_ = spalten.isEmpty();
-  g.mitgelesenerSchluessel_ = Spaltenplatz(g.stand_.Spalten(), schluesselspalte);
+  const QStringList& zeile = gelesen.isEmpty() ? g.stand_.Spalten() : gelesen;
+  g.mitgeleseneBreite_ = zeile.size();
+  g.mitgelesenerSchluessel_ = Spaltenplatz(zeile, schluesselspalte);
   if (g.mitgelesenerSchluessel_ < 0)
     throw db::Fehler(QStringLiteral("Das Feld %1 gibt es in %2 nicht.").arg(schluesselspalte, tabelle));
+  if (!gelesen.isEmpty())
+    for (const QString& s : g.stand_.Spalten()) {
+      const qsizetype c = Spaltenplatz(gelesen, s);
+      if (c < 0) throw db::Fehler(QStringLiteral("Das Feld %1 gibt es in %2 nicht.").arg(s, tabelle));
+      g.mitgelesenePlaetze_.push_back(c);
+    }
   g.stand_.Reservieren(erwartet);
   return g;
 }
 
 void Gezeigt::Zeile(std::span<const db::Value> werte) {
-  const qsizetype k = stand_.Spalten().size();
-  if (mitgelesenerSchluessel_ < 0 || static_cast<qsizetype>(werte.size()) != k)
+  if (mitgelesenerSchluessel_ < 0 || static_cast<qsizetype>(werte.size()) != mitgeleseneBreite_)
     throw db::Fehler(QStringLiteral("Die Zeilen von %1 haben nicht die Felder der Tabelle.").arg(tabelle_));
-  stand_.Zeile(werte[static_cast<size_t>(mitgelesenerSchluessel_)], werte);
+  const db::Value& schluessel = werte[static_cast<size_t>(mitgelesenerSchluessel_)];
+  if (mitgelesenePlaetze_.empty())
+    stand_.Zeile(schluessel, werte);
+  else
+    stand_.Zeile(schluessel, werte, mitgelesenePlaetze_);
 }
 
 Gezeigt Gezeigt::AusSatz(const Satzstand& satz) {

@@ -51,11 +51,16 @@ class Gezeigt {
   // (the table's columns in the table's order, as SELECT * of it or of a view of all of them
   // gives them), or those of `spalten` in their order: no second read. Begin it before the
   // read, room for `erwartet` rows taken; give it each row the fill keeps, the rows `bedingung`
-  // selects, with Zeile(). Throws db::Fehler for a row of another width.
+  // selects, with Zeile(). Throws db::Fehler for a row of another width. With `gelesen`, the
+  // read gives these columns (more than `spalten`: a list that shows every column elsewhere),
+  // and of each row only those of `spalten` are kept, taken from their places in it.
   static Gezeigt Mitlesen(const db::Database& db, const QString& tabelle, const QString& schluesselspalte,
                           const QString& bedingung, const QList<db::Value>& parameter = {},
-                          const QStringList& spalten = {}, qsizetype erwartet = 0);
+                          const QStringList& spalten = {}, qsizetype erwartet = 0, const QStringList& gelesen = {});
   void Zeile(std::span<const db::Value> werte);
+  // From now on equal texts of a column are kept once (Listenstand::TexteTeilen): a long list
+  // whose texts repeat keeps each of them once, as its cells do.
+  void TexteTeilen() { stand_.TexteTeilen(); }
 
   const QString& Tabelle() const { return tabelle_; }
   const Listenstand& Stand() const { return stand_; }
@@ -115,6 +120,8 @@ class Gezeigt {
   bool alle_ = true;  // every column of the table (else only those of stand_)
   Listenstand stand_;
   qsizetype mitgelesenerSchluessel_ = -1;  // Mitlesen: where the key stands in a row of the read
+  qsizetype mitgeleseneBreite_ = 0;        // and how many values a row of the read has
+  std::vector<qsizetype> mitgelesenePlaetze_;  // where each kept column stands in it (empty: in order)
 };
 
 // The message of a press refused because the row it acts on was deleted at another

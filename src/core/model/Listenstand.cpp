@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QHashFunctions>
+#include <QSet>
 #include <algorithm>
 
 namespace core {
@@ -42,10 +43,28 @@ QString Namen(const QStringList& namen, qsizetype anzahl) {
   return QStringLiteral("%1 und %2 weitere").arg(namen.join(QStringLiteral(", "))).arg(anzahl - namen.size());
 }
 
+// A text in a column's set of texts held: hashed without the table's seed, the quicker hash
+// (the texts are the list's own, no input to guard against).
+struct Teiltext {
+  QString t;
+  bool operator==(const Teiltext& o) const { return t == o.t; }
+};
+
+size_t qHash(const Teiltext& s, size_t) { return ::qHash(s.t, 0); }
+
 }  // namespace
 
 struct Listenstand::Verzeichnis {
   QHash<Schluesselwert, qsizetype> zeile;
+};
+
+struct Listenstand::Textteilung {
+  struct Spalte {
+    QSet<Teiltext> texte;
+    qsizetype versuche = 0, treffer = 0;
+    bool aus = false;  // its texts rarely repeat: kept as read
+  };
+  std::vector<Spalte> spalten;
 };
 
 QString Listenabweichung::Text(const std::function<QString(const db::Value&)>& name, bool spaltenNennen,
@@ -113,9 +132,11 @@ bool Listenstand::neuerSchluessel(const db::Value& schluessel) {
     verzeichnis_->zeile.reserve(schluessel_.size() + 1);
     for (qsizetype i = 0; i < schluessel_.size(); ++i) verzeichnis_->zeile.insert({schluessel_[i]}, i);
   }
-  const Schluesselwert s{schluessel};
-  if (verzeichnis_->zeile.contains(s)) return false;
-  verzeichnis_->zeile.insert(s, schluessel_.size());
+  // one look-up: a key new to the index adds its entry
+  const qsizetype vorher = verzeichnis_->zeile.size();
+  qsizetype& zeile = verzeichnis_->zeile[Schluesselwert{schluessel}];
+  if (verzeichnis_->zeile.size() == vorher) return false;
+  zeile = schluessel_.size();
   schluessel_ << schluessel;
   return true;
 }
@@ -127,10 +148,46 @@ void Listenstand::Reservieren(qsizetype zeilen) {
   verzeichnis_->zeile.reserve(zeilen);
 }
 
+void Listenstand::TexteTeilen() {
+  if (teilung_) return;
+  teilung_ = std::make_shared<Textteilung>();
+  teilung_->spalten.resize(static_cast<size_t>(spalten_.size()));
+}
+
+void Listenstand::wertAnfuegen(size_t spalte, const db::Value& wert) {
+  if (!teilung_ || wert.art() != db::Value::Art::Text) {
+    werte_ << wert;
+    return;
+  }
+  if (teilung_.use_count() > 1) teilung_ = std::make_shared<Textteilung>(*teilung_);
+  Textteilung::Spalte& s = teilung_->spalten[spalte];
+  if (s.aus) {
+    werte_ << wert;
+    return;
+  }
+  Teiltext text{wert.toString()};
+  const auto it = s.texte.constFind(text);
+  ++s.versuche;
+  if (it != s.texte.constEnd()) {
+    ++s.treffer;
+    werte_ << db::Value(it->t);
+    return;
+  }
+  // a column of addresses (not even a quarter of its first thousands of texts came twice): the
+  // look-up costs more than it keeps
+  if (s.versuche >= 4096 && s.treffer * 4 < s.versuche) {
+    s.aus = true;
+    s.texte = {};
+  } else {
+    s.texte.insert(std::move(text));
+  }
+  werte_ << wert;
+}
+
 void Listenstand::Zeile(const std::vector<db::Value>& zeile) {
   if (zeile.empty() || !neuerSchluessel(zeile.front())) return;
   const size_t k = static_cast<size_t>(spalten_.size());
-  for (size_t i = 1; i <= k; ++i) werte_ << (i < zeile.size() ? zeile[i] : db::Value());
+  for (size_t i = 1; i <= k; ++i) wertAnfuegen(i - 1, i < zeile.size() ? zeile[i] : db::Value());
 }
 
 void Listenstand::Zeile(const db::Value& schluessel, const QList<db::Value>& werte) {
@@ -140,7 +197,17 @@ void Listenstand::Zeile(const db::Value& schluessel, const QList<db::Value>& wer
 void Listenstand::Zeile(const db::Value& schluessel, std::span<const db::Value> werte) {
   if (!neuerSchluessel(schluessel)) return;
   const size_t k = static_cast<size_t>(spalten_.size());
-  for (size_t i = 0; i < k; ++i) werte_ << (i < werte.size() ? werte[i] : db::Value());
+  for (size_t i = 0; i < k; ++i) wertAnfuegen(i, i < werte.size() ? werte[i] : db::Value());
+}
+
+void Listenstand::Zeile(const db::Value& schluessel, std::span<const db::Value> werte,
+                        std::span<const qsizetype> plaetze) {
+  if (!neuerSchluessel(schluessel)) return;
+  const size_t k = static_cast<size_t>(spalten_.size());
+  for (size_t i = 0; i < k; ++i) {
+    const qsizetype p = i < plaetze.size() ? plaetze[i] : -1;
+    wertAnfuegen(i, p >= 0 && static_cast<size_t>(p) < werte.size() ? werte[static_cast<size_t>(p)] : db::Value());
+  }
 }
 
 Listenstand Listenstand::Lesen(const db::Database& db, QStringList spalten, const QString& abfrage,

@@ -100,8 +100,14 @@ class Listenstand {
   void Zeile(const std::vector<db::Value>& zeile);
   void Zeile(const db::Value& schluessel, const QList<db::Value>& werte);
   void Zeile(const db::Value& schluessel, std::span<const db::Value> werte);
+  // The same from a wider row: its values at `plaetze`, one for each name, in their order.
+  void Zeile(const db::Value& schluessel, std::span<const db::Value> werte, std::span<const qsizetype> plaetze);
   // Room for `zeilen` rows, when their number is known before the read.
   void Reservieren(qsizetype zeilen);
+  // From now on equal texts of a column are kept once, as the list's cells keep them (a long
+  // list whose texts repeat: a guest's name over his receipts, a berth); a column whose texts
+  // rarely repeat is soon left as read.
+  void TexteTeilen();
 
   // The rows of the query (see the constructor), read now.
   static Listenstand Lesen(const db::Database& db, QStringList spalten, const QString& abfrage,
@@ -137,6 +143,8 @@ class Listenstand {
   qsizetype stelle(const db::Value& schluessel) const;  // -1 when not there
   // Takes the key of a new row; false when the record holds it already.
   bool neuerSchluessel(const db::Value& schluessel);
+  // Appends a row's value of column `spalte`, an equal text already held shared with it.
+  void wertAnfuegen(size_t spalte, const db::Value& wert);
 
   QStringList spalten_;
   QString abfrage_;
@@ -145,6 +153,8 @@ class Listenstand {
   QList<db::Value> werte_;  // Anzahl() rows of spalten_.size() values, row after row
   struct Verzeichnis;
   mutable std::shared_ptr<Verzeichnis> verzeichnis_;  // key -> row, built when first asked
+  struct Textteilung;
+  std::shared_ptr<Textteilung> teilung_;  // TexteTeilen: the texts held of each column
 };
 
 }  // namespace core

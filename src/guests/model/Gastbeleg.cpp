@@ -97,17 +97,6 @@ Gastbeleg AusZeile(const db::Recordset& rs) {
   return AusWerten([&rs](int c) { return rs(c); });
 }
 
-// The name of the receipt column with this ordinal (gast::).
-QString Spaltenname(int ordinal) {
-  static const QStringList namen = [] {
-    QStringList n;
-    const db::Schema schema = GaesteSchema();
-    for (const auto& s : schema.findeTabelle(QStringLiteral("gaeste"))->spalten) n << s.name;
-    return n;
-  }();
-  return namen.value(ordinal);
-}
-
 // The receipt as a list showed it (a column the list did not keep is empty).
 Gastbeleg AusGezeigtem(const core::Gezeigt& gezeigt, int64_t beleg) {
   const db::Value schluessel{qint64(beleg)};
@@ -161,7 +150,20 @@ Gastbeleg AngehaengtWieGezeigt(const db::Database& m, const core::Gezeigt& gezei
   return AusGezeigtem(gezeigt, beleg);
 }
 
+// The receipt columns by their ordinals (gast::), as the schema names them.
+const QStringList& Spaltennamen() {
+  static const QStringList namen = [] {
+    QStringList n;
+    const db::Schema schema = GaesteSchema();
+    for (const auto& s : schema.findeTabelle(QStringLiteral("gaeste"))->spalten) n << s.name;
+    return n;
+  }();
+  return namen;
+}
+
 }  // namespace
+
+QString Spaltenname(int ordinal) { return Spaltennamen().value(ordinal); }
 
 db::Database GaesteOeffnen() {
   return db::Database::Open(vb::DateiFinden(core::P().sDatenverzeichnis, QStringLiteral("gaeste.mdb")));
@@ -272,11 +274,16 @@ bool StornoErlaubt(const Gastbeleg& b, QString* fehler) {
 
 core::Gezeigt BelegeMitlesen(const db::Database& g, const QString& bedingung, const QList<db::Value>& parameter,
                              qsizetype erwartet, const std::function<void(std::span<const db::Value>)>& zeile,
-                             const QStringList& spalten) {
-  core::Gezeigt kopie =
-      core::Gezeigt::Mitlesen(g, kTabelle, QStringLiteral("Beleg"), bedingung, parameter, spalten, erwartet);
+                             const QStringList& spalten, bool alleLesen) {
+  // a read of every column keeps of each row only the values of `spalten`
+  const bool auswahl = alleLesen && !spalten.isEmpty();
+  core::Gezeigt kopie = core::Gezeigt::Mitlesen(g, kTabelle, QStringLiteral("Beleg"), bedingung, parameter, spalten,
+                                                erwartet, auswahl ? Spaltennamen() : QStringList());
+  // a guest's name, his boat and the berths repeat over the receipts
+  kopie.TexteTeilen();
   QStringList namen;
-  for (const QString& s : spalten) namen << db::Bezeichner(s);
+  if (!auswahl)
+    for (const QString& s : spalten) namen << db::Bezeichner(s);
   g.Lesen(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
               .arg(namen.isEmpty() ? QStringLiteral("*") : namen.join(QStringLiteral(", ")), kTabelle, bedingung),
           parameter, [&](const std::vector<db::Value>& z) {

@@ -94,15 +94,29 @@ std::optional<Gastbeleg> LetzterBelegZuPlatz(const QString& platzId, QString* fe
                                              core::Gezeigt* gezeigt = nullptr);
 
 // --- what a list of receipts showed ----------------------------------------------------------
+// The name of the receipt column with this ordinal (gast::).
+QString Spaltenname(int ordinal);
+// The columns a press on a listed receipt reads from the list's copy: the page of its reprint
+// or its cancellation (the guest, the boat, the persons, the door code, the harbour and the
+// berth, the days, the rate and the fee, the issue date) and what its cancellation tests and
+// releases (transferred, departed, the berth's number). A
+// long list keeps these and the columns it shows, no more.
+inline constexpr std::array<int, 19> kBelegdruckSpalten{
+    gast::Beleg,      gast::Vorname,    gast::Nachname,   gast::Kennzeichen, gast::Personen,
+    gast::Naechte,    gast::TuerCode,   gast::Hafen,      gast::PlatzNr,     gast::GebuehrCHF,
+    gast::Anreise,    gast::Abreise,    gast::Ausgestellt, gast::TarifCHF,   gast::TarifEUR,
+    gast::GebuehrEUR, gast::Abgereist,  gast::PlatzID,    gast::Uebertragen};
 // A list of receipts keeps every column of the receipts it shows (core::Gezeigt, by receipt
 // number), made from the list's own read on gaeste.mdb's connection `g`: the receipts
 // `bedingung` selects, each row given to `zeile` as read (every column by its ordinal, gast::),
 // room for `erwartet` taken first. The list keeps it until it is filled again; a press on one
 // of its receipts acts on the receipt only as the list showed it. With `spalten` only those
-// columns are read and kept, each row given to `zeile` in their order.
+// columns are kept; they alone are read, each row given to `zeile` in their order, unless
+// `alleLesen`: then every column is read and given to `zeile` by its ordinal (a list that
+// shows them all elsewhere), and the copy still keeps only `spalten`.
 core::Gezeigt BelegeMitlesen(const db::Database& g, const QString& bedingung, const QList<db::Value>& parameter,
                              qsizetype erwartet, const std::function<void(std::span<const db::Value>)>& zeile,
-                             const QStringList& spalten = {});
+                             const QStringList& spalten = {}, bool alleLesen = false);
 // How a message names a receipt: "Beleg 17".
 QString Belegname(int64_t beleg);
 // The receipt `beleg` as the list showed it, while it is stored so still (read now from

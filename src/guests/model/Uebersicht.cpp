@@ -100,21 +100,39 @@ std::optional<Gaesteliste> GaestelisteLesen(bool mitRoh, QString* fehler) {
             [&](const std::vector<db::Value>& z) { anzahl = z[0].toLongLong(); });
     const int zeilen = static_cast<int>(std::min<qint64>(anzahl, 1 << 24));
     grid::GridDaten::Fuellung liste(l.liste, zeilen), roh(l.roh, mitRoh ? zeilen : 0);
-    // every column of every receipt, read once: the cells, and the copy a press on a row acts on
-    l.gezeigt = BelegeMitlesen(g, QStringLiteral("1"), {}, zeilen, [&](std::span<const db::Value> z) {
-      liste.neueZeile();
-      for (int c = 0; c < gesamtspalte::Anzahl; ++c) {
-        if (c == gesamtspalte::Name) {
-          QString name = z[gast::Vorname].toString();
-          if (!z[gast::Nachname].isNull()) name += u' ' + z[gast::Nachname].toString();
-          liste.setzen(c, name);
-        } else {
-          liste.setzen(c, z[static_cast<size_t>(kQuelle[static_cast<size_t>(c)])]);
-        }
-      }
-      if (mitRoh) roh.zeile({z.begin(), z.end()});
-      ++l.zeilen;
-    });
+    // The copy a press on a row acts on keeps the columns the list shows and those the presses
+    // read (guests/model/Gastbeleg.h), no more: a receipt changed in one of them since it was
+    // shown is refused. One read gives the cells and the copy: of those columns, or of every
+    // column where the hidden copy of the table takes them all.
+    constexpr int kAlle = spalten::gaeste::gaeste::Spaltenanzahl;
+    std::array<bool, kAlle> behalten{};
+    for (int c : kQuelle) behalten[static_cast<size_t>(c)] = true;
+    behalten[gast::Nachname] = true;
+    for (int c : kBelegdruckSpalten) behalten[static_cast<size_t>(c)] = true;
+    QStringList spalten;
+    std::array<size_t, kAlle> platz{};  // where a column's value stands in a row of the read
+    for (int c = 0; c < kAlle; ++c) {
+      platz[static_cast<size_t>(c)] = mitRoh ? static_cast<size_t>(c) : static_cast<size_t>(spalten.size());
+      if (behalten[static_cast<size_t>(c)]) spalten << Spaltenname(c);
+    }
+    l.gezeigt = BelegeMitlesen(
+        g, QStringLiteral("1"), {}, zeilen,
+        [&](std::span<const db::Value> z) {
+          const auto wert = [&](int c) -> const db::Value& { return z[platz[static_cast<size_t>(c)]]; };
+          liste.neueZeile();
+          for (int c = 0; c < gesamtspalte::Anzahl; ++c) {
+            if (c == gesamtspalte::Name) {
+              QString name = wert(gast::Vorname).toString();
+              if (!wert(gast::Nachname).isNull()) name += u' ' + wert(gast::Nachname).toString();
+              liste.setzen(c, name);
+            } else {
+              liste.setzen(c, wert(kQuelle[static_cast<size_t>(c)]));
+            }
+          }
+          if (mitRoh) roh.zeile({z.begin(), z.end()});
+          ++l.zeilen;
+        },
+        spalten, mitRoh);
   } catch (const db::Fehler& e) {
     if (fehler) *fehler = e.meldung();
     return std::nullopt;

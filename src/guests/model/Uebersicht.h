@@ -55,8 +55,9 @@ QStringList MonatslisteKoepfe();
 // the headings, then a row of fifteen cells per receipt (a Null column shows the empty text;
 // the name is the first name, then a blank and the surname when there is one), `roh` (when
 // asked for) a row of all 28 columns per receipt. The cells keep the table's values; their
-// texts are made when they are read. `gezeigt`: every column of those receipts from the same
-// state of the file, what a press on a row of the list acts on (guests/model/Gastbeleg.h).
+// texts are made when they are read. `gezeigt`: of those receipts, from the same read, the
+// columns the list shows and those a press on a row of it reads (guests/model/Gastbeleg.h),
+// what such a press acts on.
 struct Gaesteliste {
   int zeilen = 0;
   grid::GridDaten liste;
