@@ -192,7 +192,7 @@ TEST_F(Datenbankblatt, EndenTastenUndGeloeschteZeilen) {
 }
 
 // Another workstation changes the berth the sheet shows: "OK", ">>" and "<<" are refused with
-// the conflict message naming the berth; the row stays byte for byte as the other left it, the
+// the conflict message naming the berth and the boat's name; the row stays byte for byte as the other left it, the
 // entries stay and the step does not move (No), or the sheet shows the stored values (Yes).
 // Then the write goes through, and the sheet's own earlier save is no conflict.
 TEST_F(Datenbankblatt, FremdeAenderungWirdNieUeberschrieben) {
@@ -201,8 +201,8 @@ TEST_F(Datenbankblatt, FremdeAenderungWirdNieUeberschrieben) {
   AndererArbeitsplatz anderer(p.dbMarina.path());
   const QList<QVariant> schluessel{QVariant(static_cast<qlonglong>(b))};
   const QString zeile = QStringLiteral("SELECT * FROM Liegeplatz WHERE ID = ?");
-  const QString konflikt =
-      QStringLiteral("an einem anderen Arbeitsplatz geändert (Liegeplatz %1)").arg(Spalte(b, L::PlatzNr).toString());
+  const QString konflikt = QStringLiteral("an einem anderen Arbeitsplatz geändert (Liegeplatz %1: Bootsname).")
+                               .arg(Spalte(b, L::PlatzNr).toString());
   const struct {
     const char* name;
     std::function<void(dlgLiegeplatzeigenschaft2*)> schreiben;
@@ -392,7 +392,8 @@ TEST_F(Datenbankblatt, StammdatenUeberschreibenKeineFremdeAenderung) {
   d->Combo4->setEditText(QStringLiteral("9,5"));
   anderer.Ausfuehren(QStringLiteral("UPDATE Liegeplatz SET PlatzLaenge = '12' WHERE ID = ?"), schluessel);
   const QByteArray vorher = anderer.Abdruck(zeile, schluessel);
-  const QString konflikt = QStringLiteral("an einem anderen Arbeitsplatz geändert (Liegeplatz %1)").arg(nummer);
+  const QString konflikt =
+      QStringLiteral("an einem anderen Arbeitsplatz geändert (Liegeplatz %1: PlatzLaenge).").arg(nummer);
   testing_support::KonfliktBeantworten(konflikt, false, [&] { d->Command1_Click(); });
   EXPECT_EQ(anderer.Abdruck(zeile, schluessel), vorher);
   EXPECT_EQ(d->Combo4->currentText(), QStringLiteral("9,5"));
@@ -445,7 +446,7 @@ TEST_F(Datenbankblatt, PlatzOhneNummerHeisstNachSeinerID) {
   ASSERT_TRUE(d->Laden(a));
   d->Combo4->setEditText(QStringLiteral("9,5"));
   anderer.Ausfuehren(QStringLiteral("UPDATE Liegeplatz SET PlatzLaenge = '12' WHERE ID = ?"), schluessel(a));
-  testing_support::KonfliktBeantworten(QStringLiteral("geändert (%1)").arg(name(a)), false, [&] { d->Command1_Click(); });
+  testing_support::KonfliktBeantworten(QStringLiteral("geändert (%1: PlatzLaenge).").arg(name(a)), false, [&] { d->Command1_Click(); });
   const QString ohne = name(a).mid(QStringLiteral("Liegeplatz ").size());
   anderer.Ausfuehren(QStringLiteral("DELETE FROM Liegeplatz WHERE ID = ?"), schluessel(a));
   {
@@ -460,7 +461,7 @@ TEST_F(Datenbankblatt, PlatzOhneNummerHeisstNachSeinerID) {
   ASSERT_EQ(w->Schluessel(), b);
   w->WertSetzen(QStringLiteral("Text27"), QStringLiteral("071 333"));
   anderer.Ausfuehren(QStringLiteral("UPDATE Liegeplatz SET PTelG = '1' WHERE ID = ?"), schluessel(b));
-  testing_support::KonfliktBeantworten(QStringLiteral("geändert (%1)").arg(name(b)), false, [&] { w->OKButton_Click(); });
+  testing_support::KonfliktBeantworten(QStringLiteral("geändert (%1: PTelG).").arg(name(b)), false, [&] { w->OKButton_Click(); });
 }
 
 // The pick of the number on the plans hides the modal dialog: it stays loaded with its

@@ -346,7 +346,7 @@ TEST_F(Datenblatt, GeloeschterPlatzWirdNichtGeschrieben) {
 
 // Another workstation sets Bootsname and Ad1Ort while the sheet is open; the sheet's user
 // changed Kennzeichen. Each write of the sheet is refused with the conflict message naming the
-// berth: the row stays byte for byte as the other left it, the sheet keeps the entries and its
+// berth and the other's two columns: the row stays byte for byte as the other left it, the sheet keeps the entries and its
 // berth (No), or shows the stored values (Yes). Then the write goes through, and the sheet's
 // own earlier save is no conflict for the next write.
 TEST_F(Datenblatt, FremdeAenderungWirdNieUeberschrieben) {
@@ -354,7 +354,7 @@ TEST_F(Datenblatt, FremdeAenderungWirdNieUeberschrieben) {
   AndererArbeitsplatz anderer(p.dbMarina.path());
   const QList<QVariant> schluessel{QVariant(static_cast<qlonglong>(id))};
   const QString zeile = QStringLiteral("SELECT * FROM Liegeplatz WHERE ID = ?");
-  const QString konflikt = QStringLiteral("an einem anderen Arbeitsplatz geändert (Liegeplatz 1)");
+  const QString konflikt = QStringLiteral("an einem anderen Arbeitsplatz geändert (Liegeplatz 1: Bootsname, Ad1Ort).");
   const struct {
     const char* name;
     std::function<void(dlgLiegeplatzeigenschaft*)> schreiben;

@@ -173,7 +173,7 @@ TEST_F(Fotos, AndererArbeitsplatzWirdNichtUeberschrieben) {
   auto zuweisen = [&](int slot, bool zeigen) {
     ScriptedResponder r;
     r.ok(QStringLiteral("kein Foto zugewiesen!")).file(QStringLiteral("zuweisen"), jpg);
-    const QString frage = QStringLiteral("(Liegeplatz %1)").arg(platz);
+    const QString frage = QStringLiteral("(Liegeplatz %1: Foto2).").arg(platz);  // the slot written, not Foto4
     zeigen ? r.yes(frage) : r.no(frage);
     d.anzeigen[slot - 1]->click();
     d.Command7->click();

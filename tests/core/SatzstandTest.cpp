@@ -89,7 +89,8 @@ TEST_F(SatzstandTest, FremdeAenderungWirdErkanntEigeneNicht) {
       s.Pruefen(d, QStringLiteral("Boot Möwe"), {QStringLiteral("Laenge"), QStringLiteral("Name")});
       ADD_FAILURE() << "another workstation's change went unnoticed";
     } catch (const db::Konflikt& e) {
-      EXPECT_TRUE(e.meldung().startsWith(QStringLiteral("Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert (Boot Möwe)")))
+      EXPECT_TRUE(e.meldung().startsWith(
+          QStringLiteral("Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert (Boot Möwe: Laenge).")))
           << e.meldung().toStdString();
     }
     const QByteArray vorher = anderer.Abdruck(QString::fromUtf8(zeileSql));
@@ -124,6 +125,46 @@ TEST_F(SatzstandTest, FremdeAenderungWirdErkanntEigeneNicht) {
     fremd("Seit", QStringLiteral("2020-03-01"));
     if (angehaengt) d.Detach(QStringLiteral("a"));
   }
+}
+
+// A refused write names the columns changed since the fill, as the table names them and in the
+// order the write names them: those the watch saw another workstation change, and those that
+// differed already between the row as shown and as stored when the copy began.
+TEST_F(SatzstandTest, AblehnungNenntDieGeaendertenSpalten) {
+  const db::Value boot(static_cast<qint64>(5000000000));
+  AndererArbeitsplatz anderer(pfad);
+  struct {
+    const char* fall;
+    QList<db::Value> gezeigt;  // the row as a list showed it (empty: read by key)
+    const char* fremd;         // the other workstation's change after the copy began
+    const char* erwartet;      // how the message names the record
+  } faelle[] = {
+      {"watched", {}, "Laenge = 8, Seit = '2021-01-01'", "Boot Möwe: Seit, Laenge"},
+      {"shown otherwise", {db::Value(QStringLiteral("Kranich")), db::Value(7.5), db::Value(QDate(2020, 3, 1))}, nullptr,
+       "Boot Möwe: Name"},
+      {"both", {db::Value(QStringLiteral("Kranich")), db::Value(7.5), db::Value(QDate(2020, 3, 1))}, "Laenge = 8",
+       "Boot Möwe: Name, Laenge"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    // the window names its columns in another letter case than the table
+    Satzstand s(QStringLiteral("Boot"), QStringLiteral("ID"),
+                {QStringLiteral("name"), QStringLiteral("LAENGE"), QStringLiteral("seit")});
+    if (f.gezeigt.isEmpty()) ASSERT_TRUE(s.Merken(d, boot));
+    else s.Merken(d, boot, f.gezeigt);
+    if (f.fremd) anderer.Ausfuehren(QStringLiteral("UPDATE Boot SET %1").arg(QString::fromUtf8(f.fremd)));
+    try {
+      s.Pruefen(d, QStringLiteral("Boot Möwe"), {QStringLiteral("seit"), QStringLiteral("name"), QStringLiteral("laenge")});
+      ADD_FAILURE() << "the change went unnoticed";
+    } catch (const db::Konflikt& e) {
+      EXPECT_EQ(e.meldung(), db::Konflikt::Bei(QString::fromUtf8(f.erwartet)).meldung());
+    }
+    anderer.Ausfuehren(QStringLiteral("UPDATE Boot SET Name = 'Möwe', Laenge = 7.5, Seit = '2020-03-01'"));
+  }
+  EXPECT_EQ(db::Konflikt::Bei(QStringLiteral("Boot Möwe"), {QStringLiteral("Name"), QStringLiteral("Laenge")}).meldung(),
+            QStringLiteral("Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert (Boot Möwe: Name, "
+                           "Laenge). Ihre Änderung wurde nicht gespeichert; Ihre Eingaben bleiben erhalten. Laden Sie "
+                           "den Datensatz neu, um den geänderten Stand zu sehen."));
 }
 
 TEST_F(SatzstandTest, GezeigteZeileGeloeschteZeileUndNichtGeladen) {

@@ -126,12 +126,12 @@ TEST_F(Kataloge, GeloeschterOderFremdGeaenderterArtikelWirdNichtUeberschrieben) 
     d->Text2->setText(T("13"));
     anderer.Ausfuehren(T("UPDATE Artikel SET PreisEUR = '11' WHERE PreisCHF = '12,5'"));
     const QByteArray vorher = anderer.Abdruck(alle);
-    testing_support::KonfliktBeantworten(T("(Artikel Kran)"), false, [&] { d->OKButton->click(); });
+    testing_support::KonfliktBeantworten(T("(Artikel Kran: PreisEUR)."), false, [&] { d->OKButton->click(); });
     EXPECT_EQ(anderer.Abdruck(alle), vorher);
     gesehen << d->Text2->text();
     // changed there once more (the list shows the entry as stored since the refusal)
     anderer.Ausfuehren(T("UPDATE Artikel SET PreisEUR = '12' WHERE PreisCHF = '12,5'"));
-    testing_support::KonfliktBeantworten(T("(Artikel Kran)"), true, [&] { d->OKButton->click(); });
+    testing_support::KonfliktBeantworten(T("(Artikel Kran: PreisEUR)."), true, [&] { d->OKButton->click(); });
     gesehen << d->Text2->text() << d->Text3->text();
     d->CancelButton->click();
   });
@@ -256,7 +256,7 @@ TEST_F(Kataloge, AenderungNachAndererBearbeitungVorDemKlickAbgewiesen) {
   QString eingabe;
   WennModal<Artikelaendern>([&](Artikelaendern* d) {
     d->Text2->setText(T("5,5"));
-    testing_support::KonfliktBeantworten(T("(Artikel Slip)"), false, [&] { d->OKButton->click(); });
+    testing_support::KonfliktBeantworten(T("(Artikel Slip: PreisEUR)."), false, [&] { d->OKButton->click(); });
     abgewiesen = anderer.Abdruck(alle);
     gezeigt = {raster(w).value(2), w->Text4->text(), d->Text2->text()};
     eingabe = T("Slip|") + d->Text2->text() + u'|' + d->Text3->text();
@@ -287,7 +287,7 @@ TEST_F(Kataloge, KundeAnderswoGeaendertOderGeloeschtWirdNichtUeberschrieben) {
     d->Text2->setText(T("Serwin"));
     anderer.Ausfuehren(T("UPDATE Bootswerft SET Ort = 'Quelmund'"));
     vorher = anderer.Abdruck(alle);
-    testing_support::KonfliktBeantworten(T("(Kunde Werft Seeblick)"), false, [&] { d->OKButton->click(); });
+    testing_support::KonfliktBeantworten(T("(Kunde Werft Seeblick: Ort)."), false, [&] { d->OKButton->click(); });
     gesehen << d->Text2->text();
     abgewiesen = anderer.Abdruck(alle);
     gezeigt = raster(w);
@@ -303,7 +303,7 @@ TEST_F(Kataloge, KundeAnderswoGeaendertOderGeloeschtWirdNichtUeberschrieben) {
   WennModal<AWerftaendern>([&](AWerftaendern* d) {
     d->Text2->setText(T("Lindau"));
     anderer.Ausfuehren(T("UPDATE Bootswerft SET Ort = 'Quelmund'"));
-    testing_support::KonfliktBeantworten(T("(Kunde Werft Seeblick)"), true, [&] { d->OKButton->click(); });
+    testing_support::KonfliktBeantworten(T("(Kunde Werft Seeblick: Ort)."), true, [&] { d->OKButton->click(); });
     gesehen << d->Text2->text();
     d->Text2->setText(T("Serwin"));
     anderer.Ausfuehren(T("DELETE FROM Bootswerft"));

@@ -177,7 +177,7 @@ TEST_F(NotizModul, AChangeElsewhereIsAskedAboutAndANoteGoneIsSaidAtItsClick) {
   w->Text17->setPlainText(T("mein Text"));
   anderer.Ausfuehren(T("UPDATE Protokoll SET Erledigt = 1 WHERE Notiz = 'alt'"));
   const QByteArray vorher = anderer.Abdruck(alle);
-  testing_support::KonfliktBeantworten(T("(Notiz zu Platz 12)"), false, [&] { w->Command38->click(); });
+  testing_support::KonfliktBeantworten(T("(Notiz zu Platz 12: Erledigt)."), false, [&] { w->Command38->click(); });
   EXPECT_EQ(anderer.Abdruck(alle), vorher);
   EXPECT_EQ(w->Text17->toPlainText(), T("mein Text"));
   EXPECT_FALSE(w->Check2->isChecked());
@@ -187,7 +187,7 @@ TEST_F(NotizModul, AChangeElsewhereIsAskedAboutAndANoteGoneIsSaidAtItsClick) {
   anderer.Ausfuehren(T("UPDATE Protokoll SET Erledigt = 1 WHERE Notiz = 'mein Text'"));
   const QByteArray davor = anderer.Abdruck(alle);
   w->Text17->setPlainText(T("neuer Text"));
-  testing_support::KonfliktBeantworten(T("(Notiz zu Platz 12)"), true, [&] { w->Command38->click(); });
+  testing_support::KonfliktBeantworten(T("(Notiz zu Platz 12: Erledigt)."), true, [&] { w->Command38->click(); });
   EXPECT_EQ(anderer.Abdruck(alle), davor);
   EXPECT_EQ(w->Text17->toPlainText(), T("mein Text"));
   EXPECT_TRUE(w->Check2->isChecked());

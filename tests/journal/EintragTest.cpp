@@ -99,18 +99,18 @@ TEST(Eintrag, StornoMitUnzulaessigemFeldOderOhneEintragSpeichertNichts) {
   EXPECT_EQ(j.zeilen(), 1);
   EXPECT_TRUE(j.lesen(nr)[jsp::VRSGExport].isEmpty());
   // corrected at another workstation after the dialog was filled: the reversal would not cancel
-  // what is stored, so it is refused naming the entry
+  // what is stored, so it is refused naming the entry and the changed column
   {
     testing_support::AndererArbeitsplatz anderer(journal::VrsgPfad(j.v.daten));
-    anderer.Ausfuehren(u"UPDATE Journal SET \"%1\" = '55' WHERE NR = ?"_s.arg(journal::JournalSpaltennamen().at(jsp::Einzelpreis(4))),
-                       {QVariant(nr)});
+    const QString preis = journal::JournalSpaltennamen().at(jsp::Einzelpreis(4));
+    anderer.Ausfuehren(u"UPDATE Journal SET \"%1\" = '55' WHERE NR = ?"_s.arg(preis), {QVariant(nr)});
     const QByteArray vorher = anderer.Abdruck(u"SELECT * FROM Journal ORDER BY NR"_s);
     journal::Eintragstexte f = gezeigt;
     f[jsp::PFlaeche] = u"20"_s;
     QString fehler;
     EXPECT_THROW(
         try { journal::Stornieren(j.vrsg, nr, f, gezeigt, QDate(2026, 12, 17), &fehler); } catch (const db::Konflikt& k) {
-          EXPECT_TRUE(k.meldung().contains(u"(Buchung %1)"_s.arg(nr))) << k.meldung().toStdString();
+          EXPECT_TRUE(k.meldung().contains(u"(Buchung %1: %2)."_s.arg(nr).arg(preis))) << k.meldung().toStdString();
           throw;
         },
         db::Konflikt);

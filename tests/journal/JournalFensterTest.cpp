@@ -504,11 +504,11 @@ TEST(JournalFenster, StornoNachFremderKorrekturFragtUndBuchtNichts) {
     d->Check1->setChecked(true);
     anderer.Ausfuehren(u"UPDATE Journal SET Name = 'Fremd'"_s);
     const QByteArray vorher = anderer.Abdruck(u"SELECT * FROM Journal"_s);
-    testing_support::KonfliktBeantworten(u"(Buchung 1)"_s, false, [&] { d->Command1->click(); });
+    testing_support::KonfliktBeantworten(u"(Buchung 1: Name)."_s, false, [&] { d->Command1->click(); });
     EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM Journal"_s), vorher) << "nothing posted";
     EXPECT_EQ(Box(d, 1), u"Muster"_s);
     EXPECT_TRUE(d->isVisible());
-    testing_support::KonfliktBeantworten(u"(Buchung 1)"_s, true, [&] { d->Command1->click(); });
+    testing_support::KonfliktBeantworten(u"(Buchung 1: Name)."_s, true, [&] { d->Command1->click(); });
     EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM Journal"_s), vorher);
     EXPECT_EQ(Box(d, 1), u"Fremd"_s);
     d->Check1->setChecked(true);

@@ -106,11 +106,11 @@ TEST_P(Zylinderdialoge, AnotherWorkstationsChangeIsAskedAboutAndItsDeleteNamed) 
     z->Combo5->setEditText(T("Profil X"));
     anderer.Ausfuehren(T("UPDATE Zylinder SET Farbe = 'rot' WHERE ID = ?"), {V(d.tor)});
     const QByteArray vorher = Alles();
-    KonfliktBeantworten(T("(Zylinder Tor)"), false, [&] { z->Command1->click(); });
+    KonfliktBeantworten(T("(Zylinder Tor: Farbe)."), false, [&] { z->Command1->click(); });
     EXPECT_EQ(Alles(), vorher);
     EXPECT_TRUE(dlg->isVisible());
     gezeigt << z->Combo5->currentText() << z->Combo4->currentText();
-    KonfliktBeantworten(T("(Zylinder Tor)"), true, [&] { z->Command1->click(); });
+    KonfliktBeantworten(T("(Zylinder Tor: Farbe)."), true, [&] { z->Command1->click(); });
     EXPECT_EQ(Alles(), vorher);
     gezeigt << z->Combo5->currentText() << z->Combo4->currentText();
     // a free own key and a group mark added there meanwhile: the user changes neither box
@@ -180,10 +180,10 @@ TEST_F(ZweiArbeitsplaetze, TheKeyGroupDialogsAskAboutAChangeElsewhereAndKeepCopi
     k->Text1->setText(T("S-7"));
     anderer.Ausfuehren(T("UPDATE KeyGruppe SET Bezeichnung = 'Keller Nord' WHERE ID = ?"), {V(d.keller)});
     const QByteArray vorher = Alles();
-    KonfliktBeantworten(T("(Schlüsselgruppe Keller)"), false, [&] { k->Command1->click(); });
+    KonfliktBeantworten(T("(Schlüsselgruppe Keller: Bezeichnung)."), false, [&] { k->Command1->click(); });
     EXPECT_EQ(Alles(), vorher);
     EXPECT_EQ(k->Text1->text(), T("S-7"));
-    KonfliktBeantworten(T("(Schlüsselgruppe Keller)"), true, [&] { k->Command1->click(); });
+    KonfliktBeantworten(T("(Schlüsselgruppe Keller: Bezeichnung)."), true, [&] { k->Command1->click(); });
     EXPECT_EQ(Alles(), vorher);
     EXPECT_EQ(k->Combo1->currentText(), T("Keller Nord"));
     EXPECT_EQ(k->Text1->text(), QString());

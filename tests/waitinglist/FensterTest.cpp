@@ -164,6 +164,35 @@ TEST_F(FensterTest, ChangeAndDeleteActOnlyOnTheirListsClick) {
   EXPECT_EQ(Zeile(w, 1, u"Muster"_s), -1);
 }
 
+// Another workstation corrects the applicant's town after the list showed him: "Daten Ändern"
+// of his mobile number writes nothing and the question names the town; answered No the panel
+// keeps the entries and the other's town stays stored.
+TEST_F(FensterTest, ChangeRefusedByAnotherWorkstationNamesTheChangedField) {
+  warteliste* w = Oeffnen();
+  w->show();
+  testing_support::ZelleKlicken(*G(w, 1), Zeile(w, 1, u"Muster"_s), 2);
+  testing_support::AndererArbeitsplatz anderer(wl().path());
+  anderer.Ausfuehren(u"UPDATE \"WL-Einheimische\" SET Ort = 'Arbon' WHERE ID = ?"_s, {muster});
+  const QByteArray vorher = anderer.Abdruck(u"SELECT * FROM \"WL-Einheimische\""_s);
+  QLineEdit* mobil = w->teil(1).text[9];
+  testing_support::Klicken(*mobil);
+  mobil->setText(u"079 9"_s);
+  ASSERT_TRUE(w->teil(1).aendern->isVisibleTo(w));
+  {
+    ScriptedResponder r;
+    r.no(u"Datensatz geändert"_s);
+    testing_support::Klicken(*w->teil(1).aendern);
+    ASSERT_EQ(r.texts().size(), 1) << r.texts().join(u'|').toStdString();
+    EXPECT_TRUE(r.texts()[0].startsWith(u"Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert "
+                                        u"(Gesuchsteller Muster Hans: Ort). Ihre Änderung wurde nicht gespeichert; "
+                                        u"Ihre Eingaben bleiben erhalten."_s))
+        << r.texts()[0].toStdString();
+  }
+  EXPECT_EQ(anderer.Abdruck(u"SELECT * FROM \"WL-Einheimische\""_s), vorher) << "nothing written";
+  EXPECT_EQ(mobil->text(), u"079 9"_s);
+  EXPECT_EQ(w->teil(1).text[7]->text(), u"Romanshorn"_s) << "the entries as they were";
+}
+
 TEST_F(FensterTest, AssignFromTheSheetWritesBerthAndClosesRefusalKeepsItOpen) {
   const qint64 platz = freierPlatz();
   warteliste* w = Oeffnen(platz);

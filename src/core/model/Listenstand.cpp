@@ -98,9 +98,8 @@ QString UebertragungAbgelehnt(const Listenabweichung& a, const QString& was,
 }
 
 QString LoeschungAbgelehntText(const QString& name, const QStringList& spalten, const QString& tat) {
-  const QString was = spalten.isEmpty() ? name : QStringLiteral("%1: %2").arg(name, spalten.join(QStringLiteral(", ")));
   return QStringLiteral("Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert (%1); er wurde nicht %2.")
-      .arg(was, tat);
+      .arg(db::Konflikt::Datensatz(name, spalten), tat);
 }
 
 void Listenabweichung::Hinzufuegen(const Listenabweichung& weitere) {

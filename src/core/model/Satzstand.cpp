@@ -150,8 +150,22 @@ void Satzstand::Pruefen(const db::Database& db, const QString& bezeichnung, cons
   if (db.TransaktionsTiefe() == 0) t.emplace(db);  // taking the file runs the watch's comparison
   QList<db::Value> schluessel;
   if (!lesen(db, {}, &schluessel)) throw db::Geloescht();
-  if (!wache_.Geaendert(spalten).isEmpty()) throw db::Konflikt::Bei(bezeichnung);
-  if (schonAnders(spalten)) throw db::Konflikt::Bei(bezeichnung);
+  const QStringList geaendert = wache_.Geaendert(spalten);
+  if (geaendert.isEmpty() && !schonAnders(spalten)) return;
+  throw db::Konflikt::Bei(bezeichnung, geaenderteSpalten(spalten, geaendert));
+}
+
+QStringList Satzstand::geaenderteSpalten(const QStringList& spalten, const QStringList& geaendert) const {
+  // named as the table names them, as a refused delete names its columns
+  const QStringList gespeichert = wache_.Spalten();
+  QStringList namen;
+  for (const QString& s : spalten) {
+    if (!geaendert.contains(s) && !schonAnders({s})) continue;
+    const qsizetype i = gespeichert.isEmpty() ? -1 : Stelle(gespeichert, s, 0);
+    const QString name = i < 0 ? s : gespeichert[i];
+    if (!namen.contains(name, Qt::CaseInsensitive)) namen << name;
+  }
+  return namen;
 }
 
 Satzstand Satzstand::Nachgelesen(const db::Database& db, const QStringList& nur) const {

@@ -11,9 +11,9 @@
 //     its row under the same read lock (db::Lesesperre), where the stored row is the one shown.
 //  2. At the write, inside the write's transaction, before anything is written: Pruefen()
 //     with the columns this write writes. Another workstation changed one of them since the
-//     fill: db::Konflikt with the layer's message naming the record, nothing written (the
-//     caller's transaction rolls back); the window keeps the user's entries and offers to
-//     show the stored values (a refill takes a new copy). The row is gone: db::Geloescht,
+//     fill: db::Konflikt with the layer's message naming the record and the changed columns,
+//     nothing written (the caller's transaction rolls back); the window keeps the user's
+//     entries and offers to show the stored values (a refill takes a new copy). The row is gone: db::Geloescht,
 //     nothing written either; the window says so and keeps the user's entries.
 //  3. After the write, still inside the transaction: Nachgelesen() gives the copy with the
 //     written columns as stored now; take it over once the transaction committed.
@@ -77,8 +77,9 @@ class Satzstand {
   // Before writing, inside the write's transaction (outside one it takes the file briefly):
   // returns when the columns `nur` (empty: every remembered column) may be written. Throws
   // db::Geloescht when the row is gone, db::Konflikt naming `bezeichnung` ("Liegeplatz A-12")
-  // when another workstation changed one of them, and db::Fehler when nothing was remembered
-  // or a column is not among the remembered ones.
+  // and those of the columns another workstation changed ("Liegeplatz A-12: Ort") when it
+  // changed one of them, and db::Fehler when nothing was remembered or a column is not among
+  // the remembered ones.
   void Pruefen(const db::Database& db, const QString& bezeichnung, const QStringList& nur = {}) const;
   // After the write, inside its transaction: this copy with the columns `nur` (empty: all)
   // as stored now. Throws db::Geloescht when the row is gone.
@@ -116,6 +117,9 @@ class Satzstand {
   db::Value schluessel_;
   // True when one of `spalten` (letter case aside) is among schonAnders_.
   bool schonAnders(const QStringList& spalten) const;
+  // Those of `spalten` changed since the fill (by the watch: `geaendert`, or before it began),
+  // in their order, as the table names them.
+  QStringList geaenderteSpalten(const QStringList& spalten, const QStringList& geaendert) const;
 
   QList<db::Value> werte_;    // the remembered values, in the order of spalten_
   QStringList schonAnders_;   // changed by another between the window's read and the watch's start

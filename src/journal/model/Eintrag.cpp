@@ -104,9 +104,10 @@ std::optional<qint64> Stornieren(const db::Database& vrsg, qint64 nr, const Eint
   db::Transaktion t(vrsg);
   const std::optional<Eintragstexte> gespeichert = EintragLesen(vrsg, nr);
   if (!gespeichert) throw db::Geloescht();
+  QStringList geaendert;
   for (int c = 0; c < spalten::vrsg::Journal::Spaltenanzahl; ++c)
-    if (StornierteSpalte(c) && (*gespeichert)[c] != gezeigt[c])
-      throw db::Konflikt::Bei(QStringLiteral("Buchung %1").arg(nr));
+    if (StornierteSpalte(c) && (*gespeichert)[c] != gezeigt[c]) geaendert << JournalSpaltennamen().at(c);
+  if (!geaendert.isEmpty()) throw db::Konflikt::Bei(QStringLiteral("Buchung %1").arg(nr), geaendert);
   // the reversal's boxes go into the journal as they stand: a changed box the export file
   // cannot hold is refused as a correction's is
   if (QString m = EintragExportPruefen(nr, felder, &gezeigt); !m.isEmpty()) {

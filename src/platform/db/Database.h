@@ -36,7 +36,8 @@
 //
 // Edit reads the current row again (unless it was read inside this connection's open
 // transaction) and starts from its stored values. Update refuses with db::Konflikt to write
-// a row another workstation changed between Edit and Update: nothing is written and the
+// a row another workstation changed between Edit and Update (the message names the table and
+// the columns it changed, "Liegeplatz: Ort"): nothing is written and the
 // edit with its values stays, so the caller keeps the user's entries and can offer to read
 // the row again. Changes this process made in between are no conflict.
 //

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 
 namespace db {
@@ -32,12 +33,19 @@ class Fehler : public std::runtime_error {
 class Konflikt : public Fehler {
  public:
   explicit Konflikt(const QString& meldung) : Fehler(meldung) {}
-  // The conflict with the layer's message naming the record (a table name, "Liegeplatz A-12").
-  static Konflikt Bei(const QString& wobei) {
+  // The conflict with the layer's message naming the record (a table name, "Liegeplatz A-12")
+  // and the columns another workstation changed, as the table names them ("Liegeplatz A-12:
+  // Ort, PLZ"); without columns (a change that cannot be told apart) the record alone.
+  static Konflikt Bei(const QString& wobei, const QStringList& spalten = {}) {
     return Konflikt(QStringLiteral("Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert (%1). Ihre "
                                    "Änderung wurde nicht gespeichert; Ihre Eingaben bleiben erhalten. Laden Sie den "
                                    "Datensatz neu, um den geänderten Stand zu sehen.")
-                        .arg(wobei));
+                        .arg(Datensatz(wobei, spalten)));
+  }
+  // How every refusal of a changed row names it: the record, after a colon its changed
+  // columns ("Gesuchsteller Muster Hans: Ort, PLZ"); the record alone without columns.
+  static QString Datensatz(const QString& wobei, const QStringList& spalten) {
+    return spalten.isEmpty() ? wobei : QStringLiteral("%1: %2").arg(wobei, spalten.join(QStringLiteral(", ")));
   }
 };
 

@@ -82,6 +82,7 @@ struct Bearbeitung {
   qint64 stand = 0;         // PRAGMA data_version when abdruck was valid
   bool ausstehend = false;  // taken inside a transaction: the row cannot change until it ends
   bool konflikt = false;    // another workstation changed the row
+  QStringList geaendert;    // the columns it changed, as the table names them (empty: not told)
 };
 
 // The stored forms of some columns of a row, one after the other in one buffer (a watch over

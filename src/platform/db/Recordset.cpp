@@ -96,7 +96,7 @@ std::pair<int, qint64> schreiben(Verbindung& v, sqlite3_stmt* s, const QMap<int,
   std::pair<int, qint64> ergebnis{0, 0};
   v.schreibend([&] {
     if (b && b->konflikt)
-      throw Konflikt::Bei(wobei);
+      throw Konflikt::Bei(wobei, b->geaendert);
     Lauf l(v, s, wobei);
     int i = 0;
     for (const Value& w : werte) binden(s, ++i, w);

@@ -677,10 +677,46 @@ QByteArray Verbindung::abdruck(const TabellenInfo& t, qint64 rowid) {
   return b;
 }
 
+namespace {
+
+// The columns of a row as Verbindung::abdruck holds them one after the other: each its storage
+// class, then its number or its length and bytes.
+QList<QByteArrayView> abdruckSpalten(const QByteArray& b) {
+  QList<QByteArrayView> spalten;
+  qsizetype i = 0;
+  while (i < b.size()) {
+    const qsizetype anfang = i;
+    const int klasse = static_cast<unsigned char>(b[i++]);
+    if (klasse == SQLITE_INTEGER) i += qsizetype(sizeof(qint64));
+    else if (klasse == SQLITE_FLOAT) i += qsizetype(sizeof(double));
+    else if (klasse != SQLITE_NULL && i + qsizetype(sizeof(int)) <= b.size()) {
+      int n = 0;
+      std::memcpy(&n, b.constData() + i, sizeof n);
+      i += qsizetype(sizeof n) + n;
+    }
+    i = std::min(i, b.size());
+    spalten << QByteArrayView(b.constData() + anfang, i - anfang);
+  }
+  return spalten;
+}
+
+// The columns of `t` whose stored form differs between the two forms of its row, as the table
+// names them.
+QStringList abweichendeSpalten(const TabellenInfo& t, const QByteArray& vorher, const QByteArray& jetzt) {
+  const QList<QByteArrayView> a = abdruckSpalten(vorher), b = abdruckSpalten(jetzt);
+  QStringList namen;
+  for (qsizetype i = 0; i < std::min({a.size(), b.size(), qsizetype(t.spalten.size())}); ++i)
+    if (a[i] != b[i]) namen << t.spalten[static_cast<size_t>(i)].name;
+  return namen;
+}
+
+}  // namespace
+
 void Verbindung::bearbeitungBeginnen(Bearbeitung* b, std::shared_ptr<TabellenInfo> t, qint64 rowid) {
   b->t = std::move(t);
   b->rowid = rowid;
   b->konflikt = false;
+  b->geaendert.clear();
   b->ausstehend = sperre() != 0;
   b->abdruck.clear();
   b->sperrAbdruck.clear();
@@ -835,7 +871,10 @@ void Verbindung::nachSperre() {
     if (b->stand != stand && !b->konflikt) {
       const QByteArray jetzt = abdruck(*b->t, b->rowid);
       // A row deleted meanwhile is reported by the write itself.
-      if (!jetzt.isEmpty() && jetzt != b->abdruck) b->konflikt = true;
+      if (!jetzt.isEmpty() && jetzt != b->abdruck) {
+        b->konflikt = true;
+        b->geaendert = abweichendeSpalten(*b->t, b->abdruck, jetzt);
+      }
     }
     b->stand = stand;
     b->sperrAbdruck = b->abdruck;

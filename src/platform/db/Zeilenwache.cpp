@@ -90,6 +90,15 @@ QStringList Zeilenwache::Geaendert(const QStringList& spalten) const {
   return geaendert;
 }
 
+QStringList Zeilenwache::Spalten() const {
+  QStringList namen;
+  if (!h_) return namen;
+  const detail::TabellenInfo& t = *h_->w.t;
+  namen.reserve(h_->w.spalten.size());
+  for (int c : h_->w.spalten) namen << t.spalten[static_cast<size_t>(c)].name;
+  return namen;
+}
+
 QList<Value> Zeilenwache::Werte() const {
   QList<Value> werte;
   if (!h_ || h_->v.expired() || h_->w.werte.size() != h_->w.spalten.size()) return werte;

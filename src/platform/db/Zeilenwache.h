@@ -33,6 +33,9 @@ class Zeilenwache {
   // The watched columns among `spalten` (all watched ones when empty), as named there, that
   // another workstation changed since the watch began.
   QStringList Geaendert(const QStringList& spalten = {}) const;
+  // The watched columns as the table names them, in the order Beginnen named them (a column
+  // named twice once): how a message names a column whatever the caller's letter case.
+  QStringList Spalten() const;
   // The stored values of the watched columns as the watch read them when it began (or took
   // them after this program's own write), in the order Beginnen named them (a column named
   // twice once), as a recordset reads them: what a window compares its row with without

@@ -770,7 +770,9 @@ TEST(Datenbank, KeinVerlorenesUpdateZwischenZweiArbeitsplaetzen) {
       rs.Update();
       FAIL() << "the other workstation's change was overwritten";
     } catch (const db::Konflikt& e) {
-      EXPECT_TRUE(e.meldung().contains(T("an einem anderen Arbeitsplatz geändert"))) << e.meldung().toStdString();
+      // named with the column the other one changed, not those this Edit set
+      EXPECT_TRUE(e.meldung().contains(T("an einem anderen Arbeitsplatz geändert (Platz: BereichID).")))
+          << e.meldung().toStdString();
     }
     EXPECT_EQ(zaehlerLesen(t.db), 201);
     EXPECT_EQ(rs.EditMode(), db::Recordset::EditModus::Bearbeiten);
