@@ -5,6 +5,7 @@
 #include "berth/model/Pachtersuche.h"
 #include "core/DlgPrintConf.h"
 #include "core/model/Archiv.h"
+#include "core/model/Platzname.h"
 #include "core/model/Programm.h"
 #include "db/Spalten.h"
 #include "platform/grid/FlexGrid.h"
@@ -262,6 +263,18 @@ TEST_F(DatenblattAktionen, AufhebenArchiviertMitDemSpeichernWieDieAblaufpruefung
   EXPECT_EQ(zeilen[0], zeilen[1]);
   EXPECT_EQ(zeilen[0][7], QStringLiteral("01.02.1990"));  // GebDatum before the phone
   EXPECT_EQ(zeilen[0][8], QStringLiteral("071 2"));
+}
+
+// The expiry routine refuses an exemption changed since it was shown, naming the berth and the
+// column, and archives nothing.
+TEST_F(DatenblattAktionen, AblaufEinerGeaendertenFreistellungNenntPlatzUndSpalte) {
+  QString fehler;
+  EXPECT_FALSE(core::FreistellungBeenden(Id(100006), db::Value(QStringLiteral("01.01.1999")), &fehler));
+  db::Recordset rs = p.dbMarina.OpenRecordset(QStringLiteral("SELECT PlatzNr, RNummer FROM Liegeplatz WHERE ID = ?"),
+                                              {db::Value(static_cast<qint64>(Id(100006)))}, db::Art::Snapshot);
+  EXPECT_EQ(fehler, QStringLiteral("Der Liegeplatz wurde inzwischen an einem anderen Arbeitsplatz geändert (%1: Freistellung).")
+                        .arg(core::Liegeplatzname(rs(0).toString(), rs(1).toString())));
+  EXPECT_EQ(Archivzeilen(), 0);
 }
 
 TEST_F(DatenblattAktionen, AufhebenUndAbbrechenSchreibtNichts) {

@@ -5,6 +5,7 @@
 #include "core/model/Programm.h"
 #include "core/schema/MarinaSchema.h"
 #include "db/Spalten.h"
+#include "platform/db/Fehler.h"
 #include "platform/vb/Dateien.h"
 
 #include <QFileInfo>
@@ -89,8 +90,18 @@ bool ZeigtNoch(const db::Database& marina, int64_t liegeplatzId, db::Spaltenname
               .Eof();
 }
 
-QString GeaendertText() {
-  return QStringLiteral("Der Liegeplatz wurde inzwischen an einem anderen Arbeitsplatz geändert.");
+// The refusal of a berth changed since a question showed it, naming the berth and the column
+// that changed, as every refused write names them.
+QString GeaendertText(const QString& platz, db::Spaltenname spalte) {
+  return QStringLiteral("Der Liegeplatz wurde inzwischen an einem anderen Arbeitsplatz geändert (%1).")
+      .arg(db::Konflikt::Datensatz(platz, {spalte.name.toString()}));
+}
+
+// The berth by its number as stored, for a message.
+QString Platzname(const db::Database& marina, int64_t liegeplatzId) {
+  db::Recordset rs = marina.OpenRecordset(QStringLiteral("SELECT PlatzNr, RNummer FROM Liegeplatz WHERE ID = ?"),
+                                          {db::Value(static_cast<qint64>(liegeplatzId))}, db::Art::Snapshot);
+  return rs.Eof() ? QStringLiteral("Liegeplatz") : Liegeplatzname(rs(0).toString(), rs(1).toString());
 }
 
 }  // namespace
@@ -143,7 +154,7 @@ bool FreistellungBeenden(int64_t liegeplatzId, const db::Value& freistellung, QS
     if (!MieterWerteAusLiegeplatz(liegeplatzId, werte))
       return Scheitern(fehler, QStringLiteral("Der Liegeplatz ist in der Datenbank nicht mehr vorhanden."));
     if (!ZeigtNoch(marina, liegeplatzId, L::Freistellung, freistellung))
-      return Scheitern(fehler, GeaendertText());
+      return Scheitern(fehler, GeaendertText(Platzname(marina, liegeplatzId), L::Freistellung));
     MieterAnhaengen(marina, QStringLiteral("fs.Mieter"), werte, QDate::currentDate());
     // the exemption and the temporary tenant's columns the archive row took
     QStringList setzen = Geleert(std::span(&L::Freistellung, 1));
@@ -202,7 +213,7 @@ bool Ausbuchen(const Ausbuchung& a, QString* fehler) {
       name = Liegeplatzname(rs(1).toString(), rs(2).toString());
     }
     if (a.gezeigt && !ZeigtNoch(marina, a.liegeplatzId, a.gezeigt->first, a.gezeigt->second))
-      return Scheitern(fehler, GeaendertText());
+      return Scheitern(fehler, GeaendertText(name, a.gezeigt->first));
     if (a.wieGezeigt) {
       // by the number it was shown with, where the showing held it
       const Listenstand& stand = a.wieGezeigt->Stand();
