@@ -248,6 +248,36 @@ endfunction()
 # does at start (tests/support/Schemata.cpp). With TEILE, ctest runs the binary as n tests
 # (name_1 ... name_n), each a share of its cases (gtest's shards), so that a binary of long
 # cases runs beside itself under ctest -j.
+# A program or test built with the sanitizers carries the leak suppressions of
+# scripts/lsan.supp itself (LeakSanitizer asks the binary for them), so it runs clean however
+# it is started: from ctest, by hand, or as a child another test starts. The file is the one
+# list; the build reads it anew when it changes.
+function(velmaro_leckvorgaben target)
+  if(NOT VELMARO_SANITIZE)
+    return()
+  endif()
+  set(datei "${PROJECT_BINARY_DIR}/Leckvorgaben.cpp")
+  if(NOT TARGET velmaro_leckvorgaben)
+    set(liste "${PROJECT_SOURCE_DIR}/scripts/lsan.supp")
+    set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${liste}")
+    file(STRINGS "${liste}" zeilen REGEX "^[a-z_]+:")
+    set(text "")
+    foreach(z ${zeilen})
+      string(REPLACE "\\" "\\\\" z "${z}")
+      string(REPLACE "\"" "\\\"" z "${z}")
+      string(APPEND text "\"${z}\\n\"\n")
+    endforeach()
+    file(WRITE "${datei}.neu"
+      "// Written by the build from scripts/lsan.supp: the leaks LeakSanitizer passes over.\n"
+      "extern \"C\" const char* __lsan_default_suppressions() {\n  return \"\"\n${text};\n}\n"
+      "// and a leak passed over is not listed at the end\n"
+      "extern \"C\" const char* __lsan_default_options() { return \"print_suppressions=0\"; }\n")
+    file(COPY_FILE "${datei}.neu" "${datei}" ONLY_IF_DIFFERENT)
+    add_library(velmaro_leckvorgaben OBJECT "${datei}")
+  endif()
+  target_sources(${target} PRIVATE $<TARGET_OBJECTS:velmaro_leckvorgaben>)
+endfunction()
+
 function(velmaro_test name)
   cmake_parse_arguments(A "" "TEILE" "SOURCES;DEPS" ${ARGN})
   if(NOT CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests/platform(/|$)")
@@ -258,15 +288,15 @@ function(velmaro_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE velmaro_testsupport ${A_DEPS})
   velmaro_use_pch(${name})
+  velmaro_leckvorgaben(${name})
   set(umgebung "QT_QPA_PLATFORM=offscreen;VELMARO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   set(frist 900)
   if(VELMARO_SANITIZE)
     # a report stops the test with its stack; leaks inside system libraries are suppressed
-    # (the file says which and why)
+    # by the binary itself (velmaro_leckvorgaben; scripts/lsan.supp says which and why)
     list(APPEND umgebung
       "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_init_order=1"
-      "UBSAN_OPTIONS=print_stacktrace=1"
-      "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0")
+      "UBSAN_OPTIONS=print_stacktrace=1")
     set(frist 3600)
   endif()
   if(NOT A_TEILE)
