@@ -1,5 +1,7 @@
 #include "core/DlgRVPrint.h"
 
+#include <QWindow>
+
 #include "core/Meldungen.h"
 #include "core/model/Programm.h"
 #include "platform/grid/FlexGrid.h"
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace core {
 
@@ -78,10 +81,19 @@ DlgRVPrint* DlgRVPrint::Zeigen(QWidget* besitzer) {
   if (!warSichtbar) d->ersteAktivierung_ = true;
   // the window the preview was asked from gets the focus back when it closes
   if (QWidget* herkunft = ui::Herkunft(); herkunft != d) d->herkunft_ = herkunft;
+  // and stands over it: a message the preview asks, or that window given the focus back, never
+  // puts that window over the preview
+  if (!warSichtbar && d->herkunft_ && d->herkunft_->windowHandle()) {
+    d->createWinId();
+    if (QWindow* eigen = d->windowHandle()) eigen->setTransientParent(d->herkunft_->windowHandle());
+  }
   Vorholen();
   // the printer choice is made now, before the caller fills the print control; the
   // activation the window system reports for this showing is then left out
   d->Aktivieren();
+  // a message of that choice gave the focus back to the window the preview came from: the
+  // preview is the window the user works in now
+  if (!warSichtbar) ui::Zurueckgeben(d);
   d->aktivierungErledigt_ = !d->isActiveWindow();
   return d;
 }

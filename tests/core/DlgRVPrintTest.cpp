@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include "support/Desktop.h"
 #include "support/Maus.h"
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using core::DlgRVPrint;
@@ -208,10 +209,14 @@ TEST_F(DlgRVPrintTest, NoPrinterInstalledSaysSoOnceAndStillPreviews) {
 }
 
 
-// A preview asked from a window over the main window (a list) gives that window the focus
-// back when it closes, not the main window that owns it.
+// A preview asked from a window over the main window (a list) stands over that window, is the
+// active window also after its "Kein Drucker installiert." (a message asked from that list),
+// and gives that window the focus back when it closes, not the main window that owns it.
 TEST_F(DlgRVPrintTest, AufDemDesktopIstNachDerVorschauDasFensterAktivAusDemSieKam) {
   if (!testing_support::AufDemDesktop(QSize(1024, 768))) return;
+  QTemporaryDir leer;
+  print::PdfDrucker keine(leer.path(), {});
+  testing_support::ScriptedResponder antworten;
   QWidget liste(&haupt, Qt::Window);
   liste.resize(300, 200);
   liste.show();
@@ -223,6 +228,9 @@ TEST_F(DlgRVPrintTest, AufDemDesktopIstNachDerVorschauDasFensterAktivAusDemSieKa
   ASSERT_TRUE(warten([&] { return QApplication::activeWindow() == &liste; }));
   DlgRVPrint* d = DlgRVPrint::Zeigen(&haupt);
   Fuellen(d, 3);
+  EXPECT_EQ(antworten.texts(), QStringList{QStringLiteral("Kein Drucker installiert.")});
+  ASSERT_NE(d->windowHandle(), nullptr);
+  EXPECT_EQ(d->windowHandle()->transientParent(), liste.windowHandle());
   ASSERT_TRUE(warten([&] { return QApplication::activeWindow() == d; }));
   testing_support::Klicken(*d->Command1);  // "Abbrechen"
   EXPECT_TRUE(warten([&] { return QApplication::activeWindow() == &liste; }))
