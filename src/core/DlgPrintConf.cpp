@@ -4,6 +4,7 @@
 #include "platform/print/Drucker.h"
 #include "platform/rtf/RichTextBox.h"
 #include "platform/ui/Dialoge.h"
+#include "platform/ui/Speicherdialog.h"
 #include "platform/vb/Dateien.h"
 
 #include <QFileInfo>
@@ -64,19 +65,15 @@ void DlgPrintConf::Command1_Click() {
   close();
 }
 
-QString DlgPrintConf::RtfDateiname(const QString& eingabe) {
-  if (eingabe.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive)) return eingabe;
-  return eingabe + QStringLiteral(".rtf");
-}
-
 void DlgPrintConf::Command2_Click() { SpeichernUnter(RTB); }
 
 void DlgPrintConf::SpeichernUnter(const RichTextBox* rtb) {
-  const QString gewaehlt =
-      ui::DateiSpeichern(QStringLiteral("Speichern unter"), QStringLiteral("RTF-Dokument (*.rtf)|*.rtf"));
+  const QString gewaehlt = ui::DateiSpeichernMitEndung(QStringLiteral("Speichern unter"),
+                                                      QStringLiteral("RTF-Dokument (*.rtf)|*.rtf"), QString(),
+                                                      QString(), QStringLiteral(".rtf"));
   if (gewaehlt.isEmpty()) return;
   QString fehler;
-  if (!rtb->SaveFile(RtfDateiname(gewaehlt), RichTextBox::rtfRTF, &fehler))
+  if (!rtb->SaveFile(gewaehlt, RichTextBox::rtfRTF, &fehler))
     ui::MsgBox(fehler, ui::vbOKOnly + ui::vbExclamation, QStringLiteral("Hinweis"));
 }
 

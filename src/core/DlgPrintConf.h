@@ -41,10 +41,9 @@ class DlgPrintConf : public QDialog, public EinzelFenster<DlgPrintConf> {
   void Command2_Click();
   void Command3_Click();
 
-  // The path "Speichern unter" writes for a typed name: ".rtf" added unless it ends with it.
-  static QString RtfDateiname(const QString& eingabe);
-  // "Speichern unter" of every receipt page: the save dialog, then the page as RTF under
-  // RtfDateiname of the name chosen; a cancelled dialog saves nothing.
+  // "Speichern unter" of every receipt page: the save dialog, then the page as RTF under the
+  // name chosen, ".rtf" added unless it ends with it (a file under the completed name asked
+  // about, ui::DateiSpeichernMitEndung); a cancelled dialog saves nothing.
   static void SpeichernUnter(const RichTextBox* rtb);
 };
 

@@ -83,7 +83,9 @@ void DlgPrintConf5::Command1_Click() {
     // file, asked for here, before the booking's transaction begins.
     std::optional<print::DruckerWechsel> wechsel;
     std::unique_ptr<QPrinter> drucker;
-    print::Druckdatei datei;  // a receipt into a PDF file, given its name once the booking holds
+    // a receipt into a PDF file stands at its place before the booking commits; the file it
+    // replaced is kept until then, and comes back when the booking does not hold
+    print::Druckdatei datei;
     QString name;
     if (drucken) {
       wechsel.emplace(Belegdrucker(core::P().sDruckerKran, core::P().sDruckerQuittung, print::DruckerNamen()));
@@ -97,14 +99,17 @@ void DlgPrintConf5::Command1_Click() {
       if (drucken)
         druck = [&](QString* fehler) { return rtf::Drucken(*RTB->document(), *drucker, name, fehler, &datei); };
       e = Buchen(core::P().sDatenverzeichnis, beleg_, QDateTime::currentDateTime(), druck);
-      QString fehler;
-      if (e.stand == Buchungsstand::GedrucktAberNichtGebucht && datei.Offen()) {
-        // the file never got its name: nothing of the receipt is out
-        e.stand = Buchungsstand::NichtGebucht;
-        e.meldung = NichtGebuchtMeldung(e.grund);
-      } else if (e.stand == Buchungsstand::Gebucht && !datei.Ablegen(&fehler)) {
-        ui::MsgBox(QStringLiteral("Die Buchung wurde gespeichert. ") + fehler, ui::vbExclamation,
-                   QStringLiteral("Hinweis"));
+      if (e.stand == Buchungsstand::Gebucht) {
+        datei.Bestaetigen();
+      } else if (e.stand == Buchungsstand::GedrucktAberNichtGebucht) {
+        // a receipt into a PDF file taken back whole: nothing of it is out
+        QString zurueck;
+        if (datei.Zuruecknehmen(&zurueck)) {
+          e.stand = Buchungsstand::NichtGebucht;
+          e.meldung = NichtGebuchtMeldung(e.grund);
+        } else if (!zurueck.isEmpty()) {
+          e.meldung += u'\n' + zurueck;
+        }
       }
     }
   }

@@ -163,25 +163,25 @@ void DlgPrintConf4::Command1_Click() {
   if (drucker) {
     bool gedruckt = false;
     QString druckfehler;
-    print::Druckdatei datei;  // a slip into a PDF file, waiting for the cancellation to commit
+    // a slip into a PDF file stands at its place before the cancellation commits; the file it
+    // replaced is kept until then, and comes back when the cancellation does not hold
+    print::Druckdatei datei;
     core::WieGezeigt(
         [&] {
           try {
             const auto drucken = [&] { return gedruckt = Ausdrucken(*drucker, nurAuswahl, &druckfehler, &datei); };
             if (BelegStornieren(beleg, gezeigt, drucken)) {
-              // committed: a slip that cannot get its name stays whole where it was written
-              QString fehler;
-              if (!datei.Ablegen(&fehler))
-                ui::MsgBox(QStringLiteral("Der %1 wurde storniert. ").arg(Belegname(beleg)) + fehler,
-                           ui::vbExclamation, QStringLiteral("Hinweis"));
+              datei.Bestaetigen();
               return;
             }
           } catch (const db::Fehler& e) {
-            // a refusal comes before the slip; a file that fails once the slip is out is said as
-            // such, while a slip into a PDF file never gets its name and so is not out
-            if (!gedruckt || datei.Offen()) throw;
+            // a refusal comes before the slip, and a slip into a PDF file is taken back with the
+            // cancellation: only a slip on paper, or one that cannot be taken back, is out
+            QString zurueck;
+            if (!gedruckt || datei.Zuruecknehmen(&zurueck)) throw;
             throw db::Fehler(QStringLiteral("Die Stornierung wurde gedruckt, aber der %1 wurde nicht storniert: %2")
-                                 .arg(Belegname(beleg), e.meldung()));
+                                 .arg(Belegname(beleg), e.meldung()) +
+                             (zurueck.isEmpty() ? QString() : u' ' + zurueck));
           }
           ui::MsgBox((druckfehler.isEmpty() ? QStringLiteral("Die Stornierung wurde nicht gedruckt.") : druckfehler) +
                          QStringLiteral(" Der %1 wurde nicht storniert.").arg(Belegname(beleg)),

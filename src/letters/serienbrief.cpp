@@ -13,6 +13,7 @@
 #include "platform/rtf/Rtf.h"
 #include "platform/rtf/RtfDruck.h"
 #include "platform/ui/Dialoge.h"
+#include "platform/ui/Speicherdialog.h"
 #include "platform/vb/Dateien.h"
 
 #include <QActionGroup>
@@ -252,12 +253,12 @@ void serienbrief::VorlageHolen() {
 }
 
 void serienbrief::VorlageSpeichern() {
-  const QString gewaehlt =
-      ui::DateiSpeichern(QStringLiteral("Vorlage Speichern"), QString::fromLatin1(kFilter), Vorlagenordner());
+  const QString gewaehlt = ui::DateiSpeichernMitEndung(QStringLiteral("Vorlage Speichern"), QString::fromLatin1(kFilter),
+                                                      Vorlagenordner(), QString(), QStringLiteral(".rtf"));
   if (gewaehlt.isEmpty()) return;
   QString fehler;
   // a letter that could not be saved is said so: the user would else take it for saved
-  if (!rtb->SaveFile(core::DlgPrintConf::RtfDateiname(gewaehlt), RichTextBox::rtfRTF, &fehler))
+  if (!rtb->SaveFile(gewaehlt, RichTextBox::rtfRTF, &fehler))
     ui::MsgBox(fehler, ui::vbOKOnly + ui::vbExclamation, QString::fromLatin1(kHinweis));
 }
 

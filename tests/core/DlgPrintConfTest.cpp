@@ -141,6 +141,18 @@ TEST_F(DlgPrintConfTest, SpeichernUnterSchreibtRtfMitEinerEndung) {
     EXPECT_EQ(gelesen.SelBold(), std::optional<bool>(true));
     EXPECT_FALSE(Geschlossen());  // saving leaves the window open
   }
+  // a name completed to one that stands is asked about; after "Nein" the dialog comes again
+  ScriptedResponder r;
+  r.file(QStringLiteral("Speichern unter"), tmp.filePath(QStringLiteral("Liste")))
+      .no(QStringLiteral("Die Datei Liste.rtf existiert bereits.\nSoll sie überschrieben werden?"))
+      .cancel(QStringLiteral("Speichern unter"));
+  DlgPrintConf* d = Gefuellt();
+  d->RTB->Text(QStringLiteral("anders"));
+  d->Command2->click();
+  EXPECT_TRUE(r.allUsed()) << r.unused().join(u'|').toStdString();
+  RichTextBox gelesen;
+  ASSERT_TRUE(gelesen.LoadFile(tmp.filePath(QStringLiteral("Liste.rtf"))));
+  EXPECT_EQ(gelesen.Text(), QStringLiteral("Liegeplatz 100123\nMieter: Müller"));
 }
 
 TEST_F(DlgPrintConfTest, AbbrechenUndAbgebrochenesSpeichern) {

@@ -8,6 +8,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/print/Drucker.h"
 #include "platform/rtf/RichTextBox.h"
+#include "platform/vb/Dateien.h"
 #include "platform/vb/Vb.h"
 #include "Kranhafen.h"
 #include "support/Maus.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -248,6 +250,22 @@ TEST_F(Kranmaske, OhneDruckerInsPdfMitFehlerNichts) {
   });
   EXPECT_EQ(zeilen(), 0);
   EXPECT_TRUE(antworten.texts().join(u'|').contains(T("nicht gespeichert")));
+  // a folder under the PDF file's name: refused before the booking, nothing stored
+  drucker.reset();
+  drucker = std::make_unique<print::PdfDrucker>(hafen.dirs.daten, QStringList{});
+  const QString mappe = hafen.dirs.daten + T("/mappe.pdf");
+  ASSERT_TRUE(QDir().mkdir(mappe));
+  antworten.ok(T("Kein Drucker installiert."));
+  antworten.file(T("In PDF-Datei drucken"), mappe);
+  antworten.ok(T("Der Beleg konnte nicht gedruckt werden; die Buchung wurde nicht gespeichert.\nDie Datei %1 konnte "
+                 "nicht geschrieben werden: %2.")
+                   .arg(mappe, vb::Systemgrund(EISDIR)));
+  belegDrucken(d, [](DlgPrintConf5* w) {
+    w->Command1->click();
+    w->Command2->click();
+  });
+  EXPECT_EQ(zeilen(), 0);
+  EXPECT_TRUE(QFileInfo(mappe).isDir());
   // no printer, a PDF file chosen: the booking is stored and its receipt is in the file; a
   // second press stores nothing more
   drucker.reset();

@@ -535,9 +535,9 @@ TEST_F(Platzmiete, StornoDesUebergebenenBelegs) {
   EXPECT_TRUE(antworten.allUsed()) << antworten.unused().join(u'|').toStdString();
 }
 
-// A slip that cannot be written is no slip: on a full disk and in a folder that cannot be made
-// the receipt stays, its berth stays taken, no file is left, and the message names the file and
-// the system's reason.
+// A slip that cannot be written is no slip: on a full disk, in a folder that cannot be made and
+// onto a folder under the file's name the receipt stays, its berth stays taken, no file is
+// left, and the message names the file and the system's reason.
 TEST_F(Platzmiete, StornoOhneGeschriebenenBelegStorniertNichts) {
   Gastbeleg b;
   b.anreise = b.abreise = QDate(2026, 7, 1);
@@ -547,12 +547,14 @@ TEST_F(Platzmiete, StornoOhneGeschriebenenBelegStorniertNichts) {
   testing_support::Vollplatte platte(tmp.filePath(QStringLiteral("voll")));
   const QStringList vorher = QDir(platte.Ordner()).entryList(QDir::Files | QDir::Hidden);
   ASSERT_TRUE(vb::DateiSchreiben(tmp.filePath(QStringLiteral("akte")), "keine Mappe"));
+  ASSERT_TRUE(QDir(tmp.path()).mkdir(QStringLiteral("mappe.pdf")));
   struct Fall {
     QString pdf, grund;
   };
   antworten.ok(QStringLiteral("Standardvorlage"));
   for (const Fall& f : {Fall{platte.Ordner() + QStringLiteral("/storno.pdf"), platte.Grund()},
-                        Fall{tmp.filePath(QStringLiteral("akte/storno.pdf")), vb::Systemgrund(ENOTDIR)}}) {
+                        Fall{tmp.filePath(QStringLiteral("akte/storno.pdf")), vb::Systemgrund(ENOTDIR)},
+                        Fall{tmp.filePath(QStringLiteral("mappe.pdf")), vb::Systemgrund(EISDIR)}}) {
     antworten.print(QStringLiteral("Drucken"), [&](QPrinter& q) { q.setOutputFileName(f.pdf); });
     antworten.ok(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2. Der Beleg 1 wurde nicht storniert.")
                      .arg(f.pdf, f.grund));

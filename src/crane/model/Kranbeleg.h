@@ -86,7 +86,8 @@ QString Belegdrucker(const QString& kran, const QString& quittung, const QString
 // The booking step, whole or not at all: in one write transaction of gaeste.mdb the row is
 // added, then `drucken` runs (in cash mode; nullptr in invoice mode), then the transaction is
 // committed. A failed print rolls the row back. The result tells what happened; `meldung`
-// is the message for the user when it is not Gebucht.
+// is the message for the user when it is not Gebucht. (A receipt into a PDF file stands at its
+// place once `drucken` returned true; the caller confirms or takes it back: print::Druckdatei.)
 enum class Buchungsstand {
   Gebucht,
   NichtGebucht,              // database or print failed before anything was committed

@@ -136,11 +136,11 @@ bool StornoErlaubt(const Gastbeleg& b, QString* fehler);
 // gone), deleted, and when its departure was not confirmed its berth released for guests again
 // unless another unconfirmed rental holds the same berth; then `drucken` (the cancellation
 // slip, printed while the transaction holds both files), and the transaction commits only
-// when it returns true (a slip into a PDF file is given its name by the caller after this
-// returned true, so that it never stands for a cancellation that did not commit). False when
-// `drucken` returned false: nothing changed. A transferred receipt, a locked file or a berth
-// that cannot be written throws db::Fehler with the message: nothing changed and nothing
-// printed.
+// when it returns true (a slip into a PDF file stands at its place by then, and the caller
+// confirms it once this returned true, or takes it back when it throws: print::Druckdatei).
+// False when `drucken` returned false: nothing changed. A transferred receipt, a locked file
+// or a berth that cannot be written throws db::Fehler with the message: nothing changed and
+// nothing printed.
 bool BelegStornieren(int64_t beleg, const core::Gezeigt& gezeigt, const std::function<bool()>& drucken = {});
 
 // The departure confirmed of the receipt `beleg` as the departure list showed it (`gezeigt`):

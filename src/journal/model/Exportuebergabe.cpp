@@ -39,8 +39,7 @@ QStringList Entwuerfe(const QString& ordner) {
 QString Entwurfspraefix() { return QStringLiteral(".velmaro-export-"); }
 
 QString Entwurfspfad(const QString& datei) {
-  const QFileInfo fi(datei);
-  return vb::Pfad(fi.path(), Entwurfspraefix() + fi.fileName() + QStringLiteral(".entwurf"));
+  return vb::Nebenname(datei, Entwurfspraefix(), QStringLiteral(".entwurf"));
 }
 
 QString ExportdateienAbschliessen(const db::Database& vrsg, const QString& ordner) {

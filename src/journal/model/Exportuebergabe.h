@@ -34,7 +34,8 @@ namespace journal {
 // The start of every draft's name.
 QString Entwurfspraefix();
 // The draft of the export file `datei`: the same folder, the name behind the draft prefix and
-// before ".entwurf", so that it neither begins nor ends as the file does.
+// before ".entwurf", so that it neither begins nor ends as the file does (cut to fit wherever
+// the file's name fits, vb::Nebenname).
 QString Entwurfspfad(const QString& datei);
 
 // Finishes every file recorded in "Exportvormerkung" and removes every draft without a record

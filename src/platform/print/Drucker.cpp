@@ -1,6 +1,7 @@
 #include "platform/print/Drucker.h"
 
 #include "platform/ui/Dialoge.h"
+#include "platform/ui/Speicherdialog.h"
 #include "platform/vb/Dateien.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 namespace print {
@@ -146,15 +148,23 @@ QString PdfVerzeichnis() {
   return dokumente.isEmpty() ? QDir::homePath() : dokumente;
 }
 
+namespace {
+void ResteMelden(const QString& datei);
+}  // namespace
+
 bool ZielSichern(QPrinter& p) {
-  if (Druckziel(p)) return true;
-  QString datei = ui::DateiSpeichern(QStringLiteral("In PDF-Datei drucken"), QStringLiteral("PDF-Datei (*.pdf)|*.pdf"),
-                                     PdfVerzeichnis(), QStringLiteral("Druck.pdf"));
+  if (Druckziel(p)) {
+    if (!p.outputFileName().isEmpty()) ResteMelden(p.outputFileName());
+    return true;
+  }
+  const QString datei = ui::DateiSpeichernMitEndung(QStringLiteral("In PDF-Datei drucken"),
+                                                    QStringLiteral("PDF-Datei (*.pdf)|*.pdf"), PdfVerzeichnis(),
+                                                    QStringLiteral("Druck.pdf"), QStringLiteral(".pdf"));
   if (datei.isEmpty()) return false;
-  if (!datei.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) datei += QStringLiteral(".pdf");
   g_pdfVerzeichnis = QFileInfo(datei).absolutePath();
   p.setOutputFormat(QPrinter::PdfFormat);
   p.setOutputFileName(datei);
+  ResteMelden(datei);
   return true;
 }
 
@@ -228,18 +238,51 @@ QString NichtGeschrieben(const QString& datei, const QString& grund) {
 }  // namespace
 
 QString Druckentwurf(const QString& datei) {
-  const QFileInfo fi(datei);
-  return vb::Pfad(fi.path(), QStringLiteral(".velmaro-druck-") + fi.fileName() + QStringLiteral(".entwurf"));
+  return vb::Nebenname(datei, QStringLiteral(".velmaro-druck-"), QStringLiteral(".entwurf"));
 }
 
+namespace {
+
+// Where the file a print replaces is kept until the action it belongs to holds.
+QString Beiseite(const QString& datei) {
+  return vb::Nebenname(datei, QStringLiteral(".velmaro-druck-"), QStringLiteral(".vorher"));
+}
+
+// What a stopped print left for the file `ort` (a link followed), finished before the next
+// print into it; the path of a replaced file that is kept for the user, else empty.
+QString ResteAufraeumen(const QString& ort) {
+  QFile::remove(Druckentwurf(ort));  // a draft is never the print
+  return vb::Ersetzung::Aufraeumen(ort, Beiseite(ort));
+}
+
+void ResteMelden(const QString& datei) {
+  const QString ort = vb::Verweisziel(datei);
+  if (ort.isEmpty()) return;  // the print names the reason
+  const QString behalten = ResteAufraeumen(ort);
+  if (!behalten.isEmpty())
+    ui::MsgBox(QStringLiteral("Ein früherer Druck in die Datei %1 wurde unterbrochen. Die Datei, die dort vorher "
+                              "stand, liegt nun unter %2.")
+                   .arg(datei, behalten),
+               ui::vbInformation, QStringLiteral("Hinweis"));
+}
+
+}  // namespace
+
 Druckdatei::Druckdatei(Druckdatei&& andere) noexcept
-    : ziel_(std::exchange(andere.ziel_, QString())), entwurf_(std::exchange(andere.entwurf_, QString())) {}
+    : ziel_(std::exchange(andere.ziel_, QString())),
+      ort_(std::exchange(andere.ort_, QString())),
+      entwurf_(std::exchange(andere.entwurf_, QString())),
+      beiseite_(std::exchange(andere.beiseite_, QString())),
+      ersetzung_(std::move(andere.ersetzung_)) {}
 
 Druckdatei& Druckdatei::operator=(Druckdatei&& andere) noexcept {
   if (this != &andere) {
     Verwerfen();
     ziel_ = std::exchange(andere.ziel_, QString());
+    ort_ = std::exchange(andere.ort_, QString());
     entwurf_ = std::exchange(andere.entwurf_, QString());
+    beiseite_ = std::exchange(andere.beiseite_, QString());
+    ersetzung_ = std::move(andere.ersetzung_);
   }
   return *this;
 }
@@ -249,7 +292,7 @@ Druckdatei::~Druckdatei() { Verwerfen(); }
 bool Druckdatei::Einsetzen(QString* fehler) {
   if (!Offen()) return true;
   QString f;
-  if (!vb::DateiUmbenennen(entwurf_, ziel_, &f, vb::Vorhandenes::Ersetzen)) {
+  if (!ersetzung_.Einsetzen(entwurf_, ort_, beiseite_, &f)) {
     if (fehler) *fehler = QStringLiteral("Die Datei %1 konnte nicht abgelegt werden: %2").arg(ziel_, f);
     return false;
   }
@@ -257,17 +300,15 @@ bool Druckdatei::Einsetzen(QString* fehler) {
   return true;
 }
 
+void Druckdatei::Bestaetigen() { ersetzung_.Bestaetigen(); }
+
+bool Druckdatei::Zuruecknehmen(QString* fehler) { return ersetzung_.Zuruecknehmen(fehler); }
+
 void Druckdatei::Verwerfen() {
+  ersetzung_.Zuruecknehmen();
   if (!Offen()) return;
   if (QFile::remove(entwurf_)) vb::OrdnerSichern(QFileInfo(entwurf_).absolutePath());
   entwurf_.clear();
-}
-
-bool Druckdatei::Ablegen(QString* fehler) {
-  if (Einsetzen(fehler)) return true;
-  if (fehler) *fehler += QStringLiteral(" Der Druck liegt vollständig unter %1.").arg(entwurf_);
-  entwurf_.clear();
-  return false;
 }
 
 // --- Druckauftrag ------------------------------------------------------------
@@ -277,8 +318,16 @@ Druckauftrag::Druckauftrag(QPrinter& drucker, const QString& name) : drucker_(dr
   const QString ziel = drucker_.outputFormat() == QPrinter::PdfFormat ? drucker_.outputFileName() : QString();
   if (!ziel.isEmpty()) {
     datei_.ziel_ = ziel;
-    datei_.entwurf_ = Druckentwurf(ziel);
-    QFile::remove(datei_.entwurf_);  // what a stopped job into the same file left
+    // a link's file is what the print replaces; a folder under the name cannot take it
+    QString grund;
+    datei_.ort_ = vb::Verweisziel(ziel, &grund);
+    if (datei_.ort_.isEmpty() || QFileInfo(datei_.ort_).isDir()) {
+      fehler_ = NichtGeschrieben(ziel, datei_.ort_.isEmpty() ? grund : vb::Systemgrund(EISDIR));
+      return;
+    }
+    datei_.entwurf_ = Druckentwurf(datei_.ort_);
+    datei_.beiseite_ = Beiseite(datei_.ort_);
+    ResteAufraeumen(datei_.ort_);
     drucker_.setOutputFileName(datei_.entwurf_);
   }
   maler_ = std::make_unique<QPainter>();
@@ -310,7 +359,9 @@ int Druckauftrag::Durchgaenge() const {
 
 bool Druckauftrag::Beenden(QString* fehler) {
   Druckdatei datei;
-  return Fertigstellen(&datei, fehler) && datei.Einsetzen(fehler);
+  if (!Fertigstellen(&datei, fehler)) return false;
+  datei.Bestaetigen();
+  return true;
 }
 
 bool Druckauftrag::Fertigstellen(Druckdatei* datei, QString* fehler) {
@@ -329,6 +380,11 @@ bool Druckauftrag::Fertigstellen(Druckdatei* datei, QString* fehler) {
   if (!ok || !PdfVollstaendig(datei_.entwurf_) || !vb::DateiSichern(datei_.entwurf_, &grund)) {
     if (grund.isEmpty()) grund = vb::Schreibgrund(datei_.entwurf_);
     if (fehler) *fehler = NichtGeschrieben(datei_.ziel_, grund);
+    datei_.Verwerfen();
+    return false;
+  }
+  // whole: it takes the file's place now, before whatever depends on it commits
+  if (!datei_.Einsetzen(fehler)) {
     datei_.Verwerfen();
     return false;
   }

@@ -23,6 +23,8 @@
 // which works without any installed printer: Druckziel tells whether a job has somewhere to go.
 #pragma once
 
+#include "platform/vb/Dateien.h"
+
 #include <QHash>
 #include <QPageLayout>
 #include <QString>
@@ -93,8 +95,11 @@ bool Druckziel(const QPrinter& p);
 
 // Gives a job on `p` somewhere to go: when it has nowhere (no printer installed, no file chosen
 // in a print dialog) a save dialog asks for a PDF file ("*.pdf", opened in the folder of the
-// PDF file chosen last, ".pdf" added to a name without it) and the job prints into that file.
-// False when the dialog was cancelled: nothing is to be printed then, and nothing is shown.
+// PDF file chosen last, ".pdf" added to a name without it, asked about as the dialog asks when
+// that name is taken: ui::DateiSpeichernMitEndung) and the job prints into that file. False
+// when the dialog was cancelled: nothing is to be printed then, and nothing is shown. For the
+// file a job will print into, what a stopped print left for it is dealt with first; a file it
+// had replaced that is kept for the user is named in a message.
 bool ZielSichern(QPrinter& p);
 // The folder the question for a PDF file opens in: the folder of the last file chosen there,
 // at first the user's documents folder.
@@ -126,9 +131,11 @@ class DruckerWechsel {
   QString vorher_;
 };
 
-// A print into a PDF file written whole under its draft name and not yet put in place (see
-// Druckauftrag). Empty for a job on a printer, or once the file is in place. A draft still
-// held when it goes is removed.
+// A print into a PDF file that an action depends on (see Druckauftrag::Fertigstellen): written
+// whole, it stands under the file's name before the action commits, and the file that stood
+// there is kept aside until the action holds (Bestaetigen) or comes back when it does not
+// (Zuruecknehmen). Empty for a job on a printer. A print neither confirmed nor taken back when
+// this goes is taken back; a draft not yet put in place is removed.
 class Druckdatei {
  public:
   Druckdatei() = default;
@@ -136,28 +143,35 @@ class Druckdatei {
   Druckdatei& operator=(Druckdatei&& andere) noexcept;
   ~Druckdatei();
 
-  // Whether a written draft waits to be put in place.
-  bool Offen() const { return !entwurf_.isEmpty(); }
-  // The file chosen for the print, and the draft it is written under.
-  const QString& Ziel() const { return ziel_; }
-  const QString& Entwurf() const { return entwurf_; }
-  // Gives the draft the file's name, in place of a file there (the save dialog asked whether
-  // to replace it); true at once when nothing waits. False with the message: the draft still
-  // waits (and goes when this goes).
-  bool Einsetzen(QString* fehler = nullptr);
-  // For a print whose action already holds (committed): Einsetzen, but a draft that cannot be
-  // given the name stays whole where it is, and the message says where it lies.
-  bool Ablegen(QString* fehler = nullptr);
-  // Removes the draft: the print is abandoned.
+  // Whether the print stands at its place and waits for Bestaetigen or Zuruecknehmen.
+  bool Eingesetzt() const { return ersetzung_.Offen(); }
+  // The action holds: the file the print replaced goes.
+  void Bestaetigen();
+  // The action did not hold: the print goes and the file it replaced is back (nothing stands
+  // under the name where nothing stood). True when nothing of the print is left at its place;
+  // false when nothing waited (a printer's job is out, or the print was confirmed), or with the
+  // message saying where the files lie when the file cannot be put back.
+  bool Zuruecknehmen(QString* fehler = nullptr);
+  // Removes a draft and takes back a print in place: the print is abandoned.
   void Verwerfen();
 
  private:
   friend class Druckauftrag;
-  QString ziel_, entwurf_;
+  // Whether a written draft waits to be put in place.
+  bool Offen() const { return !entwurf_.isEmpty(); }
+  // Gives the draft the file's name, in place of a file there (the save dialog asked whether
+  // to replace it), which is kept aside; true at once when no draft waits. False with the
+  // message: the draft still waits, the file there is untouched.
+  bool Einsetzen(QString* fehler);
+  // the file chosen (a link as chosen), the file it stands for (a link followed), the draft, and
+  // where the file it replaces is kept
+  QString ziel_, ort_, entwurf_, beiseite_;
+  vb::Ersetzung ersetzung_;
 };
 
 // The draft a print into the PDF file `datei` is written under: the same folder, the name
-// behind ".velmaro-druck-" and before ".entwurf", so that no program takes it for the file.
+// behind ".velmaro-druck-" and before ".entwurf", so that no program takes it for the file
+// (cut so that it fits wherever the file's name fits, vb::Nebenname).
 QString Druckentwurf(const QString& datei);
 
 // One print job on a QPrinter: begins at construction, hands out a painter whose origin is
@@ -169,10 +183,13 @@ QString Druckentwurf(const QString& datei);
 // only once the draft is written whole (a complete PDF, its cross-reference where its end says,
 // forced to the disk) and has been given the file's name: a file system that fills up or a
 // file-size limit never leaves a cut file under the file's name, and a file already there
-// stays as it was until the new one takes its place. A draft left by a job that was stopped
-// (the process killed, the power gone) is never the print: the next job into the same file
-// removes it first. A failure names the file and the system's reason ("Die Datei … konnte
-// nicht geschrieben werden: Kein Speicherplatz auf dem Gerät."), and the draft is removed.
+// stays as it was until the new one takes its place. A name that is a symbolic link prints
+// into the file the link points to; a folder under the name is refused before anything is
+// drawn. What a job that was stopped (the process killed, the power gone) left for the same
+// file is dealt with before the next job into it: a draft is never the print and goes, a file
+// kept aside comes back or is kept for the user (vb::Ersetzung::Aufraeumen). A failure names
+// the file and the system's reason ("Die Datei … konnte nicht geschrieben werden: Kein
+// Speicherplatz auf dem Gerät."), and the draft is removed.
 class Druckauftrag {
  public:
   Druckauftrag(QPrinter& drucker, const QString& name);
@@ -195,9 +212,10 @@ class Druckauftrag {
   // device reported a failure or the file could not be written (then `fehler` gets the
   // message naming the file; it stays as it was for a printer's failure).
   bool Beenden(QString* fehler = nullptr);
-  // Ends the job like Beenden but leaves a PDF file's draft in `datei`, to be put in place by
-  // the caller once what depends on the print holds (a cancellation committed); nothing waits
-  // there for a printer.
+  // Ends the job like Beenden for a print an action depends on: a PDF file stands at its place
+  // when this returns true, the file it replaced kept in `datei` until the caller confirms it
+  // once the action committed (Druckdatei::Bestaetigen) or takes the print back when it did not
+  // (Druckdatei::Zuruecknehmen, also when `datei` goes). Nothing waits there for a printer.
   bool Fertigstellen(Druckdatei* datei, QString* fehler = nullptr);
 
  private:

@@ -100,8 +100,8 @@ class RichTextBox : public QTextEdit {
   //   bool nurAuswahl = false;
   //   if (ui::DruckDialog(p.get(), titel, box.SelLength() > 0, &nurAuswahl))
   //     box.SelPrint(*p, print::AktuellerDrucker(), nurAuswahl, &fehler);
-  // With `offen` a PDF file is left under its draft name there for the caller to put in place
-  // (rtf::Drucken).
+  // With `offen` the file a PDF file replaced is kept there until the caller confirms the print
+  // or takes it back (rtf::Drucken).
   bool SelPrint(QPrinter& drucker, const QString& name, bool nurAuswahl, QString* fehler = nullptr,
                 print::Druckdatei* offen = nullptr) const;
 

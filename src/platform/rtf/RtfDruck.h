@@ -36,9 +36,9 @@ bool Drucken(const QTextDocument& doc, const QString& drucker = QString(), QStri
 // Prints the whole document as one job on `drucker` as a print dialog left it: the printer
 // chosen there (else `name`, the printer it was opened for), its paper and orientation, the
 // number of copies, or the PDF file chosen. Same result as above; a PDF file that cannot be
-// written is named with the system's reason. With `offen` a PDF file is left written whole
-// under its draft name there, for the caller to put in place once what depends on the print
-// holds (print::Druckdatei); without it the file is in place when this returns true.
+// written is named with the system's reason. A PDF file is in place when this returns true;
+// with `offen` the file it replaced is kept there until the caller confirms the print once what
+// depends on it committed, or takes it back (print::Druckdatei, print::Druckauftrag::Fertigstellen).
 bool Drucken(const QTextDocument& doc, QPrinter& drucker, const QString& name, QString* fehler = nullptr,
              print::Druckdatei* offen = nullptr);
 // Several documents as one job, each beginning on a new page (a list filled page by page, the

@@ -1,5 +1,6 @@
 #include "platform/vb/Dateien.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,8 +12,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -229,7 +232,59 @@ std::optional<QString> TextDekodierenEindeutig(const QByteArray& bytes, QString*
   return std::nullopt;
 }
 
+namespace {
+
+// The longest name (in bytes) the file system of the folder allows.
+qsizetype Namenslaenge(const QString& ordner) {
+#ifdef Q_OS_UNIX
+  const long n = ::pathconf(QFile::encodeName(ordner.isEmpty() ? QStringLiteral(".") : ordner).constData(), _PC_NAME_MAX);
+  if (n > 0) return n;
+#endif
+  return 255;
+}
+
+qsizetype Bytes(const QString& name) { return QFile::encodeName(name).size(); }
+
+// `name` without its last character (a character outside the BMP as a whole).
+void LetztesZeichenWeg(QString& name) {
+  name.chop(name.size() >= 2 && name.back().isLowSurrogate() ? 2 : 1);
+}
+
+// Replaces the file `ziel` through a temporary whose name fits beside it (vb::Nebenname): the
+// bytes forced to the disk, then renamed over it in one step; the permissions are the replaced
+// file's, or the owner's alone.
+bool UeberNebenname(const QString& ziel, const QByteArray& inhalt, QString* fehler, Dateirechte rechte) {
+  const QString tmp = Nebenname(ziel, QStringLiteral(".velmaro-neu-"), QString());
+  QFile::remove(tmp);  // what a write stopped before its rename left
+  QFile f(tmp);
+  const QFileDevice::Permissions rechteNeu = rechte == Dateirechte::NurEigentuemer
+                                                 ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                 : QFile::permissions(ziel);
+  QString grund;
+  const bool ok = f.open(QIODevice::WriteOnly | QIODevice::NewOnly, rechteNeu) && f.setPermissions(rechteNeu) &&
+                  f.write(inhalt) == inhalt.size() && f.flush() && DateiSichern(tmp, &grund);
+  if (!ok) {
+    if (fehler)
+      *fehler = QStringLiteral("Die Datei %1 konnte nicht vollständig geschrieben werden: %2")
+                    .arg(ziel, grund.isEmpty() ? f.errorString() : grund);
+    QFile::remove(tmp);
+    return false;
+  }
+  f.close();
+  if (DateiUmbenennen(tmp, ziel, fehler, Vorhandenes::Ersetzen)) return true;
+  QFile::remove(tmp);
+  return false;
+}
+
+}  // namespace
+
 bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler, Dateirechte rechte) {
+  // QSaveFile replaces a file through a temporary of the file's name and 7 characters more: a
+  // file whose name leaves no room for them is replaced through one whose name fits.
+  const QString ziel = Verweisziel(pfad);
+  const QFileInfo fi(ziel);
+  if (!ziel.isEmpty() && fi.isFile() && Bytes(fi.fileName()) + 7 > Namenslaenge(fi.path()))
+    return UeberNebenname(ziel, inhalt, fehler, rechte);
   // QSaveFile creates a new file with the umask's permissions and keeps those of a file it replaces.
   QSaveFile f(pfad);
   if (!f.open(QIODevice::WriteOnly)) {
@@ -297,6 +352,211 @@ bool DateiUmbenennen(const QString& von, const QString& nach, QString* fehler, V
   return true;
 }
 
+QString Nebenname(const QString& pfad, const QString& praefix, const QString& endung) {
+  const QFileInfo fi(pfad);
+  const QString name = fi.fileName();
+  const qsizetype hoechstens = Namenslaenge(fi.path());
+  if (Bytes(praefix + name + endung) <= hoechstens) return Pfad(fi.path(), praefix + name + endung);
+  const QString summe = u'~' + QString::fromLatin1(
+                                   QCryptographicHash::hash(QFile::encodeName(name), QCryptographicHash::Sha256).toHex().left(16));
+  QString teil = name;
+  while (!teil.isEmpty() && Bytes(praefix + teil + summe + endung) > hoechstens) LetztesZeichenWeg(teil);
+  return Pfad(fi.path(), praefix + teil + summe + endung);
+}
+
+QString Verweisziel(const QString& pfad, QString* grund) {
+  QString p = pfad;
+#ifdef Q_OS_UNIX
+  // as many links as the system itself follows before it calls them a circle
+  for (int schritt = 0; schritt < 40; ++schritt) {
+    const QByteArray name = QFile::encodeName(p);
+    struct stat s {};
+    if (::lstat(name.constData(), &s) != 0 || !S_ISLNK(s.st_mode)) return p;
+    QByteArray ziel(qsizetype(s.st_size > 0 ? s.st_size : 4096) + 1, Qt::Uninitialized);
+    const ssize_t n = ::readlink(name.constData(), ziel.data(), size_t(ziel.size()));
+    if (n < 0 || n >= ziel.size()) return p;  // changed meanwhile: the system follows it as it is now
+    ziel.truncate(n);
+    // a relative link points from its own folder; ".." is left for the system to follow
+    const QString weiter = QFile::decodeName(ziel);
+    p = weiter.startsWith(u'/') ? weiter : Pfad(QFileInfo(p).path(), weiter);
+  }
+  if (grund) *grund = Systemgrund(ELOOP);
+  return {};
+#else
+  Q_UNUSED(grund);
+  return p;
+#endif
+}
+
+// --- Ersetzung ---------------------------------------------------------------
+
+namespace {
+
+QString OrdnerVon(const QString& pfad) { return QFileInfo(pfad).absolutePath(); }
+
+// What stands under a path (the path itself, a link not followed): `fehlernummer` 0 when
+// something does, ENOENT for nothing, else the system's reason it cannot be seen.
+struct Eintrag {
+  int fehlernummer = ENOENT;
+  bool ordner = false;
+  quint64 geraet = 0, knoten = 0;  // the same two numbers: the same file under two names
+};
+Eintrag Stand(const QString& pfad) {
+  Eintrag e;
+#ifdef Q_OS_UNIX
+  struct stat s {};
+  if (::lstat(QFile::encodeName(pfad).constData(), &s) != 0) {
+    e.fehlernummer = errno;
+    return e;
+  }
+  e = {0, S_ISDIR(s.st_mode), quint64(s.st_dev), quint64(s.st_ino)};
+#else
+  const QFileInfo fi(pfad);
+  if (fi.exists() || fi.isSymLink()) e = {0, fi.isDir(), 0, 0};
+#endif
+  return e;
+}
+
+// Gives the file `datei` the second name `zweitname`; false with the system's reason.
+bool Zweitname(const QString& datei, const QString& zweitname, int* fehlernummer) {
+#ifdef Q_OS_UNIX
+  if (::link(QFile::encodeName(datei).constData(), QFile::encodeName(zweitname).constData()) == 0) return true;
+  *fehlernummer = errno;
+#else
+  Q_UNUSED(datei);
+  *fehlernummer = QFileInfo::exists(zweitname) ? EEXIST : EPERM;
+#endif
+  return false;
+}
+
+bool Entfernen(const QString& pfad, int* fehlernummer = nullptr) {
+  if (std::remove(QFile::encodeName(pfad).constData()) != 0) {
+    if (fehlernummer) *fehlernummer = errno;
+    return false;
+  }
+  OrdnerSichern(OrdnerVon(pfad));
+  return true;
+}
+
+// The name the file kept for `nach` is given where it is kept for the user: "brief (vorher).pdf",
+// from the second on "brief (vorher 2).pdf"; the base name cut to fit the folder's names.
+QString Sichtbar(const QString& nach, int nummer) {
+  const QFileInfo fi(nach);
+  const QString zusatz = nummer == 1 ? QStringLiteral(" (vorher)") : QStringLiteral(" (vorher %1)").arg(nummer);
+  const QString endung = fi.suffix().isEmpty() ? QString() : u'.' + fi.suffix();
+  QString basis = fi.completeBaseName();
+  const qsizetype hoechstens = Namenslaenge(fi.path());
+  while (!basis.isEmpty() && Bytes(basis + zusatz + endung) > hoechstens) LetztesZeichenWeg(basis);
+  return Pfad(fi.path(), basis + zusatz + endung);
+}
+
+}  // namespace
+
+Ersetzung::Ersetzung(Ersetzung&& andere) noexcept
+    : nach_(std::exchange(andere.nach_, QString())),
+      beiseite_(std::exchange(andere.beiseite_, QString())),
+      offen_(std::exchange(andere.offen_, false)),
+      vorher_(std::exchange(andere.vorher_, false)) {}
+
+Ersetzung& Ersetzung::operator=(Ersetzung&& andere) noexcept {
+  if (this != &andere) {
+    Zuruecknehmen();
+    nach_ = std::exchange(andere.nach_, QString());
+    beiseite_ = std::exchange(andere.beiseite_, QString());
+    offen_ = std::exchange(andere.offen_, false);
+    vorher_ = std::exchange(andere.vorher_, false);
+  }
+  return *this;
+}
+
+Ersetzung::~Ersetzung() { Zuruecknehmen(); }
+
+bool Ersetzung::Einsetzen(const QString& von, const QString& nach, const QString& beiseite, QString* fehler) {
+  Zuruecknehmen();
+  auto scheitern = [&](const QString& datei, int fehlernummer) {
+    if (fehler)
+      *fehler = QStringLiteral("Die Datei %1 kann nicht in %2 umbenannt werden: %3.")
+                    .arg(von, datei, Systemgrund(fehlernummer));
+    return false;
+  };
+  const Eintrag stand = Stand(nach);
+  if (stand.fehlernummer != 0 && stand.fehlernummer != ENOENT) return scheitern(nach, stand.fehlernummer);
+  int fehlernummer = 0;
+  if (stand.fehlernummer == ENOENT) {
+    // nothing to keep; a file that appears meanwhile is not replaced unasked
+    if (!DateiUmbenennen(von, nach, fehler)) return false;
+  } else if (stand.ordner) {
+    return scheitern(nach, EISDIR);
+  } else if (Zweitname(nach, beiseite, &fehlernummer)) {
+    // the file under a second name first, so that `nach` is never missing
+    OrdnerSichern(OrdnerVon(beiseite));
+    if (!DateiUmbenennen(von, nach, fehler, Vorhandenes::Ersetzen)) {
+      Entfernen(beiseite);
+      return false;
+    }
+  } else {
+    if (fehlernummer == EEXIST) return scheitern(nach, EEXIST);  // a kept file of another step: never taken
+    // a file system without second names (FAT, some shares): the file is renamed aside
+    if (!DateiUmbenennen(nach, beiseite, fehler)) return false;
+    if (!DateiUmbenennen(von, nach, fehler)) {
+      DateiUmbenennen(beiseite, nach);
+      return false;
+    }
+  }
+  nach_ = nach;
+  beiseite_ = beiseite;
+  offen_ = true;
+  vorher_ = stand.fehlernummer == 0;
+  return true;
+}
+
+void Ersetzung::Bestaetigen() {
+  if (!offen_) return;
+  offen_ = false;
+  // a kept file that cannot be removed is found beside the new one by the next Aufraeumen
+  if (vorher_) Entfernen(beiseite_);
+}
+
+bool Ersetzung::Zuruecknehmen(QString* fehler) {
+  if (!offen_) return false;
+  offen_ = false;
+  QString f;
+  if (vorher_) {
+    if (DateiUmbenennen(beiseite_, nach_, &f, Vorhandenes::Ersetzen)) return true;
+    if (fehler)
+      *fehler = QStringLiteral("Die Datei %1 konnte nicht wiederhergestellt werden: %2 Sie liegt unter %3.")
+                    .arg(nach_, f, beiseite_);
+    return false;
+  }
+  int fehlernummer = 0;
+  if (Entfernen(nach_, &fehlernummer) || fehlernummer == ENOENT) return true;
+  if (fehler)
+    *fehler = QStringLiteral("Die Datei %1 konnte nicht entfernt werden: %2.").arg(nach_, Systemgrund(fehlernummer));
+  return false;
+}
+
+QString Ersetzung::Aufraeumen(const QString& nach, const QString& beiseite) {
+  const Eintrag b = Stand(beiseite);
+  if (b.fehlernummer != 0) return {};
+  const Eintrag n = Stand(nach);
+  if (n.fehlernummer == ENOENT) {
+    // stopped before the new file got the name: the kept one is the file, unreplaced
+    DateiUmbenennen(beiseite, nach);
+    return {};
+  }
+  if (n.fehlernummer != 0) return {};
+  if (b.knoten != 0 && b.geraet == n.geraet && b.knoten == n.knoten) {
+    Entfernen(beiseite);  // the second name of the file that still stands
+    return {};
+  }
+  for (int nummer = 1; nummer <= 99; ++nummer) {
+    const QString sichtbar = Sichtbar(nach, nummer);
+    if (DateiUmbenennen(beiseite, sichtbar)) return sichtbar;
+    if (!QFileInfo::exists(sichtbar)) break;
+  }
+  return {};
+}
+
 QString Systemgrund(int fehlernummer) {
   switch (fehlernummer) {
     case ENOSPC: return QStringLiteral("Kein Speicherplatz auf dem Gerät");
@@ -315,6 +575,7 @@ QString Systemgrund(int fehlernummer) {
     case EIO: return QStringLiteral("Ein- oder Ausgabefehler des Geräts");
     case EBUSY: return QStringLiteral("Die Datei ist in Gebrauch");
     case EXDEV: return QStringLiteral("Die Dateien liegen auf verschiedenen Laufwerken");
+    case ELOOP: return QStringLiteral("Zu viele symbolische Verknüpfungen");
     default:
       return QStringLiteral("Systemfehler %1 (%2)")
           .arg(fehlernummer)

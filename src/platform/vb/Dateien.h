@@ -56,6 +56,58 @@ enum class Vorhandenes { Behalten, Ersetzen };
 bool DateiUmbenennen(const QString& von, const QString& nach, QString* fehler = nullptr,
                      Vorhandenes vorhandenes = Vorhandenes::Behalten);
 
+// The name of a file of the program's own beside the file `pfad` (its draft, the file it
+// replaces kept aside): in the same folder, `praefix` + the file's name + `endung`. Where that
+// is longer than the folder's file system allows a name, the file's name is cut and a check
+// sum of the whole name follows the cut, so that the name fits wherever the file's own fits and
+// still belongs to this file alone.
+QString Nebenname(const QString& pfad, const QString& praefix, const QString& endung);
+
+// The file a path names: a symbolic link is followed to the file it points to (a link onto a
+// link too, one that points nowhere to where it points), any other path is given as it is.
+// The empty text with the system's reason (Systemgrund) for links that go round in a circle.
+QString Verweisziel(const QString& pfad, QString* grund = nullptr);
+
+// A file put in place of another one that is kept until the step the new one belongs to holds:
+// Einsetzen gives `von` the name `nach` and keeps the file that stood there under `beiseite`
+// (a second name of the same file where the file system has them, so that `nach` is never
+// missing; else it is renamed there first). Bestaetigen lets the kept file go; Zuruecknehmen
+// (or the destructor, when neither was called) puts it back under `nach` in one step, or removes
+// the new file where nothing stood. Every step is forced to the disk.
+//
+// A process stopped in between leaves what Aufraeumen finishes before the next replacement of
+// the same file: a kept file with nothing under `nach` (stopped before the new file got the
+// name) goes back; a kept second name of the file that still stands goes; a kept file beside
+// a new one is of a step that may or may not have held, and is given a name the user sees
+// ("brief (vorher).pdf"), so it is never lost.
+class Ersetzung {
+ public:
+  Ersetzung() = default;
+  Ersetzung(Ersetzung&& andere) noexcept;
+  Ersetzung& operator=(Ersetzung&& andere) noexcept;
+  ~Ersetzung();
+
+  // False with an error text naming the file: nothing changed (a folder under `nach`, a kept
+  // file already under `beiseite`, a rename the system refuses).
+  bool Einsetzen(const QString& von, const QString& nach, const QString& beiseite, QString* fehler = nullptr);
+  // Whether a replacement waits for Bestaetigen or Zuruecknehmen.
+  bool Offen() const { return offen_; }
+  void Bestaetigen();
+  // True when the file under `nach` is again the one that stood there (or none, as before);
+  // false with the message saying where the files lie when that cannot be done, and false at
+  // once when nothing waits.
+  bool Zuruecknehmen(QString* fehler = nullptr);
+
+  // What a stopped replacement of `nach` left under `beiseite`, finished as said above. The
+  // path the kept file now lies under when it was given a name of its own, else empty.
+  static QString Aufraeumen(const QString& nach, const QString& beiseite);
+
+ private:
+  QString nach_, beiseite_;
+  bool offen_ = false;
+  bool vorher_ = false;  // a file stood under `nach` and is kept under `beiseite`
+};
+
 // The system's reason for a failed file operation (an errno value) in German, as a message
 // gives it after a colon: "Kein Speicherplatz auf dem Gerät" (without a closing full stop).
 QString Systemgrund(int fehlernummer);

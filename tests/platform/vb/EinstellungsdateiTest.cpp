@@ -2,6 +2,7 @@
 #include "platform/vb/Einstellungsdatei.h"
 #include "support/TestVerzeichnisse.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -291,6 +292,33 @@ TEST(Dateien, SavingIsWholeOrNothing) {
   QByteArray inhalt;
   ASSERT_TRUE(vb::DateiLesen(pfad, &inhalt));
   EXPECT_EQ(inhalt, QByteArray("neu"));
+}
+
+// A file whose name is as long as the file system allows (255 bytes) is replaced whole like
+// any other: its permissions kept, or made the owner's alone; nothing else is left beside it.
+TEST(Dateien, EinNameBisZurGrenzeWirdErsetzt) {
+  testing_support::TestVerzeichnisse dirs(false);
+  const QString name = QString(251, u'k') + QStringLiteral(".ini");
+  const QString pfad = dirs.wurzel() + u'/' + name;
+  ASSERT_TRUE(vb::DateiSchreiben(pfad, "alt"));
+  constexpr auto kBesitzer = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  constexpr auto kAlle = kBesitzer | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                         QFileDevice::WriteOther;
+  ASSERT_TRUE(QFile::setPermissions(pfad, kBesitzer | QFileDevice::ReadGroup));
+  const struct {
+    vb::Dateirechte rechte;
+    QFileDevice::Permissions danach;
+  } faelle[] = {{vb::Dateirechte::Ueblich, kBesitzer | QFileDevice::ReadGroup},
+                {vb::Dateirechte::NurEigentuemer, kBesitzer}};
+  for (const auto& f : faelle) {
+    QString fehler;
+    ASSERT_TRUE(vb::DateiSchreiben(pfad, "neu", &fehler, f.rechte)) << fehler.toStdString();
+    QByteArray inhalt;
+    ASSERT_TRUE(vb::DateiLesen(pfad, &inhalt));
+    EXPECT_EQ(inhalt, QByteArray("neu"));
+    EXPECT_EQ(QFile::permissions(pfad) & kAlle, f.danach);
+    EXPECT_EQ(QDir(dirs.wurzel()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+  }
 }
 
 TEST(Dateien, RenamingNeverReplacesAFile) {
