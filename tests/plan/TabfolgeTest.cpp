@@ -24,6 +24,8 @@
 #include "support/Modal.h"
 #include "WeitereFenster.h"
 #include "tenants/HafenDatum2.h"
+#include "waitinglist/Warteliste2.h"
+#include "waitinglist/Warteliste4.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -476,13 +478,20 @@ struct Pruefer {
 };
 
 // The windows that other windows open, and an article's entry: the article, its CHF price and
-// its EUR price before "OK".
+// its EUR price before "OK"; the registrations of the waiting lists, whose remark a clerk tabs
+// on from.
 std::vector<std::function<void()>> WeitereFenster() {
   std::vector<std::function<void()>> fenster = testing_support::WeitereFenster();
   fenster.push_back([] {
     crane::Artikel::Instanz()->show();
     crane::Artikelaendern::Instanz()->show();
   });
+  auto zeigen = [](QDialog* d) {
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->show();
+  };
+  fenster.push_back([zeigen] { zeigen(new waitinglist::Warteliste2T(1, [] {})); });
+  fenster.push_back([zeigen] { zeigen(new waitinglist::Warteliste4(1, [] {})); });
   return fenster;
 }
 
