@@ -6,15 +6,18 @@
 // right (controls whose heights overlap stand in one row); where the frame's controls stand in
 // columns (a vertical gap no control crosses splits them, and a column holds three rows or
 // more), column by column. A button comes after the boxes left of it in its row and above it
-// in its column (a row's button follows that row's boxes); a button below all boxes of its frame
-// after all of them (the boxes of a form first, then its "OK"). A control the window does not
-// show (of no size, or placed outside what its frames and its window show) takes no Tab stop;
-// one the window hides is left out by the Tab key anyway and keeps its place for when it shows.
+// in its column (a row's button follows that row's boxes; a button directly beside a box, with no
+// box above it, is read with that box, so a column of such buttons is no column of its own); the
+// buttons below all boxes of their frame, with nothing below them, after everything else in it
+// (the boxes of a form first, then its "OK"). A control the window does not show (of no size, or
+// placed outside what its frames and its window show) takes no Tab stop; one the window hides is
+// left out by the Tab key anyway and keeps its place for when it shows.
 //
 // Shift+Tab walks the same stops back: the whole chain of the window is laid out with each
 // control's inner parts (the edit of a combo, spin or date box, a list's or grid's viewport, a
 // calendar's days, a tab strip's scroll buttons) directly after it, so no part of one control
-// stands between the stops of others. A scroll area that holds controls takes no stop itself.
+// stands between the stops of others. A scroll area, or a window's frame in the main window,
+// that holds controls takes no stop itself.
 //
 // A text box of a form (a remark, a note) passes Tab on to the next stop and Shift+Tab back;
 // Ctrl+Tab types the character there. A box that takes Tab as a character, as a word processor
