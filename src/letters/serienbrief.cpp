@@ -14,6 +14,7 @@
 #include "platform/rtf/RtfDruck.h"
 #include "platform/ui/Dialoge.h"
 #include "platform/ui/Speicherdialog.h"
+#include "platform/ui/Tabfolge.h"
 #include "platform/vb/Dateien.h"
 
 #include <QActionGroup>
@@ -101,6 +102,7 @@ serienbrief::serienbrief() : QWidget(core::Hauptfenster(), Qt::Window) {
 
   rtb = core::Element<RichTextBox>(this, "rtb");
   rtb->ZeilenWieGedruckt(true);  // the letter's lines break in the box where they break on paper
+  ui::TabAlsZeichen(rtb);         // the letter's text takes Tab as a word processor does
   ProgressBar1 = core::Element<QProgressBar>(this, "ProgressBar1");
   ProgressBar1->setRange(0, 100);
   ProgressBar1->setValue(0);

@@ -4,13 +4,17 @@
 #include "berth/model/Liegeplatzsuche.h"
 
 #include "core/DlgRVPrint.h"
+#include "core/Einstellungsdialoge.h"
 #include "core/Fensterhilfen.h"
 #include "core/Listenhilfen.h"
 #include "core/frmMain.h"
 #include "core/model/Einstiege.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/Dialoge.h"
+#include "support/Desktop.h"
 #include "support/Hafen.h"
 #include "support/Maus.h"
+#include "support/Modal.h"
 #include "support/Responder.h"
 
 #include <QCheckBox>
@@ -22,6 +26,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
+#include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -454,6 +460,31 @@ TEST_F(RaumAnz, Einstiege) {
   EXPECT_EQ(Ausgewaehlt(h, 0), QStringList{S("100003")});
   d.aufrufen(core::einstieg::DlgRaumAnz_Entladen);
   EXPECT_FALSE(DlgRaumAnz::Geladen());
+}
+
+// "Voreinstellungen" of the list's menu, asked on the desktop while the list is the active window:
+// the dialog stands over the list (not over the main window it is made over) and the list is the
+// active window again once it closes.
+TEST_F(RaumAnz, AufDemDesktopStehenDieVoreinstellungenUeberDerListe) {
+  if (!testing_support::AufDemDesktop(QSize(1366, 768))) return;
+  h.haupt()->show();
+  ui::setDialogParent(h.haupt());  // as the program's start sets it
+  w->activateWindow();
+  auto warten = [](const std::function<bool()>& bis) {
+    for (int i = 0; i < 100 && !bis(); ++i) testing_support::Ereignisse(20);
+    return bis();
+  };
+  ASSERT_TRUE(warten([&] { return QApplication::activeWindow() == w; }));
+  QWindow* ueber = nullptr;
+  testing_support::WennModal<core::DlgEigenschaften>([&](core::DlgEigenschaften* d) {
+    ueber = d->windowHandle()->transientParent();
+    d->reject();
+  });
+  w->voreinst->trigger();
+  EXPECT_EQ(ueber, w->windowHandle());
+  EXPECT_TRUE(warten([&] { return QApplication::activeWindow() == w; }))
+      << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none");
+  ui::setDialogParent(nullptr);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // The Tab key walks every window in its form's reading order: each window the registry of entry
 // points opens (and the windows other windows open) is shown on the fixture harbour on an X
 // server of 1366 x 768 and of 1920 x 1200 pixels, and Tab is pressed from the window's first stop
-// until the focus comes back to it. Within a frame no step leads back up (a wrap to the top of
-// the next column excepted), no frame is left before its controls are done, no button is reached
-// before the boxes above it or left of it, and no stop lies on a control the window does not
-// show. A window that gives its own order is walked in it.
+// until the focus comes back to it, then Shift+Tab, which must visit the same stops back. The keys
+// come through the X server as a keyboard sends them (Tab with its character). Within a frame no
+// step leads back up (a wrap to the top of the next column excepted), no frame is left before
+// its controls are done, no button is reached before the boxes left of it in its row or above it
+// in its column (the frame's own "OK" before any other stop of it) nor after the boxes right of
+// it in its row or below it in its column, and no stop lies on a control the window does not
+// show. No box keeps the Tab as a character but a letter's text (a date's sections and a grid's
+// cells may take Tab within their stop). A window that gives its own order is walked in it.
 #include "berth/DlgRaumProperty.h"
 #include "core/Fensterhilfen.h"
 #include "crane/Kataloge.h"
@@ -20,22 +24,38 @@
 #include "support/Modal.h"
 #include "WeitereFenster.h"
 #include "tenants/HafenDatum2.h"
+#include "waitinglist/Warteliste2.h"
+#include "waitinglist/Warteliste4.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QVBoxLayout>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWindow>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <gtest/gtest.h>
 #include <vector>
+
+#if defined(VELMARO_TEST_XCB)
+#include <xcb/xcb.h>
+#endif
 
 namespace {
 
@@ -85,15 +105,104 @@ QWidget* NaechsterStopp(QWidget* fenster, QWidget* von) {
   return nullptr;
 }
 
-// The Tab key pressed and let go on the control, through the application as the window system
-// delivers it.
-void Tab(QWidget* w) {
-  const QPointer<QWidget> z = w;
-  QKeyEvent druck(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-  QApplication::sendEvent(w, &druck);
-  QKeyEvent los(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-  if (z) QApplication::sendEvent(z, &los);
+// Counts the Tab keys let go of that reach the program from the window system.
+class Losgelassen final : public QObject {
+ public:
+  Losgelassen() { qApp->installEventFilter(this); }
+  ~Losgelassen() override { qApp->removeEventFilter(this); }
+  Losgelassen(const Losgelassen&) = delete;
+  Losgelassen& operator=(const Losgelassen&) = delete;
+  int anzahl = 0;
+  QWindow* zuletzt = nullptr;  // the window the last one reached
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    // the window system hands each key to the window, which hands it to its focus widget: the
+    // press has been handled once its release reaches the window
+    if (e->type() == QEvent::KeyRelease && e->spontaneous() && o->isWindowType()) {
+      const int taste = static_cast<QKeyEvent*>(e)->key();
+      if (taste == Qt::Key_Tab || taste == Qt::Key_Backtab) {
+        ++anzahl;
+        zuletzt = static_cast<QWindow*>(o);
+      }
+    }
+    return false;
+  }
+};
+
+#if defined(VELMARO_TEST_XCB)
+// The key code the X server's keyboard gives the Tab key.
+xcb_keycode_t TabCode(xcb_connection_t* c) {
+  const xcb_setup_t* setup = xcb_get_setup(c);
+  const int anzahl = setup->max_keycode - setup->min_keycode + 1;
+  xcb_get_keyboard_mapping_reply_t* antwort =
+      xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, setup->min_keycode, anzahl), nullptr);
+  xcb_keycode_t code = 0;
+  if (antwort) {
+    const xcb_keysym_t* zeichen = xcb_get_keyboard_mapping_keysyms(antwort);
+    const int n = xcb_get_keyboard_mapping_keysyms_length(antwort);
+    for (int i = 0; i < n && !code && antwort->keysyms_per_keycode; ++i)
+      if (zeichen[i] == 0xff09) code = static_cast<xcb_keycode_t>(setup->min_keycode + i / antwort->keysyms_per_keycode);
+    std::free(antwort);
+  }
+  return code;
 }
+#endif
+
+// Tab pressed and let go in the window with the modifier `mit` (none, Shift or Ctrl), as a
+// keyboard sends it: through the X server to the window, which hands it to its focus widget, the
+// modifier held in the key's state. Without the X server's headers through the application, as
+// the xcb platform delivers it: Tab and Ctrl+Tab with the Tab's character, Shift+Tab as Backtab
+// without one. False when the key did not reach the window.
+bool Taste(QWidget* fenster, Qt::KeyboardModifier mit, const Losgelassen& losgelassen) {
+  const bool umschalt = mit == Qt::ShiftModifier;
+#if defined(VELMARO_TEST_XCB)
+  if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+    xcb_connection_t* c = x11->connection();
+    static const xcb_keycode_t code = TabCode(c);
+    const int vorher = losgelassen.anzahl;
+    for (const uint8_t art : {uint8_t{XCB_KEY_PRESS}, uint8_t{XCB_KEY_RELEASE}}) {
+      xcb_key_press_event_t e{};
+      e.response_type = art;
+      e.detail = code;
+      e.time = XCB_CURRENT_TIME;
+      e.root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+      e.event = static_cast<xcb_window_t>(fenster->winId());
+      e.child = XCB_NONE;
+      e.state = umschalt ? XCB_MOD_MASK_SHIFT : mit == Qt::ControlModifier ? XCB_MOD_MASK_CONTROL : 0;
+      e.same_screen = 1;
+      xcb_send_event(c, 0, e.event, XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE,
+                     reinterpret_cast<const char*>(&e));
+    }
+    xcb_flush(c);
+    const QPointer<QWidget> f = fenster;
+    for (int i = 0; i < 400 && losgelassen.anzahl == vorher && f && f->isVisible(); ++i) testing_support::Ereignisse(5);
+    return !f || !f->isVisible() || (losgelassen.anzahl != vorher && losgelassen.zuletzt == f->windowHandle());
+  }
+#endif
+  QWidget* w = fenster->focusWidget() ? fenster->focusWidget() : fenster;
+  const QPointer<QWidget> z = w;
+  const Qt::Key taste = umschalt ? Qt::Key_Backtab : Qt::Key_Tab;
+  const QString text = umschalt ? QString() : QStringLiteral("\t");
+  QKeyEvent druck(QEvent::KeyPress, taste, mit, text);
+  QApplication::sendEvent(w, &druck);
+  QKeyEvent los(QEvent::KeyRelease, taste, mit, text);
+  if (z) QApplication::sendEvent(z, &los);
+  return true;
+}
+
+// What a box holds as text (empty for a control that holds none).
+QString Inhalt(const QWidget* w) {
+  if (const auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+  if (const auto* e = qobject_cast<const QPlainTextEdit*>(w)) return e->toPlainText();
+  if (const auto* e = qobject_cast<const QTextEdit*>(w)) return e->toPlainText();
+  if (const auto* e = qobject_cast<const QAbstractSpinBox*>(w)) return e->text();
+  if (const auto* e = qobject_cast<const QComboBox*>(w)) return e->currentText();
+  return {};
+}
+
+// The text boxes that take Tab as a character: a letter's text, as a word processor does.
+const std::map<QString, QString> kTabAlsZeichen{{QStringLiteral("serienbrief"), QStringLiteral("rtb")}};
 
 // The control a widget with the focus belongs to: a calendar for its days.
 QWidget* Steuerelement(QWidget* w) {
@@ -110,12 +219,21 @@ const std::map<QString, QString> kBeginn{
 };
 
 struct Pruefer {
+  Losgelassen losgelassen;
   QStringList fehler;
   QStringList gelesen;
   int schritte = 0;  // steps out of the form's order, over all windows
 
+  // The control that holds the window's focus.
+  static QWidget* ImFokus(QWidget* fenster) {
+    QWidget* w = fenster->focusWidget();
+    if (w && w->focusProxy()) w = w->focusProxy();
+    return Steuerelement(w);
+  }
+
   // The stops Tab reaches from the window's first one, pressed with the key on the control
-  // that holds the focus until it is back at the first.
+  // that holds the focus until it is back at the first. A box whose text the Tab changes keeps
+  // it as a character.
   QList<QWidget*> Gehen(QWidget* fenster, const QString& wo) {
     QList<QWidget*> folge;
     QWidget* erster = Steuerelement(NaechsterStopp(fenster, fenster));
@@ -123,13 +241,20 @@ struct Pruefer {
     const QPointer<QWidget> f = fenster;
     erster->setFocus(Qt::TabFocusReason);
     QWidget* jetzt = erster;
+    const auto zeichen = kTabAlsZeichen.find(Name(fenster));
     for (int i = 0; i < 500; ++i) {
       folge << jetzt;
-      Tab(fenster->focusWidget() ? fenster->focusWidget() : jetzt);
+      const QPointer<QWidget> box = fenster->focusWidget() ? fenster->focusWidget() : jetzt;
+      const QString vorher = Inhalt(box);
+      if (!Taste(fenster, Qt::NoModifier, losgelassen)) {
+        fehler << wo + QStringLiteral(": the Tab key does not reach the window");
+        return folge;
+      }
       if (!f || !f->isVisible()) return {};
-      QWidget* danach = f->focusWidget();
-      if (danach && danach->focusProxy()) danach = danach->focusProxy();
-      danach = Steuerelement(danach);
+      if (box && Inhalt(box) != vorher &&
+          !(zeichen != kTabAlsZeichen.end() && Name(Steuerelement(box)) == zeichen->second))
+        fehler << wo + QStringLiteral(": %1 keeps the Tab as a character").arg(Name(Steuerelement(box)));
+      QWidget* danach = ImFokus(f);
       if (!danach || danach == jetzt) {
         // a control that takes Tab itself (a grid moving to its next cell): on as the chain goes
         danach = NaechsterStopp(fenster, jetzt);
@@ -151,6 +276,40 @@ struct Pruefer {
     return folge;
   }
 
+  // Shift+Tab pressed from the first of Tab's stops until it is back there: it visits the
+  // stops of Tab in reverse. A control that takes Shift+Tab itself (a date's sections, a grid's
+  // cells) is pressed on until the focus leaves it.
+  void Zurueck(QWidget* fenster, const QList<QWidget*>& vor, const QString& wo) {
+    if (vor.size() < 2) return;
+    const QPointer<QWidget> f = fenster;
+    vor.first()->setFocus(Qt::TabFocusReason);
+    testing_support::Ereignisse(5);
+    QWidget* jetzt = vor.first();
+    for (int k = 1; k <= vor.size(); ++k) {
+      QWidget* soll = vor[(vor.size() - k) % vor.size()];
+      QWidget* danach = nullptr;
+      for (int i = 0; i < 300; ++i) {
+        if (!Taste(fenster, Qt::ShiftModifier, losgelassen)) {
+          fehler << wo + QStringLiteral(": Shift+Tab does not reach the window");
+          return;
+        }
+        if (!f || !f->isVisible()) return;
+        danach = ImFokus(f);
+        if (danach != jetzt) break;
+      }
+      if (danach == soll) {
+        jetzt = danach;
+        continue;
+      }
+      QStringList weg;
+      for (QWidget* w : vor) weg << Name(w);
+      fehler << wo + QStringLiteral(": Shift+Tab from %1 goes to %2, not back to %3\n  Tab: %4")
+                         .arg(Name(jetzt), danach ? Name(danach) : QStringLiteral("nothing"), Name(soll),
+                              weg.join(QStringLiteral(" → ")));
+      return;
+    }
+  }
+
   void Fenster(QWidget* fenster) {
     if (!fenster->isVisible() || gelesen.contains(Name(fenster))) return;
     for (int i = 0; i < 100 && !(fenster->windowHandle() && fenster->windowHandle()->isExposed()); ++i)
@@ -158,6 +317,13 @@ struct Pruefer {
     testing_support::Ereignisse(20);
     gelesen << Name(fenster);
     const QString wo = QStringLiteral("%1 \"%2\"").arg(Name(fenster), fenster->windowTitle());
+    // the keyboard's keys go to the active window: the window is made so, as by a click on it
+    fenster->activateWindow();
+    for (int i = 0; i < 200 && QApplication::activeWindow() != fenster; ++i) testing_support::Ereignisse(5);
+    if (QApplication::activeWindow() != fenster) {
+      fehler << wo + QStringLiteral(": does not become the active window");
+      return;
+    }
     // the window opens on its first stop, or on the control it gives the focus itself
     if (const auto beginn = kBeginn.find(Name(fenster)); beginn != kBeginn.end()) {
       QWidget* offen = fenster->focusWidget();
@@ -165,6 +331,7 @@ struct Pruefer {
         fehler << wo + QStringLiteral(": opens on %1, not on %2").arg(offen ? Name(offen) : QStringLiteral("nothing"), beginn->second);
     }
     const QList<QWidget*> folge = Gehen(fenster, wo);
+    Zurueck(fenster, folge, wo);
     QStringList falsch;
     auto melden = [&](const QString& text) {
       falsch << text;
@@ -241,23 +408,68 @@ struct Pruefer {
       if (Unten(pb) <= pa.y() + kSpiel && pb.x() + kSpiel < Rechts(pa))
         melden(QStringLiteral("a step back from %1 up to %2").arg(Name(ta), Name(tb)));
     }
-    // no button before the boxes of its frame above it or left of it
+    // no button before the boxes of its frame left of it in its row or above it in its column,
+    // nor one of the frame's own buttons before any other stop of the frame
+    auto teilIn = [](QWidget* feld, QWidget* rahmen) {  // the box, or the frame holding it, in `rahmen`
+      QWidget* teil = feld;
+      for (QWidget* r : Rahmen(feld))
+        if (r != rahmen && Rahmen(r).value(0) == rahmen) teil = r;
+      return teil;
+    };
+    // the frame's own buttons ("OK", "Abbrechen"): below all its boxes, with nothing of the frame
+    // below them
+    auto rahmenknopf = [&](QWidget* knopf) {
+      QWidget* rahmen = Rahmen(knopf).value(0);
+      const QRect k = ImFenster(knopf);
+      for (QWidget* w : folge) {
+        if (w == knopf || !Rahmen(w).contains(rahmen)) continue;
+        const QRect f = ImFenster(teilIn(w, rahmen));
+        if ((!IstKnopf(w) && Unten(f) > k.y() + kSpiel) || f.y() + kSpiel >= Unten(k)) return false;
+      }
+      return IstKnopf(knopf);
+    };
     for (int i = 0; i < folge.size(); ++i) {
       QWidget* knopf = folge[i];
       if (!IstKnopf(knopf)) continue;
       QWidget* rahmen = Rahmen(knopf).value(0);
       const QRect k = ImFenster(knopf);
+      const bool eigener = rahmenknopf(knopf);
       for (int j = i + 1; j < folge.size(); ++j) {
         QWidget* feld = folge[j];
-        const QList<QWidget*> um = Rahmen(feld);
-        if (IstKnopf(feld) || !um.contains(rahmen)) continue;
-        // the box, or the frame holding it, in the button's frame
-        QWidget* teil = feld;
-        for (QWidget* r : um)
-          if (r != rahmen && Rahmen(r).value(0) == rahmen) teil = r;
-        const QRect f = ImFenster(teil);
-        if (Unten(f) <= k.y() + kSpiel || Rechts(f) <= k.x() + kSpiel) {
-          melden(QStringLiteral("the button %1 before %2 above it or left of it").arg(Name(knopf), Name(feld)));
+        if (!Rahmen(feld).contains(rahmen)) continue;
+        if (eigener && !rahmenknopf(feld)) {
+          melden(QStringLiteral("the button %1 of its frame before %2").arg(Name(knopf), Name(feld)));
+          break;
+        }
+        if (IstKnopf(feld)) continue;
+        const QRect f = ImFenster(teilIn(feld, rahmen));
+        const bool zeile = f.y() + kSpiel < Unten(k) && k.y() + kSpiel < Unten(f);
+        const bool spalte = f.x() + kSpiel < Rechts(k) && k.x() + kSpiel < Rechts(f);
+        const bool links = zeile && Rechts(f) <= k.x() + kSpiel;
+        const bool darueber = spalte && Unten(f) <= k.y() + kSpiel;
+        if (links || darueber) {
+          melden(QStringLiteral("the button %1 before %2 %3")
+                     .arg(Name(knopf), Name(feld),
+                          links ? QStringLiteral("left of it in its row") : QStringLiteral("above it in its column")));
+          break;
+        }
+      }
+      // and no later than the boxes right of it in its row or below it in its column: a row's
+      // button follows that row's boxes
+      for (int j = 0; j < i && !eigener; ++j) {
+        QWidget* feld = folge[j];
+        if (IstKnopf(feld) || !Rahmen(feld).contains(rahmen)) continue;
+        const QRect f = ImFenster(teilIn(feld, rahmen));
+        const bool zeile = f.y() + kSpiel < Unten(k) && k.y() + kSpiel < Unten(f);
+        const bool spalte = f.x() + kSpiel < Rechts(k) && k.x() + kSpiel < Rechts(f);
+        // (a tall box beside several rows stands in the first of them, a wide one over several
+        // columns in the first of them)
+        const bool rechts = zeile && f.x() + kSpiel >= Rechts(k) && f.y() + kSpiel >= k.y();
+        const bool darunter = spalte && f.y() + kSpiel >= Unten(k) && f.x() + kSpiel >= k.x();
+        if (rechts || darunter) {
+          melden(QStringLiteral("the button %1 after %2 %3")
+                     .arg(Name(knopf), Name(feld),
+                          rechts ? QStringLiteral("right of it in its row") : QStringLiteral("below it in its column")));
           break;
         }
       }
@@ -266,13 +478,20 @@ struct Pruefer {
 };
 
 // The windows that other windows open, and an article's entry: the article, its CHF price and
-// its EUR price before "OK".
+// its EUR price before "OK"; the registrations of the waiting lists, whose remark a clerk tabs
+// on from.
 std::vector<std::function<void()>> WeitereFenster() {
   std::vector<std::function<void()>> fenster = testing_support::WeitereFenster();
   fenster.push_back([] {
     crane::Artikel::Instanz()->show();
     crane::Artikelaendern::Instanz()->show();
   });
+  auto zeigen = [](QDialog* d) {
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->show();
+  };
+  fenster.push_back([zeigen] { zeigen(new waitinglist::Warteliste2T(1, [] {})); });
+  fenster.push_back([zeigen] { zeigen(new waitinglist::Warteliste4(1, [] {})); });
   return fenster;
 }
 
@@ -285,6 +504,57 @@ void JedeTabfolgeGehen() {
   EXPECT_TRUE(pruefer.fehler.isEmpty()) << pruefer.schritte << " steps out of order in " << pruefer.fehler.size()
                                         << " of " << pruefer.gelesen.size() << " windows:\n"
                                         << pruefer.fehler.join(u'\n').toStdString();
+}
+
+// A note box in a form passes Tab on and Shift+Tab back and takes Ctrl+Tab as the character,
+// also on the page of a tab strip (which Ctrl+Tab would turn otherwise); a letter's text takes
+// Tab as a character, as a word processor does.
+TEST(Tabfolge, AufDemDesktopGibtEinNotizfeldDenTabWeiterUndEinBrieftextBehaeltIhn) {
+  if (!testing_support::AufDemDesktop({1024, 768})) return;
+  QDialog form;
+  auto* seiten = new QTabWidget(&form);
+  auto* seite = new QWidget;
+  auto* vor = new QLineEdit(seite);
+  auto* notiz = new QPlainTextEdit(seite);
+  auto* nach = new QLineEdit(seite);
+  auto* lay = new QVBoxLayout(seite);
+  for (QWidget* w : {static_cast<QWidget*>(vor), static_cast<QWidget*>(notiz), static_cast<QWidget*>(nach)})
+    lay->addWidget(w);
+  seiten->addTab(seite, QStringLiteral("Notiz"));
+  seiten->addTab(new QWidget, QStringLiteral("Weiteres"));
+  auto* brief = new QTextEdit(&form);
+  ui::TabAlsZeichen(brief);
+  auto* formLayout = new QVBoxLayout(&form);
+  formLayout->addWidget(seiten);
+  formLayout->addWidget(brief);
+  form.show();
+  form.activateWindow();
+  for (int i = 0; i < 200 && QApplication::activeWindow() != &form; ++i) testing_support::Ereignisse(5);
+  ASSERT_EQ(QApplication::activeWindow(), &form);
+  Losgelassen losgelassen;
+
+  notiz->setPlainText(QStringLiteral("Steg A Lampe defekt"));
+  notiz->moveCursor(QTextCursor::End);
+  notiz->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(Taste(&form, Qt::NoModifier, losgelassen));
+  EXPECT_EQ(QApplication::focusWidget(), nach);
+  ASSERT_TRUE(Taste(&form, Qt::ShiftModifier, losgelassen));
+  EXPECT_EQ(QApplication::focusWidget(), notiz);
+  ASSERT_TRUE(Taste(&form, Qt::ShiftModifier, losgelassen));
+  EXPECT_EQ(QApplication::focusWidget(), vor);
+  EXPECT_EQ(notiz->toPlainText(), QStringLiteral("Steg A Lampe defekt"));
+
+  notiz->setFocus(Qt::TabFocusReason);
+  notiz->moveCursor(QTextCursor::End);
+  ASSERT_TRUE(Taste(&form, Qt::ControlModifier, losgelassen));
+  EXPECT_EQ(notiz->toPlainText(), QStringLiteral("Steg A Lampe defekt\t"));
+  EXPECT_EQ(QApplication::focusWidget(), notiz);
+  EXPECT_EQ(seiten->currentIndex(), 0);
+
+  brief->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(Taste(&form, Qt::NoModifier, losgelassen));
+  EXPECT_EQ(brief->toPlainText(), QStringLiteral("\t"));
+  EXPECT_EQ(QApplication::focusWidget(), brief);
 }
 
 TEST(Tabfolge, JedesFensterInDerLesefolgeAufEinemBildschirmVon1366x768) {

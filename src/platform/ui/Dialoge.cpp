@@ -230,11 +230,53 @@ void Zurueckgeben(QWidget* herkunft) {
   herkunft->activateWindow();
 }
 
+namespace {
+
+// The window a shown window was asked from, held by it: the focus goes back there once it closes.
+constexpr const char* kBesitzer = "velmaroBesitzer";
+// the window the window system made active last
+QPointer<QWidget> g_zuletztAktiv;
+class Besitzer final : public QObject {
+ public:
+  Besitzer(QWidget* fenster, QWidget* von) : QObject(fenster), von(von) { setObjectName(QString::fromLatin1(kBesitzer)); }
+  QPointer<QWidget> von;
+};
+
+Besitzer* BesitzerVon(const QWidget* fenster) {
+  return dynamic_cast<Besitzer*>(fenster->findChild<QObject*>(QString::fromLatin1(kBesitzer), Qt::FindDirectChildrenOnly));
+}
+
+// Whether `von` stands over `fenster` already (is owned by it, or by one it owns).
+bool UeberIhm(const QWidget* von, const QWidget* fenster) {
+  const QWindow* ziel = fenster->windowHandle();
+  for (const QWindow* w = von->windowHandle(); w; w = w->transientParent())
+    if (w == ziel) return true;
+  return false;
+}
+
+}  // namespace
+
 void FensterstapelEreignis(QObject* empfaenger, QEvent* ereignis) {
-  if (ereignis->type() != QEvent::Show || !empfaenger->isWidgetType()) return;
+  const QEvent::Type art = ereignis->type();
+  if ((art != QEvent::Show && art != QEvent::Hide && art != QEvent::WindowActivate) || !empfaenger->isWidgetType())
+    return;
   auto* fenster = static_cast<QWidget*>(empfaenger);
+  if (!fenster->isWindow()) return;
+  if (art == QEvent::WindowActivate) {
+    g_zuletztAktiv = fenster;
+    return;
+  }
+  if (art == QEvent::Hide) {
+    // A window closed while the user works in it gives the focus back to the window it was asked
+    // from (a minimised one keeps it where the window system puts it). The application lets go
+    // of the active window before the window hides: the one activated last counts.
+    const QWidget* aktiv = QApplication::activeWindow();
+    if (ereignis->spontaneous() || (aktiv ? aktiv != fenster : g_zuletztAktiv != fenster)) return;
+    if (Besitzer* b = BesitzerVon(fenster); b && b->von && b->von != fenster) Zurueckgeben(b->von);
+    return;
+  }
   QWidget* haupt = g_parent;
-  if (!haupt || fenster == haupt || !fenster->isWindow() || !haupt->isVisible() ||
+  if (!haupt || fenster == haupt || !haupt->isVisible() ||
       fenster->testAttribute(Qt::WA_DontShowOnScreen))
     return;
   switch (fenster->windowType()) {
@@ -243,12 +285,21 @@ void FensterstapelEreignis(QObject* empfaenger, QEvent* ereignis) {
     case Qt::Tool: break;
     default: return;  // menus, tooltips, splash screens
   }
-  // over the window it was opened from, else over the main window
+  // over the window it was opened from; one the program opens over the main window while the
+  // user works in another of its windows (a dialog of a list) was asked from that one
   QWidget* besitzer = fenster->parentWidget() ? fenster->parentWidget()->window() : haupt;
+  bool gefragt = false;  // asked from another window than the one it belongs to
+  if (besitzer == haupt)
+    if (QWidget* von = Herkunft(); von && von != haupt && von != fenster && von->isWindow() && !UeberIhm(von, fenster)) {
+      besitzer = von;
+      gefragt = true;
+    }
   QWindow* eigen = fenster->windowHandle();
   QWindow* ueber = besitzer->windowHandle();
   if (!eigen || !ueber) return;
-  if (!eigen->transientParent()) eigen->setTransientParent(ueber);
+  if (!eigen->transientParent() || gefragt) eigen->setTransientParent(ueber);
+  if (Besitzer* b = BesitzerVon(fenster)) b->von = besitzer;
+  else new Besitzer(fenster, besitzer);
   // The window system keeps a window over its owner only for a dialog's kind of window (X11
   // writes the owner only for those): a plain window is shown as such, with its buttons to
   // minimise and maximise. The widget keeps its own kind. Set while it shows, before the window

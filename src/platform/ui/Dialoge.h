@@ -122,9 +122,11 @@ void Zurueckgeben(QWidget* herkunft);
 
 // What the application object does with each event before it delivers it: a window of its own
 // that the program shows is made transient for the window it was opened from (its parent
-// widget's window), else for the main window, and shown as an owned window, so the window
-// system keeps it over its owner: a message, a preview or a click on the maximised main window
-// never hides it behind.
+// widget's window; one made over the main window, or without an owner, for the window the user
+// works in as it shows, Herkunft), and shown as an owned window, so the window system keeps it
+// over its owner: a message, a preview or a click on the maximised main window never hides it
+// behind. A window that closes while it is the active one gives the focus back to its owner
+// (Zurueckgeben), not to the window the window manager would pick.
 void FensterstapelEreignis(QObject* empfaenger, QEvent* ereignis);
 
 // Message box; `style` combines buttons and icon. Returns the Knopf pressed.

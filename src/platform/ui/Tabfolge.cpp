@@ -10,12 +10,19 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHash>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -34,6 +41,10 @@ constexpr const char* kNachordnen = "velmaroTabfolgeNachordnen";
 constexpr const char* kOhneStopp = "velmaroOhneTabstopp";
 // the child object holding a window's own order
 constexpr const char* kEigene = "velmaroEigeneTabfolge";
+// on a text box that takes the Tab key as a character
+constexpr const char* kTabAlsZeichen = "velmaroTabAlsZeichen";
+// the child object that types Ctrl+Tab into a window's text boxes
+constexpr const char* kStrgTab = "velmaroStrgTab";
 
 // pixels two controls may share and still stand apart (a frame's border drawn over its neighbour)
 constexpr int kSpiel = 2;
@@ -44,6 +55,58 @@ class Eigene final : public QObject {
   explicit Eigene(QWidget* fenster) : QObject(fenster) { setObjectName(QString::fromLatin1(kEigene)); }
   QList<QPointer<QWidget>> folge;
 };
+
+// Ctrl+Tab typed into a text box that passes Tab on: the character, where the box takes text.
+class StrgTab final : public QObject {
+  Q_OBJECT
+ public:
+  explicit StrgTab(QWidget* fenster) : QObject(fenster) { setObjectName(QString::fromLatin1(kStrgTab)); }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride) return false;
+    const auto* taste = static_cast<QKeyEvent*>(e);
+    if (taste->key() != Qt::Key_Tab || taste->modifiers() != Qt::ControlModifier) return false;
+    auto* einfach = qobject_cast<QPlainTextEdit*>(o);
+    auto* reich = qobject_cast<QTextEdit*>(o);
+    if ((einfach && einfach->isReadOnly()) || (reich && reich->isReadOnly()) || (!einfach && !reich)) return false;
+    // the key is the box's: no shortcut takes it, no tab strip around it turns its page
+    e->accept();
+    if (e->type() == QEvent::KeyPress) {
+      if (einfach) einfach->insertPlainText(QStringLiteral("\t"));
+      else reich->insertPlainText(QStringLiteral("\t"));
+    }
+    return true;
+  }
+};
+
+// A scroll area or a window's frame inside the main window: holds controls, takes no stop itself.
+bool HaeltSteuerelemente(const QWidget* w) {
+  return qobject_cast<const QScrollArea*>(w) || qobject_cast<const QMdiSubWindow*>(w);
+}
+
+// Every text box of the window passes Tab on but one that takes it as a character; a scroll
+// area or window frame that holds controls takes no Tab stop (the controls in it do).
+void TastenEinrichten(QWidget* fenster) {
+  StrgTab* strgTab = nullptr;
+  for (QWidget* w : fenster->findChildren<QWidget*>()) {
+    if (w->window() != fenster) continue;
+    if (HaeltSteuerelemente(w) && (w->focusPolicy() & Qt::TabFocus)) {
+      w->setFocusPolicy(static_cast<Qt::FocusPolicy>(w->focusPolicy() & ~Qt::TabFocus));
+      continue;
+    }
+    auto* einfach = qobject_cast<QPlainTextEdit*>(w);
+    auto* reich = qobject_cast<QTextEdit*>(w);
+    if (!einfach && !reich) continue;
+    const bool zeichen = w->property(kTabAlsZeichen).toBool();
+    if (einfach) einfach->setTabChangesFocus(!zeichen);
+    if (reich) reich->setTabChangesFocus(!zeichen);
+    if (zeichen) continue;
+    if (!strgTab) strgTab = fenster->findChild<StrgTab*>(QString::fromLatin1(kStrgTab), Qt::FindDirectChildrenOnly);
+    if (!strgTab) strgTab = new StrgTab(fenster);
+    w->installEventFilter(strgTab);
+  }
+}
 
 Qt::FocusPolicy Politik(const QWidget* w) {
   const QVariant vorher = w->property(kOhneStopp);
@@ -69,7 +132,7 @@ bool IstStopp(const QWidget* w, const QWidget* fenster) {
   // one that hands its focus to another: a calendar to its days is one stop, others follow the
   // control they hand it to
   if (w->focusProxy() && !(Verbund(w) && w->isAncestorOf(w->focusProxy()))) return false;
-  if (qobject_cast<const QScrollArea*>(w)) return false;  // holds controls, takes no stop itself
+  if (HaeltSteuerelemente(w)) return false;
   for (const QWidget* p = w->parentWidget(); p && p != fenster; p = p->parentWidget())
     if (Verbund(p)) return false;
   return true;
@@ -176,15 +239,34 @@ std::vector<Knoten*> Lesefolge(const std::vector<Knoten*>& teile) {
   return folge;
 }
 
-// The buttons of a frame after its boxes above them or left of them: a button waits in the
-// reading order until those are reached.
+// Whether a box stands in a button's row (their heights overlap) left of it, or in its column
+// (their widths overlap) above it.
+bool Davor(const QRect& feld, const QRect& knopf) {
+  const bool zeile = feld.y() + kSpiel < Unten(knopf) && knopf.y() + kSpiel < Unten(feld);
+  const bool spalte = feld.x() + kSpiel < Rechts(knopf) && knopf.x() + kSpiel < Rechts(feld);
+  return (zeile && Rechts(feld) <= knopf.x() + kSpiel) || (spalte && Unten(feld) <= knopf.y() + kSpiel);
+}
+
+// The buttons of a frame after its boxes before them: a button waits in the reading order until
+// the boxes left of it in its row and above it in its column are reached (a row's button follows
+// that row's boxes). The frame's own buttons (its "OK" and "Abbrechen": below all its boxes, with
+// nothing of the frame below them) wait until all other parts of it are.
 std::vector<Knoten*> KnoepfeNachFeldern(const std::vector<Knoten*>& folge) {
+  std::vector<const Knoten*> felder;
+  for (const Knoten* k : folge)
+    if (!k->knopf) felder.push_back(k);
+  auto alle = [](const auto& teile, auto&& bedingung) { return std::all_of(teile.begin(), teile.end(), bedingung); };
+  auto rahmenknopf = [&](const Knoten* knopf) {
+    const QRect& b = knopf->r;
+    return alle(felder, [&](const Knoten* f) { return Unten(f->r) <= b.y() + kSpiel; }) &&
+           alle(folge, [&](const Knoten* k) { return k->r.y() + kSpiel < Unten(b); });
+  };
   std::set<const Knoten*> erreicht;
   auto bereit = [&](const Knoten* knopf) {
-    for (const Knoten* feld : folge)
-      if (!feld->knopf && !erreicht.count(feld) &&
-          (Unten(feld->r) <= knopf->r.y() + kSpiel || Rechts(feld->r) <= knopf->r.x() + kSpiel))
-        return false;
+    if (rahmenknopf(knopf))  // after every other part of the frame
+      return alle(folge, [&](const Knoten* k) { return k == knopf || erreicht.count(k) || (k->knopf && rahmenknopf(k)); });
+    for (const Knoten* feld : felder)
+      if (!erreicht.count(feld) && Davor(feld->r, knopf->r)) return false;
     return true;
   };
   std::vector<Knoten*> aus;
@@ -210,9 +292,55 @@ std::vector<Knoten*> KnoepfeNachFeldern(const std::vector<Knoten*>& folge) {
   return aus;
 }
 
+// A button directly right of a box in its row, with no box above it in its column, belongs to
+// that box (the arrows beside a width, a button beside its box): the box and its buttons are one
+// part of the frame, read as a row, so a column of such buttons makes no column of its own.
+std::vector<Knoten*> ZuFeldern(const std::vector<Knoten*>& teile, std::vector<std::unique_ptr<Knoten>>& einheiten) {
+  constexpr int kNah = 10;  // pixels between a box and the button beside it
+  std::vector<Knoten*> links = teile;
+  std::stable_sort(links.begin(), links.end(), [](const Knoten* a, const Knoten* b) { return a->r.x() < b->r.x(); });
+  std::map<const Knoten*, Knoten*> einheit;  // a part's unit, where it is in one
+  for (Knoten* knopf : links) {
+    if (!knopf->knopf || !knopf->kinder.empty()) continue;
+    const bool darueber = std::any_of(teile.begin(), teile.end(), [&](const Knoten* f) {
+      return !f->knopf && f->r.x() + kSpiel < Rechts(knopf->r) && knopf->r.x() + kSpiel < Rechts(f->r) &&
+             Unten(f->r) <= knopf->r.y() + kSpiel;
+    });
+    if (darueber) continue;
+    Knoten* nachbar = nullptr;  // the nearest part left of it in its row
+    for (Knoten* k : links) {
+      const bool zeile = k->r.y() + kSpiel < Unten(knopf->r) && knopf->r.y() + kSpiel < Unten(k->r);
+      if (k == knopf || !zeile || Rechts(k->r) > knopf->r.x() + kSpiel || knopf->r.x() - Rechts(k->r) > kNah) continue;
+      if (!nachbar || Rechts(k->r) > Rechts(nachbar->r)) nachbar = k;
+    }
+    if (!nachbar || !nachbar->kinder.empty() || (nachbar->knopf && !einheit.count(nachbar))) continue;
+    Knoten*& e = einheit[nachbar];
+    if (!e) {
+      einheiten.push_back(std::make_unique<Knoten>());
+      e = einheiten.back().get();
+      e->w = nullptr;
+      e->r = nachbar->r;
+      e->knopf = false;
+      e->kinder.push_back(nachbar);
+    }
+    e->r |= knopf->r;
+    e->kinder.push_back(knopf);
+    einheit[knopf] = e;
+  }
+  std::vector<Knoten*> aus;
+  for (Knoten* k : teile) {
+    Knoten* e = einheit.count(k) ? einheit[k] : k;
+    if (std::find(aus.begin(), aus.end(), e) == aus.end()) aus.push_back(e);
+  }
+  return aus;
+}
+
 void Ausgeben(const Knoten* k, QList<QWidget*>& folge) {
   if (k->stopp) folge << k->w;
-  for (const Knoten* kind : KnoepfeNachFeldern(Lesefolge(k->kinder))) {
+  // a box with its buttons is read as it stands; a frame's parts with the buttons beside boxes
+  std::vector<std::unique_ptr<Knoten>> einheiten;
+  const std::vector<Knoten*> teile = k->w ? ZuFeldern(k->kinder, einheiten) : k->kinder;
+  for (const Knoten* kind : KnoepfeNachFeldern(Lesefolge(teile))) {
     if (kind->kinder.empty())
       folge << kind->w;
     else
@@ -237,30 +365,102 @@ void StoppsNachSicht(const QList<QWidget*>& stopps, const QWidget* fenster) {
   }
 }
 
-// Gives the window's chain the order: the first stop directly after the window (where Tab
-// starts as the window opens), each next after the one before.
+// The widget a widget hands its focus to in the end (its focus proxy's proxy ...), or none.
+QWidget* TiefsterVertreter(const QWidget* w) {
+  QWidget* p = w->focusProxy();
+  for (int i = 0; p && p->focusProxy() && i < 16; ++i) p = p->focusProxy();
+  return p;
+}
+
+// The first widget among the widget's children: Qt places a widget that hands its focus to one
+// inside it directly before that child in the chain whenever the hand-over is set.
+QWidget* ErstesKind(const QWidget* w) {
+  for (QObject* o : w->children())
+    if (auto* kind = qobject_cast<QWidget*>(o)) return kind;
+  return nullptr;
+}
+
+// The whole chain of the window after the stops' order: each stop, with directly before it the
+// widgets around it that hand their focus to it (a cell grid's frame, a tab strip's widget) and
+// directly after it its inner parts (a combo or spin box's edit, a list's or grid's viewport, a
+// calendar's days) and the widgets that hand their focus to it or into it, each group in the
+// order it had. The other widgets (labels, frames) follow in the order they had.
 //
-// An inner part that hands its focus to the control around it (the edit of a combo or spin box)
-// is let go of while the chain is set: Qt moves a control together with every widget between it
-// and such a part, and an edit made after the control (a combo box made editable) lies elsewhere
-// in the chain, so the controls between would be carried along and the chain cut.
+// Qt's Tab goes to the next widget of the chain that takes the focus; Shift+Tab to the nearest
+// one before, where an inner part counts for its control (its focus goes to the control) and a
+// control that hands its focus to a part inside it does not. So Shift+Tab walks Tab's stops back
+// only where no part of one control stands between the stops of others.
+QList<QWidget*> Kette(QWidget* fenster, const QList<QWidget*>& folge) {
+  QList<QWidget*> bisher;  // the window's widgets in the order of the chain as it stands
+  QSet<QWidget*> gesehen;
+  for (QWidget* w = fenster->nextInFocusChain(); w && w != fenster && !gesehen.contains(w); w = w->nextInFocusChain()) {
+    gesehen.insert(w);
+    if (w->window() == fenster) bisher << w;
+  }
+  for (QWidget* w : fenster->findChildren<QWidget*>())
+    if (w->window() == fenster && !gesehen.contains(w)) bisher << w;
+
+  const QSet<QWidget*> stopps(folge.cbegin(), folge.cend());
+  auto stoppUm = [&](QWidget* w) -> QWidget* {  // the stop w is, or the nearest one around it
+    for (QWidget* p = w; p && p != fenster; p = p->parentWidget())
+      if (stopps.contains(p)) return p;
+    return nullptr;
+  };
+  QHash<QWidget*, QList<QWidget*>> davor, danach;
+  for (QWidget* w : bisher) {
+    if (stopps.contains(w)) continue;
+    QWidget* ziel = TiefsterVertreter(w);
+    QWidget* stopp = ziel ? (ziel->window() == fenster ? stoppUm(ziel) : nullptr) : stoppUm(w);
+    if (!stopp) continue;
+    (w->isAncestorOf(stopp) ? davor : danach)[stopp] << w;
+  }
+
+  QList<QWidget*> kette;
+  QSet<QWidget*> gesetzt;
+  std::function<void(QWidget*)> setzen = [&](QWidget* w) {
+    if (gesetzt.contains(w)) return;
+    gesetzt.insert(w);
+    kette << w;
+    // Qt puts a widget handing its focus into itself before its first child: that child follows
+    if (QWidget* ziel = TiefsterVertreter(w); ziel && w->isAncestorOf(ziel))
+      if (QWidget* kind = ErstesKind(w); kind && kind->window() == fenster && !stopps.contains(kind)) setzen(kind);
+  };
+  for (QWidget* stopp : folge) {
+    for (QWidget* w : davor.value(stopp)) setzen(w);
+    setzen(stopp);
+    for (QWidget* w : danach.value(stopp)) setzen(w);
+  }
+  for (QWidget* w : bisher) setzen(w);
+  return kette;
+}
+
+// Lays the window's chain out as Kette gives it: the first stop directly after the window
+// (where Tab starts as the window opens), each widget after the one before.
+//
+// Qt's setTabOrder moves a widget together with the parts it hands its focus to and leaves a
+// widget that takes no focus where it is; so while the chain is laid every focus hand-over is
+// let go of and every widget takes the focus, and both are given back afterwards.
 void Anwenden(QWidget* fenster, const QList<QWidget*>& folge) {
   if (folge.isEmpty()) return;
-  std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> teile;
-  for (QWidget* w : fenster->findChildren<QWidget*>())
-    if (QWidget* ziel = w->focusProxy(); ziel && ziel->isAncestorOf(w)) {
-      teile.emplace_back(w, ziel);
+  const QList<QWidget*> kette = Kette(fenster, folge);
+  std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> vertreter;
+  std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> politik;
+  for (QWidget* w : kette)
+    if (QWidget* ziel = w->focusProxy()) {
+      vertreter.emplace_back(w, ziel);
       w->setFocusProxy(nullptr);
     }
-  // the window takes no focus itself: it is given a policy for the moment the first stop is
-  // placed after it
-  const Qt::FocusPolicy eigene = fenster->focusPolicy();
-  fenster->setFocusPolicy(Qt::TabFocus);
-  QWidget::setTabOrder(fenster, folge.first());
-  fenster->setFocusPolicy(eigene);
-  for (int i = 1; i < folge.size(); ++i) QWidget::setTabOrder(folge[i - 1], folge[i]);
-  for (auto& [teil, ziel] : teile)
-    if (teil && ziel) teil->setFocusProxy(ziel);
+  for (QWidget* w : QList<QWidget*>{fenster} + kette)
+    if (w->focusPolicy() == Qt::NoFocus) {
+      politik.emplace_back(w, Qt::NoFocus);
+      w->setFocusPolicy(Qt::TabFocus);
+    }
+  QWidget::setTabOrder(fenster, kette.first());
+  for (int i = 1; i < kette.size(); ++i) QWidget::setTabOrder(kette[i - 1], kette[i]);
+  for (auto& [w, p] : politik)
+    if (w) w->setFocusPolicy(p);
+  for (auto& [w, ziel] : vertreter)
+    if (w && ziel) w->setFocusProxy(ziel);
 }
 
 }  // namespace
@@ -270,7 +470,8 @@ void EigeneTabfolge(QWidget* fenster, const QList<QWidget*>& folge) {
   if (!eigene) eigene = new Eigene(fenster);
   eigene->folge.clear();
   for (QWidget* w : folge) eigene->folge << w;
-  Anwenden(fenster, folge);
+  // a window that shows already is ordered anew; one that does not yet, as it shows
+  if (fenster->property(kGeordnet).toBool()) TabfolgeOrdnen(fenster);
 }
 
 QList<QWidget*> EigeneTabfolge(const QWidget* fenster) {
@@ -281,8 +482,15 @@ QList<QWidget*> EigeneTabfolge(const QWidget* fenster) {
   return folge;
 }
 
+void TabAlsZeichen(QWidget* text) {
+  text->setProperty(kTabAlsZeichen, true);
+  if (auto* einfach = qobject_cast<QPlainTextEdit*>(text)) einfach->setTabChangesFocus(false);
+  if (auto* reich = qobject_cast<QTextEdit*>(text)) reich->setTabChangesFocus(false);
+}
+
 void TabfolgeOrdnen(QWidget* fenster) {
   if (!fenster) return;
+  TastenEinrichten(fenster);
   QList<QWidget*> stopps;
   for (QWidget* w : fenster->findChildren<QWidget*>())
     if (IstStopp(w, fenster)) stopps << w;

@@ -5,10 +5,23 @@
 // the controls of a frame are reached before Tab leaves it. Within a frame row by row, left to
 // right (controls whose heights overlap stand in one row); where the frame's controls stand in
 // columns (a vertical gap no control crosses splits them, and a column holds three rows or
-// more), column by column. The buttons of a frame come after the boxes above them or left of
-// them (the boxes of a form first, then its "OK"). A control the window does not show (of no
-// size, or placed outside what its frames and its window show) takes no Tab stop; one the
-// window hides is left out by the Tab key anyway and keeps its place for when it shows.
+// more), column by column. A button comes after the boxes left of it in its row and above it
+// in its column (a row's button follows that row's boxes; a button directly beside a box, with no
+// box above it, is read with that box, so a column of such buttons is no column of its own); the
+// buttons below all boxes of their frame, with nothing below them, after everything else in it
+// (the boxes of a form first, then its "OK"). A control the window does not show (of no size, or
+// placed outside what its frames and its window show) takes no Tab stop; one the window hides is
+// left out by the Tab key anyway and keeps its place for when it shows.
+//
+// Shift+Tab walks the same stops back: the whole chain of the window is laid out with each
+// control's inner parts (the edit of a combo, spin or date box, a list's or grid's viewport, a
+// calendar's days, a tab strip's scroll buttons) directly after it, so no part of one control
+// stands between the stops of others. A scroll area, or a window's frame in the main window,
+// that holds controls takes no stop itself.
+//
+// A text box of a form (a remark, a note) passes Tab on to the next stop and Shift+Tab back;
+// Ctrl+Tab types the character there. A box that takes Tab as a character, as a word processor
+// does (a letter's text), says so with TabAlsZeichen.
 //
 // A window that walks its controls in an order of its own gives it with EigeneTabfolge: those
 // controls come first, in that order, the others after them as the rule above places them.
@@ -28,6 +41,9 @@ namespace ui {
 
 // Orders the Tab chain of the window (above).
 void TabfolgeOrdnen(QWidget* fenster);
+
+// The text box (a QPlainTextEdit or QTextEdit) takes the Tab key as a character.
+void TabAlsZeichen(QWidget* text);
 
 // The window's own order of these controls; kept whenever the window is ordered.
 void EigeneTabfolge(QWidget* fenster, const QList<QWidget*>& folge);

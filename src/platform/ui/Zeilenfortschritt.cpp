@@ -1,5 +1,7 @@
 #include "platform/ui/Zeilenfortschritt.h"
 
+#include "platform/ui/Dialoge.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -21,11 +23,14 @@ struct Zeilenfortschritt::Fenster {
   QProgressBar* balken;
   QElapsedTimer seitZuletzt;
 
-  Fenster()
-      : dialog(QApplication::activeWindow(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint) {
+  // Over the window the job was asked from, without taking the focus from it: the job takes no
+  // input meanwhile, and a message after it comes from that window, not from whichever the window
+  // system would make active once this one goes.
+  Fenster() : dialog(Herkunft(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint) {
     dialog.setObjectName(QStringLiteral("Zeilenfortschritt"));
     dialog.setWindowTitle(QStringLiteral("Bitte warten..."));
     dialog.setModal(false);
+    dialog.setAttribute(Qt::WA_ShowWithoutActivating);
     text = new QLabel(&dialog);
     text->setObjectName(QStringLiteral("Label1"));
     balken = new QProgressBar(&dialog);

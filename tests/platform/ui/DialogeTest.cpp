@@ -1,11 +1,13 @@
 #include "platform/ui/Anwendung.h"
 #include "platform/ui/Dialoge.h"
+#include "platform/ui/Zeilenfortschritt.h"
 #include "support/Desktop.h"
 #include "support/Modal.h"
 #include "support/Responder.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -239,5 +241,96 @@ TEST(DialogSeam, AufDemDesktopStehtEinFensterOhneBesitzerUeberDemHauptfenster) {
   davon.show();
   ASSERT_NE(davon.windowHandle(), nullptr);
   EXPECT_EQ(davon.windowHandle()->transientParent(), ohne.windowHandle());
+  ui::setDialogParent(nullptr);
+}
+
+namespace {
+
+QString Titel(const QWidget* w) { return w ? w->windowTitle() : QStringLiteral("none"); }
+
+}  // namespace
+
+// A dialog the program makes over the main window ("Voreinstellungen" of the berth list) while
+// the user works in a list was asked from the list: it stands over the list, and when it closes
+// the list is the active window again, not the main window.
+TEST(DialogSeam, AufDemDesktopStehtEinDialogUeberDemFensterAusDemErGefragtWurde) {
+  if (!testing_support::AufDemDesktop(QSize(1024, 768))) return;
+  QMainWindow haupt;
+  haupt.setWindowTitle(QStringLiteral("Hauptfenster"));
+  haupt.showMaximized();
+  ui::setDialogParent(&haupt);
+  QWidget liste(&haupt, Qt::Window);
+  liste.setWindowTitle(QStringLiteral("Liegeplätze"));
+  liste.resize(300, 200);
+  liste.show();
+  liste.activateWindow();
+  ASSERT_TRUE(Warten([&] { return QApplication::activeWindow() == &liste; }));
+
+  QDialog voreinstellungen(&haupt);
+  voreinstellungen.setWindowTitle(QStringLiteral("Voreinstellungen"));
+  QWindow* ueber = nullptr;
+  testing_support::WennModal<QDialog>([&](QDialog* d) {
+    ueber = d->windowHandle()->transientParent();
+    d->reject();
+  });
+  voreinstellungen.exec();
+  EXPECT_EQ(ueber, liste.windowHandle());
+  EXPECT_TRUE(Warten([&] { return QApplication::activeWindow() == &liste; })) << Titel(QApplication::activeWindow()).toStdString();
+  ui::setDialogParent(nullptr);
+}
+
+// The message after a long list job ("Tabelle > Excel" of the journal) comes from the window the
+// job was asked from, also where the window manager makes the job's "Bitte warten..." window
+// active and an earlier message gave the focus back to another window (the berth list): it stands
+// over the journal, and the journal is the active window after it.
+TEST(DialogSeam, AufDemDesktopKommtDieMeldungNachEinemFortschrittVomFensterDesAuftrags) {
+  if (!testing_support::AufDemDesktop(QSize(1024, 768))) return;
+  ui::setResponder(nullptr);  // the real Qt dialog
+  QMainWindow haupt;
+  haupt.showMaximized();
+  ui::setDialogParent(&haupt);
+  QWidget liste(&haupt, Qt::Window);
+  liste.setWindowTitle(QStringLiteral("Liegeplätze"));
+  QWidget journal(&haupt, Qt::Window);
+  journal.setWindowTitle(QStringLiteral("Journal"));
+  for (QWidget* w : {&liste, &journal}) {
+    w->resize(300, 200);
+    w->show();
+  }
+  auto bestaetigen = [](QWidget** eltern) {
+    testing_support::WennModal<QMessageBox>([eltern](QMessageBox* box) {
+      *eltern = box->parentWidget();
+      box->button(QMessageBox::Ok)->click();
+    });
+  };
+  liste.activateWindow();
+  ASSERT_TRUE(Warten([&] { return QApplication::activeWindow() == &liste; }));
+  QWidget* eltern = nullptr;
+  bestaetigen(&eltern);
+  ui::MsgBox(QStringLiteral("Keine Daten gefunden"));
+  ASSERT_EQ(eltern, &liste);
+  ASSERT_TRUE(Warten([&] { return QApplication::activeWindow() == &liste; }));
+
+  journal.activateWindow();
+  ASSERT_TRUE(Warten([&] { return QApplication::activeWindow() == &journal; }));
+  {
+    ui::Zeilenfortschritt fortschritt(QStringLiteral("Journal"));
+    fortschritt.zeilen(0, 2);
+    QWidget* warten = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QStringLiteral("Zeilenfortschritt") && w->isVisible()) warten = w;
+    ASSERT_NE(warten, nullptr);
+    EXPECT_EQ(warten->parentWidget(), &journal);
+    // as a window manager may do with a window that shows
+    warten->activateWindow();
+    ASSERT_TRUE(Warten([&] { return QApplication::activeWindow() == warten; }));
+    fortschritt.zeilen(2, 2);
+  }
+  eltern = nullptr;
+  bestaetigen(&eltern);
+  ui::MsgBox(QStringLiteral("2 Zeilen exportiert"));
+  EXPECT_EQ(eltern, &journal) << Titel(eltern).toStdString();
+  EXPECT_TRUE(Warten([&] { return QApplication::activeWindow() == &journal; }))
+      << Titel(QApplication::activeWindow()).toStdString();
   ui::setDialogParent(nullptr);
 }
