@@ -62,6 +62,8 @@ namespace {
 using testing_support::Hafen;
 
 constexpr int kSpiel = 2;
+// pixels between a box and the button beside it that belongs to it
+constexpr int kNah = 10;
 
 QString Name(const QWidget* w) {
   return w->objectName().isEmpty() ? QString::fromUtf8(w->metaObject()->className()) : w->objectName();
@@ -417,16 +419,39 @@ struct Pruefer {
       return teil;
     };
     // the frame's own buttons ("OK", "Abbrechen"): below all its boxes, with nothing of the frame
-    // below them
+    // below them, or the column of buttons right of all its boxes, unless each of them stands
+    // directly beside a box of its row's height (a date's button beside the date)
+    auto rechtsVonAllen = [&](QWidget* knopf, QWidget* rahmen) {
+      const QRect k = ImFenster(knopf);
+      for (QWidget* w : folge)
+        if (!IstKnopf(w) && Rahmen(w).contains(rahmen) && Rechts(ImFenster(teilIn(w, rahmen))) > k.x() + kSpiel) return false;
+      return true;
+    };
+    auto nebenFeld = [&](QWidget* knopf, QWidget* rahmen) {
+      const QRect k = ImFenster(knopf);
+      for (QWidget* w : folge) {
+        if (IstKnopf(w) || Rahmen(w).value(0) != rahmen) continue;
+        const QRect f = ImFenster(w);
+        const bool zeile = f.y() + kSpiel < Unten(k) && k.y() + kSpiel < Unten(f);
+        if (zeile && Rechts(f) <= k.x() + kSpiel && k.x() - Rechts(f) <= kNah && f.height() <= 2 * k.height()) return true;
+      }
+      return false;
+    };
     auto rahmenknopf = [&](QWidget* knopf) {
+      if (!IstKnopf(knopf)) return false;
       QWidget* rahmen = Rahmen(knopf).value(0);
       const QRect k = ImFenster(knopf);
+      bool unten = true;
       for (QWidget* w : folge) {
         if (w == knopf || !Rahmen(w).contains(rahmen)) continue;
         const QRect f = ImFenster(teilIn(w, rahmen));
-        if ((!IstKnopf(w) && Unten(f) > k.y() + kSpiel) || f.y() + kSpiel >= Unten(k)) return false;
+        if ((!IstKnopf(w) && Unten(f) > k.y() + kSpiel) || f.y() + kSpiel >= Unten(k)) unten = false;
       }
-      return IstKnopf(knopf);
+      if (unten) return true;
+      if (!rechtsVonAllen(knopf, rahmen)) return false;
+      for (QWidget* w : folge)
+        if (IstKnopf(w) && Rahmen(w).value(0) == rahmen && rechtsVonAllen(w, rahmen) && !nebenFeld(w, rahmen)) return true;
+      return false;
     };
     for (int i = 0; i < folge.size(); ++i) {
       QWidget* knopf = folge[i];

@@ -179,6 +179,7 @@ struct Knoten {
   QRect r;
   bool stopp = false;  // the frame itself takes a stop (a group box that can be ticked)
   bool knopf = true;   // only buttons in it
+  bool eigen = false;  // a button of its frame's own (its "OK"), read after every other part of it
   std::vector<Knoten*> kinder;
 };
 
@@ -247,24 +248,49 @@ bool Davor(const QRect& feld, const QRect& knopf) {
   return (zeile && Rechts(feld) <= knopf.x() + kSpiel) || (spalte && Unten(feld) <= knopf.y() + kSpiel);
 }
 
+// pixels between a box and the button beside it that belongs to it
+constexpr int kNah = 10;
+
+// Whether the button stands directly right of a box of a row's height in its row: that row's.
+bool NebenFeld(const Knoten* knopf, const std::vector<Knoten*>& teile) {
+  const QRect& b = knopf->r;
+  return std::any_of(teile.begin(), teile.end(), [&](const Knoten* f) {
+    const bool zeile = f->r.y() + kSpiel < Unten(b) && b.y() + kSpiel < Unten(f->r);
+    return !f->knopf && f->kinder.empty() && zeile && Rechts(f->r) <= b.x() + kSpiel && b.x() - Rechts(f->r) <= kNah &&
+           f->r.height() <= 2 * b.height();
+  });
+}
+
+// Marks the frame's own buttons (or places holding buttons only) among its parts: its "OK" and
+// "Abbrechen" below all its boxes,
+// with nothing of the frame below them, or the column of buttons right of all its boxes (unless
+// each of them stands beside a box of its row, as a date's button beside the date).
+void EigeneKnoepfeMarkieren(const std::vector<Knoten*>& teile) {
+  auto alle = [](const auto& t, auto&& bedingung) { return std::all_of(t.begin(), t.end(), bedingung); };
+  std::vector<Knoten*> rechts;
+  for (Knoten* k : teile) {
+    if (!k->knopf) continue;  // a button, or a place holding buttons only
+    const QRect& b = k->r;
+    k->eigen = alle(teile, [&](const Knoten* f) { return (f->knopf || Unten(f->r) <= b.y() + kSpiel) && f->r.y() + kSpiel < Unten(b); });
+    if (alle(teile, [&](const Knoten* f) { return f->knopf || Rechts(f->r) <= b.x() + kSpiel; })) rechts.push_back(k);
+  }
+  if (!alle(rechts, [&](const Knoten* k) { return NebenFeld(k, teile); }))
+    for (Knoten* k : rechts) k->eigen = true;
+}
+
 // The buttons of a frame after its boxes before them: a button waits in the reading order until
 // the boxes left of it in its row and above it in its column are reached (a row's button follows
-// that row's boxes). The frame's own buttons (its "OK" and "Abbrechen": below all its boxes, with
-// nothing of the frame below them) wait until all other parts of it are.
+// that row's boxes). The frame's own buttons (EigeneKnoepfeMarkieren) wait until all other parts
+// of it are.
 std::vector<Knoten*> KnoepfeNachFeldern(const std::vector<Knoten*>& folge) {
   std::vector<const Knoten*> felder;
   for (const Knoten* k : folge)
     if (!k->knopf) felder.push_back(k);
   auto alle = [](const auto& teile, auto&& bedingung) { return std::all_of(teile.begin(), teile.end(), bedingung); };
-  auto rahmenknopf = [&](const Knoten* knopf) {
-    const QRect& b = knopf->r;
-    return alle(felder, [&](const Knoten* f) { return Unten(f->r) <= b.y() + kSpiel; }) &&
-           alle(folge, [&](const Knoten* k) { return k->r.y() + kSpiel < Unten(b); });
-  };
   std::set<const Knoten*> erreicht;
   auto bereit = [&](const Knoten* knopf) {
-    if (rahmenknopf(knopf))  // after every other part of the frame
-      return alle(folge, [&](const Knoten* k) { return k == knopf || erreicht.count(k) || (k->knopf && rahmenknopf(k)); });
+    if (knopf->eigen)  // after every other part of the frame
+      return alle(folge, [&](const Knoten* k) { return k == knopf || erreicht.count(k) || k->eigen; });
     for (const Knoten* feld : felder)
       if (!erreicht.count(feld) && Davor(feld->r, knopf->r)) return false;
     return true;
@@ -296,12 +322,11 @@ std::vector<Knoten*> KnoepfeNachFeldern(const std::vector<Knoten*>& folge) {
 // that box (the arrows beside a width, a button beside its box): the box and its buttons are one
 // part of the frame, read as a row, so a column of such buttons makes no column of its own.
 std::vector<Knoten*> ZuFeldern(const std::vector<Knoten*>& teile, std::vector<std::unique_ptr<Knoten>>& einheiten) {
-  constexpr int kNah = 10;  // pixels between a box and the button beside it
   std::vector<Knoten*> links = teile;
   std::stable_sort(links.begin(), links.end(), [](const Knoten* a, const Knoten* b) { return a->r.x() < b->r.x(); });
   std::map<const Knoten*, Knoten*> einheit;  // a part's unit, where it is in one
   for (Knoten* knopf : links) {
-    if (!knopf->knopf || !knopf->kinder.empty()) continue;
+    if (!knopf->knopf || !knopf->kinder.empty() || knopf->eigen) continue;
     const bool darueber = std::any_of(teile.begin(), teile.end(), [&](const Knoten* f) {
       return !f->knopf && f->r.x() + kSpiel < Rechts(knopf->r) && knopf->r.x() + kSpiel < Rechts(f->r) &&
              Unten(f->r) <= knopf->r.y() + kSpiel;
@@ -339,6 +364,7 @@ void Ausgeben(const Knoten* k, QList<QWidget*>& folge) {
   if (k->stopp) folge << k->w;
   // a box with its buttons is read as it stands; a frame's parts with the buttons beside boxes
   std::vector<std::unique_ptr<Knoten>> einheiten;
+  if (k->w) EigeneKnoepfeMarkieren(k->kinder);
   const std::vector<Knoten*> teile = k->w ? ZuFeldern(k->kinder, einheiten) : k->kinder;
   for (const Knoten* kind : KnoepfeNachFeldern(Lesefolge(teile))) {
     if (kind->kinder.empty())

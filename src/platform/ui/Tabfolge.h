@@ -8,8 +8,9 @@
 // more), column by column. A button comes after the boxes left of it in its row and above it
 // in its column (a row's button follows that row's boxes; a button directly beside a box, with no
 // box above it, is read with that box, so a column of such buttons is no column of its own); the
-// buttons below all boxes of their frame, with nothing below them, after everything else in it
-// (the boxes of a form first, then its "OK"). A control the window does not show (of no size, or
+// buttons below all boxes of their frame, with nothing below them, or right of all its boxes,
+// with nothing right of them, after everything else in it (the boxes of a form first, then its
+// "OK" and "Abbrechen", below the form or beside it). A control the window does not show (of no size, or
 // placed outside what its frames and its window show) takes no Tab stop; one the window hides is
 // left out by the Tab key anyway and keeps its place for when it shows.
 //
