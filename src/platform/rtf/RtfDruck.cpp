@@ -177,8 +177,12 @@ void AbstaendeUmTabellen(QTextFrame* rahmen) {
       c.movePosition(QTextCursor::EndOfBlock);
       c.insertBlock(QTextBlockFormat(), davor.charFormat());
     }
+    // An empty paragraph right after the table, which the layout hides too, is a line of its own
+    // where more follows it (the space between two tables, an empty line before the text).
     const QTextBlock danach = doc->findBlock(tabelle->lastPosition() + 1);
-    if (danach.isValid() && QTextCursor(danach).currentFrame() == rahmen && danach.blockFormat().topMargin() > 0) {
+    const bool leereZeile = danach.length() == 1 && danach.position() < rahmen->lastPosition();
+    if (danach.isValid() && QTextCursor(danach).currentFrame() == rahmen &&
+        (danach.blockFormat().topMargin() > 0 || leereZeile)) {
       QTextCursor c(danach);
       c.insertBlock();
       c.movePosition(QTextCursor::PreviousBlock);
@@ -193,6 +197,17 @@ void TabellenIn(QTextFrame* rahmen, std::vector<QTextTable*>* tabellen) {
     if (auto* t = qobject_cast<QTextTable*>(kind)) tabellen->push_back(t);
     TabellenIn(kind, tabellen);
   }
+}
+
+// The height a row's definition gives it (kZeilenhoehe, below 0 exactly so high; 0: as its text),
+// held by each of its cells: by the first that begins in the row (a cell merged down from the
+// row above holds that row's).
+double Zeilenhoehe(const QTextTable* t, int z) {
+  for (int s = 0; s < t->columns(); ++s) {
+    const QTextTableCell zelle = t->cellAt(z, s);
+    if (zelle.row() == z && zelle.column() == s) return zelle.format().doubleProperty(kZeilenhoehe);
+  }
+  return 0;
 }
 
 // A row of a given height (kZeilenhoehe) gets it once the document is laid out: its cells'
@@ -218,7 +233,7 @@ void Zeilenhoehen(QTextDocument* doc) {
   auto seiteVon = [&](double y) { return seite > 0 ? std::floor(y / seite) : 0.0; };
   for (QTextTable* t : tabellen)
     for (int z = 0; z < t->rows(); ++z) {
-      const double soll = t->cellAt(z, 0).format().doubleProperty(kZeilenhoehe);
+      const double soll = Zeilenhoehe(t, z);
       if (soll == 0) continue;
       double ist = 0;
       bool geteilt = false;
@@ -242,12 +257,34 @@ void Zeilenhoehen(QTextDocument* doc) {
   for (const Zugabe& z : zugaben)
     for (int s = 0; s < z.tabelle->columns(); ++s) {
       QTextTableCell zelle = z.tabelle->cellAt(z.zeile, s);
-      if (zelle.row() != z.zeile || zelle.column() != s) continue;
+      // a cell merged down takes its height from the rows it spans
+      if (zelle.row() != z.zeile || zelle.column() != s || zelle.rowSpan() > 1) continue;
       QTextTableCellFormat f = zelle.format().toTableCellFormat();
       f.setBottomPadding(f.bottomPadding() + z.hoehe);
       zelle.setFormat(f);
     }
   block.endEditBlock();
+}
+
+// A table that runs on over a page end begins again on the next page with its top line whole below
+// the page's top, as word processors print it, and so each page holds the rows they put on it: the
+// layout begins a table's rows on every page at the table's top margin, here half the widest top
+// line of its cells (the other half lies inside the row).
+void TabellenFortsetzen(QTextDocument* doc) {
+  std::vector<QTextTable*> tabellen;
+  TabellenIn(doc->rootFrame(), &tabellen);
+  for (QTextTable* t : tabellen) {
+    double linie = 0;
+    for (int z = 0; z < t->rows(); ++z)
+      for (int s = 0; s < t->columns(); ++s) {
+        const QTextTableCell zelle = t->cellAt(z, s);
+        if (zelle.row() == z && zelle.column() == s) linie = std::max(linie, zelle.format().toTableCellFormat().topBorder());
+      }
+    if (linie <= 0) continue;
+    QTextTableFormat f = t->format();
+    f.setTopMargin(f.topMargin() + linie / 2);
+    t->setFormat(f);
+  }
 }
 
 // A copy of the header, footer or text ready for the layout: the decimal stops for its text,
@@ -333,6 +370,7 @@ Seiten::Seiten(const QTextDocument& doc, int papierBreite, int papierHoehe)
   obenErste_ = std::min(oben(0), unten(0) - hoehe_);
   const double vorlauf = std::clamp(oben(0) - obenErste_, 0.0, hoehe_ - kZoll * 0.75);
   Vorbereiten(doc_);
+  TabellenFortsetzen(doc_);
   if (vorlauf > 0) {
     // the first block's or, when the document begins with a table, the table's space above
     QTextCursor c(doc_);

@@ -6,8 +6,9 @@
 // reaches below the top margin (a tall letterhead) moves the text of its page down below it,
 // a footer that reaches above the bottom margin ends the text above it. The text runs as wide as
 // the fonts' own widths make it, as word processors lay it out, whatever the screen; a table
-// keeps the space of the paragraphs around it and of its cells' paragraphs, and a row the height
-// its definition gives it.
+// keeps the space of the paragraphs around it (an empty one between two tables too) and of its
+// cells' paragraphs, a row the height its definition gives it, and a table running onto the next
+// page begins there with its top line whole below the page's top.
 #pragma once
 
 #include <QByteArray>
