@@ -288,11 +288,13 @@ void TabellenFortsetzen(QTextDocument* doc) {
 }
 
 // A copy of the header, footer or text ready for the layout: the decimal stops for its text,
-// the space around its tables, no margin around it, fifteen times as large, laid out on the
-// layout device.
-void Vorbereiten(QTextDocument* doc) {
+// the space around its tables (and, for the text, which runs over pages, where its tables begin
+// on a page), no margin around it, fifteen times as large, laid out on the layout device.
+void Vorbereiten(QTextDocument* doc, bool seiten) {
   DezimalstoppsAnpassen(doc);
   AbstaendeUmTabellen(doc->rootFrame());
+  // before the layout: a table's changed margin lays it out anew
+  if (seiten) TabellenFortsetzen(doc);
   doc->setDocumentMargin(0);
   Vergroessern(doc);
   doc->documentLayout()->setPaintDevice(&Layoutgeraet());
@@ -326,6 +328,13 @@ std::unique_ptr<QTextDocument> MitSeitenzahlen(const QTextDocument& teil, int se
 
 }  // namespace
 
+// A line across the bottom of a table cell on a page, in the pixels of the copy laid out.
+struct Seiten::Linie {
+  int seite;
+  QRectF flaeche;
+  QBrush pinsel;
+};
+
 Seiten::Seiten(const QTextDocument& doc, int papierBreite, int papierHoehe)
     : doc_(doc.clone()), kz_(std::make_unique<Kopfzeilen>(KopfzeilenVon(doc))) {
   const Seite s = SeiteVon(doc);
@@ -341,7 +350,7 @@ Seiten::Seiten(const QTextDocument& doc, int papierBreite, int papierHoehe)
     if (rtf.isEmpty() || kopfzeilen_.count(rtf)) continue;
     auto teil = std::make_unique<QTextDocument>();
     if (!Lesen(rtf, teil.get())) continue;
-    Vorbereiten(teil.get());
+    Vorbereiten(teil.get(), false);
     teil->setTextWidth(breite_);
     Zeilenhoehen(teil.get());
     kopfzeilen_.emplace(rtf, std::move(teil));
@@ -369,8 +378,7 @@ Seiten::Seiten(const QTextDocument& doc, int papierBreite, int papierHoehe)
   hoehe_ = std::max(kZoll * 0.75, std::min(unten(1), unten(2)) - oben_);
   obenErste_ = std::min(oben(0), unten(0) - hoehe_);
   const double vorlauf = std::clamp(oben(0) - obenErste_, 0.0, hoehe_ - kZoll * 0.75);
-  Vorbereiten(doc_);
-  TabellenFortsetzen(doc_);
+  Vorbereiten(doc_, true);
   if (vorlauf > 0) {
     // the first block's or, when the document begins with a table, the table's space above
     QTextCursor c(doc_);
@@ -390,6 +398,64 @@ Seiten::Seiten(const QTextDocument& doc, int papierBreite, int papierHoehe)
   }
   doc_->setPageSize(QSizeF(breite_, hoehe_));
   Zeilenhoehen(doc_);
+  linienSammeln();
+}
+
+// The layout draws the line between two table rows with the lower one, so a row followed by one
+// on the next page would end its page without its bottom line, which word processors draw. Each
+// cell ending in such a row gives that line: across the cell (its text's width, the padding and
+// half the lines beside it), centred on the row's bottom edge (the lowest of its cells' text,
+// padding and half their bottom lines). The rows that end a page are found by halving, a few
+// for each page a table runs over: measuring every row would cost as much as a layout.
+void Seiten::linienSammeln() {
+  std::vector<QTextTable*> tabellen;
+  TabellenIn(doc_->rootFrame(), &tabellen);
+  QAbstractTextDocumentLayout* layout = doc_->documentLayout();
+  layout->pageCount();  // lays the whole document out
+  auto seiteVon = [&](double y) { return static_cast<int>(std::floor(y / hoehe_)); };
+  auto rahmen = [&](const QTextTableCell& zelle, bool letzter) {
+    return layout->blockBoundingRect(doc_->findBlock(letzter ? zelle.lastPosition() : zelle.firstPosition()));
+  };
+  for (QTextTable* t : tabellen) {
+    // the top of row z's text (of a row whose cells all come from above: that of the row above's)
+    auto oben = [&](int z) {
+      for (int s = 0; s < t->columns(); ++s) {
+        const QTextTableCell zelle = t->cellAt(z, s);
+        if (zelle.row() == z && zelle.column() == s) return rahmen(zelle, false).top();
+      }
+      return rahmen(t->cellAt(z, 0), false).top();
+    };
+    const int letzteSeite = seiteVon(oben(t->rows() - 1));
+    for (int seite = seiteVon(oben(0)); seite < letzteSeite; ++seite) {
+      // the first row whose text begins after this page, and the row before it
+      int von = 1, bis = t->rows() - 1;
+      while (von < bis) {
+        const int mitte = (von + bis) / 2;
+        if (seiteVon(oben(mitte)) > seite) bis = mitte; else von = mitte + 1;
+      }
+      const int z = von - 1;
+      if (seiteVon(oben(von)) <= seite) continue;
+      double unten = -1;
+      for (int s = 0; s < t->columns(); ++s) {
+        const QTextTableCell zelle = t->cellAt(z, s);
+        if (zelle.row() != z || zelle.column() != s || zelle.rowSpan() > 1) continue;
+        const QTextTableCellFormat f = zelle.format().toTableCellFormat();
+        unten = std::max(unten, rahmen(zelle, true).bottom() + f.bottomPadding() + f.bottomBorder() / 2);
+      }
+      if (unten < 0 || seiteVon(unten - 1) != seite) continue;  // none measured, or parted by the page end
+      for (int s = 0; s < t->columns(); ++s) {
+        const QTextTableCell zelle = t->cellAt(z, s);
+        if (zelle.column() != s || zelle.row() + zelle.rowSpan() - 1 != z) continue;
+        const QTextTableCellFormat f = zelle.format().toTableCellFormat();
+        if (f.bottomBorder() <= 0 || f.bottomBorderStyle() == QTextFrameFormat::BorderStyle_None) continue;
+        const QRectF text = rahmen(zelle, false);
+        const double links = text.left() - f.leftPadding() - f.leftBorder() / 2;
+        const double rechts = text.right() + f.rightPadding() + f.rightBorder() / 2;
+        const QBrush pinsel = f.bottomBorderBrush().style() == Qt::NoBrush ? QBrush(Qt::black) : f.bottomBorderBrush();
+        linien_.push_back({seite, QRectF(links, unten - f.bottomBorder() / 2, rechts - links, f.bottomBorder()), pinsel});
+      }
+    }
+  }
 }
 
 const QTextDocument* Seiten::kopfzeile(bool kopf, int seite) const {
@@ -418,6 +484,8 @@ void Seiten::Zeichnen(QPainter& maler, int seite, double pixelProZoll) const {
   ctx.clip = ausschnitt.adjusted(0, haar, 0, -haar);
   ctx.palette.setColor(QPalette::Text, Qt::black);
   doc_->documentLayout()->draw(&maler, ctx);
+  for (const Linie& l : linien_)
+    if (l.seite == seite) maler.fillRect(l.flaeche, l.pinsel);
   maler.restore();
   for (const bool kopf : {true, false}) {
     const QTextDocument* teil = kopfzeile(kopf, seite);

@@ -75,6 +75,10 @@ class Seiten {
   double kopfAbstand_, fussAbstand_;
   std::map<QByteArray, std::unique_ptr<QTextDocument>> kopfzeilen_;  // by their RTF
   std::unique_ptr<Kopfzeilen> kz_;
+  // the bottom lines of the table rows that end a page, which the layout leaves out
+  struct Linie;
+  std::vector<Linie> linien_;
+  void linienSammeln();
 };
 
 }  // namespace rtf

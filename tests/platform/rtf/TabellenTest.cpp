@@ -348,15 +348,15 @@ QByteArray DurchDieTextbox(const QByteArray& rtf) {
   return her.TextRTF();
 }
 
-// The horizontal lines that a vertical at `x` points crosses on the first page of the PDF, as
-// drawn: the middle of each, in points from the paper's top edge.
-std::vector<double> WaagrechteLinien(const QString& pdf, double x) {
+// The horizontal lines that a vertical at `x` points crosses on page `seite` (from 0) of the PDF,
+// as drawn: the middle of each, in points from the paper's top edge.
+std::vector<double> WaagrechteLinien(const QString& pdf, double x, int seite = 0) {
   constexpr int kProPunkt = 10;  // 720 dpi
   const QString bild = QFileInfo(pdf).absolutePath() + QStringLiteral("/linien_") + QFileInfo(pdf).completeBaseName();
   QProcess p;
   p.start(QStringLiteral("pdftoppm"),
-          {QStringLiteral("-r"), QString::number(72 * kProPunkt), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-           QStringLiteral("1"), QStringLiteral("-gray"), QStringLiteral("-singlefile"), QStringLiteral("-x"),
+          {QStringLiteral("-r"), QString::number(72 * kProPunkt), QStringLiteral("-f"), QString::number(seite + 1),
+           QStringLiteral("-l"), QString::number(seite + 1), QStringLiteral("-gray"), QStringLiteral("-singlefile"), QStringLiteral("-x"),
            QString::number(qRound(x * kProPunkt)), QStringLiteral("-y"), QStringLiteral("0"), QStringLiteral("-W"),
            QStringLiteral("1"), QStringLiteral("-H"), QString::number(842 * kProPunkt), pdf, bild});
   EXPECT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0) << pdf.toStdString();
@@ -482,7 +482,8 @@ TEST(RtfTabellen, ZeilenMitEigenenZellenWieInLibreOffice) {
 
 // A table of 500 rows each exactly 280 twips high fills every page with the rows LibreOffice
 // puts there, page by page, and prints each row once: no line before a page's end comes again
-// at the top of the next.
+// at the top of the next. The last row on a page has its bottom line, the first on the next its
+// top line below the page's top, as LibreOffice draws them.
 TEST(RtfTabellen, LangeTabelleFuelltDieSeitenWieLibreOffice) {
   if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()) GTEST_SKIP() << "LibreOffice ist nicht installiert";
   Zeilenart zeile;
@@ -507,6 +508,13 @@ TEST(RtfTabellen, LangeTabelleFuelltDieSeitenWieLibreOffice) {
     if (w.text.startsWith(QStringLiteral("Posten-"))) ++anzahl[w.text];
   ASSERT_EQ(anzahl.size(), 500u);
   for (const auto& [text, n] : anzahl) EXPECT_EQ(n, 1) << text.toStdString();
+  for (int seite = 0; seite < 2; ++seite) {
+    SCOPED_TRACE(seite);
+    const std::vector<double> soll = WaagrechteLinien(libreOffice, 140, seite);  // beside "Posten-…"
+    const std::vector<double> linien = WaagrechteLinien(gedruckt, 140, seite);
+    ASSERT_EQ(linien.size(), soll.size());
+    for (size_t l = 0; l < soll.size(); ++l) EXPECT_NEAR(linien[l], soll[l], kMillimeter) << "line " << l;
+  }
 }
 
 // A section gives the page its own size and margins (\pgwsxn ... \margbsxn); the document's
