@@ -847,12 +847,16 @@ class Ausgabe {
         leereZelle(r, spalte, tabelle_->cellAt(r, k == 0 ? 1 : spalte - 1).format().property(kZeilenhoehe));
       return;
     }
+    // in one edit: the document sorts out its frames (each cell is one) once, not at every merge
+    QTextCursor bearbeitung(doc_);
+    bearbeitung.beginEditBlock();
     tabelle_->insertColumns(k, 1);
     for (int r = 0; r < zeile_; ++r) {
       const QTextTableCell zelle = tabelle_->cellAt(r, k - 1);
       if (zelle.row() == r && zelle.column() + zelle.columnSpan() == k)
         tabelle_->mergeCells(r, zelle.column(), zelle.rowSpan(), zelle.columnSpan() + 1);
     }
+    bearbeitung.endEditBlock();
   }
 
   // A cell of row `r` that none of the row's own covers: no lines, background or padding, so it
