@@ -375,6 +375,15 @@ std::vector<double> WaagrechteLinien(const QString& pdf, double x, int seite = 0
   return linien;
 }
 
+// The PDF `ist` draws the lines across at `x` on page `seite` that `soll` draws there, each within
+// 1 mm of its place.
+void LinienWie(const QString& ist, const QString& soll, double x, int seite = 0) {
+  SCOPED_TRACE(QStringLiteral("lines across at %1 pt on page %2").arg(x).arg(seite + 1).toStdString());
+  const std::vector<double> a = WaagrechteLinien(ist, x, seite), b = WaagrechteLinien(soll, x, seite);
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t l = 0; l < b.size(); ++l) EXPECT_NEAR(a[l], b[l], kMillimeter) << "line " << l;
+}
+
 // Prints each letter, and each taken through a rich-text box and read again, as LibreOffice
 // prints the letter; LibreOffice prints what the box saved as it prints the letter. Where a case
 // names a place across (linienBei, points), the lines its table draws there lie as LibreOffice's.
@@ -406,12 +415,8 @@ void AlleWieLibreOffice(const std::vector<Brieffall>& faelle) {
     WieLibreOffice(gespeichertGedruckt[int(2 * i + 1)], libreOffice, "saved by the rich-text box and read again");
     WieLibreOffice(pdf[int(2 * i + 1)], libreOffice, "saved by the rich-text box, by LibreOffice");
     if (faelle[i].linienBei <= 0) continue;
-    const std::vector<double> soll = WaagrechteLinien(libreOffice, faelle[i].linienBei);
-    for (const QString& ist : {gedruckt[int(i)], gespeichertGedruckt[int(2 * i)], gespeichertGedruckt[int(2 * i + 1)]}) {
-      const std::vector<double> linien = WaagrechteLinien(ist, faelle[i].linienBei);
-      ASSERT_EQ(linien.size(), soll.size()) << "lines across at " << faelle[i].linienBei << " pt";
-      for (size_t l = 0; l < soll.size(); ++l) EXPECT_NEAR(linien[l], soll[l], kMillimeter) << "line " << l;
-    }
+    for (const QString& ist : {gedruckt[int(i)], gespeichertGedruckt[int(2 * i)], gespeichertGedruckt[int(2 * i + 1)]})
+      LinienWie(ist, libreOffice, faelle[i].linienBei);
   }
 }
 
@@ -508,13 +513,7 @@ TEST(RtfTabellen, LangeTabelleFuelltDieSeitenWieLibreOffice) {
     if (w.text.startsWith(QStringLiteral("Posten-"))) ++anzahl[w.text];
   ASSERT_EQ(anzahl.size(), 500u);
   for (const auto& [text, n] : anzahl) EXPECT_EQ(n, 1) << text.toStdString();
-  for (int seite = 0; seite < 2; ++seite) {
-    SCOPED_TRACE(seite);
-    const std::vector<double> soll = WaagrechteLinien(libreOffice, 140, seite);  // beside "Posten-…"
-    const std::vector<double> linien = WaagrechteLinien(gedruckt, 140, seite);
-    ASSERT_EQ(linien.size(), soll.size());
-    for (size_t l = 0; l < soll.size(); ++l) EXPECT_NEAR(linien[l], soll[l], kMillimeter) << "line " << l;
-  }
+  for (int seite = 0; seite < 2; ++seite) LinienWie(gedruckt, libreOffice, 140, seite);  // beside "Posten-…"
 }
 
 // A section gives the page its own size and margins (\pgwsxn ... \margbsxn); the document's
