@@ -4,9 +4,12 @@
 // and colour tables, font, size, bold, italic, underline, strike-out, super- and subscript,
 // text and background colour, paragraph alignment, indents, spacing, line spacing, tab
 // stops (left, right, centred, decimal; not their leaders) and the default tab distance, tabs,
-// line and page breaks, simple tables (\trowd, \cellx, \cell, \row) with their rows' left edge,
-// the space around a cell's text (\trgaph, \trpadd..., \clpad...), rows of a given height (\trrh),
-// cells' border lines and backgrounds, cells merged across (\clmgf, \clmrg: one cell), PNG, JPEG
+// line and page breaks, tables (\trowd, \cellx, \cell, \row) laid out as word processors lay them
+// out: their columns are the union of all their rows' cell edges (\trleft, \cellx), and each cell
+// spans the columns between its edges (a title or total row of fewer, wider cells, a row beginning
+// further right stands empty before its first cell), with the space around a cell's text (\trgaph,
+// \trpadd..., \clpad...), rows of a given height (\trrh), cells' border lines and backgrounds,
+// cells merged across (\clmgf, \clmrg) and down (\clvmgf, \clvmrg: one cell), PNG, JPEG
 // and bitmap pictures, the page size and margins (the document's, or those its first section
 // gives), "\'xx" escapes in the document's or the font's code page (the double-byte ones of
 // Japanese, Chinese and Korean too) and "\u" Unicode escapes.
@@ -29,17 +32,17 @@
 // them; a PNG copy beside them is used, else a frame of the picture's size
 // stands in its place and keeps the original data, which the writer puts back unchanged),
 // tables inside table cells (their cells become tab-separated text of the outer cell, also
-// those a writer put into the nested row's definition, \nesttableprops), cells
-// merged down (each stays a cell). Broken input never hangs or crashes the reader: groups may be
-// unbalanced, numbers out of range are clamped, and groups nested too deep share the state of
-// the deepest one kept, their text is still read (a fuzzer checks this: see
-// tests/platform/rtf/fuzz).
+// those a writer put into the nested row's definition, \nesttableprops). Broken input never
+// hangs or crashes the reader: groups may be unbalanced, numbers out of range are clamped, and
+// groups nested too deep share the state of the deepest one kept, their text is still read (a
+// fuzzer checks this: see tests/platform/rtf/fuzz).
 //
 // The writer produces RTF that LibreOffice and Word open: Windows-1252 with "\'xx" escapes and
 // "\u" escapes for everything outside the code page, a symbol font's text as "\u" escapes in
 // a font of the symbol character set; every run is a group with its whole
 // character format, pictures are PNG (a picture the reader could not show is written back as it
-// was read). Reading what it wrote gives the same document.
+// was read); a table's cells stand at their own edges, one spanning columns at its right edge and
+// one merged down as \clvmgf and \clvmrg. Reading what it wrote gives the same document.
 //
 // Tab stops stand where word processors put them: counted from the margin, with a stop at the
 // left indent of a paragraph whose first line hangs out (the text of a list item after its

@@ -177,8 +177,12 @@ void AbstaendeUmTabellen(QTextFrame* rahmen) {
       c.movePosition(QTextCursor::EndOfBlock);
       c.insertBlock(QTextBlockFormat(), davor.charFormat());
     }
+    // An empty paragraph right after the table, which the layout hides too, is a line of its own
+    // where more follows it (the space between two tables, an empty line before the text).
     const QTextBlock danach = doc->findBlock(tabelle->lastPosition() + 1);
-    if (danach.isValid() && QTextCursor(danach).currentFrame() == rahmen && danach.blockFormat().topMargin() > 0) {
+    const bool leereZeile = danach.length() == 1 && danach.position() < rahmen->lastPosition();
+    if (danach.isValid() && QTextCursor(danach).currentFrame() == rahmen &&
+        (danach.blockFormat().topMargin() > 0 || leereZeile)) {
       QTextCursor c(danach);
       c.insertBlock();
       c.movePosition(QTextCursor::PreviousBlock);
@@ -193,6 +197,17 @@ void TabellenIn(QTextFrame* rahmen, std::vector<QTextTable*>* tabellen) {
     if (auto* t = qobject_cast<QTextTable*>(kind)) tabellen->push_back(t);
     TabellenIn(kind, tabellen);
   }
+}
+
+// The height a row's definition gives it (kZeilenhoehe, below 0 exactly so high; 0: as its text),
+// held by each of its cells: by the first that begins in the row (a cell merged down from the
+// row above holds that row's).
+double Zeilenhoehe(const QTextTable* t, int z) {
+  for (int s = 0; s < t->columns(); ++s) {
+    const QTextTableCell zelle = t->cellAt(z, s);
+    if (zelle.row() == z && zelle.column() == s) return zelle.format().doubleProperty(kZeilenhoehe);
+  }
+  return 0;
 }
 
 // A row of a given height (kZeilenhoehe) gets it once the document is laid out: its cells'
@@ -218,7 +233,7 @@ void Zeilenhoehen(QTextDocument* doc) {
   auto seiteVon = [&](double y) { return seite > 0 ? std::floor(y / seite) : 0.0; };
   for (QTextTable* t : tabellen)
     for (int z = 0; z < t->rows(); ++z) {
-      const double soll = t->cellAt(z, 0).format().doubleProperty(kZeilenhoehe);
+      const double soll = Zeilenhoehe(t, z);
       if (soll == 0) continue;
       double ist = 0;
       bool geteilt = false;
@@ -242,7 +257,8 @@ void Zeilenhoehen(QTextDocument* doc) {
   for (const Zugabe& z : zugaben)
     for (int s = 0; s < z.tabelle->columns(); ++s) {
       QTextTableCell zelle = z.tabelle->cellAt(z.zeile, s);
-      if (zelle.row() != z.zeile || zelle.column() != s) continue;
+      // a cell merged down takes its height from the rows it spans
+      if (zelle.row() != z.zeile || zelle.column() != s || zelle.rowSpan() > 1) continue;
       QTextTableCellFormat f = zelle.format().toTableCellFormat();
       f.setBottomPadding(f.bottomPadding() + z.hoehe);
       zelle.setFormat(f);
@@ -250,12 +266,35 @@ void Zeilenhoehen(QTextDocument* doc) {
   block.endEditBlock();
 }
 
+// A table that runs on over a page end begins again on the next page with its top line whole below
+// the page's top, as word processors print it, and so each page holds the rows they put on it: the
+// layout begins a table's rows on every page at the table's top margin, here half the widest top
+// line of its cells (the other half lies inside the row).
+void TabellenFortsetzen(QTextDocument* doc) {
+  std::vector<QTextTable*> tabellen;
+  TabellenIn(doc->rootFrame(), &tabellen);
+  for (QTextTable* t : tabellen) {
+    double linie = 0;
+    for (int z = 0; z < t->rows(); ++z)
+      for (int s = 0; s < t->columns(); ++s) {
+        const QTextTableCell zelle = t->cellAt(z, s);
+        if (zelle.row() == z && zelle.column() == s) linie = std::max(linie, zelle.format().toTableCellFormat().topBorder());
+      }
+    if (linie <= 0) continue;
+    QTextTableFormat f = t->format();
+    f.setTopMargin(f.topMargin() + linie / 2);
+    t->setFormat(f);
+  }
+}
+
 // A copy of the header, footer or text ready for the layout: the decimal stops for its text,
-// the space around its tables, no margin around it, fifteen times as large, laid out on the
-// layout device.
-void Vorbereiten(QTextDocument* doc) {
+// the space around its tables (and, for the text, which runs over pages, where its tables begin
+// on a page), no margin around it, fifteen times as large, laid out on the layout device.
+void Vorbereiten(QTextDocument* doc, bool seiten) {
   DezimalstoppsAnpassen(doc);
   AbstaendeUmTabellen(doc->rootFrame());
+  // before the layout: a table's changed margin lays it out anew
+  if (seiten) TabellenFortsetzen(doc);
   doc->setDocumentMargin(0);
   Vergroessern(doc);
   doc->documentLayout()->setPaintDevice(&Layoutgeraet());
@@ -289,6 +328,13 @@ std::unique_ptr<QTextDocument> MitSeitenzahlen(const QTextDocument& teil, int se
 
 }  // namespace
 
+// A line across the bottom of a table cell on a page, in the pixels of the copy laid out.
+struct Seiten::Linie {
+  int seite;
+  QRectF flaeche;
+  QBrush pinsel;
+};
+
 Seiten::Seiten(const QTextDocument& doc, int papierBreite, int papierHoehe)
     : doc_(doc.clone()), kz_(std::make_unique<Kopfzeilen>(KopfzeilenVon(doc))) {
   const Seite s = SeiteVon(doc);
@@ -304,7 +350,7 @@ Seiten::Seiten(const QTextDocument& doc, int papierBreite, int papierHoehe)
     if (rtf.isEmpty() || kopfzeilen_.count(rtf)) continue;
     auto teil = std::make_unique<QTextDocument>();
     if (!Lesen(rtf, teil.get())) continue;
-    Vorbereiten(teil.get());
+    Vorbereiten(teil.get(), false);
     teil->setTextWidth(breite_);
     Zeilenhoehen(teil.get());
     kopfzeilen_.emplace(rtf, std::move(teil));
@@ -332,7 +378,7 @@ Seiten::Seiten(const QTextDocument& doc, int papierBreite, int papierHoehe)
   hoehe_ = std::max(kZoll * 0.75, std::min(unten(1), unten(2)) - oben_);
   obenErste_ = std::min(oben(0), unten(0) - hoehe_);
   const double vorlauf = std::clamp(oben(0) - obenErste_, 0.0, hoehe_ - kZoll * 0.75);
-  Vorbereiten(doc_);
+  Vorbereiten(doc_, true);
   if (vorlauf > 0) {
     // the first block's or, when the document begins with a table, the table's space above
     QTextCursor c(doc_);
@@ -352,6 +398,64 @@ Seiten::Seiten(const QTextDocument& doc, int papierBreite, int papierHoehe)
   }
   doc_->setPageSize(QSizeF(breite_, hoehe_));
   Zeilenhoehen(doc_);
+  linienSammeln();
+}
+
+// The layout draws the line between two table rows with the lower one, so a row followed by one
+// on the next page would end its page without its bottom line, which word processors draw. Each
+// cell ending in such a row gives that line: across the cell (its text's width, the padding and
+// half the lines beside it), centred on the row's bottom edge (the lowest of its cells' text,
+// padding and half their bottom lines). The rows that end a page are found by halving, a few
+// for each page a table runs over: measuring every row would cost as much as a layout.
+void Seiten::linienSammeln() {
+  std::vector<QTextTable*> tabellen;
+  TabellenIn(doc_->rootFrame(), &tabellen);
+  QAbstractTextDocumentLayout* layout = doc_->documentLayout();
+  layout->pageCount();  // lays the whole document out
+  auto seiteVon = [&](double y) { return static_cast<int>(std::floor(y / hoehe_)); };
+  auto rahmen = [&](const QTextTableCell& zelle, bool letzter) {
+    return layout->blockBoundingRect(doc_->findBlock(letzter ? zelle.lastPosition() : zelle.firstPosition()));
+  };
+  for (QTextTable* t : tabellen) {
+    // the top of row z's text (of a row whose cells all come from above: that of the row above's)
+    auto oben = [&](int z) {
+      for (int s = 0; s < t->columns(); ++s) {
+        const QTextTableCell zelle = t->cellAt(z, s);
+        if (zelle.row() == z && zelle.column() == s) return rahmen(zelle, false).top();
+      }
+      return rahmen(t->cellAt(z, 0), false).top();
+    };
+    const int letzteSeite = seiteVon(oben(t->rows() - 1));
+    for (int seite = seiteVon(oben(0)); seite < letzteSeite; ++seite) {
+      // the first row whose text begins after this page, and the row before it
+      int von = 1, bis = t->rows() - 1;
+      while (von < bis) {
+        const int mitte = (von + bis) / 2;
+        if (seiteVon(oben(mitte)) > seite) bis = mitte; else von = mitte + 1;
+      }
+      const int z = von - 1;
+      if (seiteVon(oben(von)) <= seite) continue;
+      double unten = -1;
+      for (int s = 0; s < t->columns(); ++s) {
+        const QTextTableCell zelle = t->cellAt(z, s);
+        if (zelle.row() != z || zelle.column() != s || zelle.rowSpan() > 1) continue;
+        const QTextTableCellFormat f = zelle.format().toTableCellFormat();
+        unten = std::max(unten, rahmen(zelle, true).bottom() + f.bottomPadding() + f.bottomBorder() / 2);
+      }
+      if (unten < 0 || seiteVon(unten - 1) != seite) continue;  // none measured, or parted by the page end
+      for (int s = 0; s < t->columns(); ++s) {
+        const QTextTableCell zelle = t->cellAt(z, s);
+        if (zelle.column() != s || zelle.row() + zelle.rowSpan() - 1 != z) continue;
+        const QTextTableCellFormat f = zelle.format().toTableCellFormat();
+        if (f.bottomBorder() <= 0 || f.bottomBorderStyle() == QTextFrameFormat::BorderStyle_None) continue;
+        const QRectF text = rahmen(zelle, false);
+        const double links = text.left() - f.leftPadding() - f.leftBorder() / 2;
+        const double rechts = text.right() + f.rightPadding() + f.rightBorder() / 2;
+        const QBrush pinsel = f.bottomBorderBrush().style() == Qt::NoBrush ? QBrush(Qt::black) : f.bottomBorderBrush();
+        linien_.push_back({seite, QRectF(links, unten - f.bottomBorder() / 2, rechts - links, f.bottomBorder()), pinsel});
+      }
+    }
+  }
 }
 
 const QTextDocument* Seiten::kopfzeile(bool kopf, int seite) const {
@@ -380,6 +484,8 @@ void Seiten::Zeichnen(QPainter& maler, int seite, double pixelProZoll) const {
   ctx.clip = ausschnitt.adjusted(0, haar, 0, -haar);
   ctx.palette.setColor(QPalette::Text, Qt::black);
   doc_->documentLayout()->draw(&maler, ctx);
+  for (const Linie& l : linien_)
+    if (l.seite == seite) maler.fillRect(l.flaeche, l.pinsel);
   maler.restore();
   for (const bool kopf : {true, false}) {
     const QTextDocument* teil = kopfzeile(kopf, seite);

@@ -6,8 +6,9 @@
 // reaches below the top margin (a tall letterhead) moves the text of its page down below it,
 // a footer that reaches above the bottom margin ends the text above it. The text runs as wide as
 // the fonts' own widths make it, as word processors lay it out, whatever the screen; a table
-// keeps the space of the paragraphs around it and of its cells' paragraphs, and a row the height
-// its definition gives it.
+// keeps the space of the paragraphs around it (an empty one between two tables too) and of its
+// cells' paragraphs, a row the height its definition gives it, and a table running onto the next
+// page begins there with its top line whole below the page's top.
 #pragma once
 
 #include <QByteArray>
@@ -74,6 +75,10 @@ class Seiten {
   double kopfAbstand_, fussAbstand_;
   std::map<QByteArray, std::unique_ptr<QTextDocument>> kopfzeilen_;  // by their RTF
   std::unique_ptr<Kopfzeilen> kz_;
+  // the bottom lines of the table rows that end a page, which the layout leaves out
+  struct Linie;
+  std::vector<Linie> linien_;
+  void linienSammeln();
 };
 
 }  // namespace rtf

@@ -30,7 +30,9 @@ namespace {
 
 constexpr int kMaxTiefe = 256;        // deeper groups share the deepest group's state
 constexpr int kMaxUeberlauf = 4096;   // ... which is saved and restored for this many of them
-constexpr int kMaxSpalten = 64;       // cells per table row, as Word allows
+constexpr int kMaxSpalten = 64;       // cells per table row, as Word allows; columns per table
+constexpr int kMinBreite = 15;        // twips: the narrowest table cell
+constexpr int kZellbreite = 1440;     // twips: a table cell without its right edge (\cellx)
 constexpr int kMaxBildBytes = 64 << 20;
 
 // Numbers of control words are clamped to this range, so no arithmetic overflows.
@@ -223,6 +225,9 @@ struct Zelle {
   // Merged across: the first cell of cells merged (\clmgf), or one merged into the cell before
   // it (\clmrg).
   enum Verbund { Allein, Erste, Verbunden } verbund = Allein;
+  // Merged down: the first cell of cells merged (\clvmgf), or one merged into the cell above it
+  // (\clvmrg).
+  Verbund senkrecht = Allein;
 };
 
 // A table row as \trowd defines it.
@@ -713,30 +718,24 @@ class Ausgabe {
       spalte_ = 0;
       zeileOffen_ = true;
       zelleBereit_ = false;
-      if (definition_.zellen.size() > tabelle_->columns())
-        tabelle_->appendColumns(static_cast<int>(definition_.zellen.size()) - tabelle_->columns());
-      zellenFormatieren();
+      zeileAnlegen();
     }
     if (zelleBereit_) return;
     leeren();
-    bool anhaengen = false;
-    if (spalte_ >= tabelle_->columns()) {
-      if (spalte_ < kMaxSpalten) {
-        tabelle_->appendColumns(spalte_ + 1 - tabelle_->columns());
-      } else {
-        spalte_ = tabelle_->columns() - 1;  // further cells run into the last one
-        anhaengen = true;
-      }
-    }
-    const QTextTableCell zelle = tabelle_->cellAt(zeile_, spalte_);
+    if (spalte_ >= lage_.size()) weitereZelle();
+    // a cell that finds no column of its own runs into the row's last one
+    const bool anhaengen = lage_[spalte_].anfang < 0;
+    const QTextTableCell zelle = tabelle_->cellAt(zeile_, anhaengen ? tabelle_->columns() - 1 : lage_[spalte_].anfang);
     cur_ = anhaengen ? zelle.lastCursorPosition() : zelle.firstCursorPosition();
     zelleBereit_ = true;
   }
 
   void tabelleOeffnen() {
     leeren();
-    const QList<Zelle>& zellen = definition_.zellen;
-    const int spalten = std::max<int>(1, static_cast<int>(zellen.size()));
+    // The first row's edges; a row without cells has one column.
+    kanten_ = {definition_.links};
+    for (const Zelle& z : definition_.zellen) kanten_.append(std::max(z.rechts, kanten_.back() + kMinBreite));
+    if (kanten_.size() == 1) kanten_.append(kanten_.back() + kZellbreite);
     QTextTableFormat f;
     f.setCellSpacing(0);
     f.setCellPadding(0);  // each cell has its own (zellenFormatieren)
@@ -745,23 +744,15 @@ class Ausgabe {
     f.setBorder(0);
     f.setBorderStyle(QTextFrameFormat::BorderStyle_None);
     if (definition_.zentriert) f.setAlignment(Qt::AlignHCenter);
-    if (!zellen.isEmpty()) {
-      QList<QTextLength> breiten;
-      int links = definition_.links;
-      for (const Zelle& z : zellen) {
-        breiten.append(QTextLength(QTextLength::FixedLength, TwipsZuPixel(std::max(z.rechts - links, 15))));
-        links = std::max(links, z.rechts);
-      }
-      f.setColumnWidthConstraints(breiten);
-      // The first cell's text starts at the row's left edge (\trleft), as LibreOffice lays out a
-      // table of Word: the table stands the row's left padding further left. Word writes
-      // \trleft-108 with a padding of 108, so the text lines up with the text around the table.
-      // The layout puts half the first cell's left border before its edge, which the table's
-      // place takes back.
-      if (!definition_.zentriert)
-        f.setLeftMargin(
-            TwipsZuPixel(definition_.links - definition_.PolsterVon(-1, kLinks) - zellen[0].rahmen[kLinks] / 2.0));
-    }
+    // The first cell's text starts at the row's left edge (\trleft), as LibreOffice lays out a
+    // table of Word: the table stands the row's left padding further left. Word writes
+    // \trleft-108 with a padding of 108, so the text lines up with the text around the table.
+    // The layout puts half the first cell's left border before its edge, which the table's
+    // place takes back. A later row that begins further left moves the table so far.
+    versatz_ = definition_.zentriert ? 0
+                                     : -definition_.PolsterVon(-1, kLinks) -
+                                           (definition_.zellen.isEmpty() ? 0 : definition_.zellen[0].rahmen[kLinks] / 2.0);
+    spaltenbreitenSetzen(f);
     // Qt keeps a block before every table. When the paragraph before the table has just
     // ended, the table goes right after it instead of after the new empty block, and the
     // empty block left over behind the table is merged away.
@@ -770,6 +761,7 @@ class Ausgabe {
     const bool anschliessen = leer.length() == 1 && davor.isValid() &&
                               QTextCursor(davor).currentFrame() == cur_.currentFrame() &&
                               QTextCursor(davor).currentTable() == nullptr;
+    const int spalten = static_cast<int>(kanten_.size()) - 1;
     if (anschliessen) {
       const QTextBlockFormat bf = leer.blockFormat();
       const QTextCharFormat cf = leer.charFormat();
@@ -788,25 +780,148 @@ class Ausgabe {
     spalte_ = 0;
     zeileOffen_ = true;
     zelleBereit_ = false;
+    senkrechtDavor_.clear();
+    zeileAnlegen();
+  }
+
+  // The table's column widths from its edges, and its place from its left edge.
+  void spaltenbreitenSetzen(QTextTableFormat& f) const {
+    QList<QTextLength> breiten;
+    breiten.reserve(kanten_.size() - 1);
+    for (qsizetype k = 1; k < kanten_.size(); ++k)
+      breiten.append(QTextLength(QTextLength::FixedLength, TwipsZuPixel(kanten_[k] - kanten_[k - 1])));
+    f.setColumnWidthConstraints(breiten);
+    if (!(f.alignment() & Qt::AlignHCenter)) f.setLeftMargin(TwipsZuPixel(kanten_[0] + versatz_));
+  }
+
+  // Lays the current row out on the table's columns: its edges join the table's, and each of
+  // its cells spans the columns between its edges (merged in the empty row, before its text).
+  void zeileAnlegen() {
+    zeilenDefinition_ = definition_;
+    const QList<Zelle>& zellen = zeilenDefinition_.zellen;
+    QList<int> rechts;
+    rechts.reserve(zellen.size());
+    int links = zeilenDefinition_.links;
+    for (const Zelle& z : zellen) rechts.append(links = std::max(z.rechts, links + kMinBreite));
+    const qsizetype vorher = kanten_.size();
+    kanteSichern(zeilenDefinition_.links);
+    for (const int r : rechts) kanteSichern(r);
+    if (kanten_.size() != vorher) {
+      QTextTableFormat f = tabelle_->format();
+      spaltenbreitenSetzen(f);
+      tabelle_->setFormat(f);
+    }
+    lage_.clear();
+    const int spalten = tabelle_->columns();
+    int ende = kanteBei(zeilenDefinition_.links);
+    for (const int r : rechts) {
+      const int anfang = ende;
+      ende = std::min(std::max(kanteBei(r), anfang + 1), spalten);
+      lage_.append(anfang < spalten ? Lage{anfang, ende} : Lage{-1, -1});
+      if (anfang < spalten && ende - anfang > 1) tabelle_->mergeCells(zeile_, anfang, 1, ende - anfang);
+    }
     zellenFormatieren();
+  }
+
+  // The index of the table's edge at `x` twips, or of the nearest where the table has no room
+  // for another column.
+  int kanteBei(int x) const {
+    const auto it = std::lower_bound(kanten_.begin(), kanten_.end(), x);
+    if (it == kanten_.end()) return static_cast<int>(kanten_.size()) - 1;
+    if (it != kanten_.begin() && x - *(it - 1) < *it - x) return static_cast<int>(it - kanten_.begin()) - 1;
+    return static_cast<int>(it - kanten_.begin());
+  }
+
+  // Makes `x` an edge of the table (when it has room for another column). A new edge inside
+  // a column splits it, and the cells of the rows before across it span both of its parts; one
+  // beyond the table's left or right end adds a column there, empty in the rows before.
+  void kanteSichern(int x) {
+    const auto it = std::lower_bound(kanten_.begin(), kanten_.end(), x);
+    if ((it != kanten_.end() && *it == x) || kanten_.size() > kMaxSpalten) return;
+    const int k = static_cast<int>(it - kanten_.begin());
+    kanten_.insert(k, x);
+    if (k == 0 || k == kanten_.size() - 1) {
+      const int spalte = k == 0 ? 0 : tabelle_->columns();
+      tabelle_->insertColumns(spalte, 1);
+      for (int r = 0; r < zeile_; ++r)
+        leereZelle(r, spalte, tabelle_->cellAt(r, k == 0 ? 1 : spalte - 1).format().property(kZeilenhoehe));
+      return;
+    }
+    // in one edit: the document sorts out its frames (each cell is one) once, not at every merge
+    QTextCursor bearbeitung(doc_);
+    bearbeitung.beginEditBlock();
+    tabelle_->insertColumns(k, 1);
+    for (int r = 0; r < zeile_; ++r) {
+      const QTextTableCell zelle = tabelle_->cellAt(r, k - 1);
+      if (zelle.row() == r && zelle.column() + zelle.columnSpan() == k)
+        tabelle_->mergeCells(r, zelle.column(), zelle.rowSpan(), zelle.columnSpan() + 1);
+    }
+    bearbeitung.endEditBlock();
+  }
+
+  // A cell of row `r` that none of the row's own covers: no lines, background or padding, so it
+  // shows nothing and widens no column. It holds the row's height as every cell of the row does
+  // (kZeilenhoehe; none: an invalid value).
+  void leereZelle(int r, int c, const QVariant& hoehe) {
+    QTextTableCell zelle = tabelle_->cellAt(r, c);
+    if (zelle.row() != r || zelle.column() != c) return;
+    QTextTableCellFormat f = zelle.format().toTableCellFormat();
+    f.setPadding(0);
+    for (const int eigenschaft : {QTextFormat::TableCellLeftBorder, QTextFormat::TableCellTopBorder,
+                                  QTextFormat::TableCellRightBorder, QTextFormat::TableCellBottomBorder}) {
+      f.setProperty(eigenschaft, 0.0);
+      f.setProperty(eigenschaft + (QTextFormat::TableCellTopBorderStyle - QTextFormat::TableCellTopBorder),
+                    QTextFrameFormat::BorderStyle_None);
+    }
+    f.clearBackground();
+    f.setProperty(kZeilenhoehe, hoehe);
+    zelle.setFormat(f);
+  }
+
+  // The current row's height for its cells (kZeilenhoehe), invalid for a row as high as its text.
+  QVariant zeilenhoehe() const {
+    return zeilenDefinition_.hoehe != 0 ? QVariant(TwipsZuPixel(zeilenDefinition_.hoehe)) : QVariant();
+  }
+
+  // A cell the row's definition does not give (more \cell than \cellx) takes the next column
+  // after the row's cells, a new one at the table's right end where there is none.
+  void weitereZelle() {
+    const int anfang = lage_.isEmpty() ? kanteBei(zeilenDefinition_.links) : lage_.back().ende;
+    if (anfang < 0 || anfang >= kMaxSpalten) return void(lage_.append(Lage{-1, -1}));
+    if (anfang >= tabelle_->columns()) {
+      kanteSichern(kanten_.back() + kZellbreite);
+      QTextTableFormat f = tabelle_->format();
+      spaltenbreitenSetzen(f);
+      tabelle_->setFormat(f);
+      leereZelle(zeile_, anfang, zeilenhoehe());
+    }
+    lage_.append(Lage{anfang, anfang + 1});
   }
 
   // The cells of the current row get the padding, borders and background of its definition. A
   // border line stands centred on the cell's edge and, as word processors lay it out, takes room
   // above and below the text (half of it from each of the two cells it parts) but none beside it:
   // the layout adds half of it to the padding on every side, which the padding beside the text
-  // gives back.
+  // gives back. The columns that none of its cells covers stay empty (leereZelle).
   void zellenFormatieren() {
+    const Zeilendefinition& d = zeilenDefinition_;
+    std::vector<int> zelleAb(static_cast<size_t>(tabelle_->columns()), -1);
+    for (int i = 0; i < lage_.size(); ++i)
+      if (lage_[i].anfang >= 0) zelleAb[static_cast<size_t>(lage_[i].anfang)] = i;
     for (int c = 0; c < tabelle_->columns(); ++c) {
+      const int i = zelleAb[static_cast<size_t>(c)];
+      if (i < 0) {
+        leereZelle(zeile_, c, zeilenhoehe());
+        continue;
+      }
       QTextTableCell zelle = tabelle_->cellAt(zeile_, c);
-      if (zelle.row() != zeile_ || zelle.column() != c) continue;
-      const Zelle z = c < definition_.zellen.size() ? definition_.zellen[c] : Zelle();
+      const Zelle z = d.zellen.value(i);
       QTextTableCellFormat f = zelle.format().toTableCellFormat();
       const double breit = TwipsZuPixel(std::max(z.rahmen[kLinks], z.rahmen[kRechts]) / 2.0);
-      f.setLeftPadding(std::max(0.0, TwipsZuPixel(definition_.PolsterVon(c, kLinks)) - breit));
-      f.setRightPadding(std::max(0.0, TwipsZuPixel(definition_.PolsterVon(c, kRechts)) - breit));
-      f.setTopPadding(TwipsZuPixel(definition_.PolsterVon(c, kOben)));
-      f.setBottomPadding(TwipsZuPixel(definition_.PolsterVon(c, kUnten)));
+      f.setLeftPadding(std::max(0.0, TwipsZuPixel(d.PolsterVon(i, kLinks)) - breit));
+      f.setRightPadding(std::max(0.0, TwipsZuPixel(d.PolsterVon(i, kRechts)) - breit));
+      f.setTopPadding(TwipsZuPixel(d.PolsterVon(i, kOben)));
+      f.setBottomPadding(TwipsZuPixel(d.PolsterVon(i, kUnten)));
       const std::pair<int, int> seiten[] = {{kLinks, QTextFormat::TableCellLeftBorder},
                                             {kOben, QTextFormat::TableCellTopBorder},
                                             {kRechts, QTextFormat::TableCellRightBorder},
@@ -820,22 +935,46 @@ class Ausgabe {
       }
       if (z.hintergrund > 0 && z.hintergrund < farben.size() && farben[z.hintergrund].isValid())
         f.setBackground(farben[z.hintergrund]);
-      if (definition_.hoehe != 0) f.setProperty(kZeilenhoehe, TwipsZuPixel(definition_.hoehe));
+      else
+        f.clearBackground();
+      f.setProperty(kZeilenhoehe, zeilenhoehe());
       zelle.setFormat(f);
     }
   }
 
-  // The cells of the row just ended that its definition merges across become one cell, their
-  // text in the first one's (Word leaves a merged cell empty).
+  // The cells of the row just ended that its definition merges become one: those merged across
+  // (\clmgf, \clmrg) with their text in the first one's (Word leaves a merged cell empty), and a
+  // cell merged down (\clvmrg) with the cell above it, when that one is merged down too (\clvmgf,
+  // \clvmrg) and both span the same columns; the cell merged so ends with this row's bottom line.
   void zellenVerbinden() {
-    const int spalten = std::min<int>(tabelle_->columns(), static_cast<int>(definition_.zellen.size()));
-    for (int c = 0; c < spalten; ++c) {
-      if (definition_.zellen[c].verbund != Zelle::Erste) continue;
-      int n = 1;
-      while (c + n < spalten && definition_.zellen[c + n].verbund == Zelle::Verbunden) ++n;
-      if (n > 1) tabelle_->mergeCells(zeile_, c, 1, n);
-      c += n - 1;
+    const QList<Zelle>& zellen = zeilenDefinition_.zellen;
+    for (int i = 0; i < lage_.size(); ++i) {
+      if (zellen.value(i).verbund != Zelle::Erste || lage_[i].anfang < 0) continue;
+      int j = i;
+      while (j + 1 < lage_.size() && zellen.value(j + 1).verbund == Zelle::Verbunden && lage_[j + 1].anfang >= 0) ++j;
+      if (j > i) tabelle_->mergeCells(zeile_, lage_[i].anfang, 1, lage_[j].ende - lage_[i].anfang);
+      i = j;
     }
+    QList<int> senkrecht;  // the left edges of this row's cells merged down
+    for (int i = 0; i < lage_.size(); ++i) {
+      if (zellen.value(i).senkrecht == Zelle::Allein || lage_[i].anfang < 0) continue;
+      senkrecht.append(kanten_[lage_[i].anfang]);
+      if (zellen.value(i).senkrecht != Zelle::Verbunden || !senkrechtDavor_.contains(kanten_[lage_[i].anfang])) continue;
+      const QTextTableCell unten = tabelle_->cellAt(zeile_, lage_[i].anfang);
+      const QTextTableCell oben = tabelle_->cellAt(zeile_ - 1, lage_[i].anfang);
+      if (unten.row() != zeile_ || unten.column() != lage_[i].anfang || oben.column() != unten.column() ||
+          oben.columnSpan() != unten.columnSpan())
+        continue;
+      const QTextTableCellFormat untenFormat = unten.format().toTableCellFormat();
+      QTextTableCell block = oben;
+      QTextTableCellFormat f = block.format().toTableCellFormat();
+      for (const int eigenschaft : {int(QTextFormat::TableCellBottomBorder), int(QTextFormat::TableCellBottomBorderStyle),
+                                    int(QTextFormat::TableCellBottomBorderBrush), int(QTextFormat::TableCellBottomPadding)})
+        f.setProperty(eigenschaft, untenFormat.property(eigenschaft));
+      block.setFormat(f);
+      tabelle_->mergeCells(oben.row(), oben.column(), oben.rowSpan() + 1, oben.columnSpan());
+    }
+    senkrechtDavor_ = std::move(senkrecht);
   }
 
   void tabelleSchliessen() {
@@ -858,8 +997,22 @@ class Ausgabe {
   int zeile_ = 0, spalte_ = 0;
   bool zeileOffen_ = false;
   bool zelleBereit_ = false;
-  Zeilendefinition definition_;
+  Zeilendefinition definition_;  // the last row definition read (\trowd ...)
   Zelle naechsteZelle_;
+  // The table's columns are the union of its rows' cell edges, as LibreOffice reads Word's
+  // tables: twips from the margin, as \trleft and \cellx give them, sorted. Its left margin is
+  // its first edge and versatz_.
+  QList<int> kanten_;
+  double versatz_ = 0;
+  // The current row: its definition as the row began (Word writes it again before \row), and
+  // the columns of each of its cells, from `anfang` to before `ende` (-1: the cell runs into the
+  // row's last one).
+  struct Lage {
+    int anfang, ende;
+  };
+  Zeilendefinition zeilenDefinition_;
+  QList<Lage> lage_;
+  QList<int> senkrechtDavor_;  // the left edges of the row before's cells merged down
 };
 
 class Leser {
@@ -1368,8 +1521,8 @@ class Leser {
 
     // Tables.
     if (s.verschachtelteZeile) {
-      static const char* const kZeilenwoerter[] = {"trowd", "trleft", "trqc", "trgaph", "trrh",
-                                                   "cellx", "clcbpat", "cell", "row"};
+      static const char* const kZeilenwoerter[] = {"trowd", "trleft", "trqc",  "trgaph", "trrh",   "cellx", "clcbpat",
+                                                   "clmgf", "clmrg",  "clvmgf", "clvmrg", "cell",   "row"};
       for (const char* u : kZeilenwoerter)
         if (w == u) return;
       if (w.startsWith("clbrdr") || w.startsWith("brdr") || w.startsWith("trpadd") || w.startsWith("clpad")) return;
@@ -1401,6 +1554,8 @@ class Leser {
     if (w == "clcbpat") return void(aus_.neueZelle().hintergrund = zahl);
     if (w == "clmgf") return void(aus_.neueZelle().verbund = Zelle::Erste);
     if (w == "clmrg") return void(aus_.neueZelle().verbund = Zelle::Verbunden);
+    if (w == "clvmgf") return void(aus_.neueZelle().senkrecht = Zelle::Erste);
+    if (w == "clvmrg") return void(aus_.neueZelle().senkrecht = Zelle::Verbunden);
     static const std::pair<const char*, int> kRaender[] = {
         {"clbrdrl", kLinks}, {"clbrdrt", kOben}, {"clbrdrr", kRechts}, {"clbrdrb", kUnten}};
     for (const auto& [wort, seite] : kRaender)

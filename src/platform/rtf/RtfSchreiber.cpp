@@ -131,15 +131,17 @@ class Schreiber {
       breiten.append(std::max(b, 30));
     }
     const double tabellenLinien = tf.borderStyle() != QTextFrameFormat::BorderStyle_None ? tf.border() : 0;
-    const int links = PixelZuTwips(tf.leftMargin());
+    // Every row begins at the table's left edge, where the first row's first cell's text stands
+    // (\trleft): its cells stand at the table's column edges, as the reader reads them.
+    const QTextTableCellFormat ursprung = t->cellAt(0, 0).format().toTableCellFormat();
+    const int zeilenLinks =
+        PixelZuTwips(tf.leftMargin()) + Polster(ursprung, tf)[0] + PixelZuTwips(ursprung.leftBorder() / 2);
     for (int r = 0; r < t->rows(); ++r) {
       // The paddings as the reader reads them: the row's are its first cell's, a cell whose own
       // differ gives them (Word's \clpadt is the left, \clpadl the top padding). Beside the
-      // text the cell's format holds the padding less half the border, and the first cell's
-      // text stands where the row's left edge (\trleft) is.
+      // text the cell's format holds the padding less half the border.
       const QTextTableCellFormat erste = t->cellAt(r, 0).format().toTableCellFormat();
       const Zellpolster zeilenPolster = Polster(erste, tf);
-      const int zeilenLinks = links + zeilenPolster[0] + PixelZuTwips(erste.leftBorder() / 2);
       QByteArray zeile = "\\trowd\\trgaph" + QByteArray::number(zeilenPolster[0]) + "\\trleft" + QByteArray::number(zeilenLinks);
       if (tf.alignment() & Qt::AlignHCenter) zeile += "\\trqc";
       static const char* const kZeilenPolster[] = {"\\trpaddl", "\\trpaddt", "\\trpaddr", "\\trpaddb"};
@@ -148,8 +150,15 @@ class Schreiber {
       static const char* const kZellEinheit[] = {"\\clpadft3", "\\clpadfl3", "\\clpadfr3", "\\clpadfb3"};
       for (size_t i = 0; i < zeilenPolster.size(); ++i)
         zeile += kZeilenPolster[i] + QByteArray::number(zeilenPolster[i]) + kEinheit[i];
-      if (erste.hasProperty(kZeilenhoehe))
-        zeile += "\\trrh" + QByteArray::number(PixelZuTwips(erste.doubleProperty(kZeilenhoehe)));
+      // the row's height, held by each of its cells (a cell merged down from above holds its first
+      // row's)
+      for (int c = 0; c < t->columns(); ++c) {
+        const QTextTableCell zelle = t->cellAt(r, c);
+        if (zelle.row() != r || zelle.column() != c) continue;
+        if (zelle.format().hasProperty(kZeilenhoehe))
+          zeile += "\\trrh" + QByteArray::number(PixelZuTwips(zelle.format().doubleProperty(kZeilenhoehe)));
+        break;
+      }
       QList<QTextTableCell> zellen;
       int rechts = zeilenLinks;
       for (int c = 0; c < t->columns(); ++c) {

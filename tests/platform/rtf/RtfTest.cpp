@@ -472,6 +472,86 @@ TEST(RtfFremd, TabellenEinzugUndVerschachtelt) {
   EXPECT_EQ(QTextCursor(BlockMit(innen, QStringLiteral("nach"))).currentTable(), nullptr);
 }
 
+namespace {
+
+// The shape of the document's first table, a row a line: each cell that begins in the row by its
+// column, its columns spanned after "x", its rows after "v", and its text in brackets, the row's
+// height (kZeilenhoehe) after "h"; then its column widths in twips.
+QString Tabellengestalt(const QTextDocument& doc) {
+  QTextTable* t = nullptr;
+  for (QTextFrame* f : doc.rootFrame()->childFrames())
+    if ((t = qobject_cast<QTextTable*>(f))) break;
+  if (!t) return QStringLiteral("keine Tabelle");
+  QStringList zeilen;
+  for (int z = 0; z < t->rows(); ++z) {
+    QStringList zellen;
+    for (int s = 0; s < t->columns(); ++s) {
+      const QTextTableCell c = t->cellAt(z, s);
+      if (c.row() != z || c.column() != s) continue;
+      QTextCursor text = c.firstCursorPosition();
+      text.setPosition(c.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+      zellen << QString::number(s) + (c.columnSpan() > 1 ? QStringLiteral("x%1").arg(c.columnSpan()) : QString()) +
+                    (c.rowSpan() > 1 ? QStringLiteral("v%1").arg(c.rowSpan()) : QString()) + u'[' + text.selectedText() + u']';
+    }
+    for (int s = 0; s < t->columns(); ++s) {
+      const QTextTableCell c = t->cellAt(z, s);
+      if (c.row() != z || c.column() != s) continue;
+      if (c.format().hasProperty(rtf::kZeilenhoehe))
+        zellen << QStringLiteral("h%1").arg(rtf::PixelZuTwips(c.format().doubleProperty(rtf::kZeilenhoehe)));
+      break;
+    }
+    zeilen << zellen.join(u' ');
+  }
+  QStringList breiten;
+  for (const QTextLength& l : t->format().columnWidthConstraints()) breiten << QString::number(rtf::PixelZuTwips(l.rawValue()));
+  return zeilen.join(QStringLiteral(" | ")) + QStringLiteral(" / ") + breiten.join(u' ');
+}
+
+}  // namespace
+
+// A table's columns are the union of its rows' cell edges and each cell spans the columns it
+// covers; a cell merged down below one merged down (\clvmgf, \clvmrg) is one cell with it; what
+// the writer writes reads back as the same table.
+TEST(RtfLesen, TabellenspaltenAusAllenZeilen) {
+  const struct {
+    const char* name;
+    QByteArray zeilen;
+    QString gestalt;
+  } faelle[] = {
+      {"title over four columns, total row",
+       "\\trowd\\cellx4000\\pard\\intbl T\\cell\\row\\trowd\\cellx1000\\cellx2000\\cellx3000\\cellx4000"
+       "\\pard\\intbl a\\cell b\\cell c\\cell d\\cell\\row\\trowd\\cellx3000\\cellx4000\\pard\\intbl S\\cell E\\cell\\row",
+       QStringLiteral("0x4[T] | 0[a] 1[b] 2[c] 3[d] | 0x3[S] 3[E] / 1000 1000 1000 1000")},
+      {"a later row brings an edge",
+       "\\trowd\\cellx2000\\cellx4000\\pard\\intbl a\\cell b\\cell\\row\\trowd\\cellx1000\\cellx2000\\cellx4000"
+       "\\pard\\intbl c\\cell d\\cell e\\cell\\row",
+       QStringLiteral("0x2[a] 2[b] | 0[c] 1[d] 2[e] / 1000 1000 2000")},
+      {"a row beginning further right",
+       "\\trowd\\trgaph108\\cellx2000\\cellx4000\\pard\\intbl a\\cell b\\cell\\row"
+       "\\trowd\\trgaph108\\trleft1000\\trrh400\\cellx4000\\pard\\intbl c\\cell\\row",
+       QStringLiteral("0x2[a] 2[b] | 0[] 1x2[c] h400 / 1000 1000 2000")},
+      {"merged down over three rows",
+       "\\trowd\\clvmgf\\cellx2000\\cellx4000\\pard\\intbl a\\cell b\\cell\\row\\trowd\\clvmrg\\cellx2000\\cellx4000"
+       "\\pard\\intbl \\cell c\\cell\\row\\trowd\\clvmrg\\cellx2000\\cellx4000\\pard\\intbl \\cell d\\cell\\row",
+       QStringLiteral("0v3[a] 1[b] | 1[c] | 1[d] / 2000 2000")},
+      {"merged down without a first",
+       "\\trowd\\cellx2000\\cellx4000\\pard\\intbl a\\cell b\\cell\\row\\trowd\\clvmrg\\cellx2000\\cellx4000"
+       "\\pard\\intbl x\\cell c\\cell\\row",
+       QStringLiteral("0[a] 1[b] | 0[x] 1[c] / 2000 2000")},
+      {"more cells than edges",
+       "\\trowd\\cellx2000\\pard\\intbl a\\cell b\\cell\\row", QStringLiteral("0[a] 1[b] / 2000 1440")},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    QTextDocument doc;
+    ASSERT_TRUE(rtf::Lesen("{\\rtf1 " + f.zeilen + "\\pard nach\\par}", &doc));
+    EXPECT_EQ(Tabellengestalt(doc), f.gestalt);
+    QTextDocument wieder;
+    ASSERT_TRUE(rtf::Lesen(rtf::Schreiben(doc), &wieder));
+    EXPECT_EQ(Tabellengestalt(wieder), f.gestalt);
+  }
+}
+
 TEST(RtfFremd, SymbolzeichenCodepagesUndUnicodeKopien) {
   const QByteArray schriften =
       "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\ftech\\fcharset2 Symbol;}"

@@ -3,14 +3,17 @@
 // place, across and down.
 #include "Hilfen.h"
 #include "platform/print/Drucker.h"
+#include "platform/rtf/RichTextBox.h"
 #include "platform/rtf/RtfDruck.h"
 
+#include <QImage>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <iterator>
 #include <vector>
 
@@ -53,6 +56,7 @@ struct Zeilenart {
   int rechtsbuendig = -1;  // the column whose text stands at the cell's right edge
   bool polster = true;     // the row gives its padding (\trpaddl ...), as Word since 2000 does
   int verbunden = -1;      // the cell merged with the next (\clmgf, \clmrg); that one's text is empty
+  std::vector<QByteArray> jeZelle;  // words of the cell of that place (\clvmgf ...)
 };
 
 // A table row as Word writes it: its definition before its cells and once more at its end
@@ -71,6 +75,7 @@ QByteArray WordZeile(int nummer, const std::vector<int>& rechts, const std::vect
     const int r = rechts[i];
     if (int(i) == art.verbunden) definition += "\\clmgf";
     if (int(i) == art.verbunden + 1 && art.verbunden >= 0) definition += "\\clmrg";
+    if (i < art.jeZelle.size()) definition += art.jeZelle[i];
     definition += "\\clvertalt\\clbrdrt\\brdrs\\brdrw10 \\clbrdrl\\brdrs\\brdrw10 \\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrs\\brdrw10 " +
                   art.zelle + "\\cltxlrtb\\clftsWidth3\\clwWidth" + QByteArray::number(r - links) + "\\clshdrawnil \\cellx" +
                   QByteArray::number(r) + "\n";
@@ -173,14 +178,19 @@ QByteArray Datenblatt() {
   return rtf + WordAbsatz("Freundliche Gr\\'fcsse") + "}";
 }
 
-// What the program prints of the RTF, as a PDF file.
-QString Gedruckt(const QByteArray& rtf, const QString& ordner) {
+// What the program prints of the document, as a PDF file.
+QString Gedruckt(const QTextDocument& doc, const QString& ordner) {
   print::PdfDrucker drucker(ordner, {QStringLiteral("Liste")});
-  QTextDocument doc;
-  EXPECT_TRUE(rtf::Lesen(rtf, &doc));
   QString fehler;
   EXPECT_TRUE(rtf::Drucken(doc, QString(), &fehler)) << fehler.toStdString();
   return drucker.LetzterAuftrag(QStringLiteral("Liste"));
+}
+
+// What the program prints of the RTF, as a PDF file.
+QString Gedruckt(const QByteArray& rtf, const QString& ordner) {
+  QTextDocument doc;
+  EXPECT_TRUE(rtf::Lesen(rtf, &doc));
+  return Gedruckt(doc, ordner);
 }
 
 // Every word of the PDF `ist` stands on the page of `soll`'s, line for line, and within 1 mm of
@@ -326,6 +336,184 @@ TEST(RtfTabellen, ZeilenUndZellenWieInLibreOffice) {
                  LibreOfficeUmwandeln({DateiMit(tmp.filePath(QStringLiteral("faelle.rtf")), rtf)}, QStringLiteral("pdf"),
                                       tmp.path(), QStringLiteral("de_DE.UTF-8"))[0],
                  "row and cell words");
+}
+
+// The RTF read into a rich-text box, taken out of it again (TextRTF) and read into another: the
+// letter as the program saves and opens it.
+QByteArray DurchDieTextbox(const QByteArray& rtf) {
+  RichTextBox hin;
+  hin.TextRTF(rtf);
+  RichTextBox her;
+  her.TextRTF(hin.TextRTF());
+  return her.TextRTF();
+}
+
+// The horizontal lines that a vertical at `x` points crosses on page `seite` (from 0) of the PDF,
+// as drawn: the middle of each, in points from the paper's top edge.
+std::vector<double> WaagrechteLinien(const QString& pdf, double x, int seite = 0) {
+  constexpr int kProPunkt = 10;  // 720 dpi
+  const QString bild = QFileInfo(pdf).absolutePath() + QStringLiteral("/linien_") + QFileInfo(pdf).completeBaseName();
+  QProcess p;
+  p.start(QStringLiteral("pdftoppm"),
+          {QStringLiteral("-r"), QString::number(72 * kProPunkt), QStringLiteral("-f"), QString::number(seite + 1),
+           QStringLiteral("-l"), QString::number(seite + 1), QStringLiteral("-gray"), QStringLiteral("-singlefile"), QStringLiteral("-x"),
+           QString::number(qRound(x * kProPunkt)), QStringLiteral("-y"), QStringLiteral("0"), QStringLiteral("-W"),
+           QStringLiteral("1"), QStringLiteral("-H"), QString::number(842 * kProPunkt), pdf, bild});
+  EXPECT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0) << pdf.toStdString();
+  const QImage spalte(bild + QStringLiteral(".pgm"));
+  EXPECT_FALSE(spalte.isNull()) << bild.toStdString();
+  std::vector<double> linien;
+  int anfang = -1;
+  for (int y = 0; y <= spalte.height(); ++y) {
+    const bool dunkel = y < spalte.height() && qGray(spalte.pixel(0, y)) < 128;
+    if (dunkel && anfang < 0) anfang = y;
+    if (!dunkel && anfang >= 0) {
+      linien.push_back((anfang + y) / 2.0 / kProPunkt);
+      anfang = -1;
+    }
+  }
+  return linien;
+}
+
+// The PDF `ist` draws the lines across at `x` on page `seite` that `soll` draws there, each within
+// 1 mm of its place.
+void LinienWie(const QString& ist, const QString& soll, double x, int seite = 0) {
+  SCOPED_TRACE(QStringLiteral("lines across at %1 pt on page %2").arg(x).arg(seite + 1).toStdString());
+  const std::vector<double> a = WaagrechteLinien(ist, x, seite), b = WaagrechteLinien(soll, x, seite);
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t l = 0; l < b.size(); ++l) EXPECT_NEAR(a[l], b[l], kMillimeter) << "line " << l;
+}
+
+// Prints each letter, and each taken through a rich-text box and read again, as LibreOffice
+// prints the letter; LibreOffice prints what the box saved as it prints the letter. Where a case
+// names a place across (linienBei, points), the lines its table draws there lie as LibreOffice's.
+struct Brieffall {
+  const char* name;
+  QByteArray rtf;
+  double linienBei = 0;
+};
+void AlleWieLibreOffice(const std::vector<Brieffall>& faelle) {
+  QTemporaryDir tmp;
+  QStringList dateien, gedruckt, gespeichertGedruckt;
+  for (const Brieffall& f : faelle) {
+    const QString name = QLatin1String(f.name);
+    RichTextBox box;
+    box.TextRTF(f.rtf);
+    const QByteArray gespeichert = DurchDieTextbox(f.rtf);
+    dateien << DateiMit(tmp.filePath(name + QStringLiteral(".rtf")), f.rtf)
+            << DateiMit(tmp.filePath(name + QStringLiteral("_gespeichert.rtf")), gespeichert);
+    gedruckt << Gedruckt(f.rtf, tmp.filePath(QStringLiteral("druck_") + name));
+    gespeichertGedruckt << Gedruckt(*box.document(), tmp.filePath(QStringLiteral("box_") + name))
+                        << Gedruckt(gespeichert, tmp.filePath(QStringLiteral("gespeichert_") + name));
+  }
+  const QStringList pdf = LibreOfficeUmwandeln(dateien, QStringLiteral("pdf"), tmp.path(), QStringLiteral("de_DE.UTF-8"));
+  for (size_t i = 0; i < faelle.size(); ++i) {
+    SCOPED_TRACE(faelle[i].name);
+    const QString& libreOffice = pdf[int(2 * i)];
+    WieLibreOffice(gedruckt[int(i)], libreOffice, "read");
+    WieLibreOffice(gespeichertGedruckt[int(2 * i)], libreOffice, "read by the rich-text box");
+    WieLibreOffice(gespeichertGedruckt[int(2 * i + 1)], libreOffice, "saved by the rich-text box and read again");
+    WieLibreOffice(pdf[int(2 * i + 1)], libreOffice, "saved by the rich-text box, by LibreOffice");
+    if (faelle[i].linienBei <= 0) continue;
+    for (const QString& ist : {gedruckt[int(i)], gespeichertGedruckt[int(2 * i)], gespeichertGedruckt[int(2 * i + 1)]})
+      LinienWie(ist, libreOffice, faelle[i].linienBei);
+  }
+}
+
+// A table's rows with cells of their own print as LibreOffice prints them: its columns are the
+// union of every row's cell edges, each cell across the columns it covers. A bill's title row of
+// one cell and its total row of two over rows of four; a row of one cell between rows of three;
+// cells merged down over three rows (\clvmgf, \clvmrg: one cell, no line through it); cells
+// merged across (\clmgf, \clmrg); two tables with an empty paragraph between them. Each letter
+// prints so also once it went through the rich-text box and was read again.
+TEST(RtfTabellen, ZeilenMitEigenenZellenWieInLibreOffice) {
+  if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()) GTEST_SKIP() << "LibreOffice ist nicht installiert";
+  Zeilenart fett;
+  fett.fett = true;
+  Zeilenart rechts = fett;
+  rechts.rechtsbuendig = 3;
+  Zeilenart betrag;
+  betrag.rechtsbuendig = 3;
+
+  const std::vector<int> vier{2268, 4536, 6804, 9072};
+  Zeilenart total = fett;
+  total.rechtsbuendig = 1;
+  QByteArray rechnung = WordZeile(0, {9072}, {"Rechnung Liegeplatz A-12, Saison 2024"}, fett) +
+                        WordZeile(1, vier, {"Leistung", "Menge", "Preis", "Betrag"}, rechts);
+  const char* const posten[][4] = {{"Liegeplatzmiete", "1", "1'250,00", "1'250,00"},
+                                   {"Kran einwassern", "1", "180,50", "180,50"},
+                                   {"Strom (kWh)", "120", "0,35", "42,00"}};
+  for (int i = 0; i < 3; ++i)
+    rechnung += WordZeile(2 + i, vier, {posten[i][0], posten[i][1], posten[i][2], posten[i][3]}, betrag);
+  rechnung += WordZeile(5, {6804, 9072}, {"Total", "1'472,50"}, total);
+
+  const std::vector<int> drei{3024, 6048, 9072};
+  const QByteArray einzeln =
+      WordZeile(0, drei, {"Platz", "Boot", "L\\'e4nge"}, fett) + WordZeile(1, drei, {"A-12", "Seeschwalbe", "7,20 m"}) +
+      WordZeile(2, {9072}, {"Die Pl\\'e4tze am Steg B werden im Winter f\\'fcr Arbeiten am Steg ger\\'e4umt; bitte holen Sie "
+                           "Ihr Boot bis Ende Oktober ab."}) +
+      WordZeile(3, drei, {"B-03", "Albatros", "9,80 m"});
+
+  auto senkrecht = [](const char* wort) {
+    Zeilenart a;
+    a.jeZelle = {wort};
+    return a;
+  };
+  const QByteArray untereinander =
+      WordZeile(0, drei, {"Platz", "Monat", "Strom"}, fett) +
+      WordZeile(1, drei, {"A-12 Seeschwalbe", "April", "23,40"}, senkrecht("\\clvmgf")) +
+      WordZeile(2, drei, {"", "Mai", "31,85"}, senkrecht("\\clvmrg")) + WordZeile(3, drei, {"", "Juni", "28,10"}, senkrecht("\\clvmrg")) +
+      WordZeile(4, drei, {"B-03", "April", "12,00"});
+
+  Zeilenart verbunden;
+  verbunden.rechtsbuendig = 3;
+  verbunden.verbunden = 1;
+  const QByteArray nebeneinander =
+      Rechnungskopf() + Rechnungsposten(1, 2) +
+      WordZeile(3, kRechnungsspalten, {"15.05.2024", "Pauschale Liegeplatz A-12 mit Strom", "", "950,00"}, verbunden) +
+      Rechnungsposten(4, 5);
+
+  const QByteArray zweiTabellen = Rechnungskopf() + Rechnungsposten(1, 2) + WordAbsatz("") +
+                                  WordZeile(0, drei, {"Platz", "Boot", "L\\'e4nge"}, fett) +
+                                  WordZeile(1, drei, {"A-12", "Seeschwalbe", "7,20 m"});
+
+  AlleWieLibreOffice({{"titel_und_total", Rechnungsbrief(rechnung)},
+                      {"eine_zelle", Rechnungsbrief(einzeln)},
+                      // across the cell merged down, right of its text
+                      {"untereinander", Rechnungsbrief(untereinander), 190},
+                      {"nebeneinander", Rechnungsbrief(nebeneinander)},
+                      {"zwei_tabellen", Rechnungsbrief(zweiTabellen)}});
+}
+
+// A table of 500 rows each exactly 280 twips high fills every page with the rows LibreOffice
+// puts there, page by page, and prints each row once: no line before a page's end comes again
+// at the top of the next. The last row on a page has its bottom line, the first on the next its
+// top line below the page's top, as LibreOffice draws them.
+TEST(RtfTabellen, LangeTabelleFuelltDieSeitenWieLibreOffice) {
+  if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()) GTEST_SKIP() << "LibreOffice ist nicht installiert";
+  Zeilenart zeile;
+  zeile.rechtsbuendig = 3;
+  zeile.zeile = "\\trrh-280";
+  QByteArray tabelle = Rechnungskopf("\\trrh-280");
+  for (int nummer = 1; nummer <= 500; ++nummer) {
+    const QByteArray n = QByteArray::number(nummer);
+    tabelle += WordZeile(nummer, kRechnungsspalten, {"Posten-" + n, "A-12", "Liegeplatzmiete Sommer", n + ",50"}, zeile);
+  }
+  const QByteArray rtf = Rechnungsbrief(tabelle);
+  QTemporaryDir tmp;
+  const QString gedruckt = Gedruckt(rtf, tmp.filePath(QStringLiteral("druck")));
+  const QString libreOffice = LibreOfficeUmwandeln({DateiMit(tmp.filePath(QStringLiteral("lang.rtf")), rtf)}, QStringLiteral("pdf"),
+                                                   tmp.path(), QStringLiteral("de_DE.UTF-8"))[0];
+  std::vector<testing_support::PdfSeite> seiten;
+  testing_support::PdfWoerter(libreOffice, &seiten);
+  ASSERT_GT(seiten.size(), 3u);
+  WieLibreOffice(gedruckt, libreOffice, "500 rows");
+  std::map<QString, int> anzahl;
+  for (const auto& w : testing_support::PdfWoerter(gedruckt))
+    if (w.text.startsWith(QStringLiteral("Posten-"))) ++anzahl[w.text];
+  ASSERT_EQ(anzahl.size(), 500u);
+  for (const auto& [text, n] : anzahl) EXPECT_EQ(n, 1) << text.toStdString();
+  for (int seite = 0; seite < 2; ++seite) LinienWie(gedruckt, libreOffice, 140, seite);  // beside "Posten-…"
 }
 
 // A section gives the page its own size and margins (\pgwsxn ... \margbsxn); the document's
