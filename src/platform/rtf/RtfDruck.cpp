@@ -399,6 +399,32 @@ Seiten::Seiten(const QTextDocument& doc, int papierBreite, int papierHoehe)
   doc_->setPageSize(QSizeF(breite_, hoehe_));
   Zeilenhoehen(doc_);
   linienSammeln();
+  ueberhangMessen();
+}
+
+// A line set closer than its font's height (an exact line spacing, a proportional one below
+// single) has glyphs below the place the layout gives it: the last one of a page reaches into
+// the next, where the layout's clip would draw it again (a second copy of its text in a PDF).
+// Each page's clip begins below what the lines of the page before reach into it.
+void Seiten::ueberhangMessen() {
+  QAbstractTextDocumentLayout* layout = doc_->documentLayout();
+  for (QTextBlock b = doc_->begin(); b.isValid(); b = b.next()) {
+    const QTextBlockFormat f = b.blockFormat();
+    const bool enger = f.lineHeightType() == QTextBlockFormat::FixedHeight ||
+                       (f.lineHeightType() == QTextBlockFormat::ProportionalHeight && f.lineHeight() < 100);
+    const QTextLayout* zeilen = b.layout();
+    if (!enger || !zeilen || zeilen->lineCount() == 0) continue;
+    const double oben = layout->blockBoundingRect(b).top() - zeilen->boundingRect().top();
+    for (int i = 0; i < zeilen->lineCount(); ++i) {
+      const QTextLine z = zeilen->lineAt(i);
+      const double anfang = oben + z.y();
+      const int seite = static_cast<int>(std::floor(anfang / hoehe_)) + 1;
+      const double hinein = anfang + z.height() - seite * hoehe_;
+      if (hinein <= 0) continue;
+      if (static_cast<int>(ueberhang_.size()) <= seite) ueberhang_.resize(seite + 1, 0.0);
+      ueberhang_[seite] = std::max(ueberhang_[seite], hinein);
+    }
+  }
 }
 
 // The layout draws the line between two table rows with the lower one, so a row followed by one
@@ -475,13 +501,15 @@ void Seiten::Zeichnen(QPainter& maler, int seite, double pixelProZoll) const {
   // Across: the whole paper, so what reaches into the margins prints. Down: the page's part
   // of the text. The layout moves every line that would cross a page end onto the next page,
   // so a line lies on exactly one page; the layout's clip, a hair inside the page, makes it
-  // skip the lines that end where this page begins and those that begin where it ends:
-  // drawn and clipped, they would still be text of this page in a PDF.
+  // skip the lines that end where this page begins (and what their glyphs reach into it,
+  // ueberhangMessen) and those that begin where it ends: drawn and clipped, they would still
+  // be text of this page in a PDF.
   const QRectF ausschnitt(-links_, seite * hoehe_, papierBreite_, hoehe_);
   maler.setClipRect(ausschnitt);
   constexpr double haar = 0.5 * kFaktor;
+  const double ueberhang = seite < static_cast<int>(ueberhang_.size()) ? ueberhang_[seite] : 0.0;
   QAbstractTextDocumentLayout::PaintContext ctx;
-  ctx.clip = ausschnitt.adjusted(0, haar, 0, -haar);
+  ctx.clip = ausschnitt.adjusted(0, haar + ueberhang, 0, -haar);
   ctx.palette.setColor(QPalette::Text, Qt::black);
   doc_->documentLayout()->draw(&maler, ctx);
   for (const Linie& l : linien_)

@@ -79,6 +79,10 @@ class Seiten {
   struct Linie;
   std::vector<Linie> linien_;
   void linienSammeln();
+  // by page: how far the glyphs of the lines that end the page before reach into it (lines set
+  // closer than their font's height), which the page's clip leaves out
+  std::vector<double> ueberhang_;
+  void ueberhangMessen();
 };
 
 }  // namespace rtf

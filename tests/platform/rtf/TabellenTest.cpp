@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QMap>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -543,4 +544,25 @@ TEST(RtfSeite, AbschnittGibtDieSeite) {
                  LibreOfficeUmwandeln({DateiMit(tmp.filePath(QStringLiteral("abschnitt.rtf")), erster)}, QStringLiteral("pdf"),
                                       tmp.path(), QStringLiteral("de_DE.UTF-8"))[0],
                  "a section's margins");
+}
+
+// Lines set closer than their font's height (exact spacing, proportional below single) print on
+// one page each: the glyphs of a page's last line reach below its place, but the next page does
+// not draw that line again, so each line's text stands once in the PDF (search and copy find it
+// once), and none is left out.
+TEST(RtfSeite, EngeZeilenStehenAufEinerSeite) {
+  QTemporaryDir tmp;
+  for (const char* abstand : {"\\sl-180\\slmult0", "\\sl160\\slmult1"}) {
+    SCOPED_TRACE(abstand);
+    QByteArray rtf = WordKopf(kA4);
+    for (int i = 0; i < 300; ++i) rtf += WordAbsatz("Zeile" + QByteArray::number(i) + " der Liste", abstand);
+    const QString pdf = Gedruckt(rtf + "}", tmp.filePath(QString::fromLatin1(QByteArray(abstand).toHex())));
+    std::vector<testing_support::PdfSeite> seiten;
+    QMap<QString, QList<int>> auf;  // the pages each line stands on
+    for (const auto& w : testing_support::PdfWoerter(pdf, &seiten))
+      if (w.text.startsWith(QStringLiteral("Zeile"))) auf[w.text] << w.seite;
+    EXPECT_GE(seiten.size(), 3u);
+    EXPECT_EQ(auf.size(), 300);
+    for (auto it = auf.cbegin(); it != auf.cend(); ++it) EXPECT_EQ(it.value().size(), 1) << it.key().toStdString();
+  }
 }
