@@ -4,6 +4,7 @@
 
 #include "core/model/Programm.h"
 #include "core/frmMain.h"
+#include "platform/ui/Dialoge.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,10 +30,11 @@ namespace core {
 QWidget* Hauptfenster() { return ProgrammGesetzt() ? P().frmHaupt : nullptr; }
 
 void HauptfensterFokus() {
-  if (QWidget* h = Hauptfenster()) {
-    h->activateWindow();
-    h->setFocus();
-  }
+  QWidget* h = Hauptfenster();
+  if (!h) return;
+  if (QWidget* zurueck = ui::Zurueckgegeben(); zurueck && zurueck != h) return;
+  h->activateWindow();
+  h->setFocus();
 }
 
 void FensterEntladen() {

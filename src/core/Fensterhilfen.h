@@ -21,7 +21,9 @@ namespace core {
 // The main window, owner of the modeless windows (nullptr in tests without one).
 QWidget* Hauptfenster();
 
-// Gives the focus to the main window (after a window closed).
+// Gives the focus to the main window (after a window closed), unless the window that closed
+// was asked from another window of the program and gave the focus back to that one
+// (ui::Zurueckgegeben): a dialog gives the focus back to the window it was asked from.
 void HauptfensterFokus();
 
 // Unloads every window but the main window (each window owned by the main window or by no

@@ -464,26 +464,35 @@ TEST_F(RaumAnz, Einstiege) {
 
 // "Voreinstellungen" of the list's menu, asked on the desktop while the list is the active window:
 // the dialog stands over the list (not over the main window it is made over) and the list is the
-// active window again once it closes.
+// active window again once it closes, by Escape, "Schliessen" or "Abbrechen" (pressed with the
+// mouse: their handlers give the focus to the main window where the dialog came from it).
 TEST_F(RaumAnz, AufDemDesktopStehenDieVoreinstellungenUeberDerListe) {
   if (!testing_support::AufDemDesktop(QSize(1366, 768))) return;
   h.haupt()->show();
   ui::setDialogParent(h.haupt());  // as the program's start sets it
-  w->activateWindow();
   auto warten = [](const std::function<bool()>& bis) {
     for (int i = 0; i < 100 && !bis(); ++i) testing_support::Ereignisse(20);
     return bis();
   };
-  ASSERT_TRUE(warten([&] { return QApplication::activeWindow() == w; }));
-  QWindow* ueber = nullptr;
-  testing_support::WennModal<core::DlgEigenschaften>([&](core::DlgEigenschaften* d) {
-    ueber = d->windowHandle()->transientParent();
-    d->reject();
-  });
-  w->voreinst->trigger();
-  EXPECT_EQ(ueber, w->windowHandle());
-  EXPECT_TRUE(warten([&] { return QApplication::activeWindow() == w; }))
-      << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none");
+  const std::pair<const char*, std::function<void(core::DlgEigenschaften*)>> wege[] = {
+      {"Escape", [](core::DlgEigenschaften* d) { d->reject(); }},
+      {"Schliessen", [](core::DlgEigenschaften* d) { testing_support::Klicken(*d->OKButton); }},
+      {"Abbrechen", [](core::DlgEigenschaften* d) { testing_support::Klicken(*d->Command4); }},
+  };
+  for (const auto& [name, schliessen] : wege) {
+    SCOPED_TRACE(name);
+    w->activateWindow();
+    ASSERT_TRUE(warten([&] { return QApplication::activeWindow() == w; }));
+    QWindow* ueber = nullptr;
+    testing_support::WennModal<core::DlgEigenschaften>([&](core::DlgEigenschaften* d) {
+      ueber = d->windowHandle()->transientParent();
+      schliessen(d);
+    });
+    w->voreinst->trigger();
+    EXPECT_EQ(ueber, w->windowHandle());
+    EXPECT_TRUE(warten([&] { return QApplication::activeWindow() == w; }))
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none");
+  }
   ui::setDialogParent(nullptr);
 }
 

@@ -223,6 +223,12 @@ QWidget* Herkunft() {
   return g_parent;
 }
 
+QWidget* Zurueckgegeben() {
+  if (!g_zurueck || !g_zurueck->isVisible() || g_zurueck->isMinimized()) return nullptr;
+  const QWidget* aktiv = QApplication::activeWindow();
+  return !aktiv || aktiv == g_zurueck ? g_zurueck.data() : nullptr;
+}
+
 void Zurueckgeben(QWidget* herkunft) {
   if (!herkunft || !herkunft->isVisible() || herkunft->isMinimized()) return;
   g_zurueck = herkunft;

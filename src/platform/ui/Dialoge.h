@@ -119,6 +119,9 @@ QWidget* Herkunft();
 // is raised and active again (where it still shows), not the main window the window manager
 // would pick.
 void Zurueckgeben(QWidget* herkunft);
+// The window the focus was given back to last (Zurueckgeben), while the window system has made
+// no other window active since; nullptr when there is none or it no longer shows.
+QWidget* Zurueckgegeben();
 
 // What the application object does with each event before it delivers it: a window of its own
 // that the program shows is made transient for the window it was opened from (its parent
